@@ -1,0 +1,37 @@
+# Helpers shared by the subsystem folders.
+#
+# vc_add_library(<target> <folder>): one static library from every .cpp below <folder>
+# (the tests/ subfolder excluded); headers are included as "<folder>/<sub>/<file>.h".
+function(vc_add_library target folder)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  list(FILTER _srcs EXCLUDE REGEX "/${folder}/tests/")
+  list(FILTER _srcs EXCLUDE REGEX "/${folder}/app/")
+  add_library(${target} STATIC ${_srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# vc_add_tests(<folder> LIBS <libs...>): every tests/tst_*.cpp of <folder> is one Qt Test
+# executable and one CTest test. Files in tests/support/ are compiled into each of them.
+function(vc_add_tests folder)
+  if(NOT VC_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/tests/tst_*.cpp)
+  foreach(_t IN LISTS _tests)
+    get_filename_component(_name ${_t} NAME_WE)
+    string(REPLACE "/" "_" _prefix ${folder})
+    set(_exe ${_prefix}_${_name})
+    add_executable(${_exe} ${_t})
+    target_link_libraries(${_exe} PRIVATE ${ARG_LIBS} vc_testsupport Qt6::Test)
+    add_test(NAME ${_exe} COMMAND ${_exe})
+    set_tests_properties(${_exe} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VC_SOURCE_DIR=${CMAKE_SOURCE_DIR};VC_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      TIMEOUT 600)
+    if(ARG_LABELS)
+      set_tests_properties(${_exe} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+  endforeach()
+endfunction()
