@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace vc::db {
+
+// Windows-1251 is the database's character set and that of the legacy files.
+// These two functions are the only place where its bytes become text and back.
+QString fromCp1251(const char* data, qsizetype size);
+inline QString fromCp1251(const QByteArray& bytes) { return fromCp1251(bytes.constData(), bytes.size()); }
+// Characters that Windows-1251 lacks become '?'.
+QByteArray toCp1251(QStringView text);
+
+} // namespace vc::db

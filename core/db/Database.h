@@ -1,0 +1,86 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <set>
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace vc::db {
+
+class DbError;
+class FbClient;
+class Transaction;
+class Query;
+
+struct ConnectParams {
+    QString databaseName; // a file name, or host:path (host/port:path for another port)
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString role;
+    int sqlDialect = 3;
+    QString charset = QStringLiteral("WIN1251");
+    QString clientLibrary; // path of the client library; empty: the system's
+    int pageSize = 0;      // for create only; 0: the engine's default
+};
+
+// One attachment to a Firebird database.
+class Database {
+public:
+    Database();
+    explicit Database(ConnectParams params);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const ConnectParams& params() const { return m_params; }
+    ConnectParams& params() { return m_params; }
+    void setParams(const ConnectParams& p) { m_params = p; }
+
+    void attach();
+    // Creates the database file (character set WIN1251) and stays attached to it.
+    void create();
+    // Drops the attached database (the file is deleted) and detaches.
+    void drop();
+    // Rolls back open transactions, frees statements, detaches. Never throws.
+    void detach() noexcept;
+    bool isAttached() const { return m_att != nullptr; }
+
+    // A name that goes to a server: a colon not followed by a backslash or slash-less drive
+    // ("C:\x", "C:/x" are local Windows-style paths; "host:/x", "host/3051:/x" are remote).
+    static bool isRemote(const QString& databaseName);
+    bool isRemote() const { return isRemote(m_params.databaseName); }
+
+    // Runs one statement without parameters or results (DDL, PSQL bodies). Starts `tr` when needed.
+    void executeImmediate(Transaction& tr, const QString& sql);
+
+    // The engine's version text, e.g. "3.0.11".
+    QString engineVersion();
+
+    // Called with every error raised by calls on this database (before it is thrown), e.g. to
+    // notice a lost connection.
+    void setErrorHook(std::function<void(const DbError&)> hook) { m_errorHook = std::move(hook); }
+
+    FbClient& client() const;
+    Firebird::IAttachment* handle() const { return m_att; }
+
+    // Raises `e` after giving it to the error hook. Used by the layer's own classes.
+    [[noreturn]] void fail(const DbError& e) const;
+
+private:
+    friend class Transaction;
+    friend class Query;
+    void connect(bool create);
+    QByteArray buildDpb(bool create) const;
+
+    ConnectParams m_params;
+    FbClient* m_client = nullptr;
+    Firebird::IAttachment* m_att = nullptr;
+    std::function<void(const DbError&)> m_errorHook;
+    std::set<Transaction*> m_transactions;
+    std::set<Query*> m_queries;
+};
+
+} // namespace vc::db

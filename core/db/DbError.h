@@ -1,0 +1,71 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace vc::db {
+
+// The one exception of the data-access layer. It carries what the engine said: the status
+// vector's GDS codes, the SQL code and the engine's text; callers decide by code, never by text.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& text, QList<qint64> gdsCodes = {}, int sqlCode = 0,
+                     QString sqlState = {});
+
+    QString text() const { return m_text; }
+    // The error codes of the status vector, in order (the first is the main one).
+    const QList<qint64>& gdsCodes() const { return m_gds; }
+    qint64 gdsCode() const { return m_gds.isEmpty() ? 0 : m_gds.first(); }
+    bool hasGds(qint64 code) const { return m_gds.contains(code); }
+    int sqlCode() const { return m_sqlCode; }
+    QString sqlState() const { return m_sqlState; }
+    // The operating-system error number the engine reported (errno), 0 when none.
+    int osError() const { return m_osError; }
+    void setOsError(int e) { m_osError = e; }
+
+    // Where a script statement failed: 1-based line in the script, 0 when not from a script.
+    int line() const { return m_line; }
+    void setLine(int line) { m_line = line; }
+
+    // The connection to the server is gone (network failure, server or database shut down).
+    bool isLostConnection() const;
+    // The database file named in the connection does not exist.
+    bool isMissingDatabase() const;
+    bool isUniqueViolation() const;
+    bool isForeignKeyViolation() const;
+    bool isLoginFailure() const;
+    bool isLockConflict() const;
+
+    // The engine's GDS codes used by the program.
+    enum Gds : qint64 {
+        Deadlock = 335544336,
+        IoError = 335544344,
+        LockConflict = 335544345,
+        NoDuplicates = 335544349,
+        WrongOds = 335544379,
+        ConnectReject = 335544421,
+        UpdateConflict = 335544451,
+        ForeignKey = 335544466,
+        Login = 335544472,
+        Shutdown = 335544528,
+        ConnLost = 335544648,
+        UniqueKeyViolation = 335544665,
+        NetworkError = 335544721,
+        NetConnectError = 335544722,
+        NetReadError = 335544726,
+        NetWriteError = 335544727,
+        IoOpenError = 335544734,
+        LostDbConnection = 335544741,
+        AttShutdown = 335544856,
+    };
+
+private:
+    QString m_text;
+    QList<qint64> m_gds;
+    int m_sqlCode = 0;
+    QString m_sqlState;
+    int m_osError = 0;
+    int m_line = 0;
+};
+
+} // namespace vc::db

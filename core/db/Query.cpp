@@ -1,0 +1,750 @@
+#include "core/db/Query.h"
+#include "core/db/Cp1251.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/FbInternal.h"
+#include "core/db/Transaction.h"
+
+#include <cstring>
+
+namespace vc::db {
+
+using namespace Firebird;
+
+namespace {
+
+constexpr unsigned kCharsetNone = 0;
+constexpr unsigned kCharsetOctets = 1;
+constexpr unsigned kCharsetWin1251 = 52;
+constexpr int kIscDateBase = 2400001; // Julian day of 17.11.1858, day 0 of ISC_DATE
+
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// Calls `fn(status)` and raises the database's error from it.
+template <typename Fn>
+auto guarded(Database& db, Fn fn) {
+    detail::Status st(db.client());
+    if constexpr (std::is_void_v<decltype(fn(st.get()))>) {
+        fn(st.get());
+        if (st.failed()) {
+            try {
+                st.check();
+            } catch (const DbError& e) {
+                db.fail(e);
+            }
+        }
+    } else {
+        auto r = fn(st.get());
+        if (st.failed()) {
+            try {
+                st.check();
+            } catch (const DbError& e) {
+                db.fail(e);
+            }
+        }
+        return r;
+    }
+}
+
+ISC_DATE encodeDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateBase); }
+QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + kIscDateBase); }
+ISC_TIME encodeTime(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+QTime decodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
+
+bool isNullValue(const QVariant& v) {
+    if (!v.isValid() || v.typeId() == QMetaType::Nullptr)
+        return true;
+    if (v.typeId() == QMetaType::QDate)
+        return !v.toDate().isValid();
+    if (v.typeId() == QMetaType::QDateTime)
+        return !v.toDateTime().isValid();
+    if (v.typeId() == QMetaType::QTime)
+        return !v.toTime().isValid();
+    return false;
+}
+
+} // namespace
+
+QString rewriteNamedParams(const QString& sql, QStringList* names) {
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') { // literal or quoted name, doubled quote escapes
+            const qsizetype start = i++;
+            while (i < n) {
+                if (sql[i] == c) {
+                    if (i + 1 < n && sql[i + 1] == c) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            out += QStringView(sql).mid(start, i - start);
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype start = i;
+            while (i < n && sql[i] != u'\n')
+                ++i;
+            out += QStringView(sql).mid(start, i - start);
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype start = i;
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            out += QStringView(sql).mid(start, i - start);
+        } else if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_') &&
+                   (i == 0 || !isIdentChar(sql[i - 1]))) {
+            qsizetype j = i + 1;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
+            names->append(sql.mid(i + 1, j - i - 1).toUpper());
+            out += u'?';
+            i = j;
+        } else if (c == u'?') {
+            names->append(QString());
+            out += c;
+            ++i;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+Query::Query(Database& db, Transaction& tr) : m_db(&db), m_tr(&tr) { m_db->m_queries.insert(this); }
+
+Query::~Query() {
+    try {
+        close();
+    } catch (...) {
+        dropCursor();
+    }
+    unprepare();
+    m_db->m_queries.erase(this);
+}
+
+void Query::setTransaction(Transaction& tr) {
+    if (&tr == m_tr)
+        return;
+    close();
+    m_tr = &tr;
+}
+
+void Query::setSql(const QString& sql) {
+    if (sql == m_sql && m_stmt)
+        return;
+    close();
+    unprepare();
+    m_sql = sql;
+    m_paramNames.clear();
+    m_byName.clear();
+    m_params.clear();
+    QStringList names;
+    rewriteNamedParams(sql, &names);
+    m_paramNames = names;
+    for (int i = 0; i < names.size(); ++i)
+        if (!names[i].isEmpty())
+            m_byName[names[i]].append(i);
+    m_params.resize(names.size());
+}
+
+void Query::unprepare() noexcept {
+    if (m_outMeta) {
+        m_outMeta->release();
+        m_outMeta = nullptr;
+    }
+    if (m_stmt) {
+        detail::Status st(m_db->client());
+        m_stmt->free(&st);
+        if (st.failed())
+            m_stmt->release();
+        m_stmt = nullptr;
+    }
+    m_fields.clear();
+    m_fieldIndex.clear();
+}
+
+void Query::release() noexcept {
+    dropCursor();
+    if (m_outMeta) {
+        m_outMeta->release();
+        m_outMeta = nullptr;
+    }
+    if (m_stmt) {
+        m_stmt->release();
+        m_stmt = nullptr;
+    }
+}
+
+void Query::dropCursor() noexcept {
+    if (m_rs) {
+        m_rs->release();
+        m_rs = nullptr;
+    }
+    m_singleton = false;
+    m_eof = true;
+    m_tr->m_cursors.erase(this);
+}
+
+void Query::prepare() {
+    if (m_stmt)
+        return;
+    if (!m_db->isAttached())
+        throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
+    m_tr->startIfNeeded();
+    QStringList names;
+    const QByteArray text = toCp1251(rewriteNamedParams(m_sql, &names));
+    m_stmt = guarded(*m_db, [&](auto* st) {
+        return m_db->handle()->prepare(st, m_tr->handle(), text.size(), text.constData(),
+                                       unsigned(m_db->params().sqlDialect), IStatement::PREPARE_PREFETCH_METADATA);
+    });
+    m_stmtType = guarded(*m_db, [&](auto* st) { return m_stmt->getType(st); });
+    describeOutput();
+}
+
+bool Query::isSelect() const {
+    const_cast<Query*>(this)->prepare();
+    return m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+}
+
+void Query::describeOutput() {
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_outMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getOutputMetadata(st); });
+    const unsigned count = guarded(*m_db, [&](auto* st) { return m_outMeta->getCount(st); });
+    m_fields.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+        FieldInfo& f = m_fields[i];
+        detail::Status st(m_db->client());
+        f.name = fromCp1251(QByteArray(m_outMeta->getAlias(&st, i)));
+        f.relation = fromCp1251(QByteArray(m_outMeta->getRelation(&st, i)));
+        f.column = fromCp1251(QByteArray(m_outMeta->getField(&st, i)));
+        f.sqlType = m_outMeta->getType(&st, i) & ~1u;
+        f.subType = unsigned(m_outMeta->getSubType(&st, i));
+        f.charSet = m_outMeta->getCharSet(&st, i);
+        f.nullable = m_outMeta->isNullable(&st, i);
+        f.byteLength = m_outMeta->getLength(&st, i);
+        f.offset = m_outMeta->getOffset(&st, i);
+        f.nullOffset = m_outMeta->getNullOffset(&st, i);
+        const int scale = m_outMeta->getScale(&st, i);
+        st.check();
+        f.scale = scale < 0 ? -scale : 0;
+        f.length = int(f.byteLength);
+        switch (f.sqlType) {
+        case SQL_SHORT:
+            f.type = f.scale ? FieldType::Numeric : FieldType::SmallInt;
+            break;
+        case SQL_LONG:
+            f.type = f.scale ? FieldType::Numeric : FieldType::Integer;
+            break;
+        case SQL_INT64:
+            f.type = f.scale ? FieldType::Numeric : FieldType::BigInt;
+            break;
+        case SQL_FLOAT:
+            f.type = FieldType::Float;
+            break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            f.type = FieldType::Double;
+            break;
+        case SQL_TYPE_DATE:
+            f.type = FieldType::Date;
+            break;
+        case SQL_TYPE_TIME:
+            f.type = FieldType::Time;
+            break;
+        case SQL_TIMESTAMP:
+            f.type = FieldType::Timestamp;
+            break;
+        case SQL_TEXT:
+            f.type = FieldType::Char;
+            f.binary = f.charSet == kCharsetOctets;
+            break;
+        case SQL_VARYING:
+            f.type = FieldType::VarChar;
+            f.binary = f.charSet == kCharsetOctets;
+            break;
+        case SQL_BLOB:
+            f.type = f.subType == 1 ? FieldType::TextBlob : FieldType::Blob;
+            break;
+        case SQL_BOOLEAN:
+            f.type = FieldType::Boolean;
+            break;
+        default:
+            f.type = FieldType::Null;
+            break;
+        }
+        if (!f.binary && (f.type == FieldType::Char || f.type == FieldType::VarChar) &&
+            f.charSet != kCharsetNone && f.charSet != kCharsetWin1251 && f.charSet != kCharsetOctets) {
+            // multi-byte character sets: characters, not bytes (not expected with WIN1251)
+            f.length = int(f.byteLength);
+        }
+        const QString key = f.name.toUpper();
+        if (!m_fieldIndex.contains(key))
+            m_fieldIndex.insert(key, int(i));
+    }
+    const unsigned len = guarded(*m_db, [&](auto* st) { return m_outMeta->getMessageLength(st); });
+    m_outBuf = QByteArray(int(len), Qt::Uninitialized);
+}
+
+void Query::setParam(const QString& name, const QVariant& value) {
+    const auto it = m_byName.constFind(name.toUpper());
+    if (it == m_byName.cend())
+        throw DbError(QStringLiteral("Параметр %1 не знайдено в запиті").arg(name));
+    for (int pos : *it)
+        m_params[pos] = value;
+}
+
+void Query::setParam(int index, const QVariant& value) {
+    if (index < 0 || index >= m_params.size())
+        throw DbError(QStringLiteral("Параметр №%1 не знайдено в запиті").arg(index + 1));
+    m_params[index] = value;
+}
+
+QVariant Query::param(const QString& name) const {
+    const auto it = m_byName.constFind(name.toUpper());
+    return it == m_byName.cend() ? QVariant() : m_params.value(it->first());
+}
+
+bool Query::hasParam(const QString& name) const { return m_byName.contains(name.toUpper()); }
+
+QStringList Query::paramNames() const {
+    QStringList out;
+    for (const QString& n : m_paramNames)
+        if (!n.isEmpty() && !out.contains(n))
+            out.append(n);
+    return out;
+}
+
+void Query::clearParams() {
+    for (QVariant& v : m_params)
+        v = QVariant();
+}
+
+QByteArray Query::buildInput(IMessageMetadata** metaOut) {
+    *metaOut = nullptr;
+    IMessageMetadata* inMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+    const unsigned count = guarded(*m_db, [&](auto* st) { return inMeta->getCount(st); });
+    if (count == 0) {
+        *metaOut = inMeta;
+        return QByteArray();
+    }
+    if (int(count) != m_params.size()) {
+        inMeta->release();
+        throw DbError(QStringLiteral("Кількість параметрів запиту не збігається з описом сервера"));
+    }
+    // Describe each parameter by the value it gets; the engine converts to the column's type.
+    struct Bound {
+        unsigned type, subType = 0, length = 0, charSet = 0;
+        int scale = 0;
+        bool null = false;
+        QByteArray bytes;
+        qint64 i64 = 0;
+        double dbl = 0;
+        ISC_QUAD blob{};
+    };
+    std::vector<Bound> bound(count);
+    IMetadataBuilder* builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
+    try {
+        for (unsigned i = 0; i < count; ++i) {
+            detail::Status st(m_db->client());
+            const unsigned descType = inMeta->getType(&st, i) & ~1u;
+            const QVariant& v = m_params[int(i)];
+            Bound& b = bound[i];
+            if (isNullValue(v)) {
+                b.null = true;
+                b.type = descType;
+                b.subType = unsigned(inMeta->getSubType(&st, i));
+                b.length = inMeta->getLength(&st, i);
+                b.charSet = inMeta->getCharSet(&st, i);
+                b.scale = inMeta->getScale(&st, i);
+                st.check();
+            } else if (descType == SQL_BLOB) {
+                b.type = SQL_BLOB;
+                b.subType = unsigned(inMeta->getSubType(&st, i));
+                b.length = sizeof(ISC_QUAD);
+                b.bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : toCp1251(v.toString());
+                IBlob* blob = guarded(*m_db, [&](auto* s) {
+                    return m_db->handle()->createBlob(s, m_tr->handle(), &b.blob, 0, nullptr);
+                });
+                for (qsizetype off = 0; off < b.bytes.size(); off += 32768) {
+                    const unsigned chunk = unsigned(qMin<qsizetype>(32768, b.bytes.size() - off));
+                    guarded(*m_db, [&](auto* s) { blob->putSegment(s, chunk, b.bytes.constData() + off); });
+                }
+                guarded(*m_db, [&](auto* s) { blob->close(s); });
+            } else {
+                switch (v.typeId()) {
+                case QMetaType::Bool:
+                    if (descType == SQL_BOOLEAN) {
+                        b.type = SQL_BOOLEAN;
+                        b.length = 1;
+                    } else {
+                        b.type = SQL_SHORT;
+                        b.length = 2;
+                    }
+                    b.i64 = v.toBool() ? 1 : 0;
+                    break;
+                case QMetaType::Int:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Char:
+                case QMetaType::SChar:
+                case QMetaType::UChar:
+                    b.type = SQL_LONG;
+                    b.length = 4;
+                    b.i64 = v.toInt();
+                    break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Long:
+                case QMetaType::ULong:
+                    b.type = SQL_INT64;
+                    b.length = 8;
+                    b.i64 = v.toLongLong();
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    b.type = SQL_DOUBLE;
+                    b.length = 8;
+                    b.dbl = v.toDouble();
+                    break;
+                case QMetaType::QDate:
+                    b.type = SQL_TYPE_DATE;
+                    b.length = sizeof(ISC_DATE);
+                    b.i64 = encodeDate(v.toDate());
+                    break;
+                case QMetaType::QTime:
+                    b.type = SQL_TYPE_TIME;
+                    b.length = sizeof(ISC_TIME);
+                    b.i64 = encodeTime(v.toTime());
+                    break;
+                case QMetaType::QDateTime:
+                    b.type = SQL_TIMESTAMP;
+                    b.length = sizeof(ISC_TIMESTAMP);
+                    break;
+                case QMetaType::QByteArray:
+                    b.type = SQL_VARYING;
+                    b.charSet = kCharsetOctets;
+                    b.bytes = v.toByteArray();
+                    b.length = unsigned(b.bytes.size());
+                    break;
+                default:
+                    if (v.typeId() == qMetaTypeId<Decimal>()) {
+                        const Decimal d = v.value<Decimal>();
+                        b.type = SQL_INT64;
+                        b.length = 8;
+                        b.scale = -d.scale;
+                        b.i64 = d.units;
+                    } else {
+                        b.type = SQL_VARYING;
+                        b.charSet = kCharsetWin1251;
+                        b.bytes = toCp1251(v.toString());
+                        b.length = unsigned(b.bytes.size());
+                    }
+                    break;
+                }
+                if (b.type == SQL_VARYING && b.length > 32765)
+                    throw DbError(QStringLiteral("Значення параметра занадто довге (%1 байт)").arg(b.length));
+            }
+            builder->setType(&st, i, b.type | 1u);
+            builder->setSubType(&st, i, int(b.subType));
+            builder->setLength(&st, i, b.length);
+            builder->setCharSet(&st, i, b.charSet);
+            builder->setScale(&st, i, b.scale);
+            st.check();
+        }
+    } catch (...) {
+        builder->release();
+        inMeta->release();
+        throw;
+    }
+    IMessageMetadata* meta = guarded(*m_db, [&](auto* st) { return builder->getMetadata(st); });
+    builder->release();
+    inMeta->release();
+    const unsigned len = guarded(*m_db, [&](auto* st) { return meta->getMessageLength(st); });
+    QByteArray buf(int(len), '\0');
+    for (unsigned i = 0; i < count; ++i) {
+        detail::Status st(m_db->client());
+        const unsigned off = meta->getOffset(&st, i);
+        const unsigned nullOff = meta->getNullOffset(&st, i);
+        st.check();
+        char* p = buf.data() + off;
+        const Bound& b = bound[i];
+        *reinterpret_cast<short*>(buf.data() + nullOff) = b.null ? -1 : 0;
+        if (b.null)
+            continue;
+        switch (b.type) {
+        case SQL_BOOLEAN:
+            *reinterpret_cast<FB_BOOLEAN*>(p) = b.i64 ? FB_TRUE : FB_FALSE;
+            break;
+        case SQL_SHORT:
+            *reinterpret_cast<ISC_SHORT*>(p) = ISC_SHORT(b.i64);
+            break;
+        case SQL_LONG:
+            *reinterpret_cast<ISC_LONG*>(p) = ISC_LONG(b.i64);
+            break;
+        case SQL_INT64:
+            *reinterpret_cast<ISC_INT64*>(p) = b.i64;
+            break;
+        case SQL_DOUBLE:
+            *reinterpret_cast<double*>(p) = b.dbl;
+            break;
+        case SQL_TYPE_DATE:
+            *reinterpret_cast<ISC_DATE*>(p) = ISC_DATE(b.i64);
+            break;
+        case SQL_TYPE_TIME:
+            *reinterpret_cast<ISC_TIME*>(p) = ISC_TIME(b.i64);
+            break;
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = m_params[int(i)].toDateTime();
+            auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(p);
+            ts->timestamp_date = encodeDate(dt.date());
+            ts->timestamp_time = encodeTime(dt.time());
+            break;
+        }
+        case SQL_VARYING:
+            *reinterpret_cast<unsigned short*>(p) = static_cast<unsigned short>(b.bytes.size());
+            std::memcpy(p + 2, b.bytes.constData(), size_t(b.bytes.size()));
+            break;
+        case SQL_BLOB:
+            *reinterpret_cast<ISC_QUAD*>(p) = b.blob;
+            break;
+        default:
+            break;
+        }
+    }
+    *metaOut = meta;
+    return buf;
+}
+
+void Query::execute() {
+    close();
+    m_tr->startIfNeeded();
+    prepare();
+    m_rowsAffected = 0;
+    IMessageMetadata* inMeta = nullptr;
+    const QByteArray in = buildInput(&inMeta);
+    struct MetaGuard {
+        IMessageMetadata* m;
+        ~MetaGuard() {
+            if (m)
+                m->release();
+        }
+    } guard{inMeta};
+    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+    if (select) {
+        m_rs = guarded(*m_db, [&](auto* st) {
+            return m_stmt->openCursor(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()), m_outMeta, 0);
+        });
+        m_tr->m_cursors.insert(this);
+        m_eof = false;
+    } else {
+        const bool hasOut = !m_fields.empty();
+        guarded(*m_db, [&](auto* st) {
+            m_stmt->execute(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()),
+                            hasOut ? m_outMeta : nullptr, hasOut ? m_outBuf.data() : nullptr);
+        });
+        if (hasOut) {
+            m_singleton = true;
+            m_singletonRead = false;
+            m_eof = false;
+        }
+    }
+    m_rowsAffected = guarded(*m_db, [&](auto* st) { return m_stmt->getAffectedRecords(st); });
+}
+
+bool Query::next() {
+    if (m_singleton) {
+        if (m_singletonRead) {
+            m_eof = true;
+            return false;
+        }
+        m_singletonRead = true;
+        readRow();
+        return true;
+    }
+    if (!m_rs || m_eof)
+        return false;
+    const int r = guarded(*m_db, [&](auto* st) { return m_rs->fetchNext(st, m_outBuf.data()); });
+    if (r != IStatus::RESULT_OK) {
+        m_eof = true;
+        return false;
+    }
+    readRow();
+    return true;
+}
+
+void Query::readRow() {
+    const char* buf = m_outBuf.constData();
+    m_row.resize(qsizetype(m_fields.size()));
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const FieldInfo& f = m_fields[i];
+        QVariant& out = m_row[qsizetype(i)];
+        if (*reinterpret_cast<const short*>(buf + f.nullOffset)) {
+            out = QVariant();
+            continue;
+        }
+        const char* p = buf + f.offset;
+        switch (f.type) {
+        case FieldType::SmallInt:
+            out = int(*reinterpret_cast<const ISC_SHORT*>(p));
+            break;
+        case FieldType::Integer:
+            out = int(*reinterpret_cast<const ISC_LONG*>(p));
+            break;
+        case FieldType::BigInt:
+            out = qlonglong(*reinterpret_cast<const ISC_INT64*>(p));
+            break;
+        case FieldType::Numeric: {
+            qint64 units = 0;
+            if (f.sqlType == SQL_SHORT)
+                units = *reinterpret_cast<const ISC_SHORT*>(p);
+            else if (f.sqlType == SQL_LONG)
+                units = *reinterpret_cast<const ISC_LONG*>(p);
+            else
+                units = *reinterpret_cast<const ISC_INT64*>(p);
+            out = QVariant::fromValue(Decimal(units, f.scale));
+            break;
+        }
+        case FieldType::Float:
+            out = double(*reinterpret_cast<const float*>(p));
+            break;
+        case FieldType::Double:
+            out = *reinterpret_cast<const double*>(p);
+            break;
+        case FieldType::Date:
+            out = decodeDate(*reinterpret_cast<const ISC_DATE*>(p));
+            break;
+        case FieldType::Time:
+            out = decodeTime(*reinterpret_cast<const ISC_TIME*>(p));
+            break;
+        case FieldType::Timestamp: {
+            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
+            out = QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time));
+            break;
+        }
+        case FieldType::Char:
+            out = f.binary ? QVariant(QByteArray(p, int(f.byteLength))) : QVariant(fromCp1251(p, f.byteLength));
+            break;
+        case FieldType::VarChar: {
+            const unsigned short len = *reinterpret_cast<const unsigned short*>(p);
+            out = f.binary ? QVariant(QByteArray(p + 2, len)) : QVariant(fromCp1251(p + 2, len));
+            break;
+        }
+        case FieldType::TextBlob:
+        case FieldType::Blob: {
+            ISC_QUAD id = *reinterpret_cast<const ISC_QUAD*>(p);
+            IBlob* blob = guarded(*m_db, [&](auto* st) {
+                return m_db->handle()->openBlob(st, m_tr->handle(), &id, 0, nullptr);
+            });
+            QByteArray data;
+            char chunk[32768];
+            for (;;) {
+                unsigned got = 0;
+                const int r = guarded(*m_db, [&](auto* st) { return blob->getSegment(st, sizeof(chunk), chunk, &got); });
+                if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                    data.append(chunk, got);
+                else
+                    break;
+            }
+            guarded(*m_db, [&](auto* st) { blob->close(st); });
+            out = f.type == FieldType::TextBlob ? QVariant(fromCp1251(data)) : QVariant(data);
+            break;
+        }
+        case FieldType::Boolean:
+            out = *reinterpret_cast<const FB_BOOLEAN*>(p) != FB_FALSE;
+            break;
+        case FieldType::Null:
+            out = QVariant();
+            break;
+        }
+    }
+}
+
+void Query::close() {
+    m_singleton = false;
+    m_eof = true;
+    if (!m_rs)
+        return;
+    m_tr->m_cursors.erase(this);
+    IResultSet* rs = m_rs;
+    m_rs = nullptr;
+    detail::Status st(m_db->client());
+    rs->close(&st);
+    if (st.failed()) {
+        rs->release();
+        try {
+            st.check();
+        } catch (const DbError& e) {
+            if (!e.isLostConnection())
+                m_db->fail(e);
+        }
+    }
+}
+
+int Query::fieldIndex(const QString& name) const { return m_fieldIndex.value(name.toUpper(), -1); }
+
+QVariant Query::value(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Поле %1 не знайдено").arg(name));
+    return m_row.value(i);
+}
+
+QString Query::asString(const QString& name) const {
+    const QVariant v = value(name);
+    if (v.typeId() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().toString();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString();
+}
+
+int Query::asInt(const QString& name) const {
+    const QVariant v = value(name);
+    if (v.typeId() == qMetaTypeId<Decimal>())
+        return int(v.value<Decimal>().rescaled(0).units);
+    return v.toInt();
+}
+
+qint64 Query::asInt64(const QString& name) const {
+    const QVariant v = value(name);
+    if (v.typeId() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().rescaled(0).units;
+    return v.toLongLong();
+}
+
+double Query::asDouble(const QString& name) const {
+    const QVariant v = value(name);
+    if (v.typeId() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().toDouble();
+    return v.toDouble();
+}
+
+Decimal Query::asDecimal(const QString& name) const {
+    const QVariant v = value(name);
+    if (v.typeId() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>();
+    if (v.typeId() == QMetaType::Double)
+        return Decimal::fromDouble(v.toDouble(), 4);
+    return Decimal(v.toLongLong(), 0);
+}
+
+QDate Query::asDate(const QString& name) const {
+    const QVariant v = value(name);
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+QVariant Query::scalar() {
+    execute();
+    QVariant v = next() ? value(0) : QVariant();
+    close();
+    return v;
+}
+
+} // namespace vc::db

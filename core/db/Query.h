@@ -1,0 +1,155 @@
+#pragma once
+#include "core/db/Decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <vector>
+
+namespace Firebird {
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+} // namespace Firebird
+
+namespace vc::db {
+
+class Database;
+class Transaction;
+
+enum class FieldType {
+    Null,
+    SmallInt,
+    Integer,
+    BigInt,
+    Numeric, // exact with digits after the point: values are Decimal
+    Float,
+    Double,
+    Date,
+    Time,
+    Timestamp,
+    Char,
+    VarChar,
+    TextBlob,
+    Blob,
+    Boolean,
+};
+
+struct FieldInfo {
+    QString name;     // the column's name in the result (its alias)
+    QString relation; // the table it comes from, when it does
+    QString column;   // the table's column name
+    FieldType type = FieldType::Null;
+    int scale = 0;    // digits after the point (Numeric)
+    int length = 0;   // characters for Char/VarChar, bytes otherwise
+    bool nullable = true;
+    bool binary = false; // text of character set OCTETS: values are QByteArray
+    // buffer layout (internal)
+    unsigned sqlType = 0, subType = 0, charSet = 0, offset = 0, nullOffset = 0, byteLength = 0;
+};
+
+// Rewrites ":name" parameters to "?" outside literals, quoted names and comments.
+// `names` receives one upper-cased name per "?" in order (empty for a plain "?").
+QString rewriteNamedParams(const QString& sql, QStringList* names);
+
+// A prepared statement with named parameters, typed values and a forward cursor.
+// Values: NULL is an invalid QVariant; SMALLINT/INTEGER int; BIGINT qlonglong; NUMERIC with
+// digits after the point Decimal; DOUBLE/FLOAT double; DATE QDate; TIME QTime; TIMESTAMP
+// QDateTime; CHAR/VARCHAR/text BLOB QString (CHAR keeps its padding); binary BLOB and OCTETS
+// text QByteArray; BOOLEAN bool.
+class Query {
+public:
+    Query(Database& db, Transaction& tr);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Database& database() const { return *m_db; }
+    Transaction& transaction() const { return *m_tr; }
+    void setTransaction(Transaction& tr);
+
+    // Sets the statement text; it is prepared at the first execution (or by prepare()).
+    void setSql(const QString& sql);
+    QString sql() const { return m_sql; }
+    void prepare(const QString& sql) {
+        setSql(sql);
+        prepare();
+    }
+    void prepare();
+    bool isPrepared() const { return m_stmt != nullptr; }
+    bool isSelect() const; // prepares when needed
+
+    // Parameters by name, case-insensitive; a name used several times in the text is bound once.
+    void setParam(const QString& name, const QVariant& value);
+    void setParam(int index, const QVariant& value); // by position of "?"/":name", from 0
+    QVariant param(const QString& name) const;
+    bool hasParam(const QString& name) const;
+    QStringList paramNames() const; // distinct, upper case, in order of first use
+    int paramCount() const { return int(m_paramNames.size()); }
+    void clearParams();
+
+    // Runs the statement; a select opens its cursor. Starts the transaction when needed.
+    void execute();
+    void open() { execute(); }
+    // Moves to the next row; false when there is none (the cursor stays open until close()).
+    bool next();
+    bool isOpen() const { return m_rs != nullptr || m_singleton; }
+    bool eof() const { return m_eof; }
+    void close();
+    quint64 rowsAffected() const { return m_rowsAffected; }
+
+    int fieldCount() const { return int(m_fields.size()); }
+    const FieldInfo& field(int i) const { return m_fields[size_t(i)]; }
+    const std::vector<FieldInfo>& fields() const { return m_fields; }
+    int fieldIndex(const QString& name) const; // -1 when none; case-insensitive
+    QVariant value(int i) const { return m_row.value(i); }
+    QVariant value(const QString& name) const; // throws DbError for an unknown name
+    bool isNull(const QString& name) const { return !value(name).isValid(); }
+    const QList<QVariant>& row() const { return m_row; }
+
+    QString asString(const QString& name) const;
+    int asInt(const QString& name) const;
+    qint64 asInt64(const QString& name) const;
+    double asDouble(const QString& name) const;
+    Decimal asDecimal(const QString& name) const;
+    QDate asDate(const QString& name) const;
+
+    // Executes and returns the first column of the first row (invalid when no row).
+    QVariant scalar();
+
+private:
+    friend class Transaction;
+    friend class Database;
+    void unprepare() noexcept;
+    void release() noexcept;    // the attachment is going away
+    void dropCursor() noexcept; // the transaction ended without us
+    void describeOutput();
+    void readRow();
+    QByteArray buildInput(Firebird::IMessageMetadata** meta);
+
+    Database* m_db;
+    Transaction* m_tr;
+    QString m_sql;
+    QStringList m_paramNames;           // per position
+    QHash<QString, QList<int>> m_byName; // upper name -> positions
+    QList<QVariant> m_params;
+    Firebird::IStatement* m_stmt = nullptr;
+    Firebird::IResultSet* m_rs = nullptr;
+    Firebird::IMessageMetadata* m_outMeta = nullptr;
+    unsigned m_stmtType = 0;
+    std::vector<FieldInfo> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    QByteArray m_outBuf;
+    QList<QVariant> m_row;
+    bool m_eof = true;
+    bool m_singleton = false; // execute procedure / returning: one row already in the buffer
+    bool m_singletonRead = false;
+    quint64 m_rowsAffected = 0;
+};
+
+} // namespace vc::db

@@ -1,0 +1,66 @@
+#pragma once
+#include <QStringList>
+#include <set>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace vc::db {
+
+class Database;
+class Query;
+
+// Transaction parameters as the words of the program's settings: "write", "read", "nowait",
+// "wait", "rec_version", "no_rec_version", "read_committed", "concurrency", "consistency".
+struct TransactionParams {
+    QStringList words;
+    static TransactionParams write() {
+        return {{QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                 QStringLiteral("read_committed")}};
+    }
+    static TransactionParams readOnly() {
+        return {{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
+                 QStringLiteral("read_committed")}};
+    }
+    static TransactionParams snapshot() { return {{QStringLiteral("write"), QStringLiteral("concurrency")}}; }
+};
+
+class Transaction {
+public:
+    explicit Transaction(Database& db, TransactionParams params = TransactionParams::write());
+    ~Transaction(); // rolls back when still active
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    Database& database() const { return *m_db; }
+    void setParams(const TransactionParams& p) { m_params = p; }
+    const TransactionParams& params() const { return m_params; }
+
+    void start();
+    void startIfNeeded() {
+        if (!isActive())
+            start();
+    }
+    bool isActive() const { return m_tra != nullptr; }
+    void commit();
+    void commitRetaining();
+    void rollback();
+    void rollbackRetaining();
+
+    Firebird::ITransaction* handle() const { return m_tra; }
+
+private:
+    friend class Database;
+    friend class Query;
+    void closeCursors();
+    void release() noexcept; // the attachment is going away
+    QByteArray buildTpb() const;
+
+    Database* m_db;
+    TransactionParams m_params;
+    Firebird::ITransaction* m_tra = nullptr;
+    std::set<Query*> m_cursors;
+};
+
+} // namespace vc::db

@@ -1,0 +1,273 @@
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace vc::db;
+
+class TstQuery : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vc::test::ScratchDatabase> m_scratch;
+    std::unique_ptr<Database> m_db;
+
+private slots:
+    void initTestCase() {
+        m_scratch = std::make_unique<vc::test::ScratchDatabase>();
+        m_db = std::make_unique<Database>(m_scratch->params());
+        m_db->attach();
+        Transaction tr(*m_db);
+        m_db->executeImmediate(tr, QStringLiteral(
+            "create table people (id integer not null primary key, fio varchar(100), "
+            "salary numeric(15,2), born date, at_time time, stamp timestamp, notes blob sub_type text, "
+            "photo blob sub_type binary, code char(5), big bigint, ratio double precision)"));
+        tr.commit();
+    }
+    void cleanupTestCase() {
+        m_db.reset();
+        m_scratch.reset();
+    }
+
+    void namedParamsRewrite_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("rewritten");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << "select * from t where a = :a and b=:B_2" << "select * from t where a = ? and b=?"
+                               << QStringList{"A", "B_2"};
+        QTest::newRow("twice") << "where a = :p or b = :p" << "where a = ? or b = ?" << QStringList{"P", "P"};
+        QTest::newRow("literal") << "where a = ':x' and b = 'it''s :y' and c = :z"
+                                 << "where a = ':x' and b = 'it''s :y' and c = ?" << QStringList{"Z"};
+        QTest::newRow("comments") << "select 1 -- :no\nfrom t /* :nor */ where x = :yes"
+                                  << "select 1 -- :no\nfrom t /* :nor */ where x = ?" << QStringList{"YES"};
+        QTest::newRow("quoted name") << "select \"a:b\" from t where c = ?" << "select \"a:b\" from t where c = ?"
+                                     << QStringList{""};
+        QTest::newRow("time literal") << "select cast('10:30' as time) from t" << "select cast('10:30' as time) from t"
+                                      << QStringList{};
+    }
+    void namedParamsRewrite() {
+        QFETCH(QString, sql);
+        QFETCH(QString, rewritten);
+        QFETCH(QStringList, names);
+        QStringList got;
+        QCOMPARE(rewriteNamedParams(sql, &got), rewritten);
+        QCOMPARE(got, names);
+    }
+
+    // A name with an apostrophe goes in as a parameter and is found by the program's usual
+    // case-insensitive filter.
+    void apostropheStoredAndFound() {
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, fio) values (:id, :fio)"));
+        ins.setParam(QStringLiteral("id"), 1);
+        ins.setParam(QStringLiteral("fio"), QStringLiteral("Мар'яна Кам'янська"));
+        ins.execute();
+        QCOMPARE(ins.rowsAffected(), quint64(1));
+        ins.setParam(QStringLiteral("id"), 2);
+        ins.setParam(QStringLiteral("fio"), QStringLiteral("Ґалаґан Євгенія Їжакова"));
+        ins.execute();
+        tr.commit();
+
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select id, fio from people where upper(fio collate WIN1251_UA) like upper(:p)"));
+        q.setParam(QStringLiteral("P"), QStringLiteral("%кам'ян%"));
+        q.execute();
+        QVERIFY(q.next());
+        QCOMPARE(q.asInt(QStringLiteral("ID")), 1);
+        QCOMPARE(q.asString(QStringLiteral("fio")), QStringLiteral("Мар'яна Кам'янська"));
+        QVERIFY(!q.next());
+        q.setParam(QStringLiteral("p"), QStringLiteral("ґалаґан%"));
+        q.execute();
+        QVERIFY(q.next());
+        QCOMPARE(q.asString(QStringLiteral("fio")), QStringLiteral("Ґалаґан Євгенія Їжакова"));
+        tr.commit();
+    }
+
+    void parameterUsedTwiceBoundOnce() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select count(*) from people where id = :id or id = :id + 1"));
+        QCOMPARE(q.paramNames(), QStringList{QStringLiteral("ID")});
+        q.setParam(QStringLiteral("id"), 1);
+        QCOMPARE(q.scalar().toInt(), 2);
+    }
+
+    void valuesRoundTrip_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("null text") << "fio" << QVariant();
+        QTest::newRow("null date") << "born" << QVariant();
+        QTest::newRow("numeric") << "salary" << QVariant::fromValue(Decimal(1234567890123LL, 2));
+        QTest::newRow("numeric negative") << "salary" << QVariant::fromValue(Decimal(-5, 2));
+        QTest::newRow("date 1900") << "born" << QVariant(QDate(1900, 1, 1));
+        QTest::newRow("date 3029") << "born" << QVariant(QDate(3029, 12, 31));
+        QTest::newRow("time") << "at_time" << QVariant(QTime(23, 59, 58, 125));
+        QTest::newRow("timestamp") << "stamp" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(8, 5, 0)));
+        QTest::newRow("text blob") << "notes" << QVariant(QString(70000, QChar(0x0454)));
+        QTest::newRow("binary blob") << "photo" << QVariant(QByteArray("\x00\xff\x10jpeg", 7));
+        QTest::newRow("char keeps padding") << "code" << QVariant(QStringLiteral("Ab   "));
+        QTest::newRow("bigint") << "big" << QVariant(qlonglong(9007199254740993LL));
+        QTest::newRow("double") << "ratio" << QVariant(0.1);
+    }
+    void valuesRoundTrip() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, %1) values (100, :v)").arg(column));
+        ins.setParam(QStringLiteral("v"), value);
+        ins.execute();
+        Query sel(*m_db, tr);
+        sel.prepare(QStringLiteral("select %1 from people where id = 100").arg(column));
+        sel.execute();
+        QVERIFY(sel.next());
+        const QVariant got = sel.value(0);
+        if (!value.isValid())
+            QVERIFY(!got.isValid());
+        else if (value.typeId() == qMetaTypeId<Decimal>())
+            QCOMPARE(got.value<Decimal>().toString(), value.value<Decimal>().toString());
+        else
+            QCOMPARE(got, value);
+        tr.rollback();
+    }
+
+    // Values of one type go into columns of another the way the engine converts them.
+    void parameterConversions() {
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, salary, born, fio) values (:id, :s, :b, :f)"));
+        ins.setParam(QStringLiteral("id"), QStringLiteral("101"));
+        ins.setParam(QStringLiteral("s"), QStringLiteral("100.05"));
+        ins.setParam(QStringLiteral("b"), QStringLiteral("31.12.1999"));
+        ins.setParam(QStringLiteral("f"), 42);
+        ins.execute();
+        Query sel(*m_db, tr);
+        sel.prepare(QStringLiteral("select salary, born, fio from people where id = 101"));
+        sel.execute();
+        QVERIFY(sel.next());
+        QCOMPARE(sel.asDecimal(QStringLiteral("salary")), Decimal(10005, 2));
+        QCOMPARE(sel.asDate(QStringLiteral("born")), QDate(1999, 12, 31));
+        QCOMPARE(sel.asString(QStringLiteral("fio")), QStringLiteral("42"));
+        tr.rollback();
+    }
+
+    void executeProcedureReturnsOneRow() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("insert into people (id, fio) values (200, 'x') returning id, fio"));
+        q.execute();
+        QVERIFY(q.next());
+        QCOMPARE(q.asInt(QStringLiteral("id")), 200);
+        QVERIFY(!q.next());
+        tr.rollback();
+    }
+
+    void uniqueViolationCarriesEngineCode() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("insert into people (id) values (:id)"));
+        q.setParam(QStringLiteral("id"), 300);
+        q.execute();
+        try {
+            q.execute();
+            QFAIL("a duplicate key was accepted");
+        } catch (const DbError& e) {
+            QVERIFY(e.isUniqueViolation());
+            QVERIFY(e.hasGds(DbError::UniqueKeyViolation));
+            QCOMPARE(e.sqlCode(), -803);
+            QVERIFY(!e.text().isEmpty());
+            QVERIFY(!e.isLostConnection());
+        }
+        tr.rollback();
+    }
+
+    void unknownNamesAreErrors() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select id from people where id = :id"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.setParam(QStringLiteral("nope"), 1));
+        q.setParam(QStringLiteral("id"), 1);
+        q.execute();
+        QVERIFY(q.next());
+        QVERIFY_THROWS_EXCEPTION(DbError, q.value(QStringLiteral("nope")));
+        QCOMPARE(q.fieldIndex(QStringLiteral("Id")), 0);
+    }
+
+    void syntaxErrorRaisedNotSwallowed() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.setSql(QStringLiteral("select from nowhere"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.execute());
+    }
+
+    // Committing closes cursors that were left open without leaving the query unusable.
+    void commitClosesOpenCursor() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select id from people"));
+        q.execute();
+        QVERIFY(q.next());
+        tr.commit();
+        QVERIFY(!q.isOpen());
+        q.execute();
+        QVERIFY(q.next());
+    }
+
+    void transactionRolledBackWhenDestroyed() {
+        {
+            Transaction tr(*m_db);
+            Query q(*m_db, tr);
+            q.prepare(QStringLiteral("insert into people (id) values (400)"));
+            q.execute();
+        }
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select count(*) from people where id = 400"));
+        QCOMPARE(q.scalar().toInt(), 0);
+    }
+
+    void badConnections_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing file") << QDir::tempPath() + "/no/such/dir/x.fdb" << true;
+        QTest::newRow("no server on port") << "localhost/1:/tmp/x.fdb" << false;
+    }
+    void badConnections() {
+        QFETCH(QString, name);
+        QFETCH(bool, missing);
+        Database d(vc::test::embeddedParams(name));
+        try {
+            d.attach();
+            QFAIL("attached to nothing");
+        } catch (const DbError& e) {
+            QVERIFY(!e.text().isEmpty());
+            QCOMPARE(e.isMissingDatabase(), missing);
+        }
+        QVERIFY(!d.isAttached());
+    }
+
+    void isRemote_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("linux path") << "/var/db/VELLUMCARE.GDB" << false;
+        QTest::newRow("relative") << "VELLUMCARE.GDB" << false;
+        QTest::newRow("windows path") << "C:\\Vell\\VELLUMCARE.GDB" << false;
+        QTest::newRow("windows slash") << "D:/Vell/x.gdb" << false;
+        QTest::newRow("host linux") << "server:/var/db/x.fdb" << true;
+        QTest::newRow("host windows") << "server:C:\\db\\x.gdb" << true;
+        QTest::newRow("host port") << "localhost/3051:/db/x.fdb" << true;
+        QTest::newRow("ip") << "192.168.0.5:d:\\x.gdb" << true;
+    }
+    void isRemote() {
+        QFETCH(QString, name);
+        QFETCH(bool, remote);
+        QCOMPARE(Database::isRemote(name), remote);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstQuery)
+#include "tst_query.moc"
