@@ -1,0 +1,14 @@
+﻿/* External functions of the server module MorvUDF (MorvUDF.so / MorvUDF.dll).
+   The server looks for the module in the folders its UdfAccess setting allows. */
+
+DECLARE EXTERNAL FUNCTION LOWER_IB
+  CSTRING(32765) CHARACTER SET WIN1251 NULL
+  RETURNS CSTRING(32765) CHARACTER SET WIN1251
+  ENTRY_POINT 'Lower_ib' MODULE_NAME 'MorvUDF'#
+
+DECLARE EXTERNAL FUNCTION TRUNC_IB
+  DOUBLE PRECISION, DOUBLE PRECISION
+  RETURNS DOUBLE PRECISION BY VALUE
+  ENTRY_POINT 'Trunc_ib' MODULE_NAME 'MorvUDF'#
+
+commit#
