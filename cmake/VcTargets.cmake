@@ -1,12 +1,14 @@
 # Helpers shared by the subsystem folders.
 #
 # vc_add_library(<target> <folder>): one static library from every .cpp below <folder>
-# (the tests/ subfolder excluded); headers are included as "<folder>/<sub>/<file>.h".
+# (the tests/, app/ and ui/ subfolders excluded); headers are included as "<folder>/<sub>/<file>.h".
+# A folder's ui/ subfolder (widgets) is the library <target>_ui, made by vc_add_ui_library.
 function(vc_add_library target folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/${folder}/tests/")
   list(FILTER _srcs EXCLUDE REGEX "/${folder}/app/")
+  list(FILTER _srcs EXCLUDE REGEX "/${folder}/ui/")
   add_library(${target} STATIC ${_srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -34,4 +36,15 @@ function(vc_add_tests folder)
       set_tests_properties(${_exe} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
   endforeach()
+endfunction()
+
+# vc_add_ui_library(<target> <folder>): the widgets of <folder>/ui as the library <target>_ui,
+# which links <target> and Qt Widgets. Data parts never include widget headers.
+function(vc_add_ui_library target folder)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/ui/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/ui/*.h)
+  add_library(${target}_ui STATIC ${_srcs})
+  target_include_directories(${target}_ui PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target}_ui PUBLIC ${target} Qt6::Widgets Qt6::PrintSupport)
+  target_compile_options(${target}_ui PRIVATE -Wall -Wextra)
 endfunction()
