@@ -57,6 +57,7 @@ public:
         IoOpenError = 335544734,
         LostDbConnection = 335544741,
         AttShutdown = 335544856,
+        UserException = 335544517, // a PSQL exception raised by the database's own logic
     };
 
 private:

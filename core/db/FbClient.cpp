@@ -1,9 +1,11 @@
 #include "core/db/FbClient.h"
+#include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 
 #include <QHash>
 #include <QMutex>
+#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 
@@ -69,7 +71,8 @@ void FbClient::raise(const intptr_t* vector) const {
         const unsigned n = m_util->formatStatus(buf, sizeof(buf) - 1, st);
         buf[n < sizeof(buf) ? n : sizeof(buf) - 1] = 0;
         st->dispose();
-        text = QString::fromLocal8Bit(buf).trimmed();
+        // user texts (exception messages, values) come in the connection's Windows-1251
+        text = fromCp1251(buf, qsizetype(std::strlen(buf))).trimmed();
     }
     int sqlCode = m_sqlcode ? m_sqlcode(vector) : 0;
     QString sqlState;
