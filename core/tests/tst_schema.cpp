@@ -1,0 +1,254 @@
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestPaths.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+#include <memory>
+
+using namespace vc::db;
+
+namespace {
+
+// A column's type as the database has it, in the words of the inventory.
+struct ColumnType {
+    QString family; // INT, NUMERIC, FLOAT, DATE, TIME, TEXT, BLOB, BOOLEAN
+    int length = 0; // characters for text
+    int scale = 0;
+};
+
+ColumnType parseInventoryType(const QString& t) {
+    static const QRegularExpression re(QStringLiteral("^([A-Z ]+?)\\s*(?:\\((\\d+)(?:\\s*,\\s*(\\d+))?\\))?$"));
+    const auto m = re.match(t.trimmed().toUpper());
+    const QString base = m.captured(1).trimmed();
+    ColumnType c;
+    if (base == u"SMALLINT" || base == u"INTEGER" || base == u"BIGINT")
+        c.family = QStringLiteral("INT");
+    else if (base == u"NUMERIC" || base == u"DECIMAL") {
+        c.family = m.captured(3).toInt() > 0 ? QStringLiteral("NUMERIC") : QStringLiteral("INT");
+        c.scale = m.captured(3).toInt();
+    } else if (base == u"DOUBLE" || base == u"FLOAT" || base == u"DOUBLE PRECISION")
+        c.family = QStringLiteral("FLOAT");
+    else if (base == u"DATE" || base == u"TIMESTAMP")
+        c.family = QStringLiteral("DATE");
+    else if (base == u"TIME")
+        c.family = QStringLiteral("TIME");
+    else if (base == u"CHAR" || base == u"VARCHAR") {
+        c.family = QStringLiteral("TEXT");
+        c.length = m.captured(2).toInt();
+    } else if (base == u"BLOB TEXT")
+        c.family = QStringLiteral("TEXT");
+    else if (base == u"BLOB BINARY" || base == u"BLOB")
+        c.family = QStringLiteral("BLOB");
+    else if (base == u"BOOLEAN")
+        c.family = QStringLiteral("BOOLEAN");
+    return c;
+}
+
+ColumnType databaseType(int type, int subType, int scale, int charLength) {
+    ColumnType c;
+    switch (type) {
+    case 7:
+    case 8:
+    case 16:
+        c.family = scale < 0 ? QStringLiteral("NUMERIC") : QStringLiteral("INT");
+        c.scale = -scale;
+        break;
+    case 10:
+    case 27:
+        c.family = QStringLiteral("FLOAT");
+        break;
+    case 12:
+    case 35:
+        c.family = QStringLiteral("DATE");
+        break;
+    case 13:
+        c.family = QStringLiteral("TIME");
+        break;
+    case 14:
+    case 37:
+        c.family = QStringLiteral("TEXT");
+        c.length = charLength;
+        break;
+    case 261:
+        c.family = subType == 1 ? QStringLiteral("TEXT") : QStringLiteral("BLOB");
+        c.length = subType == 1 ? 1 << 30 : 0;
+        break;
+    case 23:
+        c.family = QStringLiteral("BOOLEAN");
+        break;
+    }
+    return c;
+}
+
+// The database may hold more than the inventory asks (a longer text, more digits after the
+// point, a timestamp for a date), never less.
+bool compatible(const ColumnType& want, const ColumnType& have) {
+    if (want.family == u"NUMERIC")
+        return (have.family == u"NUMERIC" && have.scale >= want.scale) || have.family == u"FLOAT";
+    if (want.family == u"INT")
+        return have.family == u"INT" || (have.family == u"NUMERIC");
+    if (want.family == u"TEXT")
+        return have.family == u"TEXT" && (want.length == 0 || have.length >= want.length);
+    if (want.family == u"FLOAT")
+        return have.family == u"FLOAT" || have.family == u"NUMERIC";
+    return want.family == have.family;
+}
+
+} // namespace
+
+class TstSchema : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vc::test::SchemaDatabase> m_file;
+    std::unique_ptr<Database> m_db;
+
+private slots:
+    void initTestCase() {
+        m_file = std::make_unique<vc::test::SchemaDatabase>();
+        m_db = std::make_unique<Database>(m_file->params());
+        m_db->attach();
+    }
+    void cleanupTestCase() {
+        m_db.reset();
+        m_file.reset();
+    }
+
+    void stampedAtRelease197() {
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
+        q.execute();
+        QVERIFY(q.next());
+        const QStringList parts = q.asString(QStringLiteral("gdb_ver")).trimmed().split(u'.');
+        QVERIFY(parts.size() >= 4);
+        QCOMPARE(parts[3], QStringLiteral("197"));
+        QVERIFY(!q.next());
+        Query q2(*m_db, tr);
+        q2.prepare(QStringLiteral("select count(*) from prg_tuning2"));
+        QCOMPARE(q2.scalar().toInt(), 1);
+    }
+
+    // Every table and column that the program's windows, objects and reports use exists with a
+    // type that can hold what they store.
+    void everyInventoryColumnExists() {
+        QFile f(vc::test::sourceDir() + QStringLiteral("/core/tests/data/schema_inventory.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral(
+            "select trim(rf.rdb$relation_name), trim(rf.rdb$field_name), f.rdb$field_type, "
+            "coalesce(f.rdb$field_sub_type, 0), coalesce(f.rdb$field_scale, 0), "
+            "coalesce(f.rdb$character_length, 0) "
+            "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+            "where coalesce(rf.rdb$system_flag, 0) = 0"));
+        q.execute();
+        QHash<QString, ColumnType> have;
+        while (q.next())
+            have.insert(q.value(0).toString() + u'.' + q.value(1).toString(),
+                        databaseType(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()));
+        QStringList missing, wrong;
+        int lines = 0;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList cols = line.split(u'\t');
+            QVERIFY2(cols.size() >= 3, qPrintable(line));
+            ++lines;
+            const QString key = cols[0].toUpper() + u'.' + cols[1].toUpper();
+            const auto it = have.constFind(key);
+            if (it == have.cend())
+                missing << key;
+            else if (!compatible(parseInventoryType(cols[2]), *it))
+                wrong << key + QStringLiteral(" (") + cols[2] + u')';
+        }
+        QVERIFY(lines > 0);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + missing.join(u' ')));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("incompatible: ") + wrong.join(u' ')));
+    }
+
+    // Every stored procedure runs: with zero, empty and today's-date arguments, selectable ones
+    // are read to the end, executable ones executed; nothing is kept.
+    void everyProcedureRuns() {
+        Transaction tr(*m_db);
+        Query list(*m_db, tr);
+        list.prepare(QStringLiteral(
+            "select trim(p.rdb$procedure_name), coalesce(p.rdb$procedure_type, 1) from rdb$procedures p "
+            "where coalesce(p.rdb$system_flag, 0) = 0 and p.rdb$package_name is null order by 1"));
+        list.execute();
+        QList<QPair<QString, int>> procs;
+        while (list.next())
+            procs.append({list.value(0).toString(), list.value(1).toInt()});
+        list.close();
+        QVERIFY(!procs.isEmpty());
+        QStringList failed;
+        for (const auto& [name, type] : procs) {
+            Query params(*m_db, tr);
+            params.prepare(QStringLiteral(
+                "select f.rdb$field_type from rdb$procedure_parameters pp "
+                "join rdb$fields f on f.rdb$field_name = pp.rdb$field_source "
+                "where pp.rdb$procedure_name = :p and pp.rdb$parameter_type = 0 order by pp.rdb$parameter_number"));
+            params.setParam(QStringLiteral("p"), name);
+            params.execute();
+            QList<QVariant> args;
+            while (params.next()) {
+                const int t = params.value(0).toInt();
+                if (t == 12 || t == 35)
+                    args << QDate::currentDate();
+                else if (t == 14 || t == 37 || t == 261)
+                    args << QString();
+                else
+                    args << 0;
+            }
+            QString placeholders;
+            for (int i = 0; i < args.size(); ++i)
+                placeholders += (i ? QStringLiteral(", ?") : QStringLiteral("?"));
+            const QString call = type == 1
+                                     ? QStringLiteral("select * from %1%2").arg(name, args.isEmpty() ? QString() : u'(' + placeholders + u')')
+                                     : QStringLiteral("execute procedure %1 %2").arg(name, placeholders);
+            try {
+                Query q(*m_db, tr);
+                q.prepare(call);
+                for (int i = 0; i < args.size(); ++i)
+                    q.setParam(i, args[i]);
+                q.execute();
+                while (q.next()) {
+                }
+            } catch (const DbError& e) {
+                // a procedure refusing meaningless arguments with its own exception has run
+                if (!e.hasGds(DbError::UserException))
+                    failed << name + QStringLiteral(": ") + e.text();
+            }
+        }
+        tr.rollback();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    }
+
+    void everyNamedProcedureExists() {
+        QFile f(vc::test::sourceDir() + QStringLiteral("/core/tests/data/schema_procedures.txt"));
+        if (!f.exists())
+            QSKIP("no procedure list");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        QStringList missing;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString name = QString::fromUtf8(raw).trimmed().toUpper();
+            if (name.isEmpty() || name.startsWith(u'#'))
+                continue;
+            Query q(*m_db, tr);
+            q.prepare(QStringLiteral("select count(*) from rdb$procedures where rdb$procedure_name = :n"));
+            q.setParam(QStringLiteral("n"), name);
+            if (q.scalar().toInt() == 0)
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSchema)
+#include "tst_schema.moc"

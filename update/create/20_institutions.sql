@@ -1,0 +1,259 @@
+﻿-- VellumCare database, schema release 197: institutions, licences, certificates and subdivisions.
+-- One statement per terminator; UTF-8 text with a byte-order mark.
+
+
+CREATE TABLE REG_USTAN (
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    NAZVA                            VARCHAR(1000),
+    POVNA_NAZVA                      VARCHAR(1000),
+    PUBLIC_NAME                      VARCHAR(1000),
+    NAZVA_OBL                        VARCHAR(1000),
+    NAZVA_GRP                        VARCHAR(1000),
+    NAZVA_TER                        VARCHAR(1000),
+    NAZVA_RAYON_USTAN                VARCHAR(1000),
+    NAZVA_TIP_USTAN                  VARCHAR(1000),
+    NAZVA_TIP_ZAKLADU                VARCHAR(1000),
+    DIC_TIP_ZAKLADU_ID               INTEGER,
+    DIC_TIP_USTAN_ID                 INTEGER,
+    KOD_EDRPOU                       VARCHAR(8),
+    PRIZNAK                          VARCHAR(10),
+    LOG1                             CHAR(1),
+    NAM_GL_VRACH                     VARCHAR(256),
+    TEL_GL_VRACH                     VARCHAR(21),
+    MAIL_GL_VRACH                    VARCHAR(100),
+    DIC_NACH_ID                      INTEGER,
+    NACH_DIC_OBLAST_ID               INTEGER,
+    NACH_GRUPPA                      INTEGER,
+    NACH_TERRITORIY                  INTEGER,
+    NACH_NOM_USTAN                   INTEGER,
+    NACH_REG_SHTAT_ID                INTEGER,
+    NACH_FIO                         VARCHAR(256),
+    NAM_SEKR                         VARCHAR(256),
+    TEL_SEKR                         VARCHAR(21),
+    FAX_SEKR                         VARCHAR(21),
+    NAM_NACH_KADR                    VARCHAR(256),
+    TEL_NACH_KADR                    VARCHAR(21),
+    E_MAIL                           VARCHAR(100),
+    WEBSITE                          VARCHAR(1000),
+    REGISTRYPHONE                    VARCHAR(21),
+    HELPPHONE                        VARCHAR(21),
+    DUTYPHONE                        VARCHAR(21),
+    DIC_SUBORDINATE_ID               INTEGER,
+    OWNERSHIP_PATTERNS               VARCHAR(20),
+    MED_LEVEL                        VARCHAR(12),
+    SES_KATEG                        VARCHAR(20),
+    ORGAN                            VARCHAR(20),
+    NDI                              VARCHAR(3),
+    LPZ                              VARCHAR(3),
+    F20                              VARCHAR(3),
+    RURALDISTRICT                    SMALLINT,
+    STAVKA                           NUMERIC(15,2),
+    STAVKA_MED1                      NUMERIC(15,2),
+    STAVKA_MED2                      NUMERIC(15,2),
+    STAVKA_MED3                      NUMERIC(15,2),
+    STAVKA_MED4                      NUMERIC(15,2),
+    STAVKA_MED5                      NUMERIC(15,2),
+    STAVKA_MED6                      NUMERIC(15,2),
+    ZIP_CODE                         VARCHAR(10),
+    DIC_OBLAST_NAS_ID                INTEGER,
+    DIC_RAYON_USTAN_ID               INTEGER,
+    DIC_NAS_PUNKT_ID                 INTEGER,
+    DIC_TIP_STREET_ID                INTEGER,
+    ADRES                            VARCHAR(1000),
+    BUILDING                         VARCHAR(20),
+    APARTMENT                        VARCHAR(20),
+    ADDRESS_EQUALS                   SMALLINT,
+    REAL_ZIP_CODE                    VARCHAR(10),
+    REAL_DIC_TIP_STREET_ID           INTEGER,
+    REAL_STREET_NAME                 VARCHAR(1000),
+    REAL_DIC_OBLAST_NAS_ID           INTEGER,
+    REAL_DIC_RAYON_USTAN_ID          INTEGER,
+    REAL_DIC_NAS_PUNKT_ID            INTEGER,
+    REAL_BUILDING                    VARCHAR(20),
+    REAL_APARTMENT                   VARCHAR(20),
+    LEGAL_FORM                       INTEGER,
+    KVEDS                            VARCHAR(1000),
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT PK_REG_USTAN PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN)#
+
+CREATE TABLE REG_USTAN_LICENSE (
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    REG_USTAN_LICENSE_ID             INTEGER NOT NULL,
+    LICENSE_NUMBER                   VARCHAR(100),
+    ISSUED_BY                        VARCHAR(1000),
+    ACTIVE_FROM_DATE                 DATE,
+    EXPIRY_DATE                      DATE,
+    WHAT_LICENSED                    VARCHAR(1000),
+    ORDER_NO                         VARCHAR(32),
+    ISSUED_DATE                      DATE,
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE REG_USTAN_LICENSE ADD CONSTRAINT PK_REG_USTAN_LICENSE PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_USTAN_LICENSE_ID)#
+
+CREATE TABLE REG_USTAN_SERT (
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    REG_USTAN_SERT_ID                INTEGER NOT NULL,
+    SERT_DATE_FROM                   DATE,
+    SERT_DATE_FROM1                  DATE,
+    SERT_DATE_TO                     DATE,
+    SERT_NOM                         VARCHAR(32),
+    SERT_BLANK_SER                   VARCHAR(10),
+    SERT_BLANK_NOM                   VARCHAR(32),
+    DIC_AKRED_ID                     INTEGER,
+    PROTOCOL_DATE                    DATE,
+    PROTOCOL_NOM                     VARCHAR(32),
+    KATEG                            VARCHAR(10),
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE REG_USTAN_SERT ADD CONSTRAINT PK_REG_USTAN_SERT PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_USTAN_SERT_ID)#
+
+/* subdivisions of an institution (a register keyed by the institution, despite its name) */
+CREATE TABLE DIC_PODRAZD (
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    DIC_PODRAZD_ID                   INTEGER NOT NULL,
+    NAZVA                            VARCHAR(1000),
+    PRIORITET                        VARCHAR(100),
+    SEPARATE                         SMALLINT DEFAULT 0 NOT NULL,
+    TERVOLK_PODRAZD_ID               VARCHAR(21),
+    ST_POL                           CHAR(1),
+    BUD_HOZ                          CHAR(1),
+    DIC_TIP_PODRAZD_ID               INTEGER,
+    DIC_TIP_PODRAZD20_ID             INTEGER,
+    PRIZNAK                          VARCHAR(10),
+    RESEARCH_INSTITUTE               SMALLINT,
+    MED_LEVEL                        VARCHAR(12),
+    E_HEALTH                         SMALLINT,
+    E_HEALTH_ID                      VARCHAR(64),
+    F20                              VARCHAR(3),
+    FIZ_KAB                          VARCHAR(3),
+    PRIYOM                           VARCHAR(3),
+    INTERNREPORT                     SMALLINT,
+    PAYMENT                          SMALLINT,
+    ADDPAYMENT                       SMALLINT,
+    SEATPHONE                        VARCHAR(21),
+    EMAIL                            VARCHAR(100),
+    CABINET                          VARCHAR(21),
+    BUILDING_FLOOR                   VARCHAR(21),
+    LATITUDE                         NUMERIC(16,13),
+    LONGITUDE                        NUMERIC(16,13),
+    ADDRESS_EQUAL_USTAN              SMALLINT,
+    REAL_ZIP_CODE                    VARCHAR(10),
+    REAL_DIC_OBLAST_NAS_ID           INTEGER,
+    REAL_DIC_RAYON_USTAN_ID          INTEGER,
+    REAL_DIC_NAS_PUNKT_ID            INTEGER,
+    REAL_DIC_TIP_STREET_ID           INTEGER,
+    REAL_STREET_NAME                 VARCHAR(1000),
+    REAL_BUILDING                    VARCHAR(20),
+    REAL_APARTMENT                   VARCHAR(20),
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT PK_DIC_PODRAZD PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID)#
+
+CREATE TABLE REG_PODRAZD_SERT (
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    DIC_PODRAZD_ID                   INTEGER NOT NULL,
+    REG_PODRAZD_SERT_ID              INTEGER NOT NULL,
+    SERT_DATE_FROM                   DATE,
+    SERT_DATE_TO                     DATE,
+    SERT_SER                         VARCHAR(10),
+    SERT_NOM                         VARCHAR(32),
+    AKRED_NAZVA                      VARCHAR(1000),
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE REG_PODRAZD_SERT ADD CONSTRAINT PK_REG_PODRAZD_SERT PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID, REG_PODRAZD_SERT_ID)#
+
+/* subdivisions a SCHEDULER login may see; the id comes from a generator */
+CREATE TABLE REG_SUBDIVISION_ACCESS (
+    REG_SUBDIVISION_ACCESS_ID        INTEGER NOT NULL,
+    DIC_OBLAST_ID                    INTEGER NOT NULL,
+    GRUPPA                           INTEGER NOT NULL,
+    TERRITORIY                       INTEGER NOT NULL,
+    NOM_USTAN                        INTEGER NOT NULL,
+    DIC_PODRAZD_ID                   INTEGER NOT NULL,
+    LOGIN                            VARCHAR(32) NOT NULL,
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE REG_SUBDIVISION_ACCESS ADD CONSTRAINT PK_REG_SUBDIVISION_ACCESS PRIMARY KEY (REG_SUBDIVISION_ACCESS_ID)#
+CREATE SEQUENCE GEN_REG_SUBDIVISION_ACCESS_ID#
+CREATE TRIGGER REG_SUBDIVISION_ACCESS_ID FOR REG_SUBDIVISION_ACCESS ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.REG_SUBDIVISION_ACCESS_ID IS NULL) THEN
+    NEW.REG_SUBDIVISION_ACCESS_ID = NEXT VALUE FOR GEN_REG_SUBDIVISION_ACCESS_ID;
+END#
+
+CREATE TABLE DIC_HEAD_SALARY (
+    DIC_HEAD_SALARY_ID               INTEGER NOT NULL,
+    DIC_OBLAST_ID                    INTEGER,
+    GRUPPA                           INTEGER,
+    TERRITORIY                       INTEGER,
+    NOM_USTAN                        INTEGER,
+    BEGINDATE                        DATE,
+    SALARY                           NUMERIC(15,2),
+    MAX_CALC_SALARY                  NUMERIC(15,2),
+    NOTES                            VARCHAR(1000),
+    C_USER                           VARCHAR(32),
+    C_DATE                           TIMESTAMP,
+    P_USER                           VARCHAR(32),
+    P_DATE                           TIMESTAMP
+)#
+ALTER TABLE DIC_HEAD_SALARY ADD CONSTRAINT PK_DIC_HEAD_SALARY PRIMARY KEY (DIC_HEAD_SALARY_ID)#
+
+COMMIT#
+
+/* foreign keys */
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_1 FOREIGN KEY (DIC_OBLAST_ID) REFERENCES DIC_OBLAST (DIC_OBLAST_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_2 FOREIGN KEY (DIC_TIP_ZAKLADU_ID) REFERENCES DIC_TIP_ZAKLADU (DIC_TIP_ZAKLADU_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_3 FOREIGN KEY (DIC_TIP_USTAN_ID) REFERENCES DIC_TIP_USTAN (DIC_TIP_USTAN_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_4 FOREIGN KEY (DIC_NACH_ID) REFERENCES DIC_NACH (DIC_NACH_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_5 FOREIGN KEY (LEGAL_FORM) REFERENCES DIC_LEGAL_FORM (DIC_LEGAL_FORM_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_6 FOREIGN KEY (DIC_TIP_STREET_ID) REFERENCES DIC_TIP_STREET (DIC_TIP_STREET_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_7 FOREIGN KEY (REAL_DIC_TIP_STREET_ID) REFERENCES DIC_TIP_STREET (DIC_TIP_STREET_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_8 FOREIGN KEY (DIC_OBLAST_NAS_ID, DIC_RAYON_USTAN_ID, DIC_NAS_PUNKT_ID) REFERENCES DIC_NAS_PUNKT (DIC_OBLAST_ID, DIC_RAYON_USTAN_ID, DIC_NAS_PUNKT_ID)#
+ALTER TABLE REG_USTAN ADD CONSTRAINT FK_REG_USTAN_9 FOREIGN KEY (REAL_DIC_OBLAST_NAS_ID, REAL_DIC_RAYON_USTAN_ID, REAL_DIC_NAS_PUNKT_ID) REFERENCES DIC_NAS_PUNKT (DIC_OBLAST_ID, DIC_RAYON_USTAN_ID, DIC_NAS_PUNKT_ID)#
+ALTER TABLE REG_USTAN_LICENSE ADD CONSTRAINT FK_REG_USTAN_LICENSE_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) REFERENCES REG_USTAN (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) ON DELETE CASCADE ON UPDATE CASCADE#
+ALTER TABLE REG_USTAN_SERT ADD CONSTRAINT FK_REG_USTAN_SERT_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) REFERENCES REG_USTAN (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) ON DELETE CASCADE ON UPDATE CASCADE#
+ALTER TABLE REG_USTAN_SERT ADD CONSTRAINT FK_REG_USTAN_SERT_2 FOREIGN KEY (DIC_AKRED_ID) REFERENCES DIC_AKRED (DIC_AKRED_ID)#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT FK_DIC_PODRAZD_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) REFERENCES REG_USTAN (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) ON DELETE CASCADE ON UPDATE CASCADE#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT FK_DIC_PODRAZD_2 FOREIGN KEY (DIC_TIP_PODRAZD_ID) REFERENCES DIC_TIP_PODRAZD (DIC_TIP_PODRAZD_ID)#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT FK_DIC_PODRAZD_3 FOREIGN KEY (DIC_TIP_PODRAZD20_ID) REFERENCES DIC_TIP_PODRAZD20 (DIC_TIP_PODRAZD20_ID)#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT FK_DIC_PODRAZD_4 FOREIGN KEY (REAL_DIC_TIP_STREET_ID) REFERENCES DIC_TIP_STREET (DIC_TIP_STREET_ID)#
+ALTER TABLE DIC_PODRAZD ADD CONSTRAINT FK_DIC_PODRAZD_5 FOREIGN KEY (REAL_DIC_OBLAST_NAS_ID, REAL_DIC_RAYON_USTAN_ID, REAL_DIC_NAS_PUNKT_ID) REFERENCES DIC_NAS_PUNKT (DIC_OBLAST_ID, DIC_RAYON_USTAN_ID, DIC_NAS_PUNKT_ID)#
+ALTER TABLE REG_PODRAZD_SERT ADD CONSTRAINT FK_REG_PODRAZD_SERT_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID) REFERENCES DIC_PODRAZD (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID) ON DELETE CASCADE ON UPDATE CASCADE#
+ALTER TABLE REG_SUBDIVISION_ACCESS ADD CONSTRAINT FK_REG_SUBDIVISION_ACCESS_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID) REFERENCES DIC_PODRAZD (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_PODRAZD_ID) ON DELETE CASCADE ON UPDATE CASCADE#
+ALTER TABLE DIC_HEAD_SALARY ADD CONSTRAINT FK_DIC_HEAD_SALARY_1 FOREIGN KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) REFERENCES REG_USTAN (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN) ON DELETE CASCADE ON UPDATE CASCADE#
+
+COMMIT#
