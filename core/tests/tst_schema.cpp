@@ -107,6 +107,46 @@ class TstSchema : public QObject {
     std::unique_ptr<vc::test::SchemaDatabase> m_file;
     std::unique_ptr<Database> m_db;
 
+    int region(Transaction& tr) {
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select min(dic_oblast_id) from dic_oblast where dic_oblast_id > 0"));
+        return q.scalar().toInt();
+    }
+
+    // An institution (number 900) with one worker (number 1), audit log off while inserting.
+    void insertWorker(Transaction& tr) {
+        const int r = region(tr);
+        Query off(*m_db, tr);
+        off.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 0"));
+        off.execute();
+        for (const QString& sql :
+             {QStringLiteral("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (:r, 0, '-')"),
+              QStringLiteral("insert into dic_territoriy (dic_oblast_id, dic_gruppa_id, dic_territoriy_id, nazva) "
+                             "values (:r, 0, 0, '-')")}) {
+            Query q(*m_db, tr);
+            q.prepare(sql);
+            q.setParam(QStringLiteral("r"), r);
+            try {
+                q.execute();
+            } catch (const DbError& e) {
+                if (!e.isUniqueViolation())
+                    throw;
+            }
+        }
+        Query ustan(*m_db, tr);
+        ustan.prepare(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
+                                     "values (:r, 0, 0, 900, :n)"));
+        ustan.setParam(QStringLiteral("r"), r);
+        ustan.setParam(QStringLiteral("n"), QStringLiteral("Кам'янець-Подільська міська лікарня"));
+        ustan.execute();
+        Query pd(*m_db, tr);
+        pd.prepare(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                  "reg_kadr_pd_id, fio, dic_stan_zapisi_id) values (:r, 0, 0, 900, 1, :f, 1)"));
+        pd.setParam(QStringLiteral("r"), r);
+        pd.setParam(QStringLiteral("f"), QStringLiteral("Мар'яна Кам'янська"));
+        pd.execute();
+    }
+
 private slots:
     void initTestCase() {
         m_file = std::make_unique<vc::test::SchemaDatabase>();
@@ -227,6 +267,71 @@ private slots:
         }
         tr.rollback();
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    }
+
+    // Deleting a worker card takes its sub-register rows along; a dictionary row still in use
+    // cannot be deleted.
+    void foreignKeysCascadeAndRestrict() {
+        Transaction tr(*m_db);
+        insertWorker(tr);
+        Query obraz(*m_db, tr);
+        obraz.prepare(QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_obraz_id) values (:r, 0, 0, 900, 1, 1)"));
+        obraz.setParam(QStringLiteral("r"), region(tr));
+        obraz.execute();
+        try {
+            Query del(*m_db, tr);
+            del.prepare(QStringLiteral("delete from dic_stan_zapisi where dic_stan_zapisi_id = 1"));
+            del.execute();
+            QFAIL("a record status still used by a worker was deleted");
+        } catch (const DbError& e) {
+            QVERIFY(e.isForeignKeyViolation());
+        }
+        Query del(*m_db, tr);
+        del.prepare(QStringLiteral("delete from reg_kadr_pd where nom_ustan = 900 and reg_kadr_pd_id = 1"));
+        del.execute();
+        QCOMPARE(del.rowsAffected(), quint64(1));
+        Query left(*m_db, tr);
+        left.prepare(QStringLiteral("select count(*) from reg_kadr_obraz where nom_ustan = 900"));
+        QCOMPARE(left.scalar().toInt(), 0);
+        tr.rollback();
+    }
+
+    // With the audit log on, changing a worker writes one log row naming the user, the table
+    // and the key; with it off, none.
+    void auditLogFollowsTheSwitch_data() {
+        QTest::addColumn<int>("switchValue");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("on") << 1 << 1;
+        QTest::newRow("off") << 0 << 0;
+    }
+    void auditLogFollowsTheSwitch() {
+        QFETCH(int, switchValue);
+        QFETCH(int, rows);
+        Transaction tr(*m_db);
+        insertWorker(tr);
+        Query sw(*m_db, tr);
+        sw.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = :v"));
+        sw.setParam(QStringLiteral("v"), switchValue);
+        sw.execute();
+        Query up(*m_db, tr);
+        up.prepare(QStringLiteral("update reg_kadr_pd set fio = :f where nom_ustan = 900 and reg_kadr_pd_id = 1"));
+        up.setParam(QStringLiteral("f"), QStringLiteral("Солов'їв Ярема"));
+        up.execute();
+        Query log(*m_db, tr);
+        log.prepare(QStringLiteral("select table_name, user_name, nom_ustan, reg_kadr_pd_id, operation from reg_log "
+                                   "where nom_ustan = 900"));
+        log.execute();
+        int found = 0;
+        while (log.next()) {
+            ++found;
+            QCOMPARE(log.asString(QStringLiteral("table_name")).trimmed(), QStringLiteral("REG_KADR_PD"));
+            QCOMPARE(log.asString(QStringLiteral("user_name")).trimmed(), QStringLiteral("SYSDBA"));
+            QCOMPARE(log.asInt(QStringLiteral("reg_kadr_pd_id")), 1);
+            QCOMPARE(log.asInt(QStringLiteral("operation")), 1);
+        }
+        QCOMPARE(found, rows);
+        tr.rollback();
     }
 
     void everyNamedProcedureExists() {
