@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 namespace Firebird {
@@ -111,6 +112,8 @@ public:
     QVariant value(const QString& name) const; // throws DbError for an unknown name
     bool isNull(const QString& name) const { return !value(name).isValid(); }
     const QList<QVariant>& row() const { return m_row; }
+    // Hands the fetched row over without copying it; the query holds no row until the next fetch.
+    QList<QVariant> takeRow() { return std::exchange(m_row, QList<QVariant>()); }
 
     QString asString(const QString& name) const;
     int asInt(const QString& name) const;
