@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc {
+
+// The program's main database connection. The data module owns it and registers it here when it
+// is made (and registers nullptr before it goes away); the connection properties, the encryption
+// activator and the service factory work on it. nullptr until then.
+db::Database *mainConnection();
+void setMainConnection(db::Database *db);
+
+} // namespace vc

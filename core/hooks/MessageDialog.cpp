@@ -1,0 +1,122 @@
+#include "core/hooks/MessageDialog.h"
+
+#include "core/log/Log.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace vc {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("MessageDialog", text); }
+
+QMutex g_handlerMutex;
+MessageHandler g_handler;
+
+// Without a box: the message goes to the log and the default answer is taken.
+int logAndAnswer(const MessageRequest &request) {
+    WriteLog(MessageDialogTitle(request.kind) + QLatin1String(": ") + request.text);
+    if (request.buttons.contains(request.defaultButton))
+        return ModalResultOf(request.defaultButton);
+    return request.buttons.isEmpty() ? mrCancel : ModalResultOf(request.buttons.first());
+}
+
+} // namespace
+
+int ModalResultOf(TMsgDlgBtn button) {
+    switch (button) {
+    case TMsgDlgBtn::mbYes: return mrYes;
+    case TMsgDlgBtn::mbNo: return mrNo;
+    case TMsgDlgBtn::mbOK: return mrOk;
+    case TMsgDlgBtn::mbCancel: return mrCancel;
+    case TMsgDlgBtn::mbAbort: return mrAbort;
+    case TMsgDlgBtn::mbRetry: return mrRetry;
+    case TMsgDlgBtn::mbIgnore: return mrIgnore;
+    case TMsgDlgBtn::mbAll: return mrAll;
+    case TMsgDlgBtn::mbNoToAll: return mrNoToAll;
+    case TMsgDlgBtn::mbYesToAll: return mrYesToAll;
+    case TMsgDlgBtn::mbHelp: return mrHelp;
+    case TMsgDlgBtn::mbClose: return mrClose;
+    }
+    return mrNone;
+}
+
+QString MessageDialogTitle(TMsgDlgType kind) {
+    switch (kind) {
+    case TMsgDlgType::mtWarning: return tr("Попередження");
+    case TMsgDlgType::mtError: return tr("Помилка");
+    case TMsgDlgType::mtInformation: return tr("Інформація");
+    case TMsgDlgType::mtConfirmation: return tr("Підтвердження");
+    case TMsgDlgType::mtCustom: return tr("Інформація");
+    }
+    return QString();
+}
+
+QString MessageButtonCaption(TMsgDlgBtn button) {
+    switch (button) {
+    case TMsgDlgBtn::mbYes: return tr("Так");
+    case TMsgDlgBtn::mbNo: return tr("Ні");
+    case TMsgDlgBtn::mbOK: return tr("Так");
+    case TMsgDlgBtn::mbCancel: return tr("Скасувати");
+    case TMsgDlgBtn::mbAbort: return tr("Перервати");
+    case TMsgDlgBtn::mbRetry: return tr("Повторити");
+    case TMsgDlgBtn::mbIgnore: return tr("Продовжити");
+    case TMsgDlgBtn::mbAll: return tr("Все");
+    default: return QString();
+    }
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler) {
+    QMutexLocker lock(&g_handlerMutex);
+    MessageHandler previous = std::move(g_handler);
+    g_handler = std::move(handler);
+    return previous;
+}
+
+int MessageDialog(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons, int helpContext,
+                  TMsgDlgBtn defaultButton) {
+    MessageRequest request;
+    request.text = text;
+    request.kind = kind;
+    std::sort(buttons.begin(), buttons.end());
+    buttons.erase(std::unique(buttons.begin(), buttons.end()), buttons.end());
+    request.buttons = buttons;
+    request.helpContext = helpContext;
+    request.defaultButton = defaultButton > TMsgDlgBtn::mbAll ? TMsgDlgBtn::mbYes : defaultButton;
+
+    MessageHandler handler;
+    {
+        QMutexLocker lock(&g_handlerMutex);
+        handler = g_handler;
+    }
+    return handler ? handler(request) : logAndAnswer(request);
+}
+
+void ShowInfo(const QString &text) {
+    MessageDialog(text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
+}
+
+void ShowError(const QString &text) {
+    MessageDialog(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
+}
+
+void ShowWarning(const QString &text) {
+    MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
+}
+
+bool AskYesNo(const QString &text, TMsgDlgBtn defaultButton) {
+    return MessageDialog(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                         defaultButton)
+           == mrYes;
+}
+
+bool AskYesNoError(const QString &text, TMsgDlgBtn defaultButton) {
+    return MessageDialog(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, defaultButton)
+           == mrYes;
+}
+
+} // namespace vc

@@ -1,0 +1,77 @@
+#include "core/settings/ProgramTuning.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/log/Log.h"
+
+#include <QVariant>
+
+namespace vc {
+
+namespace {
+
+enum RegLogState { RegLogOn = 1, RegLogSuspended = 2 };
+
+// Runs one statement in a transaction of its own and commits it; a failure is logged.
+bool execCommitted(db::Database &database, const QString &where, const QString &sql,
+                   const QList<QPair<QString, QVariant>> &params = {}) {
+    db::Transaction tr(database, db::TransactionParams::write());
+    db::Query q(database, tr);
+    try {
+        q.setSql(sql);
+        for (const auto &p : params)
+            q.setParam(p.first, p.second);
+        q.execute();
+        tr.commit();
+        return true;
+    } catch (const std::exception &e) {
+        WriteSqlErrorLog(where, q, e);
+        return false;
+    }
+}
+
+} // namespace
+
+QDate GetSystemDate(db::Database &database) {
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.setSql(QStringLiteral("select SYST_DATE from prg_tuning"));
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v.isValid() ? v.toDate() : QDate();
+}
+
+bool SetRegLogActive(db::Database &database, bool active) {
+    return execCommitted(database, QStringLiteral("SetRegLogActive"),
+                         QStringLiteral("update prg_tuning2 set is_reg_log = :state"),
+                         {{QStringLiteral("state"), active ? RegLogOn : RegLogSuspended}});
+}
+
+bool IsRegLogEnabled(db::Database &database) {
+    int state = 0;
+    {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        try {
+            q.setSql(QStringLiteral("select is_reg_log from prg_tuning2"));
+            const QVariant v = q.scalar();
+            state = v.isValid() ? v.toInt() : 0;
+            tr.commit();
+        } catch (const std::exception &e) {
+            WriteSqlErrorLog(QStringLiteral("IsRegLogEnabled"), q, e);
+            return false;
+        }
+    }
+    if (state == RegLogSuspended)
+        SetRegLogActive(database, true); // a suspension that was never ended
+    return state == RegLogOn || state == RegLogSuspended;
+}
+
+bool ClearRegLog(db::Database &database) {
+    return execCommitted(database, QStringLiteral("ClearRegLog"),
+                         QStringLiteral("execute procedure pr_reg_log_clear"));
+}
+
+} // namespace vc
