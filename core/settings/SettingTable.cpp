@@ -101,6 +101,9 @@ constexpr std::array<TSettingDef, TIniSettingCount> kSettings{{
     {S::vlMinDoctorSalary, "vlMinDoctorSalary", K, "TPrgTuning", "eMinDoctorSalary_Text", "20000", T::dtDouble},
     {S::vlMinMidleSalary, "vlMinMidleSalary", K, "TPrgTuning", "eMinMidleSalary_Text", "13000", T::dtDouble},
     {S::vlMasterExport, "vlMasterExport", K, "TPrgTuning", "MasterExport", "0", T::dtInteger},
+    {S::isSysdbaPassword, "isSysdbaPassword", K, "Connect_par", "sysdba_password", "plumvoice", T::dtString},
+    {S::isEncryptionKey, "isEncryptionKey", K, "Connect_par", "encryption_key",
+     "56656C6C756D436172652E446243727970744B65792E3234", T::dtString},
 }};
 
 constexpr bool tableInOrder() {

@@ -109,9 +109,14 @@ enum class TIniSetting : int {
     vlMinDoctorSalary,
     vlMinMidleSalary,
     vlMasterExport,
+    // Secrets the program once carried in its code: the server administrator's password for
+    // local administrative work and the key handed to the database-encryption kit (48
+    // hexadecimal digits). Never logged, never put on a command line.
+    isSysdbaPassword,
+    isEncryptionKey,
 };
 
-inline constexpr int TIniSettingCount = 91;
+inline constexpr int TIniSettingCount = 93;
 
 // How a setting's text is read:
 // - dtBoolean: true when the trimmed text is "1";

@@ -1,4 +1,5 @@
 #include "core/connection/ConnectionSettings.h"
+#include "core/settings/Settings.h"
 #include "core/connection/DBProperties.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
@@ -265,7 +266,7 @@ private slots:
     // installation's own value is what local services and reconnects use.
     void administratorPasswordSetting() {
         QCOMPARE(sysdbaPassword(), QStringLiteral("plumvoice"));
-        QVERIFY(setConnectionSetting(TConnectionSetting::isSysdbaPassword, QStringLiteral("Мар'яна = 1")));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isSysdbaPassword, QStringLiteral("Мар'яна = 1")));
         QCOMPARE(sysdbaPassword(), QStringLiteral("Мар'яна = 1"));
         MainConnectionScope scope(named(QStringLiteral("/srv/x.fdb"), QStringLiteral("IVAN")));
         auto svc = TFirebirdServer::GetInstance()->CreateServiceWitAuth(TFBServiceClass::Validation, false);
@@ -312,7 +313,7 @@ private slots:
         params.password = QStringLiteral("ivan-pw");
         MainConnectionScope scope(params);
         scope.db().attach();
-        QVERIFY(setConnectionSetting(TConnectionSetting::isSysdbaPassword, QStringLiteral("admin-pw")));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isSysdbaPassword, QStringLiteral("admin-pw")));
 
         TDBProperties &p = *TDBProperties::GetInstance();
         QVERIFY(p.IsLocalConnect());

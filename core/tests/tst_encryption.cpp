@@ -1,6 +1,7 @@
 // The activator client against the test kit (core/tests/activator): the kit records each call and
 // its results are set per test through the kit's test controls.
 #include "core/connection/ConnectionSettings.h"
+#include "core/settings/Settings.h"
 #include "core/connection/DatabaseEncryptActivator.h"
 #include "core/db/Database.h"
 #include "core/db/FbClient.h"
@@ -243,8 +244,8 @@ private slots:
         QFETCH(QString, keyHex);
         QCOMPARE(encryptionKey().toHex().toUpper(), kDefaultKeyHex.toLatin1());
         QCOMPARE(encryptionKey().size(), EncryptionKeyLength);
-        QVERIFY(setConnectionSetting(TConnectionSetting::isEncryptionKey, keyText));
-        QVERIFY(setConnectionSetting(TConnectionSetting::isSysdbaPassword, QStringLiteral("адмін'1")));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isEncryptionKey, keyText));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isSysdbaPassword, QStringLiteral("адмін'1")));
         TDatabaseEncryptActivator &a = initialised();
         QVERIFY(a.Activate());
         const QStringList calls = m_kit.calls();

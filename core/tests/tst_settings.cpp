@@ -54,7 +54,7 @@ private slots:
 
     void tableIntegrity() {
         const auto &table = vc::settingTable();
-        QCOMPARE(int(table.size()), 91);
+        QCOMPARE(int(table.size()), TIniSettingCount);
         QSet<QString> names, places;
         for (int i = 0; i < int(table.size()); ++i) {
             const vc::TSettingDef &def = table[size_t(i)];
