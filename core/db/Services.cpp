@@ -73,8 +73,8 @@ int le16(const QByteArray& b, qsizetype at) {
 qint32 le32(const QByteArray& b, qsizetype at) {
     if (at + 4 > b.size())
         return 0;
-    return qint32(quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
-                  quint32(quint8(b[at + 3])) << 24);
+    return qint32(quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+                  quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24);
 }
 
 [[noreturn]] void badAnswer() {
@@ -85,7 +85,9 @@ qint32 le32(const QByteArray& b, qsizetype at) {
 
 Services::Services(ServiceParams params) : m_params(std::move(params)) {}
 
-Services::~Services() { detach(); }
+Services::~Services() {
+    detach();
+}
 
 void Services::setParams(const ServiceParams& p) {
     detach();
@@ -168,21 +170,25 @@ QByteArray Services::query(const QByteArray& items, int bufferSize) {
     attach();
     QByteArray buf(bufferSize, '\0');
     detail::Status st(client());
-    m_svc->query(st.get(), 0, nullptr, unsigned(items.size()), reinterpret_cast<const unsigned char*>(items.constData()),
-                 unsigned(buf.size()), reinterpret_cast<unsigned char*>(buf.data()));
+    m_svc->query(st.get(), 0, nullptr, unsigned(items.size()),
+                 reinterpret_cast<const unsigned char*>(items.constData()), unsigned(buf.size()),
+                 reinterpret_cast<unsigned char*>(buf.data()));
     st.check();
     return buf;
 }
 
+void Services::start(const QByteArray& spb) {
+    attach();
+    detail::Status st(client());
+    m_svc->start(st.get(), unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
+    st.check();
+}
+
 void Services::run(const QByteArray& spb, const LineHandler& lines) {
     try {
-        attach();
-        {
-            detail::Status st(client());
-            m_svc->start(st.get(), unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
-            st.check();
-        }
-        // Read the output to its end: the action has finished when the engine has no more lines.
+        start(spb);
+        // Read the output to its end: the action has finished when the engine has no more lines
+        // (each line ends with a blank in place of its line break, so only the end is empty).
         // A failure of the action comes back as the status of a query.
         const QByteArray items(1, char(isc_info_svc_line));
         for (;;) {
@@ -204,7 +210,7 @@ void Services::run(const QByteArray& spb, const LineHandler& lines) {
                 lines(line);
             }
         }
-    } catch (const DbError&) {
+    } catch (...) {
         // the service may be in any state now; the next operation attaches afresh
         detach();
         throw;
@@ -359,28 +365,20 @@ void Services::bringOnline(const QString& database) {
 
 void Services::setSqlDialect(const QString& database, int dialect) {
     Spb spb(client(), IXpbBuilder::SPB_START);
-    spb.tag(isc_action_svc_properties).file(isc_spb_dbname, database).num(isc_spb_prp_set_sql_dialect, dialect);
+    spb.tag(isc_action_svc_properties)
+        .file(isc_spb_dbname, database)
+        .num(isc_spb_prp_set_sql_dialect, dialect);
     run(spb.bytes(), {});
 }
 
 QList<ServiceUser> Services::users() {
-    {
-        Spb spb(client(), IXpbBuilder::SPB_START);
-        spb.tag(isc_action_svc_display_user);
-        const QByteArray b = spb.bytes();
-        try {
-            attach();
-            detail::Status st(client());
-            m_svc->start(st.get(), unsigned(b.size()), reinterpret_cast<const unsigned char*>(b.constData()));
-            st.check();
-        } catch (const DbError&) {
-            detach();
-            throw;
-        }
-    }
+    Spb spb(client(), IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_display_user);
+    const QByteArray b = spb.bytes();
     // The list comes in pieces; an empty piece ends it.
     QByteArray data;
     try {
+        start(b);
         const QByteArray items(1, char(isc_info_svc_get_users));
         for (bool more = true; more;) {
             const QByteArray r = query(items);
@@ -390,7 +388,7 @@ QList<ServiceUser> Services::users() {
                 const quint8 tag = quint8(r[p++]);
                 if (tag == isc_info_end)
                     break;
-                if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
+                if (tag == isc_info_data_not_ready) {
                     more = true;
                     break;
                 }
@@ -404,7 +402,7 @@ QList<ServiceUser> Services::users() {
                 more = len > 0;
             }
         }
-    } catch (const DbError&) {
+    } catch (...) {
         detach();
         throw;
     }
@@ -462,7 +460,9 @@ QList<ServiceUser> Services::users() {
 
 void Services::addUser(const ServiceUser& user, const QString& password) {
     Spb spb(client(), IXpbBuilder::SPB_START);
-    spb.tag(isc_action_svc_add_user).text(isc_spb_sec_username, user.name).text(isc_spb_sec_password, password);
+    spb.tag(isc_action_svc_add_user)
+        .text(isc_spb_sec_username, user.name)
+        .text(isc_spb_sec_password, password);
     if (!user.firstName.isEmpty())
         spb.text(isc_spb_sec_firstname, user.firstName);
     if (!user.middleName.isEmpty())

@@ -34,8 +34,8 @@ struct BackupOptions {
 };
 
 struct RestoreOptions {
-    bool replace = false;  // overwrite an existing file; otherwise the target must not exist
-    int pageSize = 0;      // 0: the page size stored in the backup
+    bool replace = false; // overwrite an existing file; otherwise the target must not exist
+    int pageSize = 0;     // 0: the page size stored in the backup
     bool deactivateIndexes = false;
     bool noValidity = false;
     bool oneAtATime = false; // commit after each table
@@ -45,10 +45,10 @@ struct RestoreOptions {
 };
 
 struct ValidateOptions {
-    bool full = true;          // records and pages, not only pages
-    bool mend = false;         // mark damaged structures so that a backup can skip them
+    bool full = true;  // records and pages, not only pages
+    bool mend = false; // mark damaged structures so that a backup can skip them
     bool ignoreChecksum = false;
-    bool readOnly = false;     // check only, change nothing
+    bool readOnly = false; // check only, change nothing
 };
 
 // How the engine waits for others when a database is shut down.
@@ -123,7 +123,7 @@ public:
     void detach() noexcept;
     bool isAttached() const { return m_svc != nullptr; }
 
-    // The server's version text, e.g. "LI-V3.0.11.33703 Firebird 3.0".
+    // The server's version text, e.g. "LI-V3.0.11.33637 Firebird 3.0".
     QString serverVersion();
     DatabasesInUse databasesInUse();
 
@@ -153,6 +153,7 @@ public:
 private:
     class Spb;
     FbClient& client();
+    void start(const QByteArray& spb);
     // Starts the action and reads its output to the end, giving each line to `lines`.
     void run(const QByteArray& spb, const LineHandler& lines);
     QByteArray query(const QByteArray& items, int bufferSize = 32000);

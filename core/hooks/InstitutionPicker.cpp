@@ -12,6 +12,8 @@ InstitutionPickerHook SetInstitutionPicker(InstitutionPickerHook picker) {
     return previous;
 }
 
-bool RunInstitutionPicker(const TInstitutionKey* position) { return g_picker ? g_picker(position) : false; }
+bool RunInstitutionPicker(const TInstitutionKey* position) {
+    return g_picker ? g_picker(position) : false;
+}
 
 } // namespace vc

@@ -33,8 +33,12 @@ void RequestProgramTermination() {
         exitEventLoops();
 }
 
-bool ProgramTerminationRequested() { return g_requested; }
+bool ProgramTerminationRequested() {
+    return g_requested;
+}
 
-void ResetProgramTermination() { g_requested = false; }
+void ResetProgramTermination() {
+    g_requested = false;
+}
 
 } // namespace vc

@@ -103,8 +103,9 @@ bool TInstitution::Load(KeyRef akey, bool aextended, db::Transaction* atrans) {
         return false;
     const TInstitutionKey key = *given;
     TCommonDataUtil::Borrowed q(atrans);
-    q->setSql(QStringLiteral("select * from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa "
-                             "and territoriy = :territoriy and nom_ustan = :nom_ustan"));
+    q->setSql(
+        QStringLiteral("select * from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa "
+                       "and territoriy = :territoriy and nom_ustan = :nom_ustan"));
     bind(*q, keyParams(key));
     q->execute();
     if (!q->next())
@@ -191,10 +192,12 @@ void TInstitution::Assign(const TInstitution& a) {
 QString TInstitution::Chief() const {
     const SqlCondition c = TInstitutionUtil::GetParamCondition(FInstitution, QStringLiteral("u."));
     const QString sql = QStringLiteral(
-        "select p.fio from reg_ustan u left join reg_kadr_rabota r on (u.nach_dic_oblast_id = r.org_dic_oblast_id "
+        "select p.fio from reg_ustan u left join reg_kadr_rabota r on (u.nach_dic_oblast_id = "
+        "r.org_dic_oblast_id "
         "and u.nach_gruppa = r.org_gruppa and u.nach_territoriy = r.org_territoriy and u.nach_nom_ustan = "
         "r.org_nom_ustan and u.nach_reg_shtat_id = r.reg_shtat_id and r.stan_zapisi = 1 and   noviy = 'так') "
-        "left join reg_kadr_pd p on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = "
+        "left join reg_kadr_pd p on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and "
+        "p.territoriy = "
         "r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id) where ");
     return StrValue(GetValue(QStringLiteral("fio"), sql + c.text, c.params));
 }
@@ -219,8 +222,8 @@ TInstitutionKey TInstitution::GetInstitutionKey(const db::DataSet* ads) {
 
 // TInstitutionUtil --------------------------------------------------------------------------
 
-QString TInstitutionUtil::GetCondition(const TInstitutionKey& akey, const QString& aprefix, const QString& apostfix,
-                                       bool aexistsvalue) {
+QString TInstitutionUtil::GetCondition(const TInstitutionKey& akey, const QString& aprefix,
+                                       const QString& apostfix, bool aexistsvalue) {
     QStringList parts;
     for (const auto& [column, value] : conditionTerms(akey, aexistsvalue))
         parts << aprefix + column + apostfix + QStringLiteral(" = ") + QString::number(value);
@@ -337,10 +340,14 @@ bool TInstitutionUtil::GetDefaultInstitution(TInstitution* ainstitution) {
         return ainstitution->Load(current);
     IniFile position(workFilePath(QStringLiteral("position.ini")));
     const QString section = QStringLiteral("LastUstan");
-    const int group = positionInt(position.readString(section, QStringLiteral("grp_u"), QStringLiteral("-2")));
-    const int territory = positionInt(position.readString(section, QStringLiteral("ter_u"), QStringLiteral("-2")));
-    const int number = positionInt(position.readString(section, QStringLiteral("nom_u"), QStringLiteral("-2")));
-    const int region = positionInt(position.readString(section, QStringLiteral("obl_u"), QStringLiteral("-2")));
+    const int group =
+        positionInt(position.readString(section, QStringLiteral("grp_u"), QStringLiteral("-2")));
+    const int territory =
+        positionInt(position.readString(section, QStringLiteral("ter_u"), QStringLiteral("-2")));
+    const int number =
+        positionInt(position.readString(section, QStringLiteral("nom_u"), QStringLiteral("-2")));
+    const int region =
+        positionInt(position.readString(section, QStringLiteral("obl_u"), QStringLiteral("-2")));
     return ainstitution->Load(TInstitutionKey{region, group, territory, number});
 }
 
@@ -355,14 +362,17 @@ TInstitutionKey TInstitutionUtil::GetDefaultInstitutionKey() {
         IniFile position(workFilePath(QStringLiteral("position.ini")));
         const QString section = QStringLiteral("LastUstan");
         TInstitutionKey key;
-        key.Territory = positionInt(position.readString(section, QStringLiteral("ter_u"), QStringLiteral("-1")));
-        key.Institution = positionInt(position.readString(section, QStringLiteral("nom_u"), QStringLiteral("-1")));
+        key.Territory =
+            positionInt(position.readString(section, QStringLiteral("ter_u"), QStringLiteral("-1")));
+        key.Institution =
+            positionInt(position.readString(section, QStringLiteral("nom_u"), QStringLiteral("-1")));
         key.Group = positionInt(position.readString(section, QStringLiteral("grp_u"), QStringLiteral("-1")));
         key.Region = positionInt(position.readString(section, QStringLiteral("obl_u"), QStringLiteral("-1")));
         if (!EmptyInstitution(key)) {
             const SqlCondition c = GetParamCondition(key);
             const std::optional<QVariant> count =
-                oneValue(QStringLiteral("select count(nom_ustan) countustan from reg_ustan where ") + c.text, c.params);
+                oneValue(QStringLiteral("select count(nom_ustan) countustan from reg_ustan where ") + c.text,
+                         c.params);
             if (!count || count->toLongLong() == 0)
                 return EmptyInstitutionKey();
         }
@@ -399,9 +409,10 @@ QString TInstitutionUtil::GetHeadName(const TInstitutionKey& ainstitution, QStri
     QString result;
     const SqlCondition c = GetParamCondition(ainstitution);
     TCommonDataUtil::Borrowed q;
-    q->setSql(QStringLiteral("select DIC_NACH.nazva, reg_ustan.NAM_GL_VRACH from reg_ustan left join DIC_NACH on "
-                             "(reg_ustan.dic_nach_id = DIC_NACH.dic_nach_id) where ") +
-              c.text);
+    q->setSql(
+        QStringLiteral("select DIC_NACH.nazva, reg_ustan.NAM_GL_VRACH from reg_ustan left join DIC_NACH on "
+                       "(reg_ustan.dic_nach_id = DIC_NACH.dic_nach_id) where ") +
+        c.text);
     bind(*q, c.params);
     q->execute();
     if (q->next()) {
@@ -423,7 +434,8 @@ TInstitutionKey TInstitutionUtil::GetSingleInstitutionKey(const TInstitutionKey&
     TInstitutionKey result = akey;
     const SqlCondition c = GetParamCondition(akey, QString(), QString(), true);
     const QString where = c.isEmpty() ? QString() : QStringLiteral(" where ") + c.text;
-    const std::optional<QVariant> count = oneValue(QStringLiteral("select count(nom_ustan) from reg_ustan") + where, c.params);
+    const std::optional<QVariant> count =
+        oneValue(QStringLiteral("select count(nom_ustan) from reg_ustan") + where, c.params);
     if (!count || count->toLongLong() != 1)
         return result;
     db::Database& database = requireMainConnection();
@@ -451,7 +463,8 @@ QString TInstitutionUtil::GetInstitutionName(const TInstitutionKey& ainstitution
     const SqlCondition c = GetParamCondition(ainstitution, QString(), QString(), true);
     if (c.isEmpty())
         return QString(); // no region: no institution to name
-    const std::optional<QVariant> v = oneValue(QStringLiteral("select NAZVA from reg_ustan where ") + c.text, c.params);
+    const std::optional<QVariant> v =
+        oneValue(QStringLiteral("select NAZVA from reg_ustan where ") + c.text, c.params);
     if (!v || v->typeId() != QMetaType::QString)
         return QString();
     return v->toString();

@@ -39,7 +39,8 @@ public:
     // (TInstitutionUtil::GetInstitution); finding no row fails. False on any failure.
     bool SetDataSet(db::DataSet* ads) override;
     // TInstitutionUtil::GetCondition of the key, full form.
-    QString SQLCondition(const QString& aprefix = QString(), const QString& apostfix = QString()) const override;
+    QString SQLCondition(const QString& aprefix = QString(),
+                         const QString& apostfix = QString()) const override;
 
     // Copies the key and the name, full name, region, group and territory names.
     void Assign(const TInstitution& ainstitution);
@@ -60,7 +61,8 @@ public:
     // A new institution loaded by the key; returned also when there is no such row (State
     // soNone).
     static std::unique_ptr<TInstitution> GetInstitution(const TInstitutionKey& akey);
-    static std::unique_ptr<TInstitution> GetInstitution(int aregion, int agroup, int aterritory, int ainstitution);
+    static std::unique_ptr<TInstitution> GetInstitution(int aregion, int agroup, int aterritory,
+                                                        int ainstitution);
     // The key of the data set's current row; every part -1 when it cannot be read.
     static TInstitutionKey GetInstitutionKey(const db::DataSet* ads);
 
@@ -94,7 +96,9 @@ public:
     // (institution number 0 is a real institution).
     static bool EmptyInstitution(const TInstitutionKey& ainstitution);
     static TInstitutionKey EmptyInstitutionKey() { return {-1, -1, -1, -1}; }
-    static bool EqualKeys(const TInstitutionKey& akey, const TInstitutionKey& aotherkey) { return akey == aotherkey; }
+    static bool EqualKeys(const TInstitutionKey& akey, const TInstitutionKey& aotherkey) {
+        return akey == aotherkey;
+    }
     static bool SetKey(TInstitutionKey* apkey, const TInstitutionKey& akey);
     static TInstitutionKey GetInstitutionKey(int aregion, int agroup, int aterritory, int ainstitution) {
         return {aregion, agroup, aterritory, ainstitution};

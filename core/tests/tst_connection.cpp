@@ -69,7 +69,10 @@ private slots:
         QVERIFY(m_home.isValid());
         qputenv("VELLUMCARE_HOME", m_home.path().toLocal8Bit());
     }
-    void init() { QFile::remove(m_home.filePath(QStringLiteral("KeyReg.ini"))); }
+    void init() {
+        QFile::remove(m_home.filePath(QStringLiteral("KeyReg.ini")));
+        TSettings::Destroy(); // the settings are read again from the fresh file
+    }
     void cleanup() {
         TDBProperties::FreeInstance();
         TFirebirdServer::FreeInstance();

@@ -122,6 +122,7 @@ private slots:
         TDatabaseEncryptActivator::FreeInstance();
         m_kit.reset();
         QFile::remove(m_home.filePath(QStringLiteral("KeyReg.ini")));
+        TSettings::Destroy(); // the settings are read again from the fresh file
         m_db = std::make_unique<db::Database>(paramsIn(m_kitDir));
     }
     void cleanup() {

@@ -8,14 +8,12 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
-#include <QElapsedTimer>
 
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vc::test {
@@ -25,7 +23,8 @@ namespace {
 const char* const kInstallDir = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
 const char* const kSystemSecurityDb = "/var/lib/firebird/3.0/system/security3.fdb";
 // What the server reads from its root besides the files made here.
-const char* const kLinked[] = {"plugins", "UDF", "firebird.msg", "plugins.conf", "fbtrace.conf", "include", "lib"};
+const char* const kLinked[] = {"plugins",      "UDF",     "firebird.msg", "plugins.conf",
+                               "fbtrace.conf", "include", "lib"};
 // Copied, not linked: the engine refuses a character-set module that resolves to a path outside
 // its root, and then knows no character set but the built-in ones (no WIN1251).
 const char* const kCopied = "intl";
@@ -59,26 +58,15 @@ QString makePassword() {
     return p;
 }
 
-// Connects to the loopback port and closes again.
-void pokePort(quint16 port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-    ::close(fd);
-}
-
 } // namespace
 
 FirebirdServer::FirebirdServer() : FirebirdServer(Options{}) {}
 
 FirebirdServer::FirebirdServer(Options options) : m_options(std::move(options)) {}
 
-FirebirdServer::~FirebirdServer() { stop(); }
+FirebirdServer::~FirebirdServer() {
+    stop();
+}
 
 QString FirebirdServer::serverProgram() {
     const QByteArray env = qgetenv("VC_FIREBIRD_SERVER");
@@ -96,13 +84,15 @@ QString FirebirdServer::isqlProgram() {
 
 QString FirebirdServer::unavailableReason() {
     if (!QFileInfo(serverProgram()).isExecutable())
-        return QStringLiteral("No Firebird server program at %1 (package firebird3.0-server)").arg(serverProgram());
+        return QStringLiteral("No Firebird server program at %1 (package firebird3.0-server)")
+            .arg(serverProgram());
     if (isqlProgram().isEmpty())
         return QStringLiteral("No isql-fb to set the server's password (package firebird3.0-utils)");
     if (!QFileInfo(installDir() + QStringLiteral("/plugins")).isDir())
         return QStringLiteral("No Firebird installation at %1").arg(installDir());
     if (!QFileInfo(QString::fromLatin1(kSystemSecurityDb)).isReadable())
-        return QStringLiteral("The security database %1 cannot be read").arg(QString::fromLatin1(kSystemSecurityDb));
+        return QStringLiteral("The security database %1 cannot be read")
+            .arg(QString::fromLatin1(kSystemSecurityDb));
     return {};
 }
 
@@ -129,7 +119,9 @@ quint16 FirebirdServer::freePort() {
     return port;
 }
 
-QString FirebirdServer::serviceHost() const { return QStringLiteral("localhost/%1").arg(m_port); }
+QString FirebirdServer::serviceHost() const {
+    return QStringLiteral("localhost/%1").arg(m_port);
+}
 
 QString FirebirdServer::databaseName(const QString& path) const {
     return serviceHost() + u':' + path;
@@ -234,7 +226,8 @@ bool FirebirdServer::usesPrivateSecurityDatabase() const {
     QFile f(m_root.filePath(QStringLiteral("firebird.conf")));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString line = QStringLiteral("SecurityDatabase = %1").arg(m_root.filePath(QStringLiteral("security3.fdb")));
+    const QString line =
+        QStringLiteral("SecurityDatabase = %1").arg(m_root.filePath(QStringLiteral("security3.fdb")));
     return QString::fromLocal8Bit(f.readAll()).split(u'\n').contains(line);
 }
 
@@ -251,7 +244,8 @@ bool FirebirdServer::setPassword() {
     QProcess isql;
     isql.setProcessEnvironment(serverEnvironment());
     isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(isqlProgram(), {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-user"), user(), security});
+    isql.start(isqlProgram(),
+               {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-user"), user(), security});
     if (!isql.waitForStarted(10000)) {
         m_error = QStringLiteral("cannot run %1: %2").arg(isqlProgram(), isql.errorString());
         return false;
@@ -293,11 +287,11 @@ bool FirebirdServer::launch() {
     m_proc.setStandardInputFile(QProcess::nullDevice());
     m_proc.setStandardOutputFile(root.filePath(QStringLiteral("server.out")), QIODevice::Append);
     m_proc.setStandardErrorFile(root.filePath(QStringLiteral("server.out")), QIODevice::Append);
-    // Its own process group, so that stopping reaches every process it starts; and it goes
-    // when the test process dies without stopping it.
+    // Its own process group, so that stopping reaches every process it starts; and it is
+    // killed when the test process dies without stopping it.
     m_proc.setChildProcessModifier([] {
         ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
     m_proc.start();
     if (!m_proc.waitForStarted(10000)) {
@@ -311,8 +305,8 @@ bool FirebirdServer::launch() {
             m_error = QStringLiteral("the server ended at start:\n") + serverLog();
             return false;
         }
-        // Ask the service manager itself: a bare connection that sends nothing would keep a
-        // server thread waiting on it, and the server's shutdown with it.
+        // The service manager answers once the server listens; a login failure means that
+        // another program took the port.
         try {
             db::Services svc(serviceParams());
             svc.serverVersion();
@@ -320,8 +314,9 @@ bool FirebirdServer::launch() {
         } catch (const db::DbError& e) {
             m_error = e.text();
             if (e.isLoginFailure()) {
-                // someone else listens on the port
-                m_error = QStringLiteral("the server on port %1 does not accept the password: %2").arg(m_port).arg(e.text());
+                m_error = QStringLiteral("the server on port %1 does not accept the password: %2")
+                              .arg(m_port)
+                              .arg(e.text());
                 return false;
             }
         }
@@ -356,7 +351,9 @@ bool FirebirdServer::start() {
     return false;
 }
 
-bool FirebirdServer::isRunning() const { return m_proc.state() != QProcess::NotRunning; }
+bool FirebirdServer::isRunning() const {
+    return m_proc.state() != QProcess::NotRunning;
+}
 
 void FirebirdServer::stop() {
     if (m_proc.state() == QProcess::NotRunning)
@@ -364,17 +361,14 @@ void FirebirdServer::stop() {
     const qint64 pid = m_proc.processId();
     if (pid > 0)
         ::kill(-pid_t(pid), SIGTERM);
-    // The server's listener waits for connections up to a minute at a time and may notice the
-    // request to stop only when that wait ends: a connection to its port ends it at once.
-    QDeadlineTimer deadline(10000);
-    while (!m_proc.waitForFinished(100) && !deadline.hasExpired())
-        pokePort(m_port);
-    if (m_proc.state() != QProcess::NotRunning) {
+    // The server usually ends within a tenth of a second. Now and then, once clients have come
+    // and gone, its shutdown waits for an idle worker's minute-long timeout; like the engine's
+    // own guardian, give it a few seconds and then kill it (its databases are scratch files).
+    if (!m_proc.waitForFinished(3000)) {
         if (pid > 0)
             ::kill(-pid_t(pid), SIGKILL);
         m_proc.waitForFinished(5000);
     }
-    fprintf(stderr, "STOP %lld\n", dbg.elapsed());
 }
 
 } // namespace vc::test

@@ -87,12 +87,12 @@ private:
 
 // Starts `server` in a test function: skips the test when no private server can run here, fails
 // it when the server does not start.
-#define VC_START_FIREBIRD_SERVER(server)                                                                  \
-    do {                                                                                                  \
-        const QString vcReason_ = vc::test::FirebirdServer::unavailableReason();                          \
-        if (!vcReason_.isEmpty())                                                                         \
-            QSKIP(qPrintable(vcReason_));                                                                 \
-        if (!(server).start())                                                                            \
-            QFAIL(qPrintable(QStringLiteral("The private Firebird server did not start: ") +             \
-                             (server).errorString()));                                                   \
+#define VC_START_FIREBIRD_SERVER(server)                                                                     \
+    do {                                                                                                     \
+        const QString vcReason_ = vc::test::FirebirdServer::unavailableReason();                             \
+        if (!vcReason_.isEmpty())                                                                            \
+            QSKIP(qPrintable(vcReason_));                                                                    \
+        if (!(server).start())                                                                               \
+            QFAIL(qPrintable(QStringLiteral("The private Firebird server did not start: ") +                 \
+                             (server).errorString()));                                                       \
     } while (false)

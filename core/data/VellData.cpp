@@ -1,0 +1,366 @@
+#include "core/data/VellData.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/DataModuleHooks.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/hooks/ProgramTermination.h"
+#include "core/hooks/SilentAbort.h"
+#include "core/log/Log.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/state/RegisterNavigation.h"
+
+namespace vc {
+
+namespace {
+
+TVellData* g_instance = nullptr;
+DataSetValueComparer g_comparer;
+
+const QStringList kInstitutionKey = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                     QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")};
+
+db::ConnectParams defaultParams() {
+    db::ConnectParams p;
+    p.databaseName = QStringLiteral("VELLUMCARE.GDB");
+    p.charset = QStringLiteral("WIN1251");
+    p.sqlDialect = 3;
+    return p;
+}
+
+// The worker-post data set: the post with the names of its combination kind and contract type.
+const QString kRabotaSelect = QStringLiteral(
+    "select rabota.*, sumis.nazva, tip_dogov.nazva, \n"
+    "          rabota.AUTO_HAND  AUTO_HAND1, \n"
+    "          rabota.STAN_ZAPISI STAN_ZAPISI1 \n"
+    "from reg_kadr_rabota rabota \n"
+    "left outer join dic_tip_sumis sumis on (sumis.dic_tip_sumis_id=rabota.dic_tip_sumis_id) \n"
+    "left outer join dic_tip_dogov tip_dogov on \n"
+    "     (tip_dogov.dic_gr_nakaz_id=rabota.dic_gr_nakaz_id \n"
+    " and tip_dogov.dic_gr_pitan_id=rabota.dic_gr_pitan_id \n"
+    " and tip_dogov.dic_tip_dogov_id=rabota.dic_tip_dogov_id) ");
+
+} // namespace
+
+DataSetValueComparer SetDataSetValueComparer(DataSetValueComparer comparer) {
+    DataSetValueComparer previous = std::move(g_comparer);
+    g_comparer = std::move(comparer);
+    return previous;
+}
+
+TVellData* VellData() {
+    return g_instance;
+}
+
+TVellData& requireVellData() {
+    if (!g_instance)
+        throw db::DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
+    return *g_instance;
+}
+
+TVellData::TVellData(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("VellData"));
+
+    m_database = std::make_unique<db::Database>(defaultParams());
+    db::ConnectParams images = defaultParams();
+    images.databaseName.clear();
+    m_imagesDatabase = std::make_unique<db::Database>(images);
+
+    m_transaction1 = std::make_unique<db::Transaction>(*m_database, db::TransactionParams::write());
+    m_readTransaction = std::make_unique<db::Transaction>(
+        *m_database, db::TransactionParams{{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                            QStringLiteral("nowait")}});
+    m_tmpTransaction = std::make_unique<db::Transaction>(*m_database, db::TransactionParams::write());
+    m_imagesTransaction =
+        std::make_unique<db::Transaction>(*m_imagesDatabase, db::TransactionParams::write());
+
+    m_database->setErrorHook([this](const db::DbError& e) { ErrorHandler(*m_database, e); });
+    m_imagesDatabase->setErrorHook([this](const db::DbError& e) { ErrorHandler(*m_imagesDatabase, e); });
+
+    // The personnel card's data sets.
+    m_Reg_Kadr_Obraz = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Obraz"),
+                                       QStringLiteral("select * from reg_kadr_obraz"),
+                                       QStringLiteral("REG_KADR_OBRAZ"), QStringLiteral("REG_KADR_OBRAZ_ID"));
+    m_Reg_Rodyna =
+        makeCardDataSet(QStringLiteral("pFIBDataSetReg_Rodyna"), QStringLiteral("select * from reg_rodyna"),
+                        QStringLiteral("REG_RODYNA"), QStringLiteral("REG_RODYNA_ID"));
+    m_Reg_Kadr_Vchen = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vchen"),
+                                       QStringLiteral("select * from reg_kadr_vchen"),
+                                       QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
+    m_Reg_Kadr_Vchen_Zvan = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Vchen_Zvan"), QStringLiteral("select * from reg_kadr_vchen"),
+        QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
+    m_Reg_Kadr_Vchen_Akadem = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Vchen_Akadem"), QStringLiteral("select * from reg_kadr_vchen"),
+        QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
+    m_Reg_Kadr_Kval = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Kval"),
+                                      QStringLiteral("select * from reg_kadr_kval"),
+                                      QStringLiteral("REG_KADR_KVAL"), QStringLiteral("REG_KADR_KVAL_ID"));
+    m_Reg_Kadr_Attest = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Attest"), QStringLiteral("select * from reg_kadr_attest"),
+        QStringLiteral("REG_KADR_ATTEST"), QStringLiteral("REG_KADR_ATTEST_ID"));
+    m_Reg_Kadr_Derg = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Derg"),
+                                      QStringLiteral("select * from reg_kadr_derg"),
+                                      QStringLiteral("REG_KADR_DERG"), QStringLiteral("REG_KADR_DERG_ID"));
+    m_Reg_Kadr_Neprac = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Neprac"), QStringLiteral("select * from reg_kadr_neprac"),
+        QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("REG_KADR_NEPRAC_ID"));
+    m_Reg_Kadr_Viysk = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Viysk"),
+                                       QStringLiteral("select * from reg_kadr_viysk"),
+                                       QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("REG_KADR_VIYSK_ID"));
+    m_Reg_Kadr_Kateg = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Kateg"),
+                                       QStringLiteral("select * from reg_kadr_kateg"),
+                                       QStringLiteral("REG_KADR_KATEG"), QStringLiteral("REG_KADR_KATEG_ID"));
+    m_Reg_Kadr_Nagorod = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Nagorod"), QStringLiteral("select * from reg_kadr_nagorod"),
+        QStringLiteral("REG_KADR_NAGOROD"), QStringLiteral("REG_KADR_NAGOROD_ID"));
+    m_Reg_Kadr_Vibir = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vibir"),
+                                       QStringLiteral("select * from reg_kadr_vibir"),
+                                       QStringLiteral("REG_KADR_VIBIR"), QStringLiteral("REG_KADR_VIBIR_ID"));
+    m_Reg_Kadr_Trud = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Trud"),
+                                      QStringLiteral("select * from reg_kadr_trud"),
+                                      QStringLiteral("REG_KADR_TRUD"), QStringLiteral("REG_KADR_TRUD_ID"));
+    m_Reg_Kadr_Prizv = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Prizv"),
+                                       QStringLiteral("select * from reg_kadr_prizv"),
+                                       QStringLiteral("REG_KADR_PRIZV"), QStringLiteral("REG_KADR_PRIZV_ID"));
+    m_Reg_Kadr_Mova = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Mova"),
+                                      QStringLiteral("select * from reg_kadr_mova"),
+                                      QStringLiteral("REG_KADR_MOVA"), QStringLiteral("REG_KADR_MOVA_ID"));
+    m_Reg_Kadr_Licens = makeCardDataSet(
+        QStringLiteral("pFIBDataSetReg_Kadr_Licens"), QStringLiteral("select * from reg_kadr_licens"),
+        QStringLiteral("REG_KADR_LICENS"), QStringLiteral("REG_KADR_LICENS_ID"));
+    m_Reg_Kadr_Gol = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Gol"),
+                                     QStringLiteral("select * from reg_kadr_gol"),
+                                     QStringLiteral("REG_KADR_GOL"), QStringLiteral("REG_KADR_GOL_ID"));
+    m_Reg_Kadr_Vidp = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vidp"),
+                                      QStringLiteral("select * from reg_kadr_vidp"),
+                                      QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"));
+    m_Reg_Kadr_Opl = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Opl"),
+                                     QStringLiteral("select * from reg_kadr_opl"),
+                                     QStringLiteral("REG_KADR_OPL"), QStringLiteral("REG_KADR_OPL_ID"));
+    m_Reg_Kadr_Opl->setTransaction(*m_readTransaction);
+    m_Reg_Kadr_Rabota =
+        makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Rabota"), kRabotaSelect,
+                        QStringLiteral("REG_KADR_RABOTA"), QStringLiteral("REG_KADR_RABOTA_ID"));
+
+    m_RegShtatOpl = make(QStringLiteral("dsRegShtatOpl"), *m_transaction1, true);
+    m_RegShtatOpl->setSelectSql(QStringLiteral("select * from reg_shtat_opl"));
+    m_RegShtatOpl->setUpdateTable(
+        QStringLiteral("REG_SHTAT_OPL"),
+        kInstitutionKey + QStringList{QStringLiteral("REG_SHTAT_ID"), QStringLiteral("REG_SHTAT_OPL_ID")});
+    m_RegShtatOpl->setCachedUpdates(true);
+
+    // Both payment data sets sort by the personal payment data set's handler.
+    for (db::DataSet* d :
+         {m_Reg_Kadr_Obraz,        m_Reg_Rodyna,     m_Reg_Kadr_Vchen,  m_Reg_Kadr_Vchen_Zvan,
+          m_Reg_Kadr_Vchen_Akadem, m_Reg_Kadr_Kval,  m_Reg_Kadr_Attest, m_Reg_Kadr_Derg,
+          m_Reg_Kadr_Neprac,       m_Reg_Kadr_Viysk, m_Reg_Kadr_Kateg,  m_Reg_Kadr_Nagorod,
+          m_Reg_Kadr_Vibir,        m_Reg_Kadr_Trud,  m_Reg_Kadr_Prizv,  m_Reg_Kadr_Mova,
+          m_Reg_Kadr_Licens,       m_Reg_Kadr_Gol,   m_Reg_Kadr_Vidp,   m_Reg_Kadr_Opl,
+          m_Reg_Kadr_Rabota})
+        setComparison(d, d);
+    setComparison(m_RegShtatOpl, m_Reg_Kadr_Opl);
+
+    // Dictionaries and settings.
+    auto dictionary = [this](const QString& name, const QString& select) {
+        db::DataSet* d = make(name, *m_transaction1, true);
+        d->setSelectSql(select);
+        return d;
+    };
+    m_Gitlo = dictionary(QStringLiteral("pFIBDataSetGitlo"),
+                         QStringLiteral("select * from dic_gitlo order by nazva"));
+    m_Rod_Stan = dictionary(QStringLiteral("pFIBDataSetRod_Stan"),
+                            QStringLiteral("select * from dic_rod_stan order by nazva"));
+    m_Stan_Zapisi = dictionary(QStringLiteral("pFIBDataSetStan_Zapisi"),
+                               QStringLiteral("select * from dic_stan_zapisi order by nazva"));
+    m_Dic_Med_Prac2 =
+        dictionary(QStringLiteral("pFIBDataSetDic_Med_Prac2"),
+                   QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"));
+    m_Dic_Spec2 = dictionary(QStringLiteral("pFIBDataSetDic_Spec2"),
+                             QStringLiteral("select * from dic_spec order by nazva"));
+
+    m_Dic_Podrazd =
+        dictionary(QStringLiteral("pFIBDataSetDic_Podrazd"), QStringLiteral("select * from dic_podrazd"));
+    m_Dic_Podrazd->setUpdateTable(QStringLiteral("DIC_PODRAZD"));
+    m_Dic_Podrazd->setUpdateChangedFieldsOnly(true);
+    setComparison(m_Dic_Podrazd, m_Dic_Podrazd);
+    m_Dic_Podrazd->events().afterScroll = [this](db::DataSet& d) { pFIBDataSetDic_PodrazdAfterScroll(d); };
+
+    m_PrgTuning =
+        dictionary(QStringLiteral("pFIBDataSetPrgTuning"), QStringLiteral("select * from prg_tuning"));
+    m_PrgTuning->setUpdateTable(QStringLiteral("PRG_TUNING"), {QStringLiteral("PRG_TUNING_ID")});
+    m_PrgTuning->events().afterPost = [this](db::DataSet& d) { pFIBDataSetPrgTuningAfterPost(d); };
+
+    m_PrgTuning2 =
+        dictionary(QStringLiteral("pFIBDataSetPrgTuning2"), QStringLiteral("select * from prg_tuning2"));
+    m_PrgTuning2->setUpdateTable(QStringLiteral("PRG_TUNING2"), {QStringLiteral("PRG_TUNING2_ID")});
+    m_PrgTuning2->setStatement(
+        db::StatementKind::Insert,
+        QStringLiteral(
+            "insert into prg_tuning2(prg_tuning2_id, gbak_last) values(:prg_tuning2_id, :gbak_last)"));
+
+    // Scratch components.
+    m_temp[0] = make(QStringLiteral("pFIBDataSetTemp"), *m_transaction1, false);
+    for (int i = 1; i <= 10; ++i)
+        m_temp[i] = make(QStringLiteral("pFIBDataSetTemp%1").arg(i), *m_transaction1, false);
+    m_tmpDataSet = make(QStringLiteral("pFIBDataSetTmp"), *m_transaction1, false);
+    m_query1 = std::make_unique<db::Query>(*m_database, *m_transaction1);
+    m_query2 = std::make_unique<db::Query>(*m_database, *m_transaction1);
+    m_tmpQuery = std::make_unique<db::Query>(*m_database, *m_tmpTransaction);
+
+    m_memoryDataVidp = TMemoryTable(vacationSummaryFields());
+
+    setMainConnection(m_database.get());
+    setDefaultTransaction(m_transaction1.get());
+    // The log's header names the database version while the database can be read.
+    SetLogDatabaseVersionSource([this]() -> std::optional<QString> {
+        if (m_connectionLost || !m_database->isAttached())
+            return std::nullopt;
+        db::Transaction tr(*m_database, db::TransactionParams::readOnly());
+        db::Query q(*m_database, tr);
+        q.setSql(QStringLiteral("select gdb_ver from prg_tuning"));
+        const QVariant v = q.scalar();
+        tr.commit();
+        if (!v.isValid())
+            return std::nullopt;
+        return v.toString().trimmed();
+    });
+    g_instance = this;
+}
+
+TVellData::~TVellData() {
+    if (g_instance == this)
+        g_instance = nullptr;
+    SetLogDatabaseVersionSource({});
+    if (defaultTransaction() == m_transaction1.get())
+        setDefaultTransaction(nullptr);
+    if (mainConnection() == m_database.get())
+        setMainConnection(nullptr);
+    // The queries and data sets go before the transactions, these before the connections.
+    m_tmpQuery.reset();
+    m_query2.reset();
+    m_query1.reset();
+    m_dataSets.clear();
+    m_imagesTransaction.reset();
+    m_tmpTransaction.reset();
+    m_readTransaction.reset();
+    m_transaction1.reset();
+    m_imagesDatabase.reset();
+    m_database.reset();
+}
+
+db::DataSet* TVellData::make(const QString& name, db::Transaction& tr, bool shared) {
+    auto d = std::make_unique<db::DataSet>(*m_database, tr);
+    d->setObjectName(name);
+    db::DataSet* raw = d.get();
+    m_dataSets.push_back({name, std::move(d)});
+    if (shared)
+        m_sharedNames << name;
+    return raw;
+}
+
+db::DataSet* TVellData::makeCardDataSet(const QString& name, const QString& select, const QString& table,
+                                        const QString& ownKey) {
+    db::DataSet* d = make(name, *m_transaction1, true);
+    d->setSelectSql(select);
+    d->setUpdateTable(table, kInstitutionKey + QStringList{QStringLiteral("REG_KADR_PD_ID"), ownKey});
+    d->setCachedUpdates(true);
+    return d;
+}
+
+void TVellData::setComparison(db::DataSet* dataSet, db::DataSet* owner) {
+    dataSet->setCompareHook([this, owner](const db::FieldInfo& f, const QVariant& a, const QVariant& b) {
+        return CompareFieldValues(*owner, f, a, b);
+    });
+}
+
+db::DataSet* TVellData::dataSet(const QString& name) const {
+    for (const Named& n : m_dataSets)
+        if (n.name.compare(name, Qt::CaseInsensitive) == 0)
+            return n.dataSet.get();
+    return nullptr;
+}
+
+QStringList TVellData::sharedDataSetNames() const {
+    return m_sharedNames;
+}
+
+QString TVellData::pictureFileFilter() {
+    return QStringLiteral("All (*.jpg *.jpeg *.bmp);;JPEG Image File (*.jpg *.jpeg);;Bitmaps (*.bmp)");
+}
+
+int TVellData::CompareFieldValues(db::DataSet& owner, const db::FieldInfo& field, const QVariant& a,
+                                  const QVariant& b) const {
+    if (g_comparer)
+        return g_comparer(field, a, b, owner);
+    return db::DataSet::compareValues(a, b);
+}
+
+void TVellData::pFIBDatabaseLostConnect() {
+    if (m_connectionLost)
+        return;
+    m_connectionLost = true;
+    ShowError(tr("Втрачення з'єднання з базою даних.\r\nПодальша робота не можлива.\r\nПрограма буде "
+                 "завершена.\r\nПеред наступною роботою переконайтеся що сервер БД доступний"));
+    RequestProgramTermination();
+}
+
+void TVellData::ErrorHandler(const db::Database& database, const db::DbError& error) {
+    // While connecting, a network error means "cannot connect": log-on reports it itself.
+    if (!error.isLostConnection() || !database.isAttached())
+        return;
+    pFIBDatabaseLostConnect();
+    throw SilentAbort(error);
+}
+
+void TVellData::pFIBDataSetPrgTuningAfterPost(db::DataSet& dataSet) {
+    const auto& show = dataModuleHooks().showWorkingDate;
+    if (!show)
+        return;
+    // The date as the posting transaction now sees it.
+    db::Query q(*m_database, dataSet.updateTransaction());
+    q.setSql(QStringLiteral("select SYST_DATE from prg_tuning"));
+    const QVariant v = q.scalar();
+    show(v.isValid() ? v.toDate() : QDate());
+}
+
+void TVellData::pFIBDataSetDic_PodrazdAfterScroll(db::DataSet& dataSet) {
+    const DataModuleHooks& h = dataModuleHooks();
+    if (!h.ensureStaffScheduleWindow)
+        return; // no staff-schedule window in this program
+    auto ask = [](const std::function<bool()>& f) { return f && f(); };
+    h.ensureStaffScheduleWindow();
+    if (!ask(h.staffScheduleShowing) || ask(h.subdivisionStaffReportExists))
+        return;
+    if (dataSet.controlsDisabled() || dataSet.state() != db::DataSetState::Browse)
+        return;
+    if (ask(h.staffScheduleShowsSubdivision))
+        SyncStaffScheduleWithSubdivision();
+    if (!ask(h.staffScheduleWorkersBySubdivision))
+        return;
+    if (!dataSet.isEmpty() && (dataSet.bof() || dataSet.eof()))
+        return;
+    if (!h.selectStaffScheduleWorkers)
+        return;
+    const auto number = [&](const char* field) {
+        return QString::number(dataSet.asInt64(QString::fromLatin1(field)));
+    };
+    const QString filter =
+        QStringLiteral("  and rabota.org_dic_oblast_id = ") + number("dic_oblast_id") +
+        QStringLiteral("  and rabota.org_gruppa = ") + number("gruppa") +
+        QStringLiteral("  and rabota.org_territoriy = ") + number("territoriy") +
+        QStringLiteral("  and rabota.org_nom_ustan = ") + number("nom_ustan") +
+        QStringLiteral("  and rabota.reg_shtat_id in ") + QStringLiteral("      (select sh.reg_shtat_id ") +
+        QStringLiteral("       from reg_shtat sh ") +
+        QStringLiteral("       where sh.dic_oblast_id = rabota.org_dic_oblast_id ") +
+        QStringLiteral("         and sh.gruppa = rabota.org_gruppa ") +
+        QStringLiteral("         and sh.territoriy = rabota.org_territoriy ") +
+        QStringLiteral("         and sh.nom_ustan = rabota.org_nom_ustan ") +
+        QStringLiteral("         and sh.dic_podrazd_id = ") + number("dic_podrazd_id") + QStringLiteral(")");
+    h.selectStaffScheduleWorkers(filter);
+}
+
+} // namespace vc

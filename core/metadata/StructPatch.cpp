@@ -1,0 +1,395 @@
+#include "core/metadata/StructPatch.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/Log.h"
+#include "core/objects/DefaultTransaction.h"
+
+#include <QList>
+#include <vector>
+
+namespace vc {
+
+namespace {
+
+// The role that gets all rights on the tables the patch creates.
+const QString kAdminRole = QStringLiteral("POWERADMIN");
+
+struct Column {
+    const char *name;
+    const char *ddl;
+};
+
+} // namespace
+
+// One step of the patch:
+// - a table step (columns empty) creates `table` when it is missing, running each group of
+//   `transactions` in a transaction of its own;
+// - a column step adds each of `columns` that `table` lacks, all in one transaction, and then,
+//   when the column `followUpColumn` was among them, runs `followUp` (which fills it);
+// - a widening step (widenTo > 0) widens the text column `columns[0]` to `widenTo` characters
+//   when it is narrower.
+struct TStructPatch::Step {
+    const char *table;
+    std::vector<std::vector<const char *>> transactions;
+    std::vector<Column> columns;
+    const char *followUpColumn = nullptr;
+    const char *followUp = nullptr;
+    int widenTo = 0;
+};
+
+namespace {
+
+// The steps in the order they run. Every column is tested on its own: a column that exists
+// never keeps the step from adding the others next to it.
+const std::vector<TStructPatch::Step> &patchSteps() {
+    static const std::vector<TStructPatch::Step> steps = {
+        {"POSTTRANSFER",
+         {{"CREATE TABLE POSTTRANSFER ( DIC_OBLAST_ID          KOD NOT NULL, GRUPPA                 INTEGER NOT NULL, "
+           "TERRITORIY             INTEGER NOT NULL, NOM_USTAN              INTEGER NOT NULL, "
+           "REG_KADR_PD_ID         KOD NOT NULL, REG_KADR_RABOTA_ID     KOD NOT NULL, "
+           "TRANSFER_RABOTA_ID     KOD NOT NULL, TRANSFERDATE           TIMESTAMP, "
+           "NAZVA_PODR             VARCHAR(1000) COLLATE WIN1251_UA, NAZVA_POS              VARCHAR(1000) COLLATE WIN1251_UA ) ",
+           "ALTER TABLE POSTTRANSFER ADD CONSTRAINT PK_POSTTRANSFER PRIMARY KEY "
+           "(DIC_OBLAST_ID,GRUPPA,TERRITORIY,NOM_USTAN,REG_KADR_PD_ID,REG_KADR_RABOTA_ID)"},
+          {"GRANT ALL ON POSTTRANSFER TO POWERADMIN"}},
+         {}},
+        {"REG_VACATION_REST",
+         {{"CREATE TABLE REG_VACATION_REST ( DIC_OBLAST_ID   KOD NOT NULL, GRUPPA          KOD NOT NULL, "
+           "TERRITORIY      KOD NOT NULL, NOM_USTAN       KOD NOT NULL, REG_KADR_PD_ID  KOD NOT NULL, "
+           "POSTNAME        VARCHAR(512), PODRNAME        VARCHAR(512), VTYPE           INTEGER, "
+           "BPERIOD         DATE, EPERIOD         DATE, REST            INTEGER, TYPENAME        VARCHAR(512), "
+           "POSTID          KOD)"},
+          {"GRANT ALL ON REG_VACATION_REST TO POWERADMIN"}},
+         {}},
+        {"REPORTS",
+         {{"CREATE TABLE REPORTS ( REPORTID       INTEGER NOT NULL, RECORDTYPE     INTEGER DEFAULT 0 NOT NULL, "
+           "PART           INTEGER DEFAULT 0 NOT NULL, CONFIGURATION  VARCHAR(32762) COLLATE WIN1251_UA)"},
+          {"GRANT ALL ON REPORTS TO POWERADMIN"}},
+         {}},
+        {"REG_KADR_VIDP", {}, {{"REG_KEY_RABOTA_ID", "ALTER TABLE REG_KADR_VIDP ADD REG_KEY_RABOTA_ID INTEGER"}}},
+        {"REG_NAKAZ_TXT_P", {}, {{"MERGED_P_ID", "ALTER TABLE REG_NAKAZ_TXT_P ADD MERGED_P_ID KOD"}}},
+        {"REG_KADR_VIDP", {}, {{"ADDDAYS", "ALTER TABLE REG_KADR_VIDP ADD ADDDAYS INTEGER"}}},
+        {"REG_KADR_VIDP", {}, {{"SUBDAYS", "ALTER TABLE REG_KADR_VIDP ADD SUBDAYS INTEGER"}}},
+        {"REG_USTAN", {}, {{"WEBSITE", "ALTER TABLE REG_USTAN ADD WEBSITE VARCHAR(1000)"}}},
+        {"REG_KADR_VIYSK",
+         {},
+         {{"MESSAGE_DATE", "ALTER TABLE reg_kadr_viysk ADD MESSAGE_DATE TIMESTAMP"},
+          {"MESSAGE_NUMBER", "ALTER TABLE reg_kadr_viysk ADD MESSAGE_NUMBER VARCHAR(128)"}}},
+        {"REG_KADR_VIYSK",
+         {},
+         {{"DOCDATE", "ALTER TABLE REG_KADR_VIYSK ADD DOCDATE TIMESTAMP"},
+          {"DOCISSUED", "ALTER TABLE REG_KADR_VIYSK ADD DOCISSUED VARCHAR(1024) CHARACTER SET WIN1251 COLLATE WIN1251_UA"},
+          {"DELAYTERM", "ALTER TABLE REG_KADR_VIYSK ADD DELAYTERM VARCHAR(512) CHARACTER SET WIN1251 COLLATE WIN1251_UA"},
+          {"DELAYREASON",
+           "ALTER TABLE REG_KADR_VIYSK ADD DELAYREASON VARCHAR(512) CHARACTER SET WIN1251 COLLATE WIN1251_UA"},
+          {"RESERVATIONTERM",
+           "ALTER TABLE REG_KADR_VIYSK ADD RESERVATIONTERM VARCHAR(512) CHARACTER SET WIN1251 COLLATE WIN1251_UA"},
+          {"MPDATE", "ALTER TABLE REG_KADR_VIYSK ADD MPDATE TIMESTAMP"},
+          {"MPNUMBER", "ALTER TABLE REG_KADR_VIYSK ADD MPNUMBER VARCHAR(64) CHARACTER SET WIN1251 COLLATE WIN1251_UA"},
+          {"PASSERVICE", "ALTER TABLE REG_KADR_VIYSK ADD PASSERVICE CHAR(3) CHARACTER SET WIN1251 COLLATE WIN1251_UA"}}},
+        {"REG_KADR_VIYSK",
+         {},
+         {{"VODTIME", "ALTER TABLE REG_KADR_VIYSK ADD VODTIME TIME"},
+          {"RESERVATION", "ALTER TABLE REG_KADR_VIYSK ADD RESERVATION SMALLINT DEFAULT 0 NOT NULL"}},
+         "RESERVATION",
+         "update reg_kadr_viysk set reg_kadr_viysk.reservation = 1 where not((reg_kadr_viysk.reservationterm is null) "
+         "or (reg_kadr_viysk.reservationterm = ''))"},
+        {"REG_KADR_KVAL", {}, {{"CERTIFICATE_NUM_K", nullptr}}, nullptr, nullptr, 32},
+        {"REG_KADR_VIYSK", {}, {{"POSV_NOM", nullptr}}, nullptr, nullptr, 32},
+        {"REG_KADR_VIYSK", {}, {{"VIDST_TERMIN", nullptr}}, nullptr, nullptr, 128},
+        {"REG_KADR_VIYSK_CHANGE",
+         {{"CREATE TABLE REG_KADR_VIYSK_CHANGE (DIC_OBLAST_ID          KOD NOT NULL, GRUPPA                 INTEGER NOT NULL, "
+           "TERRITORIY             INTEGER NOT NULL, NOM_USTAN              INTEGER NOT NULL, "
+           "REG_KADR_PD_ID         KOD NOT NULL, REG_KADR_VIYSK_CHANGE_ID  KOD NOT NULL, "
+           "MESSAGENUM             VARCHAR(32) COLLATE WIN1251_UA, MESSAGEDATE            DATE, "
+           "CHANGEDATA             VARCHAR(1024) COLLATE WIN1251_UA, CHANGEDOC              VARCHAR(1024) COLLATE WIN1251_UA)"},
+          {"ALTER TABLE REG_KADR_VIYSK_CHANGE ADD CONSTRAINT PK_REG_KADR_VIYSK_CHANGE PRIMARY KEY "
+           "(DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID, REG_KADR_VIYSK_CHANGE_ID)",
+           "ALTER TABLE REG_KADR_VIYSK_CHANGE ADD CONSTRAINT FK_REG_KADR_VIYSK_CHANGE_1 FOREIGN KEY "
+           "(DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID) REFERENCES REG_KADR_PD "
+           "(DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID) ON DELETE CASCADE ON UPDATE CASCADE",
+           "GRANT ALL ON REG_KADR_VIYSK_CHANGE TO POWERADMIN"}},
+         {}},
+        {"DIC_PODRAZD", {}, {{"MED_LEVEL", "ALTER TABLE DIC_PODRAZD ADD med_level VARCHAR(12)"}}},
+        {"REG_KADR_PD", {}, {{"AFTEREDU", "ALTER TABLE REG_KADR_PD ADD AFTEREDU SMALLINT"}}},
+        // The mapping rows go with the worker: its key columns cannot be set to null.
+        {"REG_KADR_KVAL_MAPPING",
+         {{"CREATE TABLE REG_KADR_KVAL_MAPPING (DIC_OBLAST_ID INTEGER NOT NULL,GRUPPA INTEGER NOT NULL,"
+           "TERRITORIY INTEGER NOT NULL,NOM_USTAN INTEGER NOT NULL,REG_KADR_PD_ID INTEGER NOT NULL,"
+           "FIO VARCHAR(1000),DATE_INST TIMESTAMP)",
+           "ALTER TABLE REG_KADR_KVAL_MAPPING ADD CONSTRAINT FK_KADR_KVAL_MAPPING FOREIGN KEY "
+           "(DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID) REFERENCES REG_KADR_PD "
+           "(DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID) ON UPDATE CASCADE ON DELETE CASCADE"},
+          {"GRANT ALL ON REG_KADR_KVAL_MAPPING TO POWERADMIN"}},
+         {}},
+        {"DIC_PROHODG", {}, {{"CODE", "ALTER TABLE DIC_PROHODG ADD CODE VARCHAR(4) DEFAULT ''"}}},
+        {"DIC_PODRAZD", {}, {{"SEPARATE", "ALTER TABLE DIC_PODRAZD ADD SEPARATE SMALLINT DEFAULT 0 NOT NULL"}}},
+        {"REG_KADR_RABOTA",
+         {},
+         {{"NOTES", "ALTER TABLE REG_KADR_RABOTA ADD NOTES VARCHAR(512) CHARACTER SET WIN1251 COLLATE WIN1251_UA"}}},
+        {"REG_KADR_VIDP",
+         {},
+         {{"NOTES", "ALTER TABLE REG_KADR_VIDP ADD NOTES VARCHAR(512) CHARACTER SET WIN1251 COLLATE WIN1251_UA"}}},
+        {"USR$USERS",
+         {{"CREATE TABLE USR$USERS ( LOGIN             VARCHAR(32) NOT NULL, NAME              VARCHAR(256), "
+           "DIC_OBLAST_ID          KOD, GRUPPA                 KOD, TERRITORIY             KOD, "
+           "NOM_USTAN              KOD ) ",
+           "ALTER TABLE USR$USERS ADD CONSTRAINT PK_USR$USERS PRIMARY KEY (LOGIN)"},
+          {"GRANT ALL ON USR$USERS TO POWERADMIN"}},
+         {}},
+    };
+    return steps;
+}
+} // namespace
+
+TStructPatch::TStructPatch(db::Database &db) : m_db(db) {}
+
+void TStructPatch::noteChange(const QString &what) {
+    m_changes << what;
+    WriteLog(QStringLiteral("Структура бази даних: ") + what);
+}
+
+void TStructPatch::execute(const QStringList &statements) {
+    db::Transaction tr(m_db);
+    tr.start();
+    for (const QString &sql : statements)
+        m_db.executeImmediate(tr, sql);
+    tr.commit(); // a failure leaves `tr` to roll back
+    for (const QString &sql : statements)
+        noteChange(sql.simplified());
+}
+
+bool TStructPatch::TableExists(const QString &table) {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.setSql(QStringLiteral("select rdb$relations.rdb$relation_id from rdb$relations "
+                            "where rdb$relations.rdb$relation_name = :name"));
+    q.setParam(QStringLiteral("name"), table.toUpper());
+    return q.scalar().isValid();
+}
+
+bool TStructPatch::ColumnExists(const QString &table, const QString &column) {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.setSql(QStringLiteral("select rdb$field_name from RDB$RELATION_FIELDS "
+                            "where rdb$relation_name = :tablename and rdb$field_name = :fieldname"));
+    q.setParam(QStringLiteral("tablename"), table.toUpper());
+    q.setParam(QStringLiteral("fieldname"), column.toUpper());
+    return q.scalar().isValid();
+}
+
+int TStructPatch::TextColumnLength(const QString &table, const QString &column) {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.setSql(QStringLiteral("select RDB$FIELDS.rdb$field_length from RDB$RELATION_FIELDS left join RDB$FIELDS on "
+                            "(RDB$FIELDS.rdb$field_name = RDB$RELATION_FIELDS.rdb$field_source) "
+                            "where RDB$RELATION_FIELDS.RDB$RELATION_NAME = :table and "
+                            "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :field and RDB$FIELDS.RDB$FIELD_TYPE = 37"));
+    q.setParam(QStringLiteral("table"), table.toUpper());
+    q.setParam(QStringLiteral("field"), column.toUpper());
+    const QVariant v = q.scalar();
+    return v.isValid() ? v.toInt() : 0;
+}
+
+bool TStructPatch::HasAnyRight(const QString &user, const QString &table) {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.setSql(QStringLiteral("select first 1 rdb$privilege from rdb$user_privileges "
+                            "where rdb$user = :username and rdb$relation_name = :tablename"));
+    q.setParam(QStringLiteral("username"), user.toUpper());
+    q.setParam(QStringLiteral("tablename"), table.toUpper());
+    return q.scalar().isValid();
+}
+
+void TStructPatch::grant(const QString &table) {
+    execute({QStringLiteral("GRANT ALL ON %1 TO %2").arg(table.toUpper(), kAdminRole)});
+}
+
+bool TStructPatch::IsExistPostTransferTable() {
+    const QString table = QStringLiteral("POSTTRANSFER");
+    if (!TableExists(table))
+        return false;
+    if (!HasAnyRight(kAdminRole, table))
+        grant(table);
+    return true;
+}
+
+bool TStructPatch::IsExistUsersTable() { return TableExists(QStringLiteral("USR$USERS")); }
+
+void TStructPatch::createTable(const Step &step) {
+    const QString table = QLatin1String(step.table);
+    const bool exists = table == u"POSTTRANSFER" ? IsExistPostTransferTable()
+                        : table == u"USR$USERS"  ? IsExistUsersTable()
+                                                 : TableExists(table);
+    if (exists)
+        return;
+    for (const auto &group : step.transactions) {
+        QStringList statements;
+        for (const char *sql : group)
+            statements << QString::fromUtf8(sql);
+        execute(statements);
+    }
+}
+
+void TStructPatch::addColumns(const Step &step) {
+    const QString table = QLatin1String(step.table);
+    QStringList statements;
+    bool followUp = false;
+    for (const Column &c : step.columns) {
+        if (ColumnExists(table, QLatin1String(c.name)))
+            continue;
+        statements << QString::fromUtf8(c.ddl);
+        if (step.followUpColumn && qstrcmp(step.followUpColumn, c.name) == 0)
+            followUp = true;
+    }
+    if (statements.isEmpty())
+        return;
+    execute(statements);
+    if (followUp) {
+        db::Transaction tr(m_db);
+        tr.start();
+        db::Query q(m_db, tr);
+        q.setSql(QString::fromUtf8(step.followUp));
+        q.execute();
+        const quint64 rows = q.rowsAffected();
+        tr.commit();
+        if (rows > 0)
+            noteChange(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(step.followUp).simplified()).arg(rows));
+    }
+}
+
+void TStructPatch::widen(const QString &table, const QString &column, int length) {
+    const int current = TextColumnLength(table, column);
+    if (current < 1 || current >= length)
+        return;
+    const QString sql = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, column).arg(length);
+    try {
+        execute({sql});
+    } catch (const std::exception &e) {
+        // The column keeps its width; the other steps go on.
+        WriteLog(QStringLiteral("Структура бази даних: %1 не виконано: %2").arg(sql, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void TStructPatch::runStep(const Step &step) {
+    if (step.widenTo > 0)
+        widen(QLatin1String(step.table), QLatin1String(step.columns.front().name), step.widenTo);
+    else if (step.columns.empty())
+        createTable(step);
+    else
+        addColumns(step);
+}
+
+void TStructPatch::renameStaffTypes() {
+    struct Rename {
+        int id;
+        const char *from, *name, *shortName;
+    };
+    // The first frees the name that the second gives to type 4.
+    static const Rename renames[] = {
+        {5, "фармацевти", "фармацевти (середня освіта)", "фармацевти (сер.осв.)"},
+        {4, "провізори", "фармацевти", "фармацевти"},
+    };
+    for (const Rename &r : renames) {
+        db::Transaction tr(m_db);
+        tr.start();
+        db::Query q(m_db, tr);
+        q.setSql(QStringLiteral("UPDATE DIC_MED_PRAC SET NAZVA = :nazva, NAZVA_SHORT = :nazva_short "
+                                "WHERE (DIC_MED_PRAC_ID = :id) and NAZVA = :old_nazva"));
+        q.setParam(QStringLiteral("nazva"), QString::fromUtf8(r.name));
+        q.setParam(QStringLiteral("nazva_short"), QString::fromUtf8(r.shortName));
+        q.setParam(QStringLiteral("id"), r.id);
+        q.setParam(QStringLiteral("old_nazva"), QString::fromUtf8(r.from));
+        q.execute();
+        const quint64 rows = q.rowsAffected();
+        tr.commit();
+        if (rows > 0)
+            noteChange(QStringLiteral("DIC_MED_PRAC %1: %2").arg(r.id).arg(QString::fromUtf8(r.name)));
+    }
+}
+
+void TStructPatch::resyncPostStaffTypeNames() {
+    struct Post {
+        QVariant nazva, oblast, gruppa, territoriy, ustan, pd, rabota;
+    };
+    QList<Post> posts;
+    {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.setSql(QStringLiteral(
+            "select r.nazva_med_prac, m.nazva, r.stan_zapisi, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, "
+            "r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r left join reg_shtat s on "
+            "(r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = s.territoriy "
+            "and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) left join dic_med_prac m on "
+            "(m.dic_med_prac_id = s.dic_med_prac_id) where r.nazva_med_prac <> m.nazva"));
+        q.execute();
+        while (q.next()) {
+            posts.append({q.value(QStringLiteral("nazva")), q.value(QStringLiteral("dic_oblast_id")),
+                          q.value(QStringLiteral("gruppa")), q.value(QStringLiteral("territoriy")),
+                          q.value(QStringLiteral("nom_ustan")), q.value(QStringLiteral("reg_kadr_pd_id")),
+                          q.value(QStringLiteral("reg_kadr_rabota_id"))});
+        }
+    }
+    if (posts.isEmpty())
+        return;
+    db::Transaction tr(m_db);
+    tr.start();
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("update reg_kadr_rabota set nazva_med_prac = :nazva where dic_oblast_id = :dic_oblast_id "
+                             "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
+                             "reg_kadr_pd_id = :reg_kadr_pd_id and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+    for (const Post &p : posts) {
+        q.setParam(QStringLiteral("nazva"), p.nazva);
+        q.setParam(QStringLiteral("dic_oblast_id"), p.oblast);
+        q.setParam(QStringLiteral("gruppa"), p.gruppa);
+        q.setParam(QStringLiteral("territoriy"), p.territoriy);
+        q.setParam(QStringLiteral("nom_ustan"), p.ustan);
+        q.setParam(QStringLiteral("reg_kadr_pd_id"), p.pd);
+        q.setParam(QStringLiteral("reg_kadr_rabota_id"), p.rabota);
+        q.execute();
+    }
+    tr.commit();
+    noteChange(QStringLiteral("REG_KADR_RABOTA.NAZVA_MED_PRAC: %1").arg(posts.size()));
+}
+
+bool TStructPatch::Run() {
+    m_changes.clear();
+    m_error.clear();
+    try {
+        for (const Step &step : patchSteps())
+            runStep(step);
+        renameStaffTypes();
+        resyncPostStaffTypeNames();
+    } catch (const db::DbError &e) {
+        m_error = e.text();
+    } catch (const std::exception &e) {
+        m_error = QString::fromLocal8Bit(e.what());
+    }
+    if (m_error.isEmpty())
+        return true;
+    WriteLog(QStringLiteral("Структура бази даних: ") + m_error);
+    ShowError(m_error);
+    return false;
+}
+
+bool IsStructPatchUser(const QString &userName) {
+    return userName.trimmed().compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+}
+
+bool CheckStruct(db::Database &db) { return TStructPatch(db).Run(); }
+
+bool CheckStruct() { return CheckStruct(requireMainConnection()); }
+
+bool CheckStructOnLogOn(db::Database &db, const QString &userName) {
+    return !IsStructPatchUser(userName) || CheckStruct(db);
+}
+
+bool IsExistPostTransferTable(db::Database &db) { return TStructPatch(db).IsExistPostTransferTable(); }
+
+bool IsExistUsersTable(db::Database &db) { return TStructPatch(db).IsExistUsersTable(); }
+
+} // namespace vc

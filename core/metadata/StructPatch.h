@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc {
+
+// Besides the versioned upgrade scripts, the program repairs a fixed list of structure
+// differences itself when the database administrator logs on: tables and columns that later
+// program versions need are created when missing, three text columns are widened, the role
+// POWERADMIN gets its rights on the newer tables, two staff-type names are corrected and the
+// staff-type names copied into posts are brought back in line with the staff schedule. Every
+// step tests the system tables first, so running it again changes nothing.
+//
+// Every change runs in a transaction of its own on the given connection. The first error of a
+// step (other than a failed widening, which leaves the column as it is) stops the run; it is
+// shown in the error box, and the steps already committed stay done.
+class TStructPatch {
+public:
+    explicit TStructPatch(db::Database &db);
+
+    // Runs all steps in order; false when a step failed (its error has been shown).
+    bool Run();
+
+    // True when the table POSTTRANSFER exists; when it exists and POWERADMIN holds no right on
+    // it, grants all rights on it first.
+    bool IsExistPostTransferTable();
+    // True when the table USR$USERS exists.
+    bool IsExistUsersTable();
+
+    // The statements that changed something in the last Run (DDL, grants, and updates that
+    // touched rows), in order; the same lines go to the program log.
+    const QStringList &Changes() const { return m_changes; }
+    // The error of the step that stopped the last Run; empty when it ran to the end.
+    QString ErrorText() const { return m_error; }
+
+    // The system-table tests of the steps (names are upper-cased).
+    bool TableExists(const QString &table);
+    bool ColumnExists(const QString &table, const QString &column);
+    // Declared length of a variable-length text column; 0 when there is none or it is null.
+    int TextColumnLength(const QString &table, const QString &column);
+    bool HasAnyRight(const QString &user, const QString &table);
+
+    // One step of the patch (defined with the table of steps).
+    struct Step;
+
+private:
+    void runStep(const Step &step);
+    void createTable(const Step &step);
+    void addColumns(const Step &step);
+    void widen(const QString &table, const QString &column, int length);
+    void grant(const QString &table);
+    void renameStaffTypes();
+    void resyncPostStaffTypeNames();
+    void execute(const QStringList &statements); // one transaction, committed
+    void noteChange(const QString &what);
+
+    db::Database &m_db;
+    QStringList m_changes;
+    QString m_error;
+};
+
+// True for the user who may patch the structure at log-on: SYSDBA (in any letter case, as the
+// engine treats user names). Any other user, POWERADMIN included, never runs the patch.
+bool IsStructPatchUser(const QString &userName);
+
+// Runs the patch on the database; false when a step failed (its error has been shown).
+bool CheckStruct(db::Database &db);
+// On the data module's main connection.
+bool CheckStruct();
+// The log-on's call: the patch runs only for IsStructPatchUser(userName); true when it did not
+// run or ran to the end.
+bool CheckStructOnLogOn(db::Database &db, const QString &userName);
+
+bool IsExistPostTransferTable(db::Database &db);
+bool IsExistUsersTable(db::Database &db);
+
+} // namespace vc

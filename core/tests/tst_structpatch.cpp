@@ -1,0 +1,400 @@
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/metadata/StructPatch.h"
+#include "core/tests/support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace vc;
+
+namespace {
+
+void run(db::Database &d, const QStringList &statements) {
+    db::Transaction tr(d);
+    tr.start();
+    for (const QString &sql : statements)
+        d.executeImmediate(tr, sql);
+    tr.commit();
+}
+
+QVariant scalar(db::Database &d, const QString &sql, const QVariantMap &params = {}) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    return q.scalar();
+}
+
+// A database of an older program version: the tables the patch works on, without what later
+// versions added, and a few rows for the data steps. POSTTRANSFER is already there, but
+// POWERADMIN has no right on it; REG_KADR_VIYSK already has RESERVATIONTERM (an earlier partial
+// upgrade), REG_KADR_VIDP already has NOTES while REG_KADR_RABOTA has not.
+void makeOlderDatabase(db::Database &d) {
+    const QString ik = QStringLiteral("DIC_OBLAST_ID INTEGER NOT NULL, GRUPPA INTEGER NOT NULL, "
+                                      "TERRITORIY INTEGER NOT NULL, NOM_USTAN INTEGER NOT NULL");
+    const QString ikNames = QStringLiteral("DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN");
+    run(d, {QStringLiteral("CREATE DOMAIN KOD AS INTEGER"), QStringLiteral("CREATE ROLE POWERADMIN")});
+    run(d, {
+               QStringLiteral("CREATE TABLE REG_USTAN (%1, NAZVA VARCHAR(1000), PRIMARY KEY (%2))").arg(ik, ikNames),
+               QStringLiteral("CREATE TABLE REG_KADR_PD (%1, REG_KADR_PD_ID INTEGER NOT NULL, FIO VARCHAR(256), "
+                              "CONSTRAINT PK_REG_KADR_PD PRIMARY KEY (%2, REG_KADR_PD_ID))")
+                   .arg(ik, ikNames),
+               QStringLiteral("CREATE TABLE REG_KADR_RABOTA (%1, REG_KADR_PD_ID INTEGER NOT NULL, "
+                              "REG_KADR_RABOTA_ID INTEGER NOT NULL, ORG_DIC_OBLAST_ID INTEGER, ORG_GRUPPA INTEGER, "
+                              "ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, REG_SHTAT_ID INTEGER, "
+                              "NAZVA_MED_PRAC VARCHAR(1000), STAN_ZAPISI CHAR(1), "
+                              "PRIMARY KEY (%2, REG_KADR_PD_ID, REG_KADR_RABOTA_ID))")
+                   .arg(ik, ikNames),
+               QStringLiteral("CREATE TABLE REG_KADR_VIDP (%1, REG_KADR_PD_ID INTEGER NOT NULL, "
+                              "REG_KADR_VIDP_ID INTEGER NOT NULL, NOTES VARCHAR(512))")
+                   .arg(ik),
+               QStringLiteral("CREATE TABLE REG_NAKAZ_TXT_P (REG_NAKAZ_TXT_P_ID INTEGER NOT NULL)"),
+               QStringLiteral("CREATE TABLE REG_KADR_VIYSK (%1, REG_KADR_PD_ID INTEGER NOT NULL, "
+                              "REG_KADR_VIYSK_ID INTEGER NOT NULL, POSV_NOM VARCHAR(40), VIDST_TERMIN VARCHAR(100), "
+                              "RESERVATIONTERM VARCHAR(512))")
+                   .arg(ik),
+               QStringLiteral("CREATE TABLE REG_KADR_KVAL (%1, REG_KADR_PD_ID INTEGER NOT NULL, "
+                              "REG_KADR_KVAL_ID INTEGER NOT NULL, CERTIFICATE_NUM_K VARCHAR(20))")
+                   .arg(ik),
+               QStringLiteral("CREATE TABLE DIC_PODRAZD (%1, DIC_PODRAZD_ID INTEGER NOT NULL)").arg(ik),
+               QStringLiteral("CREATE TABLE DIC_PROHODG (DIC_PROHODG_ID INTEGER NOT NULL, NAZVA VARCHAR(100))"),
+               QStringLiteral("CREATE TABLE DIC_MED_PRAC (DIC_MED_PRAC_ID INTEGER NOT NULL PRIMARY KEY, "
+                              "NAZVA VARCHAR(1000), NAZVA_SHORT VARCHAR(100))"),
+               QStringLiteral("CREATE TABLE REG_SHTAT (%1, REG_SHTAT_ID INTEGER NOT NULL, DIC_MED_PRAC_ID INTEGER)")
+                   .arg(ik),
+               QStringLiteral("CREATE TABLE POSTTRANSFER (%1, REG_KADR_PD_ID KOD NOT NULL, REG_KADR_RABOTA_ID KOD NOT NULL, "
+                              "TRANSFER_RABOTA_ID KOD NOT NULL, TRANSFERDATE TIMESTAMP, NAZVA_PODR VARCHAR(1000), "
+                              "NAZVA_POS VARCHAR(1000))")
+                   .arg(ik),
+           });
+    run(d, {
+               QStringLiteral("INSERT INTO REG_USTAN VALUES (1, 2, 3, 4, 'Лікарня')"),
+               QStringLiteral("INSERT INTO REG_KADR_PD VALUES (1, 2, 3, 4, 10, 'Мар''яна Коваль')"),
+               QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (4, 'провізори', 'провізори')"),
+               QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (5, 'фармацевти', 'фармацевти')"),
+               // Staff rows of the institution 1/2/3/7 that owns the posts.
+               QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 100, 4)"),
+               QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 101, 5)"),
+               // Post 1 names type 4 by its old name, post 2 is right already, post 3 has no staff row.
+               QStringLiteral("INSERT INTO REG_KADR_RABOTA VALUES (1, 2, 3, 4, 10, 1, 1, 2, 3, 7, 100, 'провізори', '1')"),
+               QStringLiteral("INSERT INTO REG_KADR_RABOTA VALUES (1, 2, 3, 4, 10, 2, 1, 2, 3, 7, 101, "
+                              "'фармацевти (середня освіта)', '1')"),
+               QStringLiteral("INSERT INTO REG_KADR_RABOTA VALUES (1, 2, 3, 4, 10, 3, 1, 2, 3, 7, 999, 'інші', '1')"),
+               QStringLiteral("INSERT INTO REG_KADR_VIYSK VALUES (1, 2, 3, 4, 10, 1, 'AB', '2025', 'до 31.12.2025')"),
+               QStringLiteral("INSERT INTO REG_KADR_VIYSK VALUES (1, 2, 3, 4, 10, 2, 'CD', '', '')"),
+               QStringLiteral("INSERT INTO REG_KADR_VIYSK VALUES (1, 2, 3, 4, 10, 3, 'EF', NULL, NULL)"),
+           });
+}
+
+struct ColumnInfo {
+    bool exists = false;
+    int length = 0;
+    bool notNull = false;
+};
+
+ColumnInfo column(db::Database &d, const QString &table, const QString &name) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.setSql(QStringLiteral("select coalesce(f.rdb$character_length, f.rdb$field_length), "
+                            "coalesce(r.rdb$null_flag, f.rdb$null_flag, 0) from rdb$relation_fields r "
+                            "join rdb$fields f on f.rdb$field_name = r.rdb$field_source "
+                            "where r.rdb$relation_name = :t and r.rdb$field_name = :c"));
+    q.setParam(QStringLiteral("t"), table);
+    q.setParam(QStringLiteral("c"), name);
+    q.execute();
+    if (!q.next())
+        return {};
+    return {true, q.value(0).toInt(), q.value(1).toInt() == 1};
+}
+
+bool adminHasAll(db::Database &d, const QString &table) {
+    // ALL is the five privileges select, insert, update, delete and references.
+    return scalar(d,
+                  QStringLiteral("select count(distinct rdb$privilege) from rdb$user_privileges "
+                                 "where rdb$user = 'POWERADMIN' and rdb$relation_name = :t"),
+                  {{QStringLiteral("t"), table}})
+               .toInt()
+           >= 5;
+}
+
+} // namespace
+
+class TstStructPatch : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QList<MessageRequest> m_messages;
+
+    // The older database patched once, shared by the checks of what the patch did.
+    std::unique_ptr<test::ScratchDatabase> m_scratch;
+    std::unique_ptr<db::Database> m_db;
+    QStringList m_firstChanges;
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home->path()));
+        SetMessageHandler([this](const MessageRequest &r) {
+            m_messages << r;
+            return int(mrOk);
+        });
+        m_scratch = std::make_unique<test::ScratchDatabase>();
+        m_db = std::make_unique<db::Database>(m_scratch->params());
+        m_db->attach();
+        makeOlderDatabase(*m_db);
+
+        TStructPatch patch(*m_db);
+        QVERIFY2(patch.Run(), qPrintable(patch.ErrorText()));
+        m_firstChanges = patch.Changes();
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void cleanupTestCase() {
+        SetMessageHandler({});
+        m_db.reset();
+    }
+
+    void init() { m_messages.clear(); }
+
+    void tablesCreatedWithRights_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("key");
+        const QStringList ik{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
+        QTest::newRow("POSTTRANSFER (existed)") << "POSTTRANSFER" << QStringList{};
+        QTest::newRow("REG_VACATION_REST") << "REG_VACATION_REST" << QStringList{};
+        QTest::newRow("REPORTS") << "REPORTS" << QStringList{};
+        QTest::newRow("REG_KADR_VIYSK_CHANGE") << "REG_KADR_VIYSK_CHANGE"
+                                               << ik + QStringList{"REG_KADR_PD_ID", "REG_KADR_VIYSK_CHANGE_ID"};
+        QTest::newRow("REG_KADR_KVAL_MAPPING") << "REG_KADR_KVAL_MAPPING" << QStringList{};
+        QTest::newRow("USR$USERS") << "USR$USERS" << QStringList{"LOGIN"};
+    }
+    void tablesCreatedWithRights() {
+        QFETCH(QString, table);
+        QFETCH(QStringList, key);
+        TStructPatch patch(*m_db);
+        QVERIFY(patch.TableExists(table));
+        QVERIFY(adminHasAll(*m_db, table));
+        if (!key.isEmpty()) {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            db::Query q(*m_db, tr);
+            q.setSql(QStringLiteral("select s.rdb$field_name from rdb$relation_constraints c join rdb$index_segments s "
+                                    "on s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
+                                    "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"));
+            q.setParam(QStringLiteral("t"), table);
+            q.execute();
+            QStringList found;
+            while (q.next())
+                found << q.value(0).toString().trimmed();
+            QCOMPARE(found, key);
+        }
+    }
+
+    // The existing POSTTRANSFER got its grant and nothing else; the tables that were missing
+    // were created.
+    void whatTheFirstRunDid() {
+        QVERIFY(m_firstChanges.contains(QStringLiteral("GRANT ALL ON POSTTRANSFER TO POWERADMIN")));
+        for (const QString &c : m_firstChanges)
+            QVERIFY2(!c.startsWith(QStringLiteral("CREATE TABLE POSTTRANSFER")), qPrintable(c));
+        QVERIFY(m_firstChanges.filter(QStringLiteral("CREATE TABLE REG_VACATION_REST")).size() == 1);
+        // RESERVATIONTERM was there: its step added only the missing columns.
+        QVERIFY(m_firstChanges.filter(QStringLiteral("ADD RESERVATIONTERM")).isEmpty());
+        QVERIFY(m_firstChanges.filter(QStringLiteral("ADD DOCDATE")).size() == 1);
+    }
+
+    void columnsAdded_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("notNull");
+        QTest::newRow("vacation post key") << "REG_KADR_VIDP" << "REG_KEY_RABOTA_ID" << 4 << false;
+        QTest::newRow("merged item") << "REG_NAKAZ_TXT_P" << "MERGED_P_ID" << 4 << false;
+        QTest::newRow("added days") << "REG_KADR_VIDP" << "ADDDAYS" << 4 << false;
+        QTest::newRow("taken days") << "REG_KADR_VIDP" << "SUBDAYS" << 4 << false;
+        QTest::newRow("web site") << "REG_USTAN" << "WEBSITE" << 1000 << false;
+        QTest::newRow("message date") << "REG_KADR_VIYSK" << "MESSAGE_DATE" << 8 << false;
+        QTest::newRow("message number") << "REG_KADR_VIYSK" << "MESSAGE_NUMBER" << 128 << false;
+        QTest::newRow("document issued") << "REG_KADR_VIYSK" << "DOCISSUED" << 1024 << false;
+        QTest::newRow("delay reason") << "REG_KADR_VIYSK" << "DELAYREASON" << 512 << false;
+        QTest::newRow("mobilisation number") << "REG_KADR_VIYSK" << "MPNUMBER" << 64 << false;
+        QTest::newRow("passed service") << "REG_KADR_VIYSK" << "PASSERVICE" << 3 << false;
+        QTest::newRow("call-up time") << "REG_KADR_VIYSK" << "VODTIME" << 4 << false;
+        QTest::newRow("reservation") << "REG_KADR_VIYSK" << "RESERVATION" << 2 << true;
+        QTest::newRow("medical level") << "DIC_PODRAZD" << "MED_LEVEL" << 12 << false;
+        QTest::newRow("after education") << "REG_KADR_PD" << "AFTEREDU" << 2 << false;
+        QTest::newRow("training code") << "DIC_PROHODG" << "CODE" << 4 << false;
+        QTest::newRow("separate") << "DIC_PODRAZD" << "SEPARATE" << 2 << true;
+        QTest::newRow("post notes") << "REG_KADR_RABOTA" << "NOTES" << 512 << false;
+        QTest::newRow("vacation notes (existed)") << "REG_KADR_VIDP" << "NOTES" << 512 << false;
+    }
+    void columnsAdded() {
+        QFETCH(QString, table);
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        QFETCH(bool, notNull);
+        const ColumnInfo c = column(*m_db, table, name);
+        QVERIFY(c.exists);
+        QCOMPARE(c.length, length);
+        QCOMPARE(c.notNull, notNull);
+    }
+
+    // Narrow columns are widened; a column that is wide enough keeps its width.
+    void widths_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length");
+        QTest::newRow("certificate 20 -> 32") << "REG_KADR_KVAL" << "CERTIFICATE_NUM_K" << 32;
+        QTest::newRow("term 100 -> 128") << "REG_KADR_VIYSK" << "VIDST_TERMIN" << 128;
+        QTest::newRow("number 40 stays") << "REG_KADR_VIYSK" << "POSV_NOM" << 40;
+    }
+    void widths() {
+        QFETCH(QString, table);
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        QCOMPARE(column(*m_db, table, name).length, length);
+        QCOMPARE(TStructPatch(*m_db).TextColumnLength(table, name), length);
+    }
+
+    void textColumnLength() {
+        TStructPatch patch(*m_db);
+        QCOMPARE(patch.TextColumnLength(QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("NO_SUCH_COLUMN")), 0);
+        QCOMPARE(patch.TextColumnLength(QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("REG_KADR_VIYSK_ID")), 0);
+        QCOMPARE(patch.TextColumnLength(QStringLiteral("reg_kadr_viysk"), QStringLiteral("posv_nom")), 40);
+    }
+
+    void reservationFilled() {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        db::Query q(*m_db, tr);
+        q.setSql(QStringLiteral("select reservation from reg_kadr_viysk order by reg_kadr_viysk_id"));
+        q.execute();
+        QList<int> values;
+        while (q.next())
+            values << q.value(0).toInt();
+        QCOMPARE(values, (QList<int>{1, 0, 0}));
+    }
+
+    // The worker's mapping rows go with the worker (its key columns cannot be set to null).
+    void mappingFollowsTheWorker() {
+        QCOMPARE(scalar(*m_db, QStringLiteral("select trim(rdb$delete_rule) || '/' || trim(rdb$update_rule) "
+                                              "from rdb$ref_constraints where rdb$constraint_name = "
+                                              "'FK_KADR_KVAL_MAPPING'"))
+                     .toString(),
+                 QStringLiteral("CASCADE/CASCADE"));
+        run(*m_db, {QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                   "reg_kadr_pd_id, fio) values (1, 2, 3, 4, 11, 'Тест')"),
+                    QStringLiteral("insert into reg_kadr_kval_mapping values (1, 2, 3, 4, 11, 'Тест', null)")});
+        run(*m_db, {QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 11")});
+        QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from reg_kadr_kval_mapping")).toInt(), 0);
+    }
+
+    void staffTypeNames() {
+        QCOMPARE(scalar(*m_db, QStringLiteral("select nazva || '|' || nazva_short from dic_med_prac where "
+                                              "dic_med_prac_id = 4"))
+                     .toString(),
+                 QStringLiteral("фармацевти|фармацевти"));
+        QCOMPARE(scalar(*m_db, QStringLiteral("select nazva || '|' || nazva_short from dic_med_prac where "
+                                              "dic_med_prac_id = 5"))
+                     .toString(),
+                 QStringLiteral("фармацевти (середня освіта)|фармацевти (сер.осв.)"));
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        db::Query q(*m_db, tr);
+        q.setSql(QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
+        q.execute();
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        // Post 1 follows its staff row's type; post 3 has no staff row and stays as it was.
+        QCOMPARE(names, (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
+    }
+
+    // Running again changes nothing.
+    void secondRunChangesNothing() {
+        TStructPatch patch(*m_db);
+        QVERIFY(patch.Run());
+        QCOMPARE(patch.Changes(), QStringList{});
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // Our schema has everything: the patch only looks.
+    void schemaNeedsNothing() {
+        test::SchemaDatabase schema;
+        db::Database d(schema.params());
+        d.attach();
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(), qPrintable(patch.ErrorText()));
+        QCOMPARE(patch.Changes(), QStringList{});
+        QVERIFY(patch.IsExistPostTransferTable());
+        QVERIFY(patch.IsExistUsersTable());
+    }
+
+    void onlySysdba_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("patches");
+        QTest::newRow("SYSDBA") << "SYSDBA" << true;
+        QTest::newRow("lower case") << "sysdba" << true;
+        QTest::newRow("blanks") << " SYSDBA " << true;
+        QTest::newRow("admin role user") << "POWERADMIN" << false;
+        QTest::newRow("user") << "IVAN" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlySysdba() {
+        QFETCH(QString, user);
+        QFETCH(bool, patches);
+        QCOMPARE(IsStructPatchUser(user), patches);
+    }
+
+    void otherUserChangesNothing() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        QVERIFY(CheckStructOnLogOn(d, QStringLiteral("IVAN")));
+        TStructPatch patch(d);
+        QVERIFY(!patch.TableExists(QStringLiteral("REPORTS")));
+        QVERIFY(!adminHasAll(d, QStringLiteral("POSTTRANSFER")));
+        QVERIFY(IsExistPostTransferTable(d)); // grants on the way
+        QVERIFY(adminHasAll(d, QStringLiteral("POSTTRANSFER")));
+        QVERIFY(!IsExistUsersTable(d));
+    }
+
+    // A step that fails stops the run with its message; the steps before it stay done and the
+    // steps after it are not run.
+    void failureStopsTheRun() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        // Step 9 finds its columns; the columns of step 10 no longer fit into a record of the
+        // table, so the engine refuses them when the step commits.
+        run(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),
+                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_NUMBER VARCHAR(128)"),
+                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD1 VARCHAR(32000)"),
+                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD2 VARCHAR(32000)")});
+
+        TStructPatch patch(d);
+        QVERIFY(!patch.Run());
+        QVERIFY(!patch.ErrorText().isEmpty());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().kind, TMsgDlgType::mtError);
+        QCOMPARE(m_messages.first().text, patch.ErrorText());
+        // Steps 1 to 9 are committed ...
+        QVERIFY(patch.TableExists(QStringLiteral("REPORTS")));
+        QVERIFY(patch.ColumnExists(QStringLiteral("REG_USTAN"), QStringLiteral("WEBSITE")));
+        // ... steps 10 to 24 are not.
+        QVERIFY(!patch.ColumnExists(QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("DOCISSUED")));
+        QVERIFY(!patch.ColumnExists(QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("VODTIME")));
+        QVERIFY(!patch.TableExists(QStringLiteral("REG_KADR_VIYSK_CHANGE")));
+        QVERIFY(!patch.TableExists(QStringLiteral("USR$USERS")));
+        QCOMPARE(scalar(d, QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = 4")).toString(),
+                 QStringLiteral("провізори"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStructPatch)
+#include "tst_structpatch.moc"
