@@ -54,7 +54,7 @@ private slots:
 
     void tableIntegrity() {
         const auto &table = vc::settingTable();
-        QCOMPARE(int(table.size()), TIniSettingCount);
+        QCOMPARE(int(table.size()), vc::TIniSettingCount);
         QSet<QString> names, places;
         for (int i = 0; i < int(table.size()); ++i) {
             const vc::TSettingDef &def = table[size_t(i)];
