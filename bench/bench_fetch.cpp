@@ -1,6 +1,7 @@
 // Fetching a large select: the program's data access against isql-fb on the same query.
 // Each run attaches, opens "select * from big", reads every row and detaches; isql-fb does the
 // same with its output going to /dev/null. Compare the medians of the two.
+#include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 using namespace vc::db;
@@ -86,6 +88,32 @@ void BM_ProgramQueryFetch(benchmark::State& state) {
     }
 }
 
+// Bytes the heap has handed out and not taken back.
+long long heapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
+
+// The data set a register window opens: every row cached, editable.
+void BM_ProgramDataSetOpen(benchmark::State& state) {
+    const ConnectParams p = params();
+    double bytesPerRow = 0;
+    for (auto _ : state) {
+        Database db(p);
+        db.attach();
+        Transaction tr(db, TransactionParams::readOnly());
+        const long long before = heapInUse();
+        {
+            DataSet ds(db, tr);
+            ds.setSelectSql(QStringLiteral("select * from big"));
+            ds.open();
+            if (ds.recordCount() != kRows)
+                state.SkipWithError("wrong row count");
+            bytesPerRow = double(heapInUse() - before) / kRows;
+        }
+        tr.commit();
+        db.detach();
+    }
+    state.counters["bytes_per_row"] = bytesPerRow;
+}
+
 void BM_IsqlFetch(benchmark::State& state) {
     const QString path = bigDatabase().path;
     for (auto _ : state) {
@@ -104,6 +132,7 @@ void BM_IsqlFetch(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ProgramQueryFetch)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProgramDataSetOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_IsqlFetch)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
