@@ -77,21 +77,16 @@ Decimal Decimal::fromString(const QString& text, bool* ok) {
 }
 
 Decimal Decimal::fromDouble(double v, int scale) {
-    // Go through the shortest decimal text of the double so that 0.145 stays 0.145 and
-    // rounds to 0.15 (binary noise would make it 0.14).
+    // Go through the double's shortest faithful decimal text (15 significant digits) so that
+    // 0.145 and 1234.565 round as written, not as their binary neighbours.
     Decimal exact;
-    if (!parse(QString::number(v, 'g', 17), &exact)) {
-        // exponent form or out of range: fall back to arithmetic rounding
-        const double scaled = v * static_cast<double>(pow10(scale));
-        return Decimal(static_cast<qint64>(scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)),
-                       scale);
-    }
-    // Prefer the 15-digit text: doubles carry 15-17 significant digits, and the 17-digit form
-    // shows the binary noise (0.145 -> 0.14499999999999999).
-    Decimal rounded15;
-    if (parse(QString::number(v, 'f', 15), &rounded15))
-        exact = rounded15;
-    return exact.rescaled(scale);
+    if (std::isfinite(v) && parse(QString::number(v, 'g', 15), &exact) &&
+        (scale <= exact.scale || exact.units == 0 ||
+         std::abs(exact.units) <= INT64_MAX / pow10(scale - exact.scale)))
+        return exact.rescaled(scale);
+    // Exponent form or out of range: arithmetic rounding, half away from zero.
+    const double scaled = v * static_cast<double>(pow10(scale));
+    return Decimal(static_cast<qint64>(scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)), scale);
 }
 
 QString Decimal::toString() const {
