@@ -1,0 +1,64 @@
+#include "core/rules/WaitWindow.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+namespace vc {
+
+namespace {
+
+IWaitWindow* g_window = nullptr;
+std::function<bool()> g_updateProgressShowing;
+
+void processEvents() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+IWaitWindow* SetWaitWindow(IWaitWindow* window) {
+    IWaitWindow* previous = g_window;
+    g_window = window;
+    return previous;
+}
+
+IWaitWindow* WaitWindow() { return g_window; }
+
+void SetUpdateProgressShowingQuery(std::function<bool()> query) { g_updateProgressShowing = std::move(query); }
+
+bool IsUpdateProgressShowing() { return g_updateProgressShowing && g_updateProgressShowing(); }
+
+void ShowWaitWindow(quint8 tag) {
+    IWaitWindow* w = g_window;
+    if (!w)
+        return;
+    if (w->isShowing() && w->tag() == tag)
+        return;
+    w->setTag(tag);
+    w->setProgressCount(0);
+    try {
+        w->show();
+    } catch (const std::exception&) {
+        // a window that cannot show leaves the work to go on without it
+    }
+    processEvents();
+}
+
+void HideWaitWindow(quint8 tag) {
+    IWaitWindow* w = g_window;
+    if (!w)
+        return;
+    if (tag != 0 && tag != w->tag())
+        return;
+    try {
+        w->close();
+    } catch (const std::exception&) {
+        // already gone
+    }
+    processEvents();
+    w->setTag(0);
+    w->setProgressCount(1);
+}
+
+} // namespace vc

@@ -1,0 +1,247 @@
+#include "core/ui/GridRoutines.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/GridRules.h"
+
+#include <QAbstractProxyModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+namespace vc {
+
+namespace {
+
+GridExportHandler& exportHandler() {
+    static GridExportHandler handler;
+    return handler;
+}
+
+QModelIndex toSource(const QTableView* grid, const QModelIndex& index) {
+    QModelIndex i = index;
+    const QAbstractItemModel* m = grid->model();
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(m)) {
+        i = proxy->mapToSource(i);
+        m = proxy->sourceModel();
+    }
+    return i;
+}
+
+// The field shown by a column of the grid's own model.
+QString fieldOfColumn(const QTableView* grid, int column) {
+    const db::DataSetModel* model = GridDataSetModel(grid);
+    if (!model)
+        return QString();
+    const QModelIndex source = toSource(grid, grid->model()->index(0, column));
+    int sourceColumn = column;
+    if (source.isValid())
+        sourceColumn = source.column();
+    else if (grid->model() != model)
+        return QString(); // an empty proxy cannot tell
+    return model->column(sourceColumn).field;
+}
+
+} // namespace
+
+db::DataSetModel* GridDataSetModel(const QTableView* grid) {
+    if (!grid)
+        return nullptr;
+    QAbstractItemModel* m = grid->model();
+    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(m))
+        m = proxy->sourceModel();
+    return qobject_cast<db::DataSetModel*>(m);
+}
+
+db::DataSet* GridDataSet(const QTableView* grid) {
+    db::DataSetModel* model = GridDataSetModel(grid);
+    return model ? model->dataSet() : nullptr;
+}
+
+// ---- cell painting
+
+TGridCellDelegate::TGridCellDelegate(QTableView* grid, bool markCurrentRow, bool stripeRows)
+    : QStyledItemDelegate(grid), m_grid(grid), m_markCurrentRow(markCurrentRow), m_stripeRows(stripeRows) {}
+
+QStyleOptionViewItem TGridCellDelegate::cellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const db::DataSetModel* model = GridDataSetModel(m_grid);
+    const QModelIndex source = toSource(m_grid, index);
+    TGridCellState state;
+    state.stripeRows = m_stripeRows;
+    state.markCurrentRow = m_markCurrentRow;
+    state.hasRows = model && model->rowCount() > 0;
+    state.rowNumber = source.row() + 1;
+    state.isCurrentRow = model && source.row() == model->currentRow();
+    state.selected = opt.state.testFlag(QStyle::State_Selected);
+    state.gridFocused = m_grid->hasFocus();
+    state.stripeIndex = GridStripeIndex();
+    const TGridCellColors colors = GridCellColors(state);
+    if (colors.highlight)
+        return opt;
+    opt.state.setFlag(QStyle::State_Selected, false);
+    if (colors.background)
+        opt.backgroundBrush = *colors.background;
+    if (colors.text) {
+        opt.palette.setColor(QPalette::Text, *colors.text);
+        opt.palette.setColor(QPalette::HighlightedText, *colors.text);
+    }
+    return opt;
+}
+
+void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QStyleOptionViewItem opt = cellOption(option, index);
+    // initStyleOption has already run: paint with the prepared option as it stands
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : nullptr;
+    if (style)
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    else
+        QStyledItemDelegate::paint(painter, opt, index);
+}
+
+TGridCellDelegate* DrawGridCell(QTableView* grid, bool markCurrentRow, bool stripeRows) {
+    if (!grid)
+        return nullptr;
+    auto* delegate = new TGridCellDelegate(grid, markCurrentRow, stripeRows);
+    grid->setItemDelegate(delegate);
+    if (db::DataSetModel* model = GridDataSetModel(grid))
+        QObject::connect(model, &db::DataSetModel::currentRowChanged, grid->viewport(),
+                         [vp = grid->viewport()](int) { vp->update(); });
+    return delegate;
+}
+
+// ---- widths
+
+void AutoSizeGridColumns(QTableView* grid) {
+    if (grid)
+        grid->resizeColumnsToContents();
+}
+
+void AutoSizeCurrentColumn(QTableView* grid) {
+    if (grid && grid->currentIndex().isValid())
+        grid->resizeColumnToContents(grid->currentIndex().column());
+}
+
+int FittedColumnWidth(const QTableView* grid, int column) {
+    const QAbstractItemModel* model = grid->model();
+    const QFontMetrics fm(grid->font());
+    const int limit = grid->width() / 2;
+    int width = fm.horizontalAdvance(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariant v = model->data(model->index(row, column), Qt::DisplayRole);
+        if (v.isValid() && !v.isNull())
+            width = qMax(width, fm.horizontalAdvance(v.toString()));
+    }
+    return qMin(width, limit) + 6;
+}
+
+void FitCurrentColumnWidth(QTableView* grid) {
+    if (!grid || !grid->model() || !grid->currentIndex().isValid())
+        return;
+    const int column = grid->currentIndex().column();
+    grid->setColumnWidth(column, FittedColumnWidth(grid, column));
+}
+
+void FitColumnWidths(QTableView* grid) {
+    if (!grid || !grid->model())
+        return;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        grid->setColumnWidth(c, FittedColumnWidth(grid, c));
+}
+
+// ---- columns
+
+int FindColumnByField(const QTableView* grid, const QString& fieldName) {
+    if (!grid || !grid->model())
+        return -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (fieldOfColumn(grid, c).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+int FindUltimColumnByField(const QTableView* grid, const QString& fieldName) { return FindColumnByField(grid, fieldName); }
+
+int GetColumnIndex(const QTableView* grid, const QString& fieldName) {
+    return qMax(0, FindColumnByField(grid, fieldName));
+}
+
+QStringList GridVisibleFields(const QTableView* grid) {
+    QStringList fields;
+    if (!grid || !grid->model())
+        return fields;
+    const QHeaderView* header = grid->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < 0 || grid->isColumnHidden(logical))
+            continue;
+        const QString field = fieldOfColumn(grid, logical);
+        if (!field.isEmpty())
+            fields << field;
+    }
+    return fields;
+}
+
+// ---- export
+
+GridExportHandler SetGridExportHandler(GridExportHandler handler) {
+    GridExportHandler previous = std::move(exportHandler());
+    exportHandler() = std::move(handler);
+    return previous;
+}
+
+QString GridExportUnavailableMessage() {
+    return QStringLiteral("Експорт до електронної таблиці недоступний: офісну програму не підключено.");
+}
+
+bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber) {
+    if (!dataSet || !dataSet->isOpen())
+        return false;
+    const db::DataSet::Bookmark place = dataSet->bookmark();
+    dataSet->disableControls();
+    bool exported = false;
+    try {
+        dataSet->last();
+        dataSet->first();
+        TGridExportRequest request;
+        request.dataSet = dataSet;
+        request.grid = grid;
+        request.fields = GridVisibleFields(grid);
+        request.reportNumber = reportNumber;
+        request.sheetName = QStringLiteral("Звіт");
+        if (const GridExportHandler& handler = exportHandler())
+            exported = handler(request);
+        else
+            ShowError(GridExportUnavailableMessage());
+    } catch (...) {
+        dataSet->first();
+        if (place.isValid())
+            dataSet->gotoBookmark(place);
+        dataSet->enableControls();
+        throw;
+    }
+    dataSet->first();
+    if (place.isValid())
+        dataSet->gotoBookmark(place);
+    dataSet->enableControls();
+    return exported;
+}
+
+bool ExportGridToOfficeKeepPlace(db::DataSet* dataSet, QTableView* grid, int reportNumber) {
+    if (!dataSet || !dataSet->isOpen() || dataSet->isEmpty())
+        return false;
+    return ExportGridToOffice(dataSet, grid, reportNumber);
+}
+
+bool ExportDbGridToOffice(QTableView* grid) {
+    db::DataSet* ds = GridDataSet(grid);
+    if (!ds || !ds->isOpen() || ds->isEmpty() || GridVisibleFields(grid).isEmpty())
+        return false;
+    return ExportGridToOffice(ds, grid, 0);
+}
+
+} // namespace vc

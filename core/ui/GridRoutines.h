@@ -1,0 +1,88 @@
+#pragma once
+// The grids of the list windows: a QTableView over a db::DataSetModel (directly or through
+// proxy models). One look (striped rows, a grey current row), one way of fitting column widths,
+// column look-up by field name, and the Print action that sends the visible columns to a
+// spreadsheet.
+
+#include <QString>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <functional>
+
+class QTableView;
+
+namespace vc::db {
+class DataSet;
+class DataSetModel;
+} // namespace vc::db
+
+namespace vc {
+
+// The data-set model behind a grid (through proxy models); nullptr when there is none.
+db::DataSetModel* GridDataSetModel(const QTableView* grid);
+// The data set behind a grid; nullptr when there is none.
+db::DataSet* GridDataSet(const QTableView* grid);
+
+// The cell painter of the grids: even rows in the program's stripe colour (when `stripeRows`),
+// the data set's current row in grey with black text (when `markCurrentRow`), a selection in the
+// system highlight while the grid has the focus and in grey otherwise.
+class TGridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TGridCellDelegate(QTableView* grid, bool markCurrentRow, bool stripeRows);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The option a cell is painted with (for tests and custom painters).
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+private:
+    QTableView* m_grid;
+    bool m_markCurrentRow;
+    bool m_stripeRows;
+};
+// Installs the painter on a grid (and repaints it when the data set's current row moves).
+TGridCellDelegate* DrawGridCell(QTableView* grid, bool markCurrentRow, bool stripeRows);
+
+// One automatic fit of all columns / of the current column to their contents.
+void AutoSizeGridColumns(QTableView* grid);
+void AutoSizeCurrentColumn(QTableView* grid);
+// Measured fit: each column as wide as its title or its widest value, cut to half the grid's
+// width, plus 6 pixels. Errors are ignored.
+void FitCurrentColumnWidth(QTableView* grid);
+void FitColumnWidths(QTableView* grid);
+int FittedColumnWidth(const QTableView* grid, int column);
+
+// The index of the first column showing `fieldName` (any letter case); 0 when none.
+int GetColumnIndex(const QTableView* grid, const QString& fieldName);
+// The same, -1 when none or without a grid.
+int FindColumnByField(const QTableView* grid, const QString& fieldName);
+int FindUltimColumnByField(const QTableView* grid, const QString& fieldName);
+// The field names of the grid's visible columns, in the order the user sees them.
+QStringList GridVisibleFields(const QTableView* grid);
+
+// The office side of the Print action: export the data set's rows in the named columns to a new
+// sheet "Звіт" with the report number's formats. The office layer registers it; it answers
+// false when no office program could take the export.
+struct TGridExportRequest {
+    db::DataSet* dataSet = nullptr;
+    QTableView* grid = nullptr;
+    QStringList fields;
+    int reportNumber = 0;
+    QString sheetName;
+};
+using GridExportHandler = std::function<bool(const TGridExportRequest& request)>;
+// Sets the handler (an empty one: no office layer) and returns the previous one.
+GridExportHandler SetGridExportHandler(GridExportHandler handler);
+// The refusal shown while no office layer is registered.
+QString GridExportUnavailableMessage();
+
+// The Print action of list windows: every row of the open data set in the grid's visible columns
+// goes to the office program; the data set's controls are held meanwhile and the current row is
+// restored. False when nothing was exported.
+bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber);
+// The same, nothing for an empty data set.
+bool ExportGridToOfficeKeepPlace(db::DataSet* dataSet, QTableView* grid, int reportNumber);
+// The same for the grid's own data set with report number 0; nothing without rows or visible
+// columns.
+bool ExportDbGridToOffice(QTableView* grid);
+
+} // namespace vc

@@ -1,0 +1,138 @@
+#include "core/ui/SystemDialogs.h"
+
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace vc {
+
+namespace {
+
+DocumentOpener& opener() {
+    static DocumentOpener o;
+    return o;
+}
+
+bool insideFolder(const QString& path, const QString& root) {
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString r = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    return p == r || p.startsWith(r + u'/');
+}
+
+} // namespace
+
+QString OverwriteQuestion(const QString& path) {
+    return QStringLiteral("Файл \"") + path + QStringLiteral("\" вже існує. Перезаписати?");
+}
+
+bool SelectSaveFile(const std::function<bool(QString& path)>& runDialog, const QString& question) {
+    if (!AskYesNo(question, TMsgDlgBtn::mbYes))
+        return false;
+    for (;;) {
+        QString path;
+        if (!runDialog(path) || path.isEmpty())
+            return false;
+        if (!QFileInfo::exists(path))
+            return true;
+        if (MessageDialog(OverwriteQuestion(path), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                          TMsgDlgBtn::mbNo) == mrYes)
+            return true;
+    }
+}
+
+bool SelectSaveFile(QFileDialog* dialog, const QString& question) {
+    if (!dialog)
+        return false;
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    return SelectSaveFile(
+        [dialog](QString& path) {
+            if (dialog->exec() != QDialog::Accepted)
+                return false;
+            path = dialog->selectedFiles().value(0);
+            return true;
+        },
+        question);
+}
+
+bool BrowseForFolder(QWidget* owner, QString& folder, const QString& title, const QString& root) {
+    QString start = folder;
+    if (!root.isEmpty() && (start.isEmpty() || !insideFolder(start, root)))
+        start = root;
+    QFileDialog dialog(owner, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!root.isEmpty())
+        QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, root](const QString& dir) {
+            if (!insideFolder(dir, root))
+                dialog.setDirectory(root);
+        });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty() || (!root.isEmpty() && !insideFolder(chosen, root)))
+        return false;
+    folder = QDir::toNativeSeparators(chosen);
+    return true;
+}
+
+DocumentOpener SetDocumentOpener(DocumentOpener o) {
+    DocumentOpener previous = std::move(opener());
+    opener() = std::move(o);
+    return previous;
+}
+
+bool OpenDocument(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
+        ShowError(QStringLiteral("Файл не знайдено"));
+        return false;
+    }
+    bool opened = false;
+    ShowWaitWindow(0);
+    try {
+        if (const DocumentOpener& o = opener())
+            opened = o(fileName);
+        else
+            opened = QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    } catch (const std::exception&) {
+        opened = false;
+    }
+    HideWaitWindow(0);
+    if (!opened)
+        ShowError(QStringLiteral("Не вдалося відкрити файл"));
+    return opened;
+}
+
+bool IsPrinterInstalled() {
+    try {
+        return !QPrinterInfo::availablePrinterNames().isEmpty();
+    } catch (...) {
+        return false;
+    }
+}
+
+TRotatedFont CreateRotatedFont(const QFont& font, int angle) { return {font, angle}; }
+
+QTransform RotatedTextTransform(const QPointF& origin, int angle) {
+    QTransform t;
+    t.translate(origin.x(), origin.y());
+    t.rotate(-angle); // the painter turns clockwise; the angle runs counter-clockwise
+    return t;
+}
+
+void DrawRotatedText(QPainter& painter, const QPointF& origin, const QString& text, const TRotatedFont& font) {
+    painter.save();
+    painter.setFont(font.font);
+    painter.setTransform(RotatedTextTransform(origin, font.angle), true);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+} // namespace vc
