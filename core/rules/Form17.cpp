@@ -149,16 +149,16 @@ TForm17RefreshResult RecalcWorkerF17Attributes(const SqlCondition& condition, co
 
             const bool automatic = workers.asString(QStringLiteral("is_auto")).trimmed() == QLatin1String("1");
             if (!onlyAutomatic || automatic) {
-                const QVariant spec = IntToVariantOrNull(a.Speciality);
+                const QVariant speciality = IntToVariantOrNull(a.Speciality);
                 const QVariant kateg = IntToVariantOrNull(a.Category);
                 const QVariant post = IntToVariantOrNull(a.PostCode);
                 const QVariant research = IntToVariantOrNull(a.Research);
-                if (!sameValue(workers.value(QStringLiteral("dic_spec_id")), spec) ||
+                if (!sameValue(workers.value(QStringLiteral("dic_spec_id")), speciality) ||
                     !sameValue(workers.value(QStringLiteral("dic_kateg_id")), kateg) ||
                     !sameValue(workers.value(QStringLiteral("k4_prof")), post) ||
                     !sameValue(workers.value(QStringLiteral("research_institute")), research)) {
                     tr.startIfNeeded();
-                    attributes.setParam(QStringLiteral("_dic_spec_id"), spec);
+                    attributes.setParam(QStringLiteral("_dic_spec_id"), speciality);
                     attributes.setParam(QStringLiteral("_dic_kateg_id"), kateg);
                     attributes.setParam(QStringLiteral("_k4_prof"), post);
                     attributes.setParam(QStringLiteral("_research_institute"), research);

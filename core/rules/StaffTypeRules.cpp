@@ -210,14 +210,14 @@ bool GetWorkerSpeciality(int& specialityId, QString& staffTypeName, const db::Da
     QVariantMap staffParams = params;
     staffParams.remove(QStringLiteral("reg_kadr_pd_id"));
     staffParams.insert(QStringLiteral("reg_shtat_id"), *post);
-    const auto spec = TmpQueryValue(
+    const auto speciality = TmpQueryValue(
         QStringLiteral("select s.dic_spec_id, m.nazva med_nazva from reg_shtat s left outer join dic_med_prac m on "
                        "(m.dic_med_prac_id=s.dic_med_prac_id) where s.dic_oblast_id = :dic_oblast_id"
                        " and s.gruppa = :gruppa and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan"
                        " and s.reg_shtat_id = :reg_shtat_id"),
         staffParams);
-    if (spec)
-        specialityId = isNull(*spec) ? 0 : spec->toInt();
+    if (speciality)
+        specialityId = isNull(*speciality) ? 0 : speciality->toInt();
     return true;
 }
 
