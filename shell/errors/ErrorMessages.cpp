@@ -1,0 +1,217 @@
+#include "shell/errors/ErrorMessages.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/SilentAbort.h"
+#include "core/log/AppVersion.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace vc {
+
+namespace {
+
+const char* const kContext = "TExceptionHandler";
+
+QString translate(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+QString fetchCheckColumn(const QString& constraint) {
+    db::Database* database = mainConnection();
+    if (!database || !database->isAttached() || constraint.isEmpty())
+        return QString();
+    try {
+        db::Transaction tr(*database, db::TransactionParams::readOnly());
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral(
+            "select distinct trim(d.rdb$field_name) from rdb$check_constraints c "
+            "join rdb$dependencies d on d.rdb$dependent_name = c.rdb$trigger_name "
+            "where c.rdb$constraint_name = :name and d.rdb$depended_on_type = 0 "
+            "and d.rdb$field_name is not null"));
+        q.setParam(QStringLiteral("name"), constraint);
+        q.execute();
+        QStringList columns;
+        while (q.next())
+            columns << q.value(0).toString().trimmed();
+        tr.commit();
+        return columns.size() == 1 ? columns.first() : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+CheckColumnResolver& resolver() {
+    static CheckColumnResolver r = fetchCheckColumn;
+    return r;
+}
+
+// The first column named by "Problematic key value is ("COL" = ...)".
+QString problematicKeyColumn(const QString& message) {
+    static const QRegularExpression rx(QStringLiteral("Problematic key value is \\(\"([^\"]+)\""));
+    const auto m = rx.match(message);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The last part of a possibly qualified, possibly quoted name: "T"."NAZVA" gives NAZVA.
+QString bareName(QString name) {
+    name = name.trimmed();
+    const int dot = int(name.lastIndexOf(QStringLiteral("\".\"")));
+    if (dot >= 0)
+        name = name.mid(dot + 2);
+    else if (!name.startsWith(u'"') && name.contains(u'.'))
+        name = name.mid(name.lastIndexOf(u'.') + 1);
+    if (name.startsWith(u'"'))
+        name.remove(0, 1);
+    if (name.endsWith(u'"'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+} // namespace
+
+const QList<TDbErrorRule>& DbErrorRules() {
+    static const QList<TDbErrorRule> rules = {
+        {isc_no_priv, nullptr, "У Вас відсутні права для виконання даної операції!", false,
+         TErrorFieldSource::None},
+        {0, "*** null ***", QT_TRANSLATE_NOOP("TExceptionHandler", "Ви заповнили не всі необхідні поля"), true,
+         TErrorFieldSource::NullColumn},
+        {isc_check_constraint, nullptr, QT_TRANSLATE_NOOP("TExceptionHandler", "Невірне значення"), true,
+         TErrorFieldSource::CheckConstraint},
+        {isc_foreign_key, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "Невірне значення в полі при створенні/редагуванні даних,\nабо спроба вилучення "
+                           "запису задіяного в інших таблицах, або з підпорядкованими даними."),
+         true, TErrorFieldSource::ForeignKey},
+        {isc_unique_key_violation, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler", "Поле повинно мати унікальне значення"), true,
+         TErrorFieldSource::UniqueKey},
+    };
+    return rules;
+}
+
+QString GetNullFieldName(const QString& message) {
+    const QString marker = QStringLiteral("error for column");
+    const int at = int(message.indexOf(marker));
+    if (at < 0)
+        return QString();
+    const int start = at + int(marker.size()) + 1;
+    int end = int(message.indexOf(u',', start));
+    if (end < 0)
+        end = int(message.size());
+    return bareName(message.mid(start, end - start));
+}
+
+QString GetCheckConstraintName(const QString& message) {
+    static const QRegularExpression rx(QStringLiteral("CHECK constraint \"?([^\"\\s]+)\"?"));
+    const auto m = rx.match(message);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString GetCheckFieldName(const QString& message) {
+    const QString constraint = GetCheckConstraintName(message);
+    if (constraint.isEmpty())
+        return QString();
+    const QString column = resolver() ? resolver()(constraint) : QString();
+    return column.isEmpty() ? constraint : column;
+}
+
+QString GetForeignKeyFieldName(const QString& message) { return problematicKeyColumn(message); }
+
+QString GetUniqueFieldName(const QString& message) { return problematicKeyColumn(message); }
+
+CheckColumnResolver SetCheckColumnResolver(CheckColumnResolver r) {
+    CheckColumnResolver old = std::move(resolver());
+    resolver() = r ? std::move(r) : CheckColumnResolver(fetchCheckColumn);
+    return old;
+}
+
+QString UserTextOfMessage(const QString& message) {
+    const int open = int(message.indexOf(QStringLiteral("<@")));
+    if (open < 0)
+        return QString();
+    const int close = int(message.indexOf(QStringLiteral("@>"), open + 2));
+    if (close < 0)
+        return QString();
+    return message.mid(open + 2, close - open - 2);
+}
+
+QString ExceptionClassName(const std::exception& e) {
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? QString::fromUtf8(demangled.get()) : QString::fromUtf8(mangled);
+}
+
+QString GeneralErrorText(const QString& className, const QString& message) {
+    return translate("При виконанні програми") + QStringLiteral(" (") + AppVersionText() + QStringLiteral(") ") +
+           translate("виникла помилка") + QStringLiteral(": ") + className + QStringLiteral("\n") +
+           translate("з повідомленням") + QStringLiteral(" ") + message;
+}
+
+TErrorReport DescribeException(const std::exception* e) {
+    TErrorReport r;
+    if (!e) {
+        r.className = QStringLiteral("unknown");
+        r.message = translate("Невідома помилка");
+        r.boxText = GeneralErrorText(r.className, r.message);
+        return r;
+    }
+    r.className = ExceptionClassName(*e);
+    const auto* dbError = dynamic_cast<const db::DbError*>(e);
+    r.message = dbError ? dbError->text() : QString::fromUtf8(e->what());
+    if (r.className == u"EInvalidGridOperation" || r.message == u"Индекс Grid вышел за границы" ||
+        r.message == u"Grid index out of range")
+        r.writeLog = false;
+
+    // A stop the user has already been told about (the lost connection): nothing to show.
+    if (dynamic_cast<const SilentAbort*>(e)) {
+        r.writeLog = false;
+        r.show = false;
+        return r;
+    }
+    // Only the engine's own error, not a class made from it.
+    if (!dbError || typeid(*e) != typeid(db::DbError)) {
+        r.boxText = GeneralErrorText(r.className, r.message);
+        return r;
+    }
+    r.databaseError = true;
+    r.gdsCode = dbError->gdsCode();
+    for (const TDbErrorRule& rule : DbErrorRules()) {
+        const bool hit = rule.textMarker ? r.message.contains(QString::fromUtf8(rule.textMarker))
+                                         : dbError->gdsCode() == rule.gdsCode;
+        if (!hit)
+            continue;
+        r.boxText = rule.translated ? translate(rule.message) : QString::fromUtf8(rule.message);
+        switch (rule.field) {
+        case TErrorFieldSource::NullColumn:
+            r.field = GetNullFieldName(r.message);
+            break;
+        case TErrorFieldSource::CheckConstraint:
+            r.field = GetCheckFieldName(r.message);
+            break;
+        case TErrorFieldSource::ForeignKey:
+            r.field = GetForeignKeyFieldName(r.message);
+            break;
+        case TErrorFieldSource::UniqueKey:
+            r.field = GetUniqueFieldName(r.message);
+            break;
+        case TErrorFieldSource::None:
+            break;
+        }
+        return r;
+    }
+    if (r.message.contains(QStringLiteral("<@")) && r.message.contains(QStringLiteral("@>")))
+        r.boxText = UserTextOfMessage(r.message);
+    else
+        r.boxText = GeneralErrorText(r.className, r.message);
+    return r;
+}
+
+} // namespace vc

@@ -1,0 +1,57 @@
+#pragma once
+// Stored window layouts: a window's size and place, the check states it names (tool bar on,
+// filter panel on, "авто") and the column layout of its grids (order, widths, hidden columns)
+// live in the layout file, in the section named after the window (the grids in "<window>\<grid>").
+// They are read when the window is first shown and written when it is hidden.
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QObject;
+class QTableView;
+
+namespace vc {
+
+class IniFile;
+
+class TFormStorage {
+public:
+    // The layout file: "jvVellumCare.ini" in the work folder, unless set otherwise.
+    static QString LayoutFilePath();
+    static void SetLayoutFilePath(const QString& path); // empty: the default
+
+    explicit TFormStorage(QWidget* form);
+    ~TFormStorage();
+
+    // The key of a grid column in the file (its field name); the default key is the header text.
+    using ColumnKey = std::function<QString(int logicalColumn)>;
+    void AddGrid(QTableView* grid, ColumnKey key = {});
+    // An action or a check box whose checked state is kept (under its objectName).
+    void AddCheckable(QObject* object);
+    // Whether the window's size and place are kept (true by default).
+    void SetStorePlacement(bool on) { m_placement = on; }
+
+    // The section of the window: its objectName.
+    QString Section() const;
+    void RestoreFormPlacement();
+    void SaveFormPlacement();
+    bool IsRestored() const { return m_restored; }
+
+private:
+    void restoreGrid(IniFile& ini, QTableView* grid, const ColumnKey& key);
+    void saveGrid(IniFile& ini, QTableView* grid, const ColumnKey& key);
+
+    QPointer<QWidget> m_form;
+    struct Grid {
+        QPointer<QTableView> view;
+        ColumnKey key;
+    };
+    QList<Grid> m_grids;
+    QList<QPointer<QObject>> m_checkables;
+    bool m_placement = true;
+    bool m_restored = false;
+};
+
+} // namespace vc

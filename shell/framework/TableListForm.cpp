@@ -1,0 +1,659 @@
+#include "shell/framework/TableListForm.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/GridRules.h"
+#include "core/rules/RecordRights.h"
+#include "core/rules/Validation.h"
+#include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/forms/Glyphs.h"
+#include "shell/framework/MultiSelectModel.h"
+#include "shell/framework/RecordSelect.h"
+#include "shell/framework/TableEditForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+
+constexpr int kCodeMax = 999999999;
+constexpr int kRowHeight = 19;
+const QString kCheckField = QStringLiteral("ISSELECT");
+
+std::function<void(TTableListForm*)>& createdHook() {
+    static std::function<void(TTableListForm*)> h;
+    return h;
+}
+
+TEditorContext resolveContext(const TEditorContext& given) {
+    TEditorContext c = given;
+    if (!c.database)
+        c.database = &requireMainConnection();
+    if (!c.transaction)
+        c.transaction = &requireDefaultTransaction();
+    return c;
+}
+
+} // namespace
+
+void TTableListForm::SetCreatedHook(std::function<void(TTableListForm*)> hook) { createdHook() = std::move(hook); }
+
+TTableListForm::TTableListForm(const TTableDef& def, QWidget* parent, const TEditorContext& context)
+    : TFParent(parent), m_def(def), m_context(resolveContext(context)) {
+    setObjectName(def.name);
+    setWindowTitle(TableDefText(def.caption));
+    setModal(true);
+    m_ds = std::make_unique<db::DataSet>(*m_context.database, *m_context.transaction);
+    m_ds->setObjectName(QStringLiteral("d_s"));
+    m_ds->setUpdateTable(def.table, def.keyColumns());
+    m_ds->setRefreshAfterPost(true);
+    buildWindow();
+    buildActions();
+    FormStorage1().AddGrid(m_grid, [this](int logical) { return m_model->column(logical).field.toUpper(); });
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    FormStorage1().AddCheckable(m_auto);
+    if (createdHook())
+        createdHook()(this);
+}
+
+TTableListForm::~TTableListForm() {
+    // The grid's models go before the data set they show.
+    if (m_grid)
+        m_grid->setModel(nullptr);
+    delete m_selectModel;
+    delete m_model;
+    m_selectModel = nullptr;
+    m_model = nullptr;
+}
+
+void TTableListForm::buildWindow() {
+    resize(640, 480);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setSpacing(2);
+
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    outer->setMenuBar(m_menuBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    outer->addWidget(m_toolBar);
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("rxSplitter1"));
+    m_splitter->setChildrenCollapsible(true);
+    outer->addWidget(m_splitter, 1);
+
+    m_grid = new QTableView(m_splitter);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionsMovable(true);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->horizontalHeader()->setMinimumHeight(kRowHeight);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->installEventFilter(this);
+
+    m_model = new db::DataSetModel(m_ds.get());
+    m_model->setReadOnly(true);
+    QList<db::DataSetColumn> columns;
+    if (m_def.multiSelect)
+        columns.append(db::DataSetColumn(kCheckField, QString(), 19));
+    for (const TColumnDef& c : m_def.columns)
+        columns.append(db::DataSetColumn(c.field, TableDefText(c.caption), c.width, c.format));
+    m_model->setColumns(columns);
+    if (m_def.multiSelect) {
+        m_selectModel = new TMultiSelectModel(m_ds.get(), m_def.nameField);
+        m_selectModel->setSourceModel(m_model);
+        m_selectModel->setCheckColumn(0);
+        m_grid->setModel(m_selectModel);
+    } else {
+        m_grid->setModel(m_model);
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0)
+            m_grid->setColumnWidth(i, columns[i].width);
+    if (m_def.multiSelect)
+        m_grid->setColumnHidden(0, true);
+    DrawGridCell(m_grid, true, true); // striped rows, the current row marked
+
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { syncDataSetToView(); });
+    connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] { syncViewToDataSet(); });
+    connect(m_ds.get(), &db::DataSet::wasReset, this, [this] { syncViewToDataSet(); });
+    connect(m_grid, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { gridActivated(index, true); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { sortOnColumn(column); }); });
+
+    // The filter panel.
+    m_panel = new QWidget(m_splitter);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(m_panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    auto* codeLabel = new QLabel(tr("Код з"), m_panel);
+    codeLabel->setObjectName(QStringLiteral("Label1"));
+    m_codeFrom = new QSpinBox(m_panel);
+    m_codeFrom->setObjectName(QStringLiteral("RxSpinEdit1"));
+    m_codeFrom->setRange(0, kCodeMax);
+    auto* toLabel = new QLabel(tr("по"), m_panel);
+    toLabel->setObjectName(QStringLiteral("Label2"));
+    m_codeTo = new QSpinBox(m_panel);
+    m_codeTo->setObjectName(QStringLiteral("RxSpinEdit2"));
+    m_codeTo->setRange(0, kCodeMax);
+    m_codeTo->setValue(kCodeMax);
+    auto* nameLabel = new QLabel(tr("Назва"), m_panel);
+    nameLabel->setObjectName(QStringLiteral("Label3"));
+    m_nameEdit = new QLineEdit(m_panel);
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_nameEdit->setMaxLength(140);
+    m_filterButton = new QToolButton(m_panel);
+    m_filterButton->setObjectName(QStringLiteral("SpeedButton4"));
+    m_filterButton->setText(tr("Фiльтр"));
+    m_filterButton->setToolTip(tr("Фiльтр (F12)"));
+    m_filterButton->setFocusPolicy(Qt::NoFocus);
+    m_cancelFilterButton = new QToolButton(m_panel);
+    m_cancelFilterButton->setObjectName(QStringLiteral("SpeedButton8"));
+    m_cancelFilterButton->setText(tr("Скасувати фільтр"));
+    m_cancelFilterButton->setToolTip(tr("Скасувати фільтр (F9)"));
+    m_cancelFilterButton->setFocusPolicy(Qt::NoFocus);
+    m_auto = new QCheckBox(tr("авто"), m_panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    const bool range = !m_def.rangeFormat.isEmpty();
+    const bool name = !m_def.nameFormat.isEmpty();
+    codeLabel->setVisible(range);
+    m_codeFrom->setVisible(range);
+    toLabel->setVisible(range);
+    m_codeTo->setVisible(range);
+    nameLabel->setVisible(name);
+    m_nameEdit->setVisible(name);
+    row->addWidget(codeLabel);
+    row->addWidget(m_codeFrom);
+    row->addWidget(toLabel);
+    row->addWidget(m_codeTo);
+    row->addWidget(nameLabel);
+    row->addWidget(m_nameEdit, 1);
+    row->addWidget(m_filterButton);
+    row->addWidget(m_cancelFilterButton);
+    row->addWidget(m_auto);
+    m_panelHeight = m_panel->sizeHint().height();
+    m_panel->setMaximumHeight(m_panelHeight);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    for (QWidget* w : {static_cast<QWidget*>(m_codeFrom), static_cast<QWidget*>(m_codeTo),
+                       static_cast<QWidget*>(m_nameEdit)})
+        w->installEventFilter(this);
+    connect(m_codeFrom, &QSpinBox::valueChanged, this, [this] { filterControlChanged(); });
+    connect(m_codeTo, &QSpinBox::valueChanged, this, [this] { filterControlChanged(); });
+    connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { filterControlChanged(); });
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && m_armed)
+            guarded([this] { ApplyFilter(); });
+    });
+    connect(m_filterButton, &QToolButton::clicked, this, [this] { guarded([this] { ApplyFilter(); }); });
+    connect(m_cancelFilterButton, &QToolButton::clicked, this, [this] { guarded([this] { CancelFilter(); }); });
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (QAction* a = Action(QStringLiteral("VidFilterZ")))
+            a->setChecked(m_panel->height() > 2);
+    });
+}
+
+void TTableListForm::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
+
+QAction* TTableListForm::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
+                                   const QString& picture, void (TTableListForm::*slot)()) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    a->setToolTip(caption);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (!picture.isEmpty())
+        a->setIcon(GlyphIcon(picture));
+    if (slot)
+        connect(a, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+    addAction(a);
+    m_actions.insert(name, a);
+    return a;
+}
+
+void TTableListForm::buildActions() {
+    QAction* select = makeAction(QStringLiteral("SelectZ"), tr("Вибрати"), {}, QStringLiteral("bt_select"), nullptr);
+    connect(select, &QAction::triggered, this, [this] { guarded([this] { SelectRecord(); }); });
+    select->setVisible(false);
+    QAction* add = makeAction(QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), QStringLiteral("bt_new"), nullptr);
+    connect(add, &QAction::triggered, this, [this] { guarded([this] { NewRecord(); }); });
+    QAction* copy = makeAction(QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), QStringLiteral("bt_copy"), nullptr);
+    connect(copy, &QAction::triggered, this, [this] { guarded([this] { CopyRecord(); }); });
+    QAction* edit = makeAction(QStringLiteral("EditZ"), tr("Змінити"), QKeySequence(Qt::Key_F4), QStringLiteral("bt_edit"), nullptr);
+    connect(edit, &QAction::triggered, this, [this] { guarded([this] { EditRecord(); }); });
+    QAction* del = makeAction(QStringLiteral("DeleteZ"), tr("Вилучити"), QKeySequence(Qt::Key_F8), QStringLiteral("bt_delete"), nullptr);
+    connect(del, &QAction::triggered, this, [this] { guarded([this] { DeleteRecord(); }); });
+    QAction* filter = makeAction(QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), QStringLiteral("bt_filter"),
+                                 &TTableListForm::ApplyFilter);
+    QAction* cancelFilter = makeAction(QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9),
+                                       QStringLiteral("bt_kill_filter"), &TTableListForm::CancelFilter);
+    QAction* print = makeAction(QStringLiteral("PrintZ"), tr("Друк"), QKeySequence(Qt::Key_F11), QStringLiteral("bt_print"),
+                                &TTableListForm::PrintGrid);
+    QAction* panel = makeAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, QString(), nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    QAction* vidFilter = makeAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, QString(), nullptr);
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    connect(vidFilter, &QAction::toggled, this, [this](bool on) { setFilterPanelVisible(on); });
+    QAction* fit = makeAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10),
+                              QStringLiteral("bt_auto_grid"), &TTableListForm::FitColumns);
+    QAction* fitOne = makeAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {}, QString(),
+                                 &TTableListForm::FitCurrentColumn);
+
+    // The menu bar: "Правка", "Документи", "Вид".
+    QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
+    editMenu->addActions({select, add, copy, edit, del});
+    QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
+    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
+    docMenu->addAction(print);
+    QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addActions({panel, vidFilter, fit, fitOne});
+
+    // The tool bar, without captions.
+    m_toolBar->addActions({select, add, copy, edit, del});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({filter, cancelFilter});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(print);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    // The context menu of the grid.
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
+    m_popup->addActions({select, add, copy, edit, del});
+    m_popup->addSeparator();
+    m_popup->addActions({filter, cancelFilter});
+    m_popup->addSeparator();
+    m_popup->addAction(print);
+    m_popup->addSeparator();
+    m_popup->addActions({panel, vidFilter});
+    m_popup->addSeparator();
+    m_popup->addActions({fit, fitOne});
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_popup->popup(m_grid->viewport()->mapToGlobal(at)); });
+}
+
+QAction* TTableListForm::Action(const QString& name) const { return m_actions.value(name); }
+
+void TTableListForm::SetPickerMode(bool on) { Action(QStringLiteral("SelectZ"))->setVisible(on); }
+
+bool TTableListForm::IsPickerMode() const { return Action(QStringLiteral("SelectZ"))->isVisible(); }
+
+void TTableListForm::SetMultiSelect(bool on) {
+    m_multiSelect = on && m_selectModel;
+    if (m_selectModel)
+        m_grid->setColumnHidden(0, !m_multiSelect);
+}
+
+QStringList TTableListForm::MultiSelectList() const {
+    return m_selectModel ? m_selectModel->selectedNames() : QStringList();
+}
+
+void TTableListForm::SetMultiSelectList(const QStringList& names) {
+    if (m_selectModel)
+        m_selectModel->setSelectedNames(names);
+}
+
+bool TTableListForm::IsAllSelected() const { return m_selectModel && m_selectModel->isAllSelected(); }
+
+bool TTableListForm::HasAddRight(bool forCopy) const {
+    const bool own = m_def.addRight == TAddRight::Always && !forCopy;
+    return AllowSystemCodes || AllowPrefixedCodes || IsExtendableDictionary(m_def.table) || own;
+}
+
+void TTableListForm::applyAccessToActions() {
+    Action(QStringLiteral("NewZ"))->setEnabled(HasAddRight(false));
+    Action(QStringLiteral("CopyZ"))->setEnabled(HasAddRight(true));
+}
+
+// --- showing
+
+void TTableListForm::showEvent(QShowEvent* e) {
+    TFParent::showEvent(e); // the stored layout first: the panel states come from it
+    if (m_shown)
+        return;
+    m_shown = true;
+    guarded([this] { prepareOnShow(); });
+}
+
+void TTableListForm::setupActions() {
+    const TListFormActionSetup setup = ListFormActionSetup();
+    const QList<std::pair<QString, QString>> captions = {{QStringLiteral("NewZ"), setup.newCaption},
+                                                         {QStringLiteral("CopyZ"), setup.copyCaption},
+                                                         {QStringLiteral("EditZ"), setup.editCaption}};
+    for (const auto& [name, caption] : captions) {
+        QAction* a = Action(name);
+        a->setText(caption);
+        a->setToolTip(caption);
+    }
+    m_toolBar->setToolButtonStyle(setup.textOnToolBar ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void TTableListForm::prepareOnShow() {
+    m_armed = false;
+    setupActions();
+    applyAccessToActions();
+    if (m_multiSelect) // the check column first
+        m_grid->horizontalHeader()->moveSection(m_grid->horizontalHeader()->visualIndex(0), 0);
+    // The filter starts empty.
+    const QSignalBlocker b1(m_codeFrom), b2(m_codeTo), b3(m_nameEdit);
+    m_codeFrom->setValue(0);
+    m_codeTo->setValue(kCodeMax);
+    m_nameEdit->clear();
+    m_grid->setFocus(Qt::OtherFocusReason);
+    ApplyFilter();
+    // A picker starts on the record the caller's field shows, then on the remembered one.
+    if (IsPickerMode() && !m_ds->isEmpty()) {
+        const QString name = RegisterState::instance().SelectedRecordName;
+        if (!name.isEmpty() && m_ds->hasField(m_def.nameField))
+            m_ds->locate(QStringList{m_def.nameField}, QVariantList{name}, db::LocateOption::PartialKey);
+    }
+    if (TDSPKeyValueList* memory = DSPKeyValueList())
+        memory->Locate(*m_ds);
+    setFilterPanelVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
+    m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked());
+    syncViewToDataSet();
+    m_armed = true;
+}
+
+void TTableListForm::hideEvent(QHideEvent* e) {
+    TFParent::hideEvent(e);
+    if (!e->spontaneous())
+        m_armed = false;
+}
+
+void TTableListForm::setFilterPanelVisible(bool on) {
+    if (on) {
+        m_panel->setMaximumHeight(m_panelHeight);
+        m_panel->show();
+        QList<int> sizes = m_splitter->sizes();
+        if (sizes.size() == 2 && sizes[1] < m_panelHeight) {
+            const int total = sizes[0] + sizes[1];
+            m_splitter->setSizes({std::max(total - m_panelHeight, 0), m_panelHeight});
+        }
+    } else {
+        m_panel->hide();
+    }
+}
+
+// --- the grid and the data set's current row
+
+void TTableListForm::syncViewToDataSet() {
+    if (m_syncing || !m_grid->model())
+        return;
+    m_syncing = true;
+    const int row = m_ds->isOpen() ? m_ds->currentRow() : -1;
+    QAbstractItemModel* model = m_grid->model();
+    if (row >= 0 && row < model->rowCount()) {
+        const int column = std::max(m_grid->currentIndex().column(), m_multiSelect ? 1 : 0);
+        const QModelIndex index = model->index(row, std::min(column, model->columnCount() - 1));
+        if (m_grid->currentIndex() != index) {
+            m_grid->setCurrentIndex(index);
+            m_grid->scrollTo(index);
+        }
+    }
+    m_syncing = false;
+}
+
+void TTableListForm::syncDataSetToView() {
+    // While a row is being edited the grid follows the data set, never the other way round
+    // (moving would post the row).
+    if (m_syncing || !m_ds->isOpen() || m_ds->state() != db::DataSetState::Browse)
+        return;
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row == m_ds->currentRow())
+        return;
+    m_syncing = true;
+    try {
+        m_ds->setCurrentRow(row);
+    } catch (...) {
+        m_syncing = false;
+        throw;
+    }
+    m_syncing = false;
+}
+
+void TTableListForm::gridActivated(const QModelIndex& index, bool doubleClick) {
+    guarded([&] {
+        if (doubleClick && index.isValid() && m_multiSelect && index.column() == m_selectModel->checkColumn())
+            return; // the box answers the click itself
+        if (IsPickerMode()) {
+            if (m_multiSelect && MultiSelectList().isEmpty() && m_ds->currentRow() >= 0)
+                m_selectModel->setSelected(m_ds->currentRow(), true);
+            SelectRecord();
+        } else {
+            EditRecord();
+        }
+    });
+}
+
+void TTableListForm::sortOnColumn(int column) {
+    if (!m_ds->isOpen())
+        return;
+    if (m_multiSelect && column == m_selectModel->checkColumn())
+        return;
+    if (column == m_sortColumn)
+        m_sortAscending = !m_sortAscending;
+    else
+        m_sortAscending = true;
+    m_sortColumn = column;
+    const int field = m_model->fieldOfColumn(column);
+    if (field < 0)
+        return;
+    const QString name = m_ds->field(field).name;
+    SortDataSetOnFields(*m_ds, {db::SortField{name, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    syncViewToDataSet();
+}
+
+// --- keys
+
+bool TTableListForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == m_grid) {
+            gridActivated(m_grid->currentIndex(), false);
+            return true;
+        }
+        if (enter && (watched == m_codeFrom || watched == m_codeTo || watched == m_nameEdit)) {
+            focusNextChild();
+            if (m_auto->isChecked())
+                guarded([this] { ApplyFilter(); });
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TTableListForm::filterControlChanged() {
+    if (m_armed && m_auto->isChecked())
+        guarded([this] { ApplyFilter(); });
+}
+
+// --- the commands
+
+void TTableListForm::ApplyFilter() {
+    const TDictionaryFilter filter{m_def.baseSql, m_def.rangeFormat, m_def.nameFormat};
+    ApplyDictionaryFilter(*m_ds, filter, m_def.orderField(), m_codeFrom->value(), m_codeTo->value(),
+                          m_nameEdit->text());
+    if (m_sortColumn >= 0)
+        m_grid->horizontalHeader()->setSortIndicatorShown(false);
+    m_sortColumn = -1;
+    syncViewToDataSet();
+    AfterFilter();
+}
+
+void TTableListForm::CancelFilter() {
+    {
+        const QSignalBlocker b1(m_codeFrom), b2(m_codeTo), b3(m_nameEdit);
+        m_codeFrom->setValue(0);
+        m_codeTo->setValue(kCodeMax);
+        m_nameEdit->clear();
+    }
+    ApplyFilter();
+}
+
+bool TTableListForm::NewRecord() {
+    if (!m_ds->isOpen())
+        return false;
+    if (!NewRecordWithRights(*m_ds, m_def.codeField, m_def.table, m_def.keyColumns(), ParentKeyValues(),
+                             int(m_def.keyColumns().size()), m_def.addRight == TAddRight::Always))
+        return false;
+    return ShowEditor();
+}
+
+bool TTableListForm::CopyRecord() {
+    if (!m_ds->isOpen())
+        return false;
+    if (!CopyRecordWithRights(*m_ds, m_def.codeField, m_def.table, m_def.keyColumns(), ParentKeyValues(),
+                              int(m_def.keyColumns().size()), false))
+        return false;
+    return ShowEditor();
+}
+
+bool TTableListForm::EditRecord() {
+    if (!m_ds->isOpen() || !EditRecordWithRights(*m_ds, m_def.codeField))
+        return false;
+    return ShowEditor();
+}
+
+bool TTableListForm::DeleteRecord() {
+    if (!m_ds->isOpen())
+        return false;
+    const bool deleted = DeleteRecordWithRights(*m_ds, m_def.codeField);
+    syncViewToDataSet();
+    return deleted;
+}
+
+bool TTableListForm::SelectRecord() {
+    if (!m_ds->isOpen() || !SelectDictionaryRecord(*m_ds, m_def.codeField))
+        return false;
+    accept();
+    return true;
+}
+
+TTableEditForm* TTableListForm::CreateEditor() { return new TTableEditForm(m_def, *m_ds, m_context, this); }
+
+bool TTableListForm::ShowEditor() {
+    std::unique_ptr<TTableEditForm> editor(CreateEditor());
+    bool saved = false;
+    try {
+        saved = editor->exec() == QDialog::Accepted;
+    } catch (...) {
+        editor.reset();
+        if (m_ds->state() == db::DataSetState::Edit || m_ds->state() == db::DataSetState::Insert)
+            m_ds->cancel();
+        throw;
+    }
+    editor.reset();
+    // Whenever the editor closes without saving, a new row disappears and an edit is undone.
+    if (m_ds->state() == db::DataSetState::Edit || m_ds->state() == db::DataSetState::Insert)
+        m_ds->cancel();
+    activateWindow(); // the list takes the keys again
+    syncViewToDataSet();
+    m_grid->setFocus(Qt::OtherFocusReason);
+    return saved;
+}
+
+void TTableListForm::PrintGrid() { ExportGridToOffice(m_ds.get(), m_grid, 0); }
+
+void TTableListForm::FitColumns() {
+    FitColumnWidths(m_grid);
+    if (m_multiSelect)
+        m_grid->setColumnWidth(0, 19);
+}
+
+void TTableListForm::FitCurrentColumn() { FitCurrentColumnWidth(m_grid); }
+
+// --- caller protocols
+
+void TTableListForm::Browse(const TTableDef& def, QWidget* parent, const TEditorContext& context) {
+    TTableListForm list(def, parent, context);
+    list.exec();
+}
+
+TPickResult TTableListForm::Pick(const TTableDef& def, const QString& currentName, QWidget* parent,
+                                 const TEditorContext& context) {
+    RegisterState& state = RegisterState::instance();
+    state.SelectedRecordId = picker::NothingChosen;
+    state.SelectedRecordName = currentName;
+    {
+        TTableListForm list(def, parent, context);
+        list.SetPickerMode(true);
+        list.exec();
+    }
+    TPickResult r;
+    if (state.SelectedRecordId != picker::NothingChosen) {
+        r.chosen = true;
+        r.id = state.SelectedRecordId;
+        r.name = state.SelectedRecordName;
+    }
+    return r;
+}
+
+std::optional<QStringList> TTableListForm::PickMany(const TTableDef& def, const QStringList& current, QWidget* parent,
+                                                    const TEditorContext& context) {
+    RegisterState& state = RegisterState::instance();
+    state.SelectedRecordId = picker::NothingChosen;
+    QStringList names;
+    {
+        TTableListForm list(def, parent, context);
+        list.SetPickerMode(true);
+        list.SetMultiSelect(true);
+        list.SetMultiSelectList(current);
+        list.exec();
+        names = list.MultiSelectList();
+    }
+    if (state.SelectedRecordId == picker::NothingChosen)
+        return std::nullopt;
+    for (QString& n : names)
+        n.remove(u'"');
+    return names;
+}
+
+} // namespace vc

@@ -1,0 +1,173 @@
+#pragma once
+// The generic list window of a table described by a TTableDef: a grid over the table above a
+// filter panel (code from/to, name, "авто"), with a menu bar, a tool bar and a context menu of
+// the list actions. It serves three uses:
+// - browsing and editing (New F7, Copy F5, Edit F4, Delete F8, with the record rights);
+// - picking one record (picker mode: Select, Enter or a double click);
+// - picking several records (multi-select mode: a check box per row).
+// Filter F12, Cancel filter F9, Print F11 and fitting the columns F10 work in every mode.
+// The layout (size, grid columns, the tool bar, filter panel and "авто" states) is stored under
+// the window's name.
+#include "shell/forms/FormBases.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableDef.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QSpinBox;
+class QSplitter;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace vc::db {
+class DataSet;
+class DataSetModel;
+}
+
+namespace vc {
+
+class TMultiSelectModel;
+class TTableEditForm;
+
+// What a picker gives back.
+struct TPickResult {
+    bool chosen = false;
+    int id = -1;
+    QString name;
+};
+
+class TTableListForm : public TFParent {
+    Q_OBJECT
+public:
+    // The window over the main connection and its default transaction, unless `context` names
+    // others.
+    explicit TTableListForm(const TTableDef& def, QWidget* parent = nullptr, const TEditorContext& context = {});
+    ~TTableListForm() override;
+
+    const TTableDef& Def() const { return m_def; }
+    const TEditorContext& Context() const { return m_context; }
+    db::DataSet& d_s() const { return *m_ds; }
+    QTableView* RxDBGrid1() const { return m_grid; }
+    // The list's actions by name ("NewZ", "EditZ", ...); nullptr for an unknown name.
+    QAction* Action(const QString& name) const;
+
+    // Picker mode: the Select action is visible.
+    void SetPickerMode(bool on);
+    bool IsPickerMode() const;
+    // Multi-select mode (set before showing): the rows carry check boxes; the chosen names are
+    // read from MultiSelectList after the window closes.
+    void SetMultiSelect(bool on);
+    bool IsMultiSelect() const { return m_multiSelect; }
+    QStringList MultiSelectList() const;
+    void SetMultiSelectList(const QStringList& names);
+    bool IsAllSelected() const;
+
+    // The commands of the actions.
+    void ApplyFilter();
+    void CancelFilter();
+    bool NewRecord();
+    bool CopyRecord();
+    bool EditRecord();
+    bool DeleteRecord();
+    bool SelectRecord();
+    void PrintGrid();
+    void FitColumns();
+    void FitCurrentColumn();
+
+    // The user may add to the table (New; Copy with forCopy): the switches of the running program,
+    // an extendable dictionary, or the description's own right.
+    bool HasAddRight(bool forCopy) const;
+
+    // The filter controls.
+    QSpinBox* CodeFromEdit() const { return m_codeFrom; }
+    QSpinBox* CodeToEdit() const { return m_codeTo; }
+    QLineEdit* NameEdit() const { return m_nameEdit; }
+    QCheckBox* AutoBox() const { return m_auto; }
+
+    // The caller protocols.
+    // Browse: shows the list modally.
+    static void Browse(const TTableDef& def, QWidget* parent = nullptr, const TEditorContext& context = {});
+    // Pick one record: the list opens on the first record whose name begins with currentName (or
+    // the one remembered for the table); the result says whether one was chosen, its code and
+    // name. The shared values SelectedRecordId/SelectedRecordName carry the same.
+    static TPickResult Pick(const TTableDef& def, const QString& currentName, QWidget* parent = nullptr,
+                            const TEditorContext& context = {});
+    // Pick several records: the names ticked; nullopt when the user closed the list without
+    // "Вибрати".
+    static std::optional<QStringList> PickMany(const TTableDef& def, const QStringList& current,
+                                               QWidget* parent = nullptr, const TEditorContext& context = {});
+    // A hook the tests and the start-up may set to be told of every list window made (to drive
+    // it); unset: nothing.
+    static void SetCreatedHook(std::function<void(TTableListForm*)> hook);
+
+protected:
+    // Hooks of windows that differ.
+    // The values of the key columns before the code, for New and Copy (the institution's key
+    // for register tables); none for a one-level dictionary.
+    virtual QVariantList ParentKeyValues() const { return {}; }
+    // The editor of the current row; the generic editor of the description by default.
+    virtual TTableEditForm* CreateEditor();
+    // Shows the editor on the current row (in insert or edit state); true when it saved.
+    virtual bool ShowEditor();
+    // Runs after every filtering.
+    virtual void AfterFilter() {}
+
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildWindow();
+    void buildActions();
+    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key, const QString& picture,
+                        void (TTableListForm::*slot)());
+    void setupActions();
+    void prepareOnShow();
+    void syncViewToDataSet();
+    void syncDataSetToView();
+    void gridActivated(const QModelIndex& index, bool doubleClick);
+    void filterControlChanged();
+    void setFilterPanelVisible(bool on);
+    void applyAccessToActions();
+    void sortOnColumn(int column);
+    void guarded(const std::function<void()>& command);
+
+    const TTableDef& m_def;
+    TEditorContext m_context;
+    std::unique_ptr<db::DataSet> m_ds;
+    db::DataSetModel* m_model = nullptr;
+    TMultiSelectModel* m_selectModel = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QMenuBar* m_menuBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_popup = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QTableView* m_grid = nullptr;
+    QWidget* m_panel = nullptr;
+    QSpinBox* m_codeFrom = nullptr;
+    QSpinBox* m_codeTo = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QToolButton* m_filterButton = nullptr;
+    QToolButton* m_cancelFilterButton = nullptr;
+    QCheckBox* m_auto = nullptr;
+    bool m_armed = false;   // the "авто" box filters (set at the end of showing)
+    bool m_shown = false;
+    bool m_multiSelect = false;
+    bool m_syncing = false;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+    int m_panelHeight = 0;
+};
+
+} // namespace vc

@@ -1,0 +1,66 @@
+#pragma once
+// Helpers of the shell's widget tests: message boxes answered and recorded instead of shown, and
+// a way to act inside a modal window once it is open.
+#include "core/hooks/MessageDialog.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <QWidget>
+#include <functional>
+
+namespace vc::test {
+
+// Records every message box and answers it: confirmations with the next queued answer (Yes when
+// none is queued), other boxes with OK.
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        m_previous = SetMessageHandler([this](const MessageRequest& r) {
+            requests.append(r);
+            if (r.kind == TMsgDlgType::mtConfirmation || r.buttons.contains(TMsgDlgBtn::mbYes))
+                return answers.isEmpty() ? int(mrYes) : answers.takeFirst();
+            return int(mrOk);
+        });
+    }
+    ~MessageRecorder() { SetMessageHandler(m_previous); }
+    void clear() { requests.clear(); }
+    QString lastText() const { return requests.isEmpty() ? QString() : requests.last().text; }
+    bool saw(const QString& part) const {
+        for (const MessageRequest& r : requests)
+            if (r.text.contains(part))
+                return true;
+        return false;
+    }
+    QList<MessageRequest> requests;
+    QList<int> answers;
+
+private:
+    MessageHandler m_previous;
+};
+
+// Types a text into a widget key by key (Cyrillic letters included, which keyClicks cannot).
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Runs `action` with the next modal window other than `current` as soon as it is shown.
+inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* current = nullptr) {
+    auto* timer = new QTimer();
+    timer->setInterval(5);
+    QPointer<QWidget> skip(current);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, skip, current] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || (current && modal == skip.data()))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+} // namespace vc::test

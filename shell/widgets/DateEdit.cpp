@@ -1,0 +1,108 @@
+#include "shell/widgets/DateEdit.h"
+
+#include "shell/forms/Glyphs.h"
+#include "shell/forms/WorkingDate.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+
+namespace vc {
+
+TDateEdit::TDateEdit(QWidget* parent) : QLineEdit(parent) {
+    setInputMask(QStringLiteral("99.99.9999;_"));
+    setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
+    QIcon icon = QIcon::fromTheme(QStringLiteral("x-office-calendar"), GlyphIcon(QStringLiteral("vacation_schedule")));
+    auto* pick = new QAction(icon, tr("Вибір дати"), this);
+    pick->setObjectName(QStringLiteral("CalendarAction"));
+    addAction(pick, QLineEdit::TrailingPosition);
+    connect(pick, &QAction::triggered, this, &TDateEdit::showCalendar);
+    connect(this, &QLineEdit::textChanged, this, &TDateEdit::onTextChanged);
+}
+
+QDate TDateEdit::parse() const {
+    const QStringList parts = displayText().split(u'.');
+    if (parts.size() != 3)
+        return QDate();
+    bool okD = false, okM = false, okY = false;
+    const QString d = parts[0].trimmed().remove(u'_'), m = parts[1].trimmed().remove(u'_'),
+                  y = parts[2].trimmed().remove(u'_');
+    if (d.size() != 2 || m.size() != 2 || y.size() != 4)
+        return QDate();
+    const QDate date(y.toInt(&okY), m.toInt(&okM), d.toInt(&okD));
+    if (!okD || !okM || !okY || !date.isValid() || date < m_min || date > m_max)
+        return QDate();
+    return date;
+}
+
+QDate TDateEdit::date() const { return parse(); }
+
+bool TDateEdit::isEmpty() const {
+    QString t = displayText();
+    t.remove(u'.').remove(u'_').remove(u' ');
+    return t.isEmpty();
+}
+
+bool TDateEdit::isWrong() const { return !isEmpty() && !parse().isValid(); }
+
+void TDateEdit::setDate(const QDate& date) {
+    if (date.isValid())
+        setText(date.toString(QStringLiteral("dd.MM.yyyy")));
+    else
+        setText(QString());
+}
+
+void TDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
+    m_min = minimum;
+    m_max = maximum;
+    onTextChanged();
+}
+
+void TDateEdit::onTextChanged() {
+    const QDate d = parse();
+    if (d == m_last)
+        return;
+    m_last = d;
+    emit dateChanged(d);
+}
+
+void TDateEdit::showCalendar() {
+    if (isReadOnly() || !isEnabled())
+        return;
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setObjectName(QStringLiteral("Calendar"));
+        m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setWindowTitle(tr("Вибір дати"));
+        m_calendar->setGridVisible(true);
+        connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate& d) {
+            setDate(d);
+            m_calendar->hide();
+            setFocus();
+        });
+    }
+    m_calendar->setDateRange(m_min, m_max);
+    const QDate shown = date().isValid() ? date() : WorkingDate();
+    m_calendar->setSelectedDate(shown);
+    m_calendar->adjustSize();
+    m_calendar->move(mapToGlobal(QPoint(0, height())));
+    m_calendar->show();
+    m_calendar->setFocus();
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent* e) {
+    // Alt+Down opens the calendar, as in a combo box.
+    if (e->key() == Qt::Key_Down && e->modifiers() == Qt::AltModifier) {
+        showCalendar();
+        return;
+    }
+    // Delete or Backspace on a fully selected field empties it.
+    if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && e->modifiers() == Qt::NoModifier &&
+        hasSelectedText() && selectedText().size() >= displayText().size()) {
+        clearDate();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+} // namespace vc

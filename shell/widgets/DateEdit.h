@@ -1,0 +1,52 @@
+#pragma once
+// The date field of the program's windows: a date typed as dd.mm.yyyy, or nothing at all (the
+// date fields of the registers may stay empty), with a calendar to pick from. Ctrl+F7 in a window
+// of the program puts the working date into it (the form bases do that).
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+namespace vc {
+
+class TDateEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
+public:
+    explicit TDateEdit(QWidget* parent = nullptr);
+
+    // The date shown; an invalid date when the field is empty or holds no valid date.
+    QDate date() const;
+    // Shows the date; an invalid date empties the field.
+    void setDate(const QDate& date);
+    // Nothing typed.
+    bool isEmpty() const;
+    // Something typed that is not a date (an incomplete or impossible date, or one outside the
+    // range).
+    bool isWrong() const;
+    void setDateRange(const QDate& minimum, const QDate& maximum);
+    QDate minimumDate() const { return m_min; }
+    QDate maximumDate() const { return m_max; }
+    // The calendar pop-up ("Вибір дати"), on the field's date or the working date.
+    void showCalendar();
+    // Empties the field.
+    void clearDate() { setDate(QDate()); }
+
+signals:
+    // The date changed (an invalid date: the field was emptied or holds no valid date).
+    void dateChanged(const QDate& date);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void onTextChanged();
+    QDate parse() const;
+
+    QDate m_min{1800, 1, 1};
+    QDate m_max{9999, 12, 31};
+    QDate m_last;
+    QCalendarWidget* m_calendar = nullptr;
+};
+
+} // namespace vc
