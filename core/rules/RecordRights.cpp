@@ -237,9 +237,13 @@ bool CanChangeRecord(const QString& codeText, const QString& tableName, TRecordA
     return t == QLatin1String("REG_IMAGES");
 }
 
+bool HasAddRight(const QString& tableName, bool addAllowed) {
+    return AllowSystemCodes || AllowPrefixedCodes || IsExtendableDictionary(tableName) || addAllowed;
+}
+
 bool CheckAddRight(const QString& tableName, bool addAllowed) {
     LastAddAllowed = addAllowed;
-    if (AllowSystemCodes || AllowPrefixedCodes || IsExtendableDictionary(tableName) || addAllowed)
+    if (HasAddRight(tableName, addAllowed))
         return true;
     ShowError(tr_("Відсутні права на додавання записів"));
     return false;

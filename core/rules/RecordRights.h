@@ -57,8 +57,10 @@ enum class TRecordAction {
 bool CanChangeRecord(const QString& codeText, const QString& tableName,
                      TRecordAction action = TRecordAction::Delete);
 
-// The add right of New and Copy: sets LastAddAllowed to addAllowed; granted when either switch
-// is on, the table is an extendable dictionary or addAllowed is true. Refused: the error box
+// The add right of New and Copy, without a message: granted when either switch is on, the table
+// is an extendable dictionary or addAllowed is true.
+bool HasAddRight(const QString& tableName, bool addAllowed);
+// The same, as the commands check it: sets LastAddAllowed to addAllowed; refused: the error box
 // "Відсутні права на додавання записів" and false.
 bool CheckAddRight(const QString& tableName, bool addAllowed);
 

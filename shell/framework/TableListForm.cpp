@@ -339,8 +339,7 @@ void TTableListForm::SetMultiSelectList(const QStringList& names) {
 bool TTableListForm::IsAllSelected() const { return m_selectModel && m_selectModel->isAllSelected(); }
 
 bool TTableListForm::HasAddRight(bool forCopy) const {
-    const bool own = m_def.addRight == TAddRight::Always && !forCopy;
-    return AllowSystemCodes || AllowPrefixedCodes || IsExtendableDictionary(m_def.table) || own;
+    return vc::HasAddRight(m_def.table, m_def.addRight == TAddRight::Always && !forCopy);
 }
 
 void TTableListForm::applyAccessToActions() {
