@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in scripts/packages.txt that are missing.
 # Calls apt only when something is missing, so a second run does nothing.
+# A line "a | b" is satisfied by any of its packages; when none is installed, the last is.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
-for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+while IFS= read -r line; do
+  line="${line%%#*}"
+  [[ -z "${line//[[:space:]]/}" ]] && continue
+  IFS='|' read -ra alternatives <<< "$line"
+  satisfied=0
+  for p in "${alternatives[@]}"; do
+    p="$(echo "$p" | xargs)"
+    if installed "$p"; then satisfied=1; break; fi
+  done
+  if [ "$satisfied" -eq 0 ]; then
+    missing+=("$(echo "${alternatives[-1]}" | xargs)")
   fi
-done
+done < "$here/packages.txt"
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi

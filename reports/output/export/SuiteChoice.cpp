@@ -1,0 +1,150 @@
+#include "reports/output/export/SuiteChoice.h"
+
+#include "reports/output/engine/Templates.h"
+#include "reports/output/engine/WaitWindow.h"
+#include "reports/output/grid/GridToExcel.h"
+#include "reports/output/office/Excel.h"
+#include "reports/output/office/OpenOffice.h"
+#include "reports/output/office/Word.h"
+
+#include "core/data/SqlText.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+namespace vc {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SuiteChoice", text); }
+
+int choose(bool microsoftPresent, const char* notFound, const char* offer) {
+    const int preference = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
+    if (preference != 1) {
+        if (microsoftPresent)
+            return 2;
+        ShowError(tr(notFound));
+        return 0;
+    }
+    if (TOpenOffice::IsInstalled())
+        return 1;
+    if (!microsoftPresent) {
+        ShowError(tr("OpenOffice.org Calc в системі не знайдено"));
+        return 0;
+    }
+    return AskYesNo(tr(offer), TMsgDlgBtn::mbYes) ? 2 : 0;
+}
+
+} // namespace
+
+int ChooseTextApplication() {
+    return choose(TWord::IsInstalled(), "MS Word в системі не знайдено",
+                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Word?");
+}
+
+int ChooseSpreadsheetApplication() {
+    return choose(TExcel::IsInstalled(), "MS Excel в системі не знайдено",
+                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Excel?");
+}
+
+int ChooseExportApplication() {
+    return choose(TExcel::IsInstalled(), "MS Excel в системі не знайдено",
+                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте зробити експорт в MS Excel?");
+}
+
+bool ExportGridToSpreadsheet(TGridData& Grid, const QStringList* FieldList, int ReportNumber, const QString& SheetName) {
+    const QStringList fields = FieldList ? *FieldList : Grid.visibleFieldNames();
+    const int place = Grid.currentRow();
+    Grid.disableControls();
+    struct Restore {
+        TGridData& g;
+        int row;
+        ~Restore() {
+            g.setCurrentRow(row);
+            g.enableControls();
+        }
+    } restore{Grid, place};
+    switch (ChooseExportApplication()) {
+    case 1: {
+        TOpenOffice oo;
+        return oo.GridToCalc(Grid, fields, ReportNumber, SheetName, opoPortrait, 1);
+    }
+    case 2:
+        GridToExel(Grid, fields, ReportNumber, SheetName);
+        return true;
+    default:
+        return false;
+    }
+}
+
+VariantArray2D GridToReportArray(TGridData& grid, bool replaceZero) {
+    const QList<TGridColumn> cols = grid.visibleColumns();
+    const int records = grid.recordCount();
+    VariantArray2D a(records, int(cols.size()));
+    QList<int> fields;
+    for (const auto& c : cols)
+        fields << grid.fieldIndex(c.fieldName);
+    for (int r = 0; r < records; ++r)
+        for (int c = 0; c < cols.size(); ++c) {
+            const int f = fields[c];
+            if (f < 0)
+                continue;
+            const QVariant v = grid.value(r, f);
+            const TFieldType t = grid.fieldType(f);
+            QVariant out;
+            if (grid.fieldName(f).toUpper() == u"PRIORITET")
+                out = PriorityToDisplay(grid.text(r, f));
+            else if (!v.isValid())
+                out = grid.text(r, f);
+            else if (t == TFieldType::ftDateTime && !grid.text(r, f).isEmpty())
+                out = shortDateText(v.toDateTime().date());
+            else if (t == TFieldType::ftInteger || t == TFieldType::ftFloat)
+                out = numberOf(v) == 0 ? (replaceZero ? QVariant(QString()) : QVariant(0)) : QVariant(numberOf(v));
+            else
+                out = grid.text(r, f);
+            a.set(r, c, out);
+        }
+    return a;
+}
+
+bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Template, const QString& Footer,
+                              const QString& DateText, const QString& RegionName, const QString& GroupName,
+                              const QString& TerritoryName, const QString& InstitutionName) {
+    TOpenOffice oo;
+    VariantArray2D data;
+    {
+        output::WaitWindowScope wait(0);
+        data = GridToReportArray(Grid);
+    }
+    const int rows = data.dim1();
+    bool ok = false;
+    try {
+        ok = oo.CreateDocumentFromTemplate(output::dotTemplate(Template));
+        if (ok && rows > 0) {
+            QVariant v = toVariant(data);
+            ok = oo.TableToCalc(v, nullptr, nullptr, 0, QString(), opoPortrait, 1, false, FirstRow - 2, 0, 10);
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        ShowError(tr("Помилка під час експорту звіту"));
+        return false;
+    }
+    {
+        output::WaitWindowScope wait(0);
+        const QString date = DateText.isEmpty() ? shortDateText(QDate::currentDate()) : DateText;
+        oo.InsertIntoCell(0, 8, tr("(станом на: %1р.)").arg(date));
+        const QString names[] = {RegionName, GroupName, TerritoryName, InstitutionName};
+        for (int i = 0; i < 4; ++i)
+            if (!names[i].isEmpty())
+                oo.InsertIntoCell(1, i + 1, names[i]);
+        if (!Footer.isEmpty())
+            oo.InsertIntoCell(1, FirstRow + rows, Footer);
+    }
+    return oo.DocumentVisible();
+}
+
+} // namespace vc

@@ -1,0 +1,46 @@
+#pragma once
+// The state of TOpenOffice (internal to the office layer).
+
+#include "reports/output/engine/SheetOps.h"
+#include "reports/output/office/OpenOffice.h"
+
+#include "core/log/Log.h"
+
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/util/XReplaceDescriptor.hpp>
+
+namespace vc {
+
+struct TOpenOffice::Impl {
+    quint64 generation = 0;
+    output::uno::Reference<output::uno::css::lang::XComponent> Document;
+    output::uno::Reference<output::uno::css::util::XReplaceDescriptor> ReplaceDescriptor;
+    output::uno::Reference<output::uno::css::text::XText> TextPointer;
+    output::uno::Reference<output::uno::css::text::XTextCursor> CursorPointer;
+    QString stem;       // name of the stored file
+    bool named = false; // the caller gave the name (setDocumentName)
+
+    ~Impl() { ClearReferences(true); }
+
+    // Lets go of the document (and the cursors); with closeIt our hidden copy is closed.
+    // Releasing happens on the office thread.
+    void ClearReferences(bool closeIt = false);
+
+    bool hasDoc() const { return Document.is() && generation != 0; }
+    // Runs work on the document; raises when there is none or its office is gone.
+    void onDoc(const std::function<void(output::uno::Env&)>& task);
+};
+
+namespace output::uno {
+// Writes a caught error of a TOpenOffice operation to the log: "<prefix> " + message for office
+// errors, "<prefix>" + message for others.
+void logOfficeError(const QString& prefix, std::exception_ptr error);
+// Runs `body` and returns true; false with the error logged by logOfficeError. Used by the
+// operations that catch their errors.
+bool guarded(const QString& prefix, const std::function<void()>& body, bool log = true);
+// Runs `body`; an office error reaches the caller as OfficeError.
+void raising(const std::function<void()>& body);
+} // namespace output::uno
+
+} // namespace vc
