@@ -104,6 +104,7 @@ constexpr std::array<TSettingDef, TIniSettingCount> kSettings{{
     {S::isSysdbaPassword, "isSysdbaPassword", K, "Connect_par", "sysdba_password", "plumvoice", T::dtString},
     {S::isEncryptionKey, "isEncryptionKey", K, "Connect_par", "encryption_key",
      "56656C6C756D436172652E446243727970744B65792E3234", T::dtString},
+    {S::vlDeleteCode, "vlDeleteCode", K, "TPrgTuning", "DeleteCode", "741", T::dtString},
 }};
 
 constexpr bool tableInOrder() {

@@ -114,9 +114,12 @@ enum class TIniSetting : int {
     // hexadecimal digits). Never logged, never put on a command line.
     isSysdbaPassword,
     isEncryptionKey,
+    // The three-digit code the user types to confirm deleting an institution or a subdivision
+    // (a confirmation against slips, not a protection: rights go through roles).
+    vlDeleteCode,
 };
 
-inline constexpr int TIniSettingCount = 93;
+inline constexpr int TIniSettingCount = 94;
 
 // How a setting's text is read:
 // - dtBoolean: true when the trimmed text is "1";

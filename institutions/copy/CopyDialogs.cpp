@@ -1,0 +1,245 @@
+#include "institutions/copy/CopyDialogs.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/Institution.h"
+#include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+
+QString tr_(const char* text) { return QCoreApplication::translate("InstitutionCopy", text); }
+
+QTableWidget* makeGrid(const QStringList& titles, QWidget* parent) {
+    auto* grid = new QTableWidget(0, int(titles.size()), parent);
+    grid->setHorizontalHeaderLabels(titles);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSortingEnabled(true);
+    grid->horizontalHeader()->setSectionsMovable(false);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+} // namespace
+
+TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* parent)
+    : QDialog(parent), m_db(database), m_toInstitution(toInstitution) {
+    setObjectName(toInstitution ? QStringLiteral("FormPodrazd2Ustan") : QStringLiteral("FormUstan2Podrazd"));
+    setWindowTitle(toInstitution ? tr_("Копіювання: Підрозділ -> ЛПЗ") : tr_("Копіювання: ЛПЗ -> Підрозділ"));
+    setMinimumSize(1000, 711);
+    auto* layout = new QVBoxLayout(this);
+
+    auto institutionGroup = [&](const QString& title, QList<QLineEdit*>& edits, void (TCopyDialog::*select)()) {
+        auto* box = new QGroupBox(title, this);
+        auto* form = new QFormLayout(box);
+        for (const QString& label : {tr_("Область"), tr_("Група"), tr_("Територiя"), tr_("Номер закладу")}) {
+            auto* e = new QLineEdit(box);
+            e->setReadOnly(true);
+            edits << e;
+            form->addRow(label, e);
+        }
+        auto* pick = new QToolButton(box);
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+        connect(pick, &QToolButton::clicked, this, select);
+        form->addRow(QString(), pick);
+        return box;
+    };
+    auto* institutions = new QHBoxLayout;
+    institutions->addWidget(institutionGroup(tr_(" Старий медичний заклад "), m_oldEdits, &TCopyDialog::selectOld));
+    institutions->addWidget(institutionGroup(tr_(" Новий медичний заклад "), m_newEdits, &TCopyDialog::selectNew));
+    layout->addLayout(institutions);
+
+    auto* subdivision = new QGroupBox(tr_(" Підрозділ "), this);
+    auto* row = new QHBoxLayout(subdivision);
+    m_subdivisionEdit = new QLineEdit(subdivision);
+    m_subdivisionEdit->setReadOnly(true);
+    auto* pick = new QToolButton(subdivision);
+    pick->setText(QStringLiteral("..."));
+    pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+    connect(pick, &QToolButton::clicked, this, &TCopyDialog::selectSubdivision);
+    row->addWidget(m_subdivisionEdit);
+    row->addWidget(pick);
+    layout->addWidget(subdivision);
+
+    m_newCards = new QCheckBox(tr_("Створювати нову картку працівника"), this);
+    m_newCards->setChecked(true);
+    m_newCards->setVisible(!toInstitution);
+    layout->addWidget(m_newCards);
+
+    auto* protocolBox = new QGroupBox(tr_(" Протокол копіювання "), this);
+    auto* protocolLayout = new QVBoxLayout(protocolBox);
+    auto* split = new QSplitter(protocolBox);
+    m_protocol = makeGrid({tr_("Назва таблиці"), tr_("Кількість записів"), tr_("Скопійовано")}, split);
+    m_merged = makeGrid({tr_("Прізвище"), tr_("Ім'я"), tr_("По-батькові"), tr_("Дата народж.")}, split);
+    protocolLayout->addWidget(split);
+    layout->addWidget(protocolBox, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_start = new QPushButton(tr_("Копіювати"), this);
+    m_start->setToolTip(QStringLiteral("F2"));
+    m_start->setShortcut(Qt::Key_F2);
+    auto* cancel = new QPushButton(tr_("Скасувати"), this);
+    cancel->setToolTip(QStringLiteral("Esc"));
+    connect(m_start, &QPushButton::clicked, this, [this] { Start(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(m_start);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+}
+
+void TCopyDialog::fillInstitution(const TInstitutionKey& key, const QList<QLineEdit*>& edits) {
+    auto inst = TInstitution::GetInstitution(key);
+    const QStringList texts = inst ? QStringList{inst->RegionName(), inst->GroupName(), inst->TerritoryName(), inst->FullName()}
+                                   : QStringList{QString(), QString(), QString(), QString()};
+    for (int i = 0; i < edits.size(); ++i)
+        edits[i]->setText(texts.value(i));
+}
+
+void TCopyDialog::SetOldInstitution(const TInstitutionKey& key) {
+    m_old = key;
+    fillInstitution(key, m_oldEdits);
+    if (m_toInstitution)
+        SetSubdivision(-1); // the chosen subdivision belonged to the old institution
+}
+
+void TCopyDialog::SetNewInstitution(const TInstitutionKey& key) {
+    m_new = key;
+    fillInstitution(key, m_newEdits);
+    if (!m_toInstitution)
+        SetSubdivision(-1); // the chosen subdivision belonged to the new institution
+}
+
+void TCopyDialog::SetSubdivision(int id) {
+    m_subdivision = id;
+    m_subdivisionCode.clear();
+    m_subdivisionEdit->clear();
+    if (id < 0)
+        return;
+    const TInstitutionKey owner = m_toInstitution ? m_old : m_new;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select nazva, prioritet from dic_podrazd where dic_oblast_id = :dic_oblast_id and gruppa = "
+                             ":gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and dic_podrazd_id = :id"));
+    TInstitutionUtil::SetKeyParams(q, owner);
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    if (q.next()) {
+        m_subdivisionEdit->setText(q.asString(QStringLiteral("NAZVA")));
+        m_subdivisionCode = q.asString(QStringLiteral("PRIORITET"));
+    }
+    q.close();
+    tr.commit();
+}
+
+void TCopyDialog::selectOld() {
+    if (RunInstitutionPicker(m_old.Institution >= 0 ? &m_old : nullptr))
+        SetOldInstitution(RegisterState::instance().CurrentInstitution);
+}
+
+void TCopyDialog::selectNew() {
+    if (RunInstitutionPicker(m_new.Institution >= 0 ? &m_new : nullptr))
+        SetNewInstitution(RegisterState::instance().CurrentInstitution);
+}
+
+void TCopyDialog::selectSubdivision() {
+    const TInstitutionKey owner = m_toInstitution ? m_old : m_new;
+    if (TInstitutionUtil::EmptyInstitution(owner)) {
+        ShowError(m_toInstitution ? GetCopyCheckMessage(1) : tr_("Потрібно вказати новий медичний заклад"));
+        return;
+    }
+    TSubdivisionKey key{owner, m_subdivision};
+    if (!TSubdivisionUtil::Select(key, this))
+        return;
+    if (m_toInstitution)
+        m_old = key.Institution;
+    else
+        m_new = key.Institution;
+    fillInstitution(key.Institution, m_toInstitution ? m_oldEdits : m_newEdits);
+    SetSubdivision(key.Subdivision);
+}
+
+TCopyResult TCopyDialog::Start() {
+    const int check = CheckCopyParams(m_old, m_new, m_subdivision, m_subdivisionCode);
+    if (check != 0) {
+        ShowError(GetCopyCheckMessage(check));
+        return {};
+    }
+    m_start->setEnabled(false);
+    TCopyResult result;
+    try {
+        TInstitutionCopier copier(m_db);
+        result = m_toInstitution ? copier.CopySubdivisionToInstitution(m_old, m_subdivisionCode, m_new)
+                                 : copier.CopyInstitutionToSubdivision(m_old, m_new, m_subdivision, m_subdivisionCode,
+                                                                       m_newCards->isChecked());
+    } catch (...) {
+        m_start->setEnabled(true);
+        throw;
+    }
+    m_protocol->setSortingEnabled(false);
+    m_protocol->setRowCount(int(result.Protocol.size()));
+    for (int r = 0; r < result.Protocol.size(); ++r) {
+        const TCopyProtocolRow& line = result.Protocol.at(r);
+        const QStringList cells{line.TableName, QString::number(line.RCount), QString::number(line.RCopied)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            if (line.Err)
+                item->setForeground(Qt::red);
+            m_protocol->setItem(r, c, item);
+        }
+    }
+    m_protocol->setSortingEnabled(true);
+    m_merged->setSortingEnabled(false);
+    m_merged->setRowCount(int(result.Merged.size()));
+    for (int r = 0; r < result.Merged.size(); ++r) {
+        const TMergedWorker& m = result.Merged.at(r);
+        const QStringList cells{m.LName, m.FName, m.SName, m.BirthDate.toString(QStringLiteral("dd.MM.yyyy"))};
+        for (int c = 0; c < cells.size(); ++c)
+            m_merged->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+    }
+    m_merged->setSortingEnabled(true);
+
+    if (result.Succeeded)
+        ShowInfo(tr_("Копіювання завершено успішно"));
+    else
+        ShowError(tr_("Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
+                      "виділені в протоколі червоним кольором\r\nЖодних змін до реєстру не внесено."));
+    if (result.Succeeded && !result.Merged.isEmpty())
+        ShowWarning(tr_("Деякі картки працівників не було скопійовано, \r\nінформація про них вже була присутня в реєстрі "
+                        "кадрів. \r\nУся інформація була додана до вже існуючих карток. \r\nПерелік вказаних працівників "
+                        "міститься у протоколі."));
+    m_start->setEnabled(true);
+    return result;
+}
+
+void ShowInstitutionToSubdivisionCopy(QWidget* parent) {
+    TCopyDialog dialog(*mainConnection(), false, parent);
+    dialog.exec();
+}
+
+void ShowSubdivisionToInstitutionCopy(QWidget* parent) {
+    TCopyDialog dialog(*mainConnection(), true, parent);
+    dialog.exec();
+}
+
+} // namespace vc

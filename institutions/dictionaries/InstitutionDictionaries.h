@@ -1,0 +1,75 @@
+#pragma once
+// The dictionaries that describe institutions, subdivisions and places: their list and editor
+// windows as table descriptions, and the list windows whose query depends on the region, group
+// or district chosen before (territories, groups, districts, settlements of a district).
+#include "shell/framework/TableDef.h"
+#include "shell/framework/TableListForm.h"
+
+#include <memory>
+
+namespace vc {
+
+// One-level dictionaries.
+const TTableDef& FormDic_Akred();         // "Акредитаційна комісія"
+const TTableDef& FormDic_Nach();          // "Посада керівника"
+const TTableDef& FormDic_Subordinate();   // "Сфера управління"
+const TTableDef& FormDic_LegalForm();     // "Організаційно-правова форма"
+const TTableDef& FormDic_Tip_Podrazd();   // "Тип підрозділу"
+const TTableDef& FormDic_Tip_Podrazd20(); // "Тип підрозділу за формою 20 таблиця 1001"
+const TTableDef& FormDic_Tip_Zakladu();   // "Тип закладу (повний)", multiple choice
+const TTableDef& FormDic_Tip_Ustan();     // "Типи закладу (скорочений)", multiple choice
+const TTableDef& FormDic_Oblast();        // "Області і міста республіканського підпорядкування"
+const TTableDef& FormDic_Tip_Nas_Punkt(); // "Тип населеного пункту"
+
+// Dictionaries under a parent; their query is completed by the list window from the shared
+// register state when it is made.
+const TTableDef& FormDic_Territoriy();    // "Територія" of SelectedRegionId / SelectedGroupId
+const TTableDef& FormDic_Gruppa();        // "Група" of the region of CurrentInstitution
+const TTableDef& FormDic_Rayon_Ustan();   // "Райони" of the region of CurrentInstitution
+const TTableDef& FormDic_Nas_Punkt_S();   // settlements of SelectedRegionId / SelectedDistrictId
+
+// A list window whose description is completed for the current parent (its base query carries
+// the parent's key, its caption the parent's name) and whose new records get the parent's key.
+class TParentDictionaryForm : public TTableListForm {
+    Q_OBJECT
+public:
+    // `def` is one of the four parent dictionaries above.
+    explicit TParentDictionaryForm(const TTableDef& def, QWidget* parent = nullptr);
+    ~TParentDictionaryForm() override;
+
+protected:
+    QVariantList ParentKeyValues() const override { return m_parentKey; }
+    // A new row gets the parent's key before its editor opens (a copy keeps the copied one).
+    bool ShowEditor() override;
+
+private:
+    TParentDictionaryForm(std::unique_ptr<TTableDef> def, QWidget* parent);
+    QVariantList m_parentKey;
+    std::unique_ptr<TTableDef> m_ownDef; // the completed description the list shows
+};
+
+// The kind of the district last picked (0 administrative district, 1 city of regional
+// subordination); the settlement list of a district shows it in its caption.
+int& SelectedDistrictKind();
+
+// The caption of a territory, group, district or settlement list: `title` + ".     " and the
+// region's name when it begins with "м." (a city), else "Область: " and the name.
+QString RegionCaption(const QString& title, const QString& regionName);
+
+// The description completed for the current parent (exposed for the tests).
+std::unique_ptr<TTableDef> ParentDictionaryDef(const TTableDef& def);
+
+// Pickers writing the shared values their callers read. Each returns whether a record was chosen.
+// Region: the region of CurrentInstitution and SelectedRegionName.
+bool PickRegion(QWidget* parent = nullptr);
+// Group of the region of CurrentInstitution: its group, SelectedRecordId and SelectedParentName.
+bool PickGroup(QWidget* parent = nullptr);
+// Territory of the region and group: SelectedTerritoryId, SelectedTerritoryName, SelectedRecordId.
+bool PickTerritory(QWidget* parent = nullptr);
+// District of the region: SelectedRecordId, SelectedDistrictId, SelectedRecordName.
+bool PickDistrict(QWidget* parent = nullptr);
+
+// Registers the descriptions with the program's table descriptions.
+void RegisterInstitutionDictionaries();
+
+} // namespace vc

@@ -1,0 +1,71 @@
+#pragma once
+// A fresh schema database with a few institutions, for the institution-register tests.
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/keys/Keys.h"
+#include "core/tests/support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace vc::test {
+
+struct UstanFixture {
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> schema;
+    std::unique_ptr<db::Database> db;
+    std::unique_ptr<db::Transaction> tr;
+
+    // Institutions: region 3 "Луганська" group 1 "Міста": territory 2 "Кам'янець-Подільський"
+    // numbers 10, 11; territory 5 "Алчевськ" number 10. Region 1 "Вінницька" group 2 "Райони"
+    // territory 1 "Бар" number 7.
+    void create() {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        schema = std::make_unique<SchemaDatabase>();
+        db = std::make_unique<db::Database>(schema->params());
+        db->attach();
+        tr = std::make_unique<db::Transaction>(*db);
+        addInstitution({3, 1, 2, 10}, "Луганська", "Міста", "Кам'янець-Подільський", "Міська лікарня №1", "01234567");
+        addInstitution({3, 1, 2, 11}, "Луганська", "Міста", "Кам'янець-Подільський", "Поліклініка Мар'яни", "11111111");
+        addInstitution({3, 1, 5, 10}, "Луганська", "Міста", "Алчевськ", "Алчевська лікарня", "22222222");
+        addInstitution({1, 2, 1, 7}, "Вінницька", "Райони", "Бар", "Барська ЦРЛ", "33333333");
+    }
+
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        db::Query q(*db, *tr);
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        tr->startIfNeeded();
+        q.execute();
+        tr->commit();
+    }
+
+    QVariant scalar(const QString& sql) {
+        db::Query q(*db, *tr);
+        q.prepare(sql);
+        tr->startIfNeeded();
+        q.execute();
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.close();
+        tr->commit();
+        return v;
+    }
+
+    void addInstitution(const TInstitutionKey& k, const QString& region, const QString& group,
+                        const QString& territory, const QString& name, const QString& edrpou) {
+        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, "
+                            "nazva_ter, povna_nazva, nazva, kod_edrpou) values (:o, :g, :t, :n, :no, :ng, :nt, :pn, :nz, :k)"),
+             {{"o", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"n", k.Institution}, {"no", region},
+              {"ng", group}, {"nt", territory}, {"pn", name}, {"nz", name}, {"k", edrpou}});
+    }
+
+    int count(const QString& table) {
+        return scalar(QStringLiteral("select count(*) from ") + table).toInt();
+    }
+};
+
+} // namespace vc::test

@@ -1,0 +1,403 @@
+// Copying between institutions: the key map, the checks, an institution copied into a
+// subdivision of another and that subdivision copied back into a third institution (every row
+// of every copied table kept, keys mapped), merged workers, and a failed table leaving nothing.
+#include "../../shell/tests/ShellTestSupport.h"
+
+#include "core/data/VellData.h"
+#include "core/objects/CommonDataUtil.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/settings/Settings.h"
+#include "core/tests/support/TestDatabase.h"
+#include "institutions/copy/CopyDialogs.h"
+#include "institutions/copy/InstitutionCopy.h"
+
+#include <QTableWidget>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace vc;
+
+Q_DECLARE_METATYPE(vc::TInstitutionKey)
+
+namespace {
+
+QStringList cardTableList() {
+    return {"REG_KADR_ATTEST", "REG_KADR_DERG",  "REG_KADR_GOL",   "REG_KADR_KATEG",  "REG_KADR_KVAL",
+            "REG_KADR_LICENS", "REG_KADR_MOVA",  "REG_KADR_NAGOROD", "REG_KADR_NEPRAC", "REG_KADR_OBRAZ",
+            "REG_KADR_OPL",    "REG_KADR_PRIZV", "REG_KADR_RABOTA", "REG_KADR_TRUD",   "REG_KADR_VCHEN",
+            "REG_KADR_VIBIR",  "REG_KADR_VIDP",  "REG_KADR_VIYSK", "REG_RODYNA"};
+}
+
+} // namespace
+
+class TstCopy : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<test::SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+    std::unique_ptr<TCommonDataUtil> m_pool;
+    db::Database* m_db = nullptr;
+    int m_region = 0;
+    TInstitutionKey A, B, C, D, E;
+
+    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) {
+        extra["r"] = k.Region;
+        extra["g"] = k.Group;
+        extra["t"] = k.Territory;
+        extra["u"] = k.Institution;
+        return extra;
+    }
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        db::Transaction tr(*m_db);
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        tr.commit();
+    }
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& params) {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        QList<QVariantList> out;
+        while (q.next())
+            out << QVariantList(q.row().begin(), q.row().end());
+        return out;
+    }
+    int count(const QString& table, const TInstitutionKey& k) {
+        return rows("select count(*) from " + table +
+                        " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
+                    kp(k))
+            .first()
+            .first()
+            .toInt();
+    }
+    void institution(const TInstitutionKey& k, const QString& name) {
+        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,:n)",
+             kp(k, {{"n", name}}));
+    }
+    void subdivision(const TInstitutionKey& k, int id, const QString& code, const QString& name) {
+        exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
+             "values (:r,:g,:t,:u,:id,:code,:n)",
+             kp(k, {{"id", id}, {"code", code}, {"n", name}}));
+    }
+    void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QDate& born,
+              QString ident = QString()) {
+        if (ident.isEmpty())
+            ident = "12345" + QString::number(id);
+        exec("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, imya, "
+             "pobatkovi, ident_kod, narodg_date) values (:r,:g,:t,:u,:id,:s,:n,:p,:ik,:bd)",
+             kp(k, {{"id", id}, {"s", surname}, {"n", name}, {"p", "Іванівна"}, {"ik", ident},
+                    {"bd", born}}));
+    }
+    // One row of every card table for the worker; a post on the given staff row of the institution.
+    void cardRows(const TInstitutionKey& k, int worker, int staffRow) {
+        for (const QString& t : cardTableList()) {
+            if (t == "REG_KADR_RABOTA")
+                continue;
+            exec("insert into " + t + " (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, " + t +
+                     "_id) values (:r,:g,:t,:u,:w,:id)",
+                 kp(k, {{"w", worker}, {"id", 3}}));
+        }
+        exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+             "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+             "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id, "
+             "reg_kadr_attest_id, noviy, dic_tip_sumis_id) values (:r,:g,:t,:u,:w,4,:r,:g,:t,:u,:s,:r,:g,:t,:u,:w,3,'так',0)",
+             kp(k, {{"w", worker}, {"s", staffRow}}));
+        exec("update reg_kadr_pd set reg_kadr_obraz_id = 3, reg_kadr_rabota_id = 4 where dic_oblast_id=:r and "
+             "gruppa=:g and territoriy=:t and nom_ustan=:u and reg_kadr_pd_id=:w",
+             kp(k, {{"w", worker}}));
+    }
+    QStringList codes(const TInstitutionKey& k) {
+        QStringList out;
+        for (const auto& r : rows("select prioritet, nazva from dic_podrazd where dic_oblast_id=:r and gruppa=:g and "
+                                  "territoriy=:t and nom_ustan=:u order by prioritet",
+                                  kp(k)))
+            out << r.at(0).toString() + " " + r.at(1).toString();
+        return out;
+    }
+    // Every post of the institution: worker name, staff row name and subdivision name through the
+    // keys the post holds; its links (attestation, main post, education) resolved.
+    QStringList posts(const TInstitutionKey& k) {
+        QStringList out;
+        for (const auto& r : rows(
+                 "select pd.prizvische, s.nazva, p.nazva, a.reg_kadr_attest_id, pd.reg_kadr_rabota_id - r.reg_kadr_rabota_id, "
+                 "o.reg_kadr_obraz_id from reg_kadr_rabota r "
+                 "join reg_kadr_pd pd on pd.dic_oblast_id=r.dic_oblast_id and pd.gruppa=r.gruppa and pd.territoriy=r.territoriy "
+                 " and pd.nom_ustan=r.nom_ustan and pd.reg_kadr_pd_id=r.reg_kadr_pd_id "
+                 "join reg_shtat s on s.dic_oblast_id=r.org_dic_oblast_id and s.gruppa=r.org_gruppa and "
+                 " s.territoriy=r.org_territoriy and s.nom_ustan=r.org_nom_ustan and s.reg_shtat_id=r.reg_shtat_id "
+                 "join dic_podrazd p on p.dic_oblast_id=s.dic_oblast_id and p.gruppa=s.gruppa and p.territoriy=s.territoriy "
+                 " and p.nom_ustan=s.nom_ustan and p.dic_podrazd_id=s.dic_podrazd_id "
+                 "join reg_kadr_attest a on a.dic_oblast_id=r.attest_dic_oblast_id and a.gruppa=r.attest_gruppa and "
+                 " a.territoriy=r.attest_territoriy and a.nom_ustan=r.attest_nom_ustan and "
+                 " a.reg_kadr_pd_id=r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id=r.reg_kadr_attest_id "
+                 "join reg_kadr_obraz o on o.dic_oblast_id=pd.dic_oblast_id and o.gruppa=pd.gruppa and "
+                 " o.territoriy=pd.territoriy and o.nom_ustan=pd.nom_ustan and o.reg_kadr_pd_id=pd.reg_kadr_pd_id "
+                 " and o.reg_kadr_obraz_id=pd.reg_kadr_obraz_id "
+                 "where r.dic_oblast_id=:r and r.gruppa=:g and r.territoriy=:t and r.nom_ustan=:u order by 1",
+                 kp(k)))
+            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(),
+                               QString::number(r.at(4).toInt())}
+                       .join("|");
+        return out;
+    }
+    void fillOld(const TInstitutionKey& k) {
+        institution(k, "Стара лікарня");
+        exec("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, sert_nom, "
+             "sert_date_from) values (:r,:g,:t,:u,1,'АК-1',:d)",
+             kp(k, {{"d", QDate(2020, 5, 1)}}));
+        subdivision(k, 1, "001", "Терапевтичне відділення");
+        subdivision(k, 2, "001.001", "Кардіологія Кам'янець-Подільського");
+        subdivision(k, 3, "002", "Хірургія");
+        exec("insert into reg_podrazd_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, "
+             "reg_podrazd_sert_id, sert_nom) values (:r,:g,:t,:u,2,1,'П-7')",
+             kp(k));
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,1,2,'Лікар-кардіолог')",
+             kp(k));
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,2,1,'Медична сестра')",
+             kp(k));
+        card(k, 1, "Мар'яненко", "Мар'яна", QDate(1980, 3, 4));
+        card(k, 2, "Петренко", "Олена", QDate(1975, 1, 2));
+        cardRows(k, 1, 1);
+        cardRows(k, 2, 2);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        m_schema = std::make_unique<test::SchemaDatabase>();
+        m_data = std::make_unique<TVellData>();
+        m_db = &m_data->pFIBDatabase();
+        m_db->setParams(m_schema->params());
+        m_db->attach();
+        m_pool = std::make_unique<TCommonDataUtil>();
+        m_region = rows("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id", {}).first().first().toInt();
+        A = {m_region, 1, 1, 1};
+        B = {m_region, 1, 1, 2};
+        C = {m_region, 1, 1, 3};
+        D = {m_region, 1, 1, 4};
+        E = {m_region, 1, 1, 5};
+        fillOld(A);
+        institution(B, "Нова лікарня");
+        subdivision(B, 10, "004", "Поліклініка");
+        subdivision(B, 11, "004.001", "Кабінет 1");
+        subdivision(B, 12, "004.002", "Кабінет 2");
+        institution(C, "Третя лікарня");
+    }
+    void cleanupTestCase() {
+        m_pool.reset();
+        m_data.reset();
+        TSettings::Destroy();
+    }
+
+    void keyList() {
+        TOldNewKeyValueList l;
+        l.Add(5, 10);
+        l.Add(5, 11);
+        QCOMPARE(l.Count(), 1);
+        QCOMPARE(l.GetNew(5), 10);
+        l.Add(7, 1, 3, 4);
+        l.Add(7, 2, 9, 4);
+        QCOMPARE(l.Count(), 3);
+        QCOMPARE(l.GetNew(7, 9), 2);
+        QCOMPARE(l.GetNew(7, 1), -1);
+        QCOMPARE(l.GetListStr(0), QString("5, 7, 7"));
+        QCOMPARE(l.GetListStr(1), QString("10, 1, 2"));
+        QCOMPARE(l.GetListStr(2), QString());
+        l.Remove(7, 3);
+        QCOMPARE(l.Count(), 2);
+        QCOMPARE(l.GetAll(), QString("5->10\r\n7->2\r\n"));
+        QCOMPARE(TOldNewKeyValueList().GetListStr(0), QString());
+    }
+
+    void checks_data() {
+        QTest::addColumn<TInstitutionKey>("oldKey");
+        QTest::addColumn<TInstitutionKey>("newKey");
+        QTest::addColumn<int>("subdivision");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("expected");
+        const TInstitutionKey none{-1, -1, -1, -1}, x{1, 1, 1, 1}, y{1, 1, 1, 2};
+        QTest::newRow("no old") << none << y << 1 << "001" << 1;
+        QTest::newRow("no new") << x << none << 1 << "001" << 2;
+        QTest::newRow("same") << x << x << 1 << "001" << 3;
+        QTest::newRow("no subdivision") << x << y << -1 << "" << 4;
+        QTest::newRow("no code") << x << y << 1 << "" << 5;
+        QTest::newRow("fine") << x << y << 1 << "001" << 0;
+    }
+    void checks() {
+        QFETCH(TInstitutionKey, oldKey);
+        QFETCH(TInstitutionKey, newKey);
+        QFETCH(int, subdivision);
+        QFETCH(QString, code);
+        QFETCH(int, expected);
+        QCOMPARE(CheckCopyParams(oldKey, newKey, subdivision, code), expected);
+        QCOMPARE(GetCopyCheckMessage(expected).isEmpty(), expected == 0);
+    }
+
+    void priorityHelpers() {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        QCOMPARE(NextChildPriority(*m_db, tr, B, "004"), QString("004.003"));
+        QCOMPARE(NextChildPriority(*m_db, tr, B, "004.001"), QString("004.001.001"));
+        QCOMPARE(NextPriorityAfterLast(*m_db, tr, A), QString("003"));
+        QCOMPARE(NextPriorityAfterLast(*m_db, tr, B), QString("004.003"));
+        QCOMPARE(NextPriorityAfterLast(*m_db, tr, C), QString());
+        QCOMPARE(NextTableId(*m_db, tr, A, "REG_SHTAT"), 3);
+        QCOMPARE(NextTableId(*m_db, tr, C, "REG_SHTAT"), 1);
+        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 4);
+        tr.commit();
+        QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
+        QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
+    }
+
+    void roundTrip() {
+        // The whole of A into subdivision 004 of B.
+        TInstitutionCopier copier(*m_db);
+        const TCopyResult there = copier.CopyInstitutionToSubdivision(A, B, 10, "004", true);
+        QVERIFY(there.Succeeded);
+        QCOMPARE(there.Protocol.size(), 24);
+        for (const auto& line : there.Protocol) {
+            QVERIFY2(!line.Err, qPrintable(line.Table));
+            QCOMPARE(line.RCopied, line.RCount);
+        }
+        QCOMPARE(codes(B), (QStringList{"004 Поліклініка", "004.001 Кабінет 1", "004.002 Кабінет 2",
+                                         "004.003 Терапевтичне відділення",
+                                         "004.003.001 Кардіологія Кам'янець-Подільського", "004.004 Хірургія"}));
+        // The institution's certificate became one of subdivision 004, beside the copied one.
+        QCOMPARE(rows("select sert_nom from reg_podrazd_sert where dic_oblast_id=:r and gruppa=:g and territoriy=:t "
+                      "and nom_ustan=:u and dic_podrazd_id=10",
+                      kp(B))
+                     .size(),
+                 1);
+        QCOMPARE(count("REG_PODRAZD_SERT", B), 2);
+        QCOMPARE(count("REG_SHTAT", B), 2);
+        QCOMPARE(count("REG_KADR_PD", B), 2);
+        for (const QString& t : cardTableList())
+            QVERIFY2(count(t, B) == count(t, A), qPrintable(t));
+        // Posts follow their staff rows, attestations, main post and education into B.
+        QCOMPARE(posts(B), posts(A));
+        QCOMPARE(posts(B).size(), 2);
+        // Nothing left A.
+        QCOMPARE(count("DIC_PODRAZD", A), 3);
+        QCOMPARE(count("REG_KADR_PD", A), 2);
+
+        // And back: the subtree 004.003 of B into the empty institution C.
+        const TCopyResult back = copier.CopySubdivisionToInstitution(B, "004.003", C);
+        QVERIFY(back.Succeeded);
+        QCOMPARE(back.Protocol.size(), 22);
+        QCOMPARE(codes(C), (QStringList{"001 Терапевтичне відділення", "001.001 Кардіологія Кам'янець-Подільського"}));
+        QCOMPARE(count("REG_SHTAT", C), 2);
+        QCOMPARE(count("REG_KADR_PD", C), 2);
+        for (const QString& t : cardTableList())
+            QVERIFY2(count(t, C) == count(t, A), qPrintable(t));
+        QCOMPARE(posts(C), posts(A));
+        const auto names = rows("select prizvische, imya, ident_kod, narodg_date from reg_kadr_pd where dic_oblast_id=:r "
+                                "and gruppa=:g and territoriy=:t and nom_ustan=:u order by prizvische",
+                                kp(C));
+        QCOMPARE(names, rows("select prizvische, imya, ident_kod, narodg_date from reg_kadr_pd where dic_oblast_id=:r "
+                             "and gruppa=:g and territoriy=:t and nom_ustan=:u order by prizvische",
+                             kp(A)));
+    }
+
+    void mergedWorker() {
+        institution(D, "Лікарня з працівником");
+        subdivision(D, 1, "001", "Відділ");
+        card(D, 7, "Мар'яненко", "Мар'яна", QDate(1980, 3, 4), "123451");
+        TInstitutionCopier copier(*m_db);
+        const TCopyResult r = copier.CopyInstitutionToSubdivision(A, D, 1, "001", false);
+        QVERIFY(r.Succeeded);
+        QCOMPARE(r.Merged.size(), 1);
+        QCOMPARE(r.Merged.first().WorkerId, 7);
+        QCOMPARE(r.Merged.first().LName, QString("Мар'яненко"));
+        QCOMPARE(count("REG_KADR_PD", D), 2);
+        // The merged worker's rows went to the existing card.
+        QCOMPARE(rows("select count(*) from reg_rodyna where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
+                      "nom_ustan=:u and reg_kadr_pd_id=7",
+                      kp(D))
+                     .first()
+                     .first()
+                     .toInt(),
+                 1);
+        const auto& pdLine = r.Protocol.at(4);
+        QCOMPARE(pdLine.Table, QString("REG_KADR_PD"));
+        QCOMPARE(pdLine.RCopied, pdLine.RCount - 1);
+        QVERIFY(pdLine.Err);
+    }
+
+    // The dialog refuses to start until both institutions and the subdivision are chosen, then
+    // copies and shows the protocol.
+    void dialogChecksAndRuns() {
+        const TInstitutionKey F{m_region, 1, 1, 6};
+        institution(F, "Лікарня для діалогу");
+        subdivision(F, 1, "001", "Відділ");
+        test::MessageRecorder messages;
+        TCopyDialog dialog(*m_db, false);
+        QVERIFY(!dialog.Start().Succeeded);
+        QCOMPARE(messages.lastText(), QString("Вкажіть старий медичний заклад"));
+        dialog.SetOldInstitution(A);
+        dialog.SetNewInstitution(A);
+        dialog.Start();
+        QCOMPARE(messages.lastText(), QString("Старий і новий медичний заклад повинні бути різними"));
+        dialog.SetNewInstitution(F);
+        dialog.Start();
+        QCOMPARE(messages.lastText(), QString("Вкажіть назву підрозділу"));
+        dialog.SetSubdivision(1);
+        messages.clear();
+        QVERIFY(dialog.Start().Succeeded);
+        QCOMPARE(messages.lastText(), QString("Копіювання завершено успішно"));
+        QCOMPARE(dialog.Protocol()->rowCount(), 24);
+        QCOMPARE(count("REG_KADR_PD", F), 2);
+        // Choosing the new institution again forgets the subdivision.
+        dialog.SetNewInstitution(F);
+        dialog.Start();
+        QCOMPARE(messages.lastText(), QString("Вкажіть назву підрозділу"));
+    }
+
+    void failedTableLeavesNothing() {
+        institution(E, "Лікарня, що відмовить");
+        subdivision(E, 1, "001", "Відділ");
+        // The database refuses family rows for E: the copy must leave E as it was.
+        {
+            db::Transaction tr(*m_db);
+            tr.start();
+            m_db->executeImmediate(tr, "create exception e_copy_refused 'refused'");
+            tr.commit();
+        }
+        {
+            db::Transaction tr(*m_db);
+            tr.start();
+            m_db->executeImmediate(tr, QString("create trigger tst_refuse for reg_rodyna before insert as begin "
+                                               "if (new.nom_ustan = %1) then exception e_copy_refused; end")
+                                           .arg(E.Institution));
+            tr.commit();
+        }
+        TInstitutionCopier copier(*m_db);
+        const TCopyResult r = copier.CopyInstitutionToSubdivision(A, E, 1, "001", true);
+        QVERIFY(!r.Succeeded);
+        QVERIFY(r.Protocol.last().Err);
+        QCOMPARE(r.Protocol.last().Table, QString("REG_RODYNA"));
+        QCOMPARE(codes(E), QStringList{"001 Відділ"});
+        QCOMPARE(count("REG_SHTAT", E), 0);
+        QCOMPARE(count("REG_KADR_PD", E), 0);
+        QCOMPARE(count("REG_PODRAZD_SERT", E), 0);
+        QCOMPARE(count("REG_KADR_RABOTA", E), 0);
+    }
+};
+
+QTEST_MAIN(TstCopy)
+#include "tst_copy.moc"

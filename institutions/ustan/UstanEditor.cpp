@@ -1,0 +1,679 @@
+#include "institutions/ustan/UstanEditor.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include <QCoreApplication>
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRecords.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vc::ustan {
+
+namespace {
+TUstanEditorPickers& pickers() {
+    static TUstanEditorPickers p;
+    return p;
+}
+const QStringList kYesNo{QStringLiteral("так"), QStringLiteral("ні")};
+const QString kReadOnlyStyle = QStringLiteral("background-color: rgb(232, 231, 227);");
+} // namespace
+
+void SetUstanEditorPickers(TUstanEditorPickers p) { pickers() = std::move(p); }
+
+TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentEd(parent), m_ds(ds) {
+    setObjectName(QStringLiteral("TFormReg_UstanEd"));
+    setWindowTitle(tr("Реєстр медичних закладів"));
+    build();
+    m_loading = true;
+    load();
+    loadSettlementNames(false);
+    loadSettlementNames(true);
+    m_loading = false;
+    applyAddressEquals();
+    keepKey();
+    updateCaption();
+}
+
+TFormReg_UstanEd::~TFormReg_UstanEd() = default;
+
+bool TFormReg_UstanEd::ShowForEdit(db::DataSet& ds) {
+    TFormReg_UstanEd w(ds);
+    w.exec();
+    return w.m_wasSaved;
+}
+
+void TFormReg_UstanEd::loadLookups(QComboBox* box, const QString& sql) {
+    box->addItem(QString(), QVariant());
+    try {
+        db::Query q(m_ds.database(), m_ds.transaction());
+        q.prepare(sql);
+        m_ds.transaction().startIfNeeded();
+        q.execute();
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0));
+        q.close();
+    } catch (const std::exception&) {
+        // An unreadable dictionary leaves the list empty; the row keeps its value.
+    }
+}
+
+QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const QString& column, Kind kind,
+                               int maxLength, const QStringList& items, const QString& lookupSql) {
+    QWidget* w = nullptr;
+    switch (kind) {
+    case Kind::Memo: {
+        auto* m = new QPlainTextEdit;
+        m->setTabChangesFocus(true);
+        m->setMaximumHeight(60);
+        w = m;
+        break;
+    }
+    case Kind::Lookup: {
+        auto* c = new QComboBox;
+        loadLookups(c, lookupSql);
+        w = c;
+        break;
+    }
+    case Kind::List:
+    case Kind::YesNo: {
+        auto* c = new QComboBox;
+        c->addItem(QString());
+        c->addItems(kind == Kind::YesNo ? kYesNo : items);
+        w = c;
+        break;
+    }
+    default: {
+        auto* e = new QLineEdit;
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        if (kind == Kind::Integer)
+            e->setValidator(new QIntValidator(0, 999999, e));
+        if (kind == Kind::Number)
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,13}([.,]\\d{0,2})?")), e));
+        if (kind == Kind::ReadOnly) {
+            e->setReadOnly(true);
+            connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { e->setToolTip(t); });
+        }
+        w = e;
+        break;
+    }
+    }
+    w->setObjectName(column.toUpper());
+    form->addRow(caption, w);
+    m_bindings.push_back({column.toUpper(), kind, w});
+    m_byColumn.insert(column.toUpper(), w);
+    return w;
+}
+
+void TFormReg_UstanEd::build() {
+    auto* top = new QVBoxLayout(this);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    top->addWidget(m_pages);
+
+    auto page = [this](const QString& title) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        auto* inner = new QWidget;
+        auto* form = new QFormLayout(inner);
+        scroll->setWidget(inner);
+        m_pages->addTab(scroll, title);
+        return form;
+    };
+    auto readOnlyBox = [](QFormLayout* form, const QString& caption, const QString& name) {
+        auto* e = new QLineEdit;
+        e->setReadOnly(true);
+        e->setObjectName(name);
+        connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { e->setToolTip(t); });
+        form->addRow(caption, e);
+        return e;
+    };
+
+    // --- "Медичний заклад"
+    QFormLayout* p1 = page(tr("Медичний заклад"));
+    auto* region = static_cast<QComboBox*>(
+        add(p1, tr("Область"), QStringLiteral("DIC_OBLAST_ID"), Kind::Lookup, 0, {},
+            QStringLiteral("select dic_oblast_id, nazva from dic_oblast order by nazva")));
+    connect(region, &QComboBox::activated, this, [this] { regionChanged(); });
+    add(p1, tr("Група"), QStringLiteral("GRUPPA"), Kind::ReadOnly);
+    add(p1, QString(), QStringLiteral("NAZVA_GRP"), Kind::ReadOnly);
+    add(p1, tr("Територія"), QStringLiteral("TERRITORIY"), Kind::ReadOnly);
+    add(p1, QString(), QStringLiteral("NAZVA_TER"), Kind::ReadOnly);
+    auto* groupPicker = new QPushButton(tr("Вибрати"));
+    groupPicker->setObjectName(QStringLiteral("sbGroup"));
+    groupPicker->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(groupPicker, &QPushButton::clicked, this, &TFormReg_UstanEd::PickGroupTerritory);
+    p1->addRow(QString(), groupPicker);
+    add(p1, tr("Номер закладу"), QStringLiteral("NOM_USTAN"), Kind::Integer, 6);
+    add(p1, tr("Повна назва"), QStringLiteral("POVNA_NAZVA"), Kind::Memo);
+    add(p1, tr("Скорочена назва"), QStringLiteral("NAZVA"), Kind::Text);
+    add(p1, tr("Публічна назва"), QStringLiteral("PUBLIC_NAME"), Kind::Text);
+    auto* edrpou = static_cast<QLineEdit*>(add(p1, tr("Код ЄДРПОУ"), QStringLiteral("KOD_EDRPOU"), Kind::Text, 8));
+    edrpou->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), edrpou));
+    add(p1, tr("Ознака"), QStringLiteral("PRIZNAK"), Kind::List, 0,
+        {QStringLiteral("місто"), QStringLiteral("село"), QStringLiteral("-")});
+    auto* fullType = static_cast<QComboBox*>(
+        add(p1, tr("Тип закладу: Повний"), QStringLiteral("DIC_TIP_ZAKLADU_ID"), Kind::Lookup, 0, {},
+            QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu order by nazva")));
+    connect(fullType, &QComboBox::activated, this, [this] { fullTypeChanged(); });
+    auto* shortType = add(p1, tr("Скорочений"), QStringLiteral("DIC_TIP_USTAN_ID"), Kind::Lookup, 0, {},
+                          QStringLiteral("select dic_tip_ustan_id, nazva from dic_tip_ustan order by nazva"));
+    shortType->setToolTip(tr("Тип закладу (скорочений)"));
+    add(p1, tr("Адреса реєстрації: Індекс"), QStringLiteral("ZIP_CODE"), Kind::Text, 10);
+    m_settlement[0][0] = readOnlyBox(p1, tr("Область"), QStringLiteral("eNasOblast"));
+    m_settlement[0][1] = readOnlyBox(p1, tr("Район"), QStringLiteral("eNasRayon"));
+    m_settlement[0][2] = readOnlyBox(p1, tr("Населений пункт"), QStringLiteral("eNasPunkt"));
+    m_byColumn.insert(QStringLiteral("DIC_NAS_PUNKT_ID"), m_settlement[0][2]);
+    auto* settlementPicker = new QPushButton(tr("Вибрати"));
+    settlementPicker->setObjectName(QStringLiteral("sbNasPunkt"));
+    connect(settlementPicker, &QPushButton::clicked, this, [this] { PickSettlement(false); });
+    p1->addRow(QString(), settlementPicker);
+    add(p1, tr("Вулиця"), QStringLiteral("DIC_TIP_STREET_ID"), Kind::Lookup, 0, {},
+        QStringLiteral("select dic_tip_street_id, nazva_short from dic_tip_street order by nazva_short"));
+    add(p1, QString(), QStringLiteral("ADRES"), Kind::Text, 1000);
+    add(p1, tr("буд."), QStringLiteral("BUILDING"), Kind::Text, 20);
+    add(p1, tr("кв."), QStringLiteral("APARTMENT"), Kind::Text, 20);
+    add(p1, tr("Посада керівника"), QStringLiteral("DIC_NACH_ID"), Kind::Lookup, 0, {},
+        QStringLiteral("select dic_nach_id, nazva from dic_nach order by nazva"));
+    add(p1, tr("Керівник"), QStringLiteral("NAM_GL_VRACH"), Kind::Text, 256);
+    add(p1, tr("Телефон"), QStringLiteral("TEL_GL_VRACH"), Kind::Text, 21);
+    add(p1, tr("E-mail"), QStringLiteral("MAIL_GL_VRACH"), Kind::Text, 100);
+    m_headPost = readOnlyBox(p1, tr("Пос. кер. за шт. роз."), QStringLiteral("eNachNazva"));
+    m_headPost->setToolTip(tr("Посада керівника за шт. роз."));
+    add(p1, tr("Керівник за шт. роз."), QStringLiteral("NACH_FIO"), Kind::ReadOnly);
+    auto* resetHead = new QPushButton(tr("Скинути"));
+    resetHead->setObjectName(QStringLiteral("sbResetHead"));
+    resetHead->setToolTip(tr("Скинути"));
+    connect(resetHead, &QPushButton::clicked, this, &TFormReg_UstanEd::ResetHead);
+    p1->addRow(QString(), resetHead);
+    add(p1, tr("Секретар"), QStringLiteral("NAM_SEKR"), Kind::Text, 256);
+    add(p1, tr("Електронна пошта"), QStringLiteral("E_MAIL"), Kind::Text, 100);
+    add(p1, tr("Сайт"), QStringLiteral("WEBSITE"), Kind::Text, 1000);
+    add(p1, tr("Телефон"), QStringLiteral("TEL_SEKR"), Kind::Text, 21);
+    add(p1, tr("Факс"), QStringLiteral("FAX_SEKR"), Kind::Text, 21);
+    add(p1, tr("Нач. відділу кадрів"), QStringLiteral("NAM_NACH_KADR"), Kind::Text, 256)
+        ->setToolTip(tr("Начальник відділу кадрів"));
+    add(p1, tr("Телефон"), QStringLiteral("TEL_NACH_KADR"), Kind::Text, 21);
+    add(p1, tr("Сфера управління"), QStringLiteral("DIC_SUBORDINATE_ID"), Kind::Lookup, 0, {},
+        QStringLiteral("select dic_subordinate_id, nazva from dic_subordinate order by nazva"));
+    add(p1, tr("Форма власності"), QStringLiteral("OWNERSHIP_PATTERNS"), Kind::List, 0,
+        {QStringLiteral("Комунальна"), QStringLiteral("Державна"), QStringLiteral("Приватна")});
+    add(p1, tr("Рівень надання медичної допомоги"), QStringLiteral("MED_LEVEL"), Kind::List, 0,
+        {QStringLiteral("Долікарський"), QStringLiteral("Первинний"), QStringLiteral("Вторинний"),
+         QStringLiteral("Третинний")});
+    add(p1, tr("Катег. закладу (СЕС)"), QStringLiteral("SES_KATEG"), Kind::List, 0,
+        {QStringLiteral("І"), QStringLiteral("ІІ"), QStringLiteral("ІІІ"), QStringLiteral("Позакатегорійна")})
+        ->setToolTip(tr("Категорія закладу (СЕС)"));
+    add(p1, tr("Реєстратура"), QStringLiteral("REGISTRYPHONE"), Kind::Text, 21);
+    add(p1, tr("Стіл довідок"), QStringLiteral("HELPPHONE"), Kind::Text, 21);
+    add(p1, tr("Відповідальний черг."), QStringLiteral("DUTYPHONE"), Kind::Text, 21)
+        ->setToolTip(tr("Відповідальний черговий"));
+
+    // --- "Акредитаційний сертифікат"
+    auto* sert = new QWidget;
+    sert->setObjectName(QStringLiteral("tsSert"));
+    new QVBoxLayout(sert);
+    m_pages->addTab(sert, tr("Акредитаційний сертифікат"));
+
+    // --- "Додаткові відомості"
+    QFormLayout* p3 = page(tr("Додаткові відомості"));
+    add(p3, tr("Підпорядкований органу виконавчої влади"), QStringLiteral("ORGAN"), Kind::List, 0,
+        {QStringLiteral("центральної"), QStringLiteral("обласної"), QStringLiteral("районної"),
+         QStringLiteral("міської"), QStringLiteral("іншої")});
+    add(p3, tr("Заклад підготовки кадрів, НДІ або орган управління"), QStringLiteral("NDI"), Kind::List, 0, kYesNo);
+    add(p3, tr("Лікувально-профілактичний заклад"), QStringLiteral("LPZ"), Kind::List, 0, kYesNo);
+    add(p3, tr("Сільський адміністративний район"), QStringLiteral("RURALDISTRICT"), Kind::YesNo);
+    add(p3, tr("Враховувати в формі 20 таблицях 1100, 1101, 1104"), QStringLiteral("F20"), Kind::List, 0, kYesNo);
+    add(p3, tr("Всього ставок"), QStringLiteral("STAVKA"), Kind::Number);
+    const QString rates[] = {tr("Лікарі"), tr("Середній медперсонал"), tr("Молодший медперсонал"),
+                             tr("Провізори"), tr("Фармацевти"), tr("Інші")};
+    for (int i = 0; i < 6; ++i)
+        add(p3, rates[i], QStringLiteral("STAVKA_MED%1").arg(i + 1), Kind::Number);
+    auto* equals = static_cast<QComboBox*>(
+        add(p3, tr("Співпадає з адресою реєстрації"), QStringLiteral("ADDRESS_EQUALS"), Kind::YesNo));
+    connect(equals, &QComboBox::activated, this, [this] { applyAddressEquals(); });
+    add(p3, tr("Індекс, вулиця"), QStringLiteral("REAL_ZIP_CODE"), Kind::Text, 10);
+    add(p3, QString(), QStringLiteral("REAL_DIC_TIP_STREET_ID"), Kind::Lookup, 0, {},
+        QStringLiteral("select dic_tip_street_id, nazva_short from dic_tip_street order by nazva_short"));
+    add(p3, QString(), QStringLiteral("REAL_STREET_NAME"), Kind::Text, 1000);
+    m_settlement[1][0] = readOnlyBox(p3, tr("Область"), QStringLiteral("eRealNasOblast"));
+    m_settlement[1][1] = readOnlyBox(p3, tr("Район"), QStringLiteral("eRealNasRayon"));
+    m_settlement[1][2] = readOnlyBox(p3, tr("Населений пункт"), QStringLiteral("eRealNasPunkt"));
+    m_realPicker = new QPushButton(tr("Вибрати"));
+    m_realPicker->setObjectName(QStringLiteral("sbRealNasPunkt"));
+    connect(m_realPicker, &QPushButton::clicked, this, [this] { PickSettlement(true); });
+    p3->addRow(QString(), m_realPicker);
+    add(p3, tr("Адреса, буд."), QStringLiteral("REAL_BUILDING"), Kind::Text, 20);
+    add(p3, tr("кв."), QStringLiteral("REAL_APARTMENT"), Kind::Text, 20);
+    add(p3, tr("Організаційно-правова форма"), QStringLiteral("LEGAL_FORM"), Kind::Lookup, 0, {},
+        QStringLiteral("select dic_legal_form_id, nazva from dic_legal_form order by nazva"));
+    add(p3, tr("Види економічної діяльності (за КВЕД)"), QStringLiteral("KVEDS"), Kind::Memo)
+        ->setToolTip(tr("Класи повинні мати формат коду у вигляді ХХ.ХХ, \r\nде Х - десяткова цифра, наприклад: "
+                        "35.30\r\n і розділятися за допомогою крапки з комою"));
+
+    // --- "Ліцензії"
+    auto* lic = new QWidget;
+    lic->setObjectName(QStringLiteral("tsLicense"));
+    new QVBoxLayout(lic);
+    m_pages->addTab(lic, tr("Ліцензії"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(tr("Зберегти"));
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (Save())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_loading || index == m_page)
+            return;
+        const int left = m_page;
+        store();
+        bool ok = false;
+        try {
+            ok = validateAndPost(left) && applyChanges();
+        } catch (const std::exception& e) {
+            ShowError(QString::fromUtf8(e.what()));
+        }
+        if (!ok) {
+            m_loading = true;
+            m_pages->setCurrentIndex(left);
+            m_loading = false;
+            return;
+        }
+        m_page = index;
+        keepKey();
+        if (index == 1 || index == 3) {
+            // The certificates and licences of the stored institution, made anew for each showing.
+            QWidget* holder = m_pages->widget(index);
+            for (auto* old : holder->findChildren<TUstanRecordList*>(Qt::FindDirectChildrenOnly))
+                delete old;
+            auto* list = new TUstanRecordList(index == 1 ? TUstanRecordKind::Certificate : TUstanRecordKind::Licence,
+                                              m_ds.database(), m_ds.transaction(), m_keptKey, holder);
+            list->setWindowFlags(Qt::Widget);
+            holder->layout()->addWidget(list);
+            list->show();
+        }
+        if (index == 2) {
+            const bool ses = m_ds.asString(QStringLiteral("tip_zakladu_dod2")).trimmed() == QLatin1String("СЕС");
+            m_byColumn.value(QStringLiteral("SES_KATEG"))->setEnabled(ses);
+        }
+    });
+}
+
+QWidget* TFormReg_UstanEd::ControlOf(const QString& column) const { return m_byColumn.value(column.toUpper()); }
+
+void TFormReg_UstanEd::load() {
+    for (const Binding& b : m_bindings) {
+        const QVariant v = m_ds.hasField(b.column) ? m_ds.value(b.column) : QVariant();
+        switch (b.kind) {
+        case Kind::Memo:
+            static_cast<QPlainTextEdit*>(b.widget)->setPlainText(v.toString());
+            break;
+        case Kind::Lookup: {
+            auto* c = static_cast<QComboBox*>(b.widget);
+            const int i = v.isValid() ? c->findData(v.toInt()) : 0;
+            c->setCurrentIndex(i < 0 ? 0 : i);
+            break;
+        }
+        case Kind::List:
+            static_cast<QComboBox*>(b.widget)->setCurrentIndex(
+                std::max(0, static_cast<QComboBox*>(b.widget)->findText(v.toString())));
+            break;
+        case Kind::YesNo:
+            static_cast<QComboBox*>(b.widget)->setCurrentIndex(!v.isValid() ? 0 : v.toInt() == 1 ? 1 : 2);
+            break;
+        default:
+            static_cast<QLineEdit*>(b.widget)->setText(v.isValid() ? m_ds.asString(b.column) : QString());
+            break;
+        }
+    }
+    m_settlement[0][0]->setText(m_ds.asString(QStringLiteral("NAZVA_OBL")));
+    m_settlement[0][1]->setText(m_ds.asString(QStringLiteral("NAZVA_RAYON_USTAN")));
+    m_headPost->setText(m_ds.hasField(QStringLiteral("nach_nazva")) ? m_ds.asString(QStringLiteral("nach_nazva")).trimmed()
+                                                                    : QString());
+}
+
+void TFormReg_UstanEd::setCell(const QString& column, const QVariant& value) {
+    const QVariant old = m_ds.value(column);
+    if (old == value || (!old.isValid() && !value.isValid()))
+        return;
+    if (m_ds.state() == db::DataSetState::Browse)
+        m_ds.edit();
+    m_ds.setValue(column, value);
+}
+
+void TFormReg_UstanEd::storeBinding(const Binding& b) {
+    QVariant v;
+    switch (b.kind) {
+    case Kind::ReadOnly:
+        return; // pickers write these columns themselves
+    case Kind::Memo:
+        v = static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
+        break;
+    case Kind::Lookup:
+        v = static_cast<QComboBox*>(b.widget)->currentData();
+        break;
+    case Kind::List:
+        v = static_cast<QComboBox*>(b.widget)->currentText();
+        break;
+    case Kind::YesNo: {
+        const int i = static_cast<QComboBox*>(b.widget)->currentIndex();
+        v = i == 1 ? QVariant(1) : i == 2 ? QVariant(0) : QVariant();
+        break;
+    }
+    case Kind::Number:
+        v = static_cast<QLineEdit*>(b.widget)->text().replace(QLatin1Char(','), QLatin1Char('.'));
+        break;
+    default:
+        v = static_cast<QLineEdit*>(b.widget)->text();
+        break;
+    }
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+        v = QVariant();
+    setCell(b.column, v);
+}
+
+void TFormReg_UstanEd::store() {
+    for (const Binding& b : m_bindings)
+        storeBinding(b);
+    // The names the register shows beside the codes.
+    auto name = [this](const char* column) { return static_cast<QComboBox*>(ControlOf(QLatin1String(column))); };
+    auto nameOf = [](QComboBox* c) { return c->currentIndex() > 0 ? QVariant(c->currentText()) : QVariant(); };
+    setCell(QStringLiteral("NAZVA_OBL"), nameOf(name("DIC_OBLAST_ID")));
+    setCell(QStringLiteral("NAZVA_TIP_ZAKLADU"), nameOf(name("DIC_TIP_ZAKLADU_ID")));
+    setCell(QStringLiteral("NAZVA_TIP_USTAN"), nameOf(name("DIC_TIP_USTAN_ID")));
+    if (m_ds.asInt(QStringLiteral("ADDRESS_EQUALS")) == 1 || m_ds.isNull(QStringLiteral("ADDRESS_EQUALS")))
+        applyAddressEquals();
+}
+
+void TFormReg_UstanEd::PostEditors() { store(); }
+
+void TFormReg_UstanEd::focusField(const QString& column) {
+    QWidget* w = ControlOf(column);
+    if (column == QLatin1String("GRUPPA"))
+        w = ControlOf(QStringLiteral("NAZVA_GRP"));
+    if (!w)
+        return;
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->isAncestorOf(w) && m_pages->currentIndex() != i) {
+            m_loading = true;
+            m_pages->setCurrentIndex(i);
+            m_page = i;
+            m_loading = false;
+        }
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormReg_UstanEd::validateAndPost(int page) {
+    std::optional<TCheckFailure> failure;
+    if (page == 0) {
+        failure = CheckInstitutionMainPage(m_ds, m_settlement[0][2]->text(), m_keptKey, m_ds.database(),
+                                           m_ds.transaction(), [this](const TCheckFailure& f) {
+                                               focusField(f.field);
+                                               return AskYesNo(f.message);
+                                           });
+    } else if (page == 2) {
+        failure = CheckInstitutionExtraPage(m_ds);
+    }
+    if (failure) {
+        focusField(failure->field);
+        if (!failure->question)
+            ShowError(failure->message);
+        return false;
+    }
+    if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert) {
+        try {
+            m_ds.post();
+        } catch (const std::exception& e) {
+            ShowInfo(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TFormReg_UstanEd::applyChanges() {
+    db::Transaction& tr = m_ds.updateTransaction();
+    try {
+        tr.startIfNeeded();
+        m_ds.applyUpdates();
+        tr.commit();
+        m_ds.commitUpdates();
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+    m_wasSaved = true;
+    return true;
+}
+
+bool TFormReg_UstanEd::Save() {
+    store();
+    try {
+        if (!validateAndPost(m_pages->currentIndex()))
+            return false;
+        applyChanges();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    keepKey();
+    return true;
+}
+
+void TFormReg_UstanEd::keepKey() {
+    if (!m_ds.isNull(QStringLiteral("NOM_USTAN")))
+        m_keptKey = RowKey(m_ds);
+}
+
+void TFormReg_UstanEd::updateCaption() {
+    const QString name = static_cast<QPlainTextEdit*>(ControlOf(QStringLiteral("POVNA_NAZVA")))->toPlainText();
+    setWindowTitle(name + QString(20, QLatin1Char(' ')) + QCoreApplication::applicationVersion());
+}
+
+void TFormReg_UstanEd::regionChanged() {
+    auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
+    setCell(QStringLiteral("DIC_OBLAST_ID"), region->currentData());
+    setCell(QStringLiteral("NAZVA_OBL"), region->currentIndex() > 0 ? QVariant(region->currentText()) : QVariant());
+    for (const char* c : {"GRUPPA", "TERRITORIY", "NAZVA_GRP", "NAZVA_TER", "NOM_USTAN"}) {
+        setCell(QLatin1String(c), QVariant());
+        if (auto* e = qobject_cast<QLineEdit*>(ControlOf(QLatin1String(c))))
+            e->clear();
+    }
+    updateCaption();
+}
+
+void TFormReg_UstanEd::fullTypeChanged() {
+    auto* box = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_TIP_ZAKLADU_ID")));
+    setCell(QStringLiteral("DIC_TIP_ZAKLADU_ID"), box->currentData());
+    QString f20;
+    try {
+        db::Query q(m_ds.database(), m_ds.transaction());
+        q.prepare(QStringLiteral("select f20 from dic_tip_zakladu where dic_tip_zakladu_id = :id"));
+        q.setParam(QStringLiteral("id"), box->currentData());
+        m_ds.transaction().startIfNeeded();
+        q.execute();
+        if (q.next())
+            f20 = q.value(0).toString().trimmed();
+        q.close();
+    } catch (const std::exception&) {
+    }
+    const QString word = f20 == QLatin1String("1") ? QStringLiteral("так") : QStringLiteral("ні");
+    setCell(QStringLiteral("F20"), word);
+    static_cast<QComboBox*>(ControlOf(QStringLiteral("F20")))->setCurrentText(word);
+}
+
+void TFormReg_UstanEd::PickGroupTerritory() {
+    TRegisterState& s = TRegisterState::instance();
+    s.SelectedRegionName = m_settlement[0][0]->text();
+    auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
+    s.SelectedRegionId = region->currentData().isValid() ? region->currentData().toInt() : picker::NoRestriction;
+    s.SelectedGroupId = picker::NothingChosen;
+    s.SelectedTerritoryId = picker::NothingChosen;
+    if (!pickers().groupTerritory || !pickers().groupTerritory() || s.SelectedTerritoryId == picker::NothingChosen)
+        return;
+    setCell(QStringLiteral("DIC_OBLAST_ID"), s.SelectedRegionId);
+    setCell(QStringLiteral("GRUPPA"), s.SelectedGroupId);
+    setCell(QStringLiteral("TERRITORIY"), s.SelectedTerritoryId);
+    setCell(QStringLiteral("NAZVA_GRP"), s.SelectedParentName);
+    setCell(QStringLiteral("NAZVA_TER"), s.SelectedTerritoryName);
+    m_loading = true;
+    load();
+    m_loading = false;
+    focusNextChild();
+}
+
+void TFormReg_UstanEd::loadSettlementNames(bool real) {
+    const QString prefix = real ? QStringLiteral("REAL_") : QString();
+    const QString cols[] = {prefix + QStringLiteral("DIC_OBLAST_NAS_ID"), prefix + QStringLiteral("DIC_RAYON_USTAN_ID"),
+                            prefix + QStringLiteral("DIC_NAS_PUNKT_ID")};
+    QLineEdit* const* boxes = m_settlement[real ? 1 : 0];
+    if (real)
+        for (int i = 0; i < 3; ++i)
+            boxes[i]->clear();
+    else
+        boxes[2]->clear();
+    for (const QString& c : cols)
+        if (m_ds.isNull(c))
+            return;
+    try {
+        db::Query q(m_ds.database(), m_ds.transaction());
+        q.prepare(QStringLiteral(
+            "select p.nazva, o.nazva nazva_obl_nas, r.nazva nazva_rayon from dic_nas_punkt p "
+            "left join dic_oblast o on (p.dic_oblast_id = o.dic_oblast_id) "
+            "left join dic_rayon_ustan r on (p.dic_oblast_id = r.dic_oblast_id and p.dic_rayon_ustan_id = r.dic_rayon_ustan_id) "
+            "where p.dic_oblast_id = :o and p.dic_rayon_ustan_id = :r and p.dic_nas_punkt_id = :p"));
+        q.setParam(QStringLiteral("o"), m_ds.value(cols[0]));
+        q.setParam(QStringLiteral("r"), m_ds.value(cols[1]));
+        q.setParam(QStringLiteral("p"), m_ds.value(cols[2]));
+        m_ds.transaction().startIfNeeded();
+        q.execute();
+        if (q.next()) {
+            boxes[2]->setText(q.asString(QStringLiteral("nazva")));
+            boxes[0]->setText(q.asString(QStringLiteral("nazva_obl_nas")));
+            boxes[1]->setText(q.asString(QStringLiteral("nazva_rayon")));
+        }
+        q.close();
+    } catch (const std::exception&) {
+        // The boxes stay as they were.
+    }
+}
+
+void TFormReg_UstanEd::PickSettlement(bool real) {
+    TRegisterState& s = TRegisterState::instance();
+    const QString prefix = real ? QStringLiteral("REAL_") : QString();
+    const TInstitutionKey saved = s.CurrentInstitution;
+    s.SelectedRegionId = picker::NothingChosen;
+    s.SelectedDistrictId = picker::NothingChosen;
+    s.SelectedRecordId = picker::NothingChosen;
+    if (!m_ds.isNull(prefix + QStringLiteral("DIC_OBLAST_NAS_ID")))
+        s.SelectedRegionId = m_ds.asInt(prefix + QStringLiteral("DIC_OBLAST_NAS_ID"));
+    if (!m_ds.isNull(prefix + QStringLiteral("DIC_RAYON_USTAN_ID")))
+        s.SelectedDistrictId = m_ds.asInt(prefix + QStringLiteral("DIC_RAYON_USTAN_ID"));
+    if (!m_ds.isNull(prefix + QStringLiteral("DIC_NAS_PUNKT_ID")))
+        s.LocateRecordId = m_ds.asInt(prefix + QStringLiteral("DIC_NAS_PUNKT_ID"));
+    QLineEdit* const* boxes = m_settlement[real ? 1 : 0];
+    s.SelectedPlaceRegionName = boxes[0]->text().trimmed();
+    s.SelectedRecordName = boxes[2]->text();
+    if (!pickers().settlement || !pickers().settlement() || s.SelectedRecordId == picker::NothingChosen) {
+        s.CurrentInstitution = saved;
+        return;
+    }
+    const QVariant ids[] = {s.SelectedRegionId, s.SelectedDistrictId, s.SelectedRecordId};
+    const QString names[] = {s.SelectedPlaceRegionName, s.SelectedParentName, s.SelectedRecordName};
+    const char* cols[] = {"DIC_OBLAST_NAS_ID", "DIC_RAYON_USTAN_ID", "DIC_NAS_PUNKT_ID"};
+    for (int i = 0; i < 3; ++i) {
+        setCell(prefix + QLatin1String(cols[i]), ids[i]);
+        boxes[i]->setText(names[i]);
+    }
+    if (!real && m_ds.asInt(QStringLiteral("ADDRESS_EQUALS")) == 1) {
+        for (int i = 0; i < 3; ++i) {
+            setCell(QStringLiteral("REAL_") + QLatin1String(cols[i]), ids[i]);
+            m_settlement[1][i]->setText(names[i]);
+        }
+    }
+    s.CurrentInstitution = saved;
+    focusNextChild();
+}
+
+void TFormReg_UstanEd::ResetHead() {
+    for (const char* c : {"NACH_DIC_OBLAST_ID", "NACH_GRUPPA", "NACH_TERRITORIY", "NACH_NOM_USTAN", "NACH_REG_SHTAT_ID"})
+        setCell(QLatin1String(c), QVariant());
+    setCell(QStringLiteral("NACH_FIO"), QVariant());
+    m_headPost->clear();
+    static_cast<QLineEdit*>(ControlOf(QStringLiteral("NACH_FIO")))->clear();
+}
+
+void TFormReg_UstanEd::applyAddressEquals() {
+    auto* equals = static_cast<QComboBox*>(ControlOf(QStringLiteral("ADDRESS_EQUALS")));
+    const bool same = equals->currentIndex() != 2; // "так" or empty
+    for (const char* c : {"REAL_ZIP_CODE", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"}) {
+        auto* e = static_cast<QLineEdit*>(ControlOf(QLatin1String(c)));
+        e->setReadOnly(same);
+        e->setStyleSheet(same ? kReadOnlyStyle : QString());
+    }
+    ControlOf(QStringLiteral("REAL_DIC_TIP_STREET_ID"))->setEnabled(!same);
+    m_realPicker->setEnabled(!same);
+    if (!same || m_loading)
+        return;
+    const struct {
+        const char* from;
+        const char* to;
+    } pairs[] = {{"DIC_OBLAST_NAS_ID", "REAL_DIC_OBLAST_NAS_ID"}, {"DIC_RAYON_USTAN_ID", "REAL_DIC_RAYON_USTAN_ID"},
+                 {"DIC_NAS_PUNKT_ID", "REAL_DIC_NAS_PUNKT_ID"},   {"DIC_TIP_STREET_ID", "REAL_DIC_TIP_STREET_ID"},
+                 {"ADRES", "REAL_STREET_NAME"},                   {"BUILDING", "REAL_BUILDING"},
+                 {"APARTMENT", "REAL_APARTMENT"},                 {"ZIP_CODE", "REAL_ZIP_CODE"}};
+    for (const auto& p : pairs) {
+        const QString from = QLatin1String(p.from);
+        if (from.endsWith(QLatin1String("_ID")) && from != QLatin1String("DIC_TIP_STREET_ID") && m_ds.isNull(from))
+            continue;
+        setCell(QLatin1String(p.to), m_ds.value(from));
+    }
+    m_loading = true;
+    for (const char* c : {"REAL_ZIP_CODE", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"})
+        static_cast<QLineEdit*>(ControlOf(QLatin1String(c)))->setText(m_ds.asString(QLatin1String(c)));
+    auto* street = static_cast<QComboBox*>(ControlOf(QStringLiteral("REAL_DIC_TIP_STREET_ID")));
+    street->setCurrentIndex(std::max(0, street->findData(m_ds.value(QStringLiteral("REAL_DIC_TIP_STREET_ID")))));
+    m_loading = false;
+    for (int i = 0; i < 3; ++i)
+        m_settlement[1][i]->setText(m_settlement[0][i]->text());
+}
+
+void TFormReg_UstanEd::done(int result) {
+    // Whatever is not saved is dropped; a save during this showing makes the result "OK".
+    if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert)
+        m_ds.cancel();
+    if (m_ds.updatesPending())
+        m_ds.cancelUpdates();
+    TFParentEd::done(m_wasSaved ? QDialog::Accepted : result);
+}
+
+} // namespace vc::ustan

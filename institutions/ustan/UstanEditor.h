@@ -1,0 +1,101 @@
+#pragma once
+// The editor of one institution (a row of reg_ustan in the register's data set): three data
+// pages and the pages of the accreditation certificates and licences. "Зберегти" checks the
+// page, posts the row and commits it at once; changing the page saves as well.
+
+#include "core/keys/Keys.h"
+#include "shell/forms/FormBases.h"
+
+#include <QHash>
+#include <functional>
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vc::db {
+class DataSet;
+}
+
+namespace vc::ustan {
+
+// Pickers the editor asks of the dictionary windows, through the shared picker values of the
+// register state. Each returns true when something was chosen. Without one the picker button
+// does nothing.
+struct TUstanEditorPickers {
+    // Group and territory of the region SelectedRegionId: sets SelectedGroupId,
+    // SelectedTerritoryId, SelectedParentName (group) and SelectedTerritoryName.
+    std::function<bool()> groupTerritory;
+    // A settlement: sets SelectedRegionId, SelectedDistrictId, SelectedRecordId and the names
+    // SelectedRecordName, SelectedParentName (district), SelectedPlaceRegionName.
+    std::function<bool()> settlement;
+};
+void SetUstanEditorPickers(TUstanEditorPickers pickers);
+
+class TFormReg_UstanEd : public TFParentEd {
+    Q_OBJECT
+public:
+    // `ds` stands on the row to edit, in edit or insert state.
+    explicit TFormReg_UstanEd(db::DataSet& ds, QWidget* parent = nullptr);
+    ~TFormReg_UstanEd() override;
+
+    // Shows the editor modally on the data set's current row; true when the row was saved.
+    static bool ShowForEdit(db::DataSet& ds);
+
+    bool Save() override; // "Зберегти"
+    bool WasSaved() const { return m_wasSaved; }
+    // The control of a column (its objectName is the column name in upper case).
+    QWidget* ControlOf(const QString& column) const;
+    QTabWidget* Pages() const { return m_pages; }
+
+    // Picker actions (also Ctrl+F1 on their fields).
+    void PickGroupTerritory();
+    void PickSettlement(bool real);
+    void ResetHead();
+
+protected:
+    void done(int result) override;
+    void PostEditors() override;
+
+private:
+    enum class Kind { Text, Memo, Integer, Number, Lookup, List, YesNo, ReadOnly };
+    struct Binding {
+        QString column;
+        Kind kind;
+        QWidget* widget;
+    };
+
+    void build();
+    QWidget* add(QFormLayout* form, const QString& caption, const QString& column, Kind kind,
+                 int maxLength = 0, const QStringList& items = {}, const QString& lookupSql = {});
+    void loadLookups(QComboBox* box, const QString& sql);
+    void load();
+    void store();
+    void storeBinding(const Binding& b);
+    bool validateAndPost(int page);
+    bool applyChanges();
+    void focusField(const QString& column);
+    void applyAddressEquals();
+    void regionChanged();
+    void fullTypeChanged();
+    void keepKey();
+    void setCell(const QString& column, const QVariant& value);
+    void loadSettlementNames(bool real);
+    void updateCaption();
+
+    db::DataSet& m_ds;
+    QTabWidget* m_pages = nullptr;
+    QList<Binding> m_bindings;
+    QHash<QString, QWidget*> m_byColumn;
+    QLineEdit* m_settlement[2][3] = {}; // registered and real address: region, district, settlement
+    QLineEdit* m_headPost = nullptr;
+    QPushButton* m_realPicker = nullptr;
+    TInstitutionKey m_keptKey{-1, -1, -1, -1};
+    bool m_wasSaved = false;
+    bool m_loading = false;
+    int m_page = 0;
+};
+
+} // namespace vc::ustan

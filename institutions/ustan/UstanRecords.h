@@ -1,0 +1,89 @@
+#pragma once
+// The licences and the accreditation certificates of an institution: a list window that lives
+// in a page of the institution editor, and a modal editor of one record. Both kinds share one
+// list and one editor, described by their fields; the window names are those of the kinds
+// (TFormReg_Ustan_License / TFormReg_Ustan_LicenseEd, TFormReg_Ustan_Sert / TFormReg_Ustan_SertEd).
+
+#include "core/keys/Keys.h"
+#include "shell/forms/FormBases.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QComboBox;
+class QTableView;
+
+namespace vc::db {
+class Database;
+class Transaction;
+class DataSet;
+class DataSetModel;
+} // namespace vc::db
+
+namespace vc::ustan {
+
+enum class TUstanRecordKind { Licence, Certificate };
+
+class TUstanRecordEditor;
+
+class TUstanRecordList : public TFLanguage {
+    Q_OBJECT
+public:
+    TUstanRecordList(TUstanRecordKind kind, db::Database& db, db::Transaction& trans, const TInstitutionKey& key,
+                     QWidget* parent = nullptr);
+    ~TUstanRecordList() override;
+
+    db::DataSet& d_s() const { return *m_ds; }
+    QTableView* Grid() const { return m_grid; }
+    QLineEdit* FilterEdit() const { return m_filter; }
+
+    void Filter();
+    void CancelFilter();
+    void NewRecord();
+    void CopyRecord();
+    void EditRecord();
+    void DeleteRecord();
+
+    // Shows the editor of the current row; exec() by default (tests fill and save it).
+    std::function<void(TUstanRecordEditor&)> runEditor;
+
+private:
+    void runEditorOnRow();
+    void setKey();
+
+    TUstanRecordKind m_kind;
+    db::Database& m_db;
+    db::Transaction& m_tr;
+    TInstitutionKey m_key;
+    std::unique_ptr<db::DataSet> m_ds;
+    db::DataSetModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QComboBox* m_category = nullptr;
+};
+
+class TUstanRecordEditor : public TFParentEd {
+    Q_OBJECT
+public:
+    TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, const TInstitutionKey& key, QWidget* parent = nullptr);
+
+    bool Save() override;
+    QWidget* ControlOf(const QString& column) const { return m_controls.value(column.toUpper()); }
+    void SetText(const QString& column, const QString& text);
+
+protected:
+    void done(int result) override;
+
+private:
+    void store();
+
+    TUstanRecordKind m_kind;
+    db::DataSet& m_ds;
+    TInstitutionKey m_key;
+    QHash<QString, QWidget*> m_controls;
+    bool m_saved = false;
+};
+
+} // namespace vc::ustan

@@ -1,0 +1,575 @@
+#include "institutions/ustan/UstanRegister.h"
+
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanEditor.h"
+#include "institutions/ustan/UstanInfo.h"
+#include "institutions/ustan/UstanMenu.h"
+#include "institutions/ustan/UstanTree.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vc::ustan {
+
+namespace {
+TDeletionCodePrompt& promptHook() {
+    static TDeletionCodePrompt p;
+    return p;
+}
+const QString kKeyFields = QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan");
+QVariantList keyValues(const TInstitutionKey& k) { return {k.Region, k.Group, k.Territory, k.Institution}; }
+} // namespace
+
+void SetDeletionCodePrompt(TDeletionCodePrompt prompt) { promptHook() = std::move(prompt); }
+
+std::optional<QString> AskDeletionCode() {
+    if (promptHook())
+        return promptHook()();
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, QObject::tr("Пароль!"), QObject::tr("Будь ласка, введіть пароль"),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+TFormReg_Ustan::TFormReg_Ustan(db::Database& db, db::Transaction& trans, QWidget* parent)
+    : TFParent(parent), m_db(db), m_tr(trans), m_ds(std::make_unique<db::DataSet>(db, trans)) {
+    setObjectName(QStringLiteral("TFormReg_Ustan"));
+    setWindowTitle(tr("Реєстр медичних закладів"));
+    m_ds->setCachedUpdates(true);
+    editor = [](db::DataSet& ds) { return TFormReg_UstanEd::ShowForEdit(ds); };
+    build();
+}
+
+TFormReg_Ustan::~TFormReg_Ustan() = default;
+
+QAction* TFormReg_Ustan::addAction(const QString& name, const QString& caption, const QKeySequence& key,
+                                   void (TFormReg_Ustan::*slot)()) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    if (slot)
+        connect(a, &QAction::triggered, this, slot);
+    QWidget::addAction(a);
+    m_actions.insert(name, a);
+    return a;
+}
+
+void TFormReg_Ustan::build() {
+    auto* top = new QVBoxLayout(this);
+    auto* menu = new QMenuBar;
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    BuildUstanMenu(menu, this);
+    top->setMenuBar(menu);
+    auto* bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    top->addWidget(bar);
+    bar->addAction(addAction("SelectZ", tr("Вибрати"), {}, &TFormReg_Ustan::Select));
+    bar->addAction(addAction("NewZ", tr("Новий"), Qt::Key_F7, &TFormReg_Ustan::NewRecord));
+    bar->addAction(addAction("CopyZ", tr("Копія"), Qt::Key_F5, &TFormReg_Ustan::CopyRecord));
+    bar->addAction(addAction("EditZ", tr("Змінити"), Qt::Key_F4, &TFormReg_Ustan::EditRecord));
+    bar->addAction(addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, &TFormReg_Ustan::DeleteRecord));
+    bar->addAction(addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, &TFormReg_Ustan::Filter));
+    bar->addAction(addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, &TFormReg_Ustan::CancelFilter));
+    // The printouts go through the office layer; until it is there they stay disabled.
+    bar->addAction(addAction("PrintZ", tr("Друк"), Qt::Key_F11, nullptr));
+    bar->addAction(addAction("ACurLPZInfo", tr("Поточний заклад"), {}, nullptr));
+    bar->addAction(addAction("LPZInfo", tr("Всі заклади"), {}, nullptr));
+    for (const char* n : {"PrintZ", "ACurLPZInfo", "LPZInfo"})
+        m_actions.value(QLatin1String(n))->setEnabled(false);
+    addAction("TableZ", tr("Таблиця"), {}, nullptr);
+    addAction("TreeZ", tr("Дерево"), {}, nullptr);
+    connect(m_actions.value("TableZ"), &QAction::triggered, this, [this] { SetTreeView(false); });
+    connect(m_actions.value("TreeZ"), &QAction::triggered, this, [this] { SetTreeView(true); });
+    bar->addAction(m_actions.value("TableZ"));
+    bar->addAction(m_actions.value("TreeZ"));
+    addAction("DeleteAllZ", tr("Вилучити всі заклади зі списку"), {}, &TFormReg_Ustan::DeleteAll);
+    addAction("DElEmptyLPZ", tr("Вилучити всі порожні заклади зі списку"), {}, &TFormReg_Ustan::DeleteEmpty);
+    auto* percent = addAction("FilterProcentZ", tr("Пошук за частиною слова"), {}, nullptr);
+    percent->setCheckable(true);
+    percent->setChecked(true);
+    connect(percent, &QAction::toggled, this, [this] { Filter(); });
+    m_actions.value("SelectZ")->setVisible(false);
+
+    m_views = new QStackedWidget;
+    m_tree = new TUstanTreeModel(m_db, m_tr, this);
+    m_treeView = new QTreeView;
+    m_treeView->setObjectName(QStringLiteral("TreeView1"));
+    m_treeView->setHeaderHidden(true);
+    m_treeView->setModel(m_tree);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_treeView, &QTreeView::expanded, m_tree, &TUstanTreeModel::Expand);
+    connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { SelectNode(i); });
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_model = new db::DataSetModel(m_ds.get(), this);
+    m_grid->setModel(m_model);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (m_actions.value("SelectZ")->isVisible())
+            Select();
+        else
+            EditRecord();
+    });
+    auto* panel4 = new QSplitter;
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    panel4->addWidget(m_treeView);
+    m_details = new QTableWidget(0, 2);
+    m_details->setObjectName(QStringLiteral("ValueListEditor1"));
+    m_details->setHorizontalHeaderLabels({tr("Назва"), tr("Значення")});
+    m_details->horizontalHeader()->setStretchLastSection(true);
+    m_details->verticalHeader()->hide();
+    m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panel4->addWidget(m_details);
+    panel4->setSizes({300, 500});
+    auto* details = addAction("AInstitutionDetails", tr("Інформація про заклад"), {}, nullptr);
+    details->setCheckable(true);
+    details->setChecked(true);
+    connect(details, &QAction::toggled, this, [this](bool on) {
+        m_details->setVisible(on);
+        if (on)
+            ShowInstitutionInfo();
+    });
+    bar->addAction(details);
+    m_views->addWidget(panel4);
+    m_views->addWidget(m_grid);
+    top->addWidget(m_views, 1);
+
+    // Filter panel.
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* form = new QFormLayout(panel);
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox;
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(true);
+        c->lineEdit()->setMaxLength(140);
+        connect(c, &QComboBox::editTextChanged, this, [this] {
+            if (m_auto->isChecked() && !m_clearing)
+                Filter();
+        });
+        return c;
+    };
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(140);
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (m_auto->isChecked() && !m_clearing)
+                Filter();
+        });
+        return e;
+    };
+    m_region = combo("ComboBox1");
+    m_group = combo("ComboBox3");
+    m_territory = combo("ComboBox5");
+    m_number = edit("Edit1");
+    m_number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%_]*")), m_number));
+    m_fullName = edit("Edit3");
+    m_fullType = combo("ComboBox2");
+    m_shortType = combo("ComboBox4");
+    form->addRow(tr("Область"), m_region);
+    form->addRow(tr("Група"), m_group);
+    form->addRow(tr("Територія"), m_territory);
+    form->addRow(tr("№ закладу"), m_number);
+    form->addRow(tr("Повна назва"), m_fullName);
+    form->addRow(tr("Тип закл.(повний)"), m_fullType);
+    form->addRow(tr("Тип закл.(скорочен.)"), m_shortType);
+    m_auto = new QCheckBox(tr("авто"));
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("Label15"));
+    form->addRow(m_auto, m_count);
+    top->addWidget(panel);
+}
+
+void TFormReg_Ustan::SetPickMode(bool on) { m_actions.value("SelectZ")->setVisible(on); }
+
+bool TFormReg_Ustan::TreeViewOn() const { return m_views->currentWidget() != m_grid; }
+
+void TFormReg_Ustan::ShowInstitutionInfo() {
+    m_details->setRowCount(0);
+    if (!m_ds->isOpen() || m_ds->isEmpty())
+        return;
+    const QList<TInfoLine> lines = InstitutionInfo(m_db, m_tr, *m_ds);
+    m_details->setRowCount(int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        m_details->setItem(i, 0, new QTableWidgetItem(lines[i].first));
+        m_details->setItem(i, 1, new QTableWidgetItem(lines[i].second));
+    }
+}
+
+void TFormReg_Ustan::SetTreeView(bool on) {
+    m_views->setCurrentWidget(on ? m_views->widget(0) : m_grid);
+    m_actions.value("TableZ")->setVisible(on);
+    m_actions.value("TreeZ")->setVisible(!on);
+    if (on && !m_ds->isEmpty()) {
+        TRegisterState::instance().CurrentInstitution = RowKey(*m_ds);
+        SelectInstitution(RowKey(*m_ds));
+    }
+    (on ? static_cast<QWidget*>(m_treeView) : m_grid)->setFocus();
+    updateEnabled();
+}
+
+TRegisterFilter TFormReg_Ustan::currentFilter() const {
+    TRegisterFilter f;
+    f.region = m_region->currentText();
+    f.group = m_group->currentText();
+    f.territory = m_territory->currentText();
+    f.number = m_number->text();
+    f.fullType = m_fullType->currentText();
+    f.fullName = m_fullName->text();
+    f.shortType = m_shortType->currentText();
+    f.percent = m_actions.value("FilterProcentZ")->isChecked();
+    return f;
+}
+
+TConditions TFormReg_Ustan::currentConditions() const {
+    return RegisterConditions(currentFilter(), TRegisterState::instance().UserInstitution);
+}
+
+void TFormReg_Ustan::Filter() {
+    if (m_clearing)
+        return;
+    const TInstitutionKey remembered = m_ds->isOpen() && !m_ds->isEmpty() ? RowKey(*m_ds) : TInstitutionKey{};
+    const auto sort = m_ds->sortFields();
+    m_ds->close();
+    const TConditions c = currentConditions();
+    ApplyRegisterQuery(*m_ds, c, TreeViewOn() || sort.isEmpty() ? RegisterOrderBy() : QString());
+    m_tr.startIfNeeded();
+    m_ds->open();
+    m_rebuilding = true;
+    m_tree->Fill(c);
+    m_rebuilding = false;
+    relocate(remembered);
+    updateCount();
+}
+
+void TFormReg_Ustan::relocate(const TInstitutionKey& key) {
+    if (!m_ds->locate(kKeyFields, keyValues(key), db::LocateOption::PartialKey))
+        m_ds->first();
+    if (!m_ds->isEmpty())
+        SelectInstitution(RowKey(*m_ds));
+    if (TreeViewOn() && m_actions.value("AInstitutionDetails")->isChecked() &&
+        TUstanTreeModel::LevelOf(m_treeView->currentIndex()) == TUstanTreeModel::InstitutionLevel)
+        ShowInstitutionInfo();
+    else
+        m_details->setRowCount(0);
+    if (m_ds->currentRow() >= 0)
+        m_grid->selectRow(m_ds->currentRow());
+    updateEnabled();
+}
+
+void TFormReg_Ustan::CancelFilter() {
+    m_clearing = true;
+    for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
+        c->setEditText(QString());
+    m_number->clear();
+    m_fullName->clear();
+    m_clearing = false;
+    Filter();
+}
+
+void TFormReg_Ustan::SelectInstitution(const TInstitutionKey& key) {
+    const QModelIndex i = m_tree->FindInstitution(key);
+    if (!i.isValid())
+        return;
+    m_rebuilding = true;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+        m_treeView->expand(p);
+    m_treeView->setCurrentIndex(i);
+    m_rebuilding = false;
+    updateEnabled();
+}
+
+void TFormReg_Ustan::SelectNode(const QModelIndex& index) {
+    if (m_rebuilding || !index.isValid())
+        return;
+    TUstanTreeModel::ChooseNode(index);
+    const int level = TUstanTreeModel::LevelOf(index);
+    const TInstitutionKey k = TRegisterState::instance().CurrentInstitution;
+    const QStringList fields = kKeyFields.split(QLatin1Char(';')).mid(0, level + 1);
+    m_ds->locate(fields, keyValues(k).mid(0, level + 1));
+    m_details->setRowCount(0);
+    if (level == TUstanTreeModel::InstitutionLevel && m_actions.value("AInstitutionDetails")->isChecked())
+        ShowInstitutionInfo();
+    updateEnabled();
+}
+
+bool TFormReg_Ustan::onInstitution() const {
+    if (!TreeViewOn())
+        return true;
+    return TUstanTreeModel::LevelOf(m_treeView->currentIndex()) == TUstanTreeModel::InstitutionLevel;
+}
+
+void TFormReg_Ustan::updateEnabled() {
+    const bool picking = m_actions.value("SelectZ")->isVisible();
+    const bool on = picking || onInstitution();
+    for (const char* n : {"DeleteZ", "CopyZ", "EditZ"})
+        m_actions.value(QLatin1String(n))->setEnabled(on);
+}
+
+QString TFormReg_Ustan::CountText() const { return m_count->text(); }
+
+void TFormReg_Ustan::updateCount() {
+    m_count->setText(tr("Кількість медичних закладів:") + QLatin1Char(' ') + QString::number(m_ds->recordCount()));
+}
+
+void TFormReg_Ustan::Select() {
+    if (m_ds->isEmpty()) {
+        ShowWarning(tr("Спочатку потрібно внести медичний заклад!"));
+        return;
+    }
+    TRegisterState& s = TRegisterState::instance();
+    s.SelectedShortTypeId = m_ds->asInt("dic_tip_ustan_id");
+    s.CurrentInstitutionName = m_ds->asString("povna_nazva");
+    s.SelectedRecordName = m_ds->asString("nazva");
+    s.SelectedPlaceRegionName = m_ds->asString("nazva_obl");
+    s.SelectedParentName = m_ds->asString("nazva_grp");
+    s.SelectedTerritoryName = m_ds->asString("nazva_ter");
+    aChosen = RowKey(*m_ds);
+    aNazva = m_ds->asString("povna_nazva");
+    aPublicName = m_ds->asString("public_name");
+    accept();
+}
+
+void TFormReg_Ustan::NewRecord() {
+    const TInstitutionKey place = m_ds->isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : RowKey(*m_ds);
+    m_ds->append();
+    PrepareNewInstitution(*m_ds, place);
+    if (editor && editor(*m_ds))
+        Filter();
+    else if (place.Region != -1)
+        m_ds->locate(kKeyFields, keyValues(place)); // back on the row the user stood on
+    updateCount();
+}
+
+void TFormReg_Ustan::CopyRecord() {
+    if (m_ds->isEmpty())
+        return;
+    if (!onInstitution()) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    // Every value but the audit columns and the joined ones.
+    static const QStringList skipped{"C_USER", "C_DATE", "P_USER", "P_DATE", "NACH_NAZVA", "TIP_ZAKLADU_DOD2", "ISSELECT"};
+    const TInstitutionKey source = RowKey(*m_ds);
+    QVariantList values;
+    for (int i = 0; i < m_ds->fieldCount(); ++i)
+        values << m_ds->value(i);
+    m_ds->append();
+    for (int i = 0; i < m_ds->fieldCount(); ++i)
+        if (!skipped.contains(m_ds->field(i).name.toUpper()))
+            m_ds->setValue(i, values[i]);
+    m_ds->setValue("nom_ustan", NextInstitutionNumberInTerritory(m_db, m_tr, source));
+    if (editor && editor(*m_ds))
+        Filter();
+    else
+        m_ds->locate(kKeyFields, keyValues(source));
+    updateCount();
+}
+
+void TFormReg_Ustan::EditRecord() {
+    if (m_ds->isEmpty())
+        return;
+    if (!onInstitution()) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    m_ds->edit();
+    if (editor && editor(*m_ds))
+        Filter();
+}
+
+bool TFormReg_Ustan::confirmDeletion(const QString& text) {
+    if (MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    const std::optional<QString> code = AskDeletionCode();
+    return code && IsDeletionCode(*code);
+}
+
+void TFormReg_Ustan::DeleteRecord() {
+    if (m_ds->isEmpty())
+        return;
+    if (!onInstitution()) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    const QString text = tr("Ви намагаєтеся вилучити наступний медичний заклад: ") + QStringLiteral("\r\n\"") +
+                         m_ds->asString("povna_nazva") + QStringLiteral("\"\r\n") + tr("Всі залежні від нього дані,") +
+                         QStringLiteral("\r\n") + tr("наприклад: записи штатного розпису, кадри і т.і.,") +
+                         QStringLiteral("\r\n") + tr("також будуть вилучені.") + QStringLiteral("\r\n") +
+                         tr("Ви дійсно бажаєте здійснити вилучення?");
+    if (!confirmDeletion(text))
+        return;
+    const TInstitutionKey key = RowKey(*m_ds);
+    db::Transaction& trn = m_ds->updateTransaction();
+    try {
+        trn.startIfNeeded();
+        m_ds->remove();
+        m_ds->applyUpdates();
+        trn.commit();
+        m_ds->commitUpdates();
+    } catch (...) {
+        if (trn.isActive())
+            trn.rollback();
+        m_ds->cancel();
+        m_ds->cancelUpdates();
+        throw;
+    }
+    m_tree->DeleteInstitution(key);
+    const TInstitutionKey next = m_ds->isEmpty() ? key : RowKey(*m_ds);
+    m_ds->reopen();
+    relocate(next);
+    updateCount();
+}
+
+void TFormReg_Ustan::DeleteAll() {
+    const QString text = QStringList{tr("Увага!"), tr("З поточного списку будуть вилучені всі заклади."),
+                                     tr("Також з бази даних буде вилучена вся інформація по цим закладам:"),
+                                     tr("підрозділи, штатний розпис, особові картки тощо."), tr("Вилучити?")}
+                             .join(QStringLiteral("\r\n"));
+    if (MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return;
+    const std::optional<QString> code = AskDeletionCode();
+    if (!code)
+        return;
+    if (IsDeletionCode(*code))
+        DeleteAllInstitutions(*m_ds);
+    Filter();
+}
+
+void TFormReg_Ustan::DeleteEmpty() {
+    if (m_ds->isEmpty()) {
+        ShowInfo(tr("Відсутні записи для вилучення"));
+        return;
+    }
+    const QString text = QStringList{tr("Увага!"), tr("З поточного списку будуть вилучені всі заклади,"),
+                                     tr("що не містять записів в реестрах:"),
+                                     tr("підрозділах, штатному розписі, особових картках тощо."), tr("Вилучити?")}
+                             .join(QStringLiteral("\r\n"));
+    if (!confirmDeletion(text))
+        return;
+    QList<QStringList> deleted;
+    try {
+        deleted = DeleteEmptyInstitutions(*m_ds);
+        ShowInfo(deleted.isEmpty() ? tr("Відсутні записи для вилучення") : tr("Записи вилучено успішно"));
+    } catch (const db::DbError&) {
+        ShowError(tr("Помилка під час вилучення. Не вдалося внести зміни до БД"));
+    }
+    Filter();
+}
+
+TInstitutionKey TFormReg_Ustan::readPosition() const {
+    IniFile ini(workFilePath(QStringLiteral("position.ini")));
+    TInstitutionKey k;
+    int* parts[] = {&k.Region, &k.Group, &k.Territory, &k.Institution};
+    const char* keys[] = {"obl_u", "grp_u", "ter_u", "nom_u"};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const int v = ini.readString(QStringLiteral("LastUstan"), QLatin1String(keys[i]), QStringLiteral("-2")).toInt(&ok);
+        if (!ok)
+            break; // a value that is not a number ends the reading
+        *parts[i] = v;
+    }
+    return k;
+}
+
+void TFormReg_Ustan::writePosition() {
+    IniFile ini(workFilePath(QStringLiteral("position.ini")));
+    const TInstitutionKey k = TRegisterState::instance().CurrentInstitution;
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("obl_u"), QString::number(k.Region));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("grp_u"), QString::number(k.Group));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("ter_u"), QString::number(k.Territory));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(k.Institution));
+}
+
+void TFormReg_Ustan::showEvent(QShowEvent* e) {
+    TFParent::showEvent(e);
+    TRegisterState& s = TRegisterState::instance();
+    m_clearing = true;
+    for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
+        c->setEditText(QString());
+    m_number->clear();
+    m_fullName->clear();
+    m_clearing = false;
+    TInstitutionKey start;
+    if (s.SelectedRecordId == picker::FromGivenKey || m_actions.value("SelectZ")->isVisible()) {
+        if (s.SelectedRecordId == picker::FromGivenKey)
+            s.SelectedRecordId = picker::NothingChosen;
+        start = aKey;
+    } else {
+        start = readPosition();
+    }
+    Filter();
+    relocate(start);
+    if (!m_ds->isEmpty())
+        s.CurrentInstitution = RowKey(*m_ds);
+}
+
+void TFormReg_Ustan::done(int result) {
+    TRegisterState& s = TRegisterState::instance();
+    aKey = {-1, -1, -1, -1};
+    if (TreeViewOn()) {
+        s.CurrentInstitution = {-1, -1, -1, -1};
+        if (m_treeView->currentIndex().isValid())
+            TUstanTreeModel::ChooseNode(m_treeView->currentIndex());
+    } else if (m_ds->isOpen() && !m_ds->isEmpty()) {
+        s.CurrentInstitution = RowKey(*m_ds);
+    }
+    writePosition();
+    TFParent::done(result);
+}
+
+TFormReg_Ustan& InstitutionRegister() {
+    static TFormReg_Ustan* instance = nullptr;
+    if (!instance) {
+        TVellData& data = requireVellData();
+        instance = new TFormReg_Ustan(data.pFIBDatabase(), data.pFIBTransaction1());
+    }
+    return *instance;
+}
+
+void OpenInstitutionRegister() {
+    TFormReg_Ustan& w = InstitutionRegister();
+    w.SetPickMode(false);
+    w.exec();
+}
+
+void RegisterInstitutionRegister() {
+    TCommandDispatcher::instance().RegisterRegister(static_cast<int>(TRegisterCode::Institutions),
+                                                    [] { OpenInstitutionRegister(); });
+}
+
+} // namespace vc::ustan

@@ -1,0 +1,413 @@
+#include "shell/declension/PersonalName.h"
+
+#include "shell/declension/EndingLists.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vc {
+namespace declension {
+namespace {
+
+// Endings of the six oblique cases: genitive, dative, accusative, instrumental, locative, vocative.
+using Endings = std::array<const char16_t*, 6>;
+
+enum class StemKindValue { Hard, Soft, Mixed };
+
+bool IsConsonant(QChar c) {
+    static const QString letters = u"ґбвгджзйклмнпрстфхцчшщь"_s;
+    return !c.isNull() && letters.contains(c);
+}
+bool IsSibilant(QChar c) {
+    static const QString letters = u"жчшщ"_s;
+    return !c.isNull() && letters.contains(c);
+}
+bool IsSoftenable(QChar c) {
+    static const QString letters = u"дзйлнстць"_s;
+    return !c.isNull() && letters.contains(c);
+}
+QChar Last(const QString& w) { return w.isEmpty() ? QChar() : w.back(); }
+QChar BeforeLast(const QString& w) { return w.size() < 2 ? QChar() : w.at(w.size() - 2); }
+bool IsMF(TGender g) { return g == gMasculine || g == gFeminine; }
+
+std::vector<QString> L(std::initializer_list<const char16_t*> items) {
+    std::vector<QString> v;
+    v.reserve(items.size());
+    for (const char16_t* s : items)
+        v.push_back(QString::fromUtf16(s));
+    return v;
+}
+
+QString Apply(const QString& stem, const Endings& endings, TCase acase) {
+    return stem + QString::fromUtf16(endings[int(acase) - 1]);
+}
+
+int DeclensionGroup(const QString& w, TGender g) {
+    if (w.isEmpty())
+        return 0;
+    const QChar c = Last(w);
+    if (IsMF(g) && (c == u'а' || c == u'я'))
+        return 1;
+    if (g == gMasculine && (IsConsonant(c) || c == u'о'))
+        return 2;
+    if (g == gNeuter && (c == u'е' || c == u'о' || c == u'я'))
+        return 2;
+    if (IsMF(g) && EndsWithAny(w, L({u"щ", u"ще"})))
+        return 2;
+    if (g == gFeminine && IsConsonant(c))
+        return 3;
+    return g == gNeuter ? 4 : 0;
+}
+
+StemKindValue StemKind(const QString& w, TGender g, int group) {
+    const QChar c = Last(w);
+    const QChar p = BeforeLast(w);
+    if (group == 1)
+        return c == u'я' ? StemKindValue::Soft : StemKindValue::Hard;
+    if (group != 2)
+        return StemKindValue::Hard;
+    const bool masc = g == gMasculine;
+    if (masc && EndsWithAny(w, L({u"ар", u"ир"})))
+        return StemKindValue::Soft;
+    if (masc && (c == u'о' || (IsConsonant(c) && !IsSibilant(c) && c != u'й' && c != u'ь')))
+        return StemKindValue::Hard;
+    if (EndsWithAny(w, L({u"ер", u"ір", u"ор", u"ур", u"юр", u"ар", u"яр", u"ир"})))
+        return StemKindValue::Hard;
+    if (c == u'р')
+        return StemKindValue::Hard;
+    if (g == gNeuter && c == u'о')
+        return StemKindValue::Hard;
+    if (masc && IsSoftenable(c))
+        return StemKindValue::Soft;
+    if (g == gNeuter && (c == u'е' || c == u'я') && !EndsWithAny(w, L({u"ене", u"яте", u"еня", u"ятя"}))
+        && !IsSibilant(p))
+        return StemKindValue::Soft;
+    if (masc && IsSibilant(c))
+        return StemKindValue::Mixed;
+    if (g == gNeuter && c == u'е' && IsSibilant(p))
+        return StemKindValue::Mixed;
+    return StemKindValue::Hard;
+}
+
+const Endings kGroup1Hard = {u"и", u"і", u"у", u"ою", u"і", u"о"};
+const Endings kGroup1Soft = {u"і", u"і", u"ю", u"ею", u"і", u"е"};
+const Endings kGroup2Soft = {u"я", u"ю", u"я", u"ем", u"і", u"ю"};
+const Endings kGroup2Mixed = {u"а", u"еві", u"а", u"ем", u"і", u"у"};
+const Endings kGroup2Hard = {u"а", u"у", u"а", u"ом", u"ові", u"у"};
+
+const Endings& Group1(StemKindValue kind) { return kind == StemKindValue::Soft ? kGroup1Soft : kGroup1Hard; }
+const Endings& Group2(StemKindValue kind) {
+    switch (kind) {
+    case StemKindValue::Soft: return kGroup2Soft;
+    case StemKindValue::Mixed: return kGroup2Mixed;
+    default: return kGroup2Hard;
+    }
+}
+
+// Adjectival and possessive surnames (Ковальський, Ковальська, Петров, Кузьмін).
+QString AlterAdjectivalSurname(const QString& w, TGender g, TCase acase) {
+    if (EndsWithAny(w, L({u"ий", u"а"}))) {
+        if (acase == cVocative)
+            return w;
+        // The accusative of a man's surname is the genitive form (Ковальського), as for any
+        // animate masculine noun.
+        if (g == gMasculine)
+            return Apply(CutEnding(w, L({u"ий"})), {u"ого", u"ому", u"ого", u"им", u"ому", u""}, acase);
+        if (g == gFeminine)
+            return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase);
+        return w;
+    }
+    if (EndsWithAny(w, L({u"ій", u"я"}))) {
+        if (acase == cVocative)
+            return w;
+        if (g == gMasculine)
+            return Apply(CutEnding(w, L({u"ій"})), {u"ого", u"ому", u"ого", u"ім", u"ому", u""}, acase);
+        if (g == gFeminine)
+            return Apply(CutEnding(w, L({u"я"})), {u"ої", u"ій", u"ю", u"ою", u"ій", u""}, acase);
+        return w;
+    }
+    if (EndsWithAny(w, L({u"ов", u"ев", u"єв", u"ів", u"їв"}))) {
+        if (g == gFeminine && acase == cDative)
+            return w;
+        return Apply(w, {u"а", u"у", u"а", u"им", u"і", u"е"}, acase);
+    }
+    if (EndsWithAny(w, L({u"ин", u"ін", u"їн"})))
+        return Apply(w, {u"а", u"ові", u"а", u"им", u"і", u"е"}, acase);
+    return w;
+}
+
+bool IsDelimiter(QChar c) {
+    return c == u' ' || c == u'.' || c == u',' || c == u'-' || c == u';';
+}
+
+} // namespace
+
+bool EndsWithAny(const QString& w, const std::vector<QString>& endings) {
+    for (const QString& e : endings)
+        if (w.endsWith(e))
+            return true;
+    return false;
+}
+
+QString CutEnding(const QString& w, const std::vector<QString>& endings) {
+    if (endings.empty() || !EndsWithAny(w, endings))
+        return w;
+    return w.left(w.size() - endings.front().size());
+}
+
+bool EndsWithListed(const QString& w, const std::vector<QString>& list) {
+    if (list.empty() || list.front().isEmpty())
+        return false;
+    const QString tail = w.right(list.front().size());
+    for (const QString& e : list)
+        if (tail == e)
+            return true;
+    return false;
+}
+
+QString AlterLastName(const QString& text, TGender gender, TCase acase) {
+    if (text.isEmpty() || acase == cNominative)
+        return text;
+    const qsizetype space = text.indexOf(u' ');
+    const QString w = space < 0 ? text : text.left(space);
+    const QString rest = space < 0 ? QString() : text.mid(space);
+    if (w.isEmpty())
+        return text;
+    const QChar c = Last(w);
+
+    int group;
+    if (EndsWithAny(w, L({u"ій", u"ий", u"ська", u"ня", u"ов", u"ев", u"єв", u"ів", u"їв", u"ин", u"ін", u"їн"})))
+        group = 0;
+    else if (gender == gFeminine && (IsConsonant(c) || w.endsWith(u'о')))
+        group = 0;
+    else
+        group = DeclensionGroup(w, gender);
+
+    const QString stem = CutEnding(w, L({u"а", u"о", u"е", u"я", u"ь", u"й"}));
+    QString result;
+    switch (group) {
+    case 0: result = AlterAdjectivalSurname(w, gender, acase); break;
+    case 1: result = Apply(stem, Group1(StemKind(w, gender, 1)), acase); break;
+    case 2: {
+        const StemKindValue kind = StemKind(w, gender, 2);
+        if (kind == StemKindValue::Hard && acase == cDative) {
+            if (gender == gFeminine)
+                result = w;
+            else if (gender == gMasculine && w.endsWith(u'а'))
+                result = CutEnding(w, L({u"а"})) + u"і"_s;
+            else
+                result = stem + u"у"_s;
+        } else {
+            result = Apply(stem, Group2(kind), acase);
+        }
+        break;
+    }
+    default: result = w; break;
+    }
+    return result + rest;
+}
+
+QString AlterName(const QString& w, TGender gender, TCase acase) {
+    if (w.isEmpty() || acase == cNominative)
+        return w;
+    const QChar c = Last(w);
+    if (IsMF(gender) && (c == u'а' || c == u'я'))
+        return Apply(CutEnding(w, L({u"а", u"я"})), Group1(StemKind(w, gender, 1)), acase);
+    if (gender == gMasculine && (c == u'о' || c == u'с' || c == u'ч'))
+        return Apply(CutEnding(w, L({u"о"})), Group2(StemKind(w, gender, 2)), acase);
+    if (gender == gFeminine && IsConsonant(c)) {
+        if (acase == cAccusative)
+            return w;
+        // After a labial or р the ending -ю is written with an apostrophe (Любов'ю).
+        if (acase == cAblative && QStringView(u"бпвмфр").contains(c))
+            return w + u"'ю"_s;
+        return Apply(CutEnding(w, L({u"ь"})), {u"і", u"і", u"", u"ю", u"і", u"е"}, acase);
+    }
+    if (gender == gMasculine && IsConsonant(c))
+        return Apply(CutEnding(w, L({u"а", u"о", u"е", u"я", u"ь", u"й"})), Group2(StemKind(w, gender, 2)),
+                     acase);
+    return w;
+}
+
+QString AlterNoun(const QString& w, TGender gender, TCase acase) {
+    if (w.isEmpty() || acase == cNominative)
+        return w;
+    switch (DeclensionGroup(w, gender)) {
+    case 1: return Apply(CutEnding(w, L({u"а", u"я"})), Group1(StemKind(w, gender, 1)), acase);
+    case 2: {
+        const StemKindValue kind = StemKind(w, gender, 2);
+        if (kind == StemKindValue::Hard)
+            return Apply(CutEnding(w, L({u"о", u"е", u"я"})), kGroup2Hard, acase);
+        return Apply(CutEnding(w, L({u"о", u"е", u"я", u"й"})), Group2(kind), acase);
+    }
+    case 3: {
+        const QString stem = CutEnding(w, L({u"ь"}));
+        if (acase == cAblative && stem == w && QStringView(u"бпвмфр").contains(Last(w)))
+            return w + u"'ю"_s;
+        return Apply(stem, {u"і", u"і", u"", u"ю", u"і", u"е"}, acase);
+    }
+    case 4:
+        if (Last(w) == u'а')
+            return Apply(CutEnding(w, L({u"а"})), {u"ати", u"аті", u"а", u"ам", u"аті", u"а"}, acase);
+        return Apply(CutEnding(w, L({u"я"})), {u"ені", u"ені", u"я", u"енем", u"ені", u"я"}, acase);
+    default: return w;
+    }
+}
+
+QString AlterAdjective(const QString& w, TCase acase) {
+    if (w.isEmpty() || acase == cNominative)
+        return w;
+    TGender g = gNeuter;
+    if (EndsWithAny(w, L({u"ий", u"ів", u"їв", u"ин", u"їн", u"ій", u"їй", u"жній", u"шній", u"й"})))
+        g = gMasculine;
+    else if (EndsWithAny(w, L({u"а", u"я"})))
+        g = gFeminine;
+    if (acase == cVocative)
+        return w;
+
+    if (EndsWithAny(w, L({u"ий", u"ів", u"їв", u"ин", u"їн", u"е", u"а"}))) {
+        switch (g) {
+        case gMasculine:
+            return Apply(CutEnding(w, L({u"ий", u"ів", u"їв", u"ин", u"їн"})),
+                         {u"ого", u"ому", u"ого", u"им", u"ому", u""}, acase);
+        case gFeminine: return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase);
+        default: return Apply(CutEnding(w, L({u"е"})), {u"ого", u"ому", u"е", u"им", u"ому", u""}, acase);
+        }
+    }
+    if (EndsWithAny(w, L({u"ій", u"їй", u"жній", u"шній", u"й", u"є", u"я"}))) {
+        switch (g) {
+        case gMasculine:
+            return Apply(CutEnding(w, L({u"ій", u"їй", u"жній", u"шній", u"й"})),
+                         {u"ого", u"ому", u"ого", u"ім", u"ому", u""}, acase);
+        case gFeminine: return Apply(CutEnding(w, L({u"я"})), {u"ої", u"ій", u"ю", u"ою", u"ій", u""}, acase);
+        default: return Apply(CutEnding(w, L({u"є"})), {u"ого", u"ому", u"є", u"ім", u"ому", u""}, acase);
+        }
+    }
+    return w;
+}
+
+bool IsAdjective(const QString& w) {
+    return EndsWithListed(w, kAdjective1) || EndsWithListed(w, kAdjective2) || EndsWithListed(w, kAdjective3);
+}
+
+QString AlterPhrase(const QString& text, TCase acase) {
+    if (text.isEmpty() || acase == cNominative)
+        return text;
+    bool phrase = false;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (IsDelimiter(text.at(i))) {
+            phrase = true;
+            break;
+        }
+    auto declineWord = [acase](const QString& w) {
+        return IsAdjective(w) ? AlterAdjective(w, acase) : AlterNoun(w, TPersonalName::GetGender(w), acase);
+    };
+    if (!phrase)
+        return declineWord(text);
+
+    // Words with the run of delimiters that follows each; the text of each word as written is kept
+    // so that the tail after a stop is copied unchanged.
+    struct Chunk {
+        QString word;
+        QString separator;
+        qsizetype start;
+    };
+    std::vector<Chunk> chunks;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        Chunk chunk;
+        chunk.start = i;
+        qsizetype j = i;
+        while (j < text.size() && !IsDelimiter(text.at(j)))
+            ++j;
+        chunk.word = text.mid(i, j - i).trimmed();
+        qsizetype k = j;
+        while (k < text.size() && IsDelimiter(text.at(k)))
+            ++k;
+        chunk.separator = text.mid(j, k - j);
+        chunks.push_back(chunk);
+        i = k;
+    }
+
+    QString result;
+    for (const Chunk& chunk : chunks) {
+        const QString& w = chunk.word;
+        if (w.size() < 3 || (IsAdjective(w) && EndsWithAny(w, L({u"ого", u"них", u"очої"})))) {
+            result += text.mid(chunk.start);
+            return result;
+        }
+        result += IsAdjective(w) ? AlterAdjective(w, acase) : AlterNoun(w, TPersonalName::GetGender(w), acase);
+        result += chunk.separator;
+    }
+    return result;
+}
+
+QString AlterMonthName(const QString& w, TCase acase) {
+    struct Month {
+        const char16_t* forms[7];
+    };
+    static const Month months[] = {
+        {{u"січень", u"січня", u"січню", u"січень", u"січнем", u"січні", u"січню"}},
+        {{u"лютий", u"лютого", u"лютому", u"лютий", u"лютим", u"лютому", u"лютий"}},
+        {{u"березень", u"березня", u"березню", u"березень", u"березнем", u"березні", u"березню"}},
+        {{u"квітень", u"квітня", u"квітню", u"квітень", u"квітнем", u"квітні", u"квітню"}},
+        {{u"травень", u"травня", u"травню", u"травень", u"травнем", u"травні", u"травню"}},
+        {{u"червень", u"червня", u"червню", u"червень", u"червнем", u"червні", u"червню"}},
+        {{u"липень", u"липня", u"липню", u"липень", u"липнем", u"липні", u"липню"}},
+        {{u"серпень", u"серпня", u"серпню", u"серпень", u"серпнем", u"серпні", u"серпню"}},
+        {{u"вересень", u"вересня", u"вересню", u"вересень", u"вереснем", u"вересні", u"вересню"}},
+        {{u"жовтень", u"жовтня", u"жовтню", u"жовтень", u"жовтнем", u"жовтні", u"жовтню"}},
+        {{u"листопад", u"листопада", u"листопаду", u"листопад", u"листопадом", u"листопаді", u"листопаде"}},
+        {{u"грудень", u"грудня", u"грудню", u"грудень", u"груднем", u"грудні", u"грудню"}},
+    };
+    if (w.isEmpty() || acase == cNominative)
+        return w;
+    const QString lower = w.toLower();
+    for (const Month& m : months) {
+        if (lower != QString::fromUtf16(m.forms[0]))
+            continue;
+        QString form = QString::fromUtf16(m.forms[int(acase)]);
+        // Keep the writing of the given word: all capitals, a capital first letter, or lower case.
+        if (w == w.toUpper() && w != lower)
+            return form.toUpper();
+        if (w.at(0).isUpper())
+            form[0] = form.at(0).toUpper();
+        return form;
+    }
+    return w;
+}
+
+} // namespace declension
+
+QString TPersonalName::Alter(const QString& aword, TGender agender, TCase acase, TAlterWord aalter) {
+    if (acase == cNominative || aword.isEmpty())
+        return aword;
+    switch (aalter) {
+    case awLastName: return declension::AlterLastName(aword, agender, acase);
+    case awName: return declension::AlterName(aword, agender, acase);
+    case awUnknown: return declension::AlterPhrase(aword, acase);
+    case awMonthName: return declension::AlterMonthName(aword, acase);
+    }
+    return aword;
+}
+
+TGender TPersonalName::GetGender(const QString& aword) {
+    using namespace declension;
+    struct Step {
+        const std::vector<QString>* list;
+        TGender gender;
+    };
+    const Step steps[] = {
+        {&kMasculine1, gMasculine}, {&kMasculine2, gMasculine}, {&kFeminine2, gFeminine},
+        {&kNeuter2, gNeuter},       {&kMasculine3, gMasculine}, {&kFeminine3, gFeminine},
+        {&kNeuter3, gNeuter},       {&kMasculine4, gMasculine}, {&kFeminine4, gFeminine},
+        {&kNeuter4, gNeuter},
+    };
+    for (const Step& s : steps)
+        if (EndsWithListed(aword, *s.list))
+            return s.gender;
+    return gUnknown;
+}
+
+} // namespace vc

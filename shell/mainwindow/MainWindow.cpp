@@ -1,0 +1,359 @@
+#include "shell/mainwindow/MainWindow.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/ApplicationInstance.h"
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/state/RegisterState.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+#include "shell/mainwindow/MainServices.h"
+#include "shell/mainwindow/MenuTable.h"
+#include "shell/startup/StartUp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+TFMain* g_mainForm = nullptr;
+TFMain::FirstActivationHandler& firstActivationHandler()
+{
+    static TFMain::FirstActivationHandler handler;
+    return handler;
+}
+
+TCommandDispatcher& dispatcher() { return TCommandDispatcher::instance(); }
+
+// The folder of the program: tool windows may change the current folder, and the program sets
+// it back afterwards.
+void resetCurrentFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+} // namespace
+
+TFMain::TFMain(QWidget* parent)
+    : TFParent(parent)
+    , m_reportTables(std::make_unique<TReportTables>())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setMinimumSize(607, 370);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    if (!g_mainForm)
+        g_mainForm = this;
+
+    auto* bars = new QWidget(this);
+    auto* barsLayout = new QVBoxLayout(bars);
+    barsLayout->setContentsMargins(0, 0, 0, 0);
+    barsLayout->setSpacing(0);
+    m_fullBar = new QMenuBar(bars);
+    m_fullBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    m_fullBar->setNativeMenuBar(false);
+    m_schedulerBar = new QMenuBar(bars);
+    m_schedulerBar->setObjectName(QStringLiteral("amSchedule"));
+    m_schedulerBar->setNativeMenuBar(false);
+    barsLayout->addWidget(m_fullBar);
+    barsLayout->addWidget(m_schedulerBar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(bars);
+    m_background = new QLabel(this);
+    m_background->setObjectName(QStringLiteral("Image1"));
+    m_background->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_background, 1);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    layout->addWidget(m_statusBar);
+
+    buildBar(m_fullBar, FullMenuBar());
+    buildBar(m_schedulerBar, SchedulerMenuBar());
+    for (const TMenuEntry& e : UnlistedActions())
+        makeAction(e, this);
+    m_schedulerBar->hide();
+    // Locked until the first activation has logged on; the exception handler unlocks it again
+    // after any failure.
+    m_fullBar->setEnabled(false);
+
+    dispatcher().SetOwnerWindow(this);
+    dispatcher().InstallNavigationHook();
+    RegisterDrillDownCommands();
+    registerBuiltInCommands();
+    RefreshCommands();
+    connectStartup();
+}
+
+void TFMain::connectStartup()
+{
+    TStartupHooks& h = StartupHooks();
+    h.enableMainMenu = [this](bool enabled) {
+        SetMainMenuEnabled(enabled);
+        if (enabled)
+            RefreshCommands(); // the subsystems have lent their windows by now
+    };
+    h.setActionVisible = [this](const QString& action, bool visible) { SetActionVisible(action, visible); };
+    // Run by the log-on after a successful connection: the administrative entries and the menu
+    // bar of the role.
+    h.showSchedulerMenu = [this](bool) { ApplyLogonVisibility(ConnectionFacts()); };
+    h.openPersonnelRegister = [] { dispatcher().Run(QStringLiteral("N18")); };
+}
+
+TFMain::~TFMain()
+{
+    if (dispatcher().OwnerWindow() == this)
+        dispatcher().SetOwnerWindow(nullptr);
+    for (const QString& name : m_builtIn)
+        dispatcher().RegisterCommand(name, {});
+    TStartupHooks& h = StartupHooks();
+    h.enableMainMenu = {};
+    h.setActionVisible = {};
+    h.showSchedulerMenu = {};
+    h.openPersonnelRegister = {};
+    if (g_mainForm == this)
+        g_mainForm = nullptr;
+}
+
+TFMain* TFMain::Instance() { return g_mainForm; }
+
+void TFMain::SetFirstActivationHandler(FirstActivationHandler handler)
+{
+    firstActivationHandler() = std::move(handler);
+}
+
+QString TFMain::HomePageUrl() { return QStringLiteral("https://vellumcare.org.ua"); }
+
+void TFMain::buildBar(QMenuBar* bar, const std::vector<TMenuEntry>& entries)
+{
+    addEntries(bar, entries);
+}
+
+void TFMain::addEntries(QWidget* menu, const std::vector<TMenuEntry>& entries)
+{
+    for (const TMenuEntry& e : entries) {
+        if (e.family == TCommandFamily::Separator) {
+            QAction* sep = new QAction(menu);
+            sep->setSeparator(true);
+            menu->addAction(sep);
+            continue;
+        }
+        if (e.family == TCommandFamily::Submenu) {
+            auto* sub = new QMenu(e.caption, menu);
+            sub->setObjectName(e.action);
+            QAction* a = sub->menuAction();
+            a->setObjectName(e.action);
+            a->setVisible(!e.hidden);
+            if (!e.action.isEmpty())
+                m_actions[e.action].append(a);
+            addEntries(sub, e.children);
+            menu->addAction(a);
+            continue;
+        }
+        menu->addAction(makeAction(e, menu));
+    }
+}
+
+QAction* TFMain::makeAction(const TMenuEntry& entry, QObject* owner)
+{
+    auto* a = new QAction(entry.caption, owner);
+    a->setObjectName(entry.action);
+    a->setVisible(!entry.hidden);
+    const QString name = entry.action;
+    connect(a, &QAction::triggered, this, [this, name, a] {
+        if (a->isEnabled())
+            dispatcher().Run(name, a);
+    });
+    m_actions[name].append(a);
+    return a;
+}
+
+QAction* TFMain::Action(const QString& name) const
+{
+    const auto it = m_actions.constFind(name);
+    return it == m_actions.constEnd() || it->isEmpty() ? nullptr : it->first();
+}
+
+QList<QAction*> TFMain::Actions(const QString& name) const { return m_actions.value(name); }
+
+void TFMain::SetActionVisible(const QString& name, bool visible)
+{
+    for (QAction* a : m_actions.value(name))
+        a->setVisible(visible);
+}
+
+void TFMain::SetMainMenuEnabled(bool enabled) { m_fullBar->setEnabled(enabled); }
+
+void TFMain::RefreshCommands()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const TMenuEntry* entry = FindMenuEntry(it.key());
+        if (entry && entry->family == TCommandFamily::Submenu)
+            continue;
+        const bool enabled = dispatcher().IsAvailable(it.key()) && m_gates.value(it.key(), true);
+        for (QAction* a : *it)
+            a->setEnabled(enabled);
+    }
+}
+
+TLogonFacts TFMain::ConnectionFacts()
+{
+    TVellData* data = VellData();
+    if (!data)
+        return TLogonFacts{QString(), QString(), true};
+    const db::ConnectParams& p = data->pFIBDatabase().params();
+    return TLogonFacts{p.user, p.role, !db::Database::isRemote(p.databaseName)};
+}
+
+void TFMain::ApplyLogonVisibility(const TLogonFacts& facts)
+{
+    m_facts = facts;
+    const TMenuVisibility v = ComputeMenuVisibility(facts);
+    SetActionVisible(QStringLiteral("N118z"), v.userRights);
+    SetActionVisible(QStringLiteral("actSysLog"), v.systemLog);
+    SetActionVisible(QStringLiteral("N91z"), v.adminMenu);
+    SetActionVisible(QStringLiteral("N110z"), v.adminMenu);
+    SetActionVisible(QStringLiteral("ADMIN"), v.adminMenu);
+    m_fullBar->setVisible(v.fullMenuBar);
+    m_schedulerBar->setVisible(v.schedulerBar);
+}
+
+void TFMain::ApplyAccessRights()
+{
+    TFParent::ApplyAccessRights();
+    ApplyAccessRights(TApplicationInstance::Instance().UserRole());
+}
+
+void TFMain::ApplyAccessRights(const ISecurityRole& role)
+{
+    for (const TAccessGate& gate : AccessGates())
+        m_gates.insert(QString::fromLatin1(gate.action), IsGateOpen(gate, role));
+    RefreshCommands();
+}
+
+void TFMain::registerBuiltInCommands()
+{
+    m_builtIn = {QStringLiteral("N5"),  QStringLiteral("N57"),      QStringLiteral("N66"),
+                 QStringLiteral("N79"), QStringLiteral("N80"),      QStringLiteral("N135"),
+                 QStringLiteral("N109"), QStringLiteral("aLastArcDir"), QStringLiteral("N33"),
+                 QStringLiteral("AEtalons"), QStringLiteral("aHomePage"), QStringLiteral("aNewVersionExist")};
+    TCommandDispatcher& d = dispatcher();
+    const auto has = [](const char* target) {
+        return [t = QString::fromLatin1(target)] { return TCommandDispatcher::instance().HasTarget(t); };
+    };
+    const auto runTarget = [](const QString& t, QObject* sender, const QVariant& argument) {
+        // Through the entry machinery: a target is a registered handler.
+        TCommandDispatcher::instance().RunTarget(t, sender, argument);
+    };
+
+    d.RegisterCommand(QStringLiteral("N5"), [this](QObject*) { close(); });
+
+    // "Населений пункт": every settlement, whatever region was chosen elsewhere before.
+    d.RegisterCommand(
+        QStringLiteral("N57"),
+        [runTarget](QObject* sender) {
+            TRegisterState& s = RegisterState::instance();
+            s.SelectedRegionId = picker::NothingChosen;
+            s.SelectedPlaceRegionName.clear();
+            s.SelectedParentName.clear();
+            runTarget(QStringLiteral("TFormDic_Nas_Punkt"), sender, {});
+        },
+        has("TFormDic_Nas_Punkt"));
+    // "Склад": no restriction by military kind (-1).
+    d.RegisterCommand(
+        QStringLiteral("N66"), [runTarget](QObject* sender) { runTarget(QStringLiteral("TFormDic_Sklad"), sender, -1); },
+        has("TFormDic_Sklad"));
+
+    // Export and import tools may change the current folder.
+    for (const char* item : {"N79", "N80", "N135"}) {
+        const TMenuEntry* entry = FindMenuEntry(QString::fromLatin1(item) + QLatin1Char('z'));
+        const QString cls = entry ? entry->target : QString();
+        d.RegisterCommand(
+            QString::fromLatin1(item),
+            [runTarget, cls](QObject* sender) {
+                struct Reset {
+                    ~Reset() { resetCurrentFolder(); }
+                } reset;
+                runTarget(cls, sender, {});
+            },
+            [cls] { return TCommandDispatcher::instance().HasTarget(cls); });
+    }
+
+    d.RegisterCommand(QStringLiteral("N109"), [](QObject*) { Un_Rar(false); }, [] { return HasRestoreDatabaseRoutine(); });
+
+    d.RegisterCommand(QStringLiteral("aLastArcDir"), [](QObject*) {
+        const QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isLastBackupFileDir);
+        if (folder.isEmpty() || !QDir(folder).exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            ShowInfo(tr("Помилка під час відкриття папки"));
+    });
+
+    d.RegisterCommand(
+        QStringLiteral("N33"),
+        [this, runTarget](QObject* sender) {
+            if (!MayMaintainDatabase(m_facts)) {
+                ShowWarning(tr("При мережевому з'єднанні корегування дозволено лише користувачу SYSDBA"));
+                return;
+            }
+            if (!AskYesNo(tr("Зараз відбудеться корегування бази. \r\nДля правильного виконання корегування \r\n"
+                             "дочекайтесь повного завершення операції і не виконуйте \r\nінших операцій на "
+                             "комп'ютері під час корегування, \r\nв протилежному випадку вміст бази може бути "
+                             "загублено або пошкоджено. \r\nПродовжити?"),
+                          TMsgDlgBtn::mbYes))
+                return;
+            runTarget(QStringLiteral("TGBak"), sender, m_facts.localConnection);
+        },
+        has("TGBak"));
+
+    d.RegisterCommand(
+        QStringLiteral("AEtalons"),
+        [this, runTarget](QObject* sender) {
+            if (!MayMaintainDatabase(m_facts)) {
+                ShowWarning(QStringLiteral("Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA"));
+                return;
+            }
+            // The page of the reference dictionaries.
+            runTarget(QStringLiteral("TFDicCor_Tuning"), sender, 2);
+        },
+        has("TFDicCor_Tuning"));
+
+    d.RegisterCommand(QStringLiteral("aHomePage"), [](QObject*) { QDesktopServices::openUrl(QUrl(HomePageUrl())); });
+
+    d.RegisterCommand(
+        QStringLiteral("aNewVersionExist"),
+        [runTarget](QObject* sender) {
+            if (AllowConterminalFeatures() || !TCommandDispatcher::instance().HasTarget(QStringLiteral("TUpgrade"))) {
+                ShowInfo(tr("Нову версію програми не знайдено"));
+                return;
+            }
+            runTarget(QStringLiteral("TUpgrade"), sender, {});
+        });
+}
+
+void TFMain::showEvent(QShowEvent* e)
+{
+    TFParent::showEvent(e);
+    m_background->setVisible(!AllowConterminalFeatures());
+    SetActionVisible(QStringLiteral("actF17t1000d"), AllowConterminalFeatures());
+    if (m_firstActivation && !e->spontaneous())
+        QTimer::singleShot(0, this, [this] { runFirstActivation(); });
+}
+
+void TFMain::runFirstActivation()
+{
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    if (auto& handler = firstActivationHandler())
+        handler(*this);
+}
+
+} // namespace vc

@@ -1,0 +1,1061 @@
+#include "shell/settingsui/PrgTuning.h"
+
+#include "core/connection/DBProperties.h"
+#include "core/connection/DatabaseEncryptActivator.h"
+#include "core/connection/MainConnection.h"
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
+#include "core/db/DbError.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
+#include "core/rules/GridRules.h"
+#include "core/rules/RecordRights.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <cmath>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vc {
+
+int SettingsStartPage = 0;
+
+namespace {
+
+using S = TIniSetting;
+
+const QStringList kYesNo = {u"так"_s, u"ні"_s};
+const QString kTuning = u"TPrgTuning"_s;
+const QString kNakaz = u"Nakaz"_s;
+
+struct GeneralRow {
+    const char16_t* name;
+    const char16_t* caption;
+    int initial; // position; -1 for the lists with their own items
+    S setting;
+};
+
+const GeneralRow kGeneral[] = {
+    {u"KADR_START", u"Активізація реєстру кадрів при старті програми", 1, S::isRegKadrStartup},
+    {u"MISTO_SELO", u"Додавати \"м.\", \"с.\" в назву населеного пункту", 0, S::isAddMistoSelo},
+    {u"PER_TERMIN_DO", u"Розраховувати \"Термін до\" в закладці \"атестація\" під час перевірки", 0, S::isCalculateAttestTerm},
+    {u"VER_IDENTNUM", u"Перевіряти відповідність ідентифікаційного коду даті народження", 0, S::isVerifyIdentNumber},
+    {u"AutoFilterFreeStavka", u"Фільтр у штатному розписі по вільним ставкам при вході з посад", 0, S::isShtatFilterOnFreeRates},
+    {u"AutoFilterMedPrac", u"Фільтр у штатному розписі по типу мед.персон. при вході з посад", 0, S::isShtatFilterOnTipMedPrac},
+    {u"cbFreeJoinRate", u"Зняти обмеження при наданні сумісництва", 0, S::isFreeJoinRate},
+    {u"VacationByPost", u"Надання відпустки за окремими посадами", 0, S::isVacationByPost},
+    {u"PrintGrouping", u"Друкувати назви рівнів групування (обл., група, тер., заклад)", 0, S::isPrintGrouping},
+    {u"DentalInstruction", u"Форма 20 т. 1100: розрахунок 47, 48 і 93 рядків по інструкції", 0, S::isDentalInstruction},
+    {u"ConsiderManualConfiguration", u"Враховувати ручну настройку при формуванні 17-их форм", 1, S::isConsiderManualConfiguration},
+    {u"ConsiderEducationSpecInF17T1001", u"Враховувати кваліфікацію по диплому при розрахунку форми 17 т.1001", 0, S::isConsiderEducationSpecInF17T1001},
+    {u"ZVIT_ATTEST", u"При розрахунку атестації та кваліфікації для середніх\nмед.працівників враховувати спеціальність основної посади ", 0, S::isGetSpecForAttest},
+    {u"RORDER", u"Порядок сортування реєстру", -1, S::isGetUstanSort},
+    {u"UstanRateVerify", u"Проводити перевірку кількості ставок", 1, S::isUstanRateVerify},
+    {u"isXP", u"Стиль меню", -1, S::isMenuXPStyle},
+    {u"isText", u"Підписи на кнопках на панелі інструментів", 0, S::isTextOnToolBar},
+    {u"isNewText", u"Нові підписи на кнопках на панелі інструментів", 0, S::isNewTextOnToolBar},
+    {u"ZEBRA", u"Черезрядкове розфарбування таблиць", -1, S::isGridColor},
+    {u"GBAK_BU", u"Проводити корегування бази перед еталонуванням довідників", 0, S::isAdjustmentBeforeEtalon},
+    {u"GBAK_AU", u"Проводити корегування бази після оновлення", 0, S::isAdjustmentAfterUpdate},
+    {u"EtalonQueryBox", u"Запит приведення до еталонних довідників після оновлення", 1, S::isEtalonQueryBoxAfterUpdate},
+    {u"GBack_AImport", u"Проводити корегування бази даних після імпорту", 0, S::isAdjustmentAfterImport},
+    {u"NAKAZ_EDIT", u"Дозволити редагування записів внесених наказом", 1, S::isCanEditNakazRecords},
+    {u"SHW_COUNT_TRG", u"Показувати при старті програми порушення в структурі бази даних", 0, S::isStartShowBaseDiscrepancy},
+    {u"bVerifyPhone", u"Перевіряти телефонний номер при заповненні карток та мед.закладів", 1, S::isVerifyPhone},
+    {u"AppMessages", u"При старті програми відображати повідомлення", 1, S::isAppMessages},
+};
+
+// Checked in this order; the driver bonuses are percents like the others.
+const char16_t* const kPercentFields[] = {u"eSeniorityBonus3",        u"eSeniorityBonus10",        u"eSeniorityBonus20",
+                                          u"eCategoryBonus2",         u"eCategoryBonus1",          u"eCategoryBonusH",
+                                          u"eCategoryBonus2MainNurse", u"eCategoryBonus1MainNurse", u"eCategoryBonusHMainNurse",
+                                          u"eDriverBonus3",           u"eDriverBonus10",           u"eDriverBonus20"};
+// Amounts: a number, without the upper bound.
+const char16_t* const kAmountFields[] = {u"eMinDoctorSalary", u"eMinMidleSalary"};
+
+const std::pair<const char16_t*, const char16_t*> kTabs[] = {
+    {u"REG_RODYNA", u"Склад сім'ї"},
+    {u"REG_KADR_KATEG", u"Категорії, пенсії"},
+    {u"REG_KADR_OPL", u"Оплата праці"},
+    {u"REG_KADR_VIDP", u"Відпустки"},
+    {u"REG_KADR_NEPRAC", u"Відсутність"},
+    {u"REG_KADR_GOL", u"Головний спеціаліст"},
+    {u"REG_KADR_DERG", u"Держслужба"},
+    {u"REG_KADR_VIYSK", u"Військовий облік"},
+    {u"REG_KADR_LICENS", u"Ліцензія"},
+    {u"REG_KADR_NAGOROD", u"Нагороди, відзнаки"},
+    {u"REG_KADR_VCHEN", u"Науковий ступінь, вчене звання"},
+    {u"REG_KADR_VIBIR", u"Вибірні органи"},
+    {u"REG_KADR_MOVA", u"Іноземні мови"},
+    {u"REG_KADR_PRIZV", u"Зміна прізвища"},
+    {u"REG_IMAGES", u"Прикріплені файли"},
+};
+
+TPrgTuning::CodeAsker& codeAsker() {
+    static TPrgTuning::CodeAsker asker = [](QString* code) {
+        bool ok = false;
+        *code = QInputDialog::getText(QApplication::activeWindow(), u"Пароль!"_s, u"Будь ласка, введіть пароль"_s,
+                                      QLineEdit::Password, QString(), &ok);
+        return ok;
+    };
+    return asker;
+}
+
+QString storedKey(QWidget* w) {
+    if (qobject_cast<QComboBox*>(w))
+        return w->objectName() + u"_ItemIndex"_s;
+    if (qobject_cast<QCheckBox*>(w))
+        return w->objectName() + u"_Checked"_s;
+    return w->objectName() + u"_Text"_s;
+}
+
+QWidget* scrollPage(QWidget* inner) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    return area;
+}
+
+// The grade column is shown, not edited.
+class TariffModel : public db::DataSetModel {
+public:
+    using db::DataSetModel::DataSetModel;
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = db::DataSetModel::flags(index);
+        if (index.column() == 0)
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+};
+
+// Tariff coefficients by grade 1 to 25, as "grade=coefficient" pairs.
+const char* const kTariffDefaults = "1=1.00;2=1.09;3=1.18;4=1.27;5=1.36;6=1.45;7=1.54;8=1.64;9=1.73;10=1.82;"
+                                    "11=1.97;12=2.12;13=2.27;14=2.42;15=2.58;16=2.79;17=3.00;18=3.21;19=3.42;"
+                                    "20=3.64;21=3.85;22=4.06;23=4.27;24=4.36;25=4.51";
+
+bool HasDrive(const QString& path) {
+    return QDir::isAbsolutePath(path) || (path.size() >= 2 && path.at(1) == u':');
+}
+
+} // namespace
+
+TPrgTuning::CodeAsker TPrgTuning::SetCodeAsker(CodeAsker asker) {
+    CodeAsker previous = codeAsker();
+    if (asker)
+        codeAsker() = std::move(asker);
+    return previous;
+}
+
+TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
+    setObjectName(u"TPrgTuning"_s);
+    setWindowTitle(u"Налаштування програми"_s);
+    resize(760, 640);
+    auto* layout = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl1"_s);
+    layout->addWidget(m_pages, 1);
+    buildGeneral();
+    buildSystem();
+    buildPayment();
+    buildOrders();
+    buildTabs();
+    buildTemplates();
+
+    auto* buttons = new QHBoxLayout;
+    m_defaults = new QPushButton(u"Значення за замовчуванням"_s, this);
+    m_defaults->setObjectName(u"btDefaultValues"_s);
+    m_ok = new QPushButton(u"Зберегти"_s, this);
+    m_ok->setObjectName(u"bOk"_s);
+    m_ok->setToolTip(u"F2"_s);
+    m_cancel = new QPushButton(u"Скасувати"_s, this);
+    m_cancel->setObjectName(u"bCancel"_s);
+    m_cancel->setToolTip(u"Esc"_s);
+    for (QPushButton* b : {m_defaults, m_ok, m_cancel})
+        b->setAutoDefault(false);
+    buttons->addWidget(m_defaults);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &TPrgTuning::onOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_defaults, &QPushButton::clicked, this, &TPrgTuning::defaultsGeneral);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        m_defaults->setVisible(page == PageGeneral);
+        if (page == PagePayment)
+            openTariffs();
+        if (page == PageSystem) {
+            resolveFolder(Control<QLineEdit>(u"eArcDirNew"_s), m_arcFull);
+            resolveFolder(Control<QLineEdit>(u"eExportDirNew"_s), m_exportFull);
+        }
+    });
+
+    // Creation: the backup and export folders from the settings, the template paths as they are.
+    TSettings* settings = TSettings::GetInstance();
+    Control<QLineEdit>(u"eArcDirNew"_s)->setText(settings->stringValue(S::isBackupDir));
+    Control<QLineEdit>(u"eExportDirNew"_s)->setText(settings->stringValue(S::isExportDir));
+    loadTemplates();
+}
+
+TPrgTuning::~TPrgTuning() {
+    closeTariffs(false);
+}
+
+void TPrgTuning::openTariffs() {
+    if (m_tariffs || !mainConnection())
+        return;
+    m_tariffTransaction = std::make_unique<db::Transaction>(*mainConnection(), db::TransactionParams::write());
+    m_tariffs = std::make_unique<db::DataSet>(*mainConnection(), *m_tariffTransaction);
+    m_tariffs->setSelectSql(u"select * from dic_tarif order by dic_tarif_id"_s);
+    m_tariffs->setUpdateTable(u"DIC_TARIF"_s, {u"DIC_TARIF_ID"_s});
+    m_tariffs->setUpdateChangedFieldsOnly(true);
+    m_tariffs->setCachedUpdates(true);
+    m_tariffs->open();
+    auto* model = new TariffModel(m_tariffs.get(), m_tariffGrid);
+    model->setColumns({{u"DIC_TARIF_ID"_s, u"Тарифний розряд"_s}, {u"KOEF"_s, u"Тарифний коефіцієнт"_s}});
+    QAbstractItemModel* old = m_tariffGrid->model();
+    m_tariffGrid->setModel(model);
+    delete old;
+}
+
+void TPrgTuning::closeTariffs(bool apply) {
+    if (!m_tariffs)
+        return;
+    if (apply) {
+        m_tariffs->checkBrowseMode();
+        m_tariffs->applyUpdates();
+        m_tariffTransaction->commit();
+        m_tariffs->commitUpdates();
+    } else {
+        m_tariffs->cancel();
+        m_tariffs->cancelUpdates();
+    }
+    QAbstractItemModel* old = m_tariffGrid->model();
+    m_tariffGrid->setModel(nullptr);
+    delete old;
+    m_tariffs.reset();
+    if (m_tariffTransaction && m_tariffTransaction->isActive())
+        m_tariffTransaction->rollback();
+    m_tariffTransaction.reset();
+}
+
+void TPrgTuning::TariffDefaults() {
+    openTariffs();
+    if (!m_tariffs)
+        return;
+    QHash<int, double> defaults;
+    for (const QString& pair : QString::fromLatin1(kTariffDefaults).split(u';')) {
+        const QStringList parts = pair.split(u'=');
+        defaults.insert(parts.value(0).toInt(), parts.value(1).toDouble());
+    }
+    m_tariffs->checkBrowseMode();
+    for (m_tariffs->first(); !m_tariffs->eof(); m_tariffs->next()) {
+        const int grade = m_tariffs->asInt(u"DIC_TARIF_ID"_s);
+        if (!defaults.contains(grade))
+            continue;
+        const double value = std::round(defaults.value(grade) * 100.0) / 100.0;
+        const QVariant current = m_tariffs->value(u"KOEF"_s);
+        if (current.isValid() && std::abs(current.toDouble() - value) < 1e-9)
+            continue;
+        m_tariffs->edit();
+        m_tariffs->setValue(u"KOEF"_s, value);
+        m_tariffs->post();
+    }
+    m_tariffs->first();
+}
+
+void TPrgTuning::Execute() {
+    TPrgTuning form(QApplication::activeWindow());
+    form.exec();
+}
+
+// --- building
+
+QComboBox* TPrgTuning::addList(QWidget* page, QFormLayout* form, const QString& name, const QString& caption,
+                               const QStringList& items, int initial) {
+    auto* box = new QComboBox(page);
+    box->setObjectName(name);
+    box->addItems(items);
+    box->setCurrentIndex(initial);
+    form->addRow(caption, box);
+    m_stored << box;
+    return box;
+}
+
+QCheckBox* TPrgTuning::addCheck(QWidget* page, QFormLayout* form, const QString& name, const QString& caption,
+                                bool stored) {
+    auto* box = new QCheckBox(caption, page);
+    box->setObjectName(name);
+    form->addRow(box);
+    if (stored)
+        m_stored << box;
+    return box;
+}
+
+QLineEdit* TPrgTuning::addEdit(QWidget* page, QFormLayout* form, const QString& name, const QString& caption,
+                               int maxLength, bool stored) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    form->addRow(caption, edit);
+    if (stored)
+        m_stored << edit;
+    return edit;
+}
+
+QGroupBox* TPrgTuning::addRadio(QWidget* page, QFormLayout* form, const QString& name, const QString& caption,
+                                const QStringList& items) {
+    auto* box = new QGroupBox(caption, page);
+    box->setObjectName(name);
+    auto* row = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* rb = new QRadioButton(items.at(i), box);
+        rb->setObjectName(name + QString::number(i));
+        group->addButton(rb, i);
+        row->addWidget(rb);
+    }
+    m_radios.insert(name, group);
+    form->addRow(box);
+    return box;
+}
+
+int TPrgTuning::radioIndex(const QString& name) const {
+    const QButtonGroup* g = m_radios.value(name);
+    return g ? g->checkedId() : -1;
+}
+
+void TPrgTuning::setRadioIndex(const QString& name, int index) {
+    if (QButtonGroup* g = m_radios.value(name))
+        if (QAbstractButton* b = g->button(index))
+            b->setChecked(true);
+}
+
+void TPrgTuning::buildGeneral() {
+    auto* page = new QWidget;
+    page->setObjectName(u"TabSheet4"_s);
+    auto* form = new QFormLayout(page);
+    for (const GeneralRow& r : kGeneral) {
+        const QString name = QString::fromUtf16(r.name);
+        QStringList items = kYesNo;
+        int initial = r.initial;
+        if (name == u"RORDER"_s)
+            items = {u"за кодом закладу"_s, u"за кодом \"типу закладу (повний)\""_s, u"за повною назвою закладу"_s};
+        else if (name == u"isXP"_s)
+            items = {u"Windows XP"_s, u"класичний"_s};
+        else if (name == u"ZEBRA"_s)
+            items = {u"ні"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
+        if (initial < 0)
+            initial = name == u"ZEBRA"_s ? 7 : 0;
+        QComboBox* box = addList(page, form, name, QString::fromUtf16(r.caption), items, initial);
+        if (name == u"ZEBRA"_s)
+            for (int i = 1; i <= 8; ++i) {
+                QPixmap sample(16, 16);
+                sample.fill(GetGridStripeColor(i));
+                box->setItemIcon(i, QIcon(sample));
+            }
+        if (name == u"ZVIT_ATTEST"_s)
+            connect(box, qOverload<int>(&QComboBox::activated), this, [] {
+                ShowInfo(u"При зміненні цього параметру, необхідно зробити перевірку реєстру кадрів."_s);
+            });
+    }
+    m_pages->addTab(scrollPage(page), u"Загальні"_s);
+}
+
+void TPrgTuning::buildSystem() {
+    auto* page = new QWidget;
+    page->setObjectName(u"TabSheet2"_s);
+    auto* form = new QFormLayout(page);
+    QComboBox* language = addList(page, form, u"cbLanguage"_s, u"Мова інтерфейсу"_s, {u"Українська"_s, u"Русский"_s}, 0);
+    connect(language, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (!m_loading)
+            ShowInfo(QCoreApplication::translate("PrgTuning", "Зміни набудуть чинності лише після перезапуску програми"));
+    });
+    m_date = new TDateEdit(page);
+    m_date->setObjectName(u"DBDateEdit1"_s);
+    form->addRow(u"Системна дата"_s, m_date);
+    addList(page, form, u"CBPrintApplication"_s, u"Офісний пакет для друку звітів"_s, {u"MS Office"_s, u"OpenOffice.org"_s}, 0);
+    QLineEdit* docPath = addEdit(page, form, u"DOC_PATH"_s, u"Папка розміщ. нормат. бази"_s, 0);
+    auto* docButton = new QPushButton(u"..."_s, page);
+    docButton->setObjectName(u"SpeedButton13"_s);
+    docButton->setToolTip(u"Вибрати (Ctrl+F1)"_s);
+    form->addRow(QString(), docButton);
+    connect(docButton, &QPushButton::clicked, this, [this, docPath] {
+        const QString dir = QFileDialog::getExistingDirectory(this, u"Шлях доступу до нормативної бази"_s, workFolder());
+        if (!dir.isEmpty())
+            docPath->setText(QDir::toNativeSeparators(dir) + QDir::separator());
+    });
+    QLineEdit* period = addEdit(page, form, u"GBAK_PERIOD"_s, u"Період. корегування БД (днів)"_s, 5);
+    period->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), period));
+    addEdit(page, form, u"DBEdit7"_s, u"Останнє корегування"_s, 0, false)->setReadOnly(true);
+    addEdit(page, form, u"DBEdit8"_s, u"Версія бази даних"_s, 0, false)->setReadOnly(true);
+    addEdit(page, form, u"DBEdit10"_s, u"Організація власник СУБД"_s, 1000, false);
+    addEdit(page, form, u"DBEdit9"_s, u"П.І.Б. відповідальної особи"_s, 1000, false);
+    addEdit(page, form, u"DBEdit11"_s, u"Коментар"_s, 1000, false);
+
+    QCheckBox* remote = addCheck(page, form, u"cbEnableWorkastation"_s, u"Увімкнути режим віддаленого підрозділу"_s);
+    QLineEdit* wsId = addEdit(page, form, u"eWorkstationId"_s, u"Номер робочого місця"_s, 3);
+    wsId->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), wsId));
+    connect(remote, &QCheckBox::toggled, this, [this, remote](bool on) {
+        onProtectedToggled(remote, settingsui::ProtectedSwitch::RemoteDepartment);
+        Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(remote->isChecked());
+        Q_UNUSED(on);
+    });
+
+    addEdit(page, form, u"pa_obl"_s, u"Код обл., установи (префікс)"_s, 0, false)->setEnabled(false);
+    addEdit(page, form, u"pa_nom_u"_s, QString(), 0, false)->setEnabled(false);
+
+    auto addFolder = [&](const QString& name, const QString& caption, const QString& chooseName,
+                         const QString& resetName, const QString& title, QLabel*& full) {
+        QLineEdit* edit = addEdit(page, form, name, caption, 0);
+        edit->setReadOnly(true);
+        full = new QLabel(page);
+        form->addRow(QString(), full);
+        auto* choose = new QPushButton(u"Вибрати (Ctrl+F1)"_s, page);
+        choose->setObjectName(chooseName);
+        auto* reset = new QPushButton(u"Скинути"_s, page);
+        reset->setObjectName(resetName);
+        auto* row = new QHBoxLayout;
+        row->addWidget(choose);
+        row->addWidget(reset);
+        form->addRow(QString(), row);
+        QLabel* label = full;
+        connect(choose, &QPushButton::clicked, this, [this, edit, label, title] { chooseFolder(edit, label, title); });
+        connect(reset, &QPushButton::clicked, this, [this, edit, label] {
+            edit->setText(u"Archiv"_s);
+            resolveFolder(edit, label);
+        });
+    };
+    addFolder(u"eArcDirNew"_s, u"Папка розміщення резервних копій та файлів оновлення"_s, u"sbArcDir"_s,
+              u"sbArcDirReset"_s, u"Папка для резервних копій"_s, m_arcFull);
+    addFolder(u"eExportDirNew"_s, u"Папка розміщення файлів експорту"_s, u"sbExportDir"_s, u"sbExportDirReset"_s,
+              u"Папка для файлів експорту"_s, m_exportFull);
+    addList(page, form, u"bArcWithPassword"_s, u"Використовувати пароль при створенні архіву"_s, kYesNo, 1);
+
+    form->addRow(new QLabel(u"Дозволити введення та редагування в довідниках:"_s, page));
+    QCheckBox* kod = addCheck(page, form, u"Kod10000"_s, u"Записів з системними кодами (менше 10000) "_s, false);
+    QCheckBox* obl = addCheck(page, form, u"CBOblCode"_s, u"Записів з додатковими кодами (з префіксами)"_s, false);
+    form->addRow(new QLabel(u"(в довідниках группа та територія - всіх записів)"_s, page));
+    connect(kod, &QCheckBox::toggled, this, [this, kod] { onProtectedToggled(kod, settingsui::ProtectedSwitch::SystemCodes); });
+    connect(obl, &QCheckBox::toggled, this, [this, obl] { onProtectedToggled(obl, settingsui::ProtectedSwitch::PrefixedCodes); });
+
+    QCheckBox* regLog = addCheck(page, form, u"cbRegLogMaxCount"_s, u"Зберігати лог усіх операцій з реєстром"_s, false);
+    QLineEdit* maxCount = addEdit(page, form, u"dbeRegLogMaxCount"_s, u"Максимальна кількість записів у лозі"_s, 9, false);
+    maxCount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), maxCount));
+    connect(regLog, &QCheckBox::toggled, maxCount, &QWidget::setEnabled);
+
+    addCheck(page, form, u"cbEncodeDatabase"_s, u"Шифрування бази даних"_s);
+    QCheckBox* master = addCheck(page, form, u"cbMaster"_s, u"Увімкнути експорт до системи MASTER"_s, false);
+    connect(master, &QCheckBox::toggled, this, [this, master] {
+        onProtectedToggled(master, settingsui::ProtectedSwitch::MasterExport);
+    });
+    m_pages->addTab(scrollPage(page), u"Системні"_s);
+}
+
+void TPrgTuning::buildPayment() {
+    auto* page = new QWidget;
+    page->setObjectName(u"tsPayment"_s);
+    auto* form = new QFormLayout(page);
+    const QStringList rounding = {u"гривень"_s, u"десятків гривень"_s, u"копійок"_s};
+    addList(page, form, u"cmbRoundSalaryMethod"_s, u"Округляти при розрахунку: оклад до"_s, rounding, 0);
+    addList(page, form, u"cmbRoundBonusesMethod"_s, u"Підвищення, доплати, надбавки до"_s, rounding, 0);
+    addList(page, form, u"cmbVacanciesCalculatingMethod"_s, u"Для мед. персоналу (лікарі, середній мед.перс.)"_s,
+            {u"за середнім арифметичним"_s, u"за категоріями заданими на посадах"_s}, 0);
+    addList(page, form, u"cmb4OthersVacanciesCalculatingMethod"_s, u"інший персонал"_s,
+            {u"за середнім арифметичним"_s, u"за тарифним розрядом посади"_s}, 0);
+    addList(page, form, u"cmb4TempVacanciesCalculatingMethod"_s, u"Для тимчасово вільних"_s,
+            {u"за штатним розписом"_s, u"за тимч.відс. працівником"_s}, 0);
+    const QRegularExpression numeric(u"[0-9.]*"_s);
+    auto addNumber = [&](const QString& name, const QString& caption, const QString& initial) {
+        QLineEdit* e = addEdit(page, form, name, caption, 5);
+        e->setValidator(new QRegularExpressionValidator(numeric, e));
+        e->setText(initial);
+    };
+    form->addRow(new QLabel(u"Надбавка за вислугу років мед.працівникам, %"_s, page));
+    addNumber(u"eSeniorityBonus3"_s, u"Три роки і більше"_s, u"10"_s);
+    addNumber(u"eSeniorityBonus10"_s, u"10 років і більше"_s, u"20"_s);
+    addNumber(u"eSeniorityBonus20"_s, u"20 років і більше"_s, u"30"_s);
+    form->addRow(new QLabel(u"Надбавка за тривалість безперервної роботи водіям, %"_s, page));
+    addNumber(u"eDriverBonus3"_s, u"Три роки і більше"_s, u"10"_s);
+    addNumber(u"eDriverBonus10"_s, u"5 років і більше"_s, u"20"_s);
+    addNumber(u"eDriverBonus20"_s, u"7 років і більше"_s, u"30"_s);
+    form->addRow(new QLabel(u"Підвищення за категорію, % (лікарів)"_s, page));
+    addNumber(u"eCategoryBonus2"_s, u"II категорія, %"_s, u"24.1"_s);
+    addNumber(u"eCategoryBonus1"_s, u"I категорія, %"_s, u"31.9"_s);
+    addNumber(u"eCategoryBonusH"_s, u"Вища категорія, %"_s, u"44.9"_s);
+    form->addRow(new QLabel(u"Підвищення за категорію, % (середн.мед.перс.)"_s, page));
+    addNumber(u"eCategoryBonus2MainNurse"_s, u"II категорія, %"_s, u"8.7"_s);
+    addNumber(u"eCategoryBonus1MainNurse"_s, u"I категорія, %"_s, u"18.4"_s);
+    addNumber(u"eCategoryBonusHMainNurse"_s, u"Вища категорія, %"_s, u"28.3"_s);
+    form->addRow(new QLabel(u"Мінімальна сума заробітної плати"_s, page));
+    addNumber(u"eMinDoctorSalary"_s, u"лікарі"_s, u"20000"_s);
+    addNumber(u"eMinMidleSalary"_s, u"середній медперсонал"_s, u"13000"_s);
+    auto* defaults = new QPushButton(u"Значення за замовчуванням"_s, page);
+    defaults->setObjectName(u"bDefaultValues"_s);
+    defaults->setToolTip(u"F2"_s);
+    form->addRow(defaults);
+    connect(defaults, &QPushButton::clicked, this, &TPrgTuning::defaultsPayment);
+    m_tariffGrid = new QTableView(page);
+    m_tariffGrid->setObjectName(u"RxDBGrid2"_s);
+    m_tariffGrid->setMinimumHeight(200);
+    m_tariffGrid->verticalHeader()->hide();
+    form->addRow(m_tariffGrid);
+    auto* tariffDefaults = new QPushButton(u"Значення за замовчуванням"_s, page);
+    tariffDefaults->setObjectName(u"Button1"_s);
+    form->addRow(tariffDefaults);
+    connect(tariffDefaults, &QPushButton::clicked, this, &TPrgTuning::TariffDefaults);
+    m_pages->addTab(scrollPage(page), u"Оплата праці"_s);
+}
+
+void TPrgTuning::buildOrders() {
+    auto* page = new QWidget;
+    page->setObjectName(u"TabSheet5"_s);
+    auto* form = new QFormLayout(page);
+    auto* from = new TDateEdit(page);
+    from->setObjectName(u"OrderFromDateEdit"_s);
+    auto* to = new TDateEdit(page);
+    to->setObjectName(u"OrderToDateEdit"_s);
+    form->addRow(u"Показувати накази          від "_s, from);
+    form->addRow(u"по"_s, to);
+    addRadio(page, form, u"HeadContent"_s, u" Зміст заголовку "_s, {u"назва закладу"_s, u"текст"_s, u"з файлу"_s});
+    m_headerMemo = new QPlainTextEdit(page);
+    m_headerMemo->setObjectName(u"HeaderMemo"_s);
+    form->addRow(u"Текст заголовку:"_s, m_headerMemo);
+    addEdit(page, form, u"HeadFilename"_s, u"Назва файлу:"_s, 0, false);
+    addRadio(page, form, u"FooterContent"_s, u" Зміст підпису "_s, {u"ПІБ"_s, u"текст"_s, u"з файлу"_s});
+    m_footerMemo = new QPlainTextEdit(page);
+    m_footerMemo->setObjectName(u"FooterMemo"_s);
+    form->addRow(u"Тескт підпису:"_s, m_footerMemo);
+    addEdit(page, form, u"FooterFilename"_s, u"Назва файлу:"_s, 0, false);
+    QCheckBox* sign = addCheck(page, form, u"SignBox"_s, u"З наказом ознайомлені"_s, false);
+    QGroupBox* place = addRadio(page, form, u"SignPlace"_s, QString(), {u"по пунктах"_s, u"у кінці наказу "_s});
+    connect(sign, &QCheckBox::toggled, place, &QWidget::setEnabled);
+    m_preparedMemo = new QPlainTextEdit(page);
+    m_preparedMemo->setObjectName(u"PreparedMemo"_s);
+    form->addRow(u"Підготував наказ:"_s, m_preparedMemo);
+    m_settlementMemo = new QPlainTextEdit(page);
+    m_settlementMemo->setObjectName(u"SettlementMemo"_s);
+    form->addRow(u"Населений пункт:"_s, m_settlementMemo);
+    m_chargeItem = new QComboBox(page);
+    m_chargeItem->setObjectName(u"ChargeItemBox"_s);
+    m_chargeItem->addItems({u"на період відпустки"_s, u"на час відсутності"_s, u"з окладом, доплатою, надбавкою"_s});
+    form->addRow(u" Виконання обов'язків "_s, m_chargeItem);
+    m_chargeMemo = new QPlainTextEdit(page);
+    m_chargeMemo->setObjectName(u"ChargeMemo"_s);
+    form->addRow(u"Текст шаблону:"_s, m_chargeMemo);
+    m_charges = QStringList(3);
+    connect(m_chargeItem, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        m_loading = true;
+        m_chargeMemo->setPlainText(m_charges.value(i));
+        m_loading = false;
+    });
+    connect(m_chargeMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const int i = m_chargeItem->currentIndex();
+        if (!m_loading && i >= 0 && i < m_charges.size())
+            m_charges[i] = m_chargeMemo->toPlainText();
+    });
+    for (const QString& name : {u"HeadContent"_s, u"FooterContent"_s}) {
+        const bool header = name == u"HeadContent"_s;
+        connect(m_radios.value(name), &QButtonGroup::idClicked, this, [this, header] { onContentClicked(header); });
+    }
+    m_pages->addTab(scrollPage(page), u"Накази"_s);
+}
+
+void TPrgTuning::buildTabs() {
+    auto* page = new QWidget;
+    page->setObjectName(u"TabSheet6"_s);
+    auto* form = new QFormLayout(page);
+    form->addRow(new QLabel(u"показувати"_s, page));
+    for (const auto& [name, caption] : kTabs)
+        addCheck(page, form, QString::fromUtf16(name), QString::fromUtf16(caption))->setChecked(true);
+    m_pages->addTab(scrollPage(page), u"Закладки"_s);
+}
+
+void TPrgTuning::buildTemplates() {
+    auto* page = new QWidget;
+    page->setObjectName(u"TabSheet1"_s);
+    auto* form = new QFormLayout(page);
+    const std::pair<const char16_t*, const char16_t*> fields[] = {
+        {u"FormP3", u"Наказ про надання відпустки (форма П-3):"},
+        {u"FormT2", u"Особова картка працівника (форма П-2):"},
+        {u"Nakaz_Prin", u"Наказ про приняття (форма П-1):"},
+        {u"Nakaz_Zviln", u"Наказ про звільнення (форма П-4):"},
+    };
+    for (const auto& [key, caption] : fields) {
+        const QString k = QString::fromUtf16(key);
+        m_templateKeys << k;
+        QLineEdit* edit = addEdit(page, form, u"e"_s + k, QString::fromUtf16(caption), 0, false);
+        auto* button = new QPushButton(u"..."_s, page);
+        form->addRow(QString(), button);
+        connect(button, &QPushButton::clicked, this, [this, edit] {
+            const QString file = QFileDialog::getOpenFileName(this, QString(), edit->text(),
+                                                              u"Шаблони MS Word (*.dot);;Всі файли (*.*)"_s);
+            if (!file.isEmpty())
+                edit->setText(QDir::toNativeSeparators(file));
+        });
+    }
+    m_pages->addTab(scrollPage(page), u"Шаблони наказів"_s);
+}
+
+// --- stores
+
+void TPrgTuning::restoreStored() {
+    IniFile ini(settingsui::KeyRegPath());
+    for (QWidget* w : m_stored) {
+        const QString key = storedKey(w);
+        if (!ini.valueExists(kTuning, key))
+            continue;
+        const QString value = ini.readString(kTuning, key);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            box->setCurrentIndex(value.toInt());
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            check->setChecked(value.trimmed().compare(u"True"_s, Qt::CaseInsensitive) == 0);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setText(value);
+    }
+}
+
+void TPrgTuning::writeStored() {
+    IniFile ini(settingsui::KeyRegPath());
+    for (QWidget* w : m_stored) {
+        QString value;
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            value = QString::number(box->currentIndex());
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            value = check->isChecked() ? u"True"_s : u"False"_s;
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            value = edit->text();
+        ini.writeString(kTuning, storedKey(w), value);
+    }
+}
+
+void TPrgTuning::loadOrders() {
+    IniFile ini(settingsui::LayoutIniPath());
+    const int head = ini.readString(kNakaz, u"HeadContent"_s, u"0"_s).toInt();
+    const int footer = ini.readString(kNakaz, u"FooterContent"_s, u"0"_s).toInt();
+    setRadioIndex(u"HeadContent"_s, head);
+    setRadioIndex(u"FooterContent"_s, footer);
+    onContentClicked(true);
+    onContentClicked(false);
+    setRadioIndex(u"SignPlace"_s, ini.readString(kNakaz, u"SignPlace"_s, u"0"_s).toInt());
+    if (head != 0)
+        m_headerMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"HeadText"_s)));
+    if (footer != 0)
+        m_footerMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"FooterText"_s)));
+    Control<QLineEdit>(u"HeadFilename"_s)->setText(ini.readString(kNakaz, u"HeadFile"_s));
+    Control<QLineEdit>(u"FooterFilename"_s)->setText(ini.readString(kNakaz, u"FooterFile"_s));
+    Control<TDateEdit>(u"OrderFromDateEdit"_s)->setDate(ini.readDate(kNakaz, u"FromDate"_s));
+    Control<TDateEdit>(u"OrderToDateEdit"_s)->setDate(ini.readDate(kNakaz, u"ToDate"_s));
+    QCheckBox* sign = Control<QCheckBox>(u"SignBox"_s);
+    sign->setChecked(ini.readString(kNakaz, u"SignBox"_s, u"1"_s) == u"1"_s);
+    findChild<QGroupBox*>(u"SignPlace"_s)->setEnabled(sign->isChecked());
+    m_preparedMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"PreparedText"_s)));
+    m_settlementMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"SettlementText"_s)));
+    m_charges = {settingsui::DecodeLines(ini.readString(kNakaz, u"ChargeVacation"_s)),
+                 settingsui::DecodeLines(ini.readString(kNakaz, u"ChargeMissing"_s)),
+                 settingsui::DecodeLines(ini.readString(kNakaz, u"ChargePay"_s))};
+    if (m_chargeItem->currentIndex() < 0)
+        m_chargeItem->setCurrentIndex(0);
+    m_loading = true;
+    m_chargeMemo->setPlainText(m_charges.value(m_chargeItem->currentIndex()));
+    m_loading = false;
+}
+
+void TPrgTuning::writeOrders() {
+    IniFile ini(settingsui::LayoutIniPath());
+    const int head = radioIndex(u"HeadContent"_s);
+    const int footer = radioIndex(u"FooterContent"_s);
+    if (head == 1)
+        ini.writeString(kNakaz, u"HeadText"_s, settingsui::EncodeLines(m_headerMemo->toPlainText()));
+    if (footer == 1)
+        ini.writeString(kNakaz, u"FooterText"_s, settingsui::EncodeLines(m_footerMemo->toPlainText()));
+    ini.writeString(kNakaz, u"HeadFile"_s, Control<QLineEdit>(u"HeadFilename"_s)->text());
+    ini.writeString(kNakaz, u"FooterFile"_s, Control<QLineEdit>(u"FooterFilename"_s)->text());
+    ini.writeString(kNakaz, u"HeadContent"_s, QString::number(qMax(head, 0)));
+    ini.writeString(kNakaz, u"FooterContent"_s, QString::number(qMax(footer, 0)));
+    auto dateText = [](const QDate& d) { return d.isValid() ? d.toString(u"dd.MM.yyyy"_s) : QString(); };
+    ini.writeString(kNakaz, u"FromDate"_s, dateText(Control<TDateEdit>(u"OrderFromDateEdit"_s)->date()));
+    ini.writeString(kNakaz, u"ToDate"_s, dateText(Control<TDateEdit>(u"OrderToDateEdit"_s)->date()));
+    ini.writeString(kNakaz, u"SignPlace"_s, QString::number(qMax(radioIndex(u"SignPlace"_s), 0)));
+    ini.writeString(kNakaz, u"SignBox"_s, Control<QCheckBox>(u"SignBox"_s)->isChecked() ? u"1"_s : u"0"_s);
+    ini.writeString(kNakaz, u"PreparedText"_s, settingsui::EncodeLines(m_preparedMemo->toPlainText()));
+    ini.writeString(kNakaz, u"SettlementText"_s, settingsui::EncodeLines(m_settlementMemo->toPlainText()));
+    ini.writeString(kNakaz, u"ChargeVacation"_s, settingsui::EncodeLines(m_charges.value(0)));
+    ini.writeString(kNakaz, u"ChargeMissing"_s, settingsui::EncodeLines(m_charges.value(1)));
+    ini.writeString(kNakaz, u"ChargePay"_s, settingsui::EncodeLines(m_charges.value(2)));
+}
+
+void TPrgTuning::loadTemplates() {
+    IniFile ini(settingsui::ProgramIniPath());
+    m_templatesRead.clear();
+    for (const QString& key : m_templateKeys) {
+        const QString path = ini.readString(QString::fromLatin1(settingsui::kTemplatesSection), key);
+        m_templatesRead << path;
+        Control<QLineEdit>(u"e"_s + key)->setText(path);
+    }
+}
+
+void TPrgTuning::writeTemplates() {
+    IniFile ini(settingsui::ProgramIniPath());
+    const QString section = QString::fromLatin1(settingsui::kTemplatesSection);
+    for (int i = 0; i < m_templateKeys.size(); ++i) {
+        const QString text = Control<QLineEdit>(u"e"_s + m_templateKeys.at(i))->text();
+        if (text == m_templatesRead.value(i))
+            continue;
+        if (!text.trimmed().isEmpty())
+            ini.writeString(section, m_templateKeys.at(i), text);
+        else
+            ini.deleteKey(section, m_templateKeys.at(i));
+    }
+}
+
+void TPrgTuning::onContentClicked(bool header) {
+    const QString name = header ? u"HeadContent"_s : u"FooterContent"_s;
+    QPlainTextEdit* memo = header ? m_headerMemo : m_footerMemo;
+    QLineEdit* file = Control<QLineEdit>(header ? u"HeadFilename"_s : u"FooterFilename"_s);
+    const int index = qMax(radioIndex(name), 0);
+    memo->setEnabled(index != 2);
+    memo->setReadOnly(index != 1);
+    file->setEnabled(index == 2);
+    if (index == 0) {
+        memo->setPlainText(header ? TRegisterState::instance().CurrentInstitutionName : QString());
+    } else if (index == 1 && !m_loading) {
+        IniFile ini(settingsui::LayoutIniPath());
+        memo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, header ? u"HeadText"_s : u"FooterText"_s)));
+    }
+}
+
+void TPrgTuning::resolveFolder(QLineEdit* edit, QLabel* label) {
+    if (!edit || !label)
+        return;
+    const QString program = QDir(workFolder()).absolutePath();
+    QString value = edit->text();
+    const QString abs = QDir::cleanPath(QDir(program).absoluteFilePath(value));
+    if (HasDrive(value) && abs.startsWith(program + u'/'))
+        edit->setText(value = abs.mid(program.size() + 1));
+    QString resolved;
+    if (HasDrive(value)) {
+        resolved = value;
+        label->hide();
+    } else {
+        resolved = QDir(program).filePath(value);
+        label->setText(QDir::toNativeSeparators(resolved));
+        label->show();
+    }
+    if (!QDir(resolved).exists()) {
+        ShowWarning(QStringLiteral("Папка \"%1\" не існує, її буде замінено на \"%2\"")
+                        .arg(QDir::toNativeSeparators(resolved), QDir::toNativeSeparators(QDir(program).filePath(u"Archiv"_s))));
+        edit->setText(u"Archiv"_s);
+        label->setText(QDir::toNativeSeparators(QDir(program).filePath(u"Archiv"_s)));
+        label->show();
+    }
+}
+
+void TPrgTuning::chooseFolder(QLineEdit* edit, QLabel* label, const QString& title) {
+    const QString program = QDir(workFolder()).absolutePath();
+    const QString start = HasDrive(edit->text()) ? edit->text() : QDir(program).filePath(edit->text());
+    const QString dir = QFileDialog::getExistingDirectory(this, title, start);
+    if (dir.isEmpty())
+        return;
+    const QString clean = QDir::cleanPath(dir);
+    edit->setText(clean.startsWith(program + u'/') ? clean.mid(program.size() + 1) : QDir::toNativeSeparators(clean));
+    resolveFolder(edit, label);
+}
+
+// --- protected switches
+
+bool TPrgTuning::askCode(settingsui::ProtectedSwitch which) {
+    if (settingsui::IsTuningAdministrator())
+        return true;
+    QString code;
+    if (!codeAsker()(&code))
+        return false;
+    return code == settingsui::AccessCode(which);
+}
+
+void TPrgTuning::onProtectedToggled(QCheckBox* box, settingsui::ProtectedSwitch which) {
+    if (m_loading || m_guardProtected)
+        return;
+    const bool on = box->isChecked();
+    // Only switching on asks, except for the remote-department mode which asks both ways.
+    // Switching the MASTER export off needs no code and is stored at once.
+    if (!on && which != settingsui::ProtectedSwitch::RemoteDepartment) {
+        if (which == settingsui::ProtectedSwitch::MasterExport)
+            TSettings::GetInstance()->SetValue(S::vlMasterExport, 0);
+        return;
+    }
+    if (!askCode(which)) {
+        m_guardProtected = true;
+        box->setChecked(!on);
+        m_guardProtected = false;
+        if (which == settingsui::ProtectedSwitch::RemoteDepartment)
+            Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(box->isChecked());
+        return;
+    }
+    if (which == settingsui::ProtectedSwitch::MasterExport)
+        TSettings::GetInstance()->SetValue(S::vlMasterExport, on ? 1 : 0);
+}
+
+void TPrgTuning::updateEncryptionBox() {
+    QCheckBox* box = Control<QCheckBox>(u"cbEncodeDatabase"_s);
+    const bool active = TDatabaseEncryptActivator::HasInstance() && TDatabaseEncryptActivator::Instance().Activated();
+    bool local = false, sysdba = false;
+    if (mainConnection()) {
+        try {
+            TDBProperties* p = TDBProperties::GetInstance();
+            local = p->IsLocalConnect();
+            sysdba = p->IsSysdba();
+        } catch (...) {
+        }
+    }
+    if (active && local && sysdba) {
+        box->setEnabled(true);
+        box->setText(u"Шифрування бази даних"_s);
+        box->setToolTip(QString());
+        return;
+    }
+    box->setEnabled(false);
+    if (!active) {
+        box->setChecked(false);
+        box->setToolTip(u"Шифрування бази даних недоступне: бібліотеку активатора шифрування не знайдено"_s);
+    }
+    box->setText(u"Шифрування бази (доступно лише при локальному підключенні)"_s);
+}
+
+// --- show, save, close
+
+void TPrgTuning::LoadSettings() {
+    m_loading = true;
+    m_loadedOnce = true;
+    restoreStored();
+    TSettings* settings = TSettings::GetInstance();
+    for (const GeneralRow& r : kGeneral) {
+        QComboBox* box = Control<QComboBox>(QString::fromUtf16(r.name));
+        const QString name = box->objectName();
+        if (name == u"RORDER"_s || name == u"ZEBRA"_s)
+            box->setCurrentIndex(settings->intValue(r.setting));
+        else
+            box->setCurrentIndex(settings->boolValue(r.setting) ? 0 : 1);
+    }
+    const bool conterminal =
+        IniFile(workFilePath(u"allow.ini"_s)).readString(u"Tuning"_s, u"AllowConterminalFeatures"_s) == u"1"_s;
+    QComboBox* language = Control<QComboBox>(u"cbLanguage"_s);
+    language->setVisible(conterminal);
+    if (auto* form = qobject_cast<QFormLayout*>(language->parentWidget()->layout()))
+        if (QWidget* label = form->labelForField(language))
+            label->setVisible(conterminal);
+    m_saved = false;
+    Control<QCheckBox>(u"Kod10000"_s)->setChecked(AllowSystemCodes);
+    Control<QCheckBox>(u"CBOblCode"_s)->setChecked(AllowPrefixedCodes);
+    m_kod10000AtShow = AllowSystemCodes;
+    m_oblCodeAtShow = AllowPrefixedCodes;
+    Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(Control<QCheckBox>(u"cbEnableWorkastation"_s)->isChecked());
+
+    if (db::Database* database = mainConnection()) {
+        m_db = settingsui::ReadDatabaseTuning(*database);
+        m_date->setDate(m_db.systemDate);
+        Control<QLineEdit>(u"DBEdit7"_s)->setText(m_db.gbakLast.toDateTime().toString(u"dd.MM.yyyy hh:mm"_s));
+        Control<QLineEdit>(u"DBEdit8"_s)->setText(m_db.gdbVersion);
+        Control<QLineEdit>(u"DBEdit10"_s)->setText(m_db.organization);
+        Control<QLineEdit>(u"DBEdit9"_s)->setText(m_db.pib);
+        Control<QLineEdit>(u"DBEdit11"_s)->setText(m_db.komentar);
+        Control<QLineEdit>(u"pa_obl"_s)->setText(m_db.paObl.toString());
+        Control<QLineEdit>(u"pa_nom_u"_s)->setText(m_db.paNomU.toString());
+        Control<QCheckBox>(u"cbRegLogMaxCount"_s)->setChecked(m_db.regLog);
+        Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->setText(m_db.regLogMaxCount.toString());
+    }
+    Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->setEnabled(Control<QCheckBox>(u"cbRegLogMaxCount"_s)->isChecked());
+    loadOrders();
+    if (SettingsStartPage >= 1 && SettingsStartPage < PageCount) {
+        m_pages->setCurrentIndex(SettingsStartPage);
+        SettingsStartPage = 0;
+    } else {
+        m_pages->setCurrentIndex(PageGeneral);
+    }
+    m_defaults->setVisible(m_pages->currentIndex() == PageGeneral);
+    updateEncryptionBox();
+    bool powerAdmin = false;
+    if (mainConnection()) {
+        try {
+            powerAdmin = TDBProperties::GetInstance()->IsPowerAdmin();
+        } catch (...) {
+        }
+    }
+    m_pages->setTabVisible(PageTabs, powerAdmin);
+    Control<QCheckBox>(u"cbMaster"_s)->setChecked(settings->intValue(S::vlMasterExport) == 1);
+    m_loading = false;
+}
+
+bool TPrgTuning::SaveSettings() {
+    // A window that was never shown (the database upgrade saves through it) first takes the
+    // stored values, so that its initial values never overwrite them.
+    if (!m_loadedOnce)
+        LoadSettings();
+    // 1. The working date.
+    const TDateBoxCheck dateCheck = m_date->isWrong() ? TDateBoxCheck::Malformed
+                                  : m_date->isEmpty() ? TDateBoxCheck::Malformed
+                                                      : TDateBoxCheck::Valid;
+    if (dateCheck != TDateBoxCheck::Valid) {
+        ShowError(DateBoxCheckMessage(dateCheck));
+        return false;
+    }
+    // 2. The percents.
+    for (const char16_t* field : kPercentFields) {
+        QLineEdit* edit = Control<QLineEdit>(QString::fromUtf16(field) );
+        const settingsui::PercentCheck check = settingsui::CheckPercent(edit->text(), u'.');
+        if (check == settingsui::PercentCheck::Ok)
+            continue;
+        m_pages->setCurrentIndex(PagePayment);
+        edit->setFocus();
+        ShowError(QString::fromUtf8(check == settingsui::PercentCheck::TooBig ? settingsui::kTooBig
+                                                                                : settingsui::kInvalidValue));
+        return false;
+    }
+    for (const char16_t* field : kAmountFields) {
+        QLineEdit* edit = Control<QLineEdit>(QString::fromUtf16(field));
+        if (settingsui::CheckPercent(edit->text(), u'.') != settingsui::PercentCheck::Invalid)
+            continue;
+        m_pages->setCurrentIndex(PagePayment);
+        edit->setFocus();
+        ShowError(QString::fromUtf8(settingsui::kInvalidValue));
+        return false;
+    }
+    // 3. The database rows (an error goes on to the caller; nothing else is written then).
+    if (db::Database* database = mainConnection()) {
+        settingsui::DatabaseTuning values = m_db;
+        values.systemDate = m_date->date();
+        values.organization = Control<QLineEdit>(u"DBEdit10"_s)->text();
+        values.pib = Control<QLineEdit>(u"DBEdit9"_s)->text();
+        values.komentar = Control<QLineEdit>(u"DBEdit11"_s)->text();
+        values.regLog = Control<QCheckBox>(u"cbRegLogMaxCount"_s)->isChecked();
+        const QString count = Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->text().trimmed();
+        values.regLogMaxCount = count.isEmpty() ? QVariant() : QVariant(count.toInt());
+        settingsui::WriteDatabaseTuning(*database, values);
+        m_db = values;
+    }
+    // 4-6. KeyReg.ini, then the settings are read afresh.
+    writeStored();
+    TSettings::Destroy();
+    SetGridStripeIndex(TSettings::GetInstance()->intValue(S::isGridColor));
+    GetInstitutionOrderBy(TSettings::GetInstance()->intValue(S::isGetUstanSort));
+    // 7. The order layout.
+    if (isVisible())
+        writeOrders();
+    // 9. The tariff coefficients.
+    closeTariffs(true);
+    return true;
+}
+
+void TPrgTuning::onOk() {
+    if (!SaveSettings())
+        return;
+    const bool encrypt = TSettings::GetInstance()->boolValue(S::isEncrypt);
+    if (TDatabaseEncryptActivator::HasInstance() && TDatabaseEncryptActivator::Instance().Activated()) {
+        TDatabaseEncryptActivator& activator = TDatabaseEncryptActivator::Instance();
+        const bool encrypted = activator.Encrypted();
+        if (encrypt && !encrypted) {
+            if (AskYesNo(u"Було увімкнено шифрування бази даних.\r\nНа даний час база не шифрована.\r\n"
+                         u"Виконати процедуру шифрування?"_s))
+                activator.Encrypt();
+        } else if (!encrypt && encrypted) {
+            if (AskYesNo(u"Було вимкнено шифрування бази даних.\r\nНа даний час база шифрована.\r\n"
+                         u"Виконати процедуру розшифрування?"_s))
+                activator.Decrypt();
+        }
+    }
+    m_saved = true;
+    writeTemplates();
+    accept();
+}
+
+void TPrgTuning::done(int r) {
+    if (r != QDialog::Accepted)
+        closeTariffs(false);
+    if (!m_saved) {
+        m_guardProtected = true;
+        Control<QCheckBox>(u"Kod10000"_s)->setChecked(m_kod10000AtShow);
+        Control<QCheckBox>(u"CBOblCode"_s)->setChecked(m_oblCodeAtShow);
+        m_guardProtected = false;
+    }
+    AllowSystemCodes = Control<QCheckBox>(u"Kod10000"_s)->isChecked();
+    AllowPrefixedCodes = Control<QCheckBox>(u"CBOblCode"_s)->isChecked();
+    TFParentEd::done(r);
+}
+
+void TPrgTuning::showEvent(QShowEvent* e) {
+    TFParentEd::showEvent(e);
+    if (!e->spontaneous())
+        LoadSettings();
+}
+
+void TPrgTuning::defaultsGeneral() {
+    const std::pair<const char16_t*, int> values[] = {
+        {u"KADR_START", 1},       {u"MISTO_SELO", 0},        {u"PER_TERMIN_DO", 0},   {u"VER_IDENTNUM", 0},
+        {u"AutoFilterFreeStavka", 0}, {u"AutoFilterMedPrac", 0}, {u"PrintGrouping", 0}, {u"DentalInstruction", 0},
+        {u"ConsiderManualConfiguration", 1}, {u"ConsiderEducationSpecInF17T1001", 0}, {u"ZVIT_ATTEST", 0},
+        {u"RORDER", 0},           {u"UstanRateVerify", 1},   {u"isXP", 0},            {u"isText", 0},
+        {u"isNewText", 0},        {u"ZEBRA", 7},             {u"GBAK_BU", 0},         {u"GBAK_AU", 0},
+        {u"EtalonQueryBox", 1},   {u"GBack_AImport", 0},     {u"NAKAZ_EDIT", 1},      {u"SHW_COUNT_TRG", 0},
+        {u"bVerifyPhone", 1},     {u"VacationByPost", 1},    {u"cbFreeJoinRate", 1},
+    };
+    for (const auto& [name, index] : values)
+        Control<QComboBox>(QString::fromUtf16(name))->setCurrentIndex(index);
+}
+
+void TPrgTuning::defaultsPayment() {
+    Control<QComboBox>(u"cmbRoundSalaryMethod"_s)->setCurrentIndex(0);
+    Control<QComboBox>(u"cmbRoundBonusesMethod"_s)->setCurrentIndex(2);
+    Control<QComboBox>(u"cmbVacanciesCalculatingMethod"_s)->setCurrentIndex(0);
+    Control<QComboBox>(u"cmb4OthersVacanciesCalculatingMethod"_s)->setCurrentIndex(0);
+    const std::pair<const char16_t*, const char16_t*> values[] = {
+        {u"eSeniorityBonus3", u"10"},   {u"eSeniorityBonus10", u"20"},  {u"eSeniorityBonus20", u"30"},
+        {u"eCategoryBonus2", u"24.1"},  {u"eCategoryBonus1", u"31.9"},  {u"eCategoryBonusH", u"44.9"},
+        {u"eCategoryBonus2MainNurse", u"8.7"}, {u"eCategoryBonus1MainNurse", u"18.4"},
+        {u"eCategoryBonusHMainNurse", u"28.3"}, {u"eDriverBonus3", u"20"}, {u"eDriverBonus10", u"40"},
+        {u"eDriverBonus20", u"60"},
+    };
+    for (const auto& [name, value] : values)
+        Control<QLineEdit>(QString::fromUtf16(name))->setText(QString::fromUtf16(value));
+    if (AskYesNo(u"Встановити нові значення мінімальної заробітної плати у посадах штатного розпису?\r\n"
+                 u"(Увага! Власноруч відкореговані значення у штатному розписі будуть змінені відповідно типу "
+                 u"медперсоналу)"_s,
+                 TMsgDlgBtn::mbNo)) {
+        bool ok = false;
+        const double midle = Control<QLineEdit>(u"eMinMidleSalary"_s)->text().toDouble(&ok);
+        if (ok)
+            TSettings::GetInstance()->SetValue(S::vlMinMidleSalary, midle);
+        const double doctor = Control<QLineEdit>(u"eMinDoctorSalary"_s)->text().toDouble(&ok);
+        if (ok)
+            TSettings::GetInstance()->SetValue(S::vlMinDoctorSalary, doctor);
+    }
+}
+
+} // namespace vc

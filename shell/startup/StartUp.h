@@ -1,0 +1,101 @@
+#pragma once
+// The program's start-up and shutdown: what runs before the message loop, what the main window
+// does when it is made and shown, the start-up sequence of its first activation (log-on,
+// database update, the user's working context) and the work done when it closes.
+#include "core/keys/Keys.h"
+#include "shell/startup/LogOn.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc {
+
+class TFMain;
+class TInstitution;
+
+// What the start-up sequence asks of subsystems that register themselves at start-up. An unset
+// member keeps its working default, noted at each.
+struct TStartupHooks {
+    // The versioned database update (showDialogs); false closes the program.
+    // Default: RunUpdateScripts over the update folder.
+    std::function<bool(db::Database& database, bool showDialogs)> runDatabaseUpdate;
+    // The emergency repair offered by the log-on. Default: none (the question is not asked).
+    std::function<void()> emergencyRepair;
+    // Tariff grid: matches the minimal wage on `date`? Default: true (nothing to recalculate).
+    std::function<bool(const QDate& date)> validTariffScale;
+    std::function<void(const QDate& date)> updateTariffScale;
+    // Worker data export: due on `date`? Default: false.
+    std::function<bool(const QDate& date)> workerExportNeeded;
+    std::function<void(db::Database& database)> workerDataExport;
+    // The subdivision access list of a scheduler user. Default: nothing.
+    std::function<void(const QString& user)> loadSubdivisionAccess;
+    // The verification message window: show it (WM_USER + 10); bring it forward. Default: nothing.
+    std::function<void()> showAppMessages;
+    std::function<void(bool activate)> activateAppMessages;
+    // Opens the personnel register (menu item N18). Default: nothing.
+    std::function<void()> openPersonnelRegister;
+    // Main-window parts: status bar texts, menu bar, scheduler bar, action visibility.
+    std::function<void(const QString& version, const QString& user)> showStatus;
+    std::function<void(bool enabled)> enableMainMenu;
+    std::function<void(bool scheduler)> showSchedulerMenu;
+    std::function<void(const QString& action, bool visible)> setActionVisible;
+};
+TStartupHooks& StartupHooks();
+
+// allow.ini [Tuning] AllowConterminalFeatures: true exactly when the trimmed value is "1"; an
+// unreadable file gives false.
+bool ReadAllowConterminalFeatures(const QString& allowIniPath);
+// "ru" when vlLanguage is 1 and the installation allows the Russian interface, else "uk".
+QString ChooseInterfaceLanguage(int vlLanguage, bool allowConterminal);
+// "Веллумкер" (translated), a blank and GetAppVersion.
+QString StartupApplicationTitle();
+
+// The upgrade scripts of `updateFolder` (its *.sql files, not those of create/) whose name
+// starts with a release number above the database's (4th number of PRG_TUNING.GDB_VER), in
+// the order of those numbers.
+QStringList PendingUpdateScripts(const QString& updateFolder, int databaseRelease);
+// Runs PendingUpdateScripts through the script runner; false (after an error box when
+// showDialogs) when one failed.
+bool RunUpdateScripts(db::Database& database, const QString& updateFolder, bool showDialogs);
+
+// position.ini [LastUstan] obl_u, grp_u, ter_u, nom_u (default "-2") into `key` in this order;
+// a value that is not a number stops the reading (the parts not yet read keep their values).
+void ReadLastInstitution(TInstitutionKey& key);
+
+// Creation of the main window (after TFMain is made): allow.ini, language, settings files,
+// folders, title, the hidden parts of the window. Also sets the first-activation handler.
+void MainFormCreate(TFMain& main);
+// Showing the main window: its caption.
+void MainFormShow(TFMain& main);
+
+// Set when the program logs on without the dialog (VELLUMCARE_USER with the password from
+// VELLUMCARE_PASSWORD or the first line of standard input): the log-on prompt answers with
+// these once; a second request (after a failure) gives up.
+void SetUnattendedLogOn(const TLogOnInput& input);
+
+// The start-up sequence of the first activation on `database`; false when it stopped (a failed
+// log-on, a finished repair, a failed update, "я" refused). `main` may be nullptr in tests.
+bool RunFirstActivation(TFMain* main, db::Database& database);
+
+// The start-up splash, hidden and freed by the first activation.
+void SetSplashWindow(QWidget* splash);
+// Closes the main window as soon as the start-up sequence has run through (unattended runs).
+void SetExitAfterStart(bool on);
+
+// Closing the main window: isShowNotes off, the default institution freed, log-out entry.
+void MainFormClose();
+
+// The default institution loaded by the first activation; nullptr before.
+TInstitution* MainDefaultInstitution();
+// The working date cached by the first activation.
+QDate CachedWorkingDate();
+
+} // namespace vc

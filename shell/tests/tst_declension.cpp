@@ -1,0 +1,148 @@
+// Ukrainian name declension: surnames, first names, patronymics, phrases and month names into all
+// the cases, the gender guess and the ending helpers.
+#include "shell/declension/EndingLists.h"
+#include "shell/declension/PersonalName.h"
+
+#include <QtTest>
+
+using namespace vc;
+
+Q_DECLARE_METATYPE(vc::TGender)
+Q_DECLARE_METATYPE(vc::TAlterWord)
+
+class TstDeclension : public QObject {
+    Q_OBJECT
+
+    // One row: the word, its kind and gender, and the forms genitive … vocative joined by "|".
+    static void addRow(const char* tag, TAlterWord kind, TGender gender, const QString& word, const QString& forms) {
+        QTest::newRow(tag) << int(kind) << int(gender) << word << forms.split(u'|');
+    }
+
+private slots:
+    void allCases_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("forms");
+        // Surnames.
+        addRow("Шевченко ч.", awLastName, gMasculine, "Шевченко", "Шевченка|Шевченку|Шевченка|Шевченком|Шевченкові|Шевченку");
+        addRow("Шевченко ж.", awLastName, gFeminine, "Шевченко", "Шевченко|Шевченко|Шевченко|Шевченко|Шевченко|Шевченко");
+        addRow("Коваль", awLastName, gMasculine, "Коваль", "Коваля|Ковалю|Коваля|Ковалем|Ковалі|Ковалю");
+        addRow("Ткач", awLastName, gMasculine, "Ткач", "Ткача|Ткачеві|Ткача|Ткачем|Ткачі|Ткачу");
+        addRow("Бондар", awLastName, gMasculine, "Бондар", "Бондаря|Бондарю|Бондаря|Бондарем|Бондарі|Бондарю");
+        addRow("Петров", awLastName, gMasculine, "Петров", "Петрова|Петрову|Петрова|Петровим|Петрові|Петрове");
+        addRow("Ковальська", awLastName, gFeminine, "Ковальська",
+               "Ковальської|Ковальській|Ковальську|Ковальською|Ковальській|Ковальська");
+        addRow("Ковальський", awLastName, gMasculine, "Ковальський",
+               "Ковальського|Ковальському|Ковальського|Ковальським|Ковальському|Ковальський");
+        addRow("Гордій", awLastName, gMasculine, "Гордій", "Гордого|Гордому|Гордого|Гордім|Гордому|Гордій");
+        addRow("Кузьмін", awLastName, gMasculine, "Кузьмін", "Кузьміна|Кузьмінові|Кузьміна|Кузьміним|Кузьміні|Кузьміне");
+        addRow("Коваль ж.", awLastName, gFeminine, "Коваль", "Коваль|Коваль|Коваль|Коваль|Коваль|Коваль");
+        addRow("Сковорода", awLastName, gMasculine, "Сковорода",
+               "Сковороди|Сковороді|Сковороду|Сковородою|Сковороді|Сковородо");
+        addRow("Мар'яна Кравчук", awLastName, gFeminine, "Кравчук", "Кравчук|Кравчук|Кравчук|Кравчук|Кравчук|Кравчук");
+        addRow("Петренко Іван", awLastName, gMasculine, "Петренко Іван",
+               "Петренка Іван|Петренку Іван|Петренка Іван|Петренком Іван|Петренкові Іван|Петренку Іван");
+        // First names and patronymics.
+        addRow("Іван", awName, gMasculine, "Іван", "Івана|Івану|Івана|Іваном|Іванові|Івану");
+        addRow("Іванович", awName, gMasculine, "Іванович", "Івановича|Івановичеві|Івановича|Івановичем|Івановичі|Івановичу");
+        addRow("Іванівна", awName, gFeminine, "Іванівна", "Іванівни|Іванівні|Іванівну|Іванівною|Іванівні|Іванівно");
+        addRow("Олена", awName, gFeminine, "Олена", "Олени|Олені|Олену|Оленою|Олені|Олено");
+        // The instrumental after a labial keeps the apostrophe.
+        addRow("Любов", awName, gFeminine, "Любов", "Любові|Любові|Любов|Любов'ю|Любові|Любове");
+        addRow("Нінель", awName, gFeminine, "Нінель", "Нінелі|Нінелі|Нінель|Нінелю|Нінелі|Нінеле");
+        addRow("Мар'яна", awName, gFeminine, "Мар'яна", "Мар'яни|Мар'яні|Мар'яну|Мар'яною|Мар'яні|Мар'яно");
+        // The rules add the soft endings to the stem as it is (no і → ї after a vowel).
+        addRow("Марія", awName, gFeminine, "Марія", "Маріі|Маріі|Марію|Маріею|Маріі|Маріе");
+        addRow("Микола", awName, gMasculine, "Микола", "Миколи|Миколі|Миколу|Миколою|Миколі|Миколо");
+        addRow("Петро", awName, gMasculine, "Петро", "Петра|Петру|Петра|Петром|Петрові|Петру");
+        addRow("Олесь", awName, gMasculine, "Олесь", "Олеся|Олесю|Олеся|Олесем|Олесі|Олесю");
+        addRow("Ігор", awName, gMasculine, "Ігор", "Ігора|Ігору|Ігора|Ігором|Ігорові|Ігору");
+        addRow("Іван без роду", awName, gUnknown, "Іван", "Іван|Іван|Іван|Іван|Іван|Іван");
+        addRow("Іван сер. рід", awName, gNeuter, "Іван", "Іван|Іван|Іван|Іван|Іван|Іван");
+        // Words and phrases.
+        addRow("медична сестра", awUnknown, gUnknown, "медична сестра",
+               "медичної сестри|медичній сестрі|медичну сестру|медичною сестрою|медичній сестрі|медична сестро");
+        addRow("завідувач відділення", awUnknown, gUnknown, "завідувач хірургічного відділення",
+               "завідувача хірургічного відділення|завідувачеві хірургічного відділення|"
+               "завідувача хірургічного відділення|завідувачем хірургічного відділення|"
+               "завідувачі хірургічного відділення|завідувачу хірургічного відділення");
+        addRow("лікар-терапевт", awUnknown, gUnknown, "лікар-терапевт",
+               "лікаря-терапевта|лікарю-терапевту|лікаря-терапевта|лікарем-терапевтом|лікарі-терапевтові|лікарю-терапевту");
+        addRow("лікар з фізіотерапії", awUnknown, gUnknown, "лікар з фізіотерапії",
+               "лікаря з фізіотерапії|лікарю з фізіотерапії|лікаря з фізіотерапії|лікарем з фізіотерапії|"
+               "лікарі з фізіотерапії|лікарю з фізіотерапії");
+        addRow("лікар. (крапка в кінці)", awUnknown, gUnknown, "лікар.", "лікар.|лікар.|лікар.|лікар.|лікар.|лікар.");
+        addRow("ФАП", awUnknown, gUnknown, "ФАП", "ФАП|ФАП|ФАП|ФАП|ФАП|ФАП");
+        // Month names.
+        addRow("січень", awMonthName, gUnknown, "січень", "січня|січню|січень|січнем|січні|січню");
+        addRow("Листопад", awMonthName, gUnknown, "Листопад", "Листопада|Листопаду|Листопад|Листопадом|Листопаді|Листопаде");
+        addRow("не місяць", awMonthName, gUnknown, "понеділок", "понеділок|понеділок|понеділок|понеділок|понеділок|понеділок");
+    }
+    void allCases() {
+        QFETCH(int, kind);
+        QFETCH(int, gender);
+        QFETCH(QString, word);
+        QFETCH(QStringList, forms);
+        QCOMPARE(forms.size(), 6);
+        QCOMPARE(TPersonalName::Alter(word, TGender(gender), cNominative, TAlterWord(kind)), word);
+        for (int c = cGenitive; c <= cVocative; ++c)
+            QCOMPARE(TPersonalName::Alter(word, TGender(gender), TCase(c), TAlterWord(kind)), forms.at(c - 1));
+    }
+
+    void emptyText() {
+        for (int kind = awLastName; kind <= awMonthName; ++kind)
+            for (int c = cNominative; c <= cVocative; ++c)
+                QCOMPARE(TPersonalName::Alter(QString(), gMasculine, TCase(c), TAlterWord(kind)), QString());
+    }
+
+    void gender_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("gender");
+        QTest::newRow("Олена") << "Олена" << int(gFeminine);
+        QTest::newRow("Оксана") << "Оксана" << int(gFeminine);
+        QTest::newRow("Іван") << "Іван" << int(gMasculine);
+        QTest::newRow("Сергій") << "Сергій" << int(gMasculine);
+        QTest::newRow("відділення") << "відділення" << int(gNeuter);
+        QTest::newRow("Петро") << "Петро" << int(gUnknown);
+        QTest::newRow("Юрій (велика літера)") << "Юрій" << int(gUnknown);
+        QTest::newRow("ФАП (список з великих)") << "ФАП" << int(gMasculine);
+        QTest::newRow("порожнє") << "" << int(gUnknown);
+    }
+    void gender() {
+        QFETCH(QString, word);
+        QFETCH(int, gender);
+        QCOMPARE(int(TPersonalName::GetGender(word)), gender);
+    }
+
+    void helpers() {
+        using namespace declension;
+        const std::vector<QString> two = {QStringLiteral("ий"), QStringLiteral("ів"), QStringLiteral("й")};
+        // The first entry's length is cut, whichever entry matched.
+        QCOMPARE(CutEnding(QStringLiteral("Сергій"), two), QStringLiteral("Серг"));
+        QCOMPARE(CutEnding(QStringLiteral("Іван"), two), QStringLiteral("Іван"));
+        // A word shorter than the entries is compared whole.
+        QVERIFY(EndsWithListed(QStringLiteral("й"), {QStringLiteral("ій"), QStringLiteral("й")}));
+        QVERIFY(!EndsWithListed(QStringLiteral("мир"), {QStringLiteral("ій"), QStringLiteral("й")}));
+        QVERIFY(EndsWithListed(QStringLiteral("хірургічного"), kAdjective3));
+        QVERIFY(!EndsWithListed(QStringLiteral("сестра"), {QString()}));
+        QVERIFY(IsAdjective(QStringLiteral("медична")));
+        QVERIFY(!IsAdjective(QStringLiteral("сестра")));
+    }
+
+    void listsHaveOneLengthEach() {
+        using namespace declension;
+        const std::vector<const std::vector<QString>*> lists = {
+            &kMasculine1, &kMasculine2, &kFeminine2, &kNeuter2, &kMasculine3, &kFeminine3, &kNeuter3,
+            &kMasculine4, &kFeminine4, &kNeuter4, &kAdjective1, &kAdjective2, &kAdjective3};
+        const int lengths[] = {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 2, 3, 4};
+        for (size_t i = 0; i < lists.size(); ++i)
+            for (const QString& e : *lists[i])
+                QCOMPARE(e.size(), lengths[i]);
+        QCOMPARE(kNeuter3[6], QStringLiteral("в'я"));
+        QCOMPARE(kMasculine4.back(), QStringLiteral("одій"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDeclension)
+#include "tst_declension.moc"

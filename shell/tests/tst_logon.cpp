@@ -1,0 +1,291 @@
+// Log-on: password storage, the recent-users file, the database location and the connection
+// loop against a fresh database.
+#include "ShellTestSupport.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/rules/Scrambler.h"
+#include "core/settings/Settings.h"
+#include "core/tests/support/TestDatabase.h"
+#include "shell/startup/LogOn.h"
+#include "shell/startup/PasswordHash.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the user administration does for a new local user: the password and the role.
+inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
+{
+    vc::SetLocalUserPassword(d, user, password);
+    if (role.isEmpty())
+        return;
+    vc::db::Transaction tr(d);
+    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    tr.commit();
+}
+
+using namespace vc;
+
+class TstLogOn : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+
+    static void useDatabase(const QString& path) {
+        TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false);
+        TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, path);
+    }
+    static QString storedPassword(db::Database& d, const QString& user) {
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.setSql(QStringLiteral("select pass_word from reg_users where log_in = :u"));
+        q.setParam(QStringLiteral("u"), user);
+        return q.scalar().toString();
+    }
+    // A prompt that answers with `inputs` in turn and counts its calls; false when none is left.
+    static std::function<bool(TLogOnInput&)> prompter(QList<TLogOnInput> inputs, int* calls) {
+        return [inputs, calls](TLogOnInput& in) mutable {
+            ++*calls;
+            if (inputs.isEmpty())
+                return false;
+            in = inputs.takeFirst();
+            return true;
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("VELLUMCARE_HOME", m_home.path().toUtf8());
+        TSettings::Destroy();
+    }
+    void cleanupTestCase() { TSettings::Destroy(); }
+
+    void passwordHash() {
+        const QString pw = QStringLiteral("Мар'яна-довгий пароль 12345");
+        const QString stored = HashPassword(pw);
+        QVERIFY(IsPasswordHash(stored));
+        QVERIFY(stored.size() <= 64);
+        QVERIFY(!stored.contains(pw));
+        QVERIFY(VerifyPasswordHash(pw, stored));
+        QVERIFY(!VerifyPasswordHash(pw.left(8), stored)); // no truncation
+        QVERIFY(!VerifyPasswordHash(pw + QLatin1Char('x'), stored));
+        QVERIFY(HashPassword(pw) != stored); // salted
+        QVERIFY(!IsPasswordHash(ScrambleText(pw)));
+    }
+
+    void legacyPassword_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("8 chars, full form") << ScrambleText("abcdefgh") << "abcdefgh" << true;
+        QTest::newRow("8 chars, other") << ScrambleText("abcdefgh") << "abcdefgX" << false;
+        QTest::newRow("10 chars, full form") << ScrambleText("abcdefghij") << "abcdefghij" << true;
+        QTest::newRow("10 chars, 8-char form") << ScrambleText("abcdefgh") << "abcdefghij" << true;
+        QTest::newRow("7 chars vs 8-char form") << ScrambleText("abcdefgh") << "abcdefg" << false;
+        QTest::newRow("empty stored") << QString() << "" << false;
+    }
+    void legacyPassword() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QCOMPARE(VerifyLegacyPassword(typed, stored), accepted);
+    }
+
+    void recentUsers() {
+        // Three lines: A without role, B with POWERUSER, A with SIMPLYUSER.
+        const QStringList lines{"A", "B:POWERUSER", "A:SIMPLYUSER"};
+        const TRecentUsers r = ReadRecentUsers(lines);
+        QCOMPARE(r.users, (QStringList{"A", "B", "A"}));
+        QCOMPARE(r.selectedUser, QStringLiteral("A"));
+        QCOMPARE(r.selectedRole, -1);
+        QCOMPARE(r.roles.size(), 6); // empty entry and the five roles: nothing new in the file
+        QCOMPARE(UpdateRecentUsers(lines, "b", "PowerUser"), (QStringList{"B:POWERUSER", "A", "A:SIMPLYUSER"}));
+
+        const TRecentUsers r2 = ReadRecentUsers({"Ольга:Табель і графік", "X:Бухгалтер"});
+        QCOMPARE(r2.roles.last(), QStringLiteral("Бухгалтер"));
+        QCOMPARE(r2.roles.at(r2.selectedRole), QStringLiteral("Табель і графік"));
+        QCOMPARE(GetRoleNameByDescription("Табель і графік"), QStringLiteral("SCHEDULER"));
+        QCOMPARE(GetRoleDescriptionByName("SCHEDULER"), QStringLiteral("Табель і графік"));
+        QCOMPARE(GetRoleNameByDescription("POWERADMIN"), QStringLiteral("POWERADMIN"));
+    }
+
+    void databasePath_data() {
+        QTest::addColumn<bool>("inAppDir");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected"); // "@" stands for the work folder
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("app dir") << true << "/x/y.fdb" << "@/VELLUMCARE.GDB" << false;
+        QTest::newRow("empty") << false << "" << "@/VELLUMCARE.GDB" << false;
+        QTest::newRow("bare name any case") << false << "vellumcare.gdb" << "@/VELLUMCARE.GDB" << false;
+        QTest::newRow("absolute") << false << "/data/base.fdb" << "/data/base.fdb" << false;
+        QTest::newRow("server") << false << "srv:/data/base.fdb" << "srv:/data/base.fdb" << true;
+        QTest::newRow("server with port") << false << "srv/3051:/d/b.fdb" << "srv/3051:/d/b.fdb" << true;
+        QTest::newRow("drive letter") << false << "C:/d/b.fdb" << "C:/d/b.fdb" << false;
+    }
+    void databasePath() {
+        QFETCH(bool, inAppDir);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QFETCH(bool, remote);
+        TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, inAppDir);
+        TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, setting);
+        expected.replace(QLatin1Char('@'), workFolder());
+        QCOMPARE(ConfiguredDatabasePath(), expected);
+        QCOMPARE(IsRemoteDatabasePath(ConfiguredDatabasePath()), remote);
+    }
+
+    void connectionLoop_data() {
+        QTest::addColumn<QString>("password");    // typed on every pass
+        QTest::addColumn<int>("result");          // TLogOnResult
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("right") << "Пароль'1" << int(TLogOnResult::Connected) << 1 << 0;
+        QTest::newRow("wrong three times") << "nope" << int(TLogOnResult::Failed) << 3 << 3;
+    }
+    void connectionLoop() {
+        QFETCH(QString, password);
+        QFETCH(int, result);
+        QFETCH(int, prompts);
+        QFETCH(int, messages);
+        test::SchemaDatabase schema;
+        TVellData dm;
+        {
+            db::Database d(schema.params());
+            d.attach();
+            addLocalUser(d, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
+        }
+        useDatabase(schema.path());
+        test::MessageRecorder messagesSeen;
+        int calls = 0;
+        TLogOnInput in{QStringLiteral("МАР'ЯНА"), password, QStringLiteral("SIMPLYUSER")};
+        TLogOnEnvironment env;
+        env.prompt = prompter({in, in, in, in}, &calls);
+        TLogOnInput input;
+        QCOMPARE(int(ConnectDatabase(dm.pFIBDatabase(), input, env)), result);
+        QCOMPARE(calls, prompts);
+        QCOMPARE(messagesSeen.requests.size(), messages);
+        for (const MessageRequest& r : messagesSeen.requests)
+            QCOMPARE(r.text, QStringLiteral("Невірний пароль або ім'я користувача"));
+        QCOMPARE(dm.pFIBDatabase().isAttached(), result == int(TLogOnResult::Connected));
+        dm.pFIBDatabase().detach();
+    }
+
+    void unreachableDatabase_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "@/nowhere/none.fdb" << "Не вдалося знайти файл з базою даних!";
+        QTest::newRow("no server") << "127.0.0.1/1:/none.fdb" << "Помилка при спробі з`єднання з базою.\r\n";
+    }
+    void unreachableDatabase() {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        path.replace(QLatin1Char('@'), m_home.path());
+        TVellData dm;
+        useDatabase(path);
+        test::MessageRecorder messagesSeen;
+        int calls = 0;
+        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
+        TLogOnEnvironment env;
+        env.prompt = prompter({in}, &calls); // the second prompt gives up
+        TLogOnInput input;
+        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
+        QCOMPARE(calls, 2);
+        QCOMPARE(messagesSeen.requests.size(), 1);
+        QVERIFY2(messagesSeen.requests.first().text.startsWith(message), qPrintable(messagesSeen.requests.first().text));
+    }
+
+    void repairQuestion() {
+        // With an emergency repair available, Yes starts it and the dialog is not shown again
+        // in that pass; the next pass connects with the same input.
+        TVellData dm;
+        useDatabase(m_home.path() + QStringLiteral("/none.fdb"));
+        test::MessageRecorder messagesSeen;
+        messagesSeen.answers << mrYes << mrNo << mrNo;
+        int calls = 0, repairs = 0;
+        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
+        TLogOnEnvironment env;
+        env.prompt = prompter({in, in, in}, &calls);
+        env.emergencyRepair = [&repairs] { ++repairs; };
+        TLogOnInput input;
+        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
+        QCOMPARE(repairs, 1);
+        QCOMPARE(calls, 2); // first dialog; none after the repair; one after pass 2; none after pass 3
+        QCOMPARE(messagesSeen.requests.size(), 3);
+        QVERIFY(messagesSeen.requests.first().text.endsWith(QStringLiteral("Виконати процедуру аварійного відновлення?")));
+        QCOMPARE(messagesSeen.requests.first().defaultButton, TMsgDlgBtn::mbNo);
+    }
+
+    void legacyRowBecomesHash() {
+        test::SchemaDatabase schema;
+        TVellData dm;
+        {
+            db::Database d(schema.params());
+            d.attach();
+            db::Transaction tr(d);
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("insert into reg_users (log_in, pass_word) values (:u, :p)"));
+            q.setParam(QStringLiteral("u"), QStringLiteral("ІВАН"));
+            q.setParam(QStringLiteral("p"), ScrambleText(QStringLiteral("abcdefgh")));
+            q.execute();
+            d.executeImmediate(tr, QStringLiteral("GRANT POWERUSER TO \"ІВАН\""));
+            tr.commit();
+        }
+        useDatabase(schema.path());
+        test::MessageRecorder messagesSeen;
+        int calls = 0;
+        TLogOnEnvironment env;
+        env.prompt = prompter({{QStringLiteral("ІВАН"), QStringLiteral("abcdefghij"), QStringLiteral("POWERUSER")}}, &calls);
+        TLogOnInput input;
+        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Connected);
+        const QString stored = storedPassword(dm.pFIBDatabase(), QStringLiteral("ІВАН"));
+        QVERIFY(IsPasswordHash(stored));
+        QVERIFY(VerifyPasswordHash(QStringLiteral("abcdefghij"), stored));
+        dm.pFIBDatabase().detach();
+    }
+
+    void logInKeepsRecentUsers() {
+        test::SchemaDatabase schema;
+        TVellData dm;
+        {
+            db::Database d(schema.params());
+            d.attach();
+            addLocalUser(d, QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER"));
+        }
+        useDatabase(schema.path());
+        QVERIFY(SaveRecentUsersFile({"A", "B:POWERUSER", "A:SIMPLYUSER"}));
+        int calls = 0;
+        TLogOnEnvironment env;
+        env.prompt = prompter({{QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER")}}, &calls);
+        QString shownUser;
+        QCOMPARE(LogIn(dm.pFIBDatabase(), env, [&](const QString&, const QString& u) { shownUser = u; }),
+                 TLogOnResult::Connected);
+        QCOMPARE(LoadRecentUsersFile(), (QStringList{"B:POWERUSER", "A", "A:SIMPLYUSER"}));
+        QCOMPARE(shownUser, QStringLiteral("Користувач: B, роль: POWERUSER"));
+        dm.pFIBDatabase().detach();
+    }
+
+    void dialog() {
+        TLogOn dlg;
+        dlg.setRecentUsers(ReadRecentUsers({"петро:POWERUSER"}));
+        QCOMPARE(dlg.ComboBox2->currentText(), QStringLiteral("POWERUSER"));
+        TLogOnInput in;
+        test::OnNextModal([&](QWidget*) {
+            QVERIFY(dlg.Edit2->text().isEmpty());
+            test::TypeText(dlg.Edit2, QStringLiteral("секрет"));
+            QTest::keyClick(dlg.Edit2, Qt::Key_Return);
+        });
+        QVERIFY(dlg.Run(in));
+        QCOMPARE(in.user, QStringLiteral("ПЕТРО")); // upper-cased
+        QCOMPARE(in.password, QStringLiteral("секрет"));
+        test::OnNextModal([&](QWidget*) { QTest::keyClick(dlg.Edit2, Qt::Key_Escape); });
+        QVERIFY(!dlg.Run(in));
+    }
+};
+
+QTEST_MAIN(TstLogOn)
+#include "tst_logon.moc"

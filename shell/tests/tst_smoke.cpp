@@ -1,0 +1,83 @@
+// Starts the real program offscreen on a fresh database, logs on without the dialog, lets the
+// start-up sequence run and closes the main window; the exit status tells how it went.
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "shell/startup/PasswordHash.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the user administration does for a new local user: the password and the role.
+inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
+{
+    vc::SetLocalUserPassword(d, user, password);
+    if (role.isEmpty())
+        return;
+    vc::db::Transaction tr(d);
+    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    tr.commit();
+}
+
+using namespace vc;
+
+class TstSmoke : public QObject {
+    Q_OBJECT
+private slots:
+    void startAndClose_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("logs on") << "Сич'ка 2024" << 0 << "is log out...";
+        QTest::newRow("wrong password") << "nope" << 1 << "Невірний пароль або ім'я користувача";
+    }
+    void startAndClose() {
+        QFETCH(QString, password);
+        QFETCH(int, exitCode);
+        QFETCH(QString, logged);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString dbPath = home.filePath("VELLUMCARE.GDB");
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), dbPath));
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            db::Database d(test::embeddedParams(dbPath));
+            d.attach();
+            addLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
+        }
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VELLUMCARE_HOME", home.path());
+        env.insert("VELLUMCARE_USER", "admin");
+        env.insert("VELLUMCARE_ROLE", "POWERADMIN");
+        env.insert("VELLUMCARE_EXIT_AFTER_START", "1");
+        env.remove("VELLUMCARE_PASSWORD"); // the password comes through standard input
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VC_PROGRAM_PATH), QStringList{});
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        program.write((password + QLatin1Char('\n')).toUtf8());
+        program.closeWriteChannel();
+        if (!program.waitForFinished(120000)) {
+            program.kill();
+            program.waitForFinished(5000);
+            QFAIL("the program did not end in time");
+        }
+        const QByteArray err = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exitCode, err.constData());
+
+        QFile log(home.filePath("vellumcare.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(logged), qPrintable(text));
+        QVERIFY(!text.contains(password)); // never in the log
+        QVERIFY(QFile::exists(home.filePath("user.ini")) == (exitCode == 0));
+    }
+};
+
+QTEST_MAIN(TstSmoke)
+#include "tst_smoke.moc"

@@ -1,0 +1,172 @@
+// The worker picker: the list of one institution's workers, the default status choice, the
+// status and staff-type choices, automatic and manual filtering, and picking a worker.
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/tests/ShellTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+
+class TstWorkerPicker : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    std::unique_ptr<test::SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+    const TInstitutionKey m_hospital{3, 1, 2, 10};
+    const TInstitutionKey m_clinic{3, 1, 2, 11};
+
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        db::Database& database = m_data->pFIBDatabase();
+        db::Transaction tr(database);
+        db::Query q(database, tr);
+        q.setSql(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        tr.commit();
+    }
+    void addWorker(const TInstitutionKey& k, int id, const QString& surname, int status, const QString& sex) {
+        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "tab_nom, prizvische, imya, sex, dic_stan_zapisi_id, narodg_date) "
+                            "values (:o, :g, :t, :n, :id, :tab, :p, 'Ім''я', :sex, :st, '1980-01-01')"),
+             {{"o", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"n", k.Institution}, {"id", id},
+              {"tab", QString::number(id)}, {"p", surname}, {"sex", sex}, {"st", status}});
+    }
+    static QStringList surnames(TWorkerSelectForm& w) {
+        QStringList out;
+        db::DataSet& ds = w.Workers();
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.asString(QStringLiteral("prizvische"));
+        return out;
+    }
+    std::unique_ptr<TWorkerSelectForm> shown(const TInstitutionKey& k) {
+        auto w = std::make_unique<TWorkerSelectForm>();
+        w->Institution = k;
+        w->InstitutionSet = true;
+        w->show();
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        m_schema = std::make_unique<test::SchemaDatabase>();
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(m_schema->params());
+        m_data->pFIBDatabase().attach();
+        for (const TInstitutionKey& k : {m_hospital, m_clinic})
+            exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
+                                "values (:o, :g, :t, :n, 'Заклад')"),
+                 {{"o", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"n", k.Institution}});
+        addWorker(m_hospital, 1, QStringLiteral("Шевченко"), 0, QStringLiteral("чоловіча"));
+        addWorker(m_hospital, 2, QStringLiteral("Бондар"), 1, QStringLiteral("чоловіча"));
+        addWorker(m_hospital, 3, QStringLiteral("Мар'яненко"), 4, QStringLiteral("жіноча"));
+        addWorker(m_hospital, 4, QStringLiteral("Коваль"), 5, QStringLiteral("жіноча"));
+        addWorker(m_hospital, 5, QStringLiteral("Ткач"), 6, QStringLiteral("чоловіча"));
+        addWorker(m_hospital, 6, QStringLiteral("Антоненко"), 8, QStringLiteral("жіноча"));
+        addWorker(m_hospital, 7, QStringLiteral("Гуменюк"), 9, QStringLiteral("чоловіча"));
+        addWorker(m_clinic, 8, QStringLiteral("Петров"), 0, QStringLiteral("чоловіча"));
+    }
+    void cleanupTestCase() { m_data.reset(); }
+
+    // On show: statuses 0, 1, 4, 6 and 8 of the institution, sorted by surname.
+    void defaultStatusChoice() {
+        auto w = shown(m_hospital);
+        QCOMPARE(w->StatusBox()->currentIndex(), 6);
+        QCOMPARE(w->StatusBox()->itemText(7), QStringLiteral("всі кадри"));
+        QCOMPARE(surnames(*w), (QStringList{QStringLiteral("Антоненко"), QStringLiteral("Бондар"),
+                                            QStringLiteral("Мар'яненко"), QStringLiteral("Ткач"),
+                                            QStringLiteral("Шевченко")}));
+        // "всі кадри" lies beyond the list: every status.
+        w->StatusBox()->setCurrentIndex(7);
+        QCOMPARE(surnames(*w).size(), 7);
+        // A second choice replaces the text at index 6.
+        w->ApplyStatusChoice(QStringLiteral("звільнені"), QStringLiteral("dic_stan_zapisi_id=9"));
+        QCOMPARE(w->StatusBox()->count(), 8);
+        QCOMPARE(w->StatusBox()->itemText(6), QStringLiteral("звільнені"));
+        QCOMPARE(surnames(*w), QStringList{QStringLiteral("Гуменюк")});
+        // A fixed item found by its text is selected instead.
+        w->ApplyStatusChoice(QStringLiteral("основні працівники"), QStringLiteral("dic_stan_zapisi_id=0"));
+        QCOMPARE(w->StatusBox()->currentIndex(), 0);
+        QCOMPARE(surnames(*w), QStringList{QStringLiteral("Шевченко")});
+    }
+
+    void autoAndManualFilter() {
+        auto w = shown(m_hospital);
+        w->StatusBox()->setCurrentIndex(7);
+        test::TypeText(w->LastNameEdit(), QStringLiteral("Мар'ян"));
+        QCOMPARE(surnames(*w), QStringList{QStringLiteral("Мар'яненко")});
+        w->ClearFilter();
+        QVERIFY(w->LastNameEdit()->text().isEmpty());
+        QCOMPARE(w->StatusBox()->currentIndex(), -1);
+        QCOMPARE(surnames(*w).size(), 7);
+
+        w->AutoBox()->setChecked(false);
+        w->SexBox()->setCurrentIndex(2); // жіноча
+        QCOMPARE(surnames(*w).size(), 7); // nothing until the filter action
+        w->ApplyFilter();
+        QCOMPARE(surnames(*w), (QStringList{QStringLiteral("Антоненко"), QStringLiteral("Коваль"),
+                                            QStringLiteral("Мар'яненко")}));
+        w->ClearFilter(); // "авто" off: the list stays as it was
+        QCOMPARE(surnames(*w).size(), 3);
+        QCOMPARE(w->SexBox()->currentIndex(), -1);
+    }
+
+    void enterPicksTheRow() {
+        auto w = shown(m_hospital);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->StatusBox()->setCurrentIndex(0);
+        QCOMPARE(surnames(*w), QStringList{QStringLiteral("Шевченко")});
+        w->Grid()->setFocus();
+        w->Grid()->setCurrentIndex(w->Grid()->model()->index(0, 0));
+        QTest::keyClick(w->Grid(), Qt::Key_Return);
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(w->Worker.Worker, 1);
+        QVERIFY(w->Worker.Institution == m_hospital);
+    }
+
+    // Select lists the institution of the preset worker and makes his row current.
+    void selectWithPresetWorker() {
+        TWorkerKey key;
+        key.Institution = m_clinic;
+        key.Worker = 8;
+        test::OnNextModal([](QWidget* modal) {
+            auto* w = qobject_cast<TWorkerSelectForm*>(modal);
+            QVERIFY(w);
+            QCOMPARE(surnames(*w), QStringList{QStringLiteral("Петров")});
+            QCOMPARE(w->Workers().asInt(QStringLiteral("reg_kadr_pd_id")), 8);
+            w->SelectCurrent();
+        });
+        QVERIFY(TWorkerSelectForm::Select(key));
+        QCOMPARE(key.Worker, 8);
+        QVERIFY(key.Institution == m_clinic);
+
+        TWorkerKey untouched = key;
+        test::OnNextModal([](QWidget* modal) { modal->close(); });
+        QVERIFY(!TWorkerSelectForm::Select(untouched));
+        QCOMPARE(untouched.Worker, 8);
+    }
+
+    // The subdivision access of a schedule-only user restricts the list and the subdivision box.
+    void subdivisionAccess() {
+        auto previous = SetSubdivisionAccessCondition([](const QString&) { return QStringLiteral(" and 1 = 0"); });
+        auto w = shown(m_hospital);
+        QCOMPARE(surnames(*w).size(), 0);
+        QCOMPARE(w->SubdivisionBox()->count(), 1); // the empty first item only
+        SetSubdivisionAccessCondition(previous);
+    }
+};
+
+QTEST_MAIN(TstWorkerPicker)
+#include "tst_workerpicker.moc"
