@@ -15,7 +15,7 @@
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
-#include "shell/startup/PasswordHash.h"
+#include "core/rules/PasswordHash.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "shell/startup/LogOn.h"
-#include "shell/startup/PasswordHash.h"
+#include "core/rules/PasswordHash.h"
 
 #include <QComboBox>
 #include <QLineEdit>

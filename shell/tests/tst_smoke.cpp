@@ -3,7 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
-#include "shell/startup/PasswordHash.h"
+#include "core/rules/PasswordHash.h"
 
 #include <QFile>
 #include <QProcess>

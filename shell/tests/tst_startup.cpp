@@ -12,7 +12,7 @@
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
 #include "shell/startup/AboutWindows.h"
-#include "shell/startup/PasswordHash.h"
+#include "core/rules/PasswordHash.h"
 #include "shell/startup/StartUp.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/startup/PasswordHash.h"
+#include "core/rules/PasswordHash.h"
 
 #include "core/connection/ConnectionSettings.h"
 #include "core/db/Database.h"
