@@ -3,7 +3,11 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/db/Creation.h"
+#include "core/files/IniFile.h"
 #include "core/rules/PasswordHash.h"
+#include "core/tests/support/FirebirdServer.h"
+#include "core/tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -23,9 +27,63 @@ inline void addLocalUser(vc::db::Database& d, const QString& user, const QString
 
 using namespace vc;
 
+namespace {
+
+// Runs the program with `env` added, the password on its standard input; its exit code, or -1
+// when it did not end in time. The standard error goes to `err`.
+int runProgram(const QProcessEnvironment& extra, const QString& password, QByteArray* err) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VELLUMCARE_EXIT_AFTER_START", "1");
+    env.remove("VELLUMCARE_PASSWORD"); // the password comes through standard input
+    for (const QString& k : extra.keys())
+        env.insert(k, extra.value(k));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VC_PROGRAM_PATH), QStringList{});
+    if (!program.waitForStarted(10000))
+        return -1;
+    program.write((password + QLatin1Char('\n')).toUtf8());
+    program.closeWriteChannel();
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished(5000);
+        return -1;
+    }
+    *err = program.readAllStandardError();
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+} // namespace
+
 class TstSmoke : public QObject {
     Q_OBJECT
 private slots:
+    // The same road on a database that a Firebird server serves (host/port:path in KeyReg.ini):
+    // the server checks the password.
+    void startOnServer() {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        const QString path = server.dataPath(QStringLiteral("office.fdb"));
+        db::createDatabase(server.connectParams(path), test::sourceDir() + QStringLiteral("/update"));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        IniFile keyReg(home.filePath(QStringLiteral("KeyReg.ini")));
+        QVERIFY(keyReg.writeString(QStringLiteral("Connect_par"), QStringLiteral("database_name"),
+                                   server.databaseName(path)));
+        QProcessEnvironment env;
+        env.insert("VELLUMCARE_HOME", home.path());
+        env.insert("VELLUMCARE_USER", "SYSDBA");
+        QByteArray err;
+        const int code = runProgram(env, server.password(), &err);
+        QVERIFY2(code == 0, err.constData());
+        QFile log(home.filePath("vellumcare.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(QStringLiteral("is log out...")), qPrintable(text));
+        QVERIFY(!text.contains(server.password()));
+    }
+
     void startAndClose_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("exitCode");
@@ -48,27 +106,12 @@ private slots:
             addLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
         }
 
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcessEnvironment env;
         env.insert("VELLUMCARE_HOME", home.path());
         env.insert("VELLUMCARE_USER", "admin");
         env.insert("VELLUMCARE_ROLE", "POWERADMIN");
-        env.insert("VELLUMCARE_EXIT_AFTER_START", "1");
-        env.remove("VELLUMCARE_PASSWORD"); // the password comes through standard input
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VC_PROGRAM_PATH), QStringList{});
-        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-        program.write((password + QLatin1Char('\n')).toUtf8());
-        program.closeWriteChannel();
-        if (!program.waitForFinished(120000)) {
-            program.kill();
-            program.waitForFinished(5000);
-            QFAIL("the program did not end in time");
-        }
-        const QByteArray err = program.readAllStandardError();
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == exitCode, err.constData());
+        QByteArray err;
+        QVERIFY2(runProgram(env, password, &err) == exitCode, err.constData());
 
         QFile log(home.filePath("vellumcare.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
