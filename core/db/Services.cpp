@@ -371,6 +371,14 @@ void Services::setSqlDialect(const QString& database, int dialect) {
     run(spb.bytes(), {});
 }
 
+void Services::setForcedWrites(const QString& database, bool forced) {
+    Spb spb(client(), IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_properties)
+        .file(isc_spb_dbname, database)
+        .byte(isc_spb_prp_write_mode, forced ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async);
+    run(spb.bytes(), {});
+}
+
 QList<ServiceUser> Services::users() {
     Spb spb(client(), IXpbBuilder::SPB_START);
     spb.tag(isc_action_svc_display_user);

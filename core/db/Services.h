@@ -144,6 +144,8 @@ public:
                   ShutdownState state = ShutdownState::Multi);
     void bringOnline(const QString& database);
     void setSqlDialect(const QString& database, int dialect);
+    // Forced (synchronous) writes on or off: off only for bulk loads that can be made again.
+    void setForcedWrites(const QString& database, bool forced);
 
     QList<ServiceUser> users();
     void addUser(const ServiceUser& user, const QString& password);

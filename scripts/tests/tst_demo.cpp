@@ -1,0 +1,390 @@
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "scripts/demo/DemoCodes.h"
+#include "scripts/demo/DemoData.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+#include <memory>
+
+using namespace vc;
+using namespace vc::db;
+
+namespace {
+
+demo::DemoOptions smallDemo(quint32 seed = 7) {
+    demo::DemoOptions o;
+    o.workers = 40;
+    o.seed = seed;
+    o.historyYears = 12;
+    o.referenceDate = QDate(2026, 6, 30);
+    o.commitRows = 500; // several commits even in a small fill
+    return o;
+}
+
+// A filled copy of the schema database, attached.
+struct Filled {
+    test::SchemaDatabase file;
+    Database db;
+    demo::DemoStats stats;
+    explicit Filled(const demo::DemoOptions& o) : db(file.params()) {
+        db.attach();
+        stats = demo::fillDemo(db, o);
+    }
+};
+
+QVariant scalar(Database& db, const QString& sql, const QList<QPair<QString, QVariant>>& params = {}) {
+    Transaction tr(db, TransactionParams::readOnly());
+    Query q(db, tr);
+    q.prepare(sql);
+    for (const auto& p : params)
+        q.setParam(p.first, p.second);
+    return q.scalar();
+}
+
+qint64 count(Database& db, const QString& sql) {
+    return scalar(db, sql).toLongLong();
+}
+
+// A digest of the rows of a few tables, in key order, without the audit columns (the time of
+// writing differs from fill to fill).
+QByteArray digest(Database& db) {
+    static const QStringList queries = {
+        QStringLiteral("select * from reg_ustan order by 1, 2, 3, 4"),
+        QStringLiteral("select * from dic_podrazd order by 1, 2, 3, 4, 5"),
+        QStringLiteral("select * from reg_shtat order by 1, 2, 3, 4, 5"),
+        QStringLiteral("select * from reg_kadr_pd order by 1, 2, 3, 4, 5"),
+        QStringLiteral("select * from reg_kadr_rabota order by 1, 2, 3, 4, 5, 6"),
+        QStringLiteral("select * from reg_kadr_vidp order by 1, 2, 3, 4, 5, 6"),
+        QStringLiteral("select * from reg_kadr_attest order by 1, 2, 3, 4, 5, 6"),
+        QStringLiteral("select * from reg_nakaz_txt_p order by 1, 2, 3, 4, 5, 6, 7, 8"),
+        QStringLiteral("select * from dic_dolgnost order by 1"),
+    };
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    Transaction tr(db, TransactionParams::readOnly());
+    for (const QString& sql : queries) {
+        Query q(db, tr);
+        q.prepare(sql);
+        q.execute();
+        while (q.next())
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QString name = q.field(i).name;
+                if (name == u"C_DATE" || name == u"P_DATE" || name == u"C_USER" || name == u"P_USER")
+                    continue;
+                h.addData(q.value(i).toString().toUtf8());
+                h.addData("|");
+            }
+    }
+    return h.result();
+}
+
+} // namespace
+
+class TestDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void sameSeedSameRows();
+    void namesAreFoundByTheRegisterFilter_data();
+    void namesAreFoundByTheRegisterFilter();
+    void everyWorkerHasAMainPostOnItsOwnStaff();
+    void staffRowsCountTheirPosts();
+    void orderLinksLeadToOrderItems_data();
+    void orderLinksLeadToOrderItems();
+    void datesFollowTheCareer();
+    void identityCodesAndOrderNumbers();
+    void auditLogIsOffWhileFillingAndComesBack();
+    void aSecondFillAddsNewInstitutions();
+
+private:
+    std::unique_ptr<Filled> m_demo;
+};
+
+void TestDemo::initTestCase() {
+    m_demo = std::make_unique<Filled>(smallDemo());
+}
+
+void TestDemo::sameSeedSameRows() {
+    Filled again(smallDemo());
+    Filled other(smallDemo(8));
+    QCOMPARE(again.stats.totalRows, m_demo->stats.totalRows);
+    QCOMPARE(digest(again.db), digest(m_demo->db));
+    QVERIFY(digest(other.db) != digest(m_demo->db));
+    QCOMPARE(m_demo->stats.workers, 40);
+    QCOMPARE(m_demo->stats.regions, 2);
+    QCOMPARE(count(m_demo->db, QStringLiteral("select count(distinct dic_oblast_id) from reg_ustan")), 2);
+}
+
+void TestDemo::namesAreFoundByTheRegisterFilter_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("apostrophe in a surname") << "fio"
+                                             << "%солов'їв%";
+    QTest::newRow("apostrophe in a first name") << "imya"
+                                                << "мар'яна";
+    QTest::newRow("apostrophe in a patronymic") << "pobatkovi"
+                                                << "в'ячеславівна";
+    QTest::newRow("feminine surname") << "prizvische"
+                                      << "кам'янська";
+    QTest::newRow("Ґ") << "fio"
+                       << "ґалаґан%";
+    QTest::newRow("Є") << "prizvische"
+                       << "єременко";
+    QTest::newRow("Ї") << "fio"
+                       << "їжакевич%";
+}
+
+void TestDemo::namesAreFoundByTheRegisterFilter() {
+    QFETCH(QString, column);
+    QFETCH(QString, pattern);
+    // the register's text filter: upper-cased values compared with like under WIN1251_UA
+    const qint64 n =
+        scalar(m_demo->db,
+               QStringLiteral("select count(*) from reg_kadr_pd where upper(%1 collate WIN1251_UA) "
+                              "like upper(:p)")
+                   .arg(column),
+               {{QStringLiteral("p"), pattern}})
+            .toLongLong();
+    QVERIFY2(n > 0, qPrintable(pattern));
+}
+
+void TestDemo::everyWorkerHasAMainPostOnItsOwnStaff() {
+    Database& db = m_demo->db;
+    // the card's main post exists, is the worker's one main post and sits on a staff row of the
+    // worker's own institution
+    QCOMPARE(
+        count(db,
+              QStringLiteral(
+                  "select count(*) from reg_kadr_pd p where not exists ("
+                  " select 1 from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id"
+                  "  and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy"
+                  "  and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id"
+                  " where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa"
+                  "  and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan"
+                  "  and r.reg_kadr_pd_id = p.reg_kadr_pd_id and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id"
+                  "  and r.noviy = 'так' and r.dic_tip_sumis_id in (0, 1)"
+                  "  and s.dic_oblast_id = p.dic_oblast_id and s.gruppa = p.gruppa"
+                  "  and s.territoriy = p.territoriy and s.nom_ustan = p.nom_ustan"
+                  "  and s.k4_prof = p.k4_prof)")),
+        0);
+    QCOMPARE(
+        count(db, QStringLiteral("select count(*) from (select 1 x from reg_kadr_rabota where noviy = 'так' "
+                                 "group by dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id "
+                                 "having count(*) > 1)")),
+        0);
+    // working workers have their main post occupied (or held for them while away); the dismissed have
+    // every post closed
+    QCOMPARE(
+        count(db, QStringLiteral(
+                      "select count(*) from reg_kadr_pd p join reg_kadr_rabota r"
+                      " on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa"
+                      " and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan"
+                      " and r.reg_kadr_pd_id = p.reg_kadr_pd_id"
+                      " where (p.dic_stan_zapisi_id = 9 and r.stan_zapisi <> '2')"
+                      " or (p.dic_stan_zapisi_id in (0, 1, 6) and r.noviy = 'так' and r.stan_zapisi <> '1')"
+                      " or (p.dic_stan_zapisi_id = 4 and r.noviy = 'так' and r.stan_zapisi <> '3')")),
+        0);
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9")) > 0);
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_kadr_rabota where dic_tip_sumis_id <> 0")) >
+            0);
+}
+
+void TestDemo::staffRowsCountTheirPosts() {
+    // the occupied rates and persons of every staff row are those of the posts on it
+    QCOMPARE(count(m_demo->db,
+                   QStringLiteral(
+                       "select count(*) from reg_shtat s where"
+                       " s.stavka_zan <> (select coalesce(sum(r.stavka * t.koef), 0) from reg_kadr_rabota r"
+                       "   join dic_tip_sumis t on t.dic_tip_sumis_id = r.dic_tip_sumis_id"
+                       "   where r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa"
+                       "   and r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan"
+                       "   and r.reg_shtat_id = s.reg_shtat_id and r.stan_zapisi = '1')"
+                       " or s.stavka_fiz <> (select count(*) from reg_kadr_rabota r"
+                       "   where r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa"
+                       "   and r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan"
+                       "   and r.reg_shtat_id = s.reg_shtat_id and r.stan_zapisi = '1'"
+                       "   and r.noviy = 'так' and r.dic_tip_sumis_id = 0)"
+                       " or s.stavka_svob <> s.stavka - s.stavka_zan or s.stavka_svob < 0"
+                       " or s.oklad_shtat is null or s.oklad_shtat <= 0")),
+             0);
+}
+
+void TestDemo::orderLinksLeadToOrderItems_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("posts, hiring") << "reg_kadr_rabota"
+                                   << ""
+                                   << "x.dic_gr_nakaz_id";
+    QTest::newRow("posts, leaving") << "reg_kadr_rabota"
+                                    << "0"
+                                    << "x.dic_gr_nakaz_id0";
+    QTest::newRow("vacations") << "reg_kadr_vidp"
+                               << ""
+                               << "x.dic_gr_nakaz_id";
+    QTest::newRow("attestations") << "reg_kadr_attest"
+                                  << ""
+                                  << "x.dic_gr_nakaz_id";
+    QTest::newRow("courses") << "reg_kadr_kval"
+                             << ""
+                             << "x.dic_gr_nakaz_id";
+    QTest::newRow("work-record book") << "reg_kadr_trud"
+                                      << ""
+                                      << "x.dic_gr_nakaz_id";
+}
+
+void TestDemo::orderLinksLeadToOrderItems() {
+    QFETCH(QString, table);
+    QFETCH(QString, suffix);
+    QFETCH(QString, group);
+    Database& db = m_demo->db;
+    const QString linked = QStringLiteral("from %1 x where x.reg_nakaz_id%2 is not null").arg(table, suffix);
+    QVERIFY2(count(db, QStringLiteral("select count(*) ") + linked) > 0, qPrintable(table + suffix));
+    // every link names an item of an existing order of the same institution, dated as the
+    // record says
+    const QString dateColumn = table == u"reg_kadr_attest" ? QStringLiteral("x.attest_nakaz_date")
+                               : table == u"reg_kadr_trud" ? QStringLiteral("x.nakaz_date")
+                               : suffix.isEmpty()          ? QStringLiteral("x.nakaz_data")
+                                                           : QStringLiteral("x.nakaz_data0");
+    QCOMPARE(
+        count(db, QStringLiteral("select count(*) ") + linked +
+                      QStringLiteral(
+                          " and not exists (select 1 from reg_nakaz_txt_p p join reg_nakaz n"
+                          " on n.dic_oblast_id = p.dic_oblast_id and n.gruppa = p.gruppa"
+                          " and n.territoriy = p.territoriy and n.nom_ustan = p.nom_ustan"
+                          " and n.dic_gr_nakaz_id = p.dic_gr_nakaz_id and n.reg_nakaz_id = p.reg_nakaz_id"
+                          " where p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa"
+                          " and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan"
+                          " and p.dic_gr_nakaz_id = %1 and p.reg_nakaz_id = x.reg_nakaz_id%2"
+                          " and p.reg_nakaz_txt_id = x.reg_nakaz_txt_id%2"
+                          " and p.reg_nakaz_txt_p_id = x.reg_nakaz_txt_p_id%2"
+                          " and n.nakaz_date = %3)")
+                          .arg(group, suffix, dateColumn)),
+        0);
+    // and every item has its text
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_nakaz_txt_p p where p.txt_punkt is null")),
+             0);
+}
+
+void TestDemo::datesFollowTheCareer() {
+    Database& db = m_demo->db;
+    const QDate today = smallDemo().referenceDate;
+    // adults at hiring; posts begin before they end; nothing begins after the reference date
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_kadr_pd p join reg_kadr_rabota r"
+                                      " on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa"
+                                      " and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan"
+                                      " and r.reg_kadr_pd_id = p.reg_kadr_pd_id"
+                                      " where dateadd(18 year to p.narodg_date) > r.priyiom_date_on"
+                                      " or r.priyiom_date_off < r.priyiom_date_on"
+                                      " or dateadd(14 year to p.narodg_date) > p.pasport_vid_date")),
+             0);
+    for (const QString& sql : {QStringLiteral("select max(priyiom_date_on) from reg_kadr_rabota"),
+                               QStringLiteral("select max(vidp_date_from) from reg_kadr_vidp"),
+                               QStringLiteral("select max(nakaz_date) from reg_nakaz"),
+                               QStringLiteral("select max(attest_date) from reg_kadr_attest")})
+        QVERIFY2(scalar(db, sql).toDate() <= today, qPrintable(sql));
+    // the vacations and orders lie within the history
+    QVERIFY(scalar(db, QStringLiteral("select min(vidp_date_from) from reg_kadr_vidp")).toDate() >=
+            today.addYears(-12));
+    QVERIFY(scalar(db, QStringLiteral("select min(nakaz_date) from reg_nakaz")).toDate() >=
+            today.addYears(-12));
+    // a vacation is taken on a post the worker holds then, and within its working year
+    QCOMPARE(
+        count(db,
+              QStringLiteral(
+                  "select count(*) from reg_kadr_vidp v join reg_kadr_rabota r"
+                  " on r.dic_oblast_id = v.dic_oblast_id and r.gruppa = v.gruppa"
+                  " and r.territoriy = v.territoriy and r.nom_ustan = v.nom_ustan"
+                  " and r.reg_kadr_pd_id = v.reg_kadr_pd_id and r.reg_kadr_rabota_id = v.reg_kadr_rabota_id"
+                  " where v.vidp_date_from < r.priyiom_date_on"
+                  " or (r.priyiom_date_off is not null and v.vidp_date_from > r.priyiom_date_off)"
+                  " or v.vidp_date_to < v.vidp_date_from"
+                  " or (v.dic_vidpustka_vid_id = 1 and (v.vidp_date_from < v.period_date_from"
+                  "     or v.ostal_dni < 0 or v.vikor_dni > v.vidp_kilk_dniv))")),
+        0);
+    // a worker is on one vacation at a time
+    QCOMPARE(
+        count(db, QStringLiteral(
+                      "select count(*) from reg_kadr_vidp a join reg_kadr_vidp b"
+                      " on a.dic_oblast_id = b.dic_oblast_id and a.gruppa = b.gruppa"
+                      " and a.territoriy = b.territoriy and a.nom_ustan = b.nom_ustan"
+                      " and a.reg_kadr_pd_id = b.reg_kadr_pd_id and a.reg_kadr_vidp_id < b.reg_kadr_vidp_id"
+                      " where a.vidp_date_from <= b.vidp_date_to and b.vidp_date_from <= a.vidp_date_to")),
+        0);
+    // an attestation lasts five years less a day from its order
+    QCOMPARE(
+        count(db, QStringLiteral(
+                      "select count(*) from reg_kadr_attest"
+                      " where termin_date_to <> dateadd(-1 day to dateadd(5 year to attest_nakaz_date))")),
+        0);
+}
+
+void TestDemo::identityCodesAndOrderNumbers() {
+    // the tax number encodes the birth date and the sex, and its check digit holds
+    Transaction tr(m_demo->db, TransactionParams::readOnly());
+    Query q(m_demo->db, tr);
+    q.prepare(QStringLiteral("select ident_kod, narodg_date, sex from reg_kadr_pd"));
+    q.execute();
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const QString code = q.value(0).toString();
+        QCOMPARE(code.size(), 10);
+        QCOMPARE(QDate(1899, 12, 31).addDays(code.left(5).toInt()), q.value(1).toDate());
+        QCOMPARE(code.at(8).digitValue() % 2 == 1, q.value(2).toString() == u"чоловіча");
+        QCOMPARE(demo::personalTaxCheckDigit(code.left(9)), code.at(9).digitValue());
+    }
+    QCOMPARE(rows, 40);
+    QCOMPARE(demo::orderNumberText(15, QStringLiteral("к")), QStringLiteral("15-к"));
+    QCOMPARE(demo::orderNumberText(7, QStringLiteral("/в")), QStringLiteral("7/в"));
+    // orders are numbered from 1 each year within their group
+    QCOMPARE(count(m_demo->db,
+                   QStringLiteral("select count(*) from (select dic_oblast_id, gruppa, territoriy, nom_ustan,"
+                                  " dic_gr_nakaz_id, extract(year from nakaz_date) y from reg_nakaz"
+                                  " group by 1, 2, 3, 4, 5, 6 having min(number) <> 1"
+                                  " or max(number) <> count(*))")),
+             0);
+}
+
+void TestDemo::auditLogIsOffWhileFillingAndComesBack() {
+    test::SchemaDatabase file;
+    Database db(file.params());
+    db.attach();
+    {
+        Transaction tr(db);
+        Query q(db, tr);
+        q.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1 where prg_tuning2_id = 0"));
+        q.execute();
+        tr.commit();
+    }
+    demo::fillDemo(db, smallDemo());
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_log")), 0);
+    QCOMPARE(
+        scalar(db, QStringLiteral("select is_reg_log from prg_tuning2 where prg_tuning2_id = 0")).toInt(), 1);
+}
+
+void TestDemo::aSecondFillAddsNewInstitutions() {
+    test::SchemaDatabase file;
+    Database db(file.params());
+    db.attach();
+    demo::DemoOptions o = smallDemo();
+    o.regions = 1;
+    const demo::DemoStats first = demo::fillDemo(db, o);
+    const qint64 posts = count(db, QStringLiteral("select count(*) from dic_dolgnost"));
+    const demo::DemoStats second = demo::fillDemo(db, o);
+    QCOMPARE(second.institutions, first.institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_ustan")),
+             qint64(first.institutions + second.institutions));
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_kadr_pd")), 80);
+    // the dictionary rows of the first fill are used again, not made twice
+    QCOMPARE(count(db, QStringLiteral("select count(*) from dic_dolgnost")), posts);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from dic_gruppa")), 3);
+}
+
+QTEST_GUILESS_MAIN(TestDemo)
+#include "tst_demo.moc"
