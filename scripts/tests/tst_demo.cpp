@@ -100,6 +100,7 @@ private slots:
     void identityCodesAndOrderNumbers();
     void auditLogIsOffWhileFillingAndComesBack();
     void aSecondFillAddsNewInstitutions();
+    void everyProcedureRunsOnTheDemoData();
 
 private:
     std::unique_ptr<Filled> m_demo;
@@ -388,3 +389,78 @@ void TestDemo::aSecondFillAddsNewInstitutions() {
 
 QTEST_GUILESS_MAIN(TestDemo)
 #include "tst_demo.moc"
+
+// Every stored procedure runs on filled registers: key parameters get the first demo
+// institution's key, dates the reference date, other numbers 0 and texts an empty string;
+// selectable procedures are read to the end. A procedure refusing its arguments with its own
+// exception has run. Nothing is kept.
+void TestDemo::everyProcedureRunsOnTheDemoData() {
+    Database& db = m_demo->db;
+    Transaction tr(db);
+    Query inst(db, tr);
+    inst.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                "order by nom_ustan"));
+    inst.execute();
+    QVERIFY(inst.next());
+    QHash<QString, QVariant> keys;
+    for (const char* k : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+        keys.insert(QString::fromLatin1(k), inst.value(QString::fromLatin1(k)));
+    inst.close();
+    Query list(db, tr);
+    list.prepare(QStringLiteral("select trim(rdb$procedure_name), coalesce(rdb$procedure_type, 1) from rdb$procedures "
+                                "where coalesce(rdb$system_flag, 0) = 0 order by 1"));
+    list.execute();
+    QList<QPair<QString, int>> procs;
+    while (list.next())
+        procs.append({list.value(0).toString(), list.value(1).toInt()});
+    list.close();
+    QStringList failed;
+    int rowsRead = 0;
+    for (const auto& [name, type] : procs) {
+        Query params(db, tr);
+        params.prepare(QStringLiteral("select trim(pp.rdb$parameter_name), f.rdb$field_type from rdb$procedure_parameters pp "
+                                      "join rdb$fields f on f.rdb$field_name = pp.rdb$field_source "
+                                      "where pp.rdb$procedure_name = :p and pp.rdb$parameter_type = 0 "
+                                      "order by pp.rdb$parameter_number"));
+        params.setParam(QStringLiteral("p"), name);
+        params.execute();
+        QList<QVariant> args;
+        while (params.next()) {
+            const QString pname = params.value(0).toString().toUpper();
+            const int t = params.value(1).toInt();
+            QVariant key;
+            for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+                if (pname.contains(it.key()))
+                    key = it.value();
+            if (key.isValid())
+                args << key;
+            else if (t == 12 || t == 35)
+                args << QDate(2026, 6, 30);
+            else if (t == 14 || t == 37 || t == 261)
+                args << QString();
+            else
+                args << 0;
+        }
+        QStringList marks;
+        for (int i = 0; i < args.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString call = type == 1 ? QStringLiteral("select * from %1%2")
+                                             .arg(name, args.isEmpty() ? QString() : u'(' + marks.join(u',') + u')')
+                                       : QStringLiteral("execute procedure %1 %2").arg(name, marks.join(u','));
+        try {
+            Query q(db, tr);
+            q.prepare(call);
+            for (int i = 0; i < args.size(); ++i)
+                q.setParam(i, args[i]);
+            q.execute();
+            while (q.next())
+                ++rowsRead;
+        } catch (const DbError& e) {
+            if (!e.hasGds(DbError::UserException))
+                failed << name + QStringLiteral(": ") + e.text();
+        }
+    }
+    tr.rollback();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    QVERIFY(rowsRead > 0); // the operational lists see the demo workers
+}
