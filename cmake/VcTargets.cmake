@@ -14,13 +14,13 @@ function(vc_add_library target folder)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# vc_add_tests(<folder> LIBS <libs...>): every tests/tst_*.cpp of <folder> is one Qt Test
+# vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of <folder> is one Qt Test
 # executable and one CTest test. Files in tests/support/ are compiled into each of them.
 function(vc_add_tests folder)
   if(NOT VC_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS;LABELS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/tests/tst_*.cpp)
   foreach(_t IN LISTS _tests)
     get_filename_component(_name ${_t} NAME_WE)
@@ -34,6 +34,10 @@ function(vc_add_tests folder)
       TIMEOUT 600)
     if(ARG_LABELS)
       set_tests_properties(${_exe} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_SERIAL)
+      # Timing-bound tests (a hung office is detected by a call bound) run alone.
+      set_tests_properties(${_exe} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
 endfunction()
