@@ -153,6 +153,11 @@ void Query::setSql(const QString& sql) {
 }
 
 void Query::unprepare() noexcept {
+    if (m_inMeta) {
+        m_inMeta->release();
+        m_inMeta = nullptr;
+    }
+    m_inSignature.clear();
     if (m_outMeta) {
         m_outMeta->release();
         m_outMeta = nullptr;
@@ -170,6 +175,11 @@ void Query::unprepare() noexcept {
 
 void Query::release() noexcept {
     dropCursor();
+    if (m_inMeta) {
+        m_inMeta->release();
+        m_inMeta = nullptr;
+    }
+    m_inSignature.clear();
     if (m_outMeta) {
         m_outMeta->release();
         m_outMeta = nullptr;
@@ -348,7 +358,6 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
         ISC_QUAD blob{};
     };
     std::vector<Bound> bound(count);
-    IMetadataBuilder* builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
     try {
         for (unsigned i = 0; i < count; ++i) {
             detail::Status st(m_db->client());
@@ -450,29 +459,64 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                 }
                 if (b.type == SQL_VARYING && b.length > 32765)
                     throw DbError(QStringLiteral("Значення параметра занадто довге (%1 байт)").arg(b.length));
+                // Texts are described with a rounded-up length, so that a statement run again
+                // with texts of other lengths keeps its description (the length travels in the value).
+                if (b.type == SQL_VARYING) {
+                    unsigned room = 16;
+                    while (room < b.length)
+                        room *= 2;
+                    b.length = qMin(room, 32765u);
+                }
             }
-            builder->setType(&st, i, b.type | 1u);
-            builder->setSubType(&st, i, int(b.subType));
-            builder->setLength(&st, i, b.length);
-            builder->setCharSet(&st, i, b.charSet);
-            builder->setScale(&st, i, b.scale);
-            st.check();
         }
     } catch (...) {
-        builder->release();
         inMeta->release();
         throw;
     }
-    IMessageMetadata* meta = guarded(*m_db, [&](auto* st) { return builder->getMetadata(st); });
-    builder->release();
+    // The description of the values: the one of the last execution when the types are the same.
+    std::vector<std::array<int, 5>> signature(count);
+    for (unsigned i = 0; i < count; ++i)
+        signature[i] = {int(bound[i].type), int(bound[i].subType), int(bound[i].length), int(bound[i].charSet),
+                        bound[i].scale};
+    if (!m_inMeta || signature != m_inSignature) {
+        IMetadataBuilder* builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
+        IMessageMetadata* built = nullptr;
+        try {
+            for (unsigned i = 0; i < count; ++i) {
+                detail::Status st(m_db->client());
+                builder->setType(&st, i, bound[i].type | 1u);
+                builder->setSubType(&st, i, int(bound[i].subType));
+                builder->setLength(&st, i, bound[i].length);
+                builder->setCharSet(&st, i, bound[i].charSet);
+                builder->setScale(&st, i, bound[i].scale);
+                st.check();
+            }
+            built = guarded(*m_db, [&](auto* st) { return builder->getMetadata(st); });
+        } catch (...) {
+            builder->release();
+            inMeta->release();
+            throw;
+        }
+        builder->release();
+        if (m_inMeta)
+            m_inMeta->release();
+        m_inMeta = built;
+        m_inSignature = signature;
+        m_inLength = guarded(*m_db, [&](auto* st) { return built->getMessageLength(st); });
+        m_inOffsets.assign(count, {0u, 0u});
+        for (unsigned i = 0; i < count; ++i) {
+            detail::Status st(m_db->client());
+            m_inOffsets[i] = {built->getOffset(&st, i), built->getNullOffset(&st, i)};
+            st.check();
+        }
+    }
     inMeta->release();
-    const unsigned len = guarded(*m_db, [&](auto* st) { return meta->getMessageLength(st); });
-    QByteArray buf(int(len), '\0');
+    IMessageMetadata* meta = m_inMeta;
+    meta->addRef(); // the caller releases its reference; the description stays for the next run
+    QByteArray buf(int(m_inLength), '\0');
     for (unsigned i = 0; i < count; ++i) {
-        detail::Status st(m_db->client());
-        const unsigned off = meta->getOffset(&st, i);
-        const unsigned nullOff = meta->getNullOffset(&st, i);
-        st.check();
+        const unsigned off = m_inOffsets[i].first;
+        const unsigned nullOff = m_inOffsets[i].second;
         char* p = buf.data() + off;
         const Bound& b = bound[i];
         *reinterpret_cast<short*>(buf.data() + nullOff) = b.null ? -1 : 0;

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QVariant>
 #include <utility>
+#include <array>
 #include <vector>
 
 namespace Firebird {
@@ -144,6 +145,11 @@ private:
     Firebird::IStatement* m_stmt = nullptr;
     Firebird::IResultSet* m_rs = nullptr;
     Firebird::IMessageMetadata* m_outMeta = nullptr;
+    // The description of the last execution's values, kept while their types stay the same.
+    Firebird::IMessageMetadata* m_inMeta = nullptr;
+    std::vector<std::array<int, 5>> m_inSignature;
+    std::vector<std::pair<unsigned, unsigned>> m_inOffsets; // value and null-flag offsets
+    unsigned m_inLength = 0;
     unsigned m_stmtType = 0;
     std::vector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndex;

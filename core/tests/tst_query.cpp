@@ -155,6 +155,43 @@ private slots:
         tr.rollback();
     }
 
+    // One prepared statement run again and again with values of other lengths and types keeps
+    // every value right (the description of the values is kept only while it fits).
+    void reexecutedWithChangingValues() {
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, fio, salary) values (:id, :fio, :s)"));
+        const QList<QPair<QVariant, QVariant>> rows = {
+            {QStringLiteral("Ян"), QVariant::fromValue(Decimal(150, 2))},
+            {QString(90, QChar(0x0457)), QVariant()},
+            {QVariant(), QStringLiteral("12.5")},
+            {QStringLiteral("Мар'яна"), 7},
+            {QString(17, u'a'), QVariant::fromValue(Decimal(-1, 2))},
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            ins.setParam(QStringLiteral("id"), 500 + i);
+            ins.setParam(QStringLiteral("fio"), rows[i].first);
+            ins.setParam(QStringLiteral("s"), rows[i].second);
+            ins.execute();
+        }
+        Query sel(*m_db, tr);
+        sel.prepare(QStringLiteral("select fio, salary from people where id = :id"));
+        for (int i = 0; i < rows.size(); ++i) {
+            sel.setParam(QStringLiteral("id"), 500 + i);
+            sel.execute();
+            QVERIFY(sel.next());
+            QCOMPARE(sel.value(QStringLiteral("fio")), rows[i].first);
+            const QVariant want = rows[i].second;
+            if (!want.isValid())
+                QVERIFY(!sel.value(QStringLiteral("salary")).isValid());
+            else
+                QCOMPARE(sel.asDecimal(QStringLiteral("salary")),
+                         want.typeId() == qMetaTypeId<Decimal>() ? want.value<Decimal>()
+                                                                  : Decimal::fromString(want.toString()));
+        }
+        tr.rollback();
+    }
+
     void executeProcedureReturnsOneRow() {
         Transaction tr(*m_db);
         Query q(*m_db, tr);
