@@ -152,7 +152,7 @@ void Query::setSql(const QString& sql) {
     m_params.resize(names.size());
 }
 
-void Query::unprepare() noexcept {
+void Query::releaseDescriptions() noexcept {
     if (m_inMeta) {
         m_inMeta->release();
         m_inMeta = nullptr;
@@ -162,6 +162,10 @@ void Query::unprepare() noexcept {
         m_outMeta->release();
         m_outMeta = nullptr;
     }
+}
+
+void Query::unprepare() noexcept {
+    releaseDescriptions();
     if (m_stmt) {
         detail::Status st(m_db->client());
         m_stmt->free(&st);
@@ -175,15 +179,7 @@ void Query::unprepare() noexcept {
 
 void Query::release() noexcept {
     dropCursor();
-    if (m_inMeta) {
-        m_inMeta->release();
-        m_inMeta = nullptr;
-    }
-    m_inSignature.clear();
-    if (m_outMeta) {
-        m_outMeta->release();
-        m_outMeta = nullptr;
-    }
+    releaseDescriptions();
     if (m_stmt) {
         m_stmt->release();
         m_stmt = nullptr;

@@ -129,6 +129,7 @@ public:
 private:
     friend class Transaction;
     friend class Database;
+    void releaseDescriptions() noexcept; // the value and column descriptions
     void unprepare() noexcept;
     void release() noexcept;    // the attachment is going away
     void dropCursor() noexcept; // the transaction ended without us

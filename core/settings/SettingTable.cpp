@@ -105,6 +105,12 @@ constexpr std::array<TSettingDef, TIniSettingCount> kSettings{{
     {S::isEncryptionKey, "isEncryptionKey", K, "Connect_par", "encryption_key",
      "56656C6C756D436172652E446243727970744B65792E3234", T::dtString},
     {S::vlDeleteCode, "vlDeleteCode", K, "TPrgTuning", "DeleteCode", "741", T::dtString},
+    {S::isAdminUserName, "isAdminUserName", K, "Security", "AdminUserName", "QOLY_XEP", T::dtString},
+    {S::vlSystemCodesAccess, "vlSystemCodesAccess", K, "TPrgTuning", "SystemCodesAccess", "7958", T::dtString},
+    {S::vlPrefixedCodesAccess, "vlPrefixedCodesAccess", K, "TPrgTuning", "PrefixedCodesAccess", "9846", T::dtString},
+    {S::vlMasterExportAccess, "vlMasterExportAccess", K, "TPrgTuning", "MasterExportAccess", "6859", T::dtString},
+    {S::vlRemoteDepartmentAccess, "vlRemoteDepartmentAccess", K, "TPrgTuning", "RemoteDepartmentAccess", "9846",
+     T::dtString},
 }};
 
 constexpr bool tableInOrder() {

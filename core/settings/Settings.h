@@ -117,9 +117,16 @@ enum class TIniSetting : int {
     // The three-digit code the user types to confirm deleting an institution or a subdivision
     // (a confirmation against slips, not a protection: rights go through roles).
     vlDeleteCode,
+    // The user name that, with the POWERADMIN role, opens the administrative menu entries.
+    isAdminUserName,
+    // The codes other users type to switch the settings window's protected switches.
+    vlSystemCodesAccess,
+    vlPrefixedCodesAccess,
+    vlMasterExportAccess,
+    vlRemoteDepartmentAccess,
 };
 
-inline constexpr int TIniSettingCount = 94;
+inline constexpr int TIniSettingCount = 99;
 
 // How a setting's text is read:
 // - dtBoolean: true when the trimmed text is "1";

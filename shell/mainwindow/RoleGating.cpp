@@ -1,14 +1,12 @@
 #include "shell/mainwindow/RoleGating.h"
 
-#include "core/files/IniFile.h"
-#include "core/files/WorkFolder.h"
+#include "core/settings/Settings.h"
 
 namespace vc {
 
 QString AdministratorUserName()
 {
-    IniFile ini(workFilePath(QStringLiteral("KeyReg.ini")));
-    return ini.readString(QStringLiteral("Security"), QStringLiteral("AdminUserName"), QStringLiteral("QOLY_XEP"));
+    return TSettings::GetInstance()->stringValue(TIniSetting::isAdminUserName);
 }
 
 TMenuVisibility ComputeMenuVisibility(const TLogonFacts& facts, const QString& administratorName)

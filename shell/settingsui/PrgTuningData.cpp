@@ -193,16 +193,14 @@ AdministratorCheck SetTuningAdministratorCheck(AdministratorCheck check) {
 }
 
 QString AccessCode(ProtectedSwitch which) {
-    const char16_t* key = u"";
-    const char16_t* def = u"";
+    TIniSetting setting = TIniSetting::vlSystemCodesAccess;
     switch (which) {
-    case ProtectedSwitch::SystemCodes: key = u"SystemCodesAccess"; def = u"7958"; break;
-    case ProtectedSwitch::PrefixedCodes: key = u"PrefixedCodesAccess"; def = u"9846"; break;
-    case ProtectedSwitch::MasterExport: key = u"MasterExportAccess"; def = u"6859"; break;
-    case ProtectedSwitch::RemoteDepartment: key = u"RemoteDepartmentAccess"; def = u"9846"; break;
+    case ProtectedSwitch::SystemCodes: setting = TIniSetting::vlSystemCodesAccess; break;
+    case ProtectedSwitch::PrefixedCodes: setting = TIniSetting::vlPrefixedCodesAccess; break;
+    case ProtectedSwitch::MasterExport: setting = TIniSetting::vlMasterExportAccess; break;
+    case ProtectedSwitch::RemoteDepartment: setting = TIniSetting::vlRemoteDepartmentAccess; break;
     }
-    IniFile ini(KeyRegPath());
-    return ini.readString(QString::fromLatin1(kTuningSection), QString::fromUtf16(key), QString::fromUtf16(def));
+    return TSettings::GetInstance()->stringValue(setting);
 }
 
 } // namespace vc::settingsui

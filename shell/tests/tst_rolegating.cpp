@@ -1,6 +1,7 @@
 // Role gating of the main menu: the administrative entries and the menu bar by user, role and
 // connection; the register commands by the user's access profile.
 #include "core/files/IniFile.h"
+#include "core/settings/Settings.h"
 #include "core/files/WorkFolder.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -97,15 +98,13 @@ private slots:
     void administratorNameIsASetting()
     {
         QCOMPARE(AdministratorUserName(), QStringLiteral("QOLY_XEP"));
-        IniFile(workFilePath(QStringLiteral("KeyReg.ini")))
-            .writeString(QStringLiteral("Security"), QStringLiteral("AdminUserName"), QStringLiteral("KOVAL"));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isAdminUserName, QStringLiteral("KOVAL")));
         QCOMPARE(AdministratorUserName(), QStringLiteral("KOVAL"));
         QVERIFY(ComputeMenuVisibility(TLogonFacts{QStringLiteral("KOVAL"), QStringLiteral("POWERADMIN"), false}).adminMenu);
         QVERIFY(!ComputeMenuVisibility(TLogonFacts{QStringLiteral("QOLY_XEP"), QStringLiteral("POWERADMIN"), false}).adminMenu);
         // An empty name unlocks nothing, not even for a user with an empty name.
         QVERIFY(!ComputeMenuVisibility(TLogonFacts{QString(), QStringLiteral("POWERADMIN"), false}, QString()).adminMenu);
-        IniFile(workFilePath(QStringLiteral("KeyReg.ini")))
-            .writeString(QStringLiteral("Security"), QStringLiteral("AdminUserName"), QStringLiteral("QOLY_XEP"));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isAdminUserName, QStringLiteral("QOLY_XEP")));
     }
 
     void accessRights_data()

@@ -264,8 +264,7 @@ private slots:
             w.reject(); // not saved: back to the state at show
         }
         QVERIFY(!AllowSystemCodes);
-        IniFile(KeyRegPath()).writeString(QStringLiteral("TPrgTuning"), QStringLiteral("SystemCodesAccess"),
-                                          QStringLiteral("2468"));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::vlSystemCodesAccess, QStringLiteral("2468")));
         {
             TPrgTuning w;
             w.show();
