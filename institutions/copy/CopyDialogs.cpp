@@ -85,6 +85,15 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     m_newCards->setChecked(true);
     m_newCards->setVisible(!toInstitution);
     layout->addWidget(m_newCards);
+    m_delShtat = new QCheckBox(tr_("Вилучати підрозділ і записи штатного розпису  зі старого ЛПЗ"), this);
+    m_delShtat->setObjectName(QStringLiteral("CBDelShtat"));
+    m_delPD = new QCheckBox(tr_("Вилучати особові картки працівників зі старого ЛПЗ"), this);
+    m_delPD->setObjectName(QStringLiteral("CBDelPD"));
+    for (QCheckBox* box : {m_delShtat, m_delPD}) {
+        box->setChecked(false);
+        box->setVisible(toInstitution);
+        layout->addWidget(box);
+    }
 
     auto* protocolBox = new QGroupBox(tr_(" Протокол копіювання "), this);
     auto* protocolLayout = new QVBoxLayout(protocolBox);
@@ -185,11 +194,29 @@ TCopyResult TCopyDialog::Start() {
         ShowError(GetCopyCheckMessage(check));
         return {};
     }
+    TClearOptions clear;
+    if (m_toInstitution) {
+        clear.delShtat = m_delShtat->isChecked();
+        clear.delPD = m_delPD->isChecked();
+    }
+    if (clear.any()) {
+        // Removing from the old institution cannot be undone: ask once before the run.
+        QString text = tr_("Увага!") + QStringLiteral("\r\n") + tr_("Після копіювання зі старого ЛПЗ будуть вилучені:");
+        if (clear.delShtat)
+            text += QStringLiteral("\r\n") + tr_("- підрозділ, його підпорядковані підрозділи і записи штатного розпису;");
+        if (clear.delPD)
+            text += QStringLiteral("\r\n") +
+                    tr_("- особові картки працівників (картки працівників з іншими посадами в старому ЛПЗ змінять статус).");
+        text += QStringLiteral("\r\n") + tr_("Продовжити?");
+        if (MessageDialog(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                          TMsgDlgBtn::mbNo) != mrYes)
+            return {};
+    }
     m_start->setEnabled(false);
     TCopyResult result;
     try {
         TInstitutionCopier copier(m_db);
-        result = m_toInstitution ? copier.CopySubdivisionToInstitution(m_old, m_subdivisionCode, m_new)
+        result = m_toInstitution ? copier.CopySubdivisionToInstitution(m_old, m_subdivisionCode, m_new, clear)
                                  : copier.CopyInstitutionToSubdivision(m_old, m_new, m_subdivision, m_subdivisionCode,
                                                                        m_newCards->isChecked());
     } catch (...) {
@@ -221,9 +248,22 @@ TCopyResult TCopyDialog::Start() {
 
     if (result.Succeeded)
         ShowInfo(tr_("Копіювання завершено успішно"));
+    else if (clear.any())
+        ShowError(tr_("Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
+                      "виділені в протоколі червоним кольором\r\nЧерез винекнення помилок при копіюванні, записи зі "
+                      "cтарого ЛПЗ не видалялись\r\nЖодних змін до реєстру не внесено."));
     else
         ShowError(tr_("Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
                       "виділені в протоколі червоним кольором\r\nЖодних змін до реєстру не внесено."));
+    // The correction protocol of the clearing, when anything was written to it.
+    if (result.Succeeded && result.Cleared && result.HasProtocolLines) {
+        try {
+            SpreadsheetOutput()->ShowSheet(result.ClearingProtocol);
+        } catch (const std::exception& e) {
+            ShowError(tr_("Не вдалося показати протокол корегування:") + QStringLiteral("\r\n") +
+                      QString::fromUtf8(e.what()));
+        }
+    }
     if (result.Succeeded && !result.Merged.isEmpty())
         ShowWarning(tr_("Деякі картки працівників не було скопійовано, \r\nінформація про них вже була присутня в реєстрі "
                         "кадрів. \r\nУся інформація була додана до вже існуючих карток. \r\nПерелік вказаних працівників "

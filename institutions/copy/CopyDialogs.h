@@ -37,6 +37,9 @@ public:
     QTableWidget* Protocol() const { return m_protocol; }
     QTableWidget* MergedWorkers() const { return m_merged; }
     QCheckBox* NewCardBox() const { return m_newCards; }
+    // Clearing of the old institution after a subdivision copy.
+    QCheckBox* CBDelShtat() const { return m_delShtat; }
+    QCheckBox* CBDelPD() const { return m_delPD; }
 
 private:
     void fillInstitution(const TInstitutionKey& key, const QList<QLineEdit*>& edits);
@@ -52,6 +55,8 @@ private:
     QList<QLineEdit*> m_oldEdits, m_newEdits;
     QLineEdit* m_subdivisionEdit = nullptr;
     QCheckBox* m_newCards = nullptr;
+    QCheckBox* m_delShtat = nullptr;
+    QCheckBox* m_delPD = nullptr;
     QPushButton* m_start = nullptr;
     QTableWidget* m_protocol = nullptr;
     QTableWidget* m_merged = nullptr;

@@ -237,6 +237,7 @@ struct TInstitutionCopier::Run {
     int subdivision = -1;
     QString prioritet;
     bool createNewCards = true;
+    TClearOptions clear;
     std::unique_ptr<db::Transaction> tr;
     TCopyResult result;
     QHash<int, int> parentOf; // old subdivision -> its old parent (-1: top of the copied tree)
@@ -261,8 +262,10 @@ TCopyResult TInstitutionCopier::CopyInstitutionToSubdivision(const TInstitutionK
 
 TCopyResult TInstitutionCopier::CopySubdivisionToInstitution(const TInstitutionKey& oldInstitution,
                                                              const QString& subdivisionPrioritet,
-                                                             const TInstitutionKey& newInstitution) {
+                                                             const TInstitutionKey& newInstitution,
+                                                             const TClearOptions& clear) {
     Run run;
+    run.clear = clear;
     run.toInstitution = true;
     run.oldKey = oldInstitution;
     run.newKey = newInstitution;
@@ -282,6 +285,14 @@ TCopyResult TInstitutionCopier::runCopy(Run& run) {
                 ok = false;
             if (m_progress)
                 m_progress(i + 1, 0, 0);
+        }
+        if (ok && run.toInstitution && run.clear.any()) {
+            // The old institution is cleared in the copy's own transaction: both or neither.
+            TOldInstitutionClearing clearing(m_db, *run.tr, run.oldKey, run.newKey, run.prioritet);
+            clearing.Run(run.clear, run.result.shtat, run.result.personnel);
+            run.result.Cleared = true;
+            run.result.HasProtocolLines = clearing.HasLines();
+            run.result.ClearingProtocol = clearing.Protocol();
         }
         if (ok) {
             run.tr->commit();

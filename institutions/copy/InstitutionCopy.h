@@ -6,6 +6,7 @@
 // A copy runs in one transaction: when any table fails, everything is rolled back and the
 // target institution is left as it was.
 #include "core/keys/Keys.h"
+#include "institutions/copy/CopyClearing.h"
 #include "institutions/copy/OldNewKeys.h"
 
 #include <QDate>
@@ -68,6 +69,11 @@ struct TCopyResult {
     QList<TMergedWorker> Merged;
     // The mappings of the run (kept for the clearing of the old institution).
     TOldNewKeyValueList department, shtat, personnel, attest;
+    // The clearing of the old institution ran (in the same transaction, before the commit) and
+    // its correction protocol; the protocol is worth showing when HasProtocolLines.
+    bool Cleared = false;
+    bool HasProtocolLines = false;
+    TPlainSheet ClearingProtocol;
 };
 
 // The checks before a copy: 0 when the copy may run, else the code of the first failure.
@@ -98,9 +104,10 @@ public:
                                              const QString& subdivisionPrioritet, bool createNewCards);
     // Copies the subdivision with code `subdivisionPrioritet` of `oldInstitution` with its
     // subtree, their staff schedule and the cards of the workers holding a post there into
-    // `newInstitution`. Workers who already have a card there are always merged.
+    // `newInstitution`. Workers who already have a card there are always merged. When every
+    // table was copied, the clearing the options ask for runs before the one commit.
     TCopyResult CopySubdivisionToInstitution(const TInstitutionKey& oldInstitution, const QString& subdivisionPrioritet,
-                                             const TInstitutionKey& newInstitution);
+                                             const TInstitutionKey& newInstitution, const TClearOptions& clear = {});
 
 private:
     struct Run;

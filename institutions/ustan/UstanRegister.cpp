@@ -13,6 +13,7 @@
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanInfo.h"
 #include "institutions/ustan/UstanMenu.h"
+#include "institutions/ustan/UstanPrint.h"
 #include "institutions/ustan/UstanTree.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -99,12 +100,22 @@ void TFormReg_Ustan::build() {
     bar->addAction(addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, &TFormReg_Ustan::DeleteRecord));
     bar->addAction(addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, &TFormReg_Ustan::Filter));
     bar->addAction(addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, &TFormReg_Ustan::CancelFilter));
-    // The printouts go through the office layer; until it is there they stay disabled.
     bar->addAction(addAction("PrintZ", tr("Друк"), Qt::Key_F11, nullptr));
+    m_actions.value("PrintZ")->setEnabled(false);
+    // The information printouts: the panel as it stands (also when it is hidden), or all listed
+    // institutions with their counts.
     bar->addAction(addAction("ACurLPZInfo", tr("Поточний заклад"), {}, nullptr));
     bar->addAction(addAction("LPZInfo", tr("Всі заклади"), {}, nullptr));
-    for (const char* n : {"PrintZ", "ACurLPZInfo", "LPZInfo"})
-        m_actions.value(QLatin1String(n))->setEnabled(false);
+    m_actions.value("ACurLPZInfo")->setToolTip(tr("Друк інформації про поточний заклад"));
+    m_actions.value("LPZInfo")->setToolTip(tr("Друк інформації про всі заклади"));
+    connect(m_actions.value("ACurLPZInfo"), &QAction::triggered, this, [this] {
+        QList<TInfoLine> panel;
+        for (int i = 0; i < m_details->rowCount(); ++i)
+            panel << TInfoLine{m_details->item(i, 0) ? m_details->item(i, 0)->text() : QString(),
+                               m_details->item(i, 1) ? m_details->item(i, 1)->text() : QString()};
+        PrintCurrentInstitution(panel);
+    });
+    connect(m_actions.value("LPZInfo"), &QAction::triggered, this, [this] { PrintAllInstitutions(m_db, m_tr, *m_ds); });
     addAction("TableZ", tr("Таблиця"), {}, nullptr);
     addAction("TreeZ", tr("Дерево"), {}, nullptr);
     connect(m_actions.value("TableZ"), &QAction::triggered, this, [this] { SetTreeView(false); });
@@ -489,6 +500,7 @@ void TFormReg_Ustan::DeleteEmpty() {
         ShowError(tr("Помилка під час вилучення. Не вдалося внести зміни до БД"));
     }
     Filter();
+    PrintDeletedInstitutions(deleted);
 }
 
 TInstitutionKey TFormReg_Ustan::readPosition() const {

@@ -11,6 +11,7 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "reports/output/export/SpreadsheetOutputOffice.h"
 #include "reports/output/ui/GridExportRegistration.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -68,6 +69,7 @@ void registerSubsystems()
                               [](QObject*, const QVariant&) { vc::ShowSubdivisionToInstitutionCopy(); });
     dispatcher.RegisterTarget(QStringLiteral("TPrgTuning"), [](QObject*, const QVariant&) { vc::TPrgTuning::Execute(); });
     vc::output::RegisterOfficeGridExport();
+    vc::output::RegisterOfficeSpreadsheetOutput();
 }
 
 } // namespace
