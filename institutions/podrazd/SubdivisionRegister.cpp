@@ -1,25 +1,44 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 
+#include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
 #include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/settings/Settings.h"
+#include "core/keys/SelectionLists.h"
+#include "core/log/AppVersion.h"
+#include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
+#include "institutions/podrazd/PodrazdMenu.h"
 #include "institutions/podrazd/PriorityCodes.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionTickModel.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QInputDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc {
@@ -28,178 +47,819 @@ namespace {
 
 QString tr_(const char* text) { return QCoreApplication::translate("Subdivisions", text); }
 
-const QString kCodeInputError = QStringLiteral(
-    "Помилка при вводі!!!\r\nЗначеня поля повинно мати інший вигляд,\r\nнаприклад: \"1.1.2\"");
-const QString kDuplicateCode = QStringLiteral("Увага! Підрозділ з таким номером вже існує.\r\nПродовжити?");
+bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
 
-void bindInstitution(db::Query& q, const TInstitutionKey& k) {
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
-}
+const QStringList kKeyColumns{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                              QStringLiteral("NOM_USTAN")};
 
-const QString kWhere = QStringLiteral(
-    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
+QVariantList keyValues(const TInstitutionKey& k) { return {k.Region, k.Group, k.Territory, k.Institution}; }
 
-std::unique_ptr<TTableDef> defFor(const TInstitutionKey& k) {
-    auto d = std::make_unique<TTableDef>(FormDic_Podrazd());
-    d->baseSql = QStringLiteral(
-                     "select case podr.BUD_HOZ when '0' then 'бюджет' when '1' then 'госпрозрахунок' else '' end BUD_HOZ1, "
-                     "case podr.ST_POL when '0' then 'стаціонар' when '1' then 'поліклініка' when '2' then '-' "
-                     "when '3' then 'відділ проф.дезинфекції (для СЕС)' else '' end ST_POL1, "
-                     "podr.*, tip.nazva as tip_nazva from dic_podrazd podr "
-                     "left join dic_tip_podrazd tip on podr.dic_tip_podrazd_id = tip.dic_tip_podrazd_id "
-                     "where podr.dic_oblast_id = %1 and podr.gruppa = %2 and podr.territoriy = %3 and podr.nom_ustan = %4 ")
-                     .arg(k.Region)
-                     .arg(k.Group)
-                     .arg(k.Territory)
-                     .arg(k.Institution);
-    return d;
-}
+bool hasRows(const db::DataSet& ds) { return ds.isOpen() && ds.recordCount() > 0; }
+
+QDate typedDate(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 
-const TTableDef& FormDic_Podrazd() {
-    static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Podrazd");
-        d.editorName = QStringLiteral("TFormDic_PodrazdEd");
-        d.caption = QStringLiteral("Підрозділи");
-        d.table = QStringLiteral("DIC_PODRAZD");
-        d.codeField = QStringLiteral("DIC_PODRAZD_ID");
-        d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                       QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
-        d.addRight = TAddRight::Always;
-        d.dictionaryCodes = false;
-        d.rangeFormat = QString();
-        d.nameFormat = QStringLiteral("  and (upper(podr.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ");
-        d.orderBy = QStringLiteral("podr.prioritet, podr.dic_podrazd_id");
-        d.columns = {{QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 90},
-                     {QStringLiteral("NAZVA"), QStringLiteral("Назва підрозділу"), 300},
-                     {QStringLiteral("ST_POL1"), QStringLiteral("Стац/Пол/Дез"), 90},
-                     {QStringLiteral("BUD_HOZ1"), QStringLiteral("Бюдж/Госпрозр"), 90},
-                     {QStringLiteral("TIP_NAZVA"), QStringLiteral("Тип підрозділу"), 150},
-                     {QStringLiteral("F20"), QStringLiteral("Врах.в ф.20 т.1100"), 60},
-                     {QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотер.каб."), 60},
-                     {QStringLiteral("PRIYOM"), QStringLiteral("Прийм.від."), 60},
-                     {QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ підрозділу в Терволкі"), 80}};
-        TFieldDef code = TFieldDef::text(QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 60);
-        code.widgetName = QStringLiteral("ePrioritet");
-        TFieldDef yes20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"), QStringLiteral("Врах. в ф.20 т.1100"));
-        yes20.items = {QStringLiteral("так"), QStringLiteral("ні")};
-        TFieldDef fiz = TFieldDef::of(TFieldKind::List, QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотерапевтичний кабінет"));
-        fiz.items = yes20.items;
-        TFieldDef priyom = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIYOM"), QStringLiteral("Приймальне відділення"));
-        priyom.items = yes20.items;
-        d.fields = {code,
-                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NAZVA"), QStringLiteral("Назва"), true),
-                    TFieldDef::text(QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ в Терволкі"), 21),
-                    yes20,
-                    fiz,
-                    priyom,
-                    TFieldDef::text(QStringLiteral("SEATPHONE"), QStringLiteral("Телефон"), 21),
-                    TFieldDef::text(QStringLiteral("EMAIL"), QStringLiteral("E-mail"), 100),
-                    TFieldDef::text(QStringLiteral("LATITUDE"), QStringLiteral("Широта"), 16),
-                    TFieldDef::text(QStringLiteral("LONGITUDE"), QStringLiteral("Довгота"), 16)};
-        return d;
-    }();
-    return def;
-}
-
-// --- the list
+// --- building
 
 TFormDic_Podrazd::TFormDic_Podrazd(QWidget* parent)
-    : TFormDic_Podrazd(RegisterState::instance().CurrentInstitution, parent) {}
-
-TFormDic_Podrazd::TFormDic_Podrazd(const TInstitutionKey& institution, QWidget* parent)
-    : TFormDic_Podrazd(defFor(institution), institution, parent) {}
-
-TFormDic_Podrazd::TFormDic_Podrazd(std::unique_ptr<TTableDef> def, const TInstitutionKey& institution, QWidget* parent)
-    : TTableListForm(*def, parent), m_institution(institution), m_ownDef(std::move(def)) {
-    // Deleting a subdivision has rules of its own.
-    if (QAction* del = Action(QStringLiteral("DeleteZ"))) {
-        QObject::disconnect(del, nullptr, this, nullptr);
-        connect(del, &QAction::triggered, this, [this] { DeleteSubdivision(); });
-    }
-    // Copying a subdivision needs no code switch: subdivisions are numbered within their institution.
-    if (QAction* copy = Action(QStringLiteral("CopyZ"))) {
-        QObject::disconnect(copy, nullptr, this, nullptr);
-        connect(copy, &QAction::triggered, this, [this] { CopySubdivision(); });
-    }
-    auto* renumber = new QAction(tr_("Редагувати № підрозділу"), this);
-    renumber->setObjectName(QStringLiteral("ReSortingZ"));
-    connect(renumber, &QAction::triggered, this, [this] { RenumberCurrent(); });
-    addAction(renumber);
-    if (auto* bar = findChild<QMenuBar*>()) {
-        QMenu* service = bar->addMenu(tr_("Сервіс"));
-        service->setObjectName(QStringLiteral("ServiceMenu"));
-        service->addAction(renumber);
-    }
+    : TFParent(parent), m_db(requireMainConnection()), m_tr(requireDefaultTransaction()) {
+    build();
 }
 
-TFormDic_Podrazd::~TFormDic_Podrazd() = default;
-
-QVariantList TFormDic_Podrazd::ParentKeyValues() const {
-    return {m_institution.Region, m_institution.Group, m_institution.Territory, m_institution.Institution};
+TFormDic_Podrazd::TFormDic_Podrazd(const TInstitutionKey& institution, QWidget* parent) : TFormDic_Podrazd(parent) {
+    aDIC_OBLAST_ID = institution.Region;
+    aGRUPPA = institution.Group;
+    aTERRITORIY = institution.Territory;
+    aNOM_USTAN = institution.Institution;
+    Tag = 1;
 }
+
+TFormDic_Podrazd::~TFormDic_Podrazd() {
+    for (QTableView* g : {m_grid, m_ustanGrid})
+        if (g)
+            g->setModel(nullptr);
+    delete m_tickModel;
+    delete m_model;
+    delete m_ustanModel;
+}
+
+void TFormDic_Podrazd::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
+
+void TFormDic_Podrazd::build() {
+    setObjectName(QStringLiteral("TFormDic_Podrazd"));
+    setWindowTitle(tr_("Підрозділи"));
+    setModal(true);
+    resize(900, 600);
+    m_ds = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_ds->setObjectName(QStringLiteral("pFIBDataSetDic_Podrazd"));
+    m_ds->setRefreshAfterPost(true);
+    m_ustan = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_ustan->setObjectName(QStringLiteral("pFIBDataSet1"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    outer->setMenuBar(m_menuBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    outer->addWidget(m_toolBar);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("RxSplitter1"));
+    outer->addWidget(m_splitter, 1);
+
+    // The institutions.
+    m_ustanGrid = new QTableView(m_splitter);
+    m_ustanGrid->setObjectName(QStringLiteral("RxDBGrid2"));
+    m_ustanModel = new db::DataSetModel(m_ustan.get());
+    m_ustanModel->setReadOnly(true);
+    m_ustanModel->setColumns({{QStringLiteral("NAZVA_OBL"), tr_("Область"), 100},
+                              {QStringLiteral("NAZVA_GRP"), tr_("Група"), 80},
+                              {QStringLiteral("NAZVA_TER"), tr_("Територія"), 100},
+                              {QStringLiteral("NOM_USTAN"), tr_("№ закладу"), 60},
+                              {QStringLiteral("NAZVA_RAYON_USTAN"), tr_("Район"), 100},
+                              {QStringLiteral("POVNA_NAZVA"), tr_("Повна назва закладу"), 250},
+                              {QStringLiteral("NAZVA"), tr_("Скорочена назва закладу"), 150},
+                              {QStringLiteral("NAZVA_TIP_USTAN"), tr_("Тип (скорочений)"), 100},
+                              {QStringLiteral("KOD_EDRPOU"), tr_("ЄДРПОУ"), 80}});
+    m_ustanGrid->setModel(m_ustanModel);
+
+    // The subdivisions.
+    m_grid = new QTableView(m_splitter);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_model = new db::DataSetModel(m_ds.get());
+    m_model->setReadOnly(true);
+    m_model->setColumns({{QStringLiteral("ISSELECT"), QStringLiteral(" "), 19},
+                         {QStringLiteral("POVNA_NAZVA_USTAN"), tr_("Заклад"), 170},
+                         {QStringLiteral("PRIORITET"), tr_("№ підрозділу"), 80},
+                         {QStringLiteral("NAZVA"), tr_("Назва підрозділу"), 250},
+                         {QStringLiteral("ST_POL1"), tr_("Стац/Пол/Дез"), 90},
+                         {QStringLiteral("BUD_HOZ1"), tr_("Бюдж/Госпрозр"), 90},
+                         {QStringLiteral("TIP_NAZVA"), tr_("Тип підрозділу"), 150},
+                         {QStringLiteral("F20"), tr_("Врах.в ф.20 т.1100"), 60},
+                         {QStringLiteral("FIZ_KAB"), tr_("Фізіотер.каб."), 60},
+                         {QStringLiteral("PRIYOM"), tr_("Прийм.від."), 60},
+                         {QStringLiteral("SERT_DATE_FROM"), tr_("Дата видачі свід."), 80, QStringLiteral("dd.MM.yyyy")},
+                         {QStringLiteral("SVIDOCTVO"), tr_("Свідоцтво"), 100},
+                         {QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"), 150},
+                         {QStringLiteral("SERT_DATE_TO"), tr_("Термін дії свід."), 80, QStringLiteral("dd.MM.yyyy")},
+                         {QStringLiteral("INTERNREPORT1"), tr_("Врах. в звіті розподілу інтернів"), 60},
+                         {QStringLiteral("TERVOLK_PODRAZD_ID"), tr_("№ підрозділу в Терволкі"), 80}});
+    m_tickModel = new podrazd::TSubdivisionTickModel();
+    m_tickModel->setSourceModel(m_model);
+    m_tickModel->setCheckColumn(0);
+    m_tickModel->setCodeColumn(2);
+    m_tickModel->setTicked([this](int row) { return isTicked(row); });
+    m_grid->setModel(m_tickModel);
+    for (QTableView* g : {m_ustanGrid, m_grid}) {
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->verticalHeader()->setDefaultSectionSize(19);
+        g->verticalHeader()->hide();
+        g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
+        DrawGridCell(g, true, true);
+        const QAbstractItemModel* m = g->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (const int w = (g == m_grid ? m_model : m_ustanModel)->column(c).width; w > 0)
+                g->setColumnWidth(c, w);
+    }
+    m_grid->setColumnHidden(0, true);
+
+    // Grid rows follow the data sets and the other way round.
+    auto follow = [this](QTableView* grid, db::DataSet* ds) {
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [ds](const QModelIndex& i) {
+            if (i.isValid() && ds->isOpen() && ds->state() == db::DataSetState::Browse && i.row() != ds->currentRow())
+                ds->setCurrentRow(i.row());
+        });
+        auto toView = [grid, ds] {
+            const int r = ds->isOpen() ? ds->currentRow() : -1;
+            if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
+                grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 1)));
+        };
+        connect(ds, &db::DataSet::currentRowChanged, grid, toView);
+        connect(ds, &db::DataSet::wasReset, grid, toView);
+    };
+    follow(m_ustanGrid, m_ustan.get());
+    follow(m_grid, m_ds.get());
+    connect(m_ustan.get(), &db::DataSet::currentRowChanged, this, [this] { institutionMoved(); });
+    connect(m_grid, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { gridActivated(i.row(), i.column(), true); });
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() == 0)
+            guarded([this, i] { ClickTick(i.row()); });
+    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column == 0 && IsMultiSelect)
+            guarded([this] { TickAll(!m_allSelected); });
+    });
+
+    m_panel = new QWidget(m_splitter);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    buildFilterPanel(m_panel);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 3);
+    m_splitter->setStretchFactor(2, 0);
+    buildActions();
+}
+
+void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(4, 4, 4, 4);
+    auto label = [&](const QString& text, int row, int col) {
+        auto* l = new QLabel(text, panel);
+        g->addWidget(l, row, col);
+    };
+    auto line = [&](const char* name, int row, int col, int span = 1) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(140);
+        e->installEventFilter(this);
+        g->addWidget(e, row, col, 1, span);
+        connect(e, &QLineEdit::textChanged, this, [this] { filterChanged(); });
+        return e;
+    };
+    auto combo = [&](const char* name, const QStringList& items, int row, int col, bool editable = false) {
+        auto* c = new QComboBox(panel);
+        c->setObjectName(QLatin1String(name));
+        c->addItems(items);
+        c->setEditable(editable);
+        g->addWidget(c, row, col);
+        if (editable)
+            connect(c, &QComboBox::editTextChanged, this, [this] { filterChanged(); });
+        else
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { filterChanged(); });
+        return c;
+    };
+    label(tr_("№ підрозділу"), 0, 0);
+    m_code = line("EditPrioritet", 0, 1);
+    m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_code));
+    label(tr_("Назва"), 0, 2);
+    m_name = line("EditNazva", 0, 3);
+    label(tr_("Стац/Пол/Дез"), 1, 0);
+    m_kind = combo("ComboBoxStPol",
+                   {QString(), tr_("стаціонар"), tr_("поліклініка"), tr_("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("-")},
+                   1, 1);
+    label(tr_("Бюджет/Госпрозр."), 1, 2);
+    m_financing = combo("ComboBoxBudHoz", {QString(), tr_("бюджет"), tr_("госпрозрахунок")}, 1, 3);
+    label(tr_("Тип підрозділу"), 2, 0);
+    m_type = combo("ComboBoxTip", {}, 2, 1, true);
+    m_type->lineEdit()->setMaxLength(140);
+    label(tr_("Назва закладу"), 2, 2);
+    m_institution = line("EditUstan", 2, 3);
+    disconnect(m_institution, &QLineEdit::textChanged, this, nullptr);
+    connect(m_institution, &QLineEdit::textChanged, this, [this] { institutionTyped(); });
+    label(tr_("Дата свідоцтва"), 3, 0);
+    auto* dates = new QHBoxLayout;
+    auto date = [&](const char* name) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(name));
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this] { filterChanged(); });
+        return e;
+    };
+    dates->addWidget(new QLabel(tr_("з"), panel));
+    m_certFrom = date("DateEditFrom");
+    dates->addWidget(m_certFrom);
+    dates->addWidget(new QLabel(tr_("по"), panel));
+    m_certTo = date("DateEditTo");
+    dates->addWidget(m_certTo);
+    g->addLayout(dates, 3, 1);
+    label(tr_("Свідотство"), 3, 2);
+    m_certNumber = line("EditSert", 3, 3);
+    label(tr_("Орган з атестації"), 4, 2);
+    m_body = line("EditAkred", 4, 3);
+    m_count = new QLabel(tr_("Кількість підрозділів: "), panel);
+    m_count->setObjectName(QStringLiteral("LabelCount"));
+    g->addWidget(m_count, 4, 0, 1, 2);
+    m_auto = new QCheckBox(tr_("авто"), panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    g->addWidget(m_auto, 0, 4);
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && m_armed)
+            guarded([this] { Filter(); });
+    });
+    m_showUstan = new QCheckBox(tr_("Відображення закладів"), panel);
+    m_showUstan->setObjectName(QStringLiteral("CheckBox19"));
+    m_showUstan->setChecked(true);
+    m_showUstan->hide();
+    m_panelHeight = panel->sizeHint().height();
+    // The type list is filled when it first drops down.
+    m_type->installEventFilter(this);
+}
+
+QAction* TFormDic_Podrazd::addOwnAction(const QString& name, const QString& caption, const QKeySequence& key,
+                                        const std::function<void()>& run) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (run)
+        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
+    addAction(a);
+    m_actions.insert(name, a);
+    return a;
+}
+
+void TFormDic_Podrazd::buildActions() {
+    QAction* select = addOwnAction(QStringLiteral("SelectZ"), tr_("Вибрати"), {}, [this] { SelectRecord(); });
+    select->setVisible(false);
+    QAction* add = addOwnAction(QStringLiteral("NewZ"), tr_("Новий"), Qt::Key_F7, [this] { NewRecord(); });
+    QAction* copy = addOwnAction(QStringLiteral("CopyZ"), tr_("Копія"), Qt::Key_F5, [this] { CopySubdivision(); });
+    QAction* edit = addOwnAction(QStringLiteral("EditZ"), tr_("Змінити"), Qt::Key_F4, [this] { EditRecord(); });
+    QAction* del = addOwnAction(QStringLiteral("DeleteZ"), tr_("Вилучити"), Qt::Key_F8, [this] { DeleteSubdivision(); });
+    QAction* filter = addOwnAction(QStringLiteral("FilterZ"), tr_("Фiльтр"), Qt::Key_F12, [this] { Filter(); });
+    QAction* cancel = addOwnAction(QStringLiteral("CancelFilterZ"), tr_("Скасувати фільтр"), Qt::Key_F9,
+                                   [this] { CancelFilter(); });
+    QAction* print = addOwnAction(QStringLiteral("PrintZ"), tr_("Друк"), Qt::Key_F11,
+                                  [this] { ExportGridToOffice(m_ds.get(), m_grid, -1); });
+    QAction* panel = addOwnAction(QStringLiteral("VidPanelZ"), tr_("Панель інструментів"), {}, nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    QAction* vidFilter = addOwnAction(QStringLiteral("VidFilterZ"), tr_("Фільтрація записів"), {}, nullptr);
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
+    QAction* full = addOwnAction(QStringLiteral("ZaklZ"), tr_("Показувати: повний список"), {}, [this] { ShowInstitutions(false); });
+    QAction* byUstan = addOwnAction(QStringLiteral("SpisZ"), QString(22, QLatin1Char(' ')) + tr_("по мед. закладам"), {},
+                                    [this] { ShowInstitutions(true); });
+    full->setCheckable(true);
+    byUstan->setCheckable(true);
+    byUstan->setChecked(true);
+    auto focusedGrid = [this] { return m_ustanGrid->hasFocus() ? m_ustanGrid : m_grid; };
+    QAction* fit = addOwnAction(QStringLiteral("AutoGridZ"), tr_("Автопідбір ширини колонок"), Qt::Key_F10,
+                                [focusedGrid] { FitColumnWidths(focusedGrid()); });
+    QAction* fitOne = addOwnAction(QStringLiteral("AutoGridColZ"), tr_("Автопідбір ширини поточної колонки"), {},
+                                   [focusedGrid] { FitCurrentColumnWidth(focusedGrid()); });
+    QAction* renumber = addOwnAction(QStringLiteral("EditNomZ"), tr_("Редагувати № підрозділу"), {}, [this] { RenumberCurrent(); });
+    QAction* refresh = addOwnAction(QStringLiteral("RefreshDS"), tr_("Поновити"), {}, [this] { Filter(); });
+    QAction* allAccess = addOwnAction(QStringLiteral("actSelectAllSubdivision"), tr_("Вибрати усі підрозділи"), {},
+                                      [this] { SetAllAccess(true); });
+    QAction* noAccess = addOwnAction(QStringLiteral("actDeselectAllSubdivision"),
+                                     tr_("Зняти виділення з усіх підрозділів"), {}, [this] { SetAllAccess(false); });
+
+    TPodrazdMenuOwn own;
+    own.edit = {select, add, copy, edit, del};
+    own.view = {panel, vidFilter, nullptr, full, byUstan, nullptr, fit, fitOne};
+    own.print = print;
+    own.renumber = renumber;
+    BuildPodrazdMenu(m_menuBar, this, own);
+
+    m_toolBar->addActions({select, add, copy, edit, del});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({filter, cancel});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(print);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
+    m_popup->addActions({select, add, copy, edit, del});
+    m_popup->addSeparator();
+    m_popup->addActions({filter, cancel});
+    m_popup->addSeparator();
+    m_popup->addAction(print);
+    m_popup->addSeparator();
+    m_popup->addActions({panel, vidFilter});
+    m_popup->addSeparator();
+    m_popup->addActions({fit, fitOne});
+    m_popup->addSeparator();
+    m_popup->addAction(refresh);
+    m_accessPopup = new QMenu(this);
+    m_accessPopup->setObjectName(QStringLiteral("PopupAccess"));
+    m_accessPopup->addActions({allAccess, noAccess});
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        (IsSetupAccess ? m_accessPopup : m_popup)->popup(m_grid->viewport()->mapToGlobal(at));
+    });
+}
+
+// --- modes and showing
+
+void TFormDic_Podrazd::SetPickerMode(bool on) { Action(QStringLiteral("SelectZ"))->setVisible(on); }
+bool TFormDic_Podrazd::IsPickerMode() const { return Action(QStringLiteral("SelectZ"))->isVisible(); }
+bool TFormDic_Podrazd::InstitutionsShown() const { return m_showUstan->isChecked(); }
+
+void TFormDic_Podrazd::showEvent(QShowEvent* e) {
+    TFParent::showEvent(e);
+    if (m_armed)
+        return;
+    guarded([this] { prepareOnShow(); });
+}
+
+void TFormDic_Podrazd::prepareOnShow() {
+    TRegisterState& s = TRegisterState::instance();
+    s.NextCommandCode = 0;
+    const bool ticking = IsMultiSelect || IsSetupAccess;
+    m_grid->setColumnHidden(0, !ticking);
+    if (IsMultiSelect || IsSetupAccess)
+        SetPickerMode(true);
+    const bool scheduler = isScheduler();
+    const bool changes = !(scheduler || IsSetupAccess || IsMultiSelect);
+    for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ", "EditNomZ"})
+        Action(QLatin1String(name))->setEnabled(changes);
+    m_menuBar->setVisible(!scheduler);
+    ShowPodrazdCommandMenus(m_menuBar, !IsPickerMode());
+    {
+        m_clearing = true;
+        for (QLineEdit* e : {m_code, m_name, m_institution, m_certFrom, m_certTo, m_certNumber, m_body})
+            e->clear();
+        m_kind->setCurrentIndex(0);
+        m_financing->setCurrentIndex(0);
+        m_type->setEditText(QString());
+        m_clearing = false;
+    }
+    setWindowTitle(tr_("Підрозділи.") + QString(7, QLatin1Char(' ')) + AppVersionText());
+
+    if (aNOM_USTAN == -1) {
+        const TInstitutionKey k = podrazd::ReadLastInstitution();
+        aDIC_OBLAST_ID = k.Region;
+        aGRUPPA = k.Group;
+        aTERRITORIY = k.Territory;
+        aNOM_USTAN = k.Institution;
+    }
+    const bool bound = ustan::IsBoundInstitution(s.UserInstitution);
+    if (bound) {
+        aDIC_OBLAST_ID = s.UserInstitution.Region;
+        aGRUPPA = s.UserInstitution.Group;
+        aTERRITORIY = s.UserInstitution.Territory;
+        aNOM_USTAN = s.UserInstitution.Institution;
+    }
+    const TInstitutionKey passed{aDIC_OBLAST_ID, aGRUPPA, aTERRITORIY, aNOM_USTAN};
+    m_ustan->close();
+    podrazd::ApplyInstitutionQuery(*m_ustan, aNOM_USTAN != -1 && (Tag == 1 || bound) ? &passed : nullptr);
+    m_ustan->open();
+    if (aNOM_USTAN != -1)
+        m_ustan->locate(kKeyColumns, keyValues(passed), db::LocateOption::PartialKey);
+    ShowInstitutions(m_showUstan->isChecked());
+    if (IsPickerMode() && hasRows(*m_ds)) {
+        QVariantList key = keyValues(passed);
+        key << aID;
+        if (!m_ds->locate(kKeyColumns + QStringList{QStringLiteral("DIC_PODRAZD_ID")}, key) && !aNazva.isEmpty())
+            m_ds->locate(QStringList{QStringLiteral("NAZVA")}, QVariantList{aNazva}, db::LocateOption::PartialKey);
+    }
+    m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked());
+    m_panel->setVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_armed = true;
+}
+
+void TFormDic_Podrazd::ShowInstitutions(bool on) {
+    const bool armed = m_armed;
+    m_armed = false;
+    m_showUstan->setChecked(on);
+    Action(QStringLiteral("ZaklZ"))->setChecked(!on);
+    Action(QStringLiteral("SpisZ"))->setChecked(on);
+    m_grid->setColumnHidden(1, on);
+    m_ustanGrid->setVisible(on);
+    {
+        m_clearing = true;
+        if (on && hasRows(*m_ds))
+            m_ustan->locate(kKeyColumns, keyValues(ustan::RowKey(*m_ds)));
+        m_institution->setText(on && hasRows(*m_ustan) ? m_ustan->asString(QStringLiteral("POVNA_NAZVA")) : QString());
+        m_clearing = false;
+    }
+    m_armed = armed;
+    Filter();
+}
+
+podrazd::TSubdivisionFilter TFormDic_Podrazd::currentFilter() const {
+    podrazd::TSubdivisionFilter f;
+    f.code = m_code->text();
+    f.name = m_name->text();
+    f.kind = m_kind->currentIndex();
+    f.financing = m_financing->currentIndex();
+    f.type = m_type->currentText();
+    // With the institutions shown the upper grid chooses the institution.
+    f.institution = InstitutionsShown() ? QString() : m_institution->text();
+    f.certFrom = typedDate(m_certFrom);
+    f.certTo = typedDate(m_certTo);
+    f.certNumber = m_certNumber->text();
+    f.body = m_body->text();
+    return f;
+}
+
+void TFormDic_Podrazd::Filter() {
+    TSubdivisionKey remembered{{-1, -1, -1, -1}, -1};
+    if (hasRows(*m_ds))
+        remembered = podrazd::RowSubdivisionKey(*m_ds);
+    m_ds->close();
+    podrazd::TSubdivisionConditions c = podrazd::SubdivisionFilterConditions(currentFilter());
+    if (InstitutionsShown()) {
+        // Only the subdivisions of the institution chosen above; none without institutions.
+        if (hasRows(*m_ustan))
+            podrazd::AddInstitutionCondition(c, ustan::RowKey(*m_ustan), QStringLiteral("g_"));
+        else
+            c.sql += QStringLiteral("  and (0 = 1)\r");
+    }
+    if (aNOM_USTAN != -1 && Tag == 1)
+        podrazd::AddInstitutionCondition(c, {aDIC_OBLAST_ID, aGRUPPA, aTERRITORIY, aNOM_USTAN});
+    if (isScheduler())
+        c.sql += TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("podr."), QString(), true);
+    podrazd::ApplySubdivisionQuery(*m_ds, c, InstitutionsShown());
+    m_ds->open();
+    if (remembered.Subdivision != -1)
+        m_ds->locate(kKeyColumns + QStringList{QStringLiteral("DIC_PODRAZD_ID")},
+                     QVariantList{remembered.Institution.Region, remembered.Institution.Group,
+                                  remembered.Institution.Territory, remembered.Institution.Institution,
+                                  remembered.Subdivision});
+    updateCount(*m_ds, m_count);
+    m_allSelected = IsMultiSelect && m_ds->recordCount() == MultiSelectListPrioritet.size();
+}
+
+void TFormDic_Podrazd::CancelFilter() {
+    m_clearing = true;
+    for (QLineEdit* e : {m_code, m_name, m_certFrom, m_certTo, m_certNumber, m_body})
+        e->clear();
+    if (!InstitutionsShown())
+        m_institution->clear();
+    m_kind->setCurrentIndex(0);
+    m_financing->setCurrentIndex(0);
+    m_type->setEditText(QString());
+    m_clearing = false;
+    Filter();
+}
+
+void TFormDic_Podrazd::filterChanged() {
+    if (m_armed && !m_clearing && m_auto->isChecked())
+        guarded([this] { Filter(); });
+}
+
+void TFormDic_Podrazd::institutionMoved() {
+    if (!m_armed || m_clearing || !InstitutionsShown() || !m_ds->isOpen())
+        return;
+    guarded([this] {
+        m_clearing = true;
+        m_institution->setText(m_ustan->asString(QStringLiteral("POVNA_NAZVA")));
+        m_clearing = false;
+        Filter();
+    });
+}
+
+void TFormDic_Podrazd::institutionTyped() {
+    if (!m_armed || m_clearing)
+        return;
+    if (!InstitutionsShown()) {
+        filterChanged();
+        return;
+    }
+    // With the institutions shown, typing searches the upper grid.
+    const QString typed = m_institution->text();
+    if (typed.trimmed().isEmpty() || !hasRows(*m_ustan) ||
+        m_ustan->asString(QStringLiteral("POVNA_NAZVA")).compare(typed, Qt::CaseInsensitive) == 0)
+        return;
+    guarded([this, typed] {
+        m_clearing = true;
+        const bool found = m_ustan->locate(QStringList{QStringLiteral("POVNA_NAZVA")}, QVariantList{typed},
+                                           db::LocateOption::PartialKey | db::LocateOption::CaseInsensitive);
+        m_clearing = false;
+        if (found)
+            Filter();
+    });
+}
+
+void TFormDic_Podrazd::updateCount(db::DataSet& ds, QLabel* label) {
+    if (label)
+        label->setText(tr_("Кількість підрозділів:") + QStringLiteral(" ") +
+                       QString::number(ds.isOpen() ? ds.recordCount() : 0));
+}
+
+// --- ticking and choosing
+
+bool TFormDic_Podrazd::isTicked(int row) const {
+    if (!m_ds->isOpen() || row < 0 || row >= m_ds->recordCount())
+        return false;
+    if (IsSetupAccess)
+        return TSubdivisionAccess::GetInstance().IndexOf(podrazd::RowSubdivisionKey(*m_ds, row)) >= 0;
+    if (!IsMultiSelect)
+        return false;
+    podrazd::TSubdivisionTicks t = const_cast<TFormDic_Podrazd*>(this)->ticks();
+    return podrazd::IsRowTicked(t, *m_ds, row);
+}
+
+podrazd::TSubdivisionTicks TFormDic_Podrazd::ticks() {
+    return {&MultiSelectList, &MultiSelectListPrioritet, &MultiSelectListTervolkID, Subdivisions};
+}
+
+void TFormDic_Podrazd::ClickTick(int row) {
+    if (!m_ds->isOpen() || row < 0 || row >= m_ds->recordCount())
+        return;
+    if (IsSetupAccess) {
+        TSubdivisionAccess& access = TSubdivisionAccess::GetInstance();
+        const TSubdivisionKey key = podrazd::RowSubdivisionKey(*m_ds, row);
+        const int i = access.IndexOf(key);
+        if (i < 0)
+            access.Add(key);
+        else
+            access.Delete(i);
+    } else if (IsMultiSelect) {
+        podrazd::TSubdivisionTicks t = ticks();
+        podrazd::ToggleRow(t, *m_ds, row);
+        m_allSelected = m_ds->recordCount() == MultiSelectListPrioritet.size();
+    }
+    m_tickModel->refreshTicks();
+}
+
+void TFormDic_Podrazd::TickAll(bool on) {
+    if (!m_ds->isOpen())
+        return;
+    m_allSelected = on;
+    podrazd::TSubdivisionTicks t = ticks();
+    for (int r = 0; r < m_ds->recordCount(); ++r)
+        podrazd::ToggleRow(t, *m_ds, r, on ? 1 : 0);
+    m_tickModel->refreshTicks();
+}
+
+void TFormDic_Podrazd::SetAllAccess(bool on) {
+    if (!m_ds->isOpen())
+        return;
+    TSubdivisionAccess& access = TSubdivisionAccess::GetInstance();
+    for (int r = 0; r < m_ds->recordCount(); ++r) {
+        const TSubdivisionKey key = podrazd::RowSubdivisionKey(*m_ds, r);
+        const int i = access.IndexOf(key);
+        if (on && i < 0)
+            access.Add(key);
+        else if (!on && i >= 0)
+            access.Delete(i);
+    }
+    m_tickModel->refreshTicks();
+}
+
+bool TFormDic_Podrazd::SelectRecord() {
+    if (!hasRows(*m_ds)) {
+        ShowWarning(tr_("Записи відсутні!"));
+        return false;
+    }
+    const TInstitutionKey k = ustan::RowKey(*m_ds);
+    aDIC_OBLAST_ID = k.Region;
+    aGRUPPA = k.Group;
+    aTERRITORIY = k.Territory;
+    aNOM_USTAN = k.Institution;
+    aID = m_ds->asInt(QStringLiteral("DIC_PODRAZD_ID"));
+    aPRIORITET = m_ds->asString(QStringLiteral("PRIORITET"));
+    aNazva = m_ds->asString(QStringLiteral("NAZVA"));
+    if (IsMultiSelect && MultiSelectList.isEmpty() && (!Subdivisions || Subdivisions->isEmpty()) &&
+        !AskYesNo(tr_("Не було вибрано жодного підрозділу.\r\nДля вибору необхідно відмітити потрібні підрозділи.\r\n"
+                      "Продовжити порожній вибір?")))
+        return false;
+    accept();
+    return true;
+}
+
+void TFormDic_Podrazd::gridActivated(int row, int column, bool doubleClick) {
+    guarded([&] {
+        if (row >= 0 && m_ds->isOpen() && row < m_ds->recordCount() && row != m_ds->currentRow())
+            m_ds->setCurrentRow(row);
+        if (IsPickerMode()) {
+            if (doubleClick && (IsMultiSelect || IsSetupAccess) && column == 0)
+                return;
+            SelectRecord();
+        } else {
+            EditRecord();
+        }
+    });
+}
+
+bool TFormDic_Podrazd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == m_grid) {
+            gridActivated(m_ds->isOpen() ? m_ds->currentRow() : -1, m_grid->currentIndex().column(), false);
+            return true;
+        }
+        if (enter && qobject_cast<QLineEdit*>(watched)) {
+            focusNextChild();
+            if (m_auto->isChecked())
+                guarded([this] { Filter(); });
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && watched == m_type && m_type->view()->isVisible())
+            return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress && watched == m_type && !m_typesFilled) {
+        m_typesFilled = true;
+        guarded([this] {
+            db::Transaction tr(m_db, db::TransactionParams::readOnly());
+            db::Query q(m_db, tr);
+            q.prepare(QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva"));
+            q.execute();
+            const QString text = m_type->currentText();
+            m_clearing = true;
+            m_type->clear();
+            m_type->addItem(QString());
+            while (q.next())
+                m_type->addItem(q.asString(QStringLiteral("NAZVA")));
+            m_type->setEditText(text);
+            m_clearing = false;
+            tr.commit();
+        });
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TFormDic_Podrazd::done(int result) {
+    if (hasRows(*m_ustan))
+        podrazd::WriteLastInstitution(ustan::RowKey(*m_ustan));
+    Tag = 0;
+    m_armed = false;
+    m_ds->close();
+    m_type->clear();
+    m_typesFilled = false;
+    TFParent::done(result);
+}
+
+// --- the commands over the window's own data set
+
+bool TFormDic_Podrazd::NewRecord() {
+    if (!hasRows(*m_ustan)) {
+        ShowError(tr_("Спочатку потрібно внести медичний заклад!"));
+        return false;
+    }
+    if (!InstitutionsShown() && hasRows(*m_ds))
+        SetCurrentInstitution(*m_ds);
+    else
+        SetCurrentInstitution(*m_ustan);
+    const bool saved = new_podrazd(*m_ds, m_count);
+    Filter();
+    return saved;
+}
+
+bool TFormDic_Podrazd::CopySubdivision() {
+    const bool saved = copy_record(*m_ds, m_count);
+    Filter();
+    return saved;
+}
+
+bool TFormDic_Podrazd::EditRecord() {
+    const bool saved = edit_record(*m_ds);
+    Filter();
+    return saved;
+}
+
+bool TFormDic_Podrazd::DeleteSubdivision() { return delete_record(*m_ds, m_count); }
 
 QString TFormDic_Podrazd::NextPrioritet(const QString& prioritet) const {
-    db::Transaction tr(*Context().database, db::TransactionParams::readOnly());
-    const QString code = vc::NextPrioritet(*Context().database, tr, m_institution, prioritet);
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    const QString code = vc::NextPrioritet(m_db, tr, {aDIC_OBLAST_ID, aGRUPPA, aTERRITORIY, aNOM_USTAN}, prioritet);
     tr.commit();
     return code;
 }
 
-TTableEditForm* TFormDic_Podrazd::CreateEditor() {
-    return new TFormDic_PodrazdEd(Def(), d_s(), m_institution, this);
-}
-
-bool TFormDic_Podrazd::ShowEditor() {
-    db::DataSet& ds = d_s();
-    if (ds.state() == db::DataSetState::Insert) {
-        const QVariantList key = ParentKeyValues();
-        const QStringList columns = Def().keyColumns();
-        for (int i = 0; i < key.size(); ++i)
-            ds.setValue(columns.at(i), key.at(i));
-        // A copy is numbered next to its source; a new row next to the top level (after the
-        // greatest code of the institution); the first subdivision gets 001.
-        const QString code = NextPrioritet(ds.asString(QStringLiteral("PRIORITET")));
-        ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QStringLiteral("001") : code);
-        if (ds.isNull(QStringLiteral("ST_POL")))
-            ds.setValue(QStringLiteral("ST_POL"), QStringLiteral("0"));
-        if (ds.isNull(QStringLiteral("BUD_HOZ")))
-            ds.setValue(QStringLiteral("BUD_HOZ"), QStringLiteral("0"));
-        if (ds.isNull(QStringLiteral("SEPARATE")))
-            ds.setValue(QStringLiteral("SEPARATE"), 0);
+void TFormDic_Podrazd::RenumberCurrent() {
+    const bool wasShown = InstitutionsShown();
+    if (!wasShown)
+        ShowInstitutions(true);
+    if (hasRows(*m_ds)) {
+        TFormReSorting dialog(m_db, ustan::RowKey(*m_ds), m_ds->asInt(QStringLiteral("DIC_PODRAZD_ID")),
+                              m_ds->asString(QStringLiteral("PRIORITET")), this);
+        dialog.exec();
     }
-    return TTableListForm::ShowEditor();
+    if (!wasShown)
+        ShowInstitutions(false);
+    else
+        Filter();
 }
 
-bool TFormDic_Podrazd::DeleteSubdivision() {
-    db::DataSet& ds = d_s();
-    if (!ds.isOpen() || ds.recordCount() == 0)
+// --- row operations lent to other windows
+
+bool TFormDic_Podrazd::runEditorOn(db::DataSet& ds) {
+    const TInstitutionKey key = ustan::RowKey(ds);
+    std::unique_ptr<TFormDic_PodrazdEd> editor(new TFormDic_PodrazdEd(FormDic_Podrazd(), ds, key, this));
+    bool saved = false;
+    try {
+        saved = runEditor ? runEditor(*editor) : editor->exec() == QDialog::Accepted;
+    } catch (...) {
+        editor.reset();
+        if (ds.state() != db::DataSetState::Browse)
+            ds.cancel();
+        throw;
+    }
+    editor.reset();
+    // Whatever was not stored does not survive the editor.
+    if (ds.state() != db::DataSetState::Browse)
+        ds.cancel();
+    activateWindow();
+    return saved;
+}
+
+bool TFormDic_Podrazd::new_podrazd(db::DataSet& ds, QLabel* countLabel) {
+    TInstitutionKey key;
+    QString code;
+    if (hasRows(ds)) {
+        key = ustan::RowKey(ds);
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        code = vc::NextPrioritet(m_db, tr, key, ds.asString(QStringLiteral("PRIORITET")));
+        tr.commit();
+    } else {
+        key = TRegisterState::instance().CurrentInstitution;
+        code = QStringLiteral("001");
+    }
+    if (code.isEmpty())
+        code = QStringLiteral("001");
+    ds.insert();
+    const QVariantList values = keyValues(key);
+    for (int i = 0; i < kKeyColumns.size(); ++i)
+        ds.setValue(kKeyColumns.at(i), values.at(i));
+    ds.setValue(QStringLiteral("NAZVA"), QString());
+    ds.setValue(QStringLiteral("ST_POL"), QStringLiteral("0"));
+    ds.setValue(QStringLiteral("BUD_HOZ"), QStringLiteral("0"));
+    ds.setValue(QStringLiteral("PRIORITET"), code);
+    const bool saved = runEditorOn(ds);
+    updateCount(ds, countLabel);
+    return saved;
+}
+
+bool TFormDic_Podrazd::copy_record(db::DataSet& ds, QLabel* countLabel) {
+    if (!hasRows(ds))
         return false;
-    const int id = ds.asInt(QStringLiteral("DIC_PODRAZD_ID"));
+    static const QStringList copied{QStringLiteral("NAZVA"), QStringLiteral("BUD_HOZ"), QStringLiteral("ST_POL"),
+                                    QStringLiteral("F20"),   QStringLiteral("FIZ_KAB"), QStringLiteral("PRIYOM"),
+                                    QStringLiteral("PAYMENT")};
+    const TInstitutionKey key = ustan::RowKey(ds);
+    QVariantList values;
+    for (const QString& c : copied)
+        values << ds.value(c);
+    QString code;
+    {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        code = vc::NextPrioritet(m_db, tr, key, ds.asString(QStringLiteral("PRIORITET")));
+        tr.commit();
+    }
+    ds.insert();
+    const QVariantList k = keyValues(key);
+    for (int i = 0; i < kKeyColumns.size(); ++i)
+        ds.setValue(kKeyColumns.at(i), k.at(i));
+    for (int i = 0; i < copied.size(); ++i)
+        ds.setValue(copied.at(i), values.at(i));
+    ds.setValue(QStringLiteral("PRIORITET"), code);
+    const bool saved = runEditorOn(ds);
+    updateCount(ds, countLabel);
+    return saved;
+}
+
+bool TFormDic_Podrazd::edit_record(db::DataSet& ds) {
+    if (!hasRows(ds))
+        return false;
+    ds.edit();
+    return runEditorOn(ds);
+}
+
+bool TFormDic_Podrazd::delete_record(db::DataSet& ds, QLabel* countLabel) {
+    if (!hasRows(ds))
+        return false;
     if (MessageDialog(tr_("Ви дійсно бажаєте вилучити підрозділ") + QStringLiteral(" \"") +
                           ds.asString(QStringLiteral("NAZVA")) + QStringLiteral("\"?"),
                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
-    db::Database& database = *Context().database;
-    bool hasStaff = false;
-    {
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 reg_shtat_id from reg_shtat") + kWhere +
-                  QStringLiteral(" and dic_podrazd_id = :id"));
-        bindInstitution(q, m_institution);
-        q.setParam(QStringLiteral("id"), id);
-        q.execute();
-        hasStaff = q.next();
-        q.close();
-        tr.commit();
-    }
-    if (hasStaff) {
+    if (podrazd::HasStaffRows(m_db, podrazd::RowSubdivisionKey(ds))) {
         if (MessageDialog(tr_("Увага!!!\r\n1. По даному підрозділу існують записи в штатному розписі і вони теж будуть "
                               "вилучені.\r\n2. В реєстрі кадрів існують працівники, які працюють на посадах в даному "
                               "підрозділі.\r\nВ разі вилучення підрозділу та відповідних посад з штатного розкладу, для "
@@ -207,13 +867,11 @@ bool TFormDic_Podrazd::DeleteSubdivision() {
                               "посада.\r\nПродовжити?"),
                           TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
             return false;
-        bool ok = false;
-        const QString typed = QInputDialog::getText(this, tr_("Пароль!"), tr_("Будь ласка, введіть пароль"),
-                                                    QLineEdit::Password, QString(), &ok);
-        if (!ok || typed != TSettings::GetInstance()->stringValue(TIniSetting::vlDeleteCode))
+        const std::optional<QString> typed = ustan::AskDeletionCode();
+        if (!typed || !ustan::IsDeletionCode(*typed))
             return false;
     }
-    db::Transaction& tr = *Context().transaction;
+    db::Transaction& tr = ds.updateTransaction();
     try {
         tr.startIfNeeded();
         ds.remove();
@@ -222,219 +880,23 @@ bool TFormDic_Podrazd::DeleteSubdivision() {
     } catch (...) {
         if (tr.isActive())
             tr.rollback();
+        if (ds.state() != db::DataSetState::Browse)
+            ds.cancel();
         ds.cancelUpdates();
         throw;
     }
+    updateCount(ds, countLabel);
     return true;
 }
 
-void TFormDic_Podrazd::showEvent(QShowEvent* e) {
-    TTableListForm::showEvent(e);
-    if (QAction* copy = Action(QStringLiteral("CopyZ")))
-        copy->setEnabled(!IsPickerMode());
-}
+// --- registration
 
-bool TFormDic_Podrazd::CopySubdivision() {
-    db::DataSet& ds = d_s();
-    if (!ds.isOpen() || ds.recordCount() == 0)
-        return false;
-    static const QStringList copied{QStringLiteral("NAZVA"),  QStringLiteral("BUD_HOZ"), QStringLiteral("ST_POL"),
-                                    QStringLiteral("F20"),    QStringLiteral("FIZ_KAB"), QStringLiteral("PRIYOM"),
-                                    QStringLiteral("PAYMENT"), QStringLiteral("PRIORITET")};
-    QVariantMap values;
-    for (const QString& c : copied)
-        values.insert(c, ds.value(c));
-    ds.insert();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        ds.setValue(it.key(), it.value());
-    ds.setValue(QStringLiteral("DIC_PODRAZD_ID"), 0); // numbered when saved
-    const bool saved = ShowEditor();
-    ApplyFilter();
-    return saved;
-}
-
-void TFormDic_Podrazd::RenumberCurrent() {
-    db::DataSet& ds = d_s();
-    if (!ds.isOpen() || ds.recordCount() == 0)
-        return;
-    TFormReSorting dialog(*Context().database, m_institution, ds.asInt(QStringLiteral("DIC_PODRAZD_ID")),
-                          ds.asString(QStringLiteral("PRIORITET")), this);
-    if (dialog.exec() == QDialog::Accepted)
-        ApplyFilter();
-}
-
-// --- the editor
-
-TFormDic_PodrazdEd::TFormDic_PodrazdEd(const TTableDef& def, db::DataSet& dataSet, const TInstitutionKey& institution,
-                                       QWidget* parent)
-    : TTableEditForm(def, dataSet, {}, parent), m_institution(institution) {
-    setWindowTitle(QStringLiteral("Підрозділи"));
-    if (QLineEdit* code = CodeEdit())
-        code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), code));
-}
-
-QLineEdit* TFormDic_PodrazdEd::CodeEdit() const { return qobject_cast<QLineEdit*>(Editor(QStringLiteral("PRIORITET"))); }
-
-void TFormDic_PodrazdEd::PrepareEditor() {
-    if (QLineEdit* code = CodeEdit())
-        code->setText(PriorityToDisplay(DataSet().asString(QStringLiteral("PRIORITET"))));
-}
-
-bool TFormDic_PodrazdEd::CheckRecord() {
-    db::DataSet& ds = DataSet();
-    QLineEdit* box = CodeEdit();
-    const QString typed = box ? box->text() : QString();
-    // The code: typed in display form, stored in storage form.
-    if (!IsValidPriorityInput(typed)) {
-        box->setFocus();
-        ShowError(kCodeInputError);
-        return false;
-    }
-    const QString code = PriorityInputToStorage(typed);
-    if (box && typed.endsWith(QLatin1Char('.')))
-        box->setText(typed.left(typed.size() - 1));
-    ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QVariant() : QVariant(code));
-
-    if (ds.asString(QStringLiteral("F20")) == QLatin1String("так") &&
-        ds.asString(QStringLiteral("BUD_HOZ")) == QLatin1String("1") &&
-        !AskYesNo(tr_("Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
-                      "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\n"
-                      "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
-        return false;
-    if (ds.asString(QStringLiteral("FIZ_KAB")) == QLatin1String("так") &&
-        ds.asString(QStringLiteral("PRIYOM")) == QLatin1String("так") &&
-        !AskYesNo(tr_("Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
-                      "приймальним відділенням?")))
-        return false;
-
-    // The same code at another subdivision of the institution is allowed after confirmation.
-    if (!code.isEmpty()) {
-        db::Database& database = ds.database();
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd") + kWhere +
-                  QStringLiteral(" and prioritet = :code and dic_podrazd_id <> :id"));
-        bindInstitution(q, m_institution);
-        q.setParam(QStringLiteral("code"), code);
-        q.setParam(QStringLiteral("id"), ds.value(QStringLiteral("DIC_PODRAZD_ID")));
-        q.execute();
-        const bool duplicate = q.next();
-        q.close();
-        tr.commit();
-        if (duplicate) {
-            box->setFocus();
-            if (!AskYesNo(kDuplicateCode))
-                return false;
-        }
-    }
-
-    // A new subdivision is numbered after the greatest identifier of its institution (within
-    // the workstation's block in remote-subdivision mode).
-    if (ds.state() == db::DataSetState::Insert) {
-        db::Database& database = ds.database();
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        QString sql = QStringLiteral("select max(dic_podrazd_id) from dic_podrazd") + kWhere;
-        const bool remote = TSettings::GetInstance()->boolValue(TIniSetting::isEnableRemoteDepartment);
-        const int block = GetWorkstationRangeIndex();
-        if (remote)
-            sql += QStringLiteral(" and dic_podrazd_id > :low and dic_podrazd_id < :high");
-        q.prepare(sql);
-        bindInstitution(q, m_institution);
-        if (remote) {
-            q.setParam(QStringLiteral("low"), block * 100000);
-            q.setParam(QStringLiteral("high"), (block + 1) * 100000);
-        }
-        const QVariant max = q.scalar();
-        tr.commit();
-        ds.setValue(QStringLiteral("DIC_PODRAZD_ID"), max.isValid() ? max.toInt() + 1 : (remote ? block : 0) * 100000 + 1);
-    }
-
-    const bool latitude = !ds.asString(QStringLiteral("LATITUDE")).trimmed().isEmpty();
-    const bool longitude = !ds.asString(QStringLiteral("LONGITUDE")).trimmed().isEmpty();
-    if (!latitude && longitude) {
-        if (QWidget* w = Editor(QStringLiteral("LATITUDE")))
-            w->setFocus();
-        ShowWarning(tr_("Якщо заповнена довгота, то повинна бути заповнена широта!"));
-        return false;
-    }
-    if (latitude && !longitude) {
-        if (QWidget* w = Editor(QStringLiteral("LONGITUDE")))
-            w->setFocus();
-        ShowWarning(tr_("Якщо заповнена широта, то повинна бути заповнена довгота!"));
-        return false;
-    }
-    return true;
-}
-
-// --- renumbering
-
-TFormReSorting::TFormReSorting(db::Database& database, const TInstitutionKey& institution, int subdivisionId,
-                               const QString& prioritet, QWidget* parent)
-    : QDialog(parent), m_db(database), m_institution(institution), m_id(subdivisionId), m_code(prioritet) {
-    setObjectName(QStringLiteral("FormReSorting"));
-    setWindowTitle(tr_("Редагувати № підрозділу"));
-    auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(tr_("По даній команді буде виконана  зміна номера поточного підрозділу \r\n(крім команди "
-                                "\"Перерахувати\") і відповідне перерахування номерів \r\nвсіх наступних підрозділів. "
-                                "Номери розраховуються по-порядку. \r\nПерераховуються тільки номери поточного рівня "
-                                "вкладеності підрозділів."),
-                            this);
-    text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& caption, const QString& name, const QString& hint) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    QPushButton* recount = add(tr_("Перерахувати"), QStringLiteral("bRecount"), QStringLiteral("F2"));
-    QPushButton* up = add(tr_("Збільшити на 1"), QStringLiteral("bIncrease"), QStringLiteral("F2"));
-    QPushButton* down = add(tr_("Зменшити на1"), QStringLiteral("bDecrease"), QStringLiteral("F2"));
-    QPushButton* cancel = add(tr_("Скасувати"), QStringLiteral("bCancel"), QStringLiteral("Esc"));
-    layout->addLayout(buttons);
-    connect(recount, &QPushButton::clicked, this, [this] { Renumber(1); });
-    connect(up, &QPushButton::clicked, this, [this] { Renumber(0); });
-    connect(down, &QPushButton::clicked, this, [this] { Renumber(2); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* f2 = new QAction(this);
-    f2->setShortcut(Qt::Key_F2);
-    connect(f2, &QAction::triggered, this, [this] { Renumber(1); });
-    addAction(f2);
-}
-
-bool TFormReSorting::Renumber(int shift) {
-    const auto s = static_cast<TRenumberShift>(shift);
-    db::Database& database = m_db;
-    const QString target = RenumberTargetCode(m_code, s);
-    {
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd") + kWhere +
-                  QStringLiteral(" and prioritet = :code"));
-        bindInstitution(q, m_institution);
-        q.setParam(QStringLiteral("code"), target);
-        q.execute();
-        const bool exists = q.next();
-        q.close();
-        tr.commit();
-        if (exists && MessageDialog(kDuplicateCode, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
-                                    TMsgDlgBtn::mbYes) != mrYes)
-            return false;
-    }
-    db::Transaction tr(database);
-    tr.start();
-    const TRenumberResult r = RenumberSubdivisions(database, tr, m_institution, m_id, s);
-    if (!r.changed) {
-        tr.rollback();
-        return false;
-    }
-    tr.commit(); // an error rolls back with the transaction object and reaches the handler
-    accept();
-    return true;
+void RegisterSubdivisionRegister() {
+    TCommandDispatcher::instance().RegisterRegisterWindow(2, [] {
+        auto* w = new TFormDic_Podrazd();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<QDialog>(w);
+    });
 }
 
 } // namespace vc

@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
+#include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 
 namespace vc {
@@ -105,11 +106,19 @@ QString TSubdivisionUtil::GetOwnerSubdivision(db::Database& database, const TSub
 }
 
 bool TSubdivisionUtil::Select(TSubdivisionKey& akey, QWidget* parent) {
-    TFormDic_Podrazd list(akey.Institution, parent);
+    TFormDic_Podrazd list(parent);
     list.SetPickerMode(true);
-    if (list.exec() != QDialog::Accepted || list.d_s().recordCount() == 0)
+    list.aDIC_OBLAST_ID = akey.Institution.Region;
+    list.aGRUPPA = akey.Institution.Group;
+    list.aTERRITORIY = akey.Institution.Territory;
+    list.aNOM_USTAN = akey.Institution.Institution;
+    if (akey.Subdivision > 0)
+        list.aID = akey.Subdivision;
+    list.Tag = TRegisterState::instance().CurrentInstitution.Institution != -1 ? 1 : 0;
+    list.IsMultiSelect = false;
+    if (list.exec() != QDialog::Accepted)
         return false;
-    akey = GetSubdivisionKey(&list.d_s());
+    akey = {{list.aDIC_OBLAST_ID, list.aGRUPPA, list.aTERRITORIY, list.aNOM_USTAN}, list.aID};
     return true;
 }
 

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(list.NextPrioritet("001"), QString("003"));
         auto* service = list.findChild<QMenu*>("ServiceMenu");
         QVERIFY(service);
-        QVERIFY(service->actions().contains(list.findChild<QAction*>("ReSortingZ")));
+        QVERIFY(service->actions().contains(list.findChild<QAction*>("EditNomZ")));
     }
 
     // New proposes the next top-level code in display form; what is typed is stored in storage

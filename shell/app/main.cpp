@@ -59,9 +59,7 @@ void registerSubsystems()
 {
     auto& dispatcher = vc::TCommandDispatcher::instance();
     vc::ustan::RegisterInstitutionRegister();
-    dispatcher.RegisterRegisterWindow(2, [] {
-        return std::unique_ptr<QDialog>(new vc::TFormDic_Podrazd(vc::RegisterState::instance().CurrentInstitution));
-    });
+    vc::RegisterSubdivisionRegister();
     vc::RegisterInstitutionDictionaries();
     dispatcher.RegisterTarget(QStringLiteral("TFormUstan2Podrazd"),
                               [](QObject*, const QVariant&) { vc::ShowInstitutionToSubdivisionCopy(); });

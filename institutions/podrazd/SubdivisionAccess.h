@@ -1,0 +1,42 @@
+#pragma once
+// The subdivisions a user with the scheduler role may see (table REG_SUBDIVISION_ACCESS, one row
+// per login and subdivision). The one list of the program run holds the logged-on user's keys;
+// the user-rights window edits a user's list through the subdivision register and stores it.
+#include "core/keys/Keys.h"
+
+#include <QList>
+#include <QString>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc {
+
+class TSubdivisionAccess {
+public:
+    // The program's one list.
+    static TSubdivisionAccess& GetInstance();
+
+    // Clears the list and reads the rows of the login (upper-cased); false on a database error.
+    bool Load(db::Database& database, const QString& user);
+    // Replaces the login's rows by the list, in one transaction (rolled back and raised on error).
+    void Store(db::Database& database, const QString& user) const;
+
+    int IndexOf(const TSubdivisionKey& key) const { return int(m_keys.indexOf(key)); }
+    int Add(const TSubdivisionKey& key);
+    void Delete(int index) { m_keys.removeAt(index); }
+    void Clear() { m_keys.clear(); }
+    int Count() const { return int(m_keys.size()); }
+    const QList<TSubdivisionKey>& Keys() const { return m_keys; }
+
+    // " and ((cond1) or (cond2) ...)" over the keys with the alias prefix ("podr."); for an
+    // empty list " and (0 = 1) " for the scheduler role, else empty. The prefix must be a plain
+    // SQL name; the keys are numbers.
+    QString GetCondition(const QString& aprefix, const QString& apostfix, bool schedulerRole) const;
+
+private:
+    QList<TSubdivisionKey> m_keys;
+};
+
+} // namespace vc

@@ -1,0 +1,650 @@
+#include "institutions/podrazd/SubdivisionRegister.h"
+
+#include "core/data/SqlText.h"
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/AppVersion.h"
+#include "core/state/RegisterState.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/podrazd/PriorityCodes.h"
+#include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/ustan/UstanData.h"
+#include "shell/declension/AlterForm.h"
+#include "shell/errors/ExceptionHandler.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+
+QString tr_(const char* text) { return QCoreApplication::translate("Subdivisions", text); }
+
+const QString kCodeInputError = QStringLiteral(
+    "Помилка при вводі!!!\r\nЗначеня поля повинно мати інший вигляд,\r\nнаприклад: \"1.1.2\"");
+const QString kDuplicateCode = QStringLiteral("Увага! Підрозділ з таким номером вже існує.\r\nПродовжити?");
+
+void bindInstitution(db::Query& q, const TInstitutionKey& k) {
+    q.setParam(QStringLiteral("r"), k.Region);
+    q.setParam(QStringLiteral("g"), k.Group);
+    q.setParam(QStringLiteral("t"), k.Territory);
+    q.setParam(QStringLiteral("u"), k.Institution);
+}
+
+const QString kWhere = QStringLiteral(
+    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
+
+const QColor kReadOnlyColour(232, 231, 227);
+
+} // namespace
+
+const TTableDef& FormDic_Podrazd() {
+    static const TTableDef def = [] {
+        TTableDef d;
+        d.name = QStringLiteral("TFormDic_Podrazd");
+        d.editorName = QStringLiteral("TFormDic_PodrazdEd");
+        d.caption = QStringLiteral("Підрозділи");
+        d.table = QStringLiteral("DIC_PODRAZD");
+        d.codeField = QStringLiteral("DIC_PODRAZD_ID");
+        d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                       QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
+        d.addRight = TAddRight::Always;
+        d.dictionaryCodes = false;
+        d.rangeFormat = QString();
+        d.nameFormat = QStringLiteral("  and (upper(podr.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ");
+        d.orderBy = QStringLiteral("podr.prioritet, podr.dic_podrazd_id");
+        d.columns = {{QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 90},
+                     {QStringLiteral("NAZVA"), QStringLiteral("Назва підрозділу"), 300},
+                     {QStringLiteral("ST_POL1"), QStringLiteral("Стац/Пол/Дез"), 90},
+                     {QStringLiteral("BUD_HOZ1"), QStringLiteral("Бюдж/Госпрозр"), 90},
+                     {QStringLiteral("TIP_NAZVA"), QStringLiteral("Тип підрозділу"), 150},
+                     {QStringLiteral("F20"), QStringLiteral("Врах.в ф.20 т.1100"), 60},
+                     {QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотер.каб."), 60},
+                     {QStringLiteral("PRIYOM"), QStringLiteral("Прийм.від."), 60},
+                     {QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ підрозділу в Терволкі"), 80}};
+        TFieldDef code = TFieldDef::text(QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 60);
+        code.widgetName = QStringLiteral("ePrioritet");
+        TFieldDef yes20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"), QStringLiteral("Врах. в ф.20 т.1100"));
+        yes20.items = {QStringLiteral("так"), QStringLiteral("ні")};
+        TFieldDef fiz = TFieldDef::of(TFieldKind::List, QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотерапевтичний кабінет"));
+        fiz.items = yes20.items;
+        TFieldDef priyom = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIYOM"), QStringLiteral("Приймальне відділення"));
+        priyom.items = yes20.items;
+        TFieldDef lookupTip = TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PODRAZD_ID"), QStringLiteral("Тип підрозділу"),
+                                                  &FormDic_Tip_Podrazd());
+        lookupTip.widgetName = QStringLiteral("eTipPodrazd");
+        TFieldDef lookupTip20 = TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PODRAZD20_ID"),
+                                                    QStringLiteral("Тип підрозділу ф.20 т.1001"), &FormDic_Tip_Podrazd20());
+        lookupTip20.widgetName = QStringLiteral("eTipPodrazd20");
+        TFieldDef settlementKind = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIZNAK"), QStringLiteral("Ознака населеного пункту"));
+        settlementKind.items = {QStringLiteral("-"), QStringLiteral("місто"), QStringLiteral("село")};
+        TFieldDef level = TFieldDef::of(TFieldKind::List, QStringLiteral("MED_LEVEL"), QStringLiteral("Рівень медичної допомоги"));
+        level.items = {QStringLiteral("Долікарський"), QStringLiteral("Первинний"), QStringLiteral("Вторинний"),
+                       QStringLiteral("Третинний")};
+        d.fields = {code,
+                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NAZVA"), QStringLiteral("Назва"), true),
+                    TFieldDef::text(QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ в Терволкі"), 21),
+                    yes20,
+                    fiz,
+                    priyom,
+                    lookupTip,
+                    lookupTip20,
+                    TFieldDef::text(QStringLiteral("SEATPHONE"), QStringLiteral("Телефон"), 21),
+                    TFieldDef::text(QStringLiteral("CABINET"), QStringLiteral("Корпус"), 21),
+                    TFieldDef::text(QStringLiteral("BUILDING_FLOOR"), QStringLiteral("Поверх"), 21),
+                    TFieldDef::text(QStringLiteral("EMAIL"), QStringLiteral("E-mail"), 100),
+                    TFieldDef::text(QStringLiteral("LATITUDE"), QStringLiteral("Широта"), 16),
+                    TFieldDef::text(QStringLiteral("LONGITUDE"), QStringLiteral("Довгота"), 16),
+                    settlementKind,
+                    level,
+                    TFieldDef::text(QStringLiteral("REAL_ZIP_CODE"), QStringLiteral("Індекс"), 10),
+                    TFieldDef::text(QStringLiteral("REAL_STREET_NAME"), QStringLiteral("Вулиця"), 1000),
+                    TFieldDef::text(QStringLiteral("REAL_BUILDING"), QStringLiteral("Будинок"), 20),
+                    TFieldDef::text(QStringLiteral("REAL_APARTMENT"), QStringLiteral("Квартира"), 20)};
+        return d;
+    }();
+    return def;
+}
+
+// --- the editor
+
+TFormDic_PodrazdEd::TFormDic_PodrazdEd(const TTableDef& def, db::DataSet& dataSet, const TInstitutionKey& institution,
+                                       QWidget* parent)
+    : TTableEditForm(def, dataSet, {}, parent), m_institution(institution) {
+    setWindowTitle(tr_("Підрозділи") + QString(20, QLatin1Char(' ')) + AppVersionText());
+    if (QLineEdit* code = CodeEdit())
+        code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), code));
+    buildExtras();
+}
+
+TFormDic_PodrazdEd::~TFormDic_PodrazdEd() = default;
+
+QLineEdit* TFormDic_PodrazdEd::CodeEdit() const { return qobject_cast<QLineEdit*>(Editor(QStringLiteral("PRIORITET"))); }
+
+QComboBox* TFormDic_PodrazdEd::Combo(const QString& field) const { return m_coded.value(field.toUpper()); }
+
+void TFormDic_PodrazdEd::editRow() {
+    db::DataSet& ds = DataSet();
+    if (ds.state() == db::DataSetState::Browse)
+        ds.edit();
+}
+
+void TFormDic_PodrazdEd::addCoded(const QString& field, const QString& label,
+                                  const QList<std::pair<QString, QVariant>>& items) {
+    auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("e") + field);
+    box->setProperty("dataField", field);
+    for (const auto& [text, value] : items)
+        box->addItem(text, value);
+    box->setCurrentIndex(-1);
+    form->addRow(label, box);
+    m_coded.insert(field.toUpper(), box);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, field] {
+        if (m_loading)
+            return;
+        RunGuarded(this, [&] {
+            editRow();
+            DataSet().setValue(field, box->currentIndex() < 0 ? QVariant() : box->currentData());
+            if (field == QLatin1String("ADDRESS_EQUAL_USTAN"))
+                ApplyAddressMode();
+            if (field == QLatin1String("BUD_HOZ"))
+                FinancingChanged();
+        });
+    });
+}
+
+void TFormDic_PodrazdEd::addResetButton(const QString& field) {
+    auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    auto* b = new QPushButton(tr_("Скинути"), this);
+    b->setObjectName(QStringLiteral("bReset") + field);
+    form->addRow(QString(), b);
+    connect(b, &QPushButton::clicked, this, [this, field] {
+        RunGuarded(this, [&] {
+            editRow();
+            DataSet().setValue(field, QVariant());
+            if (QComboBox* c = Combo(field)) {
+                m_loading = true;
+                c->setCurrentIndex(-1);
+                m_loading = false;
+            }
+        });
+    });
+}
+
+void TFormDic_PodrazdEd::buildExtras() {
+    auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    const QVariant yes = 1, no = 0;
+    addCoded(QStringLiteral("SEPARATE"), tr_("Відокремлений підрозділ"), {{tr_("ні"), no}, {tr_("так"), yes}});
+    addCoded(QStringLiteral("ST_POL"), tr_("Стац/Пол/Дез"),
+             {{tr_("стаціонар"), QStringLiteral("0")},
+              {tr_("поліклініка"), QStringLiteral("1")},
+              {tr_("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("3")},
+              {QStringLiteral("-"), QStringLiteral("2")}});
+    addCoded(QStringLiteral("BUD_HOZ"), tr_("Бюджет/Госпрозр."),
+             {{tr_("бюджет"), QStringLiteral("0")}, {tr_("госпрозрахунок"), QStringLiteral("1")}});
+    addCoded(QStringLiteral("INTERNREPORT"), tr_("Врах. в звіті розподілу інтернів"), {{tr_("так"), yes}, {tr_("ні"), no}});
+    addCoded(QStringLiteral("PAYMENT"), tr_("Врах. в тарифікаційному списку"), {{tr_("так"), yes}, {tr_("ні"), no}});
+    addCoded(QStringLiteral("ADDPAYMENT"), tr_("Розраховувати додаткові надбавки"), {{tr_("так"), yes}, {tr_("ні"), no}});
+    addCoded(QStringLiteral("RESEARCH_INSTITUTE"),
+             tr_("Підрозділ з підготовки кадрів, НДІ або орган управління"), {{tr_("так"), yes}, {tr_("ні"), no}});
+    addResetButton(QStringLiteral("RESEARCH_INSTITUTE"));
+    addResetButton(QStringLiteral("MED_LEVEL"));
+
+    // The real address.
+    addCoded(QStringLiteral("ADDRESS_EQUAL_USTAN"), tr_("Адреса співпадає з адресою закладу"),
+             {{tr_("так"), yes}, {tr_("ні"), no}});
+    auto display = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    m_region = display("eNazvaObl");
+    m_district = display("eNazvaRayon");
+    m_settlement = display("eNazvaNasPunkt");
+    m_settlementButton = new QToolButton(this);
+    m_settlementButton->setObjectName(QStringLiteral("bSettlement"));
+    m_settlementButton->setText(QStringLiteral("..."));
+    m_settlementButton->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+    auto* place = new QHBoxLayout;
+    place->addWidget(m_region);
+    place->addWidget(m_district);
+    place->addWidget(m_settlement);
+    place->addWidget(m_settlementButton);
+    form->addRow(tr_("Область / Район / Населений пункт"), place);
+    connect(m_settlementButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(); }); });
+    {
+        QList<std::pair<QString, QVariant>> streets;
+        db::Database& database = DataSet().database();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select dic_tip_street_id, nazva_short from dic_tip_street order by nazva_short"));
+        q.execute();
+        while (q.next())
+            streets.append({q.asString(QStringLiteral("NAZVA_SHORT")), q.asInt(QStringLiteral("DIC_TIP_STREET_ID"))});
+        q.close();
+        tr.commit();
+        addCoded(QStringLiteral("REAL_DIC_TIP_STREET_ID"), tr_("Тип вулиці"), streets);
+    }
+
+    // Beside the name: its declension.
+    auto* alter = new QPushButton(tr_("в"), this);
+    alter->setObjectName(QStringLiteral("bAlter"));
+    alter->setToolTip(tr_("Відмінки (Ctrl+F1)"));
+    alter->setMaximumWidth(30);
+    form->addRow(QString(), alter);
+    connect(alter, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            db::DataSet& ds = DataSet();
+            TAlterForm::AlterWord(ustan::RowKey(ds), ds.asInt(QStringLiteral("DIC_PODRAZD_ID")),
+                                  QStringLiteral("dic_podrazd"), QStringLiteral("nazva"));
+        });
+    });
+    // The form-20 mark follows the type.
+    if (QWidget* tip = Editor(QStringLiteral("DIC_TIP_PODRAZD_ID")))
+        if (auto* lookup = qobject_cast<TLookupEdit*>(tip))
+            connect(lookup, &TLookupEdit::valueChanged, this, [this] {
+                if (!m_loading)
+                    RunGuarded(this, [this] { FinancingChanged(); });
+            });
+
+    // Two pages: the subdivision and its attestation certificates.
+    auto* outer = qobject_cast<QVBoxLayout*>(layout());
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    outer->removeItem(form);
+    form->setParent(nullptr);
+    page->setLayout(form);
+    m_tabs->addTab(page, tr_("Підрозділ"));
+    m_attestation = new QWidget;
+    m_attestation->setObjectName(QStringLiteral("TabSheet2"));
+    new QVBoxLayout(m_attestation);
+    m_tabs->addTab(m_attestation, tr_("Атестація"));
+    outer->insertWidget(0, m_tabs, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanging(index); });
+}
+
+void TFormDic_PodrazdEd::loadCoded() {
+    m_loading = true;
+    db::DataSet& ds = DataSet();
+    for (auto it = m_coded.begin(); it != m_coded.end(); ++it) {
+        QComboBox* box = it.value();
+        const QVariant v = ds.hasField(it.key()) ? ds.value(it.key()) : QVariant();
+        int index = -1;
+        if (v.isValid())
+            for (int i = 0; i < box->count(); ++i)
+                if (box->itemData(i).toString() == v.toString().trimmed())
+                    index = i;
+        box->setCurrentIndex(index);
+    }
+    m_loading = false;
+}
+
+void TFormDic_PodrazdEd::PrepareEditor() {
+    m_institution = ustan::RowKey(DataSet());
+    if (QLineEdit* code = CodeEdit())
+        code->setText(PriorityToDisplay(DataSet().asString(QStringLiteral("PRIORITET"))));
+    loadCoded();
+    showSettlement();
+    ApplyAddressMode();
+    if (QLineEdit* code = CodeEdit())
+        code->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormDic_PodrazdEd::showSettlement() {
+    m_region->clear();
+    m_district->clear();
+    m_settlement->clear();
+    db::DataSet& ds = DataSet();
+    if (ds.isNull(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")) || ds.isNull(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")) ||
+        ds.isNull(QStringLiteral("REAL_DIC_NAS_PUNKT_ID")))
+        return;
+    db::Database& database = ds.database();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select p.nazva, o.nazva nazva_obl_nas, r.nazva nazva_rayon from dic_nas_punkt p "
+                             "left join dic_oblast o on (p.dic_oblast_id = o.dic_oblast_id) "
+                             "left join dic_rayon_ustan r on (p.dic_oblast_id = r.dic_oblast_id and "
+                             "p.dic_rayon_ustan_id = r.dic_rayon_ustan_id) "
+                             "where p.dic_oblast_id = :r and p.dic_rayon_ustan_id = :d and p.dic_nas_punkt_id = :p"));
+    q.setParam(QStringLiteral("r"), ds.value(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")));
+    q.setParam(QStringLiteral("d"), ds.value(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")));
+    q.setParam(QStringLiteral("p"), ds.value(QStringLiteral("REAL_DIC_NAS_PUNKT_ID")));
+    q.execute();
+    if (q.next()) {
+        m_settlement->setText(q.asString(QStringLiteral("NAZVA")));
+        m_region->setText(q.asString(QStringLiteral("NAZVA_OBL_NAS")));
+        m_district->setText(q.asString(QStringLiteral("NAZVA_RAYON")));
+    }
+    q.close();
+    tr.commit();
+}
+
+void TFormDic_PodrazdEd::ApplyAddressMode() {
+    QComboBox* same = Combo(QStringLiteral("ADDRESS_EQUAL_USTAN"));
+    const bool editable = same && same->currentIndex() == 1; // "ні"
+    for (const char* f : {"REAL_ZIP_CODE", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"})
+        if (auto* e = qobject_cast<QLineEdit*>(Editor(QLatin1String(f)))) {
+            e->setReadOnly(!editable);
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, editable ? palette().color(QPalette::Base) : kReadOnlyColour);
+            e->setPalette(p);
+        }
+    if (QComboBox* street = Combo(QStringLiteral("REAL_DIC_TIP_STREET_ID")))
+        street->setEnabled(editable);
+    m_settlementButton->setEnabled(editable);
+    if (editable)
+        return;
+    // The institution's real address is copied into the row.
+    db::DataSet& ds = DataSet();
+    db::Database& database = ds.database();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+        "select p.nazva, o.nazva nazva_obl_nas, r.nazva nazva_rayon, u.REAL_DIC_OBLAST_NAS_ID, "
+        "u.REAL_DIC_RAYON_USTAN_ID, u.REAL_DIC_NAS_PUNKT_ID, u.REAL_DIC_TIP_STREET_ID, u.REAL_STREET_NAME, "
+        "u.REAL_BUILDING, u.REAL_APARTMENT, u.REAL_ZIP_CODE from reg_ustan u "
+        "left join dic_nas_punkt p on (u.REAL_DIC_OBLAST_NAS_ID = p.DIC_OBLAST_ID and u.REAL_DIC_RAYON_USTAN_ID = "
+        "p.DIC_RAYON_USTAN_ID and u.REAL_DIC_NAS_PUNKT_ID = p.DIC_NAS_PUNKT_ID) "
+        "left join dic_oblast o on (p.dic_oblast_id = o.dic_oblast_id) "
+        "left join dic_rayon_ustan r on (p.dic_oblast_id = r.dic_oblast_id and p.dic_rayon_ustan_id = "
+        "r.dic_rayon_ustan_id) where u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u"));
+    bindInstitution(q, ustan::RowKey(ds));
+    q.execute();
+    if (q.next()) {
+        m_settlement->setText(q.asString(QStringLiteral("NAZVA")));
+        m_region->setText(q.asString(QStringLiteral("NAZVA_OBL_NAS")));
+        m_district->setText(q.asString(QStringLiteral("NAZVA_RAYON")));
+        editRow();
+        for (const char* f : {"REAL_DIC_OBLAST_NAS_ID", "REAL_DIC_RAYON_USTAN_ID", "REAL_DIC_NAS_PUNKT_ID",
+                              "REAL_DIC_TIP_STREET_ID", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT",
+                              "REAL_ZIP_CODE"})
+            ds.setValue(QLatin1String(f), q.value(QLatin1String(f)));
+        loadCoded();
+    }
+    q.close();
+    tr.commit();
+}
+
+void TFormDic_PodrazdEd::FinancingChanged() {
+    db::DataSet& ds = DataSet();
+    const QString financing = ds.asString(QStringLiteral("BUD_HOZ"));
+    if (financing == QLatin1String("1")) {
+        editRow();
+        ds.setValue(QStringLiteral("F20"), QStringLiteral("ні"));
+        return;
+    }
+    if (financing != QLatin1String("0") || ds.isNull(QStringLiteral("DIC_TIP_PODRAZD_ID")))
+        return;
+    db::Database& database = ds.database();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select f20 from dic_tip_podrazd where dic_tip_podrazd_id = :id"));
+    q.setParam(QStringLiteral("id"), ds.value(QStringLiteral("DIC_TIP_PODRAZD_ID")));
+    q.execute();
+    if (q.next()) {
+        editRow();
+        ds.setValue(QStringLiteral("F20"), q.value(QStringLiteral("F20")));
+    }
+    q.close();
+    tr.commit();
+}
+
+void TFormDic_PodrazdEd::pickSettlement() {
+    TRegisterState& s = TRegisterState::instance();
+    db::DataSet& ds = DataSet();
+    const TInstitutionKey kept = s.CurrentInstitution; // the pickers' region is the current institution's
+    s.SelectedRegionId = ds.isNull(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")) ? ds.asInt(QStringLiteral("DIC_OBLAST_ID"))
+                                                                              : ds.asInt(QStringLiteral("REAL_DIC_OBLAST_NAS_ID"));
+    s.SelectedDistrictId = ds.isNull(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")) ? -1
+                                                                                 : ds.asInt(QStringLiteral("REAL_DIC_RAYON_USTAN_ID"));
+    const int region = s.SelectedRegionId, district = s.SelectedDistrictId;
+    s.SelectedRecordId = picker::NothingChosen;
+    s.SelectedRecordName = m_settlement->text();
+    {
+        TParentDictionaryForm list(FormDic_Nas_Punkt_S(), this);
+        list.SetPickerMode(true);
+        list.exec();
+    }
+    const int chosen = s.SelectedRecordId;
+    s.CurrentInstitution = kept;
+    if (chosen == picker::NothingChosen)
+        return;
+    editRow();
+    ds.setValue(QStringLiteral("REAL_DIC_OBLAST_NAS_ID"), region);
+    ds.setValue(QStringLiteral("REAL_DIC_RAYON_USTAN_ID"), district);
+    ds.setValue(QStringLiteral("REAL_DIC_NAS_PUNKT_ID"), chosen);
+    showSettlement();
+    focusNextChild();
+}
+
+void TFormDic_PodrazdEd::tabChanging(int index) {
+    if (index == m_lastTab)
+        return;
+    if (index == 1) {
+        // The subdivision is stored before its certificates are shown.
+        bool stored = false;
+        RunGuarded(this, [&] {
+            Binding().store();
+            db::DataSet& ds = DataSet();
+            if (ds.state() == db::DataSetState::Browse) {
+                stored = true;
+                return;
+            }
+            if (!CheckRequiredFields() || !CheckRecord())
+                return;
+            db::Transaction& tr = ds.updateTransaction();
+            tr.startIfNeeded();
+            try {
+                ds.post();
+                tr.commit();
+            } catch (...) {
+                if (tr.isActive())
+                    tr.rollbackRetaining();
+                throw;
+            }
+            ds.edit();
+            stored = true;
+        });
+        if (!stored) {
+            const QSignalBlocker b(m_tabs);
+            m_tabs->setCurrentIndex(m_lastTab);
+            return;
+        }
+        // The subdivision's attestation certificates.
+        delete m_certList;
+        m_certList = nullptr;
+        RunGuarded(this, [this] {
+            db::DataSet& row = DataSet();
+            auto* list = new QDialog(m_attestation);
+            list->setObjectName(QStringLiteral("TFormReg_Podrazd_Sert"));
+            list->setWindowFlags(Qt::Widget);
+            auto* certs = new db::DataSet(row.database(), row.transaction(), list);
+            certs->setSelectSql(QStringLiteral(
+                "select sert.* from reg_podrazd_sert sert where sert.dic_oblast_id = :r and sert.gruppa = :g and "
+                "sert.territoriy = :t and sert.nom_ustan = :u and sert.dic_podrazd_id = :s order by sert.sert_date_from"));
+            const TSubdivisionKey key = podrazd::RowSubdivisionKey(row);
+            certs->setParam(QStringLiteral("r"), key.Institution.Region);
+            certs->setParam(QStringLiteral("g"), key.Institution.Group);
+            certs->setParam(QStringLiteral("t"), key.Institution.Territory);
+            certs->setParam(QStringLiteral("u"), key.Institution.Institution);
+            certs->setParam(QStringLiteral("s"), key.Subdivision);
+            certs->open();
+            auto* model = new db::DataSetModel(certs, list);
+            model->setReadOnly(true);
+            model->setColumns({{QStringLiteral("SERT_DATE_FROM"), tr_("Дата видачі свідоцтва"), 100, QStringLiteral("dd.MM.yyyy")},
+                               {QStringLiteral("SERT_DATE_TO"), tr_("Термін дії свідоцтва до"), 100, QStringLiteral("dd.MM.yyyy")},
+                               {QStringLiteral("SERT_SER"), tr_("серія"), 60},
+                               {QStringLiteral("SERT_NOM"), tr_("№"), 80},
+                               {QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"), 200}});
+            auto* grid = new QTableView(list);
+            grid->setObjectName(QStringLiteral("RxDBGrid1"));
+            grid->setModel(model);
+            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            auto* l = new QVBoxLayout(list);
+            l->addWidget(grid);
+            m_attestation->layout()->addWidget(list);
+            list->show();
+            m_certList = list;
+        });
+    }
+    m_lastTab = index;
+}
+
+bool TFormDic_PodrazdEd::CheckRecord() {
+    db::DataSet& ds = DataSet();
+    m_institution = ustan::RowKey(ds);
+    QLineEdit* box = CodeEdit();
+    const QString typed = box ? box->text() : QString();
+    // The code: typed in display form, stored in storage form.
+    if (!IsValidPriorityInput(typed)) {
+        box->setFocus();
+        ShowError(kCodeInputError);
+        return false;
+    }
+    const QString code = PriorityInputToStorage(typed);
+    if (box && typed.endsWith(QLatin1Char('.')))
+        box->setText(typed.left(typed.size() - 1));
+    ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QVariant() : QVariant(code));
+
+    if (m_tabs->currentIndex() == 0) {
+        if (ds.asString(QStringLiteral("F20")) == QLatin1String("так") &&
+            ds.asString(QStringLiteral("BUD_HOZ")) == QLatin1String("1") &&
+            !AskYesNo(tr_("Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
+                          "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\n"
+                          "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
+            return false;
+        if (ds.asString(QStringLiteral("FIZ_KAB")) == QLatin1String("так") &&
+            ds.asString(QStringLiteral("PRIYOM")) == QLatin1String("так") &&
+            !AskYesNo(tr_("Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
+                          "приймальним відділенням?")))
+            return false;
+    }
+
+    // A new subdivision is numbered after the greatest identifier of its institution (within the
+    // workstation's block in remote-subdivision mode).
+    if (ds.state() == db::DataSetState::Insert && (ds.isNull(QStringLiteral("DIC_PODRAZD_ID")) ||
+                                                   ds.asInt(QStringLiteral("DIC_PODRAZD_ID")) <= 0)) {
+        db::Transaction tr(ds.database(), db::TransactionParams::readOnly());
+        ds.setValue(QStringLiteral("DIC_PODRAZD_ID"), podrazd::NextSubdivisionId(ds.database(), tr, m_institution));
+        tr.commit();
+    }
+
+    // The same code at another subdivision of the institution is allowed after confirmation.
+    if (!code.isEmpty() &&
+        podrazd::IsCodeUsed(ds.database(), m_institution, code, ds.asInt(QStringLiteral("DIC_PODRAZD_ID")))) {
+        box->setFocus();
+        if (!AskYesNo(kDuplicateCode))
+            return false;
+    }
+
+    const bool latitude = !ds.asString(QStringLiteral("LATITUDE")).trimmed().isEmpty();
+    const bool longitude = !ds.asString(QStringLiteral("LONGITUDE")).trimmed().isEmpty();
+    if (!latitude && longitude) {
+        if (QWidget* w = Editor(QStringLiteral("LATITUDE")))
+            w->setFocus();
+        ShowWarning(tr_("Якщо заповнена довгота, то повинна бути заповнена широта!"));
+        return false;
+    }
+    if (latitude && !longitude) {
+        if (QWidget* w = Editor(QStringLiteral("LONGITUDE")))
+            w->setFocus();
+        ShowWarning(tr_("Якщо заповнена широта, то повинна бути заповнена довгота!"));
+        return false;
+    }
+    return true;
+}
+
+// --- renumbering
+
+TFormReSorting::TFormReSorting(db::Database& database, const TInstitutionKey& institution, int subdivisionId,
+                               const QString& prioritet, QWidget* parent)
+    : QDialog(parent), m_db(database), m_institution(institution), m_id(subdivisionId), m_code(prioritet) {
+    setObjectName(QStringLiteral("FormReSorting"));
+    setWindowTitle(tr_("Редагувати № підрозділу"));
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(tr_("По даній команді буде виконана  зміна номера поточного підрозділу \r\n(крім команди "
+                                "\"Перерахувати\") і відповідне перерахування номерів \r\nвсіх наступних підрозділів. "
+                                "Номери розраховуються по-порядку. \r\nПерераховуються тільки номери поточного рівня "
+                                "вкладеності підрозділів."),
+                            this);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    auto* buttons = new QHBoxLayout;
+    auto add = [&](const QString& caption, const QString& name, const QString& hint) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* recount = add(tr_("Перерахувати"), QStringLiteral("bRecount"), QStringLiteral("F2"));
+    QPushButton* up = add(tr_("Збільшити на 1"), QStringLiteral("bIncrease"), QStringLiteral("F2"));
+    QPushButton* down = add(tr_("Зменшити на1"), QStringLiteral("bDecrease"), QStringLiteral("F2"));
+    QPushButton* cancel = add(tr_("Скасувати"), QStringLiteral("bCancel"), QStringLiteral("Esc"));
+    layout->addLayout(buttons);
+    connect(recount, &QPushButton::clicked, this, [this] { Renumber(1); });
+    connect(up, &QPushButton::clicked, this, [this] { Renumber(0); });
+    connect(down, &QPushButton::clicked, this, [this] { Renumber(2); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* f2 = new QAction(this);
+    f2->setShortcut(Qt::Key_F2);
+    connect(f2, &QAction::triggered, this, [this] { Renumber(1); });
+    addAction(f2);
+}
+
+bool TFormReSorting::Renumber(int shift) {
+    const auto s = static_cast<TRenumberShift>(shift);
+    db::Database& database = m_db;
+    const QString target = RenumberTargetCode(m_code, s);
+    {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd") + kWhere +
+                  QStringLiteral(" and prioritet = :code"));
+        bindInstitution(q, m_institution);
+        q.setParam(QStringLiteral("code"), target);
+        q.execute();
+        const bool exists = q.next();
+        q.close();
+        tr.commit();
+        if (exists && MessageDialog(kDuplicateCode, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                                    TMsgDlgBtn::mbYes) != mrYes)
+            return false;
+    }
+    db::Transaction tr(database);
+    tr.start();
+    const TRenumberResult r = RenumberSubdivisions(database, tr, m_institution, m_id, s);
+    if (!r.changed) {
+        tr.rollback();
+        return false;
+    }
+    tr.commit(); // an error rolls back with the transaction object and reaches the handler
+    accept();
+    return true;
+}
+
+} // namespace vc

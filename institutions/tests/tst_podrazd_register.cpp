@@ -1,0 +1,298 @@
+// The subdivision register window: the two grids and their orders, the filters (typed values are
+// parameters: apostrophes match, injections find nothing), the restriction to a passed
+// institution, picking and its public fields, the ticks of the multiple pick, the access set-up,
+// and the menu copy's register, command and manual entries.
+#include "../../shell/tests/ShellTestSupport.h"
+
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/keys/SelectionLists.h"
+#include "core/state/RegisterState.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/ui/SystemDialogs.h"
+#include "institutions/podrazd/PodrazdMenu.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/podrazd/SubdivisionTickModel.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/framework/ShellHooks.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+
+class TstPodrazdRegister : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<test::SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+    db::Database* m_db = nullptr;
+    int m_region = 0;
+
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        db::Transaction tr(*m_db);
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare(sql);
+        for (const QString& name : q.paramNames())
+            q.setParam(name, params.value(name.toLower()));
+        q.execute();
+        tr.commit();
+    }
+    TInstitutionKey key(int n) const { return {m_region, 1, 1, n}; }
+    static QStringList shown(db::DataSet& ds, const char* field) {
+        QStringList out;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            out << ds.valueAt(r, ds.fieldIndex(QLatin1String(field))).toString();
+        return out;
+    }
+    void showWindow(QWidget& w) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
+        m_schema = std::make_unique<test::SchemaDatabase>();
+        m_data = std::make_unique<TVellData>();
+        m_db = &m_data->pFIBDatabase();
+        m_db->setParams(m_schema->params());
+        m_db->attach();
+        {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            db::Query q(*m_db, tr);
+            q.prepare("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id");
+            m_region = q.scalar().toInt();
+            tr.commit();
+        }
+        const QVariantMap k{{"r", m_region}};
+        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
+             "values (:r, 1, 1, 1, 'Б', 'Бориспільська лікарня')", k);
+        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
+             "values (:r, 1, 1, 2, 'А', 'Авдіївська лікарня')", k);
+        const struct {
+            int u, id;
+            const char* code;
+            const char* name;
+            const char* stPol;
+            const char* budHoz;
+        } rows[] = {{1, 1, "001", "Терапія", "0", "0"},
+                    {1, 2, "001.002", "Кабінет Мар'яни", "1", "0"},
+                    {1, 3, "002", "Хірургія", "0", "1"},
+                    {2, 1, "001", "Поліклініка", "1", "0"}};
+        for (const auto& r : rows)
+            exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
+                 "nazva, st_pol, bud_hoz, tervolk_podrazd_id) values (:r, 1, 1, :u, :id, :code, :n, :sp, :bh, :tv)",
+                 {{"r", m_region}, {"u", r.u}, {"id", r.id}, {"code", r.code}, {"n", QString::fromUtf8(r.name)},
+                  {"sp", r.stPol}, {"bh", r.budHoz}, {"tv", QString("T%1").arg(r.id)}});
+        exec("insert into reg_podrazd_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, "
+             "reg_podrazd_sert_id, sert_date_from, sert_date_to, sert_ser, sert_nom, akred_nazva) values "
+             "(:r, 1, 1, 1, 3, 1, '2023-05-01', '2028-05-01', 'АБ', '17', 'Обласна комісія')", k);
+        InstallShellHooks();
+        RegisterState::instance().CurrentInstitution = key(1);
+    }
+    void cleanupTestCase() {
+        RemoveShellHooks();
+        m_data.reset();
+    }
+
+    // Choosing an institution above lists its subdivisions in code order; the full list orders
+    // by the institution's full name first.
+    void twoGridsAndOrders() {
+        TFormDic_Podrazd w(key(1));
+        w.Tag = 0; // every institution listed
+        showWindow(w);
+        QAbstractItemModelTester tester(w.RxDBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(w.pFIBDataSet1().recordCount(), 2);
+        QVERIFY(w.InstitutionsShown());
+        QCOMPARE(shown(w.d_s(), "PRIORITET"), (QStringList{"001", "001.002", "002"}));
+        QCOMPARE(w.RxDBGrid1()->model()->index(1, 2).data().toString(), QString("1.2"));
+        QVERIFY(w.pFIBDataSet1().locate(QStringList{"NOM_USTAN"}, QVariantList{2}));
+        QCOMPARE(shown(w.d_s(), "NAZVA"), QStringList{"Поліклініка"});
+        QCOMPARE(w.findChild<QLineEdit*>("EditUstan")->text(), QString("Авдіївська лікарня"));
+        w.ShowInstitutions(false);
+        QVERIFY(!w.RxDBGrid2()->isVisible());
+        QCOMPARE(shown(w.d_s(), "NAZVA"), (QStringList{"Поліклініка", "Терапія", "Кабінет Мар'яни", "Хірургія"}));
+        QVERIFY(w.CountLabel()->text().endsWith(" 4"));
+        w.reject();
+    }
+
+    void filters_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("name") << "EditNazva" << "хір" << QStringList{"Хірургія"};
+        QTest::newRow("apostrophe") << "EditNazva" << "Кабінет Мар'я" << QStringList{"Кабінет Мар'яни"};
+        QTest::newRow("injection") << "EditNazva" << "x' or '1'='1" << QStringList{};
+        QTest::newRow("code with descendants") << "EditPrioritet" << "1" << QStringList{"Терапія", "Кабінет Мар'яни", "Поліклініка"};
+        QTest::newRow("code deeper") << "EditPrioritet" << "1.2" << QStringList{"Кабінет Мар'яни"};
+        QTest::newRow("institution") << "EditUstan" << "борисп" << QStringList{"Терапія", "Кабінет Мар'яни", "Хірургія"};
+        QTest::newRow("certificate number") << "EditSert" << "АБ1" << QStringList{"Хірургія"};
+        QTest::newRow("attestation body") << "EditAkred" << "обласна" << QStringList{"Хірургія"};
+        QTest::newRow("kind") << "ComboBoxStPol" << "2" << QStringList{"Поліклініка", "Кабінет Мар'яни"};
+        QTest::newRow("financing") << "ComboBoxBudHoz" << "2" << QStringList{"Хірургія"};
+        QTest::newRow("certificate dates") << "DateEditFrom" << "01.01.2023" << QStringList{"Хірургія"};
+    }
+    void filters() {
+        QFETCH(QString, widget);
+        QFETCH(QString, value);
+        QFETCH(QStringList, names);
+        TFormDic_Podrazd w;
+        w.aNOM_USTAN = 1; // not read from position.ini
+        w.aDIC_OBLAST_ID = m_region;
+        w.aGRUPPA = 1;
+        w.aTERRITORIY = 1;
+        showWindow(w);
+        w.ShowInstitutions(false);
+        if (auto* combo = w.findChild<QComboBox*>(widget)) {
+            combo->setCurrentIndex(value.toInt());
+        } else {
+            w.findChild<QLineEdit*>(widget)->setText(value);
+            if (widget == "DateEditFrom")
+                w.findChild<QLineEdit*>("DateEditTo")->setText("31.12.2023");
+        }
+        QStringList got = shown(w.d_s(), "NAZVA");
+        got.sort();
+        names.sort();
+        QCOMPARE(got, names);
+        w.CancelFilter();
+        QCOMPARE(w.d_s().recordCount(), 4);
+        w.reject();
+    }
+
+    // Tag 1 keeps the lists to the passed institution; picking returns the row's fields.
+    void restrictedPick() {
+        TFormDic_Podrazd w(key(1));
+        w.SetPickerMode(true);
+        w.aID = 3;
+        showWindow(w);
+        QCOMPARE(w.pFIBDataSet1().recordCount(), 1);
+        w.ShowInstitutions(false);
+        QCOMPARE(w.d_s().recordCount(), 3);
+        QCOMPARE(w.d_s().asInt("DIC_PODRAZD_ID"), 3); // positioned on aID
+        QVERIFY(w.findChild<QMenu*>("RegisterMenu")->menuAction()->isVisible() == false);
+        QTest::keyClick(w.RxDBGrid1(), Qt::Key_Return);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.aID, 3);
+        QCOMPARE(w.aPRIORITET, QString("002"));
+        QCOMPARE(w.aNazva, QString("Хірургія"));
+        QCOMPARE(TInstitutionKey({w.aDIC_OBLAST_ID, w.aGRUPPA, w.aTERRITORIY, w.aNOM_USTAN}), key(1));
+        QCOMPARE(w.Tag, 0);
+    }
+
+    // Ticking a row fills the three lists and the caller's key list; ticking it again clears
+    // them; the title ticks every row.
+    void multiSelect() {
+        TSelectedSubdivisionList keys;
+        TFormDic_Podrazd w(key(1));
+        w.IsMultiSelect = true;
+        w.Subdivisions = &keys;
+        showWindow(w);
+        QAbstractItemModelTester tester(w.RxDBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(!w.RxDBGrid1()->isColumnHidden(0));
+        w.ClickTick(2);
+        QCOMPARE(w.MultiSelectList, QStringList{"Хірургія"});
+        QCOMPARE(w.MultiSelectListPrioritet, QStringList{"3,002"});
+        QCOMPARE(w.MultiSelectListTervolkID, QStringList{"3,T3"});
+        QCOMPARE(keys.Count(), 1);
+        QCOMPARE(w.RxDBGrid1()->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        w.ClickTick(2);
+        QVERIFY(w.MultiSelectList.isEmpty() && w.MultiSelectListPrioritet.isEmpty() && keys.Count() == 0);
+        w.TickAll(true);
+        QVERIFY(w.IsAllSelected());
+        QCOMPARE(w.MultiSelectListPrioritet.size(), 3);
+        QCOMPARE(keys.Count(), 3);
+        w.TickAll(false);
+        QVERIFY(w.MultiSelectList.isEmpty() && keys.Count() == 0);
+        QVERIFY(w.SelectRecord()); // an empty choice after Yes
+    }
+
+    // The access set-up edits the access list; storing it writes the login's rows.
+    void accessSetup() {
+        TSubdivisionAccess& access = TSubdivisionAccess::GetInstance();
+        access.Clear();
+        {
+            TFormDic_Podrazd w(key(1));
+            w.IsSetupAccess = true;
+            showWindow(w);
+            QVERIFY(!w.Action("NewZ")->isEnabled());
+            w.ClickTick(0);
+            w.ClickTick(2);
+            w.ClickTick(0);
+            w.reject();
+        }
+        QCOMPARE(access.Count(), 1);
+        access.Store(*m_db, "planner");
+        access.Clear();
+        QVERIFY(access.Load(*m_db, "Planner"));
+        QCOMPARE(access.Keys(), (QList<TSubdivisionKey>{{key(1), 3}}));
+        QVERIFY(access.GetCondition("podr.", "", true).contains("podr.dic_podrazd_id = 3"));
+        access.Clear();
+        QCOMPARE(access.GetCondition("podr.", "", true), QString(" and (0 = 1) "));
+        QCOMPARE(access.GetCondition("podr.", "", false), QString());
+    }
+
+    void menuCommands_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("registerCode");
+        QTest::addColumn<int>("commandCode");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("institutions") << "N6z" << 1 << 0 << true;
+        QTest::newRow("this register") << "N11z" << 0 << 0 << false;
+        QTest::newRow("staff schedule") << "N14z" << 3 << 0 << true;
+        QTest::newRow("universal report") << "N76z" << 0 << 21 << true;
+        QTest::newRow("settings") << "N74z" << 0 << 2 << true;
+    }
+    void menuCommands() {
+        QFETCH(QString, action);
+        QFETCH(int, registerCode);
+        QFETCH(int, commandCode);
+        QFETCH(bool, closes);
+        TRegisterState& s = TRegisterState::instance();
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        s.NextRegisterCode = 0;
+        s.NextCommandCode = 0;
+        QAction* a = w.findChild<QAction*>(action);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(int(s.NextRegisterCode), registerCode);
+        QCOMPARE(s.NextCommandCode, commandCode);
+        QCOMPARE(!w.isVisible(), closes);
+        s.NextRegisterCode = 0;
+        s.NextCommandCode = 0;
+    }
+
+    // A manual entry opens its file of the folder "Doc" and leaves the register open.
+    void manualOpens() {
+        QString opened;
+        const DocumentOpener previous = SetDocumentOpener([&](const QString& file) {
+            opened = file;
+            return true;
+        });
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        w.findChild<QAction*>("actPayment")->trigger();
+        SetDocumentOpener(previous);
+        QVERIFY2(opened.endsWith("Doc/Оплата праці. Тарифікація.doc"), qPrintable(opened));
+        QVERIFY(w.isVisible());
+        w.reject();
+    }
+};
+
+QTEST_MAIN(TstPodrazdRegister)
+#include "tst_podrazd_register.moc"
