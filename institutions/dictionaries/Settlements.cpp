@@ -603,7 +603,7 @@ void TFormDic_Nas_Punkt::loadChildren(QTreeWidgetItem* node) {
                 continue;
             auto* child = new QTreeWidgetItem(QStringList{nodeText(m_ds->valueAt(r, name), m_ds->valueAt(r, old), showOld)});
             child->setData(0, kCodeRole, m_ds->valueAt(r, nas).toInt());
-            const bool city = m_ds->valueAt(r, kind).toString().trimmed() == QLatin1String("місто");
+            const bool city = m_ds->valueAt(r, kind).toString().trimmed() == QStringLiteral("місто");
             child->setIcon(0, imageListIcon(city ? kCity : kVillage));
             node->addChild(child);
         }
