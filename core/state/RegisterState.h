@@ -96,6 +96,9 @@ struct TRegisterValues {
     QString SelectedTerritoryName;
     QString SelectedPlaceRegionName;
     QString CurrentInstitutionName;
+    // While set, choosing a region in the region list opens the settlement list directly; the
+    // main window clears it at its first activation.
+    bool RegionPickOpensSettlements = false;
 
     // Report procedures and the report settings window.
     int CurrentReportId = 0;

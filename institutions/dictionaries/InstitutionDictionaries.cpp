@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/state/RegisterState.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -345,24 +346,23 @@ bool pickWith(Form& list) {
 bool PickRegion(QWidget* parent) {
     RegisterState& s = RegisterState::instance();
     const int before = s.SelectedRegionId;
-    TTableListForm list(FormDic_Oblast(), parent);
-    if (!pickWith(list)) {
+    s.LocateRegionId = before;
+    s.SelectedRegionId = picker::NoRestriction;
+    {
+        TFormDic_Oblast list(parent);
+        list.SetPickerMode(true);
+        list.exec();
+    }
+    if (s.SelectedRegionId == picker::NoRestriction) {
         s.SelectedRegionId = before;
         return false;
     }
-    s.SelectedRegionId = s.SelectedRecordId;
-    s.SelectedRegionName = s.SelectedRecordName;
     return true;
 }
 
 bool PickGroup(QWidget* parent) {
-    RegisterState& s = RegisterState::instance();
-    TParentDictionaryForm list(FormDic_Gruppa(), parent);
-    if (!pickWith(list))
-        return false;
-    s.SelectedGroupId = s.SelectedRecordId;
-    s.SelectedParentName = s.SelectedRecordName;
-    return true;
+    TFormDic_Gruppa list(parent);
+    return pickWith(list);
 }
 
 bool PickTerritory(QWidget* parent) {
@@ -376,14 +376,8 @@ bool PickTerritory(QWidget* parent) {
 }
 
 bool PickDistrict(QWidget* parent) {
-    RegisterState& s = RegisterState::instance();
-    TParentDictionaryForm list(FormDic_Rayon_Ustan(), parent);
-    if (!pickWith(list))
-        return false;
-    s.SelectedDistrictId = s.SelectedRecordId;
-    const QVariant kind = list.d_s().isOpen() ? list.d_s().value(QStringLiteral("PRIZNAK")) : QVariant();
-    SelectedDistrictKind() = kind.toInt();
-    return true;
+    TFormDic_Rayon_Ustan list(parent);
+    return pickWith(list);
 }
 
 void RegisterInstitutionDictionaries() {
@@ -391,6 +385,7 @@ void RegisterInstitutionDictionaries() {
                                &FormDic_Tip_Podrazd(), &FormDic_Tip_Podrazd20(), &FormDic_Tip_Zakladu(),
                                &FormDic_Tip_Ustan(), &FormDic_Oblast(), &FormDic_Tip_Nas_Punkt()})
         RegisterTableDef(d);
+    RegisterTerritoryLists();
 }
 
 } // namespace vc

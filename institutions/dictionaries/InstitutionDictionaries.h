@@ -66,7 +66,8 @@ bool PickRegion(QWidget* parent = nullptr);
 bool PickGroup(QWidget* parent = nullptr);
 // Territory of the region and group: SelectedTerritoryId, SelectedTerritoryName, SelectedRecordId.
 bool PickTerritory(QWidget* parent = nullptr);
-// District of the region: SelectedRecordId, SelectedDistrictId, SelectedRecordName.
+// District of the region: SelectedRecordId, SelectedDistrictId, SelectedRecordName, SelectedParentName
+// and SelectedDistrictKind.
 bool PickDistrict(QWidget* parent = nullptr);
 
 // Registers the descriptions with the program's table descriptions.

@@ -351,9 +351,12 @@ void TTableListForm::applyAccessToActions() {
 
 void TTableListForm::showEvent(QShowEvent* e) {
     TFParent::showEvent(e); // the stored layout first: the panel states come from it
-    if (m_shown)
+    // Every showing prepares the list (a chain hides its parent list and shows it again), a
+    // window coming back from being minimised does not.
+    if (m_shown && !m_reshow)
         return;
     m_shown = true;
+    m_reshow = false;
     guarded([this] { prepareOnShow(); });
 }
 
@@ -383,12 +386,9 @@ void TTableListForm::prepareOnShow() {
     m_nameEdit->clear();
     m_grid->setFocus(Qt::OtherFocusReason);
     ApplyFilter();
-    // A picker starts on the record the caller's field shows, then on the remembered one.
-    if (IsPickerMode() && !m_ds->isEmpty()) {
-        const QString name = RegisterState::instance().SelectedRecordName;
-        if (!name.isEmpty() && m_ds->hasField(m_def.nameField))
-            m_ds->locate(QStringList{m_def.nameField}, QVariantList{name}, db::LocateOption::PartialKey);
-    }
+    // A picker starts on its start record, then on the remembered one.
+    if (IsPickerMode() && !m_ds->isEmpty())
+        LocateStartRecord();
     if (TDSPKeyValueList* memory = DSPKeyValueList())
         memory->Locate(*m_ds);
     setFilterPanelVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
@@ -397,10 +397,18 @@ void TTableListForm::prepareOnShow() {
     m_armed = true;
 }
 
+void TTableListForm::LocateStartRecord() {
+    const QString name = RegisterState::instance().SelectedRecordName;
+    if (!name.isEmpty() && m_ds->hasField(m_def.nameField))
+        m_ds->locate(QStringList{m_def.nameField}, QVariantList{name}, db::LocateOption::PartialKey);
+}
+
 void TTableListForm::hideEvent(QHideEvent* e) {
     TFParent::hideEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         m_armed = false;
+        m_reshow = true;
+    }
 }
 
 void TTableListForm::setFilterPanelVisible(bool on) {

@@ -80,7 +80,8 @@ public:
     bool CopyRecord();
     bool EditRecord();
     bool DeleteRecord();
-    bool SelectRecord();
+    // Select: the record goes to the shared picker values and the window closes.
+    virtual bool SelectRecord();
     void PrintGrid();
     void FitColumns();
     void FitCurrentColumn();
@@ -122,6 +123,9 @@ protected:
     virtual bool ShowEditor();
     // Runs after every filtering.
     virtual void AfterFilter() {}
+    // A picker being shown goes to its start record (before the remembered one): by default
+    // the first record whose name begins with SelectedRecordName.
+    virtual void LocateStartRecord();
 
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -163,6 +167,7 @@ private:
     QCheckBox* m_auto = nullptr;
     bool m_armed = false;   // the "авто" box filters (set at the end of showing)
     bool m_shown = false;
+    bool m_reshow = false;  // hidden by the program: the next showing prepares the list again
     bool m_multiSelect = false;
     bool m_syncing = false;
     int m_sortColumn = -1;

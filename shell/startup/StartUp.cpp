@@ -212,6 +212,9 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
     default: break;
     }
 
+    // 5: choosing a region no longer leads straight to the settlements.
+    RegisterState::instance().RegionPickOpensSettlements = false;
+
     // 7: the splash goes.
     if (g_splash) {
         g_splash->hide();

@@ -1,0 +1,242 @@
+#include "institutions/dictionaries/TerritoryLists.h"
+
+#include "core/db/DataSet.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/RecordRights.h"
+#include "core/state/RegisterState.h"
+#include "institutions/dictionaries/Settlements.h"
+#include "shell/framework/RecordSelect.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace vc {
+
+namespace {
+
+std::function<bool()>& universalQuery() {
+    static std::function<bool()> q;
+    return q;
+}
+
+// New, Copy, Edit and Delete.
+void enableChanges(TTableListForm& list, bool on) {
+    for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        if (QAction* a = list.Action(QString::fromLatin1(name)))
+            a->setEnabled(on);
+}
+
+// Lists that open as pickers while the universal report's window exists.
+void universalPickMode(TTableListForm& list) {
+    if (UniversalReportWindowExists())
+        list.SetPickerMode(true);
+}
+void universalRights(TTableListForm& list) {
+    if (UniversalReportWindowExists())
+        enableChanges(list, false);
+}
+
+bool locateCode(db::DataSet& ds, const QString& field, int code) {
+    return ds.locate(QStringList{field}, QVariantList{code});
+}
+
+void remember(db::DataSet& ds) {
+    if (TDSPKeyValueList* memory = DSPKeyValueList())
+        memory->Add(ds);
+}
+
+// "Записи відсутні!" for an empty list (silent while the universal report is open when `quiet`).
+bool hasRows(db::DataSet& ds, bool quietForUniversal) {
+    if (ds.isOpen() && !ds.isEmpty())
+        return true;
+    if (!(quietForUniversal && UniversalReportWindowExists()))
+        ShowWarning(QCoreApplication::translate("TableDef", "Записи відсутні!"));
+    return false;
+}
+
+// Shows PRIZNAK of a district as its kind's text.
+class KindDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override {
+        return TFormDic_Rayon_Ustan::KindText(value);
+    }
+};
+
+} // namespace
+
+void SetUniversalReportWindowQuery(std::function<bool()> query) { universalQuery() = std::move(query); }
+
+bool UniversalReportWindowExists() { return universalQuery() && universalQuery()(); }
+
+// --- regions
+
+TFormDic_Oblast::TFormDic_Oblast(QWidget* parent) : TTableListForm(FormDic_Oblast(), parent) {}
+
+void TFormDic_Oblast::showEvent(QShowEvent* e) {
+    universalPickMode(*this);
+    TTableListForm::showEvent(e);
+    // Regions are changed only with system codes allowed, whatever else.
+    enableChanges(*this, AllowSystemCodes && !UniversalReportWindowExists());
+}
+
+void TFormDic_Oblast::LocateStartRecord() {
+    const int start = RegisterState::instance().LocateRegionId;
+    if (start != picker::NoRestriction)
+        locateCode(d_s(), QStringLiteral("DIC_OBLAST_ID"), start);
+}
+
+bool TFormDic_Oblast::SelectRecord() {
+    db::DataSet& ds = d_s();
+    if (!hasRows(ds, false))
+        return false;
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
+    s.SelectedRegionName = ds.asString(QStringLiteral("NAZVA"));
+    remember(ds);
+    accept();
+    if (s.RegionPickOpensSettlements) {
+        // Straight on to the settlements of the chosen region.
+        s.SelectedDistrictId = picker::NothingChosen;
+        s.LocateRecordId = picker::NothingChosen;
+        s.SelectedPlaceRegionName = s.SelectedRegionName;
+        s.SelectedParentName.clear();
+        TCommandDispatcher::instance().RunTarget(QStringLiteral("TFormDic_Nas_Punkt"), this, true);
+    }
+    return true;
+}
+
+// --- groups
+
+TFormDic_Gruppa::TFormDic_Gruppa(QWidget* parent) : TParentDictionaryForm(FormDic_Gruppa(), parent) {}
+
+void TFormDic_Gruppa::showEvent(QShowEvent* e) {
+    universalPickMode(*this);
+    TParentDictionaryForm::showEvent(e);
+    universalRights(*this);
+}
+
+void TFormDic_Gruppa::LocateStartRecord() {
+    const int start = RegisterState::instance().LocateGroupId;
+    if (start != picker::NothingChosen)
+        locateCode(d_s(), QStringLiteral("DIC_GRUPPA_ID"), start);
+}
+
+bool TFormDic_Gruppa::SelectRecord() {
+    db::DataSet& ds = d_s();
+    if (!hasRows(ds, false))
+        return false;
+    RegisterState& s = RegisterState::instance();
+    s.SelectedGroupId = ds.asInt(QStringLiteral("DIC_GRUPPA_ID"));
+    s.SelectedRecordId = s.SelectedGroupId;
+    s.SelectedParentName = ds.asString(QStringLiteral("NAZVA"));
+    s.SelectedRecordName = s.SelectedParentName;
+    remember(ds);
+    accept();
+    return true;
+}
+
+// --- districts
+
+TFormDic_Rayon_Ustan::TFormDic_Rayon_Ustan(QWidget* parent) : TParentDictionaryForm(FormDic_Rayon_Ustan(), parent) {
+    // "Ознака" shows the kind's text.
+    for (int c = 0; c < Def().columns.size(); ++c)
+        if (Def().columns.at(c).field == QLatin1String("PRIZNAK"))
+            RxDBGrid1()->setItemDelegateForColumn(c, new KindDelegate(RxDBGrid1()));
+}
+
+QString TFormDic_Rayon_Ustan::KindText(const QVariant& priznak) {
+    bool ok = false;
+    const int kind = priznak.toInt(&ok);
+    if (!priznak.isValid() || !ok)
+        return {};
+    if (kind == 0)
+        return QCoreApplication::translate("TableDef", "Адміністративний район");
+    if (kind == 1)
+        return QCoreApplication::translate("TableDef", "Місто обласного підпорядкування");
+    return {};
+}
+
+void TFormDic_Rayon_Ustan::showEvent(QShowEvent* e) {
+    universalPickMode(*this);
+    TParentDictionaryForm::showEvent(e);
+    universalRights(*this);
+}
+
+void TFormDic_Rayon_Ustan::LocateStartRecord() {
+    const int start = RegisterState::instance().LocateDistrictId;
+    if (start != picker::NothingChosen)
+        locateCode(d_s(), QStringLiteral("DIC_RAYON_USTAN_ID"), start);
+}
+
+bool TFormDic_Rayon_Ustan::SelectRecord() {
+    db::DataSet& ds = d_s();
+    if (!hasRows(ds, true))
+        return false;
+    RegisterState& s = RegisterState::instance();
+    s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
+    s.SelectedRecordId = s.SelectedDistrictId;
+    s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
+    s.SelectedParentName = s.SelectedRecordName; // the settlement lists show the district's name
+    SelectedDistrictKind() = ds.asInt(QStringLiteral("PRIZNAK"));
+    remember(ds);
+    accept();
+    return true;
+}
+
+// --- settlements of a district
+
+TFormDic_Nas_Punkt_S::TFormDic_Nas_Punkt_S(QWidget* parent) : TParentDictionaryForm(FormDic_Nas_Punkt_S(), parent) {}
+
+bool TFormDic_Nas_Punkt_S::SelectRecord() {
+    db::DataSet& ds = d_s();
+    if (!hasRows(ds, true))
+        return false;
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
+    s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
+    s.SelectedRecordId = ds.asInt(QStringLiteral("DIC_NAS_PUNKT_ID"));
+    s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
+    s.SelectedTerritoryName = s.SelectedRecordName;
+    remember(ds);
+    accept();
+    return true;
+}
+
+TTableEditForm* TFormDic_Nas_Punkt_S::CreateEditor() {
+    // The settlement stays in the listed region and district.
+    return new TFormDic_Nas_PunktEd(d_s(), false, Context(), this);
+}
+
+// --- registration
+
+void RegisterTerritoryLists() {
+    auto owner = [] { return TCommandDispatcher::instance().OwnerWindow(); };
+    auto lend = [owner](const char* cls, auto make) {
+        RegisterListWindow(QString::fromLatin1(cls), [owner, make](bool asPicker) {
+            std::unique_ptr<QDialog> w = make(owner());
+            if (auto* list = qobject_cast<TTableListForm*>(w.get()))
+                list->SetPickerMode(asPicker);
+            return w;
+        });
+    };
+    lend("TFormDic_Oblast", [](QWidget* p) { return std::unique_ptr<QDialog>(new TFormDic_Oblast(p)); });
+    lend("TFormDic_Gruppa", [](QWidget* p) { return std::unique_ptr<QDialog>(new TFormDic_Gruppa(p)); });
+    lend("TFormDic_Territoriy",
+         [](QWidget* p) { return std::unique_ptr<QDialog>(new TParentDictionaryForm(FormDic_Territoriy(), p)); });
+    lend("TFormDic_Rayon_Ustan", [](QWidget* p) { return std::unique_ptr<QDialog>(new TFormDic_Rayon_Ustan(p)); });
+    lend("TFormDic_Nas_Punkt_S", [](QWidget* p) { return std::unique_ptr<QDialog>(new TFormDic_Nas_Punkt_S(p)); });
+    // The settlement window; a true argument opens it as a picker.
+    TCommandDispatcher::instance().RegisterTarget(
+        QStringLiteral("TFormDic_Nas_Punkt"), [owner](QObject*, const QVariant& argument) {
+            TFormDic_Nas_Punkt w(owner());
+            w.SetPickerMode(argument.toBool());
+            w.exec();
+        });
+}
+
+} // namespace vc

@@ -1,0 +1,75 @@
+#pragma once
+// The list windows of the territory dictionaries with rules of their own: the region list, the
+// groups and districts of a region and the settlements of a district. As pickers they write the
+// shared register values their callers (and the main window's drill-down chains) read:
+//  - regions: the region of CurrentInstitution (SelectedRegionId) and SelectedRegionName;
+//  - groups: SelectedGroupId, SelectedRecordId, SelectedParentName, SelectedRecordName;
+//  - districts: SelectedDistrictId, SelectedRecordId, SelectedRecordName, SelectedParentName and
+//    SelectedDistrictKind;
+//  - settlements of a district: the region, SelectedDistrictId, SelectedRecordId and
+//    SelectedTerritoryName.
+// Shown as pickers they start on LocateRegionId (-11: none), LocateGroupId or LocateDistrictId
+// (-1: none), then on the record remembered by the selection memory.
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+
+#include <functional>
+
+namespace vc {
+
+// Whether the universal report's window exists. The region, group and district lists then open
+// as pickers with New, Copy, Edit and Delete disabled, and the settlement lists keep quiet about
+// a wrong choice. Unset: never.
+void SetUniversalReportWindowQuery(std::function<bool()> query);
+bool UniversalReportWindowExists();
+
+class TFormDic_Oblast : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Oblast(QWidget* parent = nullptr);
+    bool SelectRecord() override;
+
+protected:
+    void LocateStartRecord() override;
+    void showEvent(QShowEvent* e) override;
+};
+
+class TFormDic_Gruppa : public TParentDictionaryForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Gruppa(QWidget* parent = nullptr);
+    bool SelectRecord() override;
+
+protected:
+    void LocateStartRecord() override;
+    void showEvent(QShowEvent* e) override;
+};
+
+class TFormDic_Rayon_Ustan : public TParentDictionaryForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Rayon_Ustan(QWidget* parent = nullptr);
+    bool SelectRecord() override;
+    // The text of a district's kind: "Адміністративний район", "Місто обласного
+    // підпорядкування"; empty for another value.
+    static QString KindText(const QVariant& priznak);
+
+protected:
+    void LocateStartRecord() override;
+    void showEvent(QShowEvent* e) override;
+};
+
+class TFormDic_Nas_Punkt_S : public TParentDictionaryForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Nas_Punkt_S(QWidget* parent = nullptr);
+    bool SelectRecord() override;
+
+protected:
+    TTableEditForm* CreateEditor() override;
+};
+
+// Lends the lists to the main window: the chains "Область, район, населений пункт" and
+// "Область, група, територія" and the settlement window's command.
+void RegisterTerritoryLists();
+
+} // namespace vc
