@@ -507,14 +507,14 @@ bool TFormDic_PodrazdEd::CheckRecord() {
     ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QVariant() : QVariant(code));
 
     if (m_tabs->currentIndex() == 0) {
-        if (ds.asString(QStringLiteral("F20")) == QLatin1String("так") &&
+        if (ds.asString(QStringLiteral("F20")) == QStringLiteral("так") &&
             ds.asString(QStringLiteral("BUD_HOZ")) == QLatin1String("1") &&
             !AskYesNo(tr_("Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
                           "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\n"
                           "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
             return false;
-        if (ds.asString(QStringLiteral("FIZ_KAB")) == QLatin1String("так") &&
-            ds.asString(QStringLiteral("PRIYOM")) == QLatin1String("так") &&
+        if (ds.asString(QStringLiteral("FIZ_KAB")) == QStringLiteral("так") &&
+            ds.asString(QStringLiteral("PRIYOM")) == QStringLiteral("так") &&
             !AskYesNo(tr_("Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
                           "приймальним відділенням?")))
             return false;
