@@ -19,6 +19,7 @@
 #include "institutions/podrazd/SubdivisionTickModel.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
+#include "shell/mainwindow/MainWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -290,6 +291,40 @@ private slots:
         SetDocumentOpener(previous);
         QVERIFY2(opened.endsWith("Doc/Оплата праці. Тарифікація.doc"), qPrintable(opened));
         QVERIFY(w.isVisible());
+        w.reject();
+    }
+
+    // The "&ADMIN" menu follows the main window: "Звіти" and "Таблиці" as shown there, the menu
+    // itself with "Таблиці"; without a main window it stays hidden.
+    void adminMenuMirrorsMain_data() {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("no main window") << false << false << false;
+        QTest::newRow("administrator") << true << true << true;
+        QTest::newRow("other user") << true << false << false;
+        QTest::newRow("tables only") << true << false << true;
+        QTest::newRow("reports only") << true << true << false;
+    }
+    void adminMenuMirrorsMain() {
+        QFETCH(bool, mainWindow);
+        QFETCH(bool, reports);
+        QFETCH(bool, tables);
+        std::unique_ptr<TFMain> main;
+        if (mainWindow) {
+            main = std::make_unique<TFMain>();
+            main->SetActionVisible("N91z", reports);
+            main->SetActionVisible("N110z", tables);
+        }
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        auto* admin = w.findChild<QMenu*>("AdminMenu");
+        QVERIFY(admin);
+        QCOMPARE(admin->menuAction()->isVisible(), tables);
+        QCOMPARE(w.findChild<QMenu*>("N91z")->menuAction()->isVisible(), reports);
+        QCOMPARE(w.findChild<QMenu*>("N110z")->menuAction()->isVisible(), tables);
+        QVERIFY(w.findChild<QAction*>("N92z"));
+        QVERIFY(w.findChild<QAction*>("n112z"));
         w.reject();
     }
 };
