@@ -893,6 +893,7 @@ bool TFormDic_Podrazd::delete_record(db::DataSet& ds, QLabel* countLabel) {
 // --- registration
 
 void RegisterSubdivisionRegister() {
+    RegisterSubdivisionAccessHooks();
     TCommandDispatcher::instance().RegisterRegisterWindow(2, [] {
         auto* w = new TFormDic_Podrazd();
         w->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -227,7 +227,8 @@ private:
     QString m_code;
 };
 
-// Registers the subdivision register as register 2 of the main window's dispatcher.
+// Registers the subdivision register as register 2 of the main window's dispatcher, and the
+// scheduler's subdivision access for the start-up and the worker picker.
 void RegisterSubdivisionRegister();
 
 } // namespace vc

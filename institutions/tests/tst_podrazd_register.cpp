@@ -20,6 +20,8 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/startup/StartUp.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -245,6 +247,41 @@ private slots:
         access.Clear();
         QCOMPARE(access.GetCondition("podr.", "", true), QString(" and (0 = 1) "));
         QCOMPARE(access.GetCondition("podr.", "", false), QString());
+    }
+
+    // Registered with the register: the start-up loads a scheduler's list, and the worker
+    // picker's condition restricts a scheduler to it (nothing allowed with an empty list).
+    void accessHooks() {
+        RegisterSubdivisionRegister();
+        TSubdivisionAccess& access = TSubdivisionAccess::GetInstance();
+        access.Clear();
+        access.Add({key(1), 1});
+        access.Add({key(2), 1});
+        access.Store(*m_db, "SCHEDULER1");
+        access.Clear();
+        QVERIFY(StartupHooks().loadSubdivisionAccess);
+        StartupHooks().loadSubdivisionAccess("scheduler1");
+        QCOMPARE(access.Count(), 2);
+        const SubdivisionAccessCondition condition = SetSubdivisionAccessCondition({});
+        SetSubdivisionAccessCondition(condition);
+        QVERIFY(condition);
+        auto allowed = [&](const QString& where) {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            db::Query q(*m_db, tr);
+            q.prepare("select list(podr.nazva, '|') from dic_podrazd podr where 1 = 1 " + where);
+            const QStringList names = q.scalar().toString().split('|', Qt::SkipEmptyParts);
+            tr.commit();
+            QStringList sorted = names;
+            sorted.sort();
+            return sorted;
+        };
+        QCOMPARE(allowed(condition("podr.")), (QStringList{"Поліклініка", "Терапія"}));
+        db::ConnectParams params = m_db->params();
+        params.role = "scheduler";
+        const db::Database schedulerConnection(params);
+        access.Clear();
+        QCOMPARE(allowed(SubdivisionAccessConditionFor(schedulerConnection, "podr.")), QStringList{});
+        QCOMPARE(allowed(condition("podr.")).size(), 4); // other roles: no restriction
     }
 
     void menuCommands_data() {
