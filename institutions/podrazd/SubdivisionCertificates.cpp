@@ -10,6 +10,7 @@
 #include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionCertificateData.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vc::podrazd {
@@ -161,10 +163,30 @@ TFormReg_Podrazd_Sert::TFormReg_Podrazd_Sert(db::Database& db, db::Transaction& 
     vidFilter->setChecked(true);
     connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
 
+    // The switches and the columns are kept in the layout file under the window's name.
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddCheckable(panel);
+    m_storage->AddCheckable(vidFilter);
+    m_storage->AddCheckable(m_auto);
+    m_storage->AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
+    {
+        const QSignalBlocker b(m_auto); // the first filtering follows
+        m_storage->RestoreFormPlacement();
+    }
+    m_bar->setVisible(panel->isChecked());
+    m_panel->setVisible(vidFilter->isChecked());
+
     Filter();
 }
 
-TFormReg_Podrazd_Sert::~TFormReg_Podrazd_Sert() = default;
+TFormReg_Podrazd_Sert::~TFormReg_Podrazd_Sert() {
+    try {
+        m_storage->SaveFormPlacement();
+    } catch (const std::exception&) {
+        // an unwritable layout file loses the switches, nothing else
+    }
+}
 
 void TFormReg_Podrazd_Sert::keyPressEvent(QKeyEvent* e) {
     // Embedded in a page, Esc and Enter belong to the window around the list.
@@ -319,6 +341,9 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
     form->addRow(tr_("Орган з атестації"), body);
     for (QWidget* w : std::initializer_list<QWidget*>{issued, validTo, series, number, body})
         m_controls.insert(w->objectName(), w);
+    // Leaving a date box checks its date (the check reports a wrong one itself).
+    issued->installEventFilter(this);
+    validTo->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -384,7 +409,18 @@ bool TFormReg_Podrazd_SertEd::Save() {
     return true;
 }
 
+bool TFormReg_Podrazd_SertEd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && !m_closing && isVisible())
+        if (auto* d = qobject_cast<TDateEdit*>(watched))
+            QTimer::singleShot(0, this, [this, d] {
+                if (!m_closing && isVisible())
+                    IsDateEditWrong(d);
+            });
+    return TFParentEd::eventFilter(watched, e);
+}
+
 void TFormReg_Podrazd_SertEd::done(int result) {
+    m_closing = true;
     // Whatever was not stored disappears.
     if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert)
         m_ds.cancel();

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace vc {
 class TDateEdit;
+class TFormStorage;
 namespace db {
 class Database;
 class Transaction;
@@ -87,6 +88,7 @@ private:
     QLineEdit* m_series = nullptr;
     QLineEdit* m_number = nullptr;
     QCheckBox* m_auto = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
 };
 
 class TFormReg_Podrazd_SertEd : public TFParentEd {
@@ -101,6 +103,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void store();
@@ -109,6 +112,7 @@ private:
     TSubdivisionKey m_key;
     QHash<QString, QWidget*> m_controls;
     bool m_saved = false;
+    bool m_closing = false;
 };
 
 } // namespace vc::podrazd

@@ -210,6 +210,54 @@ private slots:
         QCOMPARE(stored(3), QStringList{});
     }
 
+    // Leaving a date box with an impossible date says so at once; a correct date passes quietly.
+    void leavingWrongDateWarns() {
+        test::MessageRecorder messages;
+        TFormReg_Podrazd_Sert list(*m_db, *m_tr, sub(3));
+        list.runEditor = [&](TFormReg_Podrazd_SertEd& e) {
+            e.show();
+            QVERIFY(QTest::qWaitForWindowActive(&e));
+            QWidget* issued = e.ControlOf("SERT_DATE_FROM");
+            issued->setFocus();
+            e.SetText("SERT_DATE_FROM", "01.05.2024");
+            e.ControlOf("SERT_NOM")->setFocus();
+            QTest::qWait(20);
+            QVERIFY(messages.requests.isEmpty());
+            QWidget* to = e.ControlOf("SERT_DATE_TO");
+            to->setFocus();
+            e.SetText("SERT_DATE_TO", "31.02.2029");
+            e.ControlOf("SERT_NOM")->setFocus();
+            QTRY_VERIFY(messages.saw("Некоректна дата"));
+            QCOMPARE(e.focusWidget(), to);
+            messages.clear();
+            e.reject();
+            QVERIFY(messages.requests.isEmpty()); // closing checks nothing
+        };
+        list.NewRecord();
+    }
+
+    // The tool bar, filter panel and "авто" switches are kept for the next list.
+    void switchesKept() {
+        {
+            TFormReg_Podrazd_Sert list(*m_db, *m_tr, sub(1));
+            list.Action("VidFilterZ")->setChecked(false);
+            list.AutoBox()->setChecked(false);
+        }
+        {
+            TFormReg_Podrazd_Sert list(*m_db, *m_tr, sub(1));
+            QVERIFY(!list.Action("VidFilterZ")->isChecked());
+            QVERIFY(list.Action("VidPanelZ")->isChecked());
+            QVERIFY(!list.AutoBox()->isChecked());
+            QCOMPARE(list.d_s().recordCount(), 2);
+            list.BodyEdit()->setText("міська"); // without "авто" typing does not filter
+            QCOMPARE(list.d_s().recordCount(), 2);
+            list.Action("FilterZ")->trigger();
+            QCOMPARE(list.d_s().recordCount(), 1);
+            list.Action("VidFilterZ")->setChecked(true);
+            list.AutoBox()->setChecked(true);
+        }
+    }
+
     // New, copy, edit, cancel and delete through the list and its editor; identifiers are counted
     // per subdivision.
     void newCopyEditDelete() {
