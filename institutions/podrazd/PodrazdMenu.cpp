@@ -3,6 +3,7 @@
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
@@ -154,13 +155,30 @@ void BuildPodrazdMenu(QMenuBar* bar, QDialog* window, const TPodrazdMenuOwn& own
             if (own.renumber)
                 m->addAction(own.renumber);
         } else if (caption == QStringLiteral("ADMIN")) {
-            m->menuAction()->setVisible(false); // the main window's role gating decides
+            m->setObjectName(QStringLiteral("AdminMenu"));
+            m->menuAction()->setVisible(false); // the main window's role gating decides at showing
         }
     }
     QAction* exit = bar->addAction(QObject::tr("Вихід"));
     exit->setObjectName(QStringLiteral("ExitZ"));
     exit->setToolTip(QObject::tr("Вихід з програми"));
     QObject::connect(exit, &QAction::triggered, window, [window] { RunPodrazdMenuCommand(QStringLiteral("ExitZ"), window); });
+}
+
+void MirrorPodrazdAdminMenu(QMenuBar* bar) {
+    const TFMain* main = TFMain::Instance();
+    auto shownInMain = [main](const char* name) {
+        const QAction* a = main ? main->Action(QLatin1String(name)) : nullptr;
+        return a && a->isVisible();
+    };
+    const bool reports = shownInMain("N91z");
+    const bool tables = shownInMain("N110z");
+    if (QMenu* m = bar->findChild<QMenu*>(QStringLiteral("N91z")))
+        m->menuAction()->setVisible(reports);
+    if (QMenu* m = bar->findChild<QMenu*>(QStringLiteral("N110z")))
+        m->menuAction()->setVisible(tables);
+    if (QMenu* m = bar->findChild<QMenu*>(QStringLiteral("AdminMenu")))
+        m->menuAction()->setVisible(tables);
 }
 
 void ShowPodrazdCommandMenus(QMenuBar* bar, bool on) {

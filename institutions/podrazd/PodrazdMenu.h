@@ -32,5 +32,9 @@ struct TPodrazdMenuOwn {
 void BuildPodrazdMenu(QMenuBar* bar, QDialog* window, const TPodrazdMenuOwn& own);
 // Shows or hides the menus whose commands close the window ("Реєстр", "Документи", "Сервіс").
 void ShowPodrazdCommandMenus(QMenuBar* bar, bool on);
+// The "&ADMIN" menu as the main window shows it: "Звіти" (N91z) and "Таблиці" (N110z) take the
+// visibility of the main window's entries, and the menu is visible exactly when "Таблиці" is.
+// Without a main window everything stays hidden.
+void MirrorPodrazdAdminMenu(QMenuBar* bar);
 
 } // namespace vc

@@ -5,7 +5,11 @@
 #include "core/db/Transaction.h"
 #include "core/keys/SelectionLists.h"
 #include "core/log/Log.h"
+#include "core/objects/DefaultTransaction.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "shell/mainwindow/RoleGating.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/startup/StartUp.h"
 
 #include <exception>
 
@@ -73,6 +77,20 @@ QString TSubdivisionAccess::GetCondition(const QString& aprefix, const QString& 
     for (const TSubdivisionKey& k : m_keys)
         parts << QStringLiteral("(") + TSubdivisionUtil::GetCondition(k, aprefix, apostfix, false) + QStringLiteral(")");
     return QStringLiteral(" and (") + parts.join(QStringLiteral(" or ")) + QStringLiteral(")");
+}
+
+QString SubdivisionAccessConditionFor(const db::Database& database, const QString& prefix) {
+    const bool scheduler =
+        database.params().role.compare(QLatin1String(kSchedulerRole), Qt::CaseInsensitive) == 0;
+    return TSubdivisionAccess::GetInstance().GetCondition(prefix, QString(), scheduler);
+}
+
+void RegisterSubdivisionAccessHooks() {
+    StartupHooks().loadSubdivisionAccess = [](const QString& user) {
+        TSubdivisionAccess::GetInstance().Load(requireMainConnection(), user); // a failure is logged by Load
+    };
+    SetSubdivisionAccessCondition(
+        [](const QString& prefix) { return SubdivisionAccessConditionFor(requireMainConnection(), prefix); });
 }
 
 } // namespace vc

@@ -39,4 +39,11 @@ private:
     QList<TSubdivisionKey> m_keys;
 };
 
+// The scheduler role's restriction for the rest of the program: the start-up loads the logged-on
+// scheduler's list over the main connection, and the worker picker gets the list's condition
+// (no restriction for other roles with an empty list).
+void RegisterSubdivisionAccessHooks();
+// The worker picker's condition over `database`'s role.
+QString SubdivisionAccessConditionFor(const db::Database& database, const QString& prefix);
+
 } // namespace vc

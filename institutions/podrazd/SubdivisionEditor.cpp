@@ -11,6 +11,7 @@
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/PriorityCodes.h"
+#include "institutions/podrazd/SubdivisionCertificates.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/declension/AlterForm.h"
@@ -478,33 +479,9 @@ void TFormDic_PodrazdEd::tabChanging(int index) {
         m_certList = nullptr;
         RunGuarded(this, [this] {
             db::DataSet& row = DataSet();
-            auto* list = new QDialog(m_attestation);
-            list->setObjectName(QStringLiteral("TFormReg_Podrazd_Sert"));
+            auto* list = new podrazd::TFormReg_Podrazd_Sert(row.database(), row.transaction(),
+                                                            podrazd::RowSubdivisionKey(row), m_attestation);
             list->setWindowFlags(Qt::Widget);
-            auto* certs = new db::DataSet(row.database(), row.transaction(), list);
-            certs->setSelectSql(QStringLiteral(
-                "select sert.* from reg_podrazd_sert sert where sert.dic_oblast_id = :r and sert.gruppa = :g and "
-                "sert.territoriy = :t and sert.nom_ustan = :u and sert.dic_podrazd_id = :s order by sert.sert_date_from"));
-            const TSubdivisionKey key = podrazd::RowSubdivisionKey(row);
-            certs->setParam(QStringLiteral("r"), key.Institution.Region);
-            certs->setParam(QStringLiteral("g"), key.Institution.Group);
-            certs->setParam(QStringLiteral("t"), key.Institution.Territory);
-            certs->setParam(QStringLiteral("u"), key.Institution.Institution);
-            certs->setParam(QStringLiteral("s"), key.Subdivision);
-            certs->open();
-            auto* model = new db::DataSetModel(certs, list);
-            model->setReadOnly(true);
-            model->setColumns({{QStringLiteral("SERT_DATE_FROM"), tr_("Дата видачі свідоцтва"), 100, QStringLiteral("dd.MM.yyyy")},
-                               {QStringLiteral("SERT_DATE_TO"), tr_("Термін дії свідоцтва до"), 100, QStringLiteral("dd.MM.yyyy")},
-                               {QStringLiteral("SERT_SER"), tr_("серія"), 60},
-                               {QStringLiteral("SERT_NOM"), tr_("№"), 80},
-                               {QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"), 200}});
-            auto* grid = new QTableView(list);
-            grid->setObjectName(QStringLiteral("RxDBGrid1"));
-            grid->setModel(model);
-            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            auto* l = new QVBoxLayout(list);
-            l->addWidget(grid);
             m_attestation->layout()->addWidget(list);
             list->show();
             m_certList = list;
@@ -530,14 +507,14 @@ bool TFormDic_PodrazdEd::CheckRecord() {
     ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QVariant() : QVariant(code));
 
     if (m_tabs->currentIndex() == 0) {
-        if (ds.asString(QStringLiteral("F20")) == QLatin1String("так") &&
+        if (ds.asString(QStringLiteral("F20")) == QStringLiteral("так") &&
             ds.asString(QStringLiteral("BUD_HOZ")) == QLatin1String("1") &&
             !AskYesNo(tr_("Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
                           "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\n"
                           "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
             return false;
-        if (ds.asString(QStringLiteral("FIZ_KAB")) == QLatin1String("так") &&
-            ds.asString(QStringLiteral("PRIYOM")) == QLatin1String("так") &&
+        if (ds.asString(QStringLiteral("FIZ_KAB")) == QStringLiteral("так") &&
+            ds.asString(QStringLiteral("PRIYOM")) == QStringLiteral("так") &&
             !AskYesNo(tr_("Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
                           "приймальним відділенням?")))
             return false;

@@ -406,6 +406,7 @@ void TFormDic_Podrazd::prepareOnShow() {
         Action(QLatin1String(name))->setEnabled(changes);
     m_menuBar->setVisible(!scheduler);
     ShowPodrazdCommandMenus(m_menuBar, !IsPickerMode());
+    MirrorPodrazdAdminMenu(m_menuBar);
     {
         m_clearing = true;
         for (QLineEdit* e : {m_code, m_name, m_institution, m_certFrom, m_certTo, m_certNumber, m_body})
@@ -892,6 +893,7 @@ bool TFormDic_Podrazd::delete_record(db::DataSet& ds, QLabel* countLabel) {
 // --- registration
 
 void RegisterSubdivisionRegister() {
+    RegisterSubdivisionAccessHooks();
     TCommandDispatcher::instance().RegisterRegisterWindow(2, [] {
         auto* w = new TFormDic_Podrazd();
         w->setAttribute(Qt::WA_DeleteOnClose, false);

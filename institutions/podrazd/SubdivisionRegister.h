@@ -41,7 +41,8 @@ namespace vc {
 class TSelectedSubdivisionList;
 namespace podrazd {
 class TSubdivisionTickModel;
-}
+class TFormReg_Podrazd_Sert;
+} // namespace podrazd
 
 // The description of the subdivision editor's plain fields.
 const TTableDef& FormDic_Podrazd();
@@ -179,6 +180,9 @@ public:
     void ApplyAddressMode();
     // The financing or type changed: the form-20 mark follows them.
     void FinancingChanged();
+    // The page control and the certificate list of the "Атестація" page (null until shown).
+    QTabWidget* Tabs() const { return m_tabs; }
+    podrazd::TFormReg_Podrazd_Sert* CertificateList() const { return m_certList; }
 
 protected:
     void PrepareEditor() override;
@@ -202,7 +206,7 @@ private:
     QToolButton* m_settlementButton = nullptr;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_attestation = nullptr;
-    QDialog* m_certList = nullptr;
+    podrazd::TFormReg_Podrazd_Sert* m_certList = nullptr;
     int m_lastTab = 0;
     bool m_loading = false;
 };
@@ -223,7 +227,8 @@ private:
     QString m_code;
 };
 
-// Registers the subdivision register as register 2 of the main window's dispatcher.
+// Registers the subdivision register as register 2 of the main window's dispatcher, and the
+// scheduler's subdivision access for the start-up and the worker picker.
 void RegisterSubdivisionRegister();
 
 } // namespace vc

@@ -19,6 +19,9 @@
 #include "institutions/podrazd/SubdivisionTickModel.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/startup/StartUp.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -246,6 +249,41 @@ private slots:
         QCOMPARE(access.GetCondition("podr.", "", false), QString());
     }
 
+    // Registered with the register: the start-up loads a scheduler's list, and the worker
+    // picker's condition restricts a scheduler to it (nothing allowed with an empty list).
+    void accessHooks() {
+        RegisterSubdivisionRegister();
+        TSubdivisionAccess& access = TSubdivisionAccess::GetInstance();
+        access.Clear();
+        access.Add({key(1), 1});
+        access.Add({key(2), 1});
+        access.Store(*m_db, "SCHEDULER1");
+        access.Clear();
+        QVERIFY(StartupHooks().loadSubdivisionAccess);
+        StartupHooks().loadSubdivisionAccess("scheduler1");
+        QCOMPARE(access.Count(), 2);
+        const SubdivisionAccessCondition condition = SetSubdivisionAccessCondition({});
+        SetSubdivisionAccessCondition(condition);
+        QVERIFY(condition);
+        auto allowed = [&](const QString& where) {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            db::Query q(*m_db, tr);
+            q.prepare("select list(podr.nazva, '|') from dic_podrazd podr where 1 = 1 " + where);
+            const QStringList names = q.scalar().toString().split('|', Qt::SkipEmptyParts);
+            tr.commit();
+            QStringList sorted = names;
+            sorted.sort();
+            return sorted;
+        };
+        QCOMPARE(allowed(condition("podr.")), (QStringList{"Поліклініка", "Терапія"}));
+        db::ConnectParams params = m_db->params();
+        params.role = "scheduler";
+        const db::Database schedulerConnection(params);
+        access.Clear();
+        QCOMPARE(allowed(SubdivisionAccessConditionFor(schedulerConnection, "podr.")), QStringList{});
+        QCOMPARE(allowed(condition("podr.")).size(), 4); // other roles: no restriction
+    }
+
     void menuCommands_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("registerCode");
@@ -290,6 +328,40 @@ private slots:
         SetDocumentOpener(previous);
         QVERIFY2(opened.endsWith("Doc/Оплата праці. Тарифікація.doc"), qPrintable(opened));
         QVERIFY(w.isVisible());
+        w.reject();
+    }
+
+    // The "&ADMIN" menu follows the main window: "Звіти" and "Таблиці" as shown there, the menu
+    // itself with "Таблиці"; without a main window it stays hidden.
+    void adminMenuMirrorsMain_data() {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("no main window") << false << false << false;
+        QTest::newRow("administrator") << true << true << true;
+        QTest::newRow("other user") << true << false << false;
+        QTest::newRow("tables only") << true << false << true;
+        QTest::newRow("reports only") << true << true << false;
+    }
+    void adminMenuMirrorsMain() {
+        QFETCH(bool, mainWindow);
+        QFETCH(bool, reports);
+        QFETCH(bool, tables);
+        std::unique_ptr<TFMain> main;
+        if (mainWindow) {
+            main = std::make_unique<TFMain>();
+            main->SetActionVisible("N91z", reports);
+            main->SetActionVisible("N110z", tables);
+        }
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        auto* admin = w.findChild<QMenu*>("AdminMenu");
+        QVERIFY(admin);
+        QCOMPARE(admin->menuAction()->isVisible(), tables);
+        QCOMPARE(w.findChild<QMenu*>("N91z")->menuAction()->isVisible(), reports);
+        QCOMPARE(w.findChild<QMenu*>("N110z")->menuAction()->isVisible(), tables);
+        QVERIFY(w.findChild<QAction*>("N92z"));
+        QVERIFY(w.findChild<QAction*>("n112z"));
         w.reject();
     }
 };

@@ -1,0 +1,342 @@
+// The subdivision editor: every refused input keeps the window open with its message and the
+// field concerned focused; a subdivision typed in every box is stored as typed; names with
+// apostrophes, quotes and SQL-looking text are stored unchanged.
+#include "../../shell/tests/ShellTestSupport.h"
+
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Decimal.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "core/tests/support/TestDatabase.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/ShellHooks.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+// What a test types into the editor: widget values by field, set in this order.
+using Typed = QList<std::pair<QString, QString>>;
+
+} // namespace
+
+class TstPodrazdEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<test::SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+    db::Database* m_db = nullptr;
+    TInstitutionKey m_key;
+
+    void exec(const QString& sql, QVariantMap params = {}) {
+        params["r"] = m_key.Region;
+        params["g"] = m_key.Group;
+        params["t"] = m_key.Territory;
+        params["u"] = m_key.Institution;
+        db::Transaction tr(*m_db);
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare(sql);
+        for (const QString& name : q.paramNames())
+            q.setParam(name, params.value(name.toLower()));
+        q.execute();
+        tr.commit();
+    }
+    // The stored row of the subdivision with the code, column names upper case; empty when none.
+    QVariantMap row(const QString& code) {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+                  "and prioritet = :code");
+        q.setParam("r", m_key.Region);
+        q.setParam("g", m_key.Group);
+        q.setParam("t", m_key.Territory);
+        q.setParam("u", m_key.Institution);
+        q.setParam("code", code);
+        q.execute();
+        QVariantMap out;
+        if (q.next())
+            for (const QString& f : {"DIC_PODRAZD_ID", "NAZVA", "PRIORITET", "SEPARATE", "TERVOLK_PODRAZD_ID", "ST_POL",
+                                     "BUD_HOZ", "DIC_TIP_PODRAZD_ID", "DIC_TIP_PODRAZD20_ID", "PRIZNAK",
+                                     "RESEARCH_INSTITUTE", "MED_LEVEL", "F20", "FIZ_KAB", "PRIYOM", "INTERNREPORT",
+                                     "PAYMENT", "ADDPAYMENT", "SEATPHONE", "EMAIL", "CABINET", "BUILDING_FLOOR",
+                                     "LATITUDE", "LONGITUDE", "ADDRESS_EQUAL_USTAN", "REAL_ZIP_CODE",
+                                     "REAL_DIC_TIP_STREET_ID", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"})
+                out.insert(f, q.value(f));
+        q.close();
+        tr.commit();
+        return out;
+    }
+    int count() {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare("select count(*) from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u");
+        q.setParam("r", m_key.Region);
+        q.setParam("g", m_key.Group);
+        q.setParam("t", m_key.Territory);
+        q.setParam("u", m_key.Institution);
+        const int n = q.scalar().toInt();
+        tr.commit();
+        return n;
+    }
+    void reset() {
+        exec("delete from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u");
+        exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
+             "values (:r,:g,:t,:u,1,'001','Терапія')");
+    }
+    // Puts a typed value into the editor's widget of the field (coded lists by their shown text).
+    static void put(TFormDic_PodrazdEd* ed, const QString& field, const QString& value) {
+        QWidget* w = field == "PRIORITET" ? ed->CodeEdit() : ed->Editor(field);
+        if (!w)
+            w = ed->Combo(field);
+        QVERIFY2(w, qPrintable(field));
+        w->setFocus();
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const int i = c->findText(value);
+            QVERIFY2(i >= 0 || value.isEmpty(), qPrintable(field + ": " + value));
+            c->setCurrentIndex(i);
+        } else if (auto* l = qobject_cast<TLookupEdit*>(w)) {
+            l->setValue(value.toInt());
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(value);
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            t->setPlainText(value);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(value);
+        }
+    }
+    // Opens the editor on a new subdivision of the register, types the values and presses F2.
+    // Tells whether the editor stayed open and which of its widgets had the focus then.
+    struct Outcome {
+        bool stayedOpen = false;
+        QString focused; // objectName of the focused widget
+        QWidget* focusedWidget = nullptr;
+        QWidget* expected = nullptr;
+    };
+    Outcome typeNew(const Typed& typed, const QString& focusField = {}) {
+        Outcome out;
+        TFormDic_Podrazd list(m_key);
+        list.show();
+        if (!QTest::qWaitForWindowExposed(&list))
+            return out;
+        test::OnNextModal([&](QWidget* w) {
+            auto* ed = qobject_cast<TFormDic_PodrazdEd*>(w);
+            if (!ed)
+                return;
+            QTest::qWaitForWindowActive(ed);
+            for (const auto& [field, value] : typed)
+                put(ed, field, value);
+            QTest::keyClick(ed->CodeEdit(), Qt::Key_F2);
+            if (ed->isVisible()) {
+                out.stayedOpen = true;
+                out.focusedWidget = ed->focusWidget();
+                out.focused = out.focusedWidget ? out.focusedWidget->objectName() : QString();
+                if (!focusField.isEmpty())
+                    out.expected = focusField == "PRIORITET" ? ed->CodeEdit() : ed->Editor(focusField);
+                ed->reject();
+            }
+        }, &list);
+        list.NewRecord();
+        list.reject();
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
+        m_schema = std::make_unique<test::SchemaDatabase>();
+        m_data = std::make_unique<TVellData>();
+        m_db = &m_data->pFIBDatabase();
+        m_db->setParams(m_schema->params());
+        m_db->attach();
+        {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            db::Query q(*m_db, tr);
+            q.prepare("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id");
+            m_key = {q.scalar().toInt(), 1, 1, 9};
+            tr.commit();
+        }
+        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");
+        exec("insert into dic_tip_podrazd (dic_tip_podrazd_id, nazva, f20) values (901, 'Терапевтичне відділення', 'так')");
+        exec("insert into dic_tip_podrazd20 (dic_tip_podrazd20_id, nazva) values (902, 'Стаціонарне відділення')");
+        InstallShellHooks();
+        TRegisterState::instance().CurrentInstitution = m_key;
+    }
+    void cleanupTestCase() {
+        RemoveShellHooks();
+        m_data.reset();
+    }
+
+    // Each refused input: its message, the field focused (when the check names one), nothing stored.
+    void refused_data() {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<int>("answer"); // to the question, when one is asked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString name = "Хірургія";
+        const QString codeError = "Помилка при вводі!!!\r\nЗначеня поля повинно мати інший вигляд,\r\nнаприклад: \"1.1.2\"";
+        QTest::newRow("no name") << Typed{{"PRIORITET", "5"}, {"NAZVA", ""}} << int(mrYes)
+                                 << "Ви заповнили не всі необхідні поля: Назва" << "NAZVA";
+        for (const char* code : {"1.02", "0.1", "1..2", "1234", ".1"})
+            QTest::newRow(qPrintable(QString("code %1").arg(code)))
+                << Typed{{"PRIORITET", code}, {"NAZVA", name}} << int(mrYes) << codeError << "PRIORITET";
+        QTest::newRow("duplicate code declined") << Typed{{"PRIORITET", "1"}, {"NAZVA", name}} << int(mrNo)
+                                                 << "Увага! Підрозділ з таким номером вже існує.\r\nПродовжити?"
+                                                 << "PRIORITET";
+        QTest::newRow("longitude without latitude")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", name}, {"LONGITUDE", "30.5234"}} << int(mrYes)
+            << "Якщо заповнена довгота, то повинна бути заповнена широта!" << "LATITUDE";
+        QTest::newRow("latitude without longitude")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", name}, {"LATITUDE", "50.4501"}} << int(mrYes)
+            << "Якщо заповнена широта, то повинна бути заповнена довгота!" << "LONGITUDE";
+        QTest::newRow("self-financed in form 20 declined")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", name}, {"BUD_HOZ", "госпрозрахунок"}, {"F20", "так"}} << int(mrNo)
+            << "Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне включаються в "
+               "таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\nдля повернення до "
+               "редагування виберіть - \"ні\".\r\nЗберегти?"
+            << "";
+        QTest::newRow("physiotherapy and admission declined")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", name}, {"FIZ_KAB", "так"}, {"PRIYOM", "так"}} << int(mrNo)
+            << "Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і приймальним "
+               "відділенням?"
+            << "";
+    }
+    void refused() {
+        QFETCH(Typed, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        reset();
+        test::MessageRecorder messages;
+        messages.answers = {answer};
+        const Outcome out = typeNew(typed, focus);
+        QVERIFY(out.stayedOpen);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(messages.requests.size(), 1);
+        if (!focus.isEmpty()) {
+            QVERIFY(out.expected);
+            QVERIFY2(out.focusedWidget == out.expected, qPrintable(out.focused));
+        }
+        QCOMPARE(count(), 1);
+    }
+
+    // A subdivision typed in every box of the first page is stored as typed.
+    void everyFieldStored() {
+        reset();
+        test::MessageRecorder messages;
+        const Typed typed{{"PRIORITET", "1.3."},
+                          {"NAZVA", "Кардіологічне відділення"},
+                          {"TERVOLK_PODRAZD_ID", "T-17"},
+                          {"SEPARATE", "так"},
+                          {"ST_POL", "поліклініка"},
+                          {"BUD_HOZ", "бюджет"},
+                          {"DIC_TIP_PODRAZD_ID", "901"},
+                          {"DIC_TIP_PODRAZD20_ID", "902"},
+                          {"F20", "ні"},
+                          {"FIZ_KAB", "так"},
+                          {"PRIYOM", "ні"},
+                          {"INTERNREPORT", "так"},
+                          {"PAYMENT", "ні"},
+                          {"ADDPAYMENT", "так"},
+                          {"RESEARCH_INSTITUTE", "ні"},
+                          {"MED_LEVEL", "Вторинний"},
+                          {"PRIZNAK", "село"},
+                          {"SEATPHONE", "(044) 123-45-67"},
+                          {"EMAIL", "kardio@likarnia.ua"},
+                          {"CABINET", "Б"},
+                          {"BUILDING_FLOOR", "3"},
+                          {"LATITUDE", "50.4501"},
+                          {"LONGITUDE", "30.5234"},
+                          {"ADDRESS_EQUAL_USTAN", "ні"},
+                          {"REAL_DIC_TIP_STREET_ID", "пров."},
+                          {"REAL_ZIP_CODE", "01001"},
+                          {"REAL_STREET_NAME", "Мар'їнська"},
+                          {"REAL_BUILDING", "12-А"},
+                          {"REAL_APARTMENT", "4"}};
+        const Outcome out = typeNew(typed);
+        QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+        const QVariantMap r = row("001.003");
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(r["DIC_PODRAZD_ID"].toInt(), 2);
+        const QVariantMap expected{{"NAZVA", "Кардіологічне відділення"}, {"PRIORITET", "001.003"},
+                                   {"TERVOLK_PODRAZD_ID", "T-17"}, {"SEPARATE", "1"}, {"ST_POL", "1"},
+                                   {"BUD_HOZ", "0"}, {"DIC_TIP_PODRAZD_ID", "901"}, {"DIC_TIP_PODRAZD20_ID", "902"},
+                                   {"F20", "ні"}, {"FIZ_KAB", "так"}, {"PRIYOM", "ні"}, {"INTERNREPORT", "1"},
+                                   {"PAYMENT", "0"}, {"ADDPAYMENT", "1"}, {"RESEARCH_INSTITUTE", "0"},
+                                   {"MED_LEVEL", "Вторинний"}, {"PRIZNAK", "село"}, {"SEATPHONE", "(044) 123-45-67"},
+                                   {"EMAIL", "kardio@likarnia.ua"}, {"CABINET", "Б"}, {"BUILDING_FLOOR", "3"},
+                                   {"ADDRESS_EQUAL_USTAN", "0"}, {"REAL_DIC_TIP_STREET_ID", "2"},
+                                   {"REAL_ZIP_CODE", "01001"}, {"REAL_STREET_NAME", "Мар'їнська"},
+                                   {"REAL_BUILDING", "12-А"}, {"REAL_APARTMENT", "4"}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QVERIFY2(r.value(it.key()).toString().trimmed() == it.value().toString(),
+                     qPrintable(it.key() + ": " + r.value(it.key()).toString()));
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LATITUDE"]).toDouble(), 50.4501);
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LONGITUDE"]).toDouble(), 30.5234);
+    }
+
+    // The two questions of the first page store the subdivision after "Yes".
+    void questionsAnsweredYes_data() {
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("self-financed in form 20")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", "Платні послуги"}, {"BUD_HOZ", "госпрозрахунок"}, {"F20", "так"}}
+            << "Згідно інструкції";
+        QTest::newRow("physiotherapy and admission")
+            << Typed{{"PRIORITET", "5"}, {"NAZVA", "Приймальне"}, {"FIZ_KAB", "так"}, {"PRIYOM", "так"}}
+            << "фізіотерапевтичним кабінетом і приймальним";
+    }
+    void questionsAnsweredYes() {
+        QFETCH(Typed, typed);
+        QFETCH(QString, question);
+        reset();
+        test::MessageRecorder messages;
+        const Outcome out = typeNew(typed);
+        QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+        QCOMPARE(messages.requests.size(), 1);
+        QVERIFY(messages.saw(question));
+        const QVariantMap r = row("005");
+        for (const auto& [field, value] : typed)
+            if (field == "F20" || field == "FIZ_KAB" || field == "PRIYOM")
+                QCOMPARE(r.value(field).toString(), value);
+    }
+
+    // Names reach the database as typed, whatever characters they hold.
+    void namesStoredAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("apostrophe") << "Кабінет Мар'яни";
+        QTest::newRow("quotes") << "Відділення \"Кам'янець-Подільський\"";
+        QTest::newRow("sql text") << "x'); delete from dic_podrazd; --";
+    }
+    void namesStoredAsTyped() {
+        QFETCH(QString, name);
+        reset();
+        test::MessageRecorder messages;
+        const Outcome out = typeNew({{"PRIORITET", "2"}, {"NAZVA", name}});
+        QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+        QCOMPARE(row("002").value("NAZVA").toString(), name);
+        QCOMPARE(row("001").value("NAZVA").toString(), QString("Терапія"));
+        QCOMPARE(count(), 2);
+    }
+};
+
+QTEST_MAIN(TstPodrazdEditor)
+#include "tst_podrazd_editor.moc"
