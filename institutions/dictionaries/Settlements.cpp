@@ -46,9 +46,6 @@ namespace vc {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString tt(const char* text) { return QCoreApplication::translate("TableDef", text); }
-
 const QString kRegion = QStringLiteral("OBL_ID");
 const QString kDistrict = QStringLiteral("RAY_ID");
 const QString kSettlement = QStringLiteral("DIC_NAS_PUNKT_ID");
@@ -956,6 +953,17 @@ void TFormDic_Nas_PunktEd::PrepareEditor() {
         m_districtButton->setFocus(Qt::OtherFocusReason);
     else if (QWidget* name = Editor(QStringLiteral("NAZVA")))
         name->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormDic_Nas_PunktEd::showEvent(QShowEvent* e) {
+    TTableEditForm::showEvent(e);
+    // The base editor starts on the name; a settlement whose place may change starts on its
+    // district.
+    if (m_focused)
+        return;
+    m_focused = true;
+    if (m_districtButton->isEnabled())
+        m_districtButton->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFormDic_Nas_PunktEd::eventFilter(QObject* watched, QEvent* e) {
