@@ -151,6 +151,8 @@ TFormDic_Nas_Punkt::TFormDic_Nas_Punkt(QWidget* parent) : TFParent(parent) {
     buildActions();
     FormStorage1().AddGrid(m_grid, [this](int logical) { return m_model->column(logical).field.toUpper(); });
     FormStorage1().AddCheckable(Action(QStringLiteral("actShowOldName")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
     FormStorage1().AddCheckable(m_auto);
 }
 
@@ -358,20 +360,51 @@ void TFormDic_Nas_Punkt::buildActions() {
         if (isShow)
             guarded([this] { ApplyFilter(); });
     });
+    QAction* panel = makeAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, QString(), nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    QAction* vidFilter = makeAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, QString(), nullptr);
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
     QAction* fit = makeAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), Qt::Key_F10,
                               QStringLiteral("bt_auto_grid"), [this] { FitColumnWidths(m_grid); });
+    QAction* fitOne = makeAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {},
+                                 QString(), [this] { FitCurrentColumnWidth(m_grid); });
 
     QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
     editMenu->addActions({select, add, copy, edit, del});
     QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
+    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
     docMenu->addAction(print);
     QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->addActions({table, tree, oldNames, fit});
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addActions({table, tree, oldNames, panel, vidFilter, fit, fitOne});
     m_toolBar->addActions({select, add, copy, edit, del});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel});
     m_toolBar->addSeparator();
     m_toolBar->addActions({print, table, tree});
+
+    // The same actions in the pop-up menu of the grid and the tree.
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
+    popup->addActions({select, add, copy, edit, del});
+    popup->addSeparator();
+    popup->addActions({filter, cancel});
+    popup->addSeparator();
+    popup->addAction(print);
+    popup->addSeparator();
+    popup->addActions({table, tree, oldNames, panel, vidFilter});
+    popup->addSeparator();
+    popup->addActions({fit, fitOne});
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_grid), static_cast<QAbstractItemView*>(m_tree)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [popup, view](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });
+    }
 }
 
 void TFormDic_Nas_Punkt::SetPickerMode(bool on) { Action(QStringLiteral("SelectZ"))->setVisible(on); }
@@ -459,6 +492,8 @@ void TFormDic_Nas_Punkt::prepareOnShow() {
         m_ds->first();
     m_tree->collapseAll();
     SelectRowNode();
+    m_panel->setVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
+    m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked());
     if (IsTreeShown())
         m_tree->setFocus(Qt::OtherFocusReason);
     else

@@ -17,6 +17,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -401,6 +403,33 @@ private slots:
         QCOMPARE(editor.DistrictName()->text(), QString("Барський"));
         editor.reject();
         ds.cancel();
+    }
+
+    // The settlement window keeps the list windows' view actions: the tool bar and the filter
+    // panel follow their ticks, and the grid and the tree offer the actions in a pop-up menu.
+    void settlementWindowViewActions() {
+        s().SelectedRegionId = picker::NothingChosen;
+        TFormDic_Nas_Punkt w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* panel = w.findChild<QWidget*>("Panel1");
+        auto* toolBar = w.findChild<QWidget*>("ActionToolBar1");
+        QVERIFY(panel && toolBar);
+        QVERIFY(panel->isVisible() && toolBar->isVisible());
+        w.Action("VidFilterZ")->trigger();
+        QVERIFY(!panel->isVisible());
+        w.Action("VidPanelZ")->trigger();
+        QVERIFY(!toolBar->isVisible());
+        QVERIFY(w.Action("AutoGridColZ"));
+        QCOMPARE(w.Action("AutoGridColZ")->text(), QString("Автопідбір ширини поточної колонки"));
+        auto* popup = w.findChild<QMenu*>("PopupActionBarEx1");
+        QVERIFY(popup);
+        QVERIFY(popup->actions().contains(w.Action("EditZ")));
+        QCOMPARE(w.TreeView1()->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(w.RxDBGrid1()->contextMenuPolicy(), Qt::CustomContextMenu);
+        w.Action("VidFilterZ")->trigger();
+        w.Action("VidPanelZ")->trigger();
+        QVERIFY(panel->isVisible() && toolBar->isVisible());
     }
 
     // The settlements of a district open as a picker on the name that is the same, not on the
