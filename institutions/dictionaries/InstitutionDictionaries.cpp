@@ -3,6 +3,7 @@
 #include "core/db/DataSet.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/TerritoryLists.h"
+#include "shell/framework/TableEditForm.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -180,11 +181,16 @@ const TTableDef& FormDic_Oblast() {
 }
 
 const TTableDef& FormDic_Tip_Nas_Punkt() {
-    static const TTableDef def = dictionary(
-        "TFormDic_Tip_Nas_Punkt", QT_TRANSLATE_NOOP("TableDef", "Тип населеного пункту"), "dic_tip_nas_punkt",
-        "dic_tip_nas_punkt_id", "select * from dic_tip_nas_punkt ",
-        "where (dic_tip_nas_punkt_id>=%D and dic_tip_nas_punkt_id<=%D) ",
-        "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+    static const TTableDef def = [] {
+        TTableDef d = dictionary(
+            "TFormDic_Tip_Nas_Punkt", QT_TRANSLATE_NOOP("TableDef", "Тип населеного пункту"), "dic_tip_nas_punkt",
+            "dic_tip_nas_punkt_id", "select * from dic_tip_nas_punkt ",
+            "where (dic_tip_nas_punkt_id>=%D and dic_tip_nas_punkt_id<=%D) ",
+            "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+        // "селище" must not open on "селище міського типу".
+        d.startOnExactName = true;
+        return d;
+    }();
     return def;
 }
 
@@ -225,10 +231,8 @@ const TTableDef& FormDic_Rayon_Ustan() {
                      {QStringLiteral("PRIZNAK"), u(QT_TRANSLATE_NOOP("TableDef", "Ознака")), 60},
                      {QStringLiteral("NAZVA_OLD"), u(QT_TRANSLATE_NOOP("TableDef", "Стара назва")), 200}};
         d.fields[0].label = u(QT_TRANSLATE_NOOP("TableDef", "Назва району"));
-        // 0: administrative district, 1: city of regional subordination.
-        TFieldDef kind = TFieldDef::of(TFieldKind::Integer, QStringLiteral("PRIZNAK"), u(QT_TRANSLATE_NOOP("TableDef", "Ознака")));
-        kind.length = 1;
-        d.fields.append(kind);
+        // "Ознака" (PRIZNAK: 0 administrative district, 1 city of regional subordination) is the
+        // district editor's own drop-down.
         return d;
     }();
     return def;
@@ -243,6 +247,7 @@ const TTableDef& FormDic_Nas_Punkt_S() {
                                       "(upper(nas_punkt.nazva_old) like upper(%1)))")
                            .arg(kNameParam);
         d.orderBy = QStringLiteral("nas_punkt.nazva ");
+        d.startOnExactName = true;
         d.editorName = QStringLiteral("TFormDic_Nas_PunktEd");
         d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("DIC_RAYON_USTAN_ID"),
                        QStringLiteral("DIC_NAS_PUNKT_ID")};
@@ -290,11 +295,12 @@ std::unique_ptr<TTableDef> ParentDictionaryDef(const TTableDef& def) {
                      region + QStringLiteral("  and nas_punkt.dic_rayon_ustan_id = ") +
                      QString::number(s.SelectedDistrictId);
         QString caption = RegionCaption(QCoreApplication::translate("TableDef", "Населений пункт"), regionName());
+        // The district's name: the district picker of the chain leaves it in SelectedRecordName.
         if (SelectedDistrictKind() != 0)
-            caption += QStringLiteral(".      ") + s.SelectedParentName;
+            caption += QStringLiteral(".      ") + s.SelectedRecordName;
         else
             caption += QStringLiteral(".      ") + QCoreApplication::translate("TableDef", "Район") +
-                       QStringLiteral(": ") + s.SelectedParentName;
+                       QStringLiteral(": ") + s.SelectedRecordName;
         d->caption = caption;
     }
     return d;
@@ -312,10 +318,12 @@ QVariantList parentKeyOf(const TTableDef& def) {
 } // namespace
 
 TParentDictionaryForm::TParentDictionaryForm(const TTableDef& def, QWidget* parent)
-    : TParentDictionaryForm(ParentDictionaryDef(def), parent) {}
+    : TParentDictionaryForm(def, ParentDictionaryDef(def), parent) {}
 
-TParentDictionaryForm::TParentDictionaryForm(std::unique_ptr<TTableDef> def, QWidget* parent)
-    : TTableListForm(*def, parent), m_parentKey(parentKeyOf(*def)), m_ownDef(std::move(def)) {}
+TParentDictionaryForm::TParentDictionaryForm(const TTableDef& baseDef, std::unique_ptr<TTableDef> def, QWidget* parent)
+    : TTableListForm(*def, parent), m_baseDef(baseDef), m_parentKey(parentKeyOf(*def)), m_ownDef(std::move(def)) {}
+
+TTableEditForm* TParentDictionaryForm::CreateEditor() { return new TTableEditForm(m_baseDef, d_s(), Context(), this); }
 
 TParentDictionaryForm::~TParentDictionaryForm() = default;
 

@@ -41,9 +41,13 @@ protected:
     QVariantList ParentKeyValues() const override { return m_parentKey; }
     // A new row gets the parent's key before its editor opens (a copy keeps the copied one).
     bool ShowEditor() override;
+    // The editor of the description as written: its caption is the dictionary's own, without
+    // the parent's name the list shows.
+    TTableEditForm* CreateEditor() override;
 
 private:
-    TParentDictionaryForm(std::unique_ptr<TTableDef> def, QWidget* parent);
+    TParentDictionaryForm(const TTableDef& baseDef, std::unique_ptr<TTableDef> def, QWidget* parent);
+    const TTableDef& m_baseDef;
     QVariantList m_parentKey;
     std::unique_ptr<TTableDef> m_ownDef; // the completed description the list shows
 };

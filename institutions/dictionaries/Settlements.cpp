@@ -46,9 +46,6 @@ namespace vc {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString tt(const char* text) { return QCoreApplication::translate("TableDef", text); }
-
 const QString kRegion = QStringLiteral("OBL_ID");
 const QString kDistrict = QStringLiteral("RAY_ID");
 const QString kSettlement = QStringLiteral("DIC_NAS_PUNKT_ID");
@@ -154,6 +151,8 @@ TFormDic_Nas_Punkt::TFormDic_Nas_Punkt(QWidget* parent) : TFParent(parent) {
     buildActions();
     FormStorage1().AddGrid(m_grid, [this](int logical) { return m_model->column(logical).field.toUpper(); });
     FormStorage1().AddCheckable(Action(QStringLiteral("actShowOldName")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
     FormStorage1().AddCheckable(m_auto);
 }
 
@@ -361,20 +360,51 @@ void TFormDic_Nas_Punkt::buildActions() {
         if (isShow)
             guarded([this] { ApplyFilter(); });
     });
+    QAction* panel = makeAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, QString(), nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    QAction* vidFilter = makeAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, QString(), nullptr);
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
     QAction* fit = makeAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), Qt::Key_F10,
                               QStringLiteral("bt_auto_grid"), [this] { FitColumnWidths(m_grid); });
+    QAction* fitOne = makeAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {},
+                                 QString(), [this] { FitCurrentColumnWidth(m_grid); });
 
     QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
     editMenu->addActions({select, add, copy, edit, del});
     QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
+    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
     docMenu->addAction(print);
     QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->addActions({table, tree, oldNames, fit});
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addActions({table, tree, oldNames, panel, vidFilter, fit, fitOne});
     m_toolBar->addActions({select, add, copy, edit, del});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel});
     m_toolBar->addSeparator();
     m_toolBar->addActions({print, table, tree});
+
+    // The same actions in the pop-up menu of the grid and the tree.
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
+    popup->addActions({select, add, copy, edit, del});
+    popup->addSeparator();
+    popup->addActions({filter, cancel});
+    popup->addSeparator();
+    popup->addAction(print);
+    popup->addSeparator();
+    popup->addActions({table, tree, oldNames, panel, vidFilter});
+    popup->addSeparator();
+    popup->addActions({fit, fitOne});
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_grid), static_cast<QAbstractItemView*>(m_tree)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [popup, view](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });
+    }
 }
 
 void TFormDic_Nas_Punkt::SetPickerMode(bool on) { Action(QStringLiteral("SelectZ"))->setVisible(on); }
@@ -462,6 +492,8 @@ void TFormDic_Nas_Punkt::prepareOnShow() {
         m_ds->first();
     m_tree->collapseAll();
     SelectRowNode();
+    m_panel->setVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
+    m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked());
     if (IsTreeShown())
         m_tree->setFocus(Qt::OtherFocusReason);
     else
@@ -956,6 +988,17 @@ void TFormDic_Nas_PunktEd::PrepareEditor() {
         m_districtButton->setFocus(Qt::OtherFocusReason);
     else if (QWidget* name = Editor(QStringLiteral("NAZVA")))
         name->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormDic_Nas_PunktEd::showEvent(QShowEvent* e) {
+    TTableEditForm::showEvent(e);
+    // The base editor starts on the name; a settlement whose place may change starts on its
+    // district.
+    if (m_focused)
+        return;
+    m_focused = true;
+    if (m_districtButton->isEnabled())
+        m_districtButton->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFormDic_Nas_PunktEd::eventFilter(QObject* watched, QEvent* e) {

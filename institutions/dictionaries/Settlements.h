@@ -149,6 +149,7 @@ public:
 protected:
     bool CheckRecord() override;
     void PrepareEditor() override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -166,6 +167,7 @@ private:
     QToolButton* m_regionButton = nullptr;
     QString m_prefix;
     bool m_prefixRead = false;
+    bool m_focused = false; // the first showing has placed the focus
 };
 
 } // namespace vc

@@ -5,12 +5,16 @@
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/Settlements.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/RecordSelect.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -64,6 +68,13 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant& value, const QLocale&) const override {
         return TFormDic_Rayon_Ustan::KindText(value);
+    }
+
+protected:
+    // A text, though the column holds a number: left-aligned.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     }
 };
 
@@ -173,6 +184,43 @@ void TFormDic_Rayon_Ustan::LocateStartRecord() {
         locateCode(d_s(), QStringLiteral("DIC_RAYON_USTAN_ID"), start);
 }
 
+TTableEditForm* TFormDic_Rayon_Ustan::CreateEditor() { return new TFormDic_Rayon_UstanEd(d_s(), Context(), this); }
+
+// --- the district editor
+
+TFormDic_Rayon_UstanEd::TFormDic_Rayon_UstanEd(db::DataSet& dataSet, const TEditorContext& context, QWidget* parent)
+    : TTableEditForm(FormDic_Rayon_Ustan(), dataSet, context, parent) {
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("ePRIZNAK"));
+    m_kind->setProperty("dataField", QStringLiteral("PRIZNAK"));
+    // The position of a kind is the value stored.
+    m_kind->addItems({QCoreApplication::translate("TableDef", "Адміністративний район"),
+                      QCoreApplication::translate("TableDef", "Місто обласного підпорядкування")});
+    m_kind->setCurrentIndex(-1);
+    if (auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"))) {
+        auto* label = new QLabel(QCoreApplication::translate("TableDef", "Ознака"), this);
+        label->setObjectName(QStringLiteral("lPRIZNAK"));
+        label->setBuddy(m_kind);
+        form->addRow(label, m_kind);
+    }
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this](int index) {
+        db::DataSet& ds = DataSet();
+        if (m_loading || index < 0 || (ds.state() != db::DataSetState::Edit && ds.state() != db::DataSetState::Insert))
+            return;
+        RunGuarded(this, [&] { ds.setValue(QStringLiteral("PRIZNAK"), index); });
+    });
+}
+
+void TFormDic_Rayon_UstanEd::PrepareEditor() {
+    // Another stored value shows no choice.
+    const QVariant stored = DataSet().value(QStringLiteral("PRIZNAK"));
+    bool ok = false;
+    const int kind = stored.toInt(&ok);
+    m_loading = true;
+    m_kind->setCurrentIndex(stored.isValid() && ok && kind >= 0 && kind < m_kind->count() ? kind : -1);
+    m_loading = false;
+}
+
 bool TFormDic_Rayon_Ustan::SelectRecord() {
     db::DataSet& ds = d_s();
     if (!hasRows(ds, true))
@@ -207,9 +255,63 @@ bool TFormDic_Nas_Punkt_S::SelectRecord() {
     return true;
 }
 
+namespace {
+const QString kSettlementTable = QStringLiteral("DIC_NAS_PUNKT");
+const QString kSettlementCode = QStringLiteral("DIC_NAS_PUNKT_ID");
+} // namespace
+
+bool TFormDic_Nas_Punkt_S::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen())
+        return false;
+    const QVariantList place = ParentKeyValues();
+    if (!NewRecordWithRights(ds, kSettlementCode, kSettlementTable, Def().keyColumns(), place,
+                             int(Def().keyColumns().size()), false))
+        return false;
+    ds.setValue(QStringLiteral("DIC_OBLAST_ID"), place.value(0));
+    ds.setValue(QStringLiteral("DIC_RAYON_USTAN_ID"), place.value(1));
+    ds.setValue(QStringLiteral("NAZVA"), QStringLiteral("-"));
+    return ShowEditor();
+}
+
+bool TFormDic_Nas_Punkt_S::CopyRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    // Name, kind and type go over; the rest of the copied record does not.
+    const QVariant name = ds.value(QStringLiteral("NAZVA")), kind = ds.value(QStringLiteral("PRIZNAK")),
+                   type = ds.value(QStringLiteral("DIC_TIP_NAS_PUNKT_ID"));
+    const QVariantList place = ParentKeyValues();
+    if (!NewRecordWithRights(ds, kSettlementCode, kSettlementTable, Def().keyColumns(), place,
+                             int(Def().keyColumns().size()), false))
+        return false;
+    ds.setValue(QStringLiteral("DIC_OBLAST_ID"), place.value(0));
+    ds.setValue(QStringLiteral("DIC_RAYON_USTAN_ID"), place.value(1));
+    ds.setValue(QStringLiteral("NAZVA"), name);
+    ds.setValue(QStringLiteral("PRIZNAK"), kind);
+    ds.setValue(QStringLiteral("DIC_TIP_NAS_PUNKT_ID"), type);
+    return ShowEditor();
+}
+
+bool TFormDic_Nas_Punkt_S::EditRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    // Without the right to change the record it is shown with saving disabled.
+    m_readOnlyEdit = !CanChangeRecord(ds.asString(kSettlementCode), QString(), TRecordAction::Edit);
+    ds.edit();
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_readOnlyEdit};
+    return ShowEditor();
+}
+
 TTableEditForm* TFormDic_Nas_Punkt_S::CreateEditor() {
     // The settlement stays in the listed region and district.
-    return new TFormDic_Nas_PunktEd(d_s(), false, Context(), this);
+    auto* editor = new TFormDic_Nas_PunktEd(d_s(), false, Context(), this);
+    editor->SetReadOnlyView(m_readOnlyEdit);
+    return editor;
 }
 
 // --- registration

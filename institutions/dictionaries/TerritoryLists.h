@@ -12,7 +12,11 @@
 // (-1: none), then on the record remembered by the selection memory.
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 
+#include "shell/framework/TableEditForm.h"
+
 #include <functional>
+
+class QComboBox;
 
 namespace vc {
 
@@ -56,16 +60,42 @@ public:
 protected:
     void LocateStartRecord() override;
     void showEvent(QShowEvent* e) override;
+    TTableEditForm* CreateEditor() override;
 };
 
+// The district editor: name, code and the kind chosen from a drop-down ("Адміністративний
+// район", "Місто обласного підпорядкування") that is stored as its position in PRIZNAK.
+class TFormDic_Rayon_UstanEd : public TTableEditForm {
+    Q_OBJECT
+public:
+    TFormDic_Rayon_UstanEd(db::DataSet& dataSet, const TEditorContext& context = {}, QWidget* parent = nullptr);
+    QComboBox* KindBox() const { return m_kind; } // "Ознака"
+
+protected:
+    void PrepareEditor() override;
+
+private:
+    QComboBox* m_kind = nullptr;
+    bool m_loading = false;
+};
+
+// The settlements of one district (the region of CurrentInstitution and SelectedDistrictId).
+// New and Copy make a settlement of the listed region and district, Edit opens the editor
+// read-only when the user may not change the record.
 class TFormDic_Nas_Punkt_S : public TParentDictionaryForm {
     Q_OBJECT
 public:
     explicit TFormDic_Nas_Punkt_S(QWidget* parent = nullptr);
     bool SelectRecord() override;
+    bool NewRecord() override;
+    bool CopyRecord() override;
+    bool EditRecord() override;
 
 protected:
     TTableEditForm* CreateEditor() override;
+
+private:
+    bool m_readOnlyEdit = false;
 };
 
 // Lends the lists to the main window: the chains "Область, район, населений пункт" and

@@ -185,6 +185,7 @@ private slots:
     }
 
     void settlementsOfDistrict() {
+        RegisterState::instance().SelectedRecordName = "Міські заклади"; // the district picker's choice
         TParentDictionaryForm list(FormDic_Nas_Punkt_S());
         showList(list);
         QCOMPARE(list.windowTitle(), QString("Населений пункт.     Область: Хмельницька.      Район: Міські заклади"));

@@ -133,6 +133,9 @@ struct TTableDef {
     QString rangeFormat;
     QString nameFormat;
     QString orderBy; // empty: the code column in lower case
+    // A picker opens on the record whose name equals SelectedRecordName; otherwise on the first
+    // whose name begins with it.
+    bool startOnExactName = false;
 
     QList<TColumnDef> columns;
     QList<TFieldDef> fields;

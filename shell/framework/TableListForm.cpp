@@ -400,7 +400,8 @@ void TTableListForm::prepareOnShow() {
 void TTableListForm::LocateStartRecord() {
     const QString name = RegisterState::instance().SelectedRecordName;
     if (!name.isEmpty() && m_ds->hasField(m_def.nameField))
-        m_ds->locate(QStringList{m_def.nameField}, QVariantList{name}, db::LocateOption::PartialKey);
+        m_ds->locate(QStringList{m_def.nameField}, QVariantList{name},
+                     m_def.startOnExactName ? db::LocateOptions() : db::LocateOptions(db::LocateOption::PartialKey));
 }
 
 void TTableListForm::hideEvent(QHideEvent* e) {

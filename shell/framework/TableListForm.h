@@ -76,9 +76,9 @@ public:
     // The commands of the actions.
     void ApplyFilter();
     void CancelFilter();
-    bool NewRecord();
-    bool CopyRecord();
-    bool EditRecord();
+    virtual bool NewRecord();
+    virtual bool CopyRecord();
+    virtual bool EditRecord();
     bool DeleteRecord();
     // Select: the record goes to the shared picker values and the window closes.
     virtual bool SelectRecord();
@@ -124,7 +124,8 @@ protected:
     // Runs after every filtering.
     virtual void AfterFilter() {}
     // A picker being shown goes to its start record (before the remembered one): by default
-    // the first record whose name begins with SelectedRecordName.
+    // the first record whose name begins with (or, as the description says, equals)
+    // SelectedRecordName.
     virtual void LocateStartRecord();
 
     void showEvent(QShowEvent* e) override;
