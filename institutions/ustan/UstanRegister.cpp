@@ -1,5 +1,6 @@
 #include "institutions/ustan/UstanRegister.h"
 
+#include "core/data/MemoryTable.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -9,12 +10,19 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/GridRules.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanInfo.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanTree.h"
+#include "shell/framework/MultiSelectModel.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainServices.h"
+#include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -59,6 +69,63 @@ std::optional<QString> AskDeletionCode() {
     return text;
 }
 
+TUstanRegisterHooks& UstanRegisterHooks() {
+    static TUstanRegisterHooks hooks;
+    return hooks;
+}
+
+void SetUstanRegisterHooks(TUstanRegisterHooks hooks) { UstanRegisterHooks() = std::move(hooks); }
+
+// ---- the grid's painter
+
+TUstanGridDelegate::TUstanGridDelegate(QTableView* grid, const TVerifyInstitution& verify)
+    : TGridCellDelegate(grid, true, true), m_ustanGrid(grid), m_verify(verify) {}
+
+QStyleOptionViewItem TUstanGridDelegate::ustanCellOption(const QStyleOptionViewItem& option,
+                                                         const QModelIndex& index) const {
+    QStyleOptionViewItem opt = cellOption(option, index);
+    const auto* select = qobject_cast<const TMultiSelectModel*>(index.model());
+    if (select && index.column() == select->checkColumn())
+        return opt; // the box alone
+    const db::DataSetModel* model = GridDataSetModel(m_ustanGrid);
+    db::DataSet* ds = GridDataSet(m_ustanGrid);
+    if (!model || !ds || !ds->isOpen())
+        return opt;
+    const bool current = index.row() == model->currentRow();
+    if (current || opt.state.testFlag(QStyle::State_Selected))
+        return opt;
+    const TInstitutionKey key{ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("dic_oblast_id"))).toInt(),
+                              ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("gruppa"))).toInt(),
+                              ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("territoriy"))).toInt(),
+                              ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("nom_ustan"))).toInt()};
+    switch (m_verify.ColorOf(key)) {
+    case 1:
+        opt.backgroundBrush = ErrorColor();
+        break;
+    case 2:
+        opt.backgroundBrush = WarningColor();
+        break;
+    default:
+        break;
+    }
+    return opt;
+}
+
+void TUstanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QStyleOptionViewItem opt = ustanCellOption(option, index);
+    QStyle* style = opt.widget ? opt.widget->style() : nullptr;
+    if (style)
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    else
+        QStyledItemDelegate::paint(painter, opt, index);
+}
+
+bool TUstanGridDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) {
+    return false; // the register ticks the boxes on its own click
+}
+
+// ---- the window
+
 TFormReg_Ustan::TFormReg_Ustan(db::Database& db, db::Transaction& trans, QWidget* parent)
     : TFParent(parent), m_db(db), m_tr(trans), m_ds(std::make_unique<db::DataSet>(db, trans)) {
     setObjectName(QStringLiteral("TFormReg_Ustan"));
@@ -85,12 +152,12 @@ QAction* TFormReg_Ustan::addAction(const QString& name, const QString& caption, 
 
 void TFormReg_Ustan::build() {
     auto* top = new QVBoxLayout(this);
-    auto* menu = new QMenuBar;
-    menu->setObjectName(QStringLiteral("MainMenu1"));
-    BuildUstanMenu(menu, this);
-    top->setMenuBar(menu);
+    m_menu = new QMenuBar;
+    m_menu->setObjectName(QStringLiteral("MainMenu1"));
+    top->setMenuBar(m_menu);
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolbar = bar;
     top->addWidget(bar);
     bar->addAction(addAction("SelectZ", tr("Вибрати"), {}, &TFormReg_Ustan::Select));
     bar->addAction(addAction("NewZ", tr("Новий"), Qt::Key_F7, &TFormReg_Ustan::NewRecord));
@@ -134,13 +201,21 @@ void TFormReg_Ustan::build() {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_model = new db::DataSetModel(m_ds.get(), this);
-    m_grid->setModel(m_model);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (m_actions.value("SelectZ")->isVisible())
-            Select();
-        else
-            EditRecord();
-    });
+    m_model->setReadOnly(true);
+    buildGridColumns();
+    m_select = new TMultiSelectModel(m_ds.get(), QStringLiteral("povna_nazva"), this);
+    m_select->setSourceModel(m_model);
+    m_select->setCheckColumn(0);
+    m_grid->setModel(m_select);
+    m_grid->verticalHeader()->setDefaultSectionSize(19);
+    m_grid->setColumnHidden(0, true);
+    m_delegate = new TUstanGridDelegate(m_grid, m_verify);
+    m_grid->setItemDelegate(m_delegate);
+    connect(m_model, &db::DataSetModel::currentRowChanged, m_grid->viewport(), [this](int) { m_grid->viewport()->update(); });
+    connect(m_grid, &QTableView::clicked, this, &TFormReg_Ustan::GridClicked);
+    connect(m_grid, &QTableView::doubleClicked, this, &TFormReg_Ustan::GridDoubleClicked);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { syncDataSetToGrid(); });
+    connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] { syncGridToDataSet(); });
     auto* panel4 = new QSplitter;
     panel4->setObjectName(QStringLiteral("Panel4"));
     panel4->addWidget(m_treeView);
@@ -168,6 +243,7 @@ void TFormReg_Ustan::build() {
     // Filter panel.
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel1"));
+    m_filterPanel = panel;
     auto* form = new QFormLayout(panel);
     auto combo = [this](const char* name) {
         auto* c = new QComboBox;
@@ -212,9 +288,236 @@ void TFormReg_Ustan::build() {
     m_count->setObjectName(QStringLiteral("Label15"));
     form->addRow(m_auto, m_count);
     top->addWidget(panel);
+    wireOwnActions();
 }
 
-void TFormReg_Ustan::SetPickMode(bool on) { m_actions.value("SelectZ")->setVisible(on); }
+void TFormReg_Ustan::buildGridColumns() {
+    m_model->setColumns({{QStringLiteral("ISSELECT"), QString(), 19},
+                         {QStringLiteral("NAZVA_OBL"), tr("Область"), 60},
+                         {QStringLiteral("NAZVA_GRP"), tr("Група"), 61},
+                         {QStringLiteral("NAZVA_TER"), tr("Територія"), 62},
+                         {QStringLiteral("NOM_USTAN"), tr("№ закладу"), 51},
+                         {QStringLiteral("KOD_EDRPOU"), tr("ЄДРПОУ"), 51},
+                         {QStringLiteral("NAZVA_RAYON_USTAN"), tr("Район"), 72},
+                         {QStringLiteral("POVNA_NAZVA"), tr("Повна назва закладу"), 182},
+                         {QStringLiteral("NAZVA"), tr("Скорочена назва закладу"), 155},
+                         {QStringLiteral("NAZVA_TIP_ZAKLADU"), tr("Тип закладу (повний)"), 156},
+                         {QStringLiteral("NAZVA_TIP_USTAN"), tr("Тип закладу (скорочений)"), 132},
+                         {QStringLiteral("nach_nazva"), tr("Посада керівника"), 100},
+                         {QStringLiteral("nach_fio"), tr("Керівник"), 100},
+                         {QStringLiteral("kveds"), tr("Види економічної діяльності (за КВЕД)")}});
+}
+
+void TFormReg_Ustan::wireOwnActions() {
+    QToolBar* bar = static_cast<QToolBar*>(m_toolbar);
+    QAction* print = m_actions.value(QStringLiteral("PrintZ"));
+    print->setEnabled(true);
+    connect(print, &QAction::triggered, this, &TFormReg_Ustan::Print);
+    bar->addAction(addAction(QStringLiteral("AVerify"), tr("Перевірка"), {}, &TFormReg_Ustan::Verify));
+    bar->addAction(addAction(QStringLiteral("zEHealth"), tr("Експорт в eHealth"), {}, &TFormReg_Ustan::EHealthExport));
+    addAction(QStringLiteral("RefreshDS"), tr("Поновити"), {}, &TFormReg_Ustan::Filter);
+    addAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), Qt::Key_F10, nullptr);
+    addAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {}, nullptr);
+    connect(m_actions.value(QStringLiteral("AutoGridZ")), &QAction::triggered, this, [this] { FitColumnWidths(m_grid); });
+    connect(m_actions.value(QStringLiteral("AutoGridColZ")), &QAction::triggered, this,
+            [this] { FitCurrentColumnWidth(m_grid); });
+    QAction* panel = addAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolbar, &QWidget::setVisible);
+    QAction* filter = addAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, nullptr);
+    filter->setCheckable(true);
+    filter->setChecked(true);
+    connect(filter, &QAction::toggled, m_filterPanel, &QWidget::setVisible);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Ustan::SortOnColumn);
+    m_ds->events().afterScroll = [this](db::DataSet&) { dataSetScrolled(); };
+    BuildUstanMenu(m_menu, this);
+}
+
+void TFormReg_Ustan::SetPickMode(bool on) {
+    m_actions.value("SelectZ")->setVisible(on);
+    SetUstanMenuPickMode(m_menu, on);
+    updateEnabled();
+}
+
+// ---- grid and data set
+
+void TFormReg_Ustan::syncGridToDataSet() {
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const int row = m_ds->isOpen() ? m_ds->currentRow() : -1;
+    if (row >= 0 && row < m_select->rowCount()) {
+        const int column = std::max(m_grid->currentIndex().column(), 1);
+        const QModelIndex index = m_select->index(row, std::min(column, m_select->columnCount() - 1));
+        if (m_grid->currentIndex() != index) {
+            m_grid->setCurrentIndex(index);
+            m_grid->scrollTo(index);
+        }
+    }
+    m_syncing = false;
+}
+
+void TFormReg_Ustan::syncDataSetToGrid() {
+    // While a row is being edited the grid follows the data set, never the other way round.
+    if (m_syncing || !m_ds->isOpen() || m_ds->state() != db::DataSetState::Browse)
+        return;
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row == m_ds->currentRow())
+        return;
+    m_syncing = true;
+    try {
+        m_ds->setCurrentRow(row);
+    } catch (...) {
+        m_syncing = false;
+        throw;
+    }
+    m_syncing = false;
+}
+
+QStringList TFormReg_Ustan::MultiSelectList() const { return m_select->selectedNames(); }
+
+void TFormReg_Ustan::SetMultiSelectList(const QStringList& names) { m_select->setSelectedNames(names); }
+
+void TFormReg_Ustan::GridClicked(const QModelIndex& index) {
+    if (!index.isValid() || !IsMultiSelect || index.column() != m_select->checkColumn())
+        return;
+    m_select->toggle(index.row());
+}
+
+void TFormReg_Ustan::GridDoubleClicked(const QModelIndex& index) {
+    if (IsMultiSelect) {
+        if (index.isValid() && index.column() == m_select->checkColumn())
+            return; // the click has ticked the box
+        if (MultiSelectList().isEmpty() && m_ds->currentRow() >= 0)
+            m_select->setSelected(m_ds->currentRow(), true);
+        Select();
+        return;
+    }
+    if (m_actions.value("SelectZ")->isVisible())
+        Select();
+    else
+        EditRecord();
+}
+
+void TFormReg_Ustan::SortOnColumn(int column) {
+    if (!m_ds->isOpen() || column == m_select->checkColumn())
+        return;
+    const int field = m_model->fieldOfColumn(column);
+    if (field < 0)
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    SortInstitutionsOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    syncGridToDataSet();
+}
+
+void TFormReg_Ustan::dataSetScrolled() {
+    if (!m_ds->isOpen() || m_ds->isEmpty())
+        return;
+    const TUstanRegisterHooks& h = UstanRegisterHooks();
+    if (h.createFollowers)
+        h.createFollowers();
+    if (h.staffScheduleFollows && h.staffScheduleFollows())
+        SyncStaffScheduleWithInstitution(RowKey(*m_ds));
+    if (h.personnelFollows && h.personnelFollows()) {
+        SetCurrentInstitution(*m_ds);
+        if (h.personnelAutoRefresh && h.personnelAutoRefresh() && h.personnelRefilter)
+            h.personnelRefilter();
+    }
+}
+
+// ---- printouts and checks
+
+void TFormReg_Ustan::Print() { ExportGridToOffice(m_ds.get(), m_grid, 0); }
+
+TMemoryTable& TFormReg_Ustan::CheckProtocol() const {
+    if (TFMain* main = TFMain::Instance())
+        if (TMemoryTable* t = main->ReportTables().Table(QStringLiteral("jvMDInstitutionCheck")))
+            return *t;
+    if (!m_ownProtocol)
+        const_cast<TFormReg_Ustan*>(this)->m_ownProtocol = std::make_unique<TMemoryTable>();
+    return *m_ownProtocol;
+}
+
+void TFormReg_Ustan::Verify() {
+    if (!m_ds->isOpen())
+        return;
+    if (m_verify.Verify(*m_ds, true)) {
+        m_grid->viewport()->update();
+        ShowInfo(tr("Помилки не знайдені!"));
+        return;
+    }
+    ShowWaitWindow(0);
+    QStringList fields;
+    try {
+        m_verify.SetColor(*m_ds);
+        TMemoryTable& md = CheckProtocol();
+        if (!md.isOpen())
+            md.open();
+        m_verify.Protocol(*m_ds, md);
+        // The protocol as the grid the printout takes: a data set of the rows, kept in memory.
+        m_protocolDs = std::make_unique<db::DataSet>(m_db, m_tr);
+        m_protocolDs->setSelectSql(QStringLiteral(
+            "select cast(null as integer) dic_oblast_id, cast(null as integer) gruppa, cast(null as integer) territoriy, "
+            "cast(null as integer) nom_ustan, cast(null as varchar(1000)) povna_nazva, "
+            "cast(null as varchar(1000)) error_text, cast(null as varchar(20)) error_kind from rdb$database where 1 = 0"));
+        m_protocolDs->setCachedUpdates(true);
+        m_tr.startIfNeeded();
+        m_protocolDs->open();
+        for (md.first(); md.recordCount() > 0; md.next()) {
+            m_protocolDs->append();
+            for (const TMemField& f : md.fields())
+                m_protocolDs->setValue(f.name, md.value(f.name));
+            m_protocolDs->post();
+            if (md.recNo() == md.recordCount())
+                break;
+        }
+        m_protocolDs->first();
+        if (!m_protocolGrid) {
+            m_protocolGrid = new QTableView(this);
+            m_protocolGrid->setObjectName(QStringLiteral("RxDBGridProtocol"));
+            m_protocolGrid->hide();
+        }
+        auto* model = new db::DataSetModel(m_protocolDs.get(), m_protocolGrid);
+        const QStringList titles = InstitutionProtocolTitles();
+        const QStringList names{"dic_oblast_id", "gruppa", "territoriy", "nom_ustan", "povna_nazva", "error_text", "error_kind"};
+        QList<db::DataSetColumn> columns;
+        for (int i = 0; i < names.size(); ++i)
+            columns << db::DataSetColumn(names[i], titles[i]);
+        model->setColumns(columns);
+        QAbstractItemModel* old = m_protocolGrid->model();
+        m_protocolGrid->setModel(model);
+        delete old;
+        fields = GridVisibleFields(m_protocolGrid);
+    } catch (...) {
+        HideWaitWindow(0);
+        throw;
+    }
+    HideWaitWindow(0);
+    const int application = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
+    if (application == 0 || application == 1) {
+        if (!HasGridExportHandler())
+            ShowError(application == 0 ? tr("MS Excel в системі не знайдено")
+                                       : tr("OpenOffice.org Calc в системі не знайдено"));
+        else
+            ExportGridToOffice(m_protocolDs.get(), m_protocolGrid, application == 1 ? 990 : 0, tr("Медичні заклади"));
+    }
+    m_verify.SetColor(*m_ds);
+    m_grid->viewport()->update();
+}
+
+void TFormReg_Ustan::EHealthExport() {
+    const TUstanRegisterHooks& h = UstanRegisterHooks();
+    if (!h.eHealthDictionaryCount || h.eHealthDictionaryCount() == 0) {
+        ShowWarning(tr("Не знайдено довідники для eHealth\r\nПеревірте з'єднання з мережею Internet"));
+        return;
+    }
+    if (h.eHealthEditor && m_ds->isOpen() && !m_ds->isEmpty())
+        h.eHealthEditor(*m_ds);
+}
 
 bool TFormReg_Ustan::TreeViewOn() const { return m_views->currentWidget() != m_grid; }
 
@@ -334,8 +637,10 @@ bool TFormReg_Ustan::onInstitution() const {
 }
 
 void TFormReg_Ustan::updateEnabled() {
+    // Picking mode offers no changes; outside it copy, edit and delete need an institution.
     const bool picking = m_actions.value("SelectZ")->isVisible();
-    const bool on = picking || onInstitution();
+    m_actions.value("NewZ")->setEnabled(!picking);
+    const bool on = !picking && onInstitution();
     for (const char* n : {"DeleteZ", "CopyZ", "EditZ"})
         m_actions.value(QLatin1String(n))->setEnabled(on);
 }
@@ -358,6 +663,8 @@ void TFormReg_Ustan::Select() {
     s.SelectedPlaceRegionName = m_ds->asString("nazva_obl");
     s.SelectedParentName = m_ds->asString("nazva_grp");
     s.SelectedTerritoryName = m_ds->asString("nazva_ter");
+    if (TreeViewOn())
+        SetMultiSelectList({});
     aChosen = RowKey(*m_ds);
     aNazva = m_ds->asString("povna_nazva");
     aPublicName = m_ds->asString("public_name");
@@ -518,6 +825,18 @@ void TFormReg_Ustan::writePosition() {
 void TFormReg_Ustan::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
     TRegisterState& s = TRegisterState::instance();
+    s.NextCommandCode = 0;
+    // The ADMIN entries follow the main window.
+    if (TFMain* main = TFMain::Instance()) {
+        const QAction* reports = main->Action(QStringLiteral("N91z"));
+        const QAction* tables = main->Action(QStringLiteral("N110z"));
+        ApplyUstanAdminVisibility(m_menu, reports && reports->isVisible(), tables && tables->isVisible());
+    } else {
+        ApplyUstanAdminVisibility(m_menu, false, false);
+    }
+    m_grid->setColumnHidden(m_select->checkColumn(), !IsMultiSelect);
+    m_grid->setColumnWidth(m_select->checkColumn(), 19);
+    updateEnabled();
     m_clearing = true;
     for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
         c->setEditText(QString());
