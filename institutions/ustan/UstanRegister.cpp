@@ -208,6 +208,7 @@ void TFormReg_Ustan::build() {
     m_select->setCheckColumn(0);
     m_grid->setModel(m_select);
     m_grid->verticalHeader()->setDefaultSectionSize(19);
+    m_grid->horizontalHeader()->setMinimumSectionSize(std::min(m_grid->horizontalHeader()->minimumSectionSize(), 19));
     m_grid->setColumnHidden(0, true);
     m_delegate = new TUstanGridDelegate(m_grid, m_verify);
     m_grid->setItemDelegate(m_delegate);
