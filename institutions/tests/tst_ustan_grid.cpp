@@ -7,11 +7,13 @@
 #include "core/state/RegisterState.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "institutions/ustan/UstanTree.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTreeView>
 
 using namespace vc;
 using namespace vc::ustan;
@@ -187,6 +189,48 @@ private slots:
         SetUstanRegisterHooks({});
         ds.last();
         QCOMPARE(staffRefilters, 2);
+    }
+
+    void enterPicksOrEdits_data() {
+        QTest::addColumn<bool>("picking");
+        QTest::addColumn<bool>("inTree");
+        QTest::newRow("grid, browsing") << false << false;
+        QTest::newRow("grid, picking") << true << false;
+        QTest::newRow("tree, browsing") << false << true;
+        QTest::newRow("tree, picking") << true << true;
+    }
+    void enterPicksOrEdits() {
+        QFETCH(bool, picking);
+        QFETCH(bool, inTree);
+        showRegister(false, picking);
+        int edits = 0;
+        w->editor = [&](db::DataSet& ds) {
+            ++edits;
+            ds.cancel();
+            return false;
+        };
+        QWidget* target = grid();
+        if (inTree) {
+            w->SetTreeView(true);
+            target = w->TreeView1();
+            // A region node has children: Enter does nothing there.
+            w->TreeView1()->setCurrentIndex(w->TreeModel().index(0, 0));
+            QTest::keyClick(target, Qt::Key_Return);
+            QCOMPARE(edits, 0);
+            QCOMPARE(w->result(), 0);
+            w->SelectInstitution({1, 2, 1, 7});
+        } else {
+            w->pFIBDataSetReg_Ustan().locate("nom_ustan", 7);
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        if (picking) {
+            QCOMPARE(w->result(), int(QDialog::Accepted));
+            QCOMPARE(w->aChosen, (TInstitutionKey{1, 2, 1, 7}));
+            QCOMPARE(edits, 0);
+        } else {
+            QCOMPARE(edits, 1);
+            QVERIFY(w->isVisible());
+        }
     }
 
     void titleClickSorts() {

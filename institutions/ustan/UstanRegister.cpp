@@ -10,6 +10,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/log/AppVersion.h"
 #include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
@@ -30,6 +31,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,6 +333,12 @@ void TFormReg_Ustan::wireOwnActions() {
     filter->setChecked(true);
     connect(filter, &QAction::toggled, m_filterPanel, &QWidget::setVisible);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Ustan::SortOnColumn);
+    m_grid->installEventFilter(this);
+    m_treeView->installEventFilter(this);
+    connect(m_treeView, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && !m_tree->hasChildren(index))
+            activateRow();
+    });
     m_ds->events().afterScroll = [this](db::DataSet&) { dataSetScrolled(); };
     BuildUstanMenu(m_menu, this);
 }
@@ -395,10 +403,29 @@ void TFormReg_Ustan::GridDoubleClicked(const QModelIndex& index) {
         Select();
         return;
     }
+    activateRow();
+}
+
+void TFormReg_Ustan::activateRow() {
     if (m_actions.value("SelectZ")->isVisible())
         Select();
     else
         EditRecord();
+}
+
+bool TFormReg_Ustan::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (watched == m_grid || watched == m_treeView)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter) {
+            const QModelIndex node = m_treeView->currentIndex();
+            if (watched == m_grid || (node.isValid() && !m_tree->hasChildren(node)))
+                activateRow();
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
 }
 
 void TFormReg_Ustan::SortOnColumn(int column) {
@@ -826,6 +853,8 @@ void TFormReg_Ustan::writePosition() {
 void TFormReg_Ustan::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
     TRegisterState& s = TRegisterState::instance();
+    setWindowTitle(tr("Реєстр медичних закладів") + QString(20, QLatin1Char(' ')) + GetAppVersion() +
+                   QLatin1Char('-') + GetAppBuild());
     s.NextCommandCode = 0;
     // The ADMIN entries follow the main window.
     if (TFMain* main = TFMain::Instance()) {

@@ -159,6 +159,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -178,6 +179,8 @@ private:
     void syncGridToDataSet();
     void syncDataSetToGrid();
     void dataSetScrolled();
+    // Enter or a double click on the grid or on a tree node without children.
+    void activateRow();
 
     db::Database& m_db;
     db::Transaction& m_tr;
