@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeView>
@@ -231,6 +232,44 @@ private slots:
             QCOMPARE(edits, 1);
             QVERIFY(w->isVisible());
         }
+    }
+
+    void filterListsNarrowByRegionAndGroup() {
+        f.exec("insert into dic_oblast (dic_oblast_id, nazva) values (901, 'Кам''янецька тестова')");
+        f.exec("insert into dic_oblast (dic_oblast_id, nazva) values (902, 'Інша тестова')");
+        f.exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (901, 1, 'Міста тестові')");
+        f.exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (901, 2, 'Села тестові')");
+        f.exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (902, 1, 'Райони тестові')");
+        f.exec("insert into dic_territoriy (dic_oblast_id, dic_gruppa_id, dic_territoriy_id, nazva) "
+               "values (901, 1, 1, 'Мар''янівка тестова')");
+        f.exec("insert into dic_territoriy (dic_oblast_id, dic_gruppa_id, dic_territoriy_id, nazva) "
+               "values (901, 2, 1, 'Підгір''я тестове')");
+        showRegister(false, false);
+        auto* region = w->findChild<QComboBox*>("ComboBox1");
+        auto* group = w->findChild<QComboBox*>("ComboBox3");
+        auto* territory = w->findChild<QComboBox*>("ComboBox5");
+        auto items = [](const QComboBox* c) {
+            QStringList out;
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+            return out;
+        };
+        // Read on the first drop-down, with an empty first item.
+        QCOMPARE(region->count(), 0);
+        region->showPopup();
+        region->hidePopup();
+        QCOMPARE(items(region).value(0), QString());
+        QVERIFY(items(region).contains("Кам'янецька тестова"));
+        group->showPopup();
+        group->hidePopup();
+        QVERIFY(items(group).contains("Райони тестові"));
+        // A region narrows the groups, a group the territories; the typed texts stay.
+        region->setEditText("Кам'янецька тестова");
+        QCOMPARE(items(group), (QStringList{"", "Міста тестові", "Села тестові"}));
+        group->setEditText("Села тестові");
+        QCOMPARE(items(territory), (QStringList{"", "Підгір'я тестове"}));
+        QCOMPARE(group->currentText(), QStringLiteral("Села тестові"));
+        QCOMPARE(w->pFIBDataSetReg_Ustan().recordCount(), 0); // no institution there
     }
 
     void titleClickSorts() {

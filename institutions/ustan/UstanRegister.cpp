@@ -6,6 +6,7 @@
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
@@ -50,6 +51,17 @@
 namespace vc::ustan {
 
 namespace {
+// A filter field whose list is read when it is first dropped down.
+class TFillOnDropCombo : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
 TDeletionCodePrompt& promptHook() {
     static TDeletionCodePrompt p;
     return p;
@@ -249,7 +261,8 @@ void TFormReg_Ustan::build() {
     m_filterPanel = panel;
     auto* form = new QFormLayout(panel);
     auto combo = [this](const char* name) {
-        auto* c = new QComboBox;
+        auto* c = new TFillOnDropCombo;
+        c->beforePopup = [this, c] { fillFilterList(c); };
         c->setObjectName(QLatin1String(name));
         c->setEditable(true);
         c->lineEdit()->setMaxLength(140);
@@ -287,11 +300,71 @@ void TFormReg_Ustan::build() {
     m_auto = new QCheckBox(tr("авто"));
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
+    // Ticking "авто" filters at once.
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && isVisible() && !m_clearing)
+            Filter();
+    });
+    // A new region narrows the groups, a new group the territories.
+    connect(m_region, &QComboBox::editTextChanged, this, [this] {
+        if (!m_clearing)
+            refillNames(m_group, GroupNamesQuery(m_region->currentText().trimmed()));
+    });
+    connect(m_group, &QComboBox::editTextChanged, this, [this] {
+        if (!m_clearing)
+            refillNames(m_territory,
+                        TerritoryNamesQuery(m_region->currentText().trimmed(), m_group->currentText().trimmed()));
+    });
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("Label15"));
     form->addRow(m_auto, m_count);
     top->addWidget(panel);
     wireOwnActions();
+}
+
+void TFormReg_Ustan::refillNames(QComboBox* combo, const SqlCondition& query) {
+    // The typed text stays; only the list changes.
+    const bool clearing = m_clearing;
+    m_clearing = true;
+    const QString text = combo->currentText();
+    try {
+        db::Query q(m_db, m_tr);
+        q.prepare(query.text);
+        for (auto it = query.params.begin(); it != query.params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        m_tr.startIfNeeded();
+        q.execute();
+        QStringList items{QString()};
+        while (q.next()) {
+            const QVariant name = q.value(0);
+            if (name.isValid() && !name.isNull())
+                items << name.toString().trimmed();
+        }
+        q.close();
+        combo->clear();
+        combo->addItems(items);
+    } catch (...) {
+        combo->setEditText(text);
+        m_clearing = clearing;
+        throw;
+    }
+    combo->setEditText(text);
+    m_clearing = clearing;
+}
+
+void TFormReg_Ustan::fillFilterList(QComboBox* combo) {
+    if (combo->count() > 0)
+        return;
+    if (combo == m_region)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_oblast order by nazva"), {}});
+    else if (combo == m_fullType)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva"), {}});
+    else if (combo == m_shortType)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva"), {}});
+    else if (combo == m_group && m_region->currentText().trimmed().isEmpty())
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_gruppa order by nazva"), {}});
+    else if (combo == m_territory && m_group->currentText().trimmed().isEmpty())
+        refillNames(combo, {QStringLiteral("select distinct nazva from DIC_TERRITORIY order by nazva"), {}});
 }
 
 void TFormReg_Ustan::buildGridColumns() {

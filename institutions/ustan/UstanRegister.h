@@ -4,6 +4,7 @@
 // institution, new/copy/edit/delete through the institution editor, and the bulk deletions.
 // One instance serves the whole program run; its data set is lent to other windows.
 
+#include "core/data/SqlText.h"
 #include "core/keys/Keys.h"
 #include "institutions/ustan/UstanData.h"
 #include "core/ui/GridRoutines.h"
@@ -181,6 +182,9 @@ private:
     void dataSetScrolled();
     // Enter or a double click on the grid or on a tree node without children.
     void activateRow();
+    // The lists of the filter fields: read on the first drop-down, narrowed by region and group.
+    void fillFilterList(QComboBox* combo);
+    void refillNames(QComboBox* combo, const SqlCondition& query);
 
     db::Database& m_db;
     db::Transaction& m_tr;
