@@ -186,10 +186,15 @@ private slots:
         ds.first();
         QCOMPARE(personnelRefilters, 1);
         QCOMPARE(TRegisterState::instance().CurrentInstitution, RowKey(ds));
+        // The check walks every row without moving the followers.
+        w->Verify();
+        QCOMPARE(staffRefilters, 2);
+        QCOMPARE(personnelRefilters, 1);
         // Without followers nothing happens.
         SetUstanRegisterHooks({});
         ds.last();
         QCOMPARE(staffRefilters, 2);
+        QCOMPARE(personnelRefilters, 1);
     }
 
     void enterPicksOrEdits_data() {

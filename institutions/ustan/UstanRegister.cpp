@@ -516,7 +516,7 @@ void TFormReg_Ustan::SortOnColumn(int column) {
 }
 
 void TFormReg_Ustan::dataSetScrolled() {
-    if (!m_ds->isOpen() || m_ds->isEmpty())
+    if (m_walking || !m_ds->isOpen() || m_ds->isEmpty())
         return;
     const TUstanRegisterHooks& h = UstanRegisterHooks();
     if (h.createFollowers)
@@ -532,7 +532,18 @@ void TFormReg_Ustan::dataSetScrolled() {
 
 // ---- printouts and checks
 
-void TFormReg_Ustan::Print() { ExportGridToOffice(m_ds.get(), m_grid, 0); }
+namespace {
+struct TFlagSet {
+    bool& flag;
+    explicit TFlagSet(bool& f) : flag(f) { flag = true; }
+    ~TFlagSet() { flag = false; }
+};
+} // namespace
+
+void TFormReg_Ustan::Print() {
+    TFlagSet walking(m_walking);
+    ExportGridToOffice(m_ds.get(), m_grid, 0);
+}
 
 TMemoryTable& TFormReg_Ustan::CheckProtocol() const {
     if (TFMain* main = TFMain::Instance())
@@ -546,6 +557,7 @@ TMemoryTable& TFormReg_Ustan::CheckProtocol() const {
 void TFormReg_Ustan::Verify() {
     if (!m_ds->isOpen())
         return;
+    TFlagSet walking(m_walking);
     if (m_verify.Verify(*m_ds, true)) {
         m_grid->viewport()->update();
         ShowInfo(tr("Помилки не знайдені!"));

@@ -202,6 +202,7 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     bool m_syncing = false;
+    bool m_walking = false; // the check or the printout walks the rows: followers stay put
     TUstanTreeModel* m_tree = nullptr;
     QTreeView* m_treeView = nullptr;
     QTableView* m_grid = nullptr;
