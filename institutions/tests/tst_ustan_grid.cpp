@@ -275,6 +275,10 @@ private slots:
         QCOMPARE(items(territory), (QStringList{"", "Підгір'я тестове"}));
         QCOMPARE(group->currentText(), QStringLiteral("Села тестові"));
         QCOMPARE(w->pFIBDataSetReg_Ustan().recordCount(), 0); // no institution there
+        // Closing forgets the lists: the next showing reads them again.
+        w->reject();
+        QCOMPARE(region->count(), 0);
+        QCOMPARE(group->count(), 0);
     }
 
     void titleClickSorts() {

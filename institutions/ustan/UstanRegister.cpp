@@ -194,7 +194,7 @@ void TFormReg_Ustan::build() {
     bar->addAction(m_actions.value("TreeZ"));
     addAction("DeleteAllZ", tr("Вилучити всі заклади зі списку"), {}, &TFormReg_Ustan::DeleteAll);
     addAction("DElEmptyLPZ", tr("Вилучити всі порожні заклади зі списку"), {}, &TFormReg_Ustan::DeleteEmpty);
-    auto* percent = addAction("FilterProcentZ", tr("Пошук за частиною слова"), {}, nullptr);
+    auto* percent = addAction("FilterProcentZ", tr("Додавати \"%\" до умов фільтра"), {}, nullptr);
     percent->setCheckable(true);
     percent->setChecked(true);
     connect(percent, &QAction::toggled, this, [this] { Filter(); });
@@ -414,6 +414,14 @@ void TFormReg_Ustan::wireOwnActions() {
     });
     m_ds->events().afterScroll = [this](db::DataSet&) { dataSetScrolled(); };
     BuildUstanMenu(m_menu, this);
+    // The popup menu of the grid and the tree.
+    for (QWidget* view : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_treeView)}) {
+        view->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ", "FilterZ", "CancelFilterZ", "PrintZ",
+                              "AVerify", "VidPanelZ", "VidFilterZ", "AutoGridZ", "AutoGridColZ", "FilterProcentZ",
+                              "RefreshDS"})
+            view->addAction(m_actions.value(QLatin1String(n)));
+    }
 }
 
 void TFormReg_Ustan::SetPickMode(bool on) {
@@ -983,6 +991,14 @@ void TFormReg_Ustan::done(int result) {
         s.CurrentInstitution = RowKey(*m_ds);
     }
     writePosition();
+    // The filter lists are read again at the next showing.
+    m_clearing = true;
+    for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType}) {
+        const QString text = c->currentText();
+        c->clear();
+        c->setEditText(text);
+    }
+    m_clearing = false;
     TFParent::done(result);
 }
 
