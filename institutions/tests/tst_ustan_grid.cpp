@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace vc;
@@ -279,6 +280,34 @@ private slots:
         w->reject();
         QCOMPARE(region->count(), 0);
         QCOMPARE(group->count(), 0);
+    }
+
+    void fullTypePicker() {
+        f.exec("update reg_ustan set nazva_tip_zakladu = 'Лікарня' where nom_ustan = 7");
+        showRegister(false, false);
+        auto* type = w->findChild<QComboBox*>("ComboBox2");
+        QString shownName;
+        bool choose = false;
+        int calls = 0;
+        w->fullTypePicker = [&] {
+            ++calls;
+            shownName = TRegisterState::instance().SelectedRecordName;
+            TRegisterState::instance().SelectedRecordName = QStringLiteral("Лікарня");
+            return choose;
+        };
+        type->setEditText("Пол");
+        // Nothing chosen: the field keeps its text.
+        QTest::keyClick(type, Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(calls, 1);
+        QCOMPARE(shownName, QStringLiteral("Пол"));
+        QCOMPARE(type->currentText(), QStringLiteral("Пол"));
+        // A chosen type filters at once ("авто").
+        choose = true;
+        w->findChild<QToolButton*>("SpeedButton16")->click();
+        QCOMPARE(calls, 2);
+        QCOMPARE(type->currentText(), QStringLiteral("Лікарня"));
+        QCOMPARE(w->CountText(), QStringLiteral("Кількість медичних закладів: 1"));
+        f.exec("update reg_ustan set nazva_tip_zakladu = null");
     }
 
     void titleClickSorts() {

@@ -21,7 +21,9 @@
 #include "institutions/ustan/UstanInfo.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanTree.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "shell/framework/MultiSelectModel.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -45,6 +47,7 @@
 #include <QTableWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -295,7 +298,17 @@ void TFormReg_Ustan::build() {
     form->addRow(tr("Територія"), m_territory);
     form->addRow(tr("№ закладу"), m_number);
     form->addRow(tr("Повна назва"), m_fullName);
-    form->addRow(tr("Тип закл.(повний)"), m_fullType);
+    auto* fullTypeRow = new QHBoxLayout;
+    fullTypeRow->addWidget(m_fullType, 1);
+    auto* typeButton = new QToolButton;
+    typeButton->setObjectName(QStringLiteral("SpeedButton16"));
+    typeButton->setText(QStringLiteral("..."));
+    typeButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(typeButton, &QToolButton::clicked, this, &TFormReg_Ustan::PickFullType);
+    fullTypeRow->addWidget(typeButton);
+    m_fullType->installEventFilter(this);
+    m_fullType->lineEdit()->installEventFilter(this);
+    form->addRow(tr("Тип закл.(повний)"), fullTypeRow);
     form->addRow(tr("Тип закл.(скорочен.)"), m_shortType);
     m_auto = new QCheckBox(tr("авто"));
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
@@ -487,6 +500,28 @@ void TFormReg_Ustan::GridDoubleClicked(const QModelIndex& index) {
     activateRow();
 }
 
+void TFormReg_Ustan::PickFullType() {
+    TRegisterState& s = TRegisterState::instance();
+    const QString old = m_fullType->currentText();
+    s.SelectedFullTypeId = picker::NothingChosen;
+    s.SelectedRecordName = old;
+    bool chosen = false;
+    if (fullTypePicker) {
+        chosen = fullTypePicker();
+    } else {
+        TTableListForm list(FormDic_Tip_Zakladu(), this);
+        s.SelectedRecordId = picker::NothingChosen;
+        list.SetPickerMode(true);
+        list.exec();
+        chosen = s.SelectedRecordId != picker::NothingChosen;
+        if (chosen)
+            s.SelectedFullTypeId = s.SelectedRecordId;
+    }
+    refillNames(m_fullType, {QStringLiteral("select nazva from dic_tip_zakladu order by nazva"), {}});
+    // A chosen type filters like a typed one; otherwise the field keeps its text.
+    m_fullType->setEditText(chosen ? s.SelectedRecordName : old);
+}
+
 void TFormReg_Ustan::activateRow() {
     if (m_actions.value("SelectZ")->isVisible())
         Select();
@@ -495,6 +530,13 @@ void TFormReg_Ustan::activateRow() {
 }
 
 bool TFormReg_Ustan::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (watched == m_fullType || watched == m_fullType->lineEdit())) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::ControlModifier) {
+            PickFullType();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress && (watched == m_grid || watched == m_treeView)) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

@@ -154,6 +154,12 @@ public:
     TInstitutionKey aChosen{-1, -1, -1, -1};    // chosen by "Вибрати"
     QString aNazva, aPublicName;
 
+    // The full-type picker (SpeedButton16, Ctrl+F1 in "Тип закл.(повний)").
+    void PickFullType();
+    // The list the full type is picked from: sets SelectedRecordName and returns true when a type
+    // was chosen; the dictionary window TFormDic_Tip_Zakladu by default.
+    std::function<bool()> fullTypePicker;
+
     // The editor a new, copied or edited row goes through; TFormReg_UstanEd by default.
     std::function<bool(db::DataSet&)> editor;
 
