@@ -310,6 +310,21 @@ private slots:
         f.exec("update reg_ustan set nazva_tip_zakladu = null");
     }
 
+    void viewSwitchesAreKept() {
+        showRegister(false, false);
+        w->Action("VidFilterZ")->setChecked(false);
+        w->Action("VidPanelZ")->setChecked(false);
+        QVERIFY(!w->findChild<QWidget*>("Panel1")->isVisible());
+        w->reject();
+        showRegister(false, false);
+        QVERIFY(!w->Action("VidFilterZ")->isChecked());
+        QVERIFY(!w->findChild<QWidget*>("Panel1")->isVisible());
+        QVERIFY(!w->findChild<QWidget*>("ToolBar1")->isVisible());
+        w->Action("VidFilterZ")->setChecked(true);
+        w->Action("VidPanelZ")->setChecked(true);
+        QVERIFY(w->findChild<QWidget*>("Panel1")->isVisible());
+    }
+
     void titleClickSorts() {
         showRegister(false, false);
         QHeaderView* header = grid()->horizontalHeader();

@@ -24,6 +24,7 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "shell/framework/MultiSelectModel.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -427,6 +428,12 @@ void TFormReg_Ustan::wireOwnActions() {
     });
     m_ds->events().afterScroll = [this](db::DataSet&) { dataSetScrolled(); };
     BuildUstanMenu(m_menu, this);
+    // The stored layout: the view switches, "авто" and the grid's columns.
+    TFormStorage& storage = FormStorage1();
+    for (const char* n : {"VidFilterZ", "VidPanelZ", "FilterProcentZ", "AInstitutionDetails"})
+        storage.AddCheckable(m_actions.value(QLatin1String(n)));
+    storage.AddCheckable(m_auto);
+    storage.AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
     // The popup menu of the grid and the tree.
     for (QWidget* view : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_treeView)}) {
         view->setContextMenuPolicy(Qt::ActionsContextMenu);
