@@ -46,7 +46,7 @@ class TUstanTreeModel;
 class TFormReg_Ustan;
 
 // What the other registers lend the institution register: they follow the register's current
-// row while they are on screen (the staff schedule and the personnel register). Every part may
+// row while they are on screen (the staff schedule and the personnel register). Every hook may
 // be left empty: it then does nothing (answers false).
 struct TUstanRegisterHooks {
     // Makes the staff-schedule and personnel register windows when they do not exist yet.
