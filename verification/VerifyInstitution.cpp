@@ -239,20 +239,20 @@ int TVerifyInstitution::color(const db::DataSet& ds) const {
 }
 
 void TVerifyInstitution::SetColor(db::DataSet& ds) const {
-    if (!ds.isOpen() || !ds.hasField(QStringLiteral("color")))
+    // Only the cache holds the colour, never the database: with cached updates and no change of
+    // the user's waiting to be written, the colours are taken into the rows as read.
+    if (!ds.isOpen() || !ds.hasField(QStringLiteral("color")) || !ds.cachedUpdates() || ds.updatesPending() ||
+        ds.state() != db::DataSetState::Browse)
         return;
-    const bool cached = ds.cachedUpdates();
     forEachRow(ds, [&] {
         const int c = ColorOf(keyOf(ds));
         if (ds.value(QStringLiteral("color")).toInt() == c && !ds.isNull(QStringLiteral("color")))
-            return;
-        // Only the cache holds the colour: never written to the database.
-        if (!cached)
             return;
         ds.edit();
         ds.setValue(QStringLiteral("color"), c);
         ds.post();
     });
+    ds.commitUpdates();
 }
 
 QStringList InstitutionProtocolTitles() {

@@ -56,8 +56,9 @@ public:
     // The colour class of the data set's current row: 1 errors, 2 only warnings, 0 otherwise.
     int color(const db::DataSet& ds) const;
     int ColorOf(const TInstitutionKey& key) const;
-    // Puts the colour class into the column "color" of every row (in the data set's cache) when
-    // the data set has such a column; returns to the row it was on.
+    // Puts the colour class into the column "color" of every row when the data set has such a
+    // column and keeps cached updates with none pending: the colours stay in the cache and are
+    // never written. Returns to the row it was on.
     void SetColor(db::DataSet& ds) const;
     // Fills the table with one row per message of the data set's institutions: region, group,
     // territory, number, full name, message text and message kind ("Помилка", "Попередження").

@@ -240,6 +240,7 @@ private slots:
         for (int r = 0; r < ds.recordCount(); ++r)
             colours << ds.valueAt(r, ds.fieldIndex("color")).toInt();
         QCOMPARE(colours, (QList<int>{0, 2, 1}));
+        QVERIFY(!ds.updatesPending()); // nothing waits to be written
 
         TMemoryTable md;
         v.Protocol(ds, md);
