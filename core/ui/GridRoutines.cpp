@@ -194,11 +194,17 @@ GridExportHandler SetGridExportHandler(GridExportHandler handler) {
     return previous;
 }
 
+bool HasGridExportHandler() { return bool(exportHandler()); }
+
 QString GridExportUnavailableMessage() {
     return QStringLiteral("Експорт до електронної таблиці недоступний: офісну програму не підключено.");
 }
 
 bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber) {
+    return ExportGridToOffice(dataSet, grid, reportNumber, QStringLiteral("Звіт"));
+}
+
+bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber, const QString& sheetName) {
     if (!dataSet || !dataSet->isOpen())
         return false;
     const db::DataSet::Bookmark place = dataSet->bookmark();
@@ -212,7 +218,7 @@ bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber
         request.grid = grid;
         request.fields = GridVisibleFields(grid);
         request.reportNumber = reportNumber;
-        request.sheetName = QStringLiteral("Звіт");
+        request.sheetName = sheetName;
         if (const GridExportHandler& handler = exportHandler())
             exported = handler(request);
         else

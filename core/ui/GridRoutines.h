@@ -72,6 +72,8 @@ struct TGridExportRequest {
 using GridExportHandler = std::function<bool(const TGridExportRequest& request)>;
 // Sets the handler (an empty one: no office layer) and returns the previous one.
 GridExportHandler SetGridExportHandler(GridExportHandler handler);
+// An office layer is registered.
+bool HasGridExportHandler();
 // The refusal shown while no office layer is registered.
 QString GridExportUnavailableMessage();
 
@@ -79,6 +81,8 @@ QString GridExportUnavailableMessage();
 // goes to the office program; the data set's controls are held meanwhile and the current row is
 // restored. False when nothing was exported.
 bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber);
+// The same onto a sheet of the given name.
+bool ExportGridToOffice(db::DataSet* dataSet, QTableView* grid, int reportNumber, const QString& sheetName);
 // The same, nothing for an empty data set.
 bool ExportGridToOfficeKeepPlace(db::DataSet* dataSet, QTableView* grid, int reportNumber);
 // The same for the grid's own data set with report number 0; nothing without rows or visible

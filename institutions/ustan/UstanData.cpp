@@ -10,6 +10,7 @@
 #include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
+#include "verification/VerifyPhone.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -369,7 +370,68 @@ std::optional<TCheckFailure> CheckInstitutionMainPage(const db::DataSet& row, co
                           QStringLiteral("Не заповнено поле \"Посада керівника\"\r\nПродовжити?")}))
             return f;
     }
+    if (TSettings::GetInstance()->boolValue(TIniSetting::isVerifyPhone)) {
+        // The head's phone is required; a missing phone of the others only asks.
+        const struct {
+            const char* column;
+            const char* prefix;
+            bool required;
+        } phones[] = {{"TEL_GL_VRACH", "Тел. керівника: ", true},
+                      {"TEL_SEKR", "Тел. секретаря: ", false},
+                      {"FAX_SEKR", "Факс: ", false},
+                      {"TEL_NACH_KADR", "Тел. нач. від. кадрів: ", false}};
+        for (const auto& p : phones) {
+            const TVerifyPhoneError e = CheckPhoneNumber(row.value(QLatin1String(p.column)), 0, false);
+            if (e == TVerifyPhoneError::vpeNoError)
+                continue;
+            const QString message = QString::fromUtf8(p.prefix) + TFVerifyPhone::GetErrorMessage(e);
+            if (e == TVerifyPhoneError::vpeEmpty && !p.required) {
+                if (auto f = ask({QLatin1String(p.column), message + QStringLiteral("\r\nПродовжити?")}))
+                    return f;
+                continue;
+            }
+            return TCheckFailure{QLatin1String(p.column), message};
+        }
+    }
     return std::nullopt;
+}
+
+QString StaffRowWorkerName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
+    for (const bool mainPost : {true, false}) {
+        db::Query q(db, tr);
+        q.prepare(QStringLiteral(
+                      "select first 1 pd.fio from reg_kadr_rabota r join reg_kadr_pd pd on pd.dic_oblast_id = r.dic_oblast_id "
+                      " and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan "
+                      " and pd.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                      "where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and r.territoriy = :territoriy "
+                      " and r.nom_ustan = :nom_ustan and r.reg_shtat_id = :reg_shtat_id "
+                      " and (r.stan_zapisi is null or r.stan_zapisi <> '2') %1 order by pd.fio")
+                      .arg(mainPost ? QStringLiteral(" and r.noviy = 'так'") : QString()));
+        bindKey(q, key);
+        q.setParam(QStringLiteral("reg_shtat_id"), staffId);
+        tr.startIfNeeded();
+        q.execute();
+        const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
+        q.close();
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
+QString StaffRowPostName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
+    db::Query q(db, tr);
+    q.prepare(QStringLiteral(
+        "select shtat.nazva nach_nazva from reg_shtat shtat where shtat.dic_oblast_id = :dic_oblast_id "
+        "  and shtat.gruppa = :gruppa   and shtat.territoriy = :territoriy   and shtat.nom_ustan = :nom_ustan "
+        "  and shtat.reg_shtat_id = :reg_shtat_id "));
+    bindKey(q, key);
+    q.setParam(QStringLiteral("reg_shtat_id"), staffId);
+    tr.startIfNeeded();
+    q.execute();
+    const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
+    q.close();
+    return name;
 }
 
 std::optional<TCheckFailure> CheckInstitutionExtraPage(const db::DataSet& row) {

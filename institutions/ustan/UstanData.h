@@ -108,6 +108,14 @@ int DeleteAllInstitutions(db::DataSet& ds, const std::function<void(int)>& progr
 // logged and raised again: nothing is deleted then.
 QList<QStringList> DeleteEmptyInstitutions(db::DataSet& ds);
 
+// ---- the head's post from the staff schedule
+
+// The worker on a staff-schedule row of an institution: the first (by name) on his main post,
+// else the first on the row; posts that were left do not count. Empty when there is none.
+QString StaffRowWorkerName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId);
+// The post name of a staff-schedule row (trimmed; empty when there is no such row).
+QString StaffRowPostName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId);
+
 // ---- checks of the editors
 
 // A refused value: the column whose control takes the focus and the message.

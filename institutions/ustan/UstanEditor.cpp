@@ -4,13 +4,20 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/DataSetModel.h"
 #include "core/hooks/MessageDialog.h"
 #include <QCoreApplication>
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRecords.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -36,6 +43,69 @@ const QString kReadOnlyStyle = QStringLiteral("background-color: rgb(232, 231, 2
 
 void SetUstanEditorPickers(TUstanEditorPickers p) { pickers() = std::move(p); }
 
+namespace {
+THeadPostPicker& headPicker() {
+    static THeadPostPicker p;
+    return p;
+}
+
+// The list of the institution's staff-schedule rows, until the staff schedule lends its register.
+std::optional<THeadPostChoice> pickFromStaffList(db::Database& db, db::Transaction& tr, const TInstitutionKey& key,
+                                                 int startStaffId) {
+    db::DataSet rows(db, tr);
+    rows.setSelectSql(QStringLiteral(
+        "select s.reg_shtat_id, s.nazva from reg_shtat s where s.dic_oblast_id = :dic_oblast_id and s.gruppa = :gruppa "
+        " and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan order by s.prioritet, s.reg_shtat_id"));
+    rows.setParam(QStringLiteral("dic_oblast_id"), key.Region);
+    rows.setParam(QStringLiteral("gruppa"), key.Group);
+    rows.setParam(QStringLiteral("territoriy"), key.Territory);
+    rows.setParam(QStringLiteral("nom_ustan"), key.Institution);
+    tr.startIfNeeded();
+    rows.open();
+    if (startStaffId > 0)
+        rows.locate(QStringLiteral("reg_shtat_id"), startStaffId);
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("TFormReg_Shtat_Select"));
+    dialog.setWindowTitle(QCoreApplication::translate("TFormReg_UstanEd", "Штатний розпис"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new QTableView;
+    grid->setObjectName(QStringLiteral("RxDBGridShtat"));
+    auto* model = new db::DataSetModel(&rows, grid);
+    model->setReadOnly(true);
+    model->setColumns({{QStringLiteral("reg_shtat_id"), QCoreApplication::translate("TFormReg_UstanEd", "№"), 50},
+                       {QStringLiteral("nazva"), QCoreApplication::translate("TFormReg_UstanEd", "Посада"), 300}});
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    if (rows.currentRow() >= 0)
+        grid->selectRow(rows.currentRow());
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, &dialog,
+                     [&rows](const QModelIndex& i) {
+                         if (i.isValid())
+                             rows.setCurrentRow(i.row());
+                     });
+    QObject::connect(grid, &QTableView::doubleClicked, &dialog, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(grid);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || rows.isEmpty())
+        return std::nullopt;
+    return THeadPostChoice{key, rows.asInt(QStringLiteral("reg_shtat_id"))};
+}
+} // namespace
+
+void SetHeadPostPicker(THeadPostPicker picker) { headPicker() = std::move(picker); }
+
+std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
+                                            int startStaffId) {
+    if (headPicker())
+        return headPicker()(db, tr, institution, startStaffId);
+    return pickFromStaffList(db, tr, institution, startStaffId);
+}
+
 TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentEd(parent), m_ds(ds) {
     setObjectName(QStringLiteral("TFormReg_UstanEd"));
     setWindowTitle(tr("Реєстр медичних закладів"));
@@ -48,6 +118,7 @@ TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentE
     applyAddressEquals();
     keepKey();
     updateCaption();
+    updateHeadButtons();
 }
 
 TFormReg_UstanEd::~TFormReg_UstanEd() = default;
@@ -197,11 +268,19 @@ void TFormReg_UstanEd::build() {
     m_headPost = readOnlyBox(p1, tr("Пос. кер. за шт. роз."), QStringLiteral("eNachNazva"));
     m_headPost->setToolTip(tr("Посада керівника за шт. роз."));
     add(p1, tr("Керівник за шт. роз."), QStringLiteral("NACH_FIO"), Kind::ReadOnly);
+    m_headPicker = new QPushButton(tr("Вибрати"));
+    m_headPicker->setObjectName(QStringLiteral("sbNachShtat"));
+    connect(m_headPicker, &QPushButton::clicked, this, &TFormReg_UstanEd::PickHead);
     auto* resetHead = new QPushButton(tr("Скинути"));
     resetHead->setObjectName(QStringLiteral("sbResetHead"));
     resetHead->setToolTip(tr("Скинути"));
     connect(resetHead, &QPushButton::clicked, this, &TFormReg_UstanEd::ResetHead);
-    p1->addRow(QString(), resetHead);
+    m_headReset = resetHead;
+    auto* headButtons = new QHBoxLayout;
+    headButtons->addWidget(m_headPicker);
+    headButtons->addWidget(resetHead);
+    headButtons->addStretch();
+    p1->addRow(QString(), headButtons);
     add(p1, tr("Секретар"), QStringLiteral("NAM_SEKR"), Kind::Text, 256);
     add(p1, tr("Електронна пошта"), QStringLiteral("E_MAIL"), Kind::Text, 100);
     add(p1, tr("Сайт"), QStringLiteral("WEBSITE"), Kind::Text, 1000);
@@ -309,6 +388,7 @@ void TFormReg_UstanEd::build() {
         }
         m_page = index;
         keepKey();
+        updateHeadButtons();
         if (index == 1 || index == 3) {
             // The certificates and licences of the stored institution, made anew for each showing.
             QWidget* holder = m_pages->widget(index);
@@ -486,6 +566,7 @@ bool TFormReg_UstanEd::Save() {
         return false;
     }
     keepKey();
+    updateHeadButtons();
     return true;
 }
 
@@ -621,6 +702,64 @@ void TFormReg_UstanEd::PickSettlement(bool real) {
         }
     }
     s.CurrentInstitution = saved;
+    focusNextChild();
+}
+
+void TFormReg_UstanEd::updateHeadButtons() {
+    // A new institution has no staff schedule yet.
+    const bool stored = m_ds.state() != db::DataSetState::Insert;
+    m_headPicker->setEnabled(stored);
+    m_headReset->setEnabled(stored);
+}
+
+void TFormReg_UstanEd::changeEvent(QEvent* e) {
+    TFParentEd::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        updateHeadButtons();
+}
+
+void TFormReg_UstanEd::PickHead() {
+    if (m_ds.state() == db::DataSetState::Insert)
+        return;
+    db::Database& db = m_ds.database();
+    db::Transaction& tr = m_ds.transaction();
+    // The institution as stored: a new one has no staff schedule to pick from.
+    const TInstitutionKey key = m_keptKey.Institution >= 0 ? m_keptKey : RowKey(m_ds);
+    int storedStaff = 0;
+    {
+        db::Query q(db, tr);
+        q.prepare(QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
+                                 "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"));
+        q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
+        q.setParam(QStringLiteral("gruppa"), key.Group);
+        q.setParam(QStringLiteral("territoriy"), key.Territory);
+        q.setParam(QStringLiteral("nom_ustan"), key.Institution);
+        tr.startIfNeeded();
+        q.execute();
+        if (!q.next()) {
+            q.close();
+            return;
+        }
+        storedStaff = q.value(0).isValid() ? q.value(0).toInt() : 0;
+        q.close();
+    }
+    int start = storedStaff;
+    if (m_ds.state() == db::DataSetState::Edit && !m_ds.isNull(QStringLiteral("NACH_REG_SHTAT_ID")))
+        start = m_ds.asInt(QStringLiteral("NACH_REG_SHTAT_ID"));
+    TRegisterState::instance().CurrentInstitution = key;
+    const std::optional<THeadPostChoice> chosen = PickHeadPost(db, tr, key, start);
+    if (chosen) {
+        const TInstitutionKey& k = chosen->institution;
+        setCell(QStringLiteral("NACH_DIC_OBLAST_ID"), k.Region);
+        setCell(QStringLiteral("NACH_GRUPPA"), k.Group);
+        setCell(QStringLiteral("NACH_TERRITORIY"), k.Territory);
+        setCell(QStringLiteral("NACH_NOM_USTAN"), k.Institution);
+        setCell(QStringLiteral("NACH_REG_SHTAT_ID"), chosen->staffId);
+        const QString head = StaffRowWorkerName(db, tr, k, chosen->staffId);
+        setCell(QStringLiteral("NACH_FIO"), head.isEmpty() ? QVariant() : QVariant(head));
+        m_headPost->setText(StaffRowPostName(db, tr, k, chosen->staffId));
+        static_cast<QLineEdit*>(ControlOf(QStringLiteral("NACH_FIO")))->setText(head);
+    }
     focusNextChild();
 }
 

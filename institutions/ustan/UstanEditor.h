@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFormLayout;
@@ -16,8 +17,10 @@ class QPushButton;
 class QTabWidget;
 
 namespace vc::db {
+class Database;
 class DataSet;
-}
+class Transaction;
+} // namespace vc::db
 
 namespace vc::ustan {
 
@@ -33,6 +36,20 @@ struct TUstanEditorPickers {
     std::function<bool()> settlement;
 };
 void SetUstanEditorPickers(TUstanEditorPickers pickers);
+
+// The head's post from the staff schedule: a row of reg_shtat of the institution.
+struct THeadPostChoice {
+    TInstitutionKey institution;
+    int staffId = 0;
+};
+// Picks a staff-schedule row of `institution`, starting on `startStaffId` (0: none); nullopt when
+// nothing was chosen. The staff schedule lends its own register as this picker; until it does,
+// a small list of the institution's staff-schedule rows serves.
+using THeadPostPicker = std::function<std::optional<THeadPostChoice>(
+    db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int startStaffId)>;
+void SetHeadPostPicker(THeadPostPicker picker);
+std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
+                                            int startStaffId);
 
 class TFormReg_UstanEd : public TFParentEd {
     Q_OBJECT
@@ -54,10 +71,13 @@ public:
     void PickGroupTerritory();
     void PickSettlement(bool real);
     void ResetHead();
+    // The head's post from the staff schedule ("Пос. кер. за шт. роз.").
+    void PickHead();
 
 protected:
     void done(int result) override;
     void PostEditors() override;
+    void changeEvent(QEvent* e) override;
 
 private:
     enum class Kind { Text, Memo, Integer, Number, Lookup, List, YesNo, ReadOnly };
@@ -84,6 +104,7 @@ private:
     void setCell(const QString& column, const QVariant& value);
     void loadSettlementNames(bool real);
     void updateCaption();
+    void updateHeadButtons();
 
     db::DataSet& m_ds;
     QTabWidget* m_pages = nullptr;
@@ -92,6 +113,8 @@ private:
     QLineEdit* m_settlement[2][3] = {}; // registered and real address: region, district, settlement
     QLineEdit* m_headPost = nullptr;
     QPushButton* m_realPicker = nullptr;
+    QPushButton* m_headPicker = nullptr;
+    QPushButton* m_headReset = nullptr;
     TInstitutionKey m_keptKey{-1, -1, -1, -1};
     bool m_wasSaved = false;
     bool m_loading = false;

@@ -4,6 +4,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
@@ -23,20 +24,107 @@ namespace {
 // "програмi" and "Iнсталяцiя мережевоi" is the Latin one).
 const struct {
     const char* action;
+    const char* caption;
     const char* file;
 } kManuals[] = {
-    {"actUserGuide", "Посiбник користувача.doc"},
-    {"actReportGuide", "Посiбник з формування звiтiв.doc"},
-    {"actReleaseNotes", "Змiни в програмi.doc"},
-    {"actReportsOperationalManual", "Звіти - оперативна інформація.doc"},
-    {"actOrdersManual", "Реєстр наказів.doc"},
-    {"actScheduleManual", "Графік роботи та форма П-5.doc"},
-    {"actRecordOfServiceManual", "Ведення стажів - Трудова книжка.doc"},
-    {"actPersonalDocsManual", "Особові документи.doc"},
-    {"actPayment", "Оплата праці. Тарифікація.doc"},
-    {"actInstalManual", "Інструкція з встановлення та оновлення.doc"},
-    {"actNetworkManual", "Iнсталяцiя мережевоi версiї.doc"},
+    {"actReleaseNotes", "Зміни в програмі", "Змiни в програмi.doc"},
+    {"actInstalManual", "Посібник: Встановлення та оновлення", "Інструкція з встановлення та оновлення.doc"},
+    {"actNetworkManual", "Посібник: Встановлення мережевої версії", "Iнсталяцiя мережевоi версiї.doc"},
+    {"actUserGuide", "Посібник користувача", "Посiбник користувача.doc"},
+    {"actReportGuide", "Посібник з формування звітів", "Посiбник з формування звiтiв.doc"},
+    {"actReportsOperationalManual", "Посібник: Звіти - оперативна інформація", "Звіти - оперативна інформація.doc"},
+    {"actOrdersManual", "Посібник: Реєстр наказів", "Реєстр наказів.doc"},
+    {"actScheduleManual", "Посібник: Графік роботи та форма П-5", "Графік роботи та форма П-5.doc"},
+    {"actPersonalDocsManual", "Посібник: Особові документи", "Особові документи.doc"},
+    {"actRecordOfServiceManual", "Посібник: Ведення стажів - Трудова книжка", "Ведення стажів - Трудова книжка.doc"},
+    {"actPayment", "Посібник: Оплата праці. Тарифікація", "Оплата праці. Тарифікація.doc"},
 };
+
+// Entries that run a main-window command of another name, and entries without a command.
+const struct {
+    const char* action;
+    TUstanMenuKind kind;
+    const char* target;
+} kIrregular[] = {
+    {"ExitZ", TUstanMenuKind::Exit, ""},
+    {"actHomePage", TUstanMenuKind::HomePage, ""},
+    {"actNewVersionExist", TUstanMenuKind::Forward, "aNewVersionExist"},
+    {"aLastArcDir", TUstanMenuKind::Forward, "aLastArcDir"},
+    {"actWorkType", TUstanMenuKind::Forward, "actWorkType"},
+    {"actPodrazd20", TUstanMenuKind::Nothing, ""}, // "Тип підрозділу ф.20 т.1001": no command here
+};
+
+QAction* ownAction(QDialog* window, const QString& name) {
+    if (!window || name.isEmpty())
+        return nullptr;
+    for (QAction* a : window->actions())
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+QAction* commandAction(QMenu* menu, const QString& name, const QString& caption, QDialog* window) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, window, [name, window] { RunUstanMenuCommand(name, window); });
+    return a;
+}
+
+void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window) {
+    for (const TMenuEntry& e : entries) {
+        if (e.family == TCommandFamily::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (e.hidden)
+            continue;
+        if (!e.children.empty()) {
+            QMenu* sub = menu->addMenu(e.caption);
+            sub->setObjectName(e.action);
+            addEntries(sub, e.children, window);
+            continue;
+        }
+        if (QAction* own = ownAction(window, e.action)) {
+            menu->addAction(own);
+            if (e.action == QLatin1String("AVerify"))
+                if (QAction* ehealth = ownAction(window, QStringLiteral("zEHealth")))
+                    menu->addAction(ehealth);
+            continue;
+        }
+        QAction* a = commandAction(menu, e.action, e.caption, window);
+        const TUstanMenuCommand c = UstanMenuCommand(e.action);
+        if (c.kind == TUstanMenuKind::Forward)
+            a->setEnabled(TCommandDispatcher::instance().IsAvailable(c.target));
+        if (e.action == QLatin1String("N6z")) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+    }
+}
+
+QMenu* ownMenu(QMenuBar* bar, const QString& name, const QString& caption, QDialog* window,
+               std::initializer_list<const char*> actions) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(name);
+    for (const char* n : actions) {
+        if (!*n) {
+            m->addSeparator();
+            continue;
+        }
+        if (QAction* a = ownAction(window, QLatin1String(n)))
+            m->addAction(a);
+    }
+    return m;
+}
+
+const TMenuEntry* topMenu(const QString& caption) {
+    for (const TMenuEntry& top : FullMenuBar())
+        if (top.caption == caption)
+            return &top;
+    return nullptr;
+}
+
+QMenu* findMenu(QMenuBar* bar, const char* name) { return bar->findChild<QMenu*>(QLatin1String(name)); }
 
 } // namespace
 
@@ -48,8 +136,9 @@ QString UstanManualFile(const QString& action) {
 }
 
 TUstanMenuCommand UstanMenuCommand(const QString& action) {
-    if (action == QLatin1String("ExitZ"))
-        return {TUstanMenuKind::Exit, 0, {}};
+    for (const auto& i : kIrregular)
+        if (action == QLatin1String(i.action))
+            return {i.kind, 0, QLatin1String(i.target)};
     const QString manual = UstanManualFile(action);
     if (!manual.isEmpty())
         return {TUstanMenuKind::Manual, 0, manual};
@@ -64,8 +153,8 @@ TUstanMenuCommand UstanMenuCommand(const QString& action) {
     for (const TCommandCodeInfo& c : CommandCodeTable())
         if (command == QLatin1String(c.component) || action == QLatin1String(c.component))
             return {TUstanMenuKind::Command, c.code, {}};
-    if (entry && (entry->family == TCommandFamily::Submenu || entry->family == TCommandFamily::Separator))
-        return {TUstanMenuKind::Nothing, 0, {}};
+    if (!entry || entry->family == TCommandFamily::Submenu || entry->family == TCommandFamily::Separator)
+        return {TUstanMenuKind::Nothing, 0, {}}; // a submenu header or nothing the program knows
     return {TUstanMenuKind::Forward, 0, action};
 }
 
@@ -91,84 +180,99 @@ void RunUstanMenuCommand(const QString& action, QDialog* window) {
     case TUstanMenuKind::Forward:
         TCommandDispatcher::instance().Run(c.target, window);
         return;
+    case TUstanMenuKind::HomePage:
+        QDesktopServices::openUrl(QUrl(TFMain::HomePageUrl()));
+        return;
     case TUstanMenuKind::Exit:
         if (window)
             window->close();
-        QApplication::closeAllWindows();
+        if (TFMain* main = TFMain::Instance())
+            main->close();
         QApplication::quit();
         return;
     }
 }
 
-namespace {
-
-void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window) {
-    for (const TMenuEntry& e : entries) {
-        if (e.family == TCommandFamily::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        if (e.hidden)
-            continue;
-        if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(e.caption);
-            sub->setObjectName(e.action);
-            addEntries(sub, e.children, window);
-            continue;
-        }
-        QAction* a = menu->addAction(e.caption);
-        a->setObjectName(e.action);
-        const QString name = e.action;
-        const TUstanMenuCommand c = UstanMenuCommand(name);
-        if (c.kind == TUstanMenuKind::Forward)
-            a->setEnabled(TCommandDispatcher::instance().IsAvailable(name));
-        if (name == QLatin1String("N6z")) {
-            a->setCheckable(true);
-            a->setChecked(true);
-        }
-        QObject::connect(a, &QAction::triggered, window, [name, window] { RunUstanMenuCommand(name, window); });
-    }
-}
-
-} // namespace
-
 void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
-    for (const TMenuEntry& top : FullMenuBar()) {
-        if (top.children.empty())
-            continue;
-        QMenu* m = bar->addMenu(top.caption);
-        m->setObjectName(top.action);
-        addEntries(m, top.children, window);
-    }
-    // The register's own manuals.
-    QMenu* help = bar->addMenu(QObject::tr("Посібники"));
-    help->setObjectName(QStringLiteral("mManuals"));
+    ownMenu(bar, QStringLiteral("mnEdit"), QObject::tr("Правка"), window,
+            {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ"});
     const struct {
-        const char* action;
+        const char* name;
         const char* caption;
-    } manuals[] = {
-        {"actUserGuide", "Посібник користувача"},
-        {"actReportGuide", "Посібник з формування звітів"},
-        {"actReleaseNotes", "Зміни в програмі"},
-        {"actReportsOperationalManual", "Посібник: Звіти - оперативна інформація"},
-        {"actOrdersManual", "Посібник: Реєстр наказів"},
-        {"actScheduleManual", "Посібник: Графік роботи та форма П-5"},
-        {"actRecordOfServiceManual", "Посібник: Ведення стажів - Трудова книжка"},
-        {"actPersonalDocsManual", "Посібник: Особові документи"},
-        {"actPayment", "Оплата праці. Тарифікація"},
-        {"actInstalManual", "Інструкція з встановлення та оновлення"},
-        {"actNetworkManual", "Інсталяція мережевої версії"},
-    };
-    for (const auto& m : manuals) {
-        QAction* a = help->addAction(QString::fromUtf8(m.caption));
-        a->setObjectName(QLatin1String(m.action));
-        const QString name = QLatin1String(m.action);
-        QObject::connect(a, &QAction::triggered, window, [name, window] { RunUstanMenuCommand(name, window); });
+    } copied[] = {{"mnDictionaries", "Довідники"}, {"mnRegister", "Реєстр"}, {"mnDocuments", "Документи"}};
+    for (const auto& c : copied) {
+        const TMenuEntry* top = topMenu(QString::fromUtf8(c.caption));
+        if (!top)
+            continue;
+        QMenu* m = bar->addMenu(top->caption);
+        m->setObjectName(QLatin1String(c.name));
+        addEntries(m, top->children, window);
     }
+    if (QMenu* docs = findMenu(bar, "mnDocuments")) {
+        docs->addSeparator();
+        for (const char* n : {"PrintZ", "ACurLPZInfo", "LPZInfo"})
+            if (QAction* a = ownAction(window, QLatin1String(n)))
+                docs->addAction(a);
+    }
+    ownMenu(bar, QStringLiteral("mnView"), QObject::tr("Вид"), window,
+            {"VidPanelZ", "VidFilterZ", "TableZ", "TreeZ", "AInstitutionDetails", "", "AutoGridZ", "AutoGridColZ"});
+    if (const TMenuEntry* top = topMenu(QStringLiteral("Сервіс"))) {
+        QMenu* m = bar->addMenu(top->caption);
+        m->setObjectName(QStringLiteral("mnService"));
+        addEntries(m, top->children, window);
+        m->addSeparator();
+        for (const char* n : {"DeleteAllZ", "DElEmptyLPZ"})
+            if (QAction* a = ownAction(window, QLatin1String(n)))
+                m->addAction(a);
+        m->addSeparator();
+        if (QAction* a = ownAction(window, QStringLiteral("FilterProcentZ")))
+            m->addAction(a);
+    }
+
+    // Допомога: the program's manuals and pages.
+    QMenu* help = bar->addMenu(QObject::tr("Допомога"));
+    help->setObjectName(QStringLiteral("mnHelp"));
+    commandAction(help, QStringLiteral("AboutZ"), QObject::tr("Про програму"), window)
+        ->setEnabled(TCommandDispatcher::instance().IsAvailable(QStringLiteral("AboutZ")));
+    for (std::size_t i = 0; i < std::size(kManuals); ++i) {
+        if (i == 0 || i == 1 || i == 3)
+            help->addSeparator();
+        commandAction(help, QLatin1String(kManuals[i].action), QObject::tr(kManuals[i].caption), window);
+    }
+    help->addSeparator();
+    commandAction(help, QStringLiteral("actHomePage"), QObject::tr("Веб-сторінка програми"), window);
+    commandAction(help, QStringLiteral("actNewVersionExist"), QObject::tr("Перевірити наявність нової версії"), window)
+        ->setEnabled(TCommandDispatcher::instance().IsAvailable(QStringLiteral("aNewVersionExist")));
+
     QAction* exit = bar->addAction(QObject::tr("Вихід"));
     exit->setObjectName(QStringLiteral("ExitZ"));
     exit->setToolTip(QObject::tr("Вихід з програми"));
     QObject::connect(exit, &QAction::triggered, window, [window] { RunUstanMenuCommand(QStringLiteral("ExitZ"), window); });
+
+    for (const TMenuEntry& top : FullMenuBar()) {
+        if (top.action != QLatin1String("ADMIN"))
+            continue;
+        QMenu* admin = bar->addMenu(top.caption);
+        admin->setObjectName(QStringLiteral("ADMIN"));
+        std::vector<TMenuEntry> children = top.children;
+        addEntries(admin, children, window);
+    }
+    ApplyUstanAdminVisibility(bar, false, false);
+}
+
+void SetUstanMenuPickMode(QMenuBar* bar, bool picking) {
+    for (const char* n : {"mnRegister", "mnDocuments", "mnService"})
+        if (QMenu* m = findMenu(bar, n))
+            m->menuAction()->setVisible(!picking);
+}
+
+void ApplyUstanAdminVisibility(QMenuBar* bar, bool reports, bool tables) {
+    if (QMenu* m = findMenu(bar, "N91z"))
+        m->menuAction()->setVisible(reports);
+    if (QMenu* m = findMenu(bar, "N110z"))
+        m->menuAction()->setVisible(tables);
+    if (QMenu* m = findMenu(bar, "ADMIN"))
+        m->menuAction()->setVisible(tables);
 }
 
 } // namespace vc::ustan

@@ -1,21 +1,34 @@
 #include "institutions/ustan/UstanRegister.h"
 
+#include "core/data/MemoryTable.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/log/AppVersion.h"
+#include "core/rules/GridRules.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanInfo.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanPrint.h"
 #include "institutions/ustan/UstanTree.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "shell/framework/MultiSelectModel.h"
+#include "shell/framework/TableListForm.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainServices.h"
+#include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,22 +36,37 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace vc::ustan {
 
 namespace {
+// A filter field whose list is read when it is first dropped down.
+class TFillOnDropCombo : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
 TDeletionCodePrompt& promptHook() {
     static TDeletionCodePrompt p;
     return p;
@@ -59,6 +87,8 @@ std::optional<QString> AskDeletionCode() {
         return std::nullopt;
     return text;
 }
+
+// ---- the window
 
 TFormReg_Ustan::TFormReg_Ustan(db::Database& db, db::Transaction& trans, QWidget* parent)
     : TFParent(parent), m_db(db), m_tr(trans), m_ds(std::make_unique<db::DataSet>(db, trans)) {
@@ -86,12 +116,12 @@ QAction* TFormReg_Ustan::addAction(const QString& name, const QString& caption, 
 
 void TFormReg_Ustan::build() {
     auto* top = new QVBoxLayout(this);
-    auto* menu = new QMenuBar;
-    menu->setObjectName(QStringLiteral("MainMenu1"));
-    BuildUstanMenu(menu, this);
-    top->setMenuBar(menu);
+    m_menu = new QMenuBar;
+    m_menu->setObjectName(QStringLiteral("MainMenu1"));
+    top->setMenuBar(m_menu);
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolbar = bar;
     top->addWidget(bar);
     bar->addAction(addAction("SelectZ", tr("Вибрати"), {}, &TFormReg_Ustan::Select));
     bar->addAction(addAction("NewZ", tr("Новий"), Qt::Key_F7, &TFormReg_Ustan::NewRecord));
@@ -124,7 +154,7 @@ void TFormReg_Ustan::build() {
     bar->addAction(m_actions.value("TreeZ"));
     addAction("DeleteAllZ", tr("Вилучити всі заклади зі списку"), {}, &TFormReg_Ustan::DeleteAll);
     addAction("DElEmptyLPZ", tr("Вилучити всі порожні заклади зі списку"), {}, &TFormReg_Ustan::DeleteEmpty);
-    auto* percent = addAction("FilterProcentZ", tr("Пошук за частиною слова"), {}, nullptr);
+    auto* percent = addAction("FilterProcentZ", tr("Додавати \"%\" до умов фільтра"), {}, nullptr);
     percent->setCheckable(true);
     percent->setChecked(true);
     connect(percent, &QAction::toggled, this, [this] { Filter(); });
@@ -145,13 +175,22 @@ void TFormReg_Ustan::build() {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_model = new db::DataSetModel(m_ds.get(), this);
-    m_grid->setModel(m_model);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (m_actions.value("SelectZ")->isVisible())
-            Select();
-        else
-            EditRecord();
-    });
+    m_model->setReadOnly(true);
+    buildGridColumns();
+    m_select = new TMultiSelectModel(m_ds.get(), QStringLiteral("povna_nazva"), this);
+    m_select->setSourceModel(m_model);
+    m_select->setCheckColumn(0);
+    m_grid->setModel(m_select);
+    m_grid->verticalHeader()->setDefaultSectionSize(19);
+    m_grid->horizontalHeader()->setMinimumSectionSize(std::min(m_grid->horizontalHeader()->minimumSectionSize(), 19));
+    m_grid->setColumnHidden(0, true);
+    m_delegate = new TUstanGridDelegate(m_grid, m_verify);
+    m_grid->setItemDelegate(m_delegate);
+    connect(m_model, &db::DataSetModel::currentRowChanged, m_grid->viewport(), [this](int) { m_grid->viewport()->update(); });
+    connect(m_grid, &QTableView::clicked, this, &TFormReg_Ustan::GridClicked);
+    connect(m_grid, &QTableView::doubleClicked, this, &TFormReg_Ustan::GridDoubleClicked);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { syncDataSetToGrid(); });
+    connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] { syncGridToDataSet(); });
     auto* panel4 = new QSplitter;
     panel4->setObjectName(QStringLiteral("Panel4"));
     panel4->addWidget(m_treeView);
@@ -179,9 +218,11 @@ void TFormReg_Ustan::build() {
     // Filter panel.
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel1"));
+    m_filterPanel = panel;
     auto* form = new QFormLayout(panel);
     auto combo = [this](const char* name) {
-        auto* c = new QComboBox;
+        auto* c = new TFillOnDropCombo;
+        c->beforePopup = [this, c] { fillFilterList(c); };
         c->setObjectName(QLatin1String(name));
         c->setEditable(true);
         c->lineEdit()->setMaxLength(140);
@@ -214,20 +255,156 @@ void TFormReg_Ustan::build() {
     form->addRow(tr("Територія"), m_territory);
     form->addRow(tr("№ закладу"), m_number);
     form->addRow(tr("Повна назва"), m_fullName);
-    form->addRow(tr("Тип закл.(повний)"), m_fullType);
+    auto* fullTypeRow = new QHBoxLayout;
+    fullTypeRow->addWidget(m_fullType, 1);
+    auto* typeButton = new QToolButton;
+    typeButton->setObjectName(QStringLiteral("SpeedButton16"));
+    typeButton->setText(QStringLiteral("..."));
+    typeButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(typeButton, &QToolButton::clicked, this, &TFormReg_Ustan::PickFullType);
+    fullTypeRow->addWidget(typeButton);
+    m_fullType->installEventFilter(this);
+    m_fullType->lineEdit()->installEventFilter(this);
+    form->addRow(tr("Тип закл.(повний)"), fullTypeRow);
     form->addRow(tr("Тип закл.(скорочен.)"), m_shortType);
     m_auto = new QCheckBox(tr("авто"));
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
+    // Ticking "авто" filters at once.
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && isVisible() && !m_clearing)
+            Filter();
+    });
+    // A new region narrows the groups, a new group the territories.
+    connect(m_region, &QComboBox::editTextChanged, this, [this] {
+        if (!m_clearing)
+            refillNames(m_group, GroupNamesQuery(m_region->currentText().trimmed()));
+    });
+    connect(m_group, &QComboBox::editTextChanged, this, [this] {
+        if (!m_clearing)
+            refillNames(m_territory,
+                        TerritoryNamesQuery(m_region->currentText().trimmed(), m_group->currentText().trimmed()));
+    });
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("Label15"));
     form->addRow(m_auto, m_count);
     top->addWidget(panel);
+    wireOwnActions();
 }
 
-void TFormReg_Ustan::SetPickMode(bool on) { m_actions.value("SelectZ")->setVisible(on); }
+void TFormReg_Ustan::refillNames(QComboBox* combo, const SqlCondition& query) {
+    // The typed text stays; only the list changes.
+    const bool clearing = m_clearing;
+    m_clearing = true;
+    const QString text = combo->currentText();
+    try {
+        db::Query q(m_db, m_tr);
+        q.prepare(query.text);
+        for (auto it = query.params.begin(); it != query.params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        m_tr.startIfNeeded();
+        q.execute();
+        QStringList items{QString()};
+        while (q.next()) {
+            const QVariant name = q.value(0);
+            if (name.isValid() && !name.isNull())
+                items << name.toString().trimmed();
+        }
+        q.close();
+        combo->clear();
+        combo->addItems(items);
+    } catch (...) {
+        combo->setEditText(text);
+        m_clearing = clearing;
+        throw;
+    }
+    combo->setEditText(text);
+    m_clearing = clearing;
+}
 
-bool TFormReg_Ustan::TreeViewOn() const { return m_views->currentWidget() != m_grid; }
+void TFormReg_Ustan::fillFilterList(QComboBox* combo) {
+    if (combo->count() > 0)
+        return;
+    if (combo == m_region)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_oblast order by nazva"), {}});
+    else if (combo == m_fullType)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva"), {}});
+    else if (combo == m_shortType)
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva"), {}});
+    else if (combo == m_group && m_region->currentText().trimmed().isEmpty())
+        refillNames(combo, {QStringLiteral("select distinct nazva from dic_gruppa order by nazva"), {}});
+    else if (combo == m_territory && m_group->currentText().trimmed().isEmpty())
+        refillNames(combo, {QStringLiteral("select distinct nazva from DIC_TERRITORIY order by nazva"), {}});
+}
+
+void TFormReg_Ustan::buildGridColumns() {
+    m_model->setColumns({{QStringLiteral("ISSELECT"), QString(), 19},
+                         {QStringLiteral("NAZVA_OBL"), tr("Область"), 60},
+                         {QStringLiteral("NAZVA_GRP"), tr("Група"), 61},
+                         {QStringLiteral("NAZVA_TER"), tr("Територія"), 62},
+                         {QStringLiteral("NOM_USTAN"), tr("№ закладу"), 51},
+                         {QStringLiteral("KOD_EDRPOU"), tr("ЄДРПОУ"), 51},
+                         {QStringLiteral("NAZVA_RAYON_USTAN"), tr("Район"), 72},
+                         {QStringLiteral("POVNA_NAZVA"), tr("Повна назва закладу"), 182},
+                         {QStringLiteral("NAZVA"), tr("Скорочена назва закладу"), 155},
+                         {QStringLiteral("NAZVA_TIP_ZAKLADU"), tr("Тип закладу (повний)"), 156},
+                         {QStringLiteral("NAZVA_TIP_USTAN"), tr("Тип закладу (скорочений)"), 132},
+                         {QStringLiteral("nach_nazva"), tr("Посада керівника"), 100},
+                         {QStringLiteral("nach_fio"), tr("Керівник"), 100},
+                         {QStringLiteral("kveds"), tr("Види економічної діяльності (за КВЕД)")}});
+}
+
+void TFormReg_Ustan::wireOwnActions() {
+    QToolBar* bar = static_cast<QToolBar*>(m_toolbar);
+    QAction* print = m_actions.value(QStringLiteral("PrintZ"));
+    print->setEnabled(true);
+    connect(print, &QAction::triggered, this, &TFormReg_Ustan::Print);
+    bar->addAction(addAction(QStringLiteral("AVerify"), tr("Перевірка"), {}, &TFormReg_Ustan::Verify));
+    bar->addAction(addAction(QStringLiteral("zEHealth"), tr("Експорт в eHealth"), {}, &TFormReg_Ustan::EHealthExport));
+    addAction(QStringLiteral("RefreshDS"), tr("Поновити"), {}, &TFormReg_Ustan::Filter);
+    addAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), Qt::Key_F10, nullptr);
+    addAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {}, nullptr);
+    connect(m_actions.value(QStringLiteral("AutoGridZ")), &QAction::triggered, this, [this] { FitColumnWidths(m_grid); });
+    connect(m_actions.value(QStringLiteral("AutoGridColZ")), &QAction::triggered, this,
+            [this] { FitCurrentColumnWidth(m_grid); });
+    QAction* panel = addAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, nullptr);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolbar, &QWidget::setVisible);
+    QAction* filter = addAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, nullptr);
+    filter->setCheckable(true);
+    filter->setChecked(true);
+    connect(filter, &QAction::toggled, m_filterPanel, &QWidget::setVisible);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Ustan::SortOnColumn);
+    m_grid->installEventFilter(this);
+    m_treeView->installEventFilter(this);
+    connect(m_treeView, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && !m_tree->hasChildren(index))
+            activateRow();
+    });
+    m_ds->events().afterScroll = [this](db::DataSet&) { dataSetScrolled(); };
+    BuildUstanMenu(m_menu, this);
+    // The stored layout: the view switches, "авто" and the grid's columns.
+    TFormStorage& storage = FormStorage1();
+    for (const char* n : {"VidFilterZ", "VidPanelZ", "FilterProcentZ", "AInstitutionDetails"})
+        storage.AddCheckable(m_actions.value(QLatin1String(n)));
+    storage.AddCheckable(m_auto);
+    storage.AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
+    // The popup menu of the grid and the tree.
+    for (QWidget* view : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_treeView)}) {
+        view->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ", "FilterZ", "CancelFilterZ", "PrintZ",
+                              "AVerify", "VidPanelZ", "VidFilterZ", "AutoGridZ", "AutoGridColZ", "FilterProcentZ",
+                              "RefreshDS"})
+            view->addAction(m_actions.value(QLatin1String(n)));
+    }
+}
+
+void TFormReg_Ustan::SetPickMode(bool on) {
+    m_actions.value("SelectZ")->setVisible(on);
+    SetUstanMenuPickMode(m_menu, on);
+    updateEnabled();
+}
 
 void TFormReg_Ustan::ShowInstitutionInfo() {
     m_details->setRowCount(0);
@@ -345,8 +522,10 @@ bool TFormReg_Ustan::onInstitution() const {
 }
 
 void TFormReg_Ustan::updateEnabled() {
+    // Picking mode offers no changes; outside it copy, edit and delete need an institution.
     const bool picking = m_actions.value("SelectZ")->isVisible();
-    const bool on = picking || onInstitution();
+    m_actions.value("NewZ")->setEnabled(!picking);
+    const bool on = !picking && onInstitution();
     for (const char* n : {"DeleteZ", "CopyZ", "EditZ"})
         m_actions.value(QLatin1String(n))->setEnabled(on);
 }
@@ -369,6 +548,8 @@ void TFormReg_Ustan::Select() {
     s.SelectedPlaceRegionName = m_ds->asString("nazva_obl");
     s.SelectedParentName = m_ds->asString("nazva_grp");
     s.SelectedTerritoryName = m_ds->asString("nazva_ter");
+    if (TreeViewOn())
+        SetMultiSelectList({});
     aChosen = RowKey(*m_ds);
     aNazva = m_ds->asString("povna_nazva");
     aPublicName = m_ds->asString("public_name");
@@ -530,6 +711,20 @@ void TFormReg_Ustan::writePosition() {
 void TFormReg_Ustan::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
     TRegisterState& s = TRegisterState::instance();
+    setWindowTitle(tr("Реєстр медичних закладів") + QString(20, QLatin1Char(' ')) + GetAppVersion() +
+                   QLatin1Char('-') + GetAppBuild());
+    s.NextCommandCode = 0;
+    // The ADMIN entries follow the main window.
+    if (TFMain* main = TFMain::Instance()) {
+        const QAction* reports = main->Action(QStringLiteral("N91z"));
+        const QAction* tables = main->Action(QStringLiteral("N110z"));
+        ApplyUstanAdminVisibility(m_menu, reports && reports->isVisible(), tables && tables->isVisible());
+    } else {
+        ApplyUstanAdminVisibility(m_menu, false, false);
+    }
+    m_grid->setColumnHidden(m_select->checkColumn(), !IsMultiSelect);
+    m_grid->setColumnWidth(m_select->checkColumn(), 19);
+    updateEnabled();
     m_clearing = true;
     for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
         c->setEditText(QString());
@@ -561,6 +756,14 @@ void TFormReg_Ustan::done(int result) {
         s.CurrentInstitution = RowKey(*m_ds);
     }
     writePosition();
+    // The filter lists are read again at the next showing.
+    m_clearing = true;
+    for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType}) {
+        const QString text = c->currentText();
+        c->clear();
+        c->setEditText(text);
+    }
+    m_clearing = false;
     TFParent::done(result);
 }
 

@@ -4,16 +4,21 @@
 // institution, new/copy/edit/delete through the institution editor, and the bulk deletions.
 // One instance serves the whole program run; its data set is lent to other windows.
 
+#include "core/data/SqlText.h"
 #include "core/keys/Keys.h"
 #include "institutions/ustan/UstanData.h"
+#include "core/ui/GridRoutines.h"
 #include "shell/forms/FormBases.h"
+#include "verification/VerifyInstitution.h"
 
+#include <QColor>
 #include <QHash>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
+class QMenuBar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,9 +35,57 @@ class DataSet;
 class DataSetModel;
 } // namespace vc::db
 
+namespace vc {
+class TMemoryTable;
+class TMultiSelectModel;
+}
+
 namespace vc::ustan {
 
 class TUstanTreeModel;
+class TFormReg_Ustan;
+
+// What the other registers lend the institution register: they follow the register's current
+// row while they are on screen (the staff schedule and the personnel register). Every hook may
+// be left empty: it then does nothing (answers false).
+struct TUstanRegisterHooks {
+    // Makes the staff-schedule and personnel register windows when they do not exist yet.
+    std::function<void()> createFollowers;
+    // The staff-schedule window is showing, its institution grid visible and its data set enabled.
+    std::function<bool()> staffScheduleFollows;
+    // The personnel register is showing with its institution grid visible and enabled.
+    std::function<bool()> personnelFollows;
+    // Its option "Поновлювати кадри автоматично" is on and it is neither initialising nor
+    // filtering.
+    std::function<bool()> personnelAutoRefresh;
+    // TFormReg_Kadr_PD.KadrFilter.
+    std::function<void()> personnelRefilter;
+    // The eHealth dictionaries loaded, and the eHealth editor of the register's current row.
+    std::function<int()> eHealthDictionaryCount;
+    std::function<bool(db::DataSet&)> eHealthEditor;
+};
+void SetUstanRegisterHooks(TUstanRegisterHooks hooks);
+TUstanRegisterHooks& UstanRegisterHooks();
+
+// The grid painter of the register: the common look (stripes, the current row), the check box of
+// the ISSELECT column, red text for listed rows and the checker's colours in the other cells of
+// rows that are neither selected nor current (1: errors, 2: warnings only).
+class TUstanGridDelegate : public TGridCellDelegate {
+    Q_OBJECT
+public:
+    TUstanGridDelegate(QTableView* grid, const TVerifyInstitution& verify);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    // The option a cell is painted with.
+    QStyleOptionViewItem ustanCellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    static QColor ErrorColor() { return QColor(255, 165, 165); }
+    static QColor WarningColor() { return QColor(255, 165, 255); }
+
+private:
+    QTableView* m_ustanGrid;
+    const TVerifyInstitution& m_verify;
+};
 
 // The box that asks for the deletion code ("Пароль!"); nullopt when cancelled. Replaceable for
 // tests and other front ends.
@@ -72,11 +125,40 @@ public:
     // Fills the details panel for the current row (emptied first).
     void ShowInstitutionInfo();
     QTableWidget* ValueListEditor1() const { return m_details; }
+    QMenuBar* MainMenu1() const { return m_menu; }
+
+    // "Перевірка": checks the listed institutions, colours them and shows the protocol.
+    void Verify();
+    // "Експорт в eHealth".
+    void EHealthExport();
+    // "Друк".
+    void Print();
+    // A click (or a double click) on a grid cell, as the grid reports it.
+    void GridClicked(const QModelIndex& index);
+    void GridDoubleClicked(const QModelIndex& index);
+    // The institution checker and the last protocol.
+    const TVerifyInstitution& verify() const { return m_verify; }
+    TMemoryTable& CheckProtocol() const;
+    QTableView* ProtocolGrid() const { return m_protocolGrid; }
+    // Sorts on the grid's column (a click on its title).
+    void SortOnColumn(int column);
+
+    // Multi-select: the ISSELECT column with its boxes, the full names of the ticked rows.
+    bool IsMultiSelect = false;
+    QStringList MultiSelectList() const;
+    void SetMultiSelectList(const QStringList& names);
+    QString MultiSelectText() const { return MultiSelectList().join(QLatin1Char(';')); }
 
     // Public fields of the picking protocol.
     TInstitutionKey aKey{-1, -1, -1, -1};       // open on this institution
     TInstitutionKey aChosen{-1, -1, -1, -1};    // chosen by "Вибрати"
     QString aNazva, aPublicName;
+
+    // The full-type picker (SpeedButton16, Ctrl+F1 in "Тип закл.(повний)").
+    void PickFullType();
+    // The list the full type is picked from: sets SelectedRecordName and returns true when a type
+    // was chosen; the dictionary window TFormDic_Tip_Zakladu by default.
+    std::function<bool()> fullTypePicker;
 
     // The editor a new, copied or edited row goes through; TFormReg_UstanEd by default.
     std::function<bool(db::DataSet&)> editor;
@@ -84,6 +166,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -98,11 +181,34 @@ private:
     void relocate(const TInstitutionKey& key);
     void writePosition();
     TInstitutionKey readPosition() const;
+    void wireOwnActions();
+    void buildGridColumns();
+    void syncGridToDataSet();
+    void syncDataSetToGrid();
+    void dataSetScrolled();
+    // Enter or a double click on the grid or on a tree node without children.
+    void activateRow();
+    // The lists of the filter fields: read on the first drop-down, narrowed by region and group.
+    void fillFilterList(QComboBox* combo);
+    void refillNames(QComboBox* combo, const SqlCondition& query);
 
     db::Database& m_db;
     db::Transaction& m_tr;
     std::unique_ptr<db::DataSet> m_ds;
     db::DataSetModel* m_model = nullptr;
+    TMultiSelectModel* m_select = nullptr;
+    TUstanGridDelegate* m_delegate = nullptr;
+    QMenuBar* m_menu = nullptr;
+    QWidget* m_toolbar = nullptr;
+    QWidget* m_filterPanel = nullptr;
+    QTableView* m_protocolGrid = nullptr;
+    std::unique_ptr<TMemoryTable> m_ownProtocol;
+    std::unique_ptr<db::DataSet> m_protocolDs;
+    TVerifyInstitution m_verify;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
+    bool m_syncing = false;
+    bool m_walking = false; // the check or the printout walks the rows: followers stay put
     TUstanTreeModel* m_tree = nullptr;
     QTreeView* m_treeView = nullptr;
     QTableView* m_grid = nullptr;

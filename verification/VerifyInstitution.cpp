@@ -1,0 +1,289 @@
+#include "verification/VerifyInstitution.h"
+
+#include "core/data/MemoryTable.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/rules/Formatting.h"
+#include "verification/VerifyPhone.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace vc {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("TVerifyInstitution", text); }
+
+TInstitutionKey keyOf(const db::DataSet& ds) {
+    return {ds.asInt(QStringLiteral("dic_oblast_id")), ds.asInt(QStringLiteral("gruppa")),
+            ds.asInt(QStringLiteral("territoriy")), ds.asInt(QStringLiteral("nom_ustan"))};
+}
+
+QString text(const TRowValues& row, const char* column) {
+    const QVariant v = row(QLatin1String(column));
+    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+}
+
+bool blankOrDash(const QString& s) { return s.isEmpty() || s == QLatin1String("-"); }
+
+bool nullOrZero(const TRowValues& row, const char* column) {
+    const QVariant v = row(QLatin1String(column));
+    return !v.isValid() || v.isNull() || v.toInt() == 0;
+}
+
+double number(const TRowValues& row, const char* column) {
+    const QVariant v = row(QLatin1String(column));
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.canConvert<db::Decimal>() && v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toString().toDouble();
+}
+
+// The institution has a certificate valid at `date` (begun, not ended).
+bool hasValidCertificate(db::DataSet& ds, const TInstitutionKey& key, const QDate& date) {
+    db::Query q(ds.database(), ds.transaction());
+    q.prepare(QStringLiteral(
+        "select first 1 1 from reg_ustan_sert s where s.dic_oblast_id = :dic_oblast_id and s.gruppa = :gruppa "
+        " and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan "
+        " and (s.sert_date_from is null or s.sert_date_from <= :d) and (s.sert_date_to is null or s.sert_date_to >= :d)"));
+    q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
+    q.setParam(QStringLiteral("gruppa"), key.Group);
+    q.setParam(QStringLiteral("territoriy"), key.Territory);
+    q.setParam(QStringLiteral("nom_ustan"), key.Institution);
+    q.setParam(QStringLiteral("d"), date);
+    ds.transaction().startIfNeeded();
+    q.execute();
+    const bool found = q.next();
+    q.close();
+    return found;
+}
+
+// Walks every row of the data set and comes back to the row it stood on.
+void forEachRow(db::DataSet& ds, const std::function<void()>& visit) {
+    if (!ds.isOpen() || ds.isEmpty())
+        return;
+    const db::DataSet::Bookmark place = ds.bookmark();
+    ds.disableControls();
+    try {
+        for (ds.first(); !ds.eof(); ds.next()) {
+            visit();
+            if (ds.currentRow() == ds.recordCount() - 1)
+                break;
+        }
+    } catch (...) {
+        ds.gotoBookmark(place);
+        ds.enableControls();
+        throw;
+    }
+    ds.gotoBookmark(place);
+    ds.enableControls();
+}
+
+} // namespace
+
+bool IsEdrpouFormat(const QString& code) {
+    static const QRegularExpression re(QStringLiteral("^\\d{8}$"));
+    return re.match(code).hasMatch();
+}
+
+bool IsEdrpouChecksumValid(const QString& code) {
+    if (!IsEdrpouFormat(code))
+        return false;
+    int d[8];
+    for (int i = 0; i < 8; ++i)
+        d[i] = code[i].digitValue();
+    const long value = code.toLong();
+    // Codes between 30000000 and 60000000 weigh their digits 7, 1, 2 ... 6, the others 1 ... 7;
+    // a remainder of 10 repeats the sum with every weight raised by 2, and 10 again gives 0.
+    const bool middle = value >= 30000000L && value <= 60000000L;
+    auto remainder = [&](int raise) {
+        int sum = 0;
+        for (int i = 0; i < 7; ++i) {
+            const int weight = (middle ? (i == 0 ? 7 : i) : i + 1) + raise;
+            sum += d[i] * weight;
+        }
+        return sum % 11;
+    };
+    int check = remainder(0);
+    if (check >= 10) {
+        check = remainder(2);
+        if (check >= 10)
+            check = 0;
+    }
+    return check == d[7];
+}
+
+bool IsKvedListValid(const QString& kveds) {
+    const QString t = kveds.trimmed();
+    if (t.isEmpty())
+        return true;
+    static const QRegularExpression re(QStringLiteral("^(\\d{2}\\.\\d{2})(\\s*;\\s*(\\d{2}\\.\\d{2}))*$"));
+    return re.match(t).hasMatch();
+}
+
+QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyPhones) {
+    QList<TVerifyMessage> out;
+    auto error = [&](const QString& t) { out << TVerifyMessage{t, TVerifyKind::Error}; };
+    auto warning = [&](const QString& t) { out << TVerifyMessage{t, TVerifyKind::Warning}; };
+
+    if (blankOrDash(text(row, "povna_nazva")))
+        error(tr("Не вказано повну назву закладу"));
+    if (blankOrDash(text(row, "nazva")))
+        error(tr("Не вказано скорочену назву закладу"));
+    if (text(row, "priznak") == QLatin1String("-") || text(row, "priznak").isEmpty())
+        error(tr("Не вказано ознаку закладу (місто, село)"));
+    if (nullOrZero(row, "dic_tip_zakladu_id"))
+        error(tr("Не вказано тип закладу (повний)"));
+    if (nullOrZero(row, "dic_tip_ustan_id"))
+        error(tr("Не вказано тип закладу (скорочений)"));
+    if (nullOrZero(row, "dic_nas_punkt_id"))
+        error(tr("Не вказано населений пункт адреси реєстрації"));
+
+    // EDRPOU: short types 8 and 14 may go without a code of their own ("00000000").
+    const QString edrpou = text(row, "kod_edrpou");
+    const int shortType = row(QStringLiteral("dic_tip_ustan_id")).toInt();
+    const bool mayBeZero = shortType == 8 || shortType == 14;
+    if (edrpou.isEmpty())
+        error(tr("Не вказано код ЄДРПОУ"));
+    else if (!IsEdrpouFormat(edrpou))
+        error(tr("Код ЄДРПОУ повинен складатися з 8 цифр"));
+    else if (edrpou == QLatin1String("00000000")) {
+        if (!mayBeZero)
+            error(tr("Код ЄДРПОУ не може бути 00000000"));
+    } else if (!IsEdrpouChecksumValid(edrpou))
+        warning(tr("Код ЄДРПОУ не відповідає контрольному розряду"));
+
+    if (!IsKvedListValid(text(row, "kveds")))
+        error(tr("Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ"));
+    if (!IsEmailValid(text(row, "e_mail")))
+        warning(tr("Невірна адреса електронної пошти закладу"));
+
+    // SES institutions carry their category.
+    if (text(row, "tip_zakladu_dod2") == QStringLiteral("СЕС") && text(row, "ses_kateg").isEmpty())
+        error(tr("Не вказано категорію закладу (СЕС)"));
+
+    // Head physician.
+    if (blankOrDash(text(row, "nam_gl_vrach")))
+        warning(tr("Не вказано керівника закладу"));
+    if (nullOrZero(row, "dic_nach_id"))
+        warning(tr("Не вказано посаду керівника"));
+
+    // Rates.
+    const double total = number(row, "stavka");
+    double parts = 0;
+    for (const char* c : {"stavka_med1", "stavka_med2", "stavka_med3", "stavka_med4", "stavka_med5", "stavka_med6"})
+        parts += number(row, c);
+    if (total <= 0)
+        warning(tr("Не вказано кількість ставок у медичному закладі"));
+    else if (parts > total + 1e-6)
+        error(tr("Сума ставок за категоріями персоналу перевищує загальну кількість ставок"));
+
+    if (verifyPhones) {
+        const struct {
+            const char* column;
+            const char* prefix;
+        } phones[] = {{"tel_gl_vrach", "Тел. керівника: "},
+                      {"tel_sekr", "Тел. секретаря: "},
+                      {"fax_sekr", "Факс: "},
+                      {"tel_nach_kadr", "Тел. нач. від. кадрів: "}};
+        for (const auto& p : phones) {
+            const TVerifyPhoneError e = CheckPhoneNumber(row(QLatin1String(p.column)), 0, true);
+            if (e != TVerifyPhoneError::vpeNoError)
+                warning(tr(p.prefix) + TFVerifyPhone::GetErrorMessage(e));
+        }
+    }
+    return out;
+}
+
+bool TVerifyInstitution::Verify(db::DataSet& ds, bool full) {
+    m_messages.clear();
+    forEachRow(ds, [&] {
+        const TInstitutionKey key = keyOf(ds);
+        QList<TVerifyMessage> list = CheckInstitutionValues(
+            [&ds](const QString& c) { return ds.hasField(c) ? ds.value(c) : QVariant(); });
+        if (full && !hasValidCertificate(ds, key, checkDate))
+            list << TVerifyMessage{tr("Відсутній діючий акредитаційний сертифікат"), TVerifyKind::Warning};
+        if (!list.isEmpty())
+            m_messages[key] << list;
+    });
+    return m_messages.isEmpty();
+}
+
+bool TVerifyInstitution::Failed() const {
+    for (const QList<TVerifyMessage>& list : m_messages)
+        for (const TVerifyMessage& m : list)
+            if (m.kind == TVerifyKind::Error)
+                return true;
+    return false;
+}
+
+int TVerifyInstitution::ColorOf(const TInstitutionKey& key) const {
+    const auto it = m_messages.constFind(key);
+    if (it == m_messages.constEnd() || it->isEmpty())
+        return 0;
+    for (const TVerifyMessage& m : *it)
+        if (m.kind == TVerifyKind::Error)
+            return 1;
+    return 2;
+}
+
+int TVerifyInstitution::color(const db::DataSet& ds) const {
+    if (!ds.isOpen() || ds.isEmpty())
+        return 0;
+    return ColorOf(keyOf(ds));
+}
+
+void TVerifyInstitution::SetColor(db::DataSet& ds) const {
+    // Only the cache holds the colour, never the database: with cached updates and no change of
+    // the user's waiting to be written, the colours are taken into the rows as read.
+    if (!ds.isOpen() || !ds.hasField(QStringLiteral("color")) || !ds.cachedUpdates() || ds.updatesPending() ||
+        ds.state() != db::DataSetState::Browse)
+        return;
+    forEachRow(ds, [&] {
+        const int c = ColorOf(keyOf(ds));
+        if (ds.value(QStringLiteral("color")).toInt() == c && !ds.isNull(QStringLiteral("color")))
+            return;
+        ds.edit();
+        ds.setValue(QStringLiteral("color"), c);
+        ds.post();
+    });
+    ds.commitUpdates();
+}
+
+QStringList InstitutionProtocolTitles() {
+    return {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("Повна назва закладу"),
+            tr("Текст помилки"), tr("Вид помилки")};
+}
+
+void TVerifyInstitution::Protocol(db::DataSet& ds, TMemoryTable& md) const {
+    md = TMemoryTable({{QStringLiteral("dic_oblast_id"), TMemFieldType::Integer},
+                       {QStringLiteral("gruppa"), TMemFieldType::Integer},
+                       {QStringLiteral("territoriy"), TMemFieldType::Integer},
+                       {QStringLiteral("nom_ustan"), TMemFieldType::Integer},
+                       {QStringLiteral("povna_nazva"), TMemFieldType::String, 1000},
+                       {QStringLiteral("error_text"), TMemFieldType::String, 1000},
+                       {QStringLiteral("error_kind"), TMemFieldType::String, 20}});
+    md.open();
+    forEachRow(ds, [&] {
+        const TInstitutionKey key = keyOf(ds);
+        for (const TVerifyMessage& m : m_messages.value(key)) {
+            md.append();
+            md.setValue(QStringLiteral("dic_oblast_id"), key.Region);
+            md.setValue(QStringLiteral("gruppa"), key.Group);
+            md.setValue(QStringLiteral("territoriy"), key.Territory);
+            md.setValue(QStringLiteral("nom_ustan"), key.Institution);
+            md.setValue(QStringLiteral("povna_nazva"), ds.asString(QStringLiteral("povna_nazva")));
+            md.setValue(QStringLiteral("error_text"), m.text);
+            md.setValue(QStringLiteral("error_kind"),
+                        m.kind == TVerifyKind::Error ? tr("Помилка") : tr("Попередження"));
+        }
+    });
+    md.first();
+}
+
+} // namespace vc

@@ -1,0 +1,80 @@
+#pragma once
+// The institution checker of the register: runs the checks of every institution of a data set
+// (required values, codes, phones, head, rates, SES category and, in the full check, a valid
+// accreditation certificate) and keeps the errors and warnings per institution, for the colours
+// of the register's grid and the protocol of the check.
+
+#include "core/keys/Keys.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace vc::db {
+class DataSet;
+} // namespace vc::db
+
+namespace vc {
+
+class TMemoryTable;
+
+enum class TVerifyKind { Error, Warning };
+
+struct TVerifyMessage {
+    QString text;
+    TVerifyKind kind = TVerifyKind::Error;
+};
+
+// The values of one institution row by column name (any letter case); null when absent.
+using TRowValues = std::function<QVariant(const QString& column)>;
+
+// The checks of one institution's values (no database). `verifyPhones` tests the four phones
+// of the head, secretary, fax and HR head (empty numbers allowed).
+QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyPhones = true);
+
+// An EDRPOU code: exactly eight digits.
+bool IsEdrpouFormat(const QString& code);
+// The check digit of an eight-digit EDRPOU code agrees with its first seven digits.
+bool IsEdrpouChecksumValid(const QString& code);
+// KVED classes: codes "ХХ.ХХ" separated by semicolons (blanks around them allowed); an empty
+// text is valid.
+bool IsKvedListValid(const QString& kveds);
+
+class TVerifyInstitution {
+public:
+    TVerifyInstitution() = default;
+
+    // Runs the checks over every row of the data set (the current row is kept) and keeps the
+    // messages of each institution; `full` adds the accreditation certificate. True when no
+    // institution has an error or a warning. Earlier results are forgotten.
+    bool Verify(db::DataSet& ds, bool full);
+    // Errors were found by the last check.
+    bool Failed() const;
+    // The colour class of the data set's current row: 1 errors, 2 only warnings, 0 otherwise.
+    int color(const db::DataSet& ds) const;
+    int ColorOf(const TInstitutionKey& key) const;
+    // Puts the colour class into the column "color" of every row when the data set has such a
+    // column and keeps cached updates with none pending: the colours stay in the cache and are
+    // never written. Returns to the row it was on.
+    void SetColor(db::DataSet& ds) const;
+    // Fills the table with one row per message of the data set's institutions: region, group,
+    // territory, number, full name, message text and message kind ("Помилка", "Попередження").
+    void Protocol(db::DataSet& ds, TMemoryTable& md) const;
+    // The messages of an institution (empty when none or not checked).
+    QList<TVerifyMessage> Messages(const TInstitutionKey& key) const { return m_messages.value(key); }
+    void Clear() { m_messages.clear(); }
+
+    // The date certificates must be valid at; today by default.
+    QDate checkDate = QDate::currentDate();
+
+private:
+    QMap<TInstitutionKey, QList<TVerifyMessage>> m_messages;
+};
+
+// The captions of the protocol's seven columns.
+QStringList InstitutionProtocolTitles();
+
+} // namespace vc
