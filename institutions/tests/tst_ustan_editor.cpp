@@ -248,6 +248,28 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Accepted)); // stored during the showing
     }
 
+    // The SES category can be chosen only for an institution whose full type is a sanitary one.
+    void sesCategoryFollowsFullType_data() {
+        QTest::addColumn<int>("fullType");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("sanitary type") << 225 << true;
+        QTest::newRow("clinic type") << 1 << false;
+    }
+    void sesCategoryFollowsFullType() {
+        QFETCH(int, fullType);
+        QFETCH(bool, enabled);
+        f.exec("update reg_ustan set dic_tip_zakladu_id = :t where territoriy = 2 and nom_ustan = 10",
+               {{"t", fullType}});
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        w.Pages()->setCurrentIndex(2);
+        QCOMPARE(w.Pages()->currentIndex(), 2);
+        QCOMPARE(w.ControlOf("SES_KATEG")->isEnabled(), enabled);
+        w.reject();
+        f.exec("update reg_ustan set dic_tip_zakladu_id = 1 where territoriy = 2 and nom_ustan = 10");
+    }
+
     void kvedsRefusedOnExtraPage() {
         openOn({3, 1, 2, 10});
         TFormReg_UstanEd w(*m_ds);

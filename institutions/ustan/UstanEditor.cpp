@@ -401,7 +401,7 @@ void TFormReg_UstanEd::build() {
             list->show();
         }
         if (index == 2) {
-            const bool ses = m_ds.asString(QStringLiteral("tip_zakladu_dod2")).trimmed() == QLatin1String("СЕС");
+            const bool ses = m_ds.asString(QStringLiteral("tip_zakladu_dod2")).trimmed() == QStringLiteral("СЕС");
             m_byColumn.value(QStringLiteral("SES_KATEG"))->setEnabled(ses);
         }
     });
