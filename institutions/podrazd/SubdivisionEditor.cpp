@@ -10,6 +10,7 @@
 #include "core/log/AppVersion.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/Settlements.h"
 #include "institutions/podrazd/PriorityCodes.h"
 #include "institutions/podrazd/SubdivisionCertificates.h"
 #include "institutions/podrazd/SubdivisionData.h"
@@ -134,6 +135,10 @@ TFormDic_PodrazdEd::TFormDic_PodrazdEd(const TTableDef& def, db::DataSet& dataSe
     if (QLineEdit* code = CodeEdit())
         code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), code));
     buildExtras();
+    // The coordinates: two digits, a point and thirteen digits.
+    for (const char* f : {"LATITUDE", "LONGITUDE"})
+        if (auto* e = qobject_cast<QLineEdit*>(Editor(QLatin1String(f))))
+            e->setInputMask(QStringLiteral("00.0000000000000;_"));
 }
 
 TFormDic_PodrazdEd::~TFormDic_PodrazdEd() = default;
@@ -413,23 +418,57 @@ void TFormDic_PodrazdEd::FinancingChanged() {
     tr.commit();
 }
 
+namespace {
+TSubdivisionSettlementPicker& settlementPicker() {
+    static TSubdivisionSettlementPicker p;
+    return p;
+}
+} // namespace
+
+void SetSubdivisionSettlementPicker(TSubdivisionSettlementPicker picker) { settlementPicker() = std::move(picker); }
+
 void TFormDic_PodrazdEd::pickSettlement() {
     TRegisterState& s = TRegisterState::instance();
     db::DataSet& ds = DataSet();
-    const TInstitutionKey kept = s.CurrentInstitution; // the pickers' region is the current institution's
-    s.SelectedRegionId = ds.isNull(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")) ? ds.asInt(QStringLiteral("DIC_OBLAST_ID"))
-                                                                              : ds.asInt(QStringLiteral("REAL_DIC_OBLAST_NAS_ID"));
-    s.SelectedDistrictId = ds.isNull(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")) ? -1
-                                                                                 : ds.asInt(QStringLiteral("REAL_DIC_RAYON_USTAN_ID"));
-    const int region = s.SelectedRegionId, district = s.SelectedDistrictId;
+    // The picker's region shares its place with the current institution's region: that is
+    // given back afterwards.
+    const TInstitutionKey kept = s.CurrentInstitution;
+    s.SelectedRegionId = picker::NothingChosen;
+    s.SelectedDistrictId = picker::NothingChosen;
     s.SelectedRecordId = picker::NothingChosen;
-    s.SelectedRecordName = m_settlement->text();
-    {
-        TParentDictionaryForm list(FormDic_Nas_Punkt_S(), this);
-        list.SetPickerMode(true);
-        list.exec();
+    if (!ds.isNull(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")))
+        s.SelectedRegionId = ds.asInt(QStringLiteral("REAL_DIC_OBLAST_NAS_ID"));
+    if (!ds.isNull(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")))
+        s.SelectedDistrictId = ds.asInt(QStringLiteral("REAL_DIC_RAYON_USTAN_ID"));
+    if (!ds.isNull(QStringLiteral("REAL_DIC_NAS_PUNKT_ID")))
+        s.LocateRecordId = ds.asInt(QStringLiteral("REAL_DIC_NAS_PUNKT_ID"));
+    if (s.SelectedRegionId == picker::NothingChosen) {
+        s.SelectedPlaceRegionName = ds.hasField(QStringLiteral("NAZVA_OBL")) ? ds.asString(QStringLiteral("NAZVA_OBL")) : QString();
+    } else {
+        db::Database& database = ds.database();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"));
+        q.setParam(QStringLiteral("r"), s.SelectedRegionId);
+        q.execute();
+        s.SelectedPlaceRegionName = q.next() ? q.asString(QStringLiteral("NAZVA")) : QString();
+        q.close();
+        tr.commit();
     }
-    const int chosen = s.SelectedRecordId;
+    s.SelectedRecordName = m_settlement->text();
+    try {
+        if (settlementPicker()) {
+            settlementPicker()(this);
+        } else {
+            TFormDic_Nas_Punkt list(this);
+            list.SetPickerMode(true);
+            list.exec();
+        }
+    } catch (...) {
+        s.CurrentInstitution = kept;
+        throw;
+    }
+    const int region = s.SelectedRegionId, district = s.SelectedDistrictId, chosen = s.SelectedRecordId;
     s.CurrentInstitution = kept;
     if (chosen == picker::NothingChosen)
         return;
@@ -437,7 +476,9 @@ void TFormDic_PodrazdEd::pickSettlement() {
     ds.setValue(QStringLiteral("REAL_DIC_OBLAST_NAS_ID"), region);
     ds.setValue(QStringLiteral("REAL_DIC_RAYON_USTAN_ID"), district);
     ds.setValue(QStringLiteral("REAL_DIC_NAS_PUNKT_ID"), chosen);
-    showSettlement();
+    m_settlement->setText(s.SelectedRecordName);
+    m_region->setText(s.SelectedPlaceRegionName);
+    m_district->setText(s.SelectedParentName);
     focusNextChild();
 }
 

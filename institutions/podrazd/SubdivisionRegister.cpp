@@ -7,12 +7,15 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/SelectionLists.h"
 #include "core/log/AppVersion.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/rules/GridRules.h"
 #include "core/ui/GridRoutines.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/podrazd/PodrazdMenu.h"
 #include "institutions/podrazd/PriorityCodes.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
@@ -20,6 +23,7 @@
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
@@ -40,6 +44,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 namespace vc {
 
@@ -191,10 +197,12 @@ void TFormDic_Podrazd::build() {
         if (i.column() == 0)
             guarded([this, i] { ClickTick(i.row()); });
     });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column == 0 && IsMultiSelect)
-            guarded([this] { TickAll(!m_allSelected); });
-    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { ClickSubdivisionTitle(column); }); });
+    connect(m_ustanGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { ClickInstitutionTitle(column); }); });
+    for (QTableView* g : {m_ustanGrid, m_grid})
+        g->horizontalHeader()->setSectionsClickable(true);
 
     m_panel = new QWidget(m_splitter);
     m_panel->setObjectName(QStringLiteral("Panel1"));
@@ -203,6 +211,23 @@ void TFormDic_Podrazd::build() {
     m_splitter->setStretchFactor(1, 3);
     m_splitter->setStretchFactor(2, 0);
     buildActions();
+
+    // The layout: kept in the main window's older layout file under the window's name.
+    TFormStorage& storage = FormStorage1();
+    storage.SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
+    storage.SetCheckedSuffix(true);
+    storage.AddValue(
+        QStringLiteral("RxDBGrid2.Height"),
+        [this] { return QString::number(m_ustanGrid->isVisible() ? m_ustanGrid->height() : m_ustanHeight); },
+        [this](const QString& v) { m_ustanHeight = std::max(0, v.toInt()); });
+    storage.AddCheckable(m_showUstan);
+    storage.AddCheckable(Action(QStringLiteral("VidFilterZ")));
+    storage.AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    storage.AddCheckable(m_auto);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_ustanGrid->isVisible())
+            m_ustanHeight = m_ustanGrid->height();
+    });
 }
 
 void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
@@ -398,10 +423,11 @@ void TFormDic_Podrazd::prepareOnShow() {
     s.NextCommandCode = 0;
     const bool ticking = IsMultiSelect || IsSetupAccess;
     m_grid->setColumnHidden(0, !ticking);
-    if (IsMultiSelect || IsSetupAccess)
+    const bool reportBuilder = UniversalReportWindowExists();
+    if (reportBuilder || IsMultiSelect || IsSetupAccess)
         SetPickerMode(true);
     const bool scheduler = isScheduler();
-    const bool changes = !(scheduler || IsSetupAccess || IsMultiSelect);
+    const bool changes = !(reportBuilder || scheduler || IsSetupAccess || IsMultiSelect);
     for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ", "EditNomZ"})
         Action(QLatin1String(name))->setEnabled(changes);
     m_menuBar->setVisible(!scheduler);
@@ -416,6 +442,7 @@ void TFormDic_Podrazd::prepareOnShow() {
         m_type->setEditText(QString());
         m_clearing = false;
     }
+    m_titleClicked = false;
     setWindowTitle(tr_("Підрозділи.") + QString(7, QLatin1Char(' ')) + AppVersionText());
 
     if (aNOM_USTAN == -1) {
@@ -438,6 +465,16 @@ void TFormDic_Podrazd::prepareOnShow() {
     m_ustan->open();
     if (aNOM_USTAN != -1)
         m_ustan->locate(kKeyColumns, keyValues(passed), db::LocateOption::PartialKey);
+    if (m_ustanHeight > 0) {
+        // The institution grid's stored height; the rest goes to the subdivisions and the panel.
+        QList<int> sizes = m_splitter->sizes();
+        const int total = std::accumulate(sizes.cbegin(), sizes.cend(), 0);
+        if (sizes.size() == 3 && total > m_ustanHeight) {
+            const int rest = total - m_ustanHeight - sizes.at(2);
+            if (rest > 0)
+                m_splitter->setSizes({m_ustanHeight, rest, sizes.at(2)});
+        }
+    }
     ShowInstitutions(m_showUstan->isChecked());
     if (IsPickerMode() && hasRows(*m_ds)) {
         QVariantList key = keyValues(passed);
@@ -617,6 +654,35 @@ void TFormDic_Podrazd::TickAll(bool on) {
     m_tickModel->refreshTicks();
 }
 
+void TFormDic_Podrazd::ClickSubdivisionTitle(int column) {
+    m_titleClicked = true;
+    if (column == 0) {
+        // The tick column: ticks or unticks every row; it is never a sort column.
+        if (IsMultiSelect)
+            TickAll(!m_allSelected);
+        return;
+    }
+    if (!m_ds->isOpen() || column < 0 || column >= m_model->columnCount())
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    SortSubdivisionsOnFields(*m_ds, {db::SortField{m_model->column(column).field, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_tickModel->refreshTicks();
+}
+
+void TFormDic_Podrazd::ClickInstitutionTitle(int column) {
+    if (!m_ustan->isOpen() || column < 0 || column >= m_ustanModel->columnCount())
+        return;
+    m_ustanSortAscending = column == m_ustanSortColumn ? !m_ustanSortAscending : true;
+    m_ustanSortColumn = column;
+    SortInstitutionsOnFields(*m_ustan, {db::SortField{m_ustanModel->column(column).field, m_ustanSortAscending}});
+    m_ustanGrid->horizontalHeader()->setSortIndicatorShown(true);
+    m_ustanGrid->horizontalHeader()->setSortIndicator(column, m_ustanSortAscending ? Qt::AscendingOrder
+                                                                                    : Qt::DescendingOrder);
+}
+
 void TFormDic_Podrazd::SetAllAccess(bool on) {
     if (!m_ds->isOpen())
         return;
@@ -654,6 +720,8 @@ bool TFormDic_Podrazd::SelectRecord() {
 }
 
 void TFormDic_Podrazd::gridActivated(int row, int column, bool doubleClick) {
+    if (doubleClick && m_titleClicked)
+        return; // the double click of a title click
     guarded([&] {
         if (row >= 0 && m_ds->isOpen() && row < m_ds->recordCount() && row != m_ds->currentRow())
             m_ds->setCurrentRow(row);
@@ -668,6 +736,8 @@ void TFormDic_Podrazd::gridActivated(int row, int column, bool doubleClick) {
 }
 
 bool TFormDic_Podrazd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && watched == m_grid->viewport())
+        m_titleClicked = false; // a click on a cell
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

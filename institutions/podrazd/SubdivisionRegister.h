@@ -94,6 +94,10 @@ public:
     void ClickTick(int row);          // a click in the tick column
     void TickAll(bool on);            // the title of the tick column
     void SetAllAccess(bool on);       // "Вибрати усі підрозділи" / "Зняти виділення з усіх підрозділів"
+    // A click on a column title of the subdivision grid (sorts on the column; the tick column
+    // ticks or unticks all in the multiple pick) or of the institution grid (sorts).
+    void ClickSubdivisionTitle(int column);
+    void ClickInstitutionTitle(int column);
 
     // Row operations on any subdivision data set with the columns of DIC_PODRAZD.
     bool new_podrazd(db::DataSet& ds, QLabel* countLabel);
@@ -163,8 +167,18 @@ private:
     bool m_clearing = false;
     bool m_allSelected = false;
     bool m_typesFilled = false;
+    bool m_titleClicked = false; // a title click: the double click that follows does nothing
     int m_panelHeight = 0;
+    int m_ustanHeight = 0;       // "RxDBGrid2.Height" of the layout file; 0: not stored
+    int m_sortColumn = -1, m_ustanSortColumn = -1;
+    bool m_sortAscending = true, m_ustanSortAscending = true;
 };
+
+// Shows the settlement dictionary as a picker over the shared picker values (SelectedRegionId,
+// SelectedDistrictId, SelectedRecordId and the three names); unset: the settlement dictionary
+// window. Tests replace it.
+using TSubdivisionSettlementPicker = std::function<void(QWidget* parent)>;
+void SetSubdivisionSettlementPicker(TSubdivisionSettlementPicker picker);
 
 // The subdivision editor: the code typed in display form, the address, the types, the
 // declension of the name and the attestation certificates.

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vc;
@@ -129,7 +130,8 @@ class TstPodrazdEditor : public QObject {
         QWidget* focusedWidget = nullptr;
         QWidget* expected = nullptr;
     };
-    Outcome typeNew(const Typed& typed, const QString& focusField = {}) {
+    Outcome typeNew(const Typed& typed, const QString& focusField = {},
+                    const std::function<void(TFormDic_PodrazdEd*)>& before = {}) {
         Outcome out;
         TFormDic_Podrazd list(m_key);
         list.show();
@@ -142,6 +144,8 @@ class TstPodrazdEditor : public QObject {
             QTest::qWaitForWindowActive(ed);
             for (const auto& [field, value] : typed)
                 put(ed, field, value);
+            if (before)
+                before(ed);
             QTest::keyClick(ed->CodeEdit(), Qt::Key_F2);
             if (ed->isVisible()) {
                 out.stayedOpen = true;
@@ -317,6 +321,97 @@ private slots:
         for (const auto& [field, value] : typed)
             if (field == "F20" || field == "FIZ_KAB" || field == "PRIYOM")
                 QCOMPARE(r.value(field).toString(), value);
+    }
+
+    // The coordinates take digits only, two before the point; what is typed is stored.
+    void coordinatesTyped_data() {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<double>("storedLatitude");
+        QTest::addColumn<double>("storedLongitude");
+        QTest::newRow("full") << "50.4501" << "30.5234" << 50.4501 << 30.5234;
+        QTest::newRow("one digit before the point") << "5.45" << "9.1" << 5.45 << 9.1;
+        QTest::newRow("letters ignored") << "4x8.a25" << "3b0.5" << 48.25 << 30.5;
+    }
+    void coordinatesTyped() {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(double, storedLatitude);
+        QFETCH(double, storedLongitude);
+        reset();
+        test::MessageRecorder messages;
+        QString mask;
+        const Outcome out = typeNew({{"PRIORITET", "4"}, {"NAZVA", "Лабораторія"}}, {}, [&](TFormDic_PodrazdEd* ed) {
+            auto* lat = qobject_cast<QLineEdit*>(ed->Editor("LATITUDE"));
+            auto* lon = qobject_cast<QLineEdit*>(ed->Editor("LONGITUDE"));
+            QVERIFY(lat && lon);
+            mask = lat->inputMask();
+            for (auto [box, text] : {std::pair{lat, latitude}, std::pair{lon, longitude}}) {
+                box->setFocus();
+                box->home(false);
+                QTest::keyClicks(box, text);
+            }
+        });
+        QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+        QCOMPARE(mask, QString("00.0000000000000;_"));
+        const QVariantMap r = row("004");
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LATITUDE"]).toDouble(), storedLatitude);
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LONGITUDE"]).toDouble(), storedLongitude);
+        // Untouched coordinates stay empty.
+        QVERIFY(!row("001").value("LATITUDE").isValid());
+    }
+
+    // The settlement of the real address is stored as the settlement dictionary chose it:
+    // region, district and settlement, with the three names shown; the current institution
+    // keeps its region.
+    void settlementChosen() {
+        reset();
+        exec("update or insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (:r, 701, "
+             "'Мар''їнський') matching (dic_oblast_id, dic_rayon_ustan_id)");
+        exec("update or insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva) "
+             "values (:r, 701, 702, 'Кам''янка') matching (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id)");
+        TRegisterState& s = TRegisterState::instance();
+        const TInstitutionKey current = s.CurrentInstitution;
+        int regionOffered = 0, districtOffered = 0;
+        SetSubdivisionSettlementPicker([&](QWidget*) {
+            regionOffered = s.SelectedRegionId;
+            districtOffered = s.SelectedDistrictId;
+            s.SelectedRegionId = m_key.Region;
+            s.SelectedDistrictId = 701;
+            s.SelectedRecordId = 702;
+            s.SelectedRecordName = "Кам'янка";
+            s.SelectedParentName = "Мар'їнський";
+            s.SelectedPlaceRegionName = "Область";
+        });
+        test::MessageRecorder messages;
+        QStringList shownNames;
+        const Outcome out = typeNew({{"PRIORITET", "6"}, {"NAZVA", "Амбулаторія"}, {"ADDRESS_EQUAL_USTAN", "ні"}}, {},
+                                    [&](TFormDic_PodrazdEd* ed) {
+                                        ed->findChild<QToolButton*>("bSettlement")->click();
+                                        for (const char* n : {"eNazvaObl", "eNazvaRayon", "eNazvaNasPunkt"})
+                                            shownNames << ed->findChild<QLineEdit*>(n)->text();
+                                    });
+        SetSubdivisionSettlementPicker({});
+        QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+        QCOMPARE(regionOffered, int(picker::NothingChosen)); // the row had no settlement yet
+        QCOMPARE(districtOffered, int(picker::NothingChosen));
+        QCOMPARE(shownNames, (QStringList{"Область", "Мар'їнський", "Кам'янка"}));
+        QCOMPARE(s.CurrentInstitution, current);
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        db::Query q(*m_db, tr);
+        q.prepare("select real_dic_oblast_nas_id, real_dic_rayon_ustan_id, real_dic_nas_punkt_id from dic_podrazd "
+                  "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and prioritet = '006'");
+        q.setParam("r", m_key.Region);
+        q.setParam("g", m_key.Group);
+        q.setParam("t", m_key.Territory);
+        q.setParam("u", m_key.Institution);
+        q.execute();
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), m_key.Region);
+        QCOMPARE(q.value(1).toInt(), 701);
+        QCOMPARE(q.value(2).toInt(), 702);
+        q.close();
+        tr.commit();
     }
 
     // Names reach the database as typed, whatever characters they hold.

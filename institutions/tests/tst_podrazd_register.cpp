@@ -9,10 +9,13 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/keys/SelectionLists.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/ui/SystemDialogs.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/podrazd/PodrazdMenu.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
@@ -24,11 +27,13 @@
 #include "shell/startup/StartUp.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -282,6 +287,115 @@ private slots:
         access.Clear();
         QCOMPARE(allowed(SubdivisionAccessConditionFor(schedulerConnection, "podr.")), QStringList{});
         QCOMPARE(allowed(condition("podr.")).size(), 4); // other roles: no restriction
+    }
+
+    // A click on a column title sorts the subdivisions on it (again: the other way round); the
+    // order survives refiltering; the tick column's title ticks and never sorts.
+    void titleClickSorts() {
+        TFormDic_Podrazd w(key(1));
+        w.Tag = 0;
+        showWindow(w);
+        w.ShowInstitutions(false);
+        QHeaderView* header = w.RxDBGrid1()->horizontalHeader();
+        const int codeColumn = 2;
+        const QPoint title(header->sectionViewportPosition(codeColumn) + 5, header->height() / 2);
+        // Twice on "№ підрозділу": by code (then name) downwards.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+        const QStringList descending{"Хірургія", "Кабінет Мар'яни", "Терапія", "Поліклініка"};
+        QCOMPARE(shown(w.d_s(), "NAZVA"), descending);
+        QCOMPARE(w.RxDBGrid1()->model()->index(0, 3).data().toString(), descending.first());
+        w.Filter();
+        QCOMPARE(shown(w.d_s(), "NAZVA"), descending);
+        w.ClickSubdivisionTitle(codeColumn);
+        QCOMPARE(shown(w.d_s(), "NAZVA"), (QStringList{"Поліклініка", "Терапія", "Кабінет Мар'яни", "Хірургія"}));
+        // The institutions sort on their own titles.
+        w.ShowInstitutions(true);
+        w.ClickInstitutionTitle(5); // "Повна назва закладу"
+        QCOMPARE(shown(w.pFIBDataSet1(), "POVNA_NAZVA"), (QStringList{"Авдіївська лікарня", "Бориспільська лікарня"}));
+        w.ClickInstitutionTitle(5);
+        QCOMPARE(shown(w.pFIBDataSet1(), "POVNA_NAZVA"), (QStringList{"Бориспільська лікарня", "Авдіївська лікарня"}));
+        w.reject();
+
+        TFormDic_Podrazd picker(key(1));
+        picker.IsMultiSelect = true;
+        showWindow(picker);
+        const QStringList before = shown(picker.d_s(), "NAZVA");
+        picker.ClickSubdivisionTitle(0);
+        QVERIFY(picker.IsAllSelected());
+        QCOMPARE(shown(picker.d_s(), "NAZVA"), before);
+        picker.reject();
+    }
+
+    // A double click that follows a title click chooses nothing; after a click on a cell it
+    // chooses.
+    void titleClickLatch() {
+        TFormDic_Podrazd w(key(1));
+        w.SetPickerMode(true);
+        showWindow(w);
+        QTableView* grid = w.RxDBGrid1();
+        const QModelIndex cell = grid->model()->index(1, 3);
+        w.ClickSubdivisionTitle(2);
+        emit grid->doubleClicked(cell);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.aID, -1);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        emit grid->doubleClicked(cell);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(w.aID > 0);
+    }
+
+    // While the universal report's window exists the register is a picker: "Вибрати" shown,
+    // the row changes disabled.
+    void universalReportWindow_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("no report window") << false;
+        QTest::newRow("report window") << true;
+    }
+    void universalReportWindow() {
+        QFETCH(bool, exists);
+        SetUniversalReportWindowQuery([exists] { return exists; });
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        SetUniversalReportWindowQuery({});
+        QCOMPARE(w.Action("SelectZ")->isVisible(), exists);
+        for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+            QVERIFY2(w.Action(name)->isEnabled() == !exists, name);
+        w.reject();
+    }
+
+    // The display mode, the two view switches and "авто" are kept in VellumCare.ini under the
+    // window's name and come back at the next opening.
+    void layoutKept() {
+        const QString file = workFilePath(QStringLiteral("VellumCare.ini"));
+        QFile::remove(file);
+        {
+            TFormDic_Podrazd w(key(1));
+            showWindow(w);
+            w.ShowInstitutions(false);
+            w.Action("VidPanelZ")->setChecked(false);
+            w.reject();
+        }
+        {
+            IniFile ini(file);
+            const QString section = QStringLiteral("TFormDic_Podrazd");
+            QCOMPARE(ini.readString(section, "CheckBox19.Checked"), QString("0"));
+            QCOMPARE(ini.readString(section, "VidPanelZ.Checked"), QString("0"));
+            QCOMPARE(ini.readString(section, "VidFilterZ.Checked"), QString("1"));
+            QCOMPARE(ini.readString(section, "CheckBoxAuto.Checked"), QString("1"));
+            QVERIFY(ini.valueExists(section, "RxDBGrid2.Height"));
+        }
+        {
+            TFormDic_Podrazd w(key(1));
+            showWindow(w);
+            QVERIFY(!w.InstitutionsShown());
+            QVERIFY(w.Action("ZaklZ")->isChecked());
+            QVERIFY(!w.findChild<QToolBar*>("ActionToolBar1")->isVisible());
+            QCOMPARE(w.d_s().recordCount(), 3); // Tag 1: the passed institution's subdivisions
+            w.reject();
+        }
+        QFile::remove(file);
     }
 
     void menuCommands_data() {

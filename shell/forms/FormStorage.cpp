@@ -59,13 +59,17 @@ void TFormStorage::AddGrid(QTableView* grid, ColumnKey key) { m_grids.append({gr
 
 void TFormStorage::AddCheckable(QObject* object) { m_checkables.append(object); }
 
+void TFormStorage::AddValue(const QString& key, std::function<QString()> get, std::function<void(const QString&)> set) {
+    m_values.append({key, std::move(get), std::move(set)});
+}
+
 QString TFormStorage::Section() const { return m_form ? m_form->objectName() : QString(); }
 
 void TFormStorage::RestoreFormPlacement() {
     m_restored = true;
     if (!m_form || Section().isEmpty())
         return;
-    IniFile ini(LayoutFilePath());
+    IniFile ini(FilePath());
     const QString s = Section();
     if (m_placement && ini.valueExists(s, QStringLiteral("Width"))) {
         const int w = ini.readInteger(s, QStringLiteral("Width"), m_form->width());
@@ -82,9 +86,14 @@ void TFormStorage::RestoreFormPlacement() {
         if (ini.readBool(s, QStringLiteral("Maximized"), false))
             m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
     }
-    for (const QPointer<QObject>& o : m_checkables)
-        if (o && ini.valueExists(s, o->objectName()))
-            setChecked(o, ini.readBool(s, o->objectName(), checkedOf(o)));
+    for (const QPointer<QObject>& o : m_checkables) {
+        const QString key = o ? o->objectName() + (m_checkedSuffix ? QStringLiteral(".Checked") : QString()) : QString();
+        if (o && ini.valueExists(s, key))
+            setChecked(o, ini.readBool(s, key, checkedOf(o)));
+    }
+    for (const Value& v : m_values)
+        if (v.set && ini.valueExists(s, v.key))
+            v.set(ini.readString(s, v.key));
     for (const Grid& g : m_grids)
         if (g.view)
             restoreGrid(ini, g.view, g.key);
@@ -93,7 +102,7 @@ void TFormStorage::RestoreFormPlacement() {
 void TFormStorage::SaveFormPlacement() {
     if (!m_form || Section().isEmpty())
         return;
-    IniFile ini(LayoutFilePath());
+    IniFile ini(FilePath());
     const QString s = Section();
     QList<IniFile::KeyValue> values;
     if (m_placement) {
@@ -107,7 +116,11 @@ void TFormStorage::SaveFormPlacement() {
     }
     for (const QPointer<QObject>& o : m_checkables)
         if (o && !o->objectName().isEmpty())
-            values << IniFile::KeyValue(o->objectName(), checkedOf(o) ? QStringLiteral("1") : QStringLiteral("0"));
+            values << IniFile::KeyValue(o->objectName() + (m_checkedSuffix ? QStringLiteral(".Checked") : QString()),
+                                        checkedOf(o) ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const Value& v : m_values)
+        if (v.get)
+            values << IniFile::KeyValue(v.key, v.get());
     if (!values.isEmpty())
         ini.writeSectionValues(s, values);
     for (const Grid& g : m_grids)

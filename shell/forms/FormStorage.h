@@ -30,6 +30,14 @@ public:
     void AddGrid(QTableView* grid, ColumnKey key = {});
     // An action or a check box whose checked state is kept (under its objectName).
     void AddCheckable(QObject* object);
+    // A value kept under a key of its own (for example "RxDBGrid2.Height"): `get` gives the text
+    // to write, `set` takes the text read back.
+    void AddValue(const QString& key, std::function<QString()> get, std::function<void(const QString&)> set);
+    // Check states kept as "<objectName>.Checked" instead of the bare objectName.
+    void SetCheckedSuffix(bool on) { m_checkedSuffix = on; }
+    // The file of this window's layout; empty: LayoutFilePath().
+    void SetFilePath(const QString& path) { m_filePath = path; }
+    QString FilePath() const { return m_filePath.isEmpty() ? LayoutFilePath() : m_filePath; }
     // Whether the window's size and place are kept (true by default).
     void SetStorePlacement(bool on) { m_placement = on; }
 
@@ -50,6 +58,14 @@ private:
     };
     QList<Grid> m_grids;
     QList<QPointer<QObject>> m_checkables;
+    struct Value {
+        QString key;
+        std::function<QString()> get;
+        std::function<void(const QString&)> set;
+    };
+    QList<Value> m_values;
+    QString m_filePath;
+    bool m_checkedSuffix = false;
     bool m_placement = true;
     bool m_restored = false;
 };

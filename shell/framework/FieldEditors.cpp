@@ -20,6 +20,8 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vc {
 
 namespace {
@@ -241,8 +243,14 @@ QVariant EditorValue(QWidget* editor, TFieldKind kind) {
         }
         break;
     default:
-        if (auto* e = qobject_cast<QLineEdit*>(editor))
-            return e->text().isEmpty() ? QVariant() : QVariant(e->text());
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            // A masked box with nothing typed still holds the mask's separators: it is empty.
+            const QString t = e->text();
+            if (!e->inputMask().isEmpty() &&
+                std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+                return QVariant();
+            return t.isEmpty() ? QVariant() : QVariant(t);
+        }
         break;
     }
     return QVariant();
