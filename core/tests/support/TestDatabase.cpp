@@ -74,8 +74,12 @@ QString SchemaDatabase::templatePath() {
             qFatal("cannot create the template database: %s", e.what());
         }
         QFile::rename(building, path);
-        if (stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written out before the lock is let go: a process that reads a truncated stamp would
+        // take the template for stale and remove it under another process's copy.
+        if (stamp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             stamp.write(hash);
+            stamp.close();
+        }
     }
     ::flock(fd, LOCK_UN);
     ::close(fd);
