@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/rules/GridRules.h"
@@ -31,6 +32,8 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -450,6 +453,11 @@ TConditions TFormReg_Ustan::currentConditions() const {
 void TFormReg_Ustan::Filter() {
     if (m_clearing)
         return;
+    // The focused field keeps its focus and caret over the wait window.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    auto* focusedEdit = qobject_cast<QLineEdit*>(focused.data());
+    const int caret = focusedEdit ? focusedEdit->cursorPosition() : -1;
+    WaitWindowScope wait(0);
     const TInstitutionKey remembered = m_ds->isOpen() && !m_ds->isEmpty() ? RowKey(*m_ds) : TInstitutionKey{};
     const auto sort = m_ds->sortFields();
     m_ds->close();
@@ -457,11 +465,13 @@ void TFormReg_Ustan::Filter() {
     ApplyRegisterQuery(*m_ds, c, TreeViewOn() || sort.isEmpty() ? RegisterOrderBy() : QString());
     m_tr.startIfNeeded();
     m_ds->open();
-    m_rebuilding = true;
-    m_tree->Fill(c);
-    m_rebuilding = false;
+    FillUstanTree(m_treeView, *m_ds, RegisterBaseSql());
     relocate(remembered);
     updateCount();
+    if (focused && focused != QApplication::focusWidget())
+        focused->setFocus(Qt::OtherFocusReason);
+    if (focusedEdit && focused && caret >= 0)
+        focusedEdit->setCursorPosition(caret);
 }
 
 void TFormReg_Ustan::relocate(const TInstitutionKey& key) {
@@ -553,17 +563,12 @@ void TFormReg_Ustan::Select() {
     aChosen = RowKey(*m_ds);
     aNazva = m_ds->asString("povna_nazva");
     aPublicName = m_ds->asString("public_name");
+    Tag = 1;
     accept();
 }
 
 void TFormReg_Ustan::NewRecord() {
-    const TInstitutionKey place = m_ds->isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : RowKey(*m_ds);
-    m_ds->append();
-    PrepareNewInstitution(*m_ds, place);
-    if (editor && editor(*m_ds))
-        Filter();
-    else if (place.Region != -1)
-        m_ds->locate(kKeyFields, keyValues(place)); // back on the row the user stood on
+    new_record(m_treeView);
     updateCount();
 }
 
@@ -574,21 +579,7 @@ void TFormReg_Ustan::CopyRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    // Every value but the audit columns and the joined ones.
-    static const QStringList skipped{"C_USER", "C_DATE", "P_USER", "P_DATE", "NACH_NAZVA", "TIP_ZAKLADU_DOD2", "ISSELECT"};
-    const TInstitutionKey source = RowKey(*m_ds);
-    QVariantList values;
-    for (int i = 0; i < m_ds->fieldCount(); ++i)
-        values << m_ds->value(i);
-    m_ds->append();
-    for (int i = 0; i < m_ds->fieldCount(); ++i)
-        if (!skipped.contains(m_ds->field(i).name.toUpper()))
-            m_ds->setValue(i, values[i]);
-    m_ds->setValue("nom_ustan", NextInstitutionNumberInTerritory(m_db, m_tr, source));
-    if (editor && editor(*m_ds))
-        Filter();
-    else
-        m_ds->locate(kKeyFields, keyValues(source));
+    copy_record(m_treeView);
     updateCount();
 }
 
@@ -599,9 +590,9 @@ void TFormReg_Ustan::EditRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    m_ds->edit();
-    if (editor && editor(*m_ds))
-        Filter();
+    if (edit_record(m_treeView, m_grid) && TreeViewOn() && m_actions.value("AInstitutionDetails")->isChecked() &&
+        TUstanTreeModel::LevelOf(m_treeView->currentIndex()) == TUstanTreeModel::InstitutionLevel)
+        ShowInstitutionInfo();
 }
 
 bool TFormReg_Ustan::confirmDeletion(const QString& text) {
@@ -618,32 +609,12 @@ void TFormReg_Ustan::DeleteRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    const QString text = tr("Ви намагаєтеся вилучити наступний медичний заклад: ") + QStringLiteral("\r\n\"") +
-                         m_ds->asString("povna_nazva") + QStringLiteral("\"\r\n") + tr("Всі залежні від нього дані,") +
-                         QStringLiteral("\r\n") + tr("наприклад: записи штатного розпису, кадри і т.і.,") +
-                         QStringLiteral("\r\n") + tr("також будуть вилучені.") + QStringLiteral("\r\n") +
-                         tr("Ви дійсно бажаєте здійснити вилучення?");
-    if (!confirmDeletion(text))
+    if (!delete_record(m_treeView))
         return;
-    const TInstitutionKey key = RowKey(*m_ds);
-    db::Transaction& trn = m_ds->updateTransaction();
-    try {
-        trn.startIfNeeded();
-        m_ds->remove();
-        m_ds->applyUpdates();
-        trn.commit();
-        m_ds->commitUpdates();
-    } catch (...) {
-        if (trn.isActive())
-            trn.rollback();
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-        throw;
-    }
-    m_tree->DeleteInstitution(key);
-    const TInstitutionKey next = m_ds->isEmpty() ? key : RowKey(*m_ds);
-    m_ds->reopen();
-    relocate(next);
+    if (!m_ds->isEmpty())
+        relocate(RowKey(*m_ds));
+    else
+        m_details->setRowCount(0);
     updateCount();
 }
 
@@ -714,6 +685,7 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     setWindowTitle(tr("Реєстр медичних закладів") + QString(20, QLatin1Char(' ')) + GetAppVersion() +
                    QLatin1Char('-') + GetAppBuild());
     s.NextCommandCode = 0;
+    Tag = 0;
     // The ADMIN entries follow the main window.
     if (TFMain* main = TFMain::Instance()) {
         const QAction* reports = main->Action(QStringLiteral("N91z"));
@@ -748,7 +720,10 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
 void TFormReg_Ustan::done(int result) {
     TRegisterState& s = TRegisterState::instance();
     aKey = {-1, -1, -1, -1};
-    if (TreeViewOn()) {
+    if (result == QDialog::Accepted && Tag == 1) {
+        // Picked: the chosen institution, whatever node of the tree stood selected.
+        s.CurrentInstitution = aChosen;
+    } else if (TreeViewOn()) {
         s.CurrentInstitution = {-1, -1, -1, -1};
         if (m_treeView->currentIndex().isValid())
             TUstanTreeModel::ChooseNode(m_treeView->currentIndex());
@@ -785,6 +760,7 @@ void OpenInstitutionRegister() {
 void RegisterInstitutionRegister() {
     TCommandDispatcher::instance().RegisterRegister(static_cast<int>(TRegisterCode::Institutions),
                                                     [] { OpenInstitutionRegister(); });
+    SetInstitutionPicker([](const TInstitutionKey* position) { return PickInstitution(InstitutionRegister(), position); });
 }
 
 } // namespace vc::ustan
