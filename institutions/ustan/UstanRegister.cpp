@@ -194,17 +194,33 @@ void TFormReg_Ustan::build() {
     connect(m_grid, &QTableView::doubleClicked, this, &TFormReg_Ustan::GridDoubleClicked);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { syncDataSetToGrid(); });
     connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] { syncGridToDataSet(); });
-    auto* panel4 = new QSplitter;
+    // Panel4: the tree panel (300 wide) and the details list behind their splitter.
+    auto* panel4 = new QWidget;
     panel4->setObjectName(QStringLiteral("Panel4"));
-    panel4->addWidget(m_treeView);
+    m_panel4 = panel4;
+    auto* panel4Layout = new QHBoxLayout(panel4);
+    panel4Layout->setContentsMargins(0, 0, 0, 0);
+    m_detailsSplitter = new QSplitter;
+    m_detailsSplitter->setObjectName(QStringLiteral("rssplitInsttutionDetais"));
+    m_detailsSplitter->setChildrenCollapsible(false);
+    panel4Layout->addWidget(m_detailsSplitter);
+    m_treePanel = new QWidget;
+    m_treePanel->setObjectName(QStringLiteral("pInstitutionTree"));
+    auto* treeLayout = new QVBoxLayout(m_treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(m_treeView);
+    m_detailsSplitter->addWidget(m_treePanel);
     m_details = new QTableWidget(0, 2);
     m_details->setObjectName(QStringLiteral("ValueListEditor1"));
     m_details->setHorizontalHeaderLabels({tr("Назва"), tr("Значення")});
     m_details->horizontalHeader()->setStretchLastSection(true);
     m_details->verticalHeader()->hide();
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    panel4->addWidget(m_details);
-    panel4->setSizes({300, 500});
+    m_detailsSplitter->addWidget(m_details);
+    m_detailsSplitter->setStretchFactor(0, 0);
+    m_detailsSplitter->setStretchFactor(1, 1);
+    m_detailsSplitter->setSizes({300, 500});
+    panel4->installEventFilter(this);
     auto* details = addAction("AInstitutionDetails", tr("Інформація про заклад"), {}, nullptr);
     details->setCheckable(true);
     details->setChecked(true);
@@ -216,7 +232,13 @@ void TFormReg_Ustan::build() {
     bar->addAction(details);
     m_views->addWidget(panel4);
     m_views->addWidget(m_grid);
-    top->addWidget(m_views, 1);
+    // rxSplitter1: the views above, the filter panel below.
+    m_filterSplitter = new QSplitter(Qt::Vertical);
+    m_filterSplitter->setObjectName(QStringLiteral("rxSplitter1"));
+    m_filterSplitter->setChildrenCollapsible(true);
+    m_filterSplitter->addWidget(m_views);
+    m_filterSplitter->setStretchFactor(0, 1);
+    top->addWidget(m_filterSplitter, 1);
 
     // Filter panel.
     auto* panel = new QWidget;
@@ -291,7 +313,9 @@ void TFormReg_Ustan::build() {
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("Label15"));
     form->addRow(m_auto, m_count);
-    top->addWidget(panel);
+    m_filterSplitter->addWidget(panel);
+    m_filterSplitter->setStretchFactor(1, 0);
+    connect(m_filterSplitter, &QSplitter::splitterMoved, this, [this] { FilterSplitterMoved(); });
     wireOwnActions();
 }
 
@@ -377,7 +401,7 @@ void TFormReg_Ustan::wireOwnActions() {
     QAction* filter = addAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, nullptr);
     filter->setCheckable(true);
     filter->setChecked(true);
-    connect(filter, &QAction::toggled, m_filterPanel, &QWidget::setVisible);
+    connect(filter, &QAction::toggled, this, [this] { ApplyFilterPanelHeight(); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Ustan::SortOnColumn);
     m_grid->installEventFilter(this);
     m_treeView->installEventFilter(this);
@@ -628,8 +652,31 @@ void TFormReg_Ustan::DeleteAll() {
     const std::optional<QString> code = AskDeletionCode();
     if (!code)
         return;
-    if (IsDeletionCode(*code))
-        DeleteAllInstitutions(*m_ds);
+    if (IsDeletionCode(*code)) {
+        // One gauge counting the rows; the grid rests while the rows go.
+        m_ds->disableControls();
+        IWaitWindow* wait = WaitWindow();
+        try {
+            if (wait) {
+                wait->setProgressCount(1);
+                wait->setProgressParams(1, 0, m_ds->recordCount());
+                wait->show();
+                QCoreApplication::processEvents();
+            }
+            DeleteAllInstitutions(*m_ds, [wait](int done) {
+                if (wait)
+                    wait->setProgress(1, done);
+            });
+        } catch (...) {
+            if (wait)
+                wait->close();
+            m_ds->enableControls();
+            throw;
+        }
+        if (wait)
+            wait->close();
+        m_ds->enableControls();
+    }
     Filter();
 }
 
@@ -646,7 +693,10 @@ void TFormReg_Ustan::DeleteEmpty() {
         return;
     QList<QStringList> deleted;
     try {
-        deleted = DeleteEmptyInstitutions(*m_ds);
+        {
+            WaitWindowScope wait(0);
+            deleted = DeleteEmptyInstitutions(*m_ds);
+        }
         ShowInfo(deleted.isEmpty() ? tr("Відсутні записи для вилучення") : tr("Записи вилучено успішно"));
     } catch (const db::DbError&) {
         ShowError(tr("Помилка під час вилучення. Не вдалося внести зміни до БД"));
@@ -694,6 +744,9 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     } else {
         ApplyUstanAdminVisibility(m_menu, false, false);
     }
+    // The filter panel grows no higher than it is drawn.
+    if (m_filterPanel->maximumHeight() == QWIDGETSIZE_MAX)
+        m_filterPanel->setMaximumHeight(std::max(m_filterPanel->height(), m_filterPanel->sizeHint().height()));
     m_grid->setColumnHidden(m_select->checkColumn(), !IsMultiSelect);
     m_grid->setColumnWidth(m_select->checkColumn(), 19);
     updateEnabled();
@@ -715,6 +768,7 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     relocate(start);
     if (!m_ds->isEmpty())
         s.CurrentInstitution = RowKey(*m_ds);
+    ApplyFilterPanelHeight();
 }
 
 void TFormReg_Ustan::done(int result) {

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QStackedWidget;
 class QTableView;
 class QTableWidget;
@@ -140,6 +141,14 @@ public:
     const TVerifyInstitution& verify() const { return m_verify; }
     TMemoryTable& CheckProtocol() const;
     QTableView* ProtocolGrid() const { return m_protocolGrid; }
+    // The resizing rules: the tree panel takes a third of Panel4 when it and the details list
+    // do not fit; the splitter above the filter panel turns "Фільтрація записів" on or off and
+    // the panel then takes its full height or none.
+    void FitTreePanel();
+    void ApplyFilterPanelHeight();
+    void FilterSplitterMoved();
+    QSplitter* rxSplitter1() const { return m_filterSplitter; }
+
     // Sorts on the grid's column (a click on its title).
     void SortOnColumn(int column);
 
@@ -248,6 +257,10 @@ private:
     QTableView* m_grid = nullptr;
     QTableWidget* m_details = nullptr;
     QStackedWidget* m_views = nullptr;
+    QWidget* m_panel4 = nullptr;
+    QWidget* m_treePanel = nullptr;
+    QSplitter* m_detailsSplitter = nullptr;
+    QSplitter* m_filterSplitter = nullptr;
     QComboBox* m_region = nullptr;
     QComboBox* m_group = nullptr;
     QComboBox* m_territory = nullptr;
