@@ -203,7 +203,7 @@ void TFormReg_Ustan::FitTreePanel() {
     if (!m_details->isVisible() || !m_panel4->isVisible())
         return;
     const int width = m_detailsSplitter->width();
-    if (m_treePanel->width() + m_details->minimumSizeHint().width() + m_detailsSplitter->handleWidth() > width)
+    if (m_treePanel->width() + m_details->minimumSizeHint().width() + m_detailsSplitter->handleWidth() >= width)
         m_detailsSplitter->setSizes({width / 3, width - width / 3 - m_detailsSplitter->handleWidth()});
 }
 
@@ -231,8 +231,8 @@ void TFormReg_Ustan::FilterSplitterMoved() {
 }
 
 bool TFormReg_Ustan::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_panel4 && e->type() == QEvent::Resize)
-        FitTreePanel();
+    if (watched == m_panel4 && e->type() == QEvent::Resize) // once the splitter has its new width
+        QMetaObject::invokeMethod(this, &TFormReg_Ustan::FitTreePanel, Qt::QueuedConnection);
     if (e->type() == QEvent::KeyPress && (watched == m_fullType || watched == m_fullType->lineEdit())) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::ControlModifier) {
