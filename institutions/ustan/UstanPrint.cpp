@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
 #include "institutions/ustan/UstanData.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,10 @@ bool PrintAllInstitutions(db::Database& db, db::Transaction& trans, const db::Da
     }
     THeadedTable table;
     table.header = InstitutionListHeader(true);
-    table.rows = InstitutionOverviewRows(db, trans, ds);
+    {
+        WaitWindowScope wait(0);
+        table.rows = InstitutionOverviewRows(db, trans, ds);
+    }
     table.sheetName = sheetName();
     table.msOrientation = 1;
     table.ooLandscape = true;

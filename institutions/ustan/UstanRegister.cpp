@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/rules/GridRules.h"
@@ -31,6 +32,8 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -191,17 +194,33 @@ void TFormReg_Ustan::build() {
     connect(m_grid, &QTableView::doubleClicked, this, &TFormReg_Ustan::GridDoubleClicked);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { syncDataSetToGrid(); });
     connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] { syncGridToDataSet(); });
-    auto* panel4 = new QSplitter;
+    // Panel4: the tree panel (300 wide) and the details list behind their splitter.
+    auto* panel4 = new QWidget;
     panel4->setObjectName(QStringLiteral("Panel4"));
-    panel4->addWidget(m_treeView);
+    m_panel4 = panel4;
+    auto* panel4Layout = new QHBoxLayout(panel4);
+    panel4Layout->setContentsMargins(0, 0, 0, 0);
+    m_detailsSplitter = new QSplitter;
+    m_detailsSplitter->setObjectName(QStringLiteral("rssplitInsttutionDetais"));
+    m_detailsSplitter->setChildrenCollapsible(false);
+    panel4Layout->addWidget(m_detailsSplitter);
+    m_treePanel = new QWidget;
+    m_treePanel->setObjectName(QStringLiteral("pInstitutionTree"));
+    auto* treeLayout = new QVBoxLayout(m_treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->addWidget(m_treeView);
+    m_detailsSplitter->addWidget(m_treePanel);
     m_details = new QTableWidget(0, 2);
     m_details->setObjectName(QStringLiteral("ValueListEditor1"));
     m_details->setHorizontalHeaderLabels({tr("Назва"), tr("Значення")});
     m_details->horizontalHeader()->setStretchLastSection(true);
     m_details->verticalHeader()->hide();
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    panel4->addWidget(m_details);
-    panel4->setSizes({300, 500});
+    m_detailsSplitter->addWidget(m_details);
+    m_detailsSplitter->setStretchFactor(0, 0);
+    m_detailsSplitter->setStretchFactor(1, 1);
+    m_detailsSplitter->setSizes({300, 500});
+    panel4->installEventFilter(this);
     auto* details = addAction("AInstitutionDetails", tr("Інформація про заклад"), {}, nullptr);
     details->setCheckable(true);
     details->setChecked(true);
@@ -213,7 +232,13 @@ void TFormReg_Ustan::build() {
     bar->addAction(details);
     m_views->addWidget(panel4);
     m_views->addWidget(m_grid);
-    top->addWidget(m_views, 1);
+    // rxSplitter1: the views above, the filter panel below.
+    m_filterSplitter = new QSplitter(Qt::Vertical);
+    m_filterSplitter->setObjectName(QStringLiteral("rxSplitter1"));
+    m_filterSplitter->setChildrenCollapsible(true);
+    m_filterSplitter->addWidget(m_views);
+    m_filterSplitter->setStretchFactor(0, 1);
+    top->addWidget(m_filterSplitter, 1);
 
     // Filter panel.
     auto* panel = new QWidget;
@@ -288,7 +313,9 @@ void TFormReg_Ustan::build() {
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("Label15"));
     form->addRow(m_auto, m_count);
-    top->addWidget(panel);
+    m_filterSplitter->addWidget(panel);
+    m_filterSplitter->setStretchFactor(1, 0);
+    connect(m_filterSplitter, &QSplitter::splitterMoved, this, [this] { FilterSplitterMoved(); });
     wireOwnActions();
 }
 
@@ -374,7 +401,7 @@ void TFormReg_Ustan::wireOwnActions() {
     QAction* filter = addAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, nullptr);
     filter->setCheckable(true);
     filter->setChecked(true);
-    connect(filter, &QAction::toggled, m_filterPanel, &QWidget::setVisible);
+    connect(filter, &QAction::toggled, this, [this] { ApplyFilterPanelHeight(); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Ustan::SortOnColumn);
     m_grid->installEventFilter(this);
     m_treeView->installEventFilter(this);
@@ -450,6 +477,11 @@ TConditions TFormReg_Ustan::currentConditions() const {
 void TFormReg_Ustan::Filter() {
     if (m_clearing)
         return;
+    // The focused field keeps its focus and caret over the wait window.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    auto* focusedEdit = qobject_cast<QLineEdit*>(focused.data());
+    const int caret = focusedEdit ? focusedEdit->cursorPosition() : -1;
+    WaitWindowScope wait(0);
     const TInstitutionKey remembered = m_ds->isOpen() && !m_ds->isEmpty() ? RowKey(*m_ds) : TInstitutionKey{};
     const auto sort = m_ds->sortFields();
     m_ds->close();
@@ -457,11 +489,13 @@ void TFormReg_Ustan::Filter() {
     ApplyRegisterQuery(*m_ds, c, TreeViewOn() || sort.isEmpty() ? RegisterOrderBy() : QString());
     m_tr.startIfNeeded();
     m_ds->open();
-    m_rebuilding = true;
-    m_tree->Fill(c);
-    m_rebuilding = false;
+    FillUstanTree(m_treeView, *m_ds, RegisterBaseSql());
     relocate(remembered);
     updateCount();
+    if (focused && focused != QApplication::focusWidget())
+        focused->setFocus(Qt::OtherFocusReason);
+    if (focusedEdit && focused && caret >= 0)
+        focusedEdit->setCursorPosition(caret);
 }
 
 void TFormReg_Ustan::relocate(const TInstitutionKey& key) {
@@ -553,17 +587,12 @@ void TFormReg_Ustan::Select() {
     aChosen = RowKey(*m_ds);
     aNazva = m_ds->asString("povna_nazva");
     aPublicName = m_ds->asString("public_name");
+    Tag = 1;
     accept();
 }
 
 void TFormReg_Ustan::NewRecord() {
-    const TInstitutionKey place = m_ds->isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : RowKey(*m_ds);
-    m_ds->append();
-    PrepareNewInstitution(*m_ds, place);
-    if (editor && editor(*m_ds))
-        Filter();
-    else if (place.Region != -1)
-        m_ds->locate(kKeyFields, keyValues(place)); // back on the row the user stood on
+    new_record(m_treeView);
     updateCount();
 }
 
@@ -574,21 +603,7 @@ void TFormReg_Ustan::CopyRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    // Every value but the audit columns and the joined ones.
-    static const QStringList skipped{"C_USER", "C_DATE", "P_USER", "P_DATE", "NACH_NAZVA", "TIP_ZAKLADU_DOD2", "ISSELECT"};
-    const TInstitutionKey source = RowKey(*m_ds);
-    QVariantList values;
-    for (int i = 0; i < m_ds->fieldCount(); ++i)
-        values << m_ds->value(i);
-    m_ds->append();
-    for (int i = 0; i < m_ds->fieldCount(); ++i)
-        if (!skipped.contains(m_ds->field(i).name.toUpper()))
-            m_ds->setValue(i, values[i]);
-    m_ds->setValue("nom_ustan", NextInstitutionNumberInTerritory(m_db, m_tr, source));
-    if (editor && editor(*m_ds))
-        Filter();
-    else
-        m_ds->locate(kKeyFields, keyValues(source));
+    copy_record(m_treeView);
     updateCount();
 }
 
@@ -599,9 +614,9 @@ void TFormReg_Ustan::EditRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    m_ds->edit();
-    if (editor && editor(*m_ds))
-        Filter();
+    if (edit_record(m_treeView, m_grid) && TreeViewOn() && m_actions.value("AInstitutionDetails")->isChecked() &&
+        TUstanTreeModel::LevelOf(m_treeView->currentIndex()) == TUstanTreeModel::InstitutionLevel)
+        ShowInstitutionInfo();
 }
 
 bool TFormReg_Ustan::confirmDeletion(const QString& text) {
@@ -618,32 +633,12 @@ void TFormReg_Ustan::DeleteRecord() {
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    const QString text = tr("Ви намагаєтеся вилучити наступний медичний заклад: ") + QStringLiteral("\r\n\"") +
-                         m_ds->asString("povna_nazva") + QStringLiteral("\"\r\n") + tr("Всі залежні від нього дані,") +
-                         QStringLiteral("\r\n") + tr("наприклад: записи штатного розпису, кадри і т.і.,") +
-                         QStringLiteral("\r\n") + tr("також будуть вилучені.") + QStringLiteral("\r\n") +
-                         tr("Ви дійсно бажаєте здійснити вилучення?");
-    if (!confirmDeletion(text))
+    if (!delete_record(m_treeView))
         return;
-    const TInstitutionKey key = RowKey(*m_ds);
-    db::Transaction& trn = m_ds->updateTransaction();
-    try {
-        trn.startIfNeeded();
-        m_ds->remove();
-        m_ds->applyUpdates();
-        trn.commit();
-        m_ds->commitUpdates();
-    } catch (...) {
-        if (trn.isActive())
-            trn.rollback();
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-        throw;
-    }
-    m_tree->DeleteInstitution(key);
-    const TInstitutionKey next = m_ds->isEmpty() ? key : RowKey(*m_ds);
-    m_ds->reopen();
-    relocate(next);
+    if (!m_ds->isEmpty())
+        relocate(RowKey(*m_ds));
+    else
+        m_details->setRowCount(0);
     updateCount();
 }
 
@@ -657,8 +652,31 @@ void TFormReg_Ustan::DeleteAll() {
     const std::optional<QString> code = AskDeletionCode();
     if (!code)
         return;
-    if (IsDeletionCode(*code))
-        DeleteAllInstitutions(*m_ds);
+    if (IsDeletionCode(*code)) {
+        // One gauge counting the rows; the grid rests while the rows go.
+        m_ds->disableControls();
+        IWaitWindow* wait = WaitWindow();
+        try {
+            if (wait) {
+                wait->setProgressCount(1);
+                wait->setProgressParams(1, 0, m_ds->recordCount());
+                wait->show();
+                QCoreApplication::processEvents();
+            }
+            DeleteAllInstitutions(*m_ds, [wait](int done) {
+                if (wait)
+                    wait->setProgress(1, done);
+            });
+        } catch (...) {
+            if (wait)
+                wait->close();
+            m_ds->enableControls();
+            throw;
+        }
+        if (wait)
+            wait->close();
+        m_ds->enableControls();
+    }
     Filter();
 }
 
@@ -675,7 +693,10 @@ void TFormReg_Ustan::DeleteEmpty() {
         return;
     QList<QStringList> deleted;
     try {
-        deleted = DeleteEmptyInstitutions(*m_ds);
+        {
+            WaitWindowScope wait(0);
+            deleted = DeleteEmptyInstitutions(*m_ds);
+        }
         ShowInfo(deleted.isEmpty() ? tr("Відсутні записи для вилучення") : tr("Записи вилучено успішно"));
     } catch (const db::DbError&) {
         ShowError(tr("Помилка під час вилучення. Не вдалося внести зміни до БД"));
@@ -714,6 +735,7 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     setWindowTitle(tr("Реєстр медичних закладів") + QString(20, QLatin1Char(' ')) + GetAppVersion() +
                    QLatin1Char('-') + GetAppBuild());
     s.NextCommandCode = 0;
+    Tag = 0;
     // The ADMIN entries follow the main window.
     if (TFMain* main = TFMain::Instance()) {
         const QAction* reports = main->Action(QStringLiteral("N91z"));
@@ -722,6 +744,9 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     } else {
         ApplyUstanAdminVisibility(m_menu, false, false);
     }
+    // The filter panel grows no higher than it is drawn.
+    if (m_filterPanel->maximumHeight() == QWIDGETSIZE_MAX)
+        m_filterPanel->setMaximumHeight(std::max(m_filterPanel->height(), m_filterPanel->sizeHint().height()));
     m_grid->setColumnHidden(m_select->checkColumn(), !IsMultiSelect);
     m_grid->setColumnWidth(m_select->checkColumn(), 19);
     updateEnabled();
@@ -743,12 +768,16 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     relocate(start);
     if (!m_ds->isEmpty())
         s.CurrentInstitution = RowKey(*m_ds);
+    ApplyFilterPanelHeight();
 }
 
 void TFormReg_Ustan::done(int result) {
     TRegisterState& s = TRegisterState::instance();
     aKey = {-1, -1, -1, -1};
-    if (TreeViewOn()) {
+    if (result == QDialog::Accepted && Tag == 1) {
+        // Picked: the chosen institution, whatever node of the tree stood selected.
+        s.CurrentInstitution = aChosen;
+    } else if (TreeViewOn()) {
         s.CurrentInstitution = {-1, -1, -1, -1};
         if (m_treeView->currentIndex().isValid())
             TUstanTreeModel::ChooseNode(m_treeView->currentIndex());
@@ -785,6 +814,7 @@ void OpenInstitutionRegister() {
 void RegisterInstitutionRegister() {
     TCommandDispatcher::instance().RegisterRegister(static_cast<int>(TRegisterCode::Institutions),
                                                     [] { OpenInstitutionRegister(); });
+    SetInstitutionPicker([](const TInstitutionKey* position) { return PickInstitution(InstitutionRegister(), position); });
 }
 
 } // namespace vc::ustan

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QStackedWidget;
 class QTableView;
 class QTableWidget;
@@ -140,6 +141,14 @@ public:
     const TVerifyInstitution& verify() const { return m_verify; }
     TMemoryTable& CheckProtocol() const;
     QTableView* ProtocolGrid() const { return m_protocolGrid; }
+    // The resizing rules: the tree panel takes a third of Panel4 when it and the details list
+    // do not fit; the splitter above the filter panel turns "Фільтрація записів" on or off and
+    // the panel then takes its full height or none.
+    void FitTreePanel();
+    void ApplyFilterPanelHeight();
+    void FilterSplitterMoved();
+    QSplitter* rxSplitter1() const { return m_filterSplitter; }
+
     // Sorts on the grid's column (a click on its title).
     void SortOnColumn(int column);
 
@@ -148,6 +157,40 @@ public:
     QStringList MultiSelectList() const;
     void SetMultiSelectList(const QStringList& names);
     QString MultiSelectText() const { return MultiSelectList().join(QLatin1Char(';')); }
+
+    // ---- lent to the other windows: the tree routines work on any tree view of institutions
+    // over any data set (the caller's main text is its select up to "where 1=1"); the record
+    // operations act on this window's data set and keep the caller's tree in step.
+    // The institution tree model of a tree view; one is made (and bound to its expansion) when
+    // the view has none. Nullptr without a view.
+    static TUstanTreeModel* UstanTreeOf(QTreeView* aTreeView1, db::DataSet* pFIBDataSet = nullptr);
+    void FillUstanTree(QTreeView* aTreeView1, db::DataSet& pFIBDataSet, const QString& str_main);
+    // Loads the children of Node (the regions when Node is not valid).
+    void ExpandLevel(const QModelIndex& Node, QTreeView* aTreeView1, db::DataSet& pFIBDataSet,
+                     const QString& str_main);
+    // For a tree's expanding: loads the node's children when only its placeholder is there.
+    void TreeView_Expanding(const QModelIndex& Node, QTreeView* aTreeView1, db::DataSet& pFIBDataSet,
+                            const QString& str_main);
+    // 16 without children, 15 expanded, 14 collapsed; the selected image is the same.
+    static int TreeView_GetImageIndex(const QModelIndex& Node, const QTreeView* aTreeView1);
+    // Walks `node` and its following siblings to the one whose data is NodeValue + 1; false
+    // (and an invalid node) when there is none.
+    static bool FindUstanNode(QModelIndex& node, int NodeValue);
+    // Selects the node of the institution (the deepest node found on the way); the tree's own
+    // selection handler runs.
+    void SelectUstanNode(int obl, int grp, int ter, int nom, QTreeView* aTreeView1);
+    // Makes sure the path of the data set's current row is in the tree.
+    void AddUstanNode(QTreeView* aTreeView1, db::DataSet& pFIBDataSet);
+    // Removes the institution's node and the parents it leaves empty.
+    void DeleteUstanNode(int obl_u_id, int grp_u_id, int ter_u_id, int nom_u_id, QTreeView* aTreeView1);
+    // New, copy, edit and delete of the current institution; true when something was stored.
+    bool new_record(QTreeView* aTreeView1);
+    bool copy_record(QTreeView* aTreeView1);
+    bool edit_record(QTreeView* aTreeView1, QTableView* RxDBGrid = nullptr);
+    bool delete_record(QTreeView* aTreeView1);
+
+    // 1 when "Вибрати" closed the window; the picker clears it before showing.
+    int Tag = 0;
 
     // Public fields of the picking protocol.
     TInstitutionKey aKey{-1, -1, -1, -1};       // open on this institution
@@ -214,6 +257,10 @@ private:
     QTableView* m_grid = nullptr;
     QTableWidget* m_details = nullptr;
     QStackedWidget* m_views = nullptr;
+    QWidget* m_panel4 = nullptr;
+    QWidget* m_treePanel = nullptr;
+    QSplitter* m_detailsSplitter = nullptr;
+    QSplitter* m_filterSplitter = nullptr;
     QComboBox* m_region = nullptr;
     QComboBox* m_group = nullptr;
     QComboBox* m_territory = nullptr;
@@ -230,6 +277,10 @@ private:
 
 // The shared instance (made on first use over the program's main connection).
 TFormReg_Ustan& InstitutionRegister();
+// The picking protocol on a register window: positions it on `position` (its first row when
+// none), shows it in picking mode and answers whether an institution was chosen (it is then in
+// CurrentInstitution and the window's public fields).
+bool PickInstitution(TFormReg_Ustan& w, const TInstitutionKey* position);
 // Shows the institution register modally (register code 1 of the dispatcher).
 void OpenInstitutionRegister();
 // Registers the institution register with the main window's dispatcher.

@@ -198,7 +198,41 @@ void TFormReg_Ustan::activateRow() {
         EditRecord();
 }
 
+void TFormReg_Ustan::FitTreePanel() {
+    // A tree panel and details list wider than Panel4 together: the tree takes a third.
+    if (!m_details->isVisible() || !m_panel4->isVisible())
+        return;
+    const int width = m_detailsSplitter->width();
+    if (m_treePanel->width() + m_details->minimumSizeHint().width() + m_detailsSplitter->handleWidth() >= width)
+        m_detailsSplitter->setSizes({width / 3, width - width / 3 - m_detailsSplitter->handleWidth()});
+}
+
+void TFormReg_Ustan::ApplyFilterPanelHeight() {
+    // On: the panel's own height; off: none.
+    const bool on = m_actions.value(QStringLiteral("VidFilterZ"))->isChecked();
+    m_filterPanel->setVisible(on);
+    if (on) {
+        const int height = m_filterPanel->maximumHeight() < QWIDGETSIZE_MAX ? m_filterPanel->maximumHeight()
+                                                                            : m_filterPanel->sizeHint().height();
+        const int total = m_filterSplitter->height();
+        m_filterSplitter->setSizes({std::max(0, total - height - m_filterSplitter->handleWidth()), height});
+    }
+}
+
+void TFormReg_Ustan::FilterSplitterMoved() {
+    // A panel pushed down to (almost) nothing turns the filtering panel off; any other move
+    // turns it on at its full height.
+    const bool on = m_filterPanel->isVisible() && m_filterPanel->height() > 2;
+    QAction* filter = m_actions.value(QStringLiteral("VidFilterZ"));
+    if (filter->isChecked() != on)
+        filter->setChecked(on); // applies the height
+    else
+        ApplyFilterPanelHeight();
+}
+
 bool TFormReg_Ustan::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_panel4 && e->type() == QEvent::Resize) // once the splitter has its new width
+        QMetaObject::invokeMethod(this, &TFormReg_Ustan::FitTreePanel, Qt::QueuedConnection);
     if (e->type() == QEvent::KeyPress && (watched == m_fullType || watched == m_fullType->lineEdit())) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::ControlModifier) {

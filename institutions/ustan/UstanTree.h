@@ -11,6 +11,7 @@
 namespace vc::db {
 class Database;
 class Transaction;
+class DataSet;
 } // namespace vc::db
 
 namespace vc::ustan {
@@ -26,6 +27,15 @@ public:
 
     // Rebuilds the tree: the region nodes only, each with a placeholder child.
     void Fill(const TConditions& conditions);
+    // Rebuilds the tree over a caller's data set: each level is the data set's own select with
+    // the caller's main text (`strMain`, the select up to its "where 1=1") replaced by the
+    // level's distinct select, so its filter conditions, parameters and order stay in force.
+    void Fill(db::DataSet& ds, const QString& strMain);
+    // The select a level is read with in the data-set mode (level 0 regions ... 3 institutions);
+    // empty when the caller's main text is not part of the data set's select. Its parameters
+    // are the data set's and, for the levels below the regions, :t_dic_oblast_id, :t_gruppa and
+    // :t_territoriy.
+    static QString LevelSql(const QString& select, const QString& strMain, int level);
     // Loads the children of a node when they are not loaded yet (its placeholder is replaced).
     void Expand(const QModelIndex& index);
     bool IsLoaded(const QModelIndex& index) const;
@@ -44,7 +54,9 @@ public:
     // the key is not all there (the first root when even the region is missing).
     QModelIndex FindInstitution(const TInstitutionKey& key);
 
-    // Keeps the tree in step with a new or deleted institution without reloading.
+    // Keeps the tree in step with a new or deleted institution without reloading. A node added
+    // below a level that is not loaded yet follows its placeholder, so expanding that level
+    // later still reads it from the database.
     void AddInstitution(const TInstitutionKey& key, const QString& regionName, const QString& groupName,
                         const QString& territoryName, const QString& fullName);
     void DeleteInstitution(const TInstitutionKey& key);
@@ -54,9 +66,13 @@ private:
     QStandardItem* childWithData(QStandardItem* parent, int data) const;
     void loadChildren(QStandardItem* item);
 
+    void loadFromDataSet(QStandardItem* item, int level, const TInstitutionKey& parent);
+
     db::Database& m_db;
     db::Transaction& m_tr;
     TConditions m_conditions;
+    db::DataSet* m_ds = nullptr; // the data-set mode
+    QString m_strMain;
 };
 
 } // namespace vc::ustan
