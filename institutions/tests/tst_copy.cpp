@@ -102,23 +102,102 @@ class TstCopy : public QObject {
              kp(k, {{"id", id}, {"s", surname}, {"n", name}, {"p", "Іванівна"}, {"ik", ident},
                     {"bd", born}}));
     }
-    // One row of every card table for the worker; a post on the given staff row of the institution.
+    // Two rows of every card table for the worker, each carrying a mark of its own (worker and
+    // row); two posts on the given staff row (the second one the main post, with the second
+    // attestation), pay components and vacations credited to each post.
+    static QString markColumn(const QString& table) {
+        static const QHash<QString, QString> columns{
+            {"REG_KADR_ATTEST", "NAZVA_SPEC"},  {"REG_KADR_DERG", "RANG"},          {"REG_KADR_GOL", "RIVEN"},
+            {"REG_KADR_KATEG", "POSV_NOM"},     {"REG_KADR_KVAL", "NAZVA_CIKL"},    {"REG_KADR_LICENS", "LICENS_NOM"},
+            {"REG_KADR_MOVA", "MOVA_STUP"},     {"REG_KADR_NAGOROD", "PIDSTAVA_NOM"}, {"REG_KADR_NEPRAC", "REASON"},
+            {"REG_KADR_OBRAZ", "NAZVA_INSTITUT"}, {"REG_KADR_OPL", "NAKAZ_NOM"},    {"REG_KADR_PRIZV", "PRIZV"},
+            {"REG_KADR_RABOTA", "NEPOLNIY"},    {"REG_KADR_TRUD", "NAZVA_POS"},     {"REG_KADR_VCHEN", "DIPLOM_TEMA"},
+            {"REG_KADR_VIBIR", "ORGAN_ADRES"},  {"REG_KADR_VIDP", "NAZVA_DOLGN"},   {"REG_KADR_VIYSK", "VIN"},
+            {"REG_RODYNA", "MISCE_ROB"}};
+        return columns.value(table);
+    }
+    static QVariant mark(const QString& table, int worker, int row) {
+        if (table == "REG_KADR_DERG")
+            return worker * 100 + row;
+        return QString("М'%1-%2").arg(worker).arg(row);
+    }
     void cardRows(const TInstitutionKey& k, int worker, int staffRow) {
         for (const QString& t : cardTableList()) {
             if (t == "REG_KADR_RABOTA")
                 continue;
-            exec("insert into " + t + " (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, " + t +
-                     "_id) values (:r,:g,:t,:u,:w,:id)",
-                 kp(k, {{"w", worker}, {"id", 3}}));
+            for (int id : {3, 7})
+                exec("insert into " + t + " (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, " + t +
+                         "_id, " + markColumn(t) + ") values (:r,:g,:t,:u,:w,:id,:m)",
+                     kp(k, {{"w", worker}, {"id", id}, {"m", mark(t, worker, id)}}));
         }
-        exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-             "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
-             "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id, "
-             "reg_kadr_attest_id, noviy, dic_tip_sumis_id) values (:r,:g,:t,:u,:w,4,:r,:g,:t,:u,:s,:r,:g,:t,:u,:w,3,'так',0)",
-             kp(k, {{"w", worker}, {"s", staffRow}}));
-        exec("update reg_kadr_pd set reg_kadr_obraz_id = 3, reg_kadr_rabota_id = 4 where dic_oblast_id=:r and "
-             "gruppa=:g and territoriy=:t and nom_ustan=:u and reg_kadr_pd_id=:w",
+        for (int post : {4, 7}) {
+            const int attest = post == 4 ? 3 : 7;
+            exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                 "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id, "
+                 "reg_kadr_attest_id, noviy, dic_tip_sumis_id, nepolniy) values (:r,:g,:t,:u,:w,:p,:r,:g,:t,:u,:s,:r,:g,"
+                 ":t,:u,:w,:a,:n,:ts,:m)",
+                 kp(k, {{"w", worker}, {"s", staffRow}, {"p", post}, {"a", attest}, {"n", post == 7 ? "так" : "ні"},
+                        {"ts", post == 7 ? 0 : 2}, {"m", mark("REG_KADR_RABOTA", worker, post)}}));
+        }
+        // Pay component 3 and vacation 3 belong to post 4, the rows 7 to post 7.
+        exec("update reg_kadr_opl set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, org_territoriy = "
+             "territoriy, org_nom_ustan = nom_ustan, org_reg_kadr_pd_id = reg_kadr_pd_id, reg_kadr_rabota_id = "
+             "iif(reg_kadr_opl_id = 3, 4, 7) where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+             "and reg_kadr_pd_id=:w",
              kp(k, {{"w", worker}}));
+        exec("update reg_kadr_vidp set reg_kadr_rabota_id = iif(reg_kadr_vidp_id = 3, 4, 7), reg_key_rabota_id = "
+             "iif(reg_kadr_vidp_id = 3, 4, 7) where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+             "and reg_kadr_pd_id=:w",
+             kp(k, {{"w", worker}}));
+        exec("update reg_kadr_pd set reg_kadr_obraz_id = 3, reg_kadr_rabota_id = 7, reg_kadr_attest_id = 7 where "
+             "dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u and reg_kadr_pd_id=:w",
+             kp(k, {{"w", worker}}));
+    }
+    // Every row of a card table of the institution as its card's surname and the row's own mark:
+    // equal lists in two institutions mean every row arrived, on the right card.
+    QStringList marks(const QString& table, const TInstitutionKey& k) {
+        QStringList out;
+        for (const auto& r : rows("select pd.prizvische, cast(a." + markColumn(table) + " as varchar(1000)) from " + table +
+                                      " a join reg_kadr_pd pd on pd.dic_oblast_id=a.dic_oblast_id and pd.gruppa=a.gruppa "
+                                      "and pd.territoriy=a.territoriy and pd.nom_ustan=a.nom_ustan and "
+                                      "pd.reg_kadr_pd_id=a.reg_kadr_pd_id where a.dic_oblast_id=:r and a.gruppa=:g and "
+                                      "a.territoriy=:t and a.nom_ustan=:u",
+                                  kp(k)))
+            out << r.at(0).toString() + "|" + r.at(1).toString();
+        out.sort();
+        return out;
+    }
+    // The links that follow a post or an attestation of the same card: the card's main post and
+    // attestation, the post of every pay component and of every vacation, each resolved to the
+    // mark of the row it reaches inside the institution ("-" when it reaches nothing).
+    QStringList links(const TInstitutionKey& k) {
+        QStringList out;
+        const QString where = " where x.dic_oblast_id=:r and x.gruppa=:g and x.territoriy=:t and x.nom_ustan=:u";
+        const QString post = " left join reg_kadr_rabota r on r.dic_oblast_id=%1dic_oblast_id and r.gruppa=%1gruppa "
+                             "and r.territoriy=%1territoriy and r.nom_ustan=%1nom_ustan and r.reg_kadr_pd_id=%2 and "
+                             "r.reg_kadr_rabota_id=x.%3 ";
+        for (const auto& r : rows("select 'card', x.prizvische, r.nepolniy, a.nazva_spec from reg_kadr_pd x" +
+                                      QString(post).arg("x.", "x.reg_kadr_pd_id", "reg_kadr_rabota_id") +
+                                      "left join reg_kadr_attest a on a.dic_oblast_id=x.dic_oblast_id and "
+                                      "a.gruppa=x.gruppa and a.territoriy=x.territoriy and a.nom_ustan=x.nom_ustan and "
+                                      "a.reg_kadr_pd_id=x.reg_kadr_pd_id and a.reg_kadr_attest_id=x.reg_kadr_attest_id" +
+                                      where,
+                                  kp(k)) +
+                                 rows("select 'pay', x.nakaz_nom, r.nepolniy, '' from reg_kadr_opl x" +
+                                          QString(post).arg("x.org_", "x.org_reg_kadr_pd_id", "reg_kadr_rabota_id") + where,
+                                      kp(k)) +
+                                 rows("select 'vacation', x.nazva_dolgn, r.nepolniy, r2.nepolniy from reg_kadr_vidp x" +
+                                          QString(post).arg("x.", "x.reg_kadr_pd_id", "reg_kadr_rabota_id") +
+                                          QString(post).replace(" r ", " r2 ").replace("r.", "r2.").arg(
+                                              "x.", "x.reg_kadr_pd_id", "reg_key_rabota_id") +
+                                          where,
+                                      kp(k)))
+            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).isNull() ? "-" : r.at(2).toString(),
+                               r.at(3).toString()}
+                       .join("|");
+        out.sort();
+        return out;
     }
     QStringList codes(const TInstitutionKey& k) {
         QStringList out;
@@ -133,7 +212,7 @@ class TstCopy : public QObject {
     QStringList posts(const TInstitutionKey& k) {
         QStringList out;
         for (const auto& r : rows(
-                 "select pd.prizvische, s.nazva, p.nazva, a.reg_kadr_attest_id, pd.reg_kadr_rabota_id - r.reg_kadr_rabota_id, "
+                 "select pd.prizvische, s.nazva, p.nazva, a.nazva_spec, iif(pd.reg_kadr_rabota_id = r.reg_kadr_rabota_id, 1, 0), "
                  "o.reg_kadr_obraz_id from reg_kadr_rabota r "
                  "join reg_kadr_pd pd on pd.dic_oblast_id=r.dic_oblast_id and pd.gruppa=r.gruppa and pd.territoriy=r.territoriy "
                  " and pd.nom_ustan=r.nom_ustan and pd.reg_kadr_pd_id=r.reg_kadr_pd_id "
@@ -149,9 +228,10 @@ class TstCopy : public QObject {
                  " and o.reg_kadr_obraz_id=pd.reg_kadr_obraz_id "
                  "where r.dic_oblast_id=:r and r.gruppa=:g and r.territoriy=:t and r.nom_ustan=:u order by 1",
                  kp(k)))
-            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(),
+            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
                                QString::number(r.at(4).toInt())}
                        .join("|");
+        out.sort();
         return out;
     }
     void fillOld(const TInstitutionKey& k) {
@@ -259,7 +339,7 @@ private slots:
         QCOMPARE(NextPriorityAfterLast(*m_db, tr, C), QString());
         QCOMPARE(NextTableId(*m_db, tr, A, "REG_SHTAT"), 3);
         QCOMPARE(NextTableId(*m_db, tr, C, "REG_SHTAT"), 1);
-        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 4);
+        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 8);
         tr.commit();
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
@@ -287,11 +367,17 @@ private slots:
         QCOMPARE(count("REG_PODRAZD_SERT", B), 2);
         QCOMPARE(count("REG_SHTAT", B), 2);
         QCOMPARE(count("REG_KADR_PD", B), 2);
-        for (const QString& t : cardTableList())
+        for (const QString& t : cardTableList()) {
             QVERIFY2(count(t, B) == count(t, A), qPrintable(t));
-        // Posts follow their staff rows, attestations, main post and education into B.
+            QCOMPARE(marks(t, B), marks(t, A));
+        }
+        QCOMPARE(marks("REG_RODYNA", A).size(), 4);
+        // Posts follow their staff rows, attestations, main post and education into B; pay
+        // components and vacations follow their posts.
         QCOMPARE(posts(B), posts(A));
-        QCOMPARE(posts(B).size(), 2);
+        QCOMPARE(posts(B).size(), 4);
+        QCOMPARE(links(B), links(A));
+        QVERIFY(!links(A).join(";").contains("|-|"));
         // Nothing left A.
         QCOMPARE(count("DIC_PODRAZD", A), 3);
         QCOMPARE(count("REG_KADR_PD", A), 2);
@@ -303,9 +389,12 @@ private slots:
         QCOMPARE(codes(C), (QStringList{"001 Терапевтичне відділення", "001.001 Кардіологія Кам'янець-Подільського"}));
         QCOMPARE(count("REG_SHTAT", C), 2);
         QCOMPARE(count("REG_KADR_PD", C), 2);
-        for (const QString& t : cardTableList())
+        for (const QString& t : cardTableList()) {
             QVERIFY2(count(t, C) == count(t, A), qPrintable(t));
+            QCOMPARE(marks(t, C), marks(t, A));
+        }
         QCOMPARE(posts(C), posts(A));
+        QCOMPARE(links(C), links(A));
         const auto names = rows("select prizvische, imya, ident_kod, narodg_date from reg_kadr_pd where dic_oblast_id=:r "
                                 "and gruppa=:g and territoriy=:t and nom_ustan=:u order by prizvische",
                                 kp(C));
@@ -332,7 +421,7 @@ private slots:
                      .first()
                      .first()
                      .toInt(),
-                 1);
+                 2);
         const auto& pdLine = r.Protocol.at(4);
         QCOMPARE(pdLine.Table, QString("REG_KADR_PD"));
         QCOMPARE(pdLine.RCopied, pdLine.RCount - 1);
