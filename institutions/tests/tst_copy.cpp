@@ -11,9 +11,17 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/copy/CopyDialogs.h"
+#include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
+#include "institutions/tests/RecordingSpreadsheet.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -365,6 +373,15 @@ private slots:
                      .size(),
                  1);
         QCOMPARE(count("REG_PODRAZD_SERT", B), 2);
+        // Each certificate hangs on the copy of its own subdivision.
+        QStringList certificates;
+        for (const auto& r : rows("select c.sert_nom, p.nazva from reg_podrazd_sert c join dic_podrazd p on "
+                                  "p.dic_oblast_id=c.dic_oblast_id and p.gruppa=c.gruppa and p.territoriy=c.territoriy "
+                                  "and p.nom_ustan=c.nom_ustan and p.dic_podrazd_id=c.dic_podrazd_id where "
+                                  "c.dic_oblast_id=:r and c.gruppa=:g and c.territoriy=:t and c.nom_ustan=:u order by 1",
+                                  kp(B)))
+            certificates << r.at(0).toString() + " " + r.at(1).toString();
+        QCOMPARE(certificates, (QStringList{"АК-1 Поліклініка", "П-7 Кардіологія Кам'янець-Подільського"}));
         QCOMPARE(count("REG_SHTAT", B), 2);
         QCOMPARE(count("REG_KADR_PD", B), 2);
         for (const QString& t : cardTableList()) {
@@ -455,6 +472,111 @@ private slots:
         dialog.SetNewInstitution(F);
         dialog.Start();
         QCOMPARE(messages.lastText(), QString("Вкажіть назву підрозділу"));
+    }
+
+    // The two dialogs' controls: the institution edits only show names in the subdivision
+    // dialog, whose select buttons carry no hints and whose actions have no keys; in the
+    // institution dialog Ctrl+F1 picks for the edit that has the focus and F2 copies.
+    void dialogControls_data() {
+        QTest::addColumn<bool>("toInstitution");
+        QTest::newRow("ЛПЗ -> Підрозділ") << false;
+        QTest::newRow("Підрозділ -> ЛПЗ") << true;
+    }
+    void dialogControls() {
+        QFETCH(bool, toInstitution);
+        test::MessageRecorder messages;
+        TCopyDialog dialog(*m_db, toInstitution);
+        QCOMPARE(dialog.windowTitle(),
+                 toInstitution ? QString("Копіювання: Підрозділ -> ЛПЗ") : QString("Копіювання: ЛПЗ -> Підрозділ"));
+        for (const char* name : {"eRegionOld", "eGroupOld", "eTerritoryOld", "eInstitutionOld", "eRegionNew",
+                                 "eGroupNew", "eTerritoryNew", "eInstitutionNew"}) {
+            auto* edit = dialog.findChild<QLineEdit*>(name);
+            QVERIFY2(edit, name);
+            QCOMPARE(edit->isEnabled(), !toInstitution);
+        }
+        QVERIFY(dialog.findChild<QLineEdit*>("eSubdivision"));
+        for (const char* name : {"SBOSelect", "SBNSelect", "SBPodrazdSelect"}) {
+            auto* button = dialog.findChild<QToolButton*>(name);
+            QVERIFY2(button, name);
+            QCOMPARE(button->toolTip(), toInstitution ? QString() : QString("Вибрати (Ctrl+F1)"));
+        }
+        for (const char* name : {"BStart", "bCancel"})
+            QVERIFY2(dialog.findChild<QPushButton*>(name), name);
+        QVERIFY(dialog.findChild<QTableWidget*>("grdProtocol"));
+        QVERIFY(dialog.findChild<QTableWidget*>("grdPersonnel"));
+        QVERIFY(dialog.findChild<QWidget*>("pPersonnel"));
+        QVERIFY(dialog.findChild<QSplitter*>("spltrGrids"));
+        QCOMPARE(dialog.findChild<QCheckBox*>("CheckBox1")->isVisibleTo(&dialog), !toInstitution);
+        QVERIFY(dialog.findChild<QCheckBox*>("CheckBox1")->isChecked());
+        for (const char* name : {"CBDelShtat", "CBDelPD"}) {
+            QCOMPARE(dialog.findChild<QCheckBox*>(name)->isVisibleTo(&dialog), toInstitution);
+            QVERIFY(!dialog.findChild<QCheckBox*>(name)->isChecked());
+        }
+        QCOMPARE(dialog.findChild<QAction*>("actPrint")->text(), QString("Друк"));
+
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QLineEdit*>("eSubdivision")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_F1, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_F2);
+        if (toInstitution) {
+            QVERIFY(messages.requests.isEmpty());
+            // The subdivision belongs to the old institution.
+            dialog.findChild<QToolButton*>("SBPodrazdSelect")->click();
+            QCOMPARE(messages.lastText(), QString("Вкажіть старий медичний заклад"));
+        } else {
+            QCOMPARE(messages.requests.size(), 2);
+            QCOMPARE(messages.requests.at(0).text, QString("Потрібно вказати новий медичний заклад"));
+            QCOMPARE(messages.requests.at(1).text, QString("Вкажіть старий медичний заклад"));
+        }
+    }
+
+    // "Друк" prints the merged-worker grid when it has the focus, else the protocol; a double
+    // click on a merged worker opens the existing card.
+    void dialogPrintAndMergedCard() {
+        const TInstitutionKey G{m_region, 1, 1, 7};
+        institution(G, "Лікарня з карткою");
+        subdivision(G, 1, "001", "Відділ");
+        card(G, 9, "Мар'яненко", "Мар'яна", QDate(1980, 3, 4), "123451");
+        test::MessageRecorder messages;
+        test::RecordingScope sheets;
+        QList<TWorkerKey> opened;
+        registerNavigationHooks().openWorkerCard = [&](const TWorkerKey& w) { opened << w; };
+        TCopyDialog dialog(*m_db, false);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Print();
+        QCOMPARE(messages.lastText(), QString("Відсутні дані для друку"));
+        QCOMPARE(sheets->calls(), 0);
+
+        dialog.SetOldInstitution(A);
+        dialog.SetNewInstitution(G);
+        dialog.SetSubdivision(1);
+        dialog.NewCardBox()->setChecked(false);
+        QVERIFY(dialog.Start().Succeeded);
+        QVERIFY(messages.saw("Деякі картки працівників не було скопійовано"));
+        QTableWidget* merged = dialog.MergedWorkers();
+        QCOMPARE(merged->rowCount(), 1);
+        merged->setFocus();
+        dialog.Print();
+        QCOMPARE(sheets->tableCalls.size(), 1);
+        QCOMPARE(sheets->tableCalls.last().header.size(), 4);
+        QCOMPARE(sheets->tableCalls.last().header.first().text, QString("Прізвище"));
+        QCOMPARE(sheets->tableCalls.last().rows,
+                 (TTextTable{{"Мар'яненко", "Мар'яна", "Іванівна", "04.03.1980"}}));
+        dialog.Protocol()->setFocus();
+        dialog.Print();
+        QCOMPARE(sheets->tableCalls.last().rows.size(), 24);
+        QCOMPARE(sheets->tableCalls.last().header.last().text, QString("Скопійовано"));
+
+        const QPoint cell = merged->visualItemRect(merged->item(0, 1)).center();
+        QTest::mouseClick(merged->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(merged->viewport(), Qt::LeftButton, {}, cell);
+        registerNavigationHooks().openWorkerCard = {};
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), (TWorkerKey{G, 9}));
     }
 
     void failedTableLeavesNothing() {
