@@ -305,6 +305,9 @@ TCopyResult TInstitutionCopier::runCopy(Run& run) {
         } else {
             run.tr->rollback();
             WriteLog(QStringLiteral("Copy rolled back: a table failed"));
+            // Nothing stays copied: the protocol says so; the failed tables keep their mark.
+            for (TCopyProtocolRow& line : run.result.Protocol)
+                line.RCopied = 0;
         }
     } catch (...) {
         if (run.tr->isActive())

@@ -602,6 +602,12 @@ private slots:
         QVERIFY(!r.Succeeded);
         QVERIFY(r.Protocol.last().Err);
         QCOMPARE(r.Protocol.last().Table, QString("REG_RODYNA"));
+        // The rolled-back run shows nothing copied; only the failed table is marked.
+        for (const auto& line : r.Protocol) {
+            QCOMPARE(line.RCopied, 0);
+            QCOMPARE(line.Err, line.Table == "REG_RODYNA");
+        }
+        QVERIFY(r.Protocol.at(1).RCount > 0);
         QCOMPARE(codes(E), QStringList{"001 Відділ"});
         QCOMPARE(count("REG_SHTAT", E), 0);
         QCOMPARE(count("REG_KADR_PD", E), 0);
