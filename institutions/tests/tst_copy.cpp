@@ -474,6 +474,59 @@ private slots:
         QCOMPARE(messages.lastText(), QString("Вкажіть назву підрозділу"));
     }
 
+    // A worker with one post in the moved subdivision and the main post elsewhere: only the
+    // moved post comes along; links to it follow it, links to the post left behind do not point
+    // at whatever post of the new card happens to get the same number.
+    void subtreeCopyLinksOnlyTheMovedPost() {
+        const TInstitutionKey J{m_region, 1, 1, 8}, K{m_region, 1, 1, 9};
+        institution(J, "Лікарня з двома посадами");
+        institution(K, "Нова амбулаторія");
+        subdivision(J, 1, "001", "Кардіологія");
+        subdivision(J, 2, "002", "Хірургія");
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,1,1,'Лікар-кардіолог')",
+             kp(J));
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,2,2,'Хірург')",
+             kp(J));
+        card(J, 5, "Кам'янська", "Олена", QDate(1970, 6, 7));
+        // Post 1 (the main one) stays in Хірургія, post 3 moves with Кардіологія.
+        for (const auto& [post, staff, main] : {std::tuple{1, 2, true}, std::tuple{3, 1, false}})
+            exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                 "noviy, dic_tip_sumis_id, nepolniy) values (:r,:g,:t,:u,5,:p,:r,:g,:t,:u,:s,:n,:ts,:m)",
+                 kp(J, {{"p", post}, {"s", staff}, {"n", main ? "так" : "ні"}, {"ts", main ? 0 : 2},
+                        {"m", QString("посада %1").arg(post)}}));
+        for (int post : {1, 3}) {
+            exec("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_vidp_id, reg_kadr_rabota_id, reg_key_rabota_id, nazva_dolgn) values (:r,:g,:t,:u,5,:p,:p,:p,:m)",
+                 kp(J, {{"p", post}, {"m", QString("відпустка %1").arg(post)}}));
+            exec("insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                 "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                 "nakaz_nom) values (:r,:g,:t,:u,5,:p,:r,:g,:t,:u,5,:p,:m)",
+                 kp(J, {{"p", post}, {"m", QString("доплата %1").arg(post)}}));
+        }
+        exec("update reg_kadr_pd set reg_kadr_rabota_id = 1 where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
+             "nom_ustan=:u and reg_kadr_pd_id=5",
+             kp(J));
+
+        TInstitutionCopier copier(*m_db);
+        const TCopyResult r = copier.CopySubdivisionToInstitution(J, "001", K);
+        QVERIFY(r.Succeeded);
+        QCOMPARE(codes(K), QStringList{"001 Кардіологія"});
+        QCOMPARE(count("REG_KADR_PD", K), 1);
+        QCOMPARE(marks("REG_KADR_RABOTA", K), QStringList{"Кам'янська|посада 3"});
+        // Both vacations and both pay components came with the card; each reaches the copied post
+        // when it belonged to it. The card's main post and the vacation of the post left behind
+        // reach nothing; that post's pay component still names it in the old institution.
+        QCOMPARE(links(K), (QStringList{"card|Кам'янська|-|", "pay|доплата 1|посада 1|", "pay|доплата 3|посада 3|",
+                                        "vacation|відпустка 1|-|", "vacation|відпустка 3|посада 3|посада 3"}));
+        QCOMPARE(rows("select org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_opl where "
+                      "dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u and nakaz_nom = 'доплата 1'",
+                      kp(K)),
+                 (QList<QVariantList>{{J.Institution, 5, 1}}));
+    }
+
     // The two dialogs' controls: the institution edits only show names in the subdivision
     // dialog, whose select buttons carry no hints and whose actions have no keys; in the
     // institution dialog Ctrl+F1 picks for the edit that has the focus and F2 copies.
