@@ -7,10 +7,14 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
+#include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -48,40 +52,56 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     setMinimumSize(1000, 711);
     auto* layout = new QVBoxLayout(this);
 
-    auto institutionGroup = [&](const QString& title, QList<QLineEdit*>& edits, void (TCopyDialog::*select)()) {
+    // The subdivision dialog's institution edits only show the names, and its select buttons
+    // carry no hints and its actions no shortcuts.
+    auto institutionGroup = [&](const QString& title, const QString& suffix, QList<QLineEdit*>& edits,
+                                QToolButton*& pick, void (TCopyDialog::*select)()) {
         auto* box = new QGroupBox(title, this);
         auto* form = new QFormLayout(box);
+        const char* names[] = {"eRegion", "eGroup", "eTerritory", "eInstitution"};
+        int i = 0;
         for (const QString& label : {tr_("Область"), tr_("Група"), tr_("Територiя"), tr_("Номер закладу")}) {
             auto* e = new QLineEdit(box);
+            e->setObjectName(QLatin1String(names[i++]) + suffix);
             e->setReadOnly(true);
+            e->setEnabled(!toInstitution);
             edits << e;
             form->addRow(label, e);
         }
-        auto* pick = new QToolButton(box);
+        pick = new QToolButton(box);
+        pick->setObjectName(suffix == QLatin1String("Old") ? QStringLiteral("SBOSelect") : QStringLiteral("SBNSelect"));
         pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+        if (!toInstitution)
+            pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
         connect(pick, &QToolButton::clicked, this, select);
         form->addRow(QString(), pick);
         return box;
     };
     auto* institutions = new QHBoxLayout;
-    institutions->addWidget(institutionGroup(tr_(" Старий медичний заклад "), m_oldEdits, &TCopyDialog::selectOld));
-    institutions->addWidget(institutionGroup(tr_(" Новий медичний заклад "), m_newEdits, &TCopyDialog::selectNew));
+    institutions->addWidget(institutionGroup(tr_(" Старий медичний заклад "), QStringLiteral("Old"), m_oldEdits,
+                                             m_selectOld, &TCopyDialog::selectOld));
+    institutions->addWidget(institutionGroup(tr_(" Новий медичний заклад "), QStringLiteral("New"), m_newEdits,
+                                             m_selectNew, &TCopyDialog::selectNew));
     layout->addLayout(institutions);
 
     auto* subdivision = new QGroupBox(tr_(" Підрозділ "), this);
     auto* row = new QHBoxLayout(subdivision);
+    row->addWidget(new QLabel(tr_("Назва підрозділу"), subdivision));
     m_subdivisionEdit = new QLineEdit(subdivision);
+    m_subdivisionEdit->setObjectName(QStringLiteral("eSubdivision"));
     m_subdivisionEdit->setReadOnly(true);
-    auto* pick = new QToolButton(subdivision);
-    pick->setText(QStringLiteral("..."));
-    pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
-    connect(pick, &QToolButton::clicked, this, &TCopyDialog::selectSubdivision);
+    m_selectSubdivision = new QToolButton(subdivision);
+    m_selectSubdivision->setObjectName(QStringLiteral("SBPodrazdSelect"));
+    m_selectSubdivision->setText(QStringLiteral("..."));
+    if (!toInstitution)
+        m_selectSubdivision->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+    connect(m_selectSubdivision, &QToolButton::clicked, this, &TCopyDialog::selectSubdivision);
     row->addWidget(m_subdivisionEdit);
-    row->addWidget(pick);
+    row->addWidget(m_selectSubdivision);
     layout->addWidget(subdivision);
 
     m_newCards = new QCheckBox(tr_("Створювати нову картку працівника"), this);
+    m_newCards->setObjectName(QStringLiteral("CheckBox1"));
     m_newCards->setChecked(true);
     m_newCards->setVisible(!toInstitution);
     layout->addWidget(m_newCards);
@@ -98,23 +118,107 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     auto* protocolBox = new QGroupBox(tr_(" Протокол копіювання "), this);
     auto* protocolLayout = new QVBoxLayout(protocolBox);
     auto* split = new QSplitter(protocolBox);
+    split->setObjectName(QStringLiteral("spltrGrids"));
+    split->setChildrenCollapsible(false);
     m_protocol = makeGrid({tr_("Назва таблиці"), tr_("Кількість записів"), tr_("Скопійовано")}, split);
-    m_merged = makeGrid({tr_("Прізвище"), tr_("Ім'я"), tr_("По-батькові"), tr_("Дата народж.")}, split);
+    m_protocol->setObjectName(QStringLiteral("grdProtocol"));
+    m_protocol->setMinimumWidth(200);
+    auto* personnelPanel = new QWidget(split);
+    personnelPanel->setObjectName(QStringLiteral("pPersonnel"));
+    personnelPanel->setMinimumWidth(200);
+    auto* personnelLayout = new QVBoxLayout(personnelPanel);
+    personnelLayout->setContentsMargins(0, 0, 0, 0);
+    m_merged = makeGrid({tr_("Прізвище"), tr_("Ім'я"), tr_("По-батькові"), tr_("Дата народж.")}, personnelPanel);
+    m_merged->setObjectName(QStringLiteral("grdPersonnel"));
+    personnelLayout->addWidget(m_merged);
+    connect(m_merged, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openMergedCard(row); });
     protocolLayout->addWidget(split);
     layout->addWidget(protocolBox, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     m_start = new QPushButton(tr_("Копіювати"), this);
+    m_start->setObjectName(QStringLiteral("BStart"));
     m_start->setToolTip(QStringLiteral("F2"));
-    m_start->setShortcut(Qt::Key_F2);
     auto* cancel = new QPushButton(tr_("Скасувати"), this);
+    cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
     connect(m_start, &QPushButton::clicked, this, [this] { Start(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(m_start);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+
+    // Ctrl+F1 clicks the select button of the edit that has the focus; F2 starts the copy.
+    auto* select = new QAction(this);
+    select->setObjectName(QStringLiteral("actSelect"));
+    connect(select, &QAction::triggered, this, &TCopyDialog::selectByFocus);
+    auto* execute = new QAction(this);
+    execute->setObjectName(QStringLiteral("actExecute"));
+    connect(execute, &QAction::triggered, m_start, &QPushButton::click);
+    if (!toInstitution) {
+        select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+        execute->setShortcut(QKeySequence(Qt::Key_F2));
+    }
+    addAction(select);
+    addAction(execute);
+    auto* print = new QAction(tr_("Друк"), this);
+    print->setObjectName(QStringLiteral("actPrint"));
+    connect(print, &QAction::triggered, this, &TCopyDialog::Print);
+    for (QTableWidget* grid : {m_protocol, m_merged}) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grid->addAction(print);
+    }
+}
+
+void TCopyDialog::selectByFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    if (m_oldEdits.contains(focus))
+        m_selectOld->click();
+    else if (m_newEdits.contains(focus))
+        m_selectNew->click();
+    else if (focus == m_subdivisionEdit)
+        m_selectSubdivision->click();
+}
+
+void TCopyDialog::Print() {
+    // The merged-worker grid when it has the focus and rows, else the protocol.
+    QTableWidget* grid = nullptr;
+    if (m_merged->hasFocus() && m_merged->rowCount() > 0)
+        grid = m_merged;
+    else if (m_protocol->rowCount() > 0)
+        grid = m_protocol;
+    if (!grid) {
+        ShowInfo(tr_("Відсутні дані для друку"));
+        return;
+    }
+    THeadedTable table;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            table.header << TSheetHeading(grid->horizontalHeaderItem(c)->text());
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        table.rows << cells;
+    }
+    SpreadsheetOutput()->PrintTable(table);
+}
+
+void TCopyDialog::openMergedCard(int row) {
+    // The merged rows are kept in their grid's order by an index stored with the first cell.
+    const QTableWidgetItem* item = m_merged->item(row, 0);
+    if (!item)
+        return;
+    const int index = item->data(Qt::UserRole).toInt();
+    if (index < 0 || index >= m_mergedWorkers.size())
+        return;
+    const TMergedWorker& m = m_mergedWorkers.at(index);
+    OpenWorkerCard(m.Institution.Region, m.Institution.Group, m.Institution.Territory, m.Institution.Institution,
+                   m.WorkerId);
 }
 
 void TCopyDialog::fillInstitution(const TInstitutionKey& key, const QList<QLineEdit*>& edits) {
@@ -237,12 +341,17 @@ TCopyResult TCopyDialog::Start() {
     }
     m_protocol->setSortingEnabled(true);
     m_merged->setSortingEnabled(false);
-    m_merged->setRowCount(int(result.Merged.size()));
-    for (int r = 0; r < result.Merged.size(); ++r) {
-        const TMergedWorker& m = result.Merged.at(r);
+    m_mergedWorkers = result.Succeeded ? result.Merged : QList<TMergedWorker>();
+    m_merged->setRowCount(int(m_mergedWorkers.size()));
+    for (int r = 0; r < m_mergedWorkers.size(); ++r) {
+        const TMergedWorker& m = m_mergedWorkers.at(r);
         const QStringList cells{m.LName, m.FName, m.SName, m.BirthDate.toString(QStringLiteral("dd.MM.yyyy"))};
-        for (int c = 0; c < cells.size(); ++c)
-            m_merged->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            if (c == 0)
+                item->setData(Qt::UserRole, r);
+            m_merged->setItem(r, c, item);
+        }
     }
     m_merged->setSortingEnabled(true);
 

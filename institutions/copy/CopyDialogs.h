@@ -12,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace vc::db {
 class Database;
@@ -41,7 +42,13 @@ public:
     QCheckBox* CBDelShtat() const { return m_delShtat; }
     QCheckBox* CBDelPD() const { return m_delPD; }
 
+    // "Друк": the merged-worker grid when it has the focus and rows, else the protocol, to a
+    // spreadsheet; "Відсутні дані для друку" when there is nothing.
+    void Print();
+
 private:
+    void selectByFocus();
+    void openMergedCard(int row);
     void fillInstitution(const TInstitutionKey& key, const QList<QLineEdit*>& edits);
     void selectOld();
     void selectNew();
@@ -54,6 +61,10 @@ private:
     QString m_subdivisionCode;
     QList<QLineEdit*> m_oldEdits, m_newEdits;
     QLineEdit* m_subdivisionEdit = nullptr;
+    QToolButton* m_selectOld = nullptr;
+    QToolButton* m_selectNew = nullptr;
+    QToolButton* m_selectSubdivision = nullptr;
+    QList<TMergedWorker> m_mergedWorkers;
     QCheckBox* m_newCards = nullptr;
     QCheckBox* m_delShtat = nullptr;
     QCheckBox* m_delPD = nullptr;

@@ -241,7 +241,11 @@ struct TInstitutionCopier::Run {
     std::unique_ptr<db::Transaction> tr;
     TCopyResult result;
     QHash<int, int> parentOf; // old subdivision -> its old parent (-1: top of the copied tree)
-    QHash<QPair<int, int>, int> posts; // (new worker, old post) -> new post
+    // (old worker, old post) -> (new worker, new post), for the links to posts that follow them.
+    QHash<QPair<int, int>, QPair<int, int>> posts;
+    // Cards inserted by the run: old worker -> its links to its own rows (main post, attestation),
+    // still holding the old identifiers.
+    QHash<int, QPair<QVariant, QVariant>> cardLinks;
     QHash<QString, QStringList> insertColumns;
 };
 
@@ -286,6 +290,8 @@ TCopyResult TInstitutionCopier::runCopy(Run& run) {
             if (m_progress)
                 m_progress(i + 1, 0, 0);
         }
+        if (ok)
+            relinkCopiedRows(run);
         if (ok && run.toInstitution && run.clear.any()) {
             // The old institution is cleared in the copy's own transaction: both or neither.
             TOldInstitutionClearing clearing(m_db, *run.tr, run.oldKey, run.newKey, run.prioritet);
@@ -299,6 +305,9 @@ TCopyResult TInstitutionCopier::runCopy(Run& run) {
         } else {
             run.tr->rollback();
             WriteLog(QStringLiteral("Copy rolled back: a table failed"));
+            // Nothing stays copied: the protocol says so; the failed tables keep their mark.
+            for (TCopyProtocolRow& line : run.result.Protocol)
+                line.RCopied = 0;
         }
     } catch (...) {
         if (run.tr->isActive())
@@ -471,6 +480,8 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                 const int newId = NextTableId(m_db, tr, run.newKey, table);
                 out[QStringLiteral("REG_KADR_PD_ID")] = newId;
                 run.result.personnel.Add(oldId, newId);
+                run.cardLinks.insert(oldId, {src.value(QStringLiteral("REG_KADR_RABOTA_ID")),
+                                             src.value(QStringLiteral("REG_KADR_ATTEST_ID"))});
             }
         } else if (perWorker) {
             const int oldWorker = src.value(QStringLiteral("REG_KADR_PD_ID")).toInt();
@@ -485,8 +496,19 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
             out[idColumn] = newId;
             if (table == QLatin1String("REG_KADR_ATTEST"))
                 run.result.attest.Add(src.value(idColumn).toInt(), newId, oldWorker, newWorker);
+            if (table == QLatin1String("REG_KADR_VIDP")) {
+                // A vacation is credited to a post of the same worker: it follows the post's copy;
+                // a post that was not copied is no post of the new card.
+                for (const QString& c : {QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("REG_KEY_RABOTA_ID")}) {
+                    const QVariant post = src.value(c);
+                    if (post.isNull() || post.toInt() <= 0)
+                        continue;
+                    const auto it = run.posts.constFind({oldWorker, post.toInt()});
+                    out[c] = it != run.posts.constEnd() ? QVariant(it->second) : QVariant();
+                }
+            }
             if (table == QLatin1String("REG_KADR_RABOTA")) {
-                run.posts.insert({newWorker, src.value(idColumn).toInt()}, newId);
+                run.posts.insert({oldWorker, src.value(idColumn).toInt()}, {newWorker, newId});
                 const QVariant substituted = src.value(QStringLiteral("REG_KADR_PD_ID_V"));
                 if (substituted.isValid() && run.result.personnel.GetNew(substituted.toInt()) >= 0) {
                     out[QStringLiteral("REG_KADR_PD_ID_V")] = run.result.personnel.GetNew(substituted.toInt());
@@ -503,8 +525,9 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                     out[QStringLiteral("ATTEST_TERRITORIY")] = run.newKey.Territory;
                     out[QStringLiteral("ATTEST_NOM_USTAN")] = run.newKey.Institution;
                     const QVariant att = src.value(QStringLiteral("REG_KADR_ATTEST_ID"));
-                    out[QStringLiteral("REG_KADR_ATTEST_ID")] =
-                        att.isValid() ? QVariant(run.result.attest.GetNew(att.toInt(), attWorker.toInt())) : QVariant();
+                    const int newAtt = att.isNull() ? -1 : run.result.attest.GetNew(att.toInt(), attWorker.toInt());
+                    // An attestation that was not copied leaves the post without one (never -1).
+                    out[QStringLiteral("REG_KADR_ATTEST_ID")] = newAtt >= 0 ? QVariant(newAtt) : QVariant();
                 }
                 const TInstitutionKey org{src.value(QStringLiteral("ORG_DIC_OBLAST_ID")).toInt(),
                                           src.value(QStringLiteral("ORG_GRUPPA")).toInt(),
@@ -516,8 +539,8 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                     out[QStringLiteral("ORG_TERRITORIY")] = run.newKey.Territory;
                     out[QStringLiteral("ORG_NOM_USTAN")] = run.newKey.Institution;
                     const QVariant oldStaff = src.value(QStringLiteral("REG_SHTAT_ID"));
-                    out[QStringLiteral("REG_SHTAT_ID")] =
-                        oldStaff.isValid() ? QVariant(run.result.shtat.GetNew(oldStaff.toInt())) : QVariant();
+                    const int newStaff = oldStaff.isNull() ? -1 : run.result.shtat.GetNew(oldStaff.toInt());
+                    out[QStringLiteral("REG_SHTAT_ID")] = newStaff >= 0 ? QVariant(newStaff) : QVariant();
                 }
             }
         }
@@ -551,26 +574,69 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
             m_progress(index, rowNo + 1, int(rows.size()));
     }
 
-    if (table == QLatin1String("REG_KADR_RABOTA") && !run.posts.isEmpty()) {
-        // A copied card's main post points at the copy of that post (new cards only: a merged
-        // card keeps its own).
-        db::Query u(m_db, tr);
-        u.prepare(QStringLiteral("update reg_kadr_pd set REG_KADR_RABOTA_ID = :NEW_ID where ") + kCondition +
-                  QStringLiteral(" and REG_KADR_PD_ID = :REG_KADR_PD_ID and REG_KADR_RABOTA_ID = :OLD_ID"));
-        QSet<int> merged;
-        for (const TMergedWorker& m : run.result.Merged)
-            merged.insert(m.WorkerId);
-        for (auto it = run.posts.begin(); it != run.posts.end(); ++it) {
-            if (merged.contains(it.key().first))
-                continue;
-            bindKey(u, run.newKey);
-            u.setParam(QStringLiteral("REG_KADR_PD_ID"), it.key().first);
-            u.setParam(QStringLiteral("OLD_ID"), it.key().second);
-            u.setParam(QStringLiteral("NEW_ID"), it.value());
-            u.execute();
-        }
-    }
     return ok;
+}
+
+// The links between the copied rows that are written before their targets get new identifiers:
+// a new card's main post and attestation, and the pay components of the copied posts. Each link
+// is rewritten once, from the old identifiers the source rows held.
+void TInstitutionCopier::relinkCopiedRows(Run& run) {
+    db::Transaction& tr = *run.tr;
+    db::Query card(m_db, tr);
+    card.prepare(QStringLiteral("update reg_kadr_pd set REG_KADR_RABOTA_ID = :REG_KADR_RABOTA_ID, "
+                                "REG_KADR_ATTEST_ID = :REG_KADR_ATTEST_ID where ") +
+                 kCondition + QStringLiteral(" and REG_KADR_PD_ID = :REG_KADR_PD_ID"));
+    for (auto it = run.cardLinks.constBegin(); it != run.cardLinks.constEnd(); ++it) {
+        const int oldWorker = it.key();
+        const QVariant& post = it.value().first;
+        const QVariant& attest = it.value().second;
+        if (post.isNull() && attest.isNull())
+            continue;
+        QVariant newPost, newAttest;
+        if (!post.isNull()) {
+            const auto p = run.posts.constFind({oldWorker, post.toInt()});
+            if (p != run.posts.constEnd())
+                newPost = p->second;
+        }
+        if (!attest.isNull()) {
+            const int a = run.result.attest.GetNew(attest.toInt(), oldWorker);
+            if (a >= 0)
+                newAttest = a;
+        }
+        bindKey(card, run.newKey);
+        card.setParam(QStringLiteral("REG_KADR_PD_ID"), run.result.personnel.GetNew(oldWorker));
+        card.setParam(QStringLiteral("REG_KADR_RABOTA_ID"), newPost);
+        card.setParam(QStringLiteral("REG_KADR_ATTEST_ID"), newAttest);
+        card.execute();
+    }
+
+    // Pay components belong to a post by the post's institution, worker and identifier.
+    db::Query pay(m_db, tr);
+    pay.prepare(QStringLiteral(
+                    "update reg_kadr_opl set ORG_DIC_OBLAST_ID = :NEW_ORG_DIC_OBLAST_ID, ORG_GRUPPA = :NEW_ORG_GRUPPA, "
+                    "ORG_TERRITORIY = :NEW_ORG_TERRITORIY, ORG_NOM_USTAN = :NEW_ORG_NOM_USTAN, "
+                    "ORG_REG_KADR_PD_ID = :NEW_ORG_REG_KADR_PD_ID, REG_KADR_RABOTA_ID = :NEW_REG_KADR_RABOTA_ID where ") +
+                kCondition +
+                QStringLiteral(" and ORG_DIC_OBLAST_ID = :OLD_ORG_DIC_OBLAST_ID and ORG_GRUPPA = :OLD_ORG_GRUPPA and "
+                               "ORG_TERRITORIY = :OLD_ORG_TERRITORIY and ORG_NOM_USTAN = :OLD_ORG_NOM_USTAN and "
+                               "ORG_REG_KADR_PD_ID = :OLD_ORG_REG_KADR_PD_ID and "
+                               "REG_KADR_RABOTA_ID = :OLD_REG_KADR_RABOTA_ID"));
+    for (auto it = run.posts.constBegin(); it != run.posts.constEnd(); ++it) {
+        bindKey(pay, run.newKey);
+        pay.setParam(QStringLiteral("NEW_ORG_DIC_OBLAST_ID"), run.newKey.Region);
+        pay.setParam(QStringLiteral("NEW_ORG_GRUPPA"), run.newKey.Group);
+        pay.setParam(QStringLiteral("NEW_ORG_TERRITORIY"), run.newKey.Territory);
+        pay.setParam(QStringLiteral("NEW_ORG_NOM_USTAN"), run.newKey.Institution);
+        pay.setParam(QStringLiteral("NEW_ORG_REG_KADR_PD_ID"), it.value().first);
+        pay.setParam(QStringLiteral("NEW_REG_KADR_RABOTA_ID"), it.value().second);
+        pay.setParam(QStringLiteral("OLD_ORG_DIC_OBLAST_ID"), run.oldKey.Region);
+        pay.setParam(QStringLiteral("OLD_ORG_GRUPPA"), run.oldKey.Group);
+        pay.setParam(QStringLiteral("OLD_ORG_TERRITORIY"), run.oldKey.Territory);
+        pay.setParam(QStringLiteral("OLD_ORG_NOM_USTAN"), run.oldKey.Institution);
+        pay.setParam(QStringLiteral("OLD_ORG_REG_KADR_PD_ID"), it.key().first);
+        pay.setParam(QStringLiteral("OLD_REG_KADR_RABOTA_ID"), it.key().second);
+        pay.execute();
+    }
 }
 
 } // namespace vc

@@ -113,6 +113,7 @@ private:
     struct Run;
     TCopyResult runCopy(Run& run);
     bool copyTable(Run& run, int index, const QString& table);
+    void relinkCopiedRows(Run& run);
 
     db::Database& m_db;
     std::function<void(int, int, int)> m_progress;

@@ -11,9 +11,17 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/copy/CopyDialogs.h"
+#include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
+#include "institutions/tests/RecordingSpreadsheet.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -102,23 +110,102 @@ class TstCopy : public QObject {
              kp(k, {{"id", id}, {"s", surname}, {"n", name}, {"p", "Іванівна"}, {"ik", ident},
                     {"bd", born}}));
     }
-    // One row of every card table for the worker; a post on the given staff row of the institution.
+    // Two rows of every card table for the worker, each carrying a mark of its own (worker and
+    // row); two posts on the given staff row (the second one the main post, with the second
+    // attestation), pay components and vacations credited to each post.
+    static QString markColumn(const QString& table) {
+        static const QHash<QString, QString> columns{
+            {"REG_KADR_ATTEST", "NAZVA_SPEC"},  {"REG_KADR_DERG", "RANG"},          {"REG_KADR_GOL", "RIVEN"},
+            {"REG_KADR_KATEG", "POSV_NOM"},     {"REG_KADR_KVAL", "NAZVA_CIKL"},    {"REG_KADR_LICENS", "LICENS_NOM"},
+            {"REG_KADR_MOVA", "MOVA_STUP"},     {"REG_KADR_NAGOROD", "PIDSTAVA_NOM"}, {"REG_KADR_NEPRAC", "REASON"},
+            {"REG_KADR_OBRAZ", "NAZVA_INSTITUT"}, {"REG_KADR_OPL", "NAKAZ_NOM"},    {"REG_KADR_PRIZV", "PRIZV"},
+            {"REG_KADR_RABOTA", "NEPOLNIY"},    {"REG_KADR_TRUD", "NAZVA_POS"},     {"REG_KADR_VCHEN", "DIPLOM_TEMA"},
+            {"REG_KADR_VIBIR", "ORGAN_ADRES"},  {"REG_KADR_VIDP", "NAZVA_DOLGN"},   {"REG_KADR_VIYSK", "VIN"},
+            {"REG_RODYNA", "MISCE_ROB"}};
+        return columns.value(table);
+    }
+    static QVariant mark(const QString& table, int worker, int row) {
+        if (table == "REG_KADR_DERG")
+            return worker * 100 + row;
+        return QString("М'%1-%2").arg(worker).arg(row);
+    }
     void cardRows(const TInstitutionKey& k, int worker, int staffRow) {
         for (const QString& t : cardTableList()) {
             if (t == "REG_KADR_RABOTA")
                 continue;
-            exec("insert into " + t + " (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, " + t +
-                     "_id) values (:r,:g,:t,:u,:w,:id)",
-                 kp(k, {{"w", worker}, {"id", 3}}));
+            for (int id : {3, 7})
+                exec("insert into " + t + " (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, " + t +
+                         "_id, " + markColumn(t) + ") values (:r,:g,:t,:u,:w,:id,:m)",
+                     kp(k, {{"w", worker}, {"id", id}, {"m", mark(t, worker, id)}}));
         }
-        exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-             "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
-             "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id, "
-             "reg_kadr_attest_id, noviy, dic_tip_sumis_id) values (:r,:g,:t,:u,:w,4,:r,:g,:t,:u,:s,:r,:g,:t,:u,:w,3,'так',0)",
-             kp(k, {{"w", worker}, {"s", staffRow}}));
-        exec("update reg_kadr_pd set reg_kadr_obraz_id = 3, reg_kadr_rabota_id = 4 where dic_oblast_id=:r and "
-             "gruppa=:g and territoriy=:t and nom_ustan=:u and reg_kadr_pd_id=:w",
+        for (int post : {4, 7}) {
+            const int attest = post == 4 ? 3 : 7;
+            exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                 "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id, "
+                 "reg_kadr_attest_id, noviy, dic_tip_sumis_id, nepolniy) values (:r,:g,:t,:u,:w,:p,:r,:g,:t,:u,:s,:r,:g,"
+                 ":t,:u,:w,:a,:n,:ts,:m)",
+                 kp(k, {{"w", worker}, {"s", staffRow}, {"p", post}, {"a", attest}, {"n", post == 7 ? "так" : "ні"},
+                        {"ts", post == 7 ? 0 : 2}, {"m", mark("REG_KADR_RABOTA", worker, post)}}));
+        }
+        // Pay component 3 and vacation 3 belong to post 4, the rows 7 to post 7.
+        exec("update reg_kadr_opl set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, org_territoriy = "
+             "territoriy, org_nom_ustan = nom_ustan, org_reg_kadr_pd_id = reg_kadr_pd_id, reg_kadr_rabota_id = "
+             "iif(reg_kadr_opl_id = 3, 4, 7) where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+             "and reg_kadr_pd_id=:w",
              kp(k, {{"w", worker}}));
+        exec("update reg_kadr_vidp set reg_kadr_rabota_id = iif(reg_kadr_vidp_id = 3, 4, 7), reg_key_rabota_id = "
+             "iif(reg_kadr_vidp_id = 3, 4, 7) where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+             "and reg_kadr_pd_id=:w",
+             kp(k, {{"w", worker}}));
+        exec("update reg_kadr_pd set reg_kadr_obraz_id = 3, reg_kadr_rabota_id = 7, reg_kadr_attest_id = 7 where "
+             "dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u and reg_kadr_pd_id=:w",
+             kp(k, {{"w", worker}}));
+    }
+    // Every row of a card table of the institution as its card's surname and the row's own mark:
+    // equal lists in two institutions mean every row arrived, on the right card.
+    QStringList marks(const QString& table, const TInstitutionKey& k) {
+        QStringList out;
+        for (const auto& r : rows("select pd.prizvische, cast(a." + markColumn(table) + " as varchar(1000)) from " + table +
+                                      " a join reg_kadr_pd pd on pd.dic_oblast_id=a.dic_oblast_id and pd.gruppa=a.gruppa "
+                                      "and pd.territoriy=a.territoriy and pd.nom_ustan=a.nom_ustan and "
+                                      "pd.reg_kadr_pd_id=a.reg_kadr_pd_id where a.dic_oblast_id=:r and a.gruppa=:g and "
+                                      "a.territoriy=:t and a.nom_ustan=:u",
+                                  kp(k)))
+            out << r.at(0).toString() + "|" + r.at(1).toString();
+        out.sort();
+        return out;
+    }
+    // The links that follow a post or an attestation of the same card: the card's main post and
+    // attestation, the post of every pay component and of every vacation, each resolved to the
+    // mark of the row it reaches inside the institution ("-" when it reaches nothing).
+    QStringList links(const TInstitutionKey& k) {
+        QStringList out;
+        const QString where = " where x.dic_oblast_id=:r and x.gruppa=:g and x.territoriy=:t and x.nom_ustan=:u";
+        const QString post = " left join reg_kadr_rabota r on r.dic_oblast_id=%1dic_oblast_id and r.gruppa=%1gruppa "
+                             "and r.territoriy=%1territoriy and r.nom_ustan=%1nom_ustan and r.reg_kadr_pd_id=%2 and "
+                             "r.reg_kadr_rabota_id=x.%3 ";
+        for (const auto& r : rows("select 'card', x.prizvische, r.nepolniy, a.nazva_spec from reg_kadr_pd x" +
+                                      QString(post).arg("x.", "x.reg_kadr_pd_id", "reg_kadr_rabota_id") +
+                                      "left join reg_kadr_attest a on a.dic_oblast_id=x.dic_oblast_id and "
+                                      "a.gruppa=x.gruppa and a.territoriy=x.territoriy and a.nom_ustan=x.nom_ustan and "
+                                      "a.reg_kadr_pd_id=x.reg_kadr_pd_id and a.reg_kadr_attest_id=x.reg_kadr_attest_id" +
+                                      where,
+                                  kp(k)) +
+                                 rows("select 'pay', x.nakaz_nom, r.nepolniy, '' from reg_kadr_opl x" +
+                                          QString(post).arg("x.org_", "x.org_reg_kadr_pd_id", "reg_kadr_rabota_id") + where,
+                                      kp(k)) +
+                                 rows("select 'vacation', x.nazva_dolgn, r.nepolniy, r2.nepolniy from reg_kadr_vidp x" +
+                                          QString(post).arg("x.", "x.reg_kadr_pd_id", "reg_kadr_rabota_id") +
+                                          QString(post).replace(" r ", " r2 ").replace("r.", "r2.").arg(
+                                              "x.", "x.reg_kadr_pd_id", "reg_key_rabota_id") +
+                                          where,
+                                      kp(k)))
+            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).isNull() ? "-" : r.at(2).toString(),
+                               r.at(3).toString()}
+                       .join("|");
+        out.sort();
+        return out;
     }
     QStringList codes(const TInstitutionKey& k) {
         QStringList out;
@@ -133,7 +220,7 @@ class TstCopy : public QObject {
     QStringList posts(const TInstitutionKey& k) {
         QStringList out;
         for (const auto& r : rows(
-                 "select pd.prizvische, s.nazva, p.nazva, a.reg_kadr_attest_id, pd.reg_kadr_rabota_id - r.reg_kadr_rabota_id, "
+                 "select pd.prizvische, s.nazva, p.nazva, a.nazva_spec, iif(pd.reg_kadr_rabota_id = r.reg_kadr_rabota_id, 1, 0), "
                  "o.reg_kadr_obraz_id from reg_kadr_rabota r "
                  "join reg_kadr_pd pd on pd.dic_oblast_id=r.dic_oblast_id and pd.gruppa=r.gruppa and pd.territoriy=r.territoriy "
                  " and pd.nom_ustan=r.nom_ustan and pd.reg_kadr_pd_id=r.reg_kadr_pd_id "
@@ -149,9 +236,10 @@ class TstCopy : public QObject {
                  " and o.reg_kadr_obraz_id=pd.reg_kadr_obraz_id "
                  "where r.dic_oblast_id=:r and r.gruppa=:g and r.territoriy=:t and r.nom_ustan=:u order by 1",
                  kp(k)))
-            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(),
+            out << QStringList{r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString(),
                                QString::number(r.at(4).toInt())}
                        .join("|");
+        out.sort();
         return out;
     }
     void fillOld(const TInstitutionKey& k) {
@@ -259,7 +347,7 @@ private slots:
         QCOMPARE(NextPriorityAfterLast(*m_db, tr, C), QString());
         QCOMPARE(NextTableId(*m_db, tr, A, "REG_SHTAT"), 3);
         QCOMPARE(NextTableId(*m_db, tr, C, "REG_SHTAT"), 1);
-        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 4);
+        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 8);
         tr.commit();
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
@@ -285,13 +373,28 @@ private slots:
                      .size(),
                  1);
         QCOMPARE(count("REG_PODRAZD_SERT", B), 2);
+        // Each certificate hangs on the copy of its own subdivision.
+        QStringList certificates;
+        for (const auto& r : rows("select c.sert_nom, p.nazva from reg_podrazd_sert c join dic_podrazd p on "
+                                  "p.dic_oblast_id=c.dic_oblast_id and p.gruppa=c.gruppa and p.territoriy=c.territoriy "
+                                  "and p.nom_ustan=c.nom_ustan and p.dic_podrazd_id=c.dic_podrazd_id where "
+                                  "c.dic_oblast_id=:r and c.gruppa=:g and c.territoriy=:t and c.nom_ustan=:u order by 1",
+                                  kp(B)))
+            certificates << r.at(0).toString() + " " + r.at(1).toString();
+        QCOMPARE(certificates, (QStringList{"АК-1 Поліклініка", "П-7 Кардіологія Кам'янець-Подільського"}));
         QCOMPARE(count("REG_SHTAT", B), 2);
         QCOMPARE(count("REG_KADR_PD", B), 2);
-        for (const QString& t : cardTableList())
+        for (const QString& t : cardTableList()) {
             QVERIFY2(count(t, B) == count(t, A), qPrintable(t));
-        // Posts follow their staff rows, attestations, main post and education into B.
+            QCOMPARE(marks(t, B), marks(t, A));
+        }
+        QCOMPARE(marks("REG_RODYNA", A).size(), 4);
+        // Posts follow their staff rows, attestations, main post and education into B; pay
+        // components and vacations follow their posts.
         QCOMPARE(posts(B), posts(A));
-        QCOMPARE(posts(B).size(), 2);
+        QCOMPARE(posts(B).size(), 4);
+        QCOMPARE(links(B), links(A));
+        QVERIFY(!links(A).join(";").contains("|-|"));
         // Nothing left A.
         QCOMPARE(count("DIC_PODRAZD", A), 3);
         QCOMPARE(count("REG_KADR_PD", A), 2);
@@ -303,9 +406,12 @@ private slots:
         QCOMPARE(codes(C), (QStringList{"001 Терапевтичне відділення", "001.001 Кардіологія Кам'янець-Подільського"}));
         QCOMPARE(count("REG_SHTAT", C), 2);
         QCOMPARE(count("REG_KADR_PD", C), 2);
-        for (const QString& t : cardTableList())
+        for (const QString& t : cardTableList()) {
             QVERIFY2(count(t, C) == count(t, A), qPrintable(t));
+            QCOMPARE(marks(t, C), marks(t, A));
+        }
         QCOMPARE(posts(C), posts(A));
+        QCOMPARE(links(C), links(A));
         const auto names = rows("select prizvische, imya, ident_kod, narodg_date from reg_kadr_pd where dic_oblast_id=:r "
                                 "and gruppa=:g and territoriy=:t and nom_ustan=:u order by prizvische",
                                 kp(C));
@@ -332,7 +438,7 @@ private slots:
                      .first()
                      .first()
                      .toInt(),
-                 1);
+                 2);
         const auto& pdLine = r.Protocol.at(4);
         QCOMPARE(pdLine.Table, QString("REG_KADR_PD"));
         QCOMPARE(pdLine.RCopied, pdLine.RCount - 1);
@@ -368,6 +474,164 @@ private slots:
         QCOMPARE(messages.lastText(), QString("Вкажіть назву підрозділу"));
     }
 
+    // A worker with one post in the moved subdivision and the main post elsewhere: only the
+    // moved post comes along; links to it follow it, links to the post left behind do not point
+    // at whatever post of the new card happens to get the same number.
+    void subtreeCopyLinksOnlyTheMovedPost() {
+        const TInstitutionKey J{m_region, 1, 1, 8}, K{m_region, 1, 1, 9};
+        institution(J, "Лікарня з двома посадами");
+        institution(K, "Нова амбулаторія");
+        subdivision(J, 1, "001", "Кардіологія");
+        subdivision(J, 2, "002", "Хірургія");
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,1,1,'Лікар-кардіолог')",
+             kp(J));
+        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
+             "values (:r,:g,:t,:u,2,2,'Хірург')",
+             kp(J));
+        card(J, 5, "Кам'янська", "Олена", QDate(1970, 6, 7));
+        // Post 1 (the main one) stays in Хірургія, post 3 moves with Кардіологія.
+        for (const auto& [post, staff, main] : {std::tuple{1, 2, true}, std::tuple{3, 1, false}})
+            exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                 "noviy, dic_tip_sumis_id, nepolniy) values (:r,:g,:t,:u,5,:p,:r,:g,:t,:u,:s,:n,:ts,:m)",
+                 kp(J, {{"p", post}, {"s", staff}, {"n", main ? "так" : "ні"}, {"ts", main ? 0 : 2},
+                        {"m", QString("посада %1").arg(post)}}));
+        for (int post : {1, 3}) {
+            exec("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                 "reg_kadr_vidp_id, reg_kadr_rabota_id, reg_key_rabota_id, nazva_dolgn) values (:r,:g,:t,:u,5,:p,:p,:p,:m)",
+                 kp(J, {{"p", post}, {"m", QString("відпустка %1").arg(post)}}));
+            exec("insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                 "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                 "nakaz_nom) values (:r,:g,:t,:u,5,:p,:r,:g,:t,:u,5,:p,:m)",
+                 kp(J, {{"p", post}, {"m", QString("доплата %1").arg(post)}}));
+        }
+        exec("update reg_kadr_pd set reg_kadr_rabota_id = 1 where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
+             "nom_ustan=:u and reg_kadr_pd_id=5",
+             kp(J));
+
+        TInstitutionCopier copier(*m_db);
+        const TCopyResult r = copier.CopySubdivisionToInstitution(J, "001", K);
+        QVERIFY(r.Succeeded);
+        QCOMPARE(codes(K), QStringList{"001 Кардіологія"});
+        QCOMPARE(count("REG_KADR_PD", K), 1);
+        QCOMPARE(marks("REG_KADR_RABOTA", K), QStringList{"Кам'янська|посада 3"});
+        // Both vacations and both pay components came with the card; each reaches the copied post
+        // when it belonged to it. The card's main post and the vacation of the post left behind
+        // reach nothing; that post's pay component still names it in the old institution.
+        QCOMPARE(links(K), (QStringList{"card|Кам'янська|-|", "pay|доплата 1|посада 1|", "pay|доплата 3|посада 3|",
+                                        "vacation|відпустка 1|-|", "vacation|відпустка 3|посада 3|посада 3"}));
+        QCOMPARE(rows("select org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_opl where "
+                      "dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u and nakaz_nom = 'доплата 1'",
+                      kp(K)),
+                 (QList<QVariantList>{{J.Institution, 5, 1}}));
+    }
+
+    // The two dialogs' controls: the institution edits only show names in the subdivision
+    // dialog, whose select buttons carry no hints and whose actions have no keys; in the
+    // institution dialog Ctrl+F1 picks for the edit that has the focus and F2 copies.
+    void dialogControls_data() {
+        QTest::addColumn<bool>("toInstitution");
+        QTest::newRow("ЛПЗ -> Підрозділ") << false;
+        QTest::newRow("Підрозділ -> ЛПЗ") << true;
+    }
+    void dialogControls() {
+        QFETCH(bool, toInstitution);
+        test::MessageRecorder messages;
+        TCopyDialog dialog(*m_db, toInstitution);
+        QCOMPARE(dialog.windowTitle(),
+                 toInstitution ? QString("Копіювання: Підрозділ -> ЛПЗ") : QString("Копіювання: ЛПЗ -> Підрозділ"));
+        for (const char* name : {"eRegionOld", "eGroupOld", "eTerritoryOld", "eInstitutionOld", "eRegionNew",
+                                 "eGroupNew", "eTerritoryNew", "eInstitutionNew"}) {
+            auto* edit = dialog.findChild<QLineEdit*>(name);
+            QVERIFY2(edit, name);
+            QCOMPARE(edit->isEnabled(), !toInstitution);
+        }
+        QVERIFY(dialog.findChild<QLineEdit*>("eSubdivision"));
+        for (const char* name : {"SBOSelect", "SBNSelect", "SBPodrazdSelect"}) {
+            auto* button = dialog.findChild<QToolButton*>(name);
+            QVERIFY2(button, name);
+            QCOMPARE(button->toolTip(), toInstitution ? QString() : QString("Вибрати (Ctrl+F1)"));
+        }
+        for (const char* name : {"BStart", "bCancel"})
+            QVERIFY2(dialog.findChild<QPushButton*>(name), name);
+        QVERIFY(dialog.findChild<QTableWidget*>("grdProtocol"));
+        QVERIFY(dialog.findChild<QTableWidget*>("grdPersonnel"));
+        QVERIFY(dialog.findChild<QWidget*>("pPersonnel"));
+        QVERIFY(dialog.findChild<QSplitter*>("spltrGrids"));
+        QCOMPARE(dialog.findChild<QCheckBox*>("CheckBox1")->isVisibleTo(&dialog), !toInstitution);
+        QVERIFY(dialog.findChild<QCheckBox*>("CheckBox1")->isChecked());
+        for (const char* name : {"CBDelShtat", "CBDelPD"}) {
+            QCOMPARE(dialog.findChild<QCheckBox*>(name)->isVisibleTo(&dialog), toInstitution);
+            QVERIFY(!dialog.findChild<QCheckBox*>(name)->isChecked());
+        }
+        QCOMPARE(dialog.findChild<QAction*>("actPrint")->text(), QString("Друк"));
+
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QLineEdit*>("eSubdivision")->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_F1, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_F2);
+        if (toInstitution) {
+            QVERIFY(messages.requests.isEmpty());
+            // The subdivision belongs to the old institution.
+            dialog.findChild<QToolButton*>("SBPodrazdSelect")->click();
+            QCOMPARE(messages.lastText(), QString("Вкажіть старий медичний заклад"));
+        } else {
+            QCOMPARE(messages.requests.size(), 2);
+            QCOMPARE(messages.requests.at(0).text, QString("Потрібно вказати новий медичний заклад"));
+            QCOMPARE(messages.requests.at(1).text, QString("Вкажіть старий медичний заклад"));
+        }
+    }
+
+    // "Друк" prints the merged-worker grid when it has the focus, else the protocol; a double
+    // click on a merged worker opens the existing card.
+    void dialogPrintAndMergedCard() {
+        const TInstitutionKey G{m_region, 1, 1, 7};
+        institution(G, "Лікарня з карткою");
+        subdivision(G, 1, "001", "Відділ");
+        card(G, 9, "Мар'яненко", "Мар'яна", QDate(1980, 3, 4), "123451");
+        test::MessageRecorder messages;
+        test::RecordingScope sheets;
+        QList<TWorkerKey> opened;
+        registerNavigationHooks().openWorkerCard = [&](const TWorkerKey& w) { opened << w; };
+        TCopyDialog dialog(*m_db, false);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Print();
+        QCOMPARE(messages.lastText(), QString("Відсутні дані для друку"));
+        QCOMPARE(sheets->calls(), 0);
+
+        dialog.SetOldInstitution(A);
+        dialog.SetNewInstitution(G);
+        dialog.SetSubdivision(1);
+        dialog.NewCardBox()->setChecked(false);
+        QVERIFY(dialog.Start().Succeeded);
+        QVERIFY(messages.saw("Деякі картки працівників не було скопійовано"));
+        QTableWidget* merged = dialog.MergedWorkers();
+        QCOMPARE(merged->rowCount(), 1);
+        merged->setFocus();
+        dialog.Print();
+        QCOMPARE(sheets->tableCalls.size(), 1);
+        QCOMPARE(sheets->tableCalls.last().header.size(), 4);
+        QCOMPARE(sheets->tableCalls.last().header.first().text, QString("Прізвище"));
+        QCOMPARE(sheets->tableCalls.last().rows,
+                 (TTextTable{{"Мар'яненко", "Мар'яна", "Іванівна", "04.03.1980"}}));
+        dialog.Protocol()->setFocus();
+        dialog.Print();
+        QCOMPARE(sheets->tableCalls.last().rows.size(), 24);
+        QCOMPARE(sheets->tableCalls.last().header.last().text, QString("Скопійовано"));
+
+        const QPoint cell = merged->visualItemRect(merged->item(0, 1)).center();
+        QTest::mouseClick(merged->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(merged->viewport(), Qt::LeftButton, {}, cell);
+        registerNavigationHooks().openWorkerCard = {};
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), (TWorkerKey{G, 9}));
+    }
+
     void failedTableLeavesNothing() {
         institution(E, "Лікарня, що відмовить");
         subdivision(E, 1, "001", "Відділ");
@@ -391,6 +655,12 @@ private slots:
         QVERIFY(!r.Succeeded);
         QVERIFY(r.Protocol.last().Err);
         QCOMPARE(r.Protocol.last().Table, QString("REG_RODYNA"));
+        // The rolled-back run shows nothing copied; only the failed table is marked.
+        for (const auto& line : r.Protocol) {
+            QCOMPARE(line.RCopied, 0);
+            QCOMPARE(line.Err, line.Table == "REG_RODYNA");
+        }
+        QVERIFY(r.Protocol.at(1).RCount > 0);
         QCOMPARE(codes(E), QStringList{"001 Відділ"});
         QCOMPARE(count("REG_SHTAT", E), 0);
         QCOMPARE(count("REG_KADR_PD", E), 0);

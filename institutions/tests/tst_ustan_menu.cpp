@@ -169,6 +169,212 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // Every entry of the menu copy stands in the register's menu bar under its own name (an
+    // action or a submenu).
+    void everyEntryByName() {
+        showRegister();
+        const QStringList names{
+            "SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ", "N9z", "N62z", "NasPunctZ", "N57z", "N56z", "TipZakladZ",
+            "N61z", "N7z", "N131z", "N25z", "N12z", "N19z", "N39z", "N17z", "N124z", "N16z", "N20z", "N49z", "N15z",
+            "N30z", "N23z", "N22z", "N24z", "N26z", "N77z", "N29z", "N_vnZ", "N27z", "N35z", "N31z", "N32z", "N34z",
+            "N106z", "VibirZ", "N53z", "N54z", "N52z", "N42z", "N43z", "N45z", "N46z", "N47z", "N65z", "N66z",
+            "N67z", "N64z", "N59z", "N38z", "N50z", "N41z", "N55z", "N105z", "N_8z", "N114z", "N115z", "N126z",
+            "N127z", "ExperienceTypeAction", "actWorkType", "N8Z", "N85z", "N86z", "N73z", "N119z", "N36z",
+            "N_opl_0z", "N_olp_1z", "N_opl_2z", "N_opl_3z", "MinimalSalaryAction", "acHeadSalary", "N58z", "N60z",
+            "N116z", "N123z", "N6z", "N11z", "N14z", "N122z", "N18z", "actSchedule", "actVacationSchedule", "N88z",
+            "N76z", "N98z", "N99z", "N100z", "N101z", "N102z", "N89z", "N103z", "zAttest", "zAttestS", "zAttestI",
+            "N95z", "zNotAttest", "zNotAttestS", "zNotAttestI", "N104z", "zQualification", "zQualificationS",
+            "zQualificationI", "mEmployeesAtPartialRates", "N_f17z", "N1710001z", "N_f17_1001z", "N1710003z",
+            "N1710004z", "acForm17t1000", "Action4", "Action7", "Action6", "Action5", "Action3", "N_f20z",
+            "N201001z", "N2011001z", "N_f20_1101z", "zF201103", "zF201104", "zF201106", "actF22_0001", "actF22_1100",
+            "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "N_f40z", "N_f40_7z", "N_f40_7az",
+            "N_f40_8z", "N_f40_8az", "actF40_2013_t7", "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a",
+            "actF44_1001", "N_f46z", "actF46_2013_t1", "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2",
+            "N4011z", "N4021z", "N2011001exz", "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez", "N83z",
+            "DOC_OPL1z", "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperational",
+            "actReportOperationalAttestation", "actReportOperationalQualification", "actReportOperationalAgeList",
+            "actReportOperationalBirthList", "actReportOperationalChildren", "actReportOperationalTemporarilyAway",
+            "actReportOperationalTemporarilyWork", "actReportOperationalChangeList", "zListOfMilitaryPersons",
+            "zDatabaseFormation", "actForm6PV", "actForm5PN", "actForm6B", "actForm6BT2", "actFormMilitaryRecord",
+            "acReportDodatok12", "actVacationList", "actVacationListByPersonnel", "actVacationListByMedType",
+            "PrintZ", "ACurLPZInfo", "LPZInfo", "VidPanelZ", "VidFilterZ", "TableZ", "TreeZ", "AInstitutionDetails",
+            "AutoGridZ", "AutoGridColZ", "N74z", "N79z", "N80z", "N108z", "N109z", "aLastArcDir", "N68z", "N33z",
+            "AVerify", "actVerifyPhone", "Action2", "N69z", "AEtalons", "N129z", "DeleteAllZ", "DElEmptyLPZ",
+            "FilterProcentZ", "AboutZ", "actReleaseNotes", "actInstalManual", "actNetworkManual", "actUserGuide",
+            "actReportGuide", "actReportsOperationalManual", "actOrdersManual", "actScheduleManual",
+            "actPersonalDocsManual", "actRecordOfServiceManual", "actPayment", "actHomePage", "actNewVersionExist",
+            "N91z", "N92z", "N93z", "N110z", "n111z", "n112z"};
+        QStringList missing;
+        for (const QString& name : names) {
+            bool found = false;
+            for (const QAction* a : w->MainMenu1()->findChildren<QAction*>())
+                found = found || a->objectName() == name;
+            for (const QMenu* m : w->MainMenu1()->findChildren<QMenu*>()) {
+                found = found || m->objectName() == name;
+                for (const QAction* a : m->actions())
+                    found = found || a->objectName() == name;
+            }
+            if (!found)
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    // Entries of the "Документи" menu whose captions differ from the main window's.
+    void documentCaptions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("N_f20z") << "N_f20z" << "Форма &20. Звіт лік-проф. закладу";
+        QTest::newRow("N_f20_1101z") << "N_f20_1101z"
+                                     << "Табл.11&01. Кількість фізичних осіб спеціалістів з вищою немедичною освітою";
+        QTest::newRow("zF201103") << "zF201103" << "Табл.110&3. Пункти охорони здоров'я ";
+        QTest::newRow("zF201106") << "zF201106" << "Табл.110&5. Діяльність пункту (від.) нев. мед. допомоги. Штати.";
+        QTest::newRow("N_f40z") << "N_f40z" << "Форма 4&0. Звіт про роботу СЕС";
+        QTest::newRow("actF40_2013_t7") << "actF40_2013_t7" << "Табл.7. Кількість лікарів, які підвищили кваліфікацію (&2013р.)";
+        QTest::newRow("actF40_2013_t8a") << "actF40_2013_t8a"
+                                         << "Табл.8а. Атестація середніх медичних працівників (201&3р.)";
+        QTest::newRow("N4011z") << "N4011z"
+                                << "Табл.1. Штати закладу на кінець звітного року (застарілий варіант, до 2013р.)";
+        QTest::newRow("Action3") << "Action3" << "Таблиця &5000. Розподіл за віком та статтю фактично працюючих  ";
+        QTest::newRow("N83z") << "N83z" << "Звіти за штатним розписом";
+        QTest::newRow("mEmployeesAtPartialRates") << "mEmployeesAtPartialRates"
+                                                  << "Кількість працівників на неповних ставках";
+    }
+    void documentCaptions() {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        QDialog window;
+        QMenuBar bar(&window);
+        BuildUstanMenu(&bar, &window);
+        QMenu* docs = bar.findChild<QMenu*>(QStringLiteral("mnDocuments"));
+        QVERIFY(docs);
+        QString text;
+        if (QMenu* sub = docs->findChild<QMenu*>(action))
+            text = sub->title();
+        else if (QAction* a = docs->findChild<QAction*>(action))
+            text = a->text();
+        else
+            for (QMenu* m : docs->findChildren<QMenu*>())
+                for (QAction* a : m->actions())
+                    if (a->objectName() == action)
+                        text = a->text();
+        QCOMPARE(text, caption);
+    }
+
+    // Every report and service entry of the menu copy stores its own command code and closes the
+    // register.
+    void everyCommandEntry_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("code");
+        static const struct {
+            const char* action;
+            int code;
+        } entries[] = {
+        {"N109z", 1},
+        {"N74z", 2},
+        {"N80z", 3},
+        {"N33z", 4},
+        {"N108z", 5},
+        {"N79z", 6},
+        {"N129z", 7},
+        {"N2011001z", 8},
+        {"N1710001z", 9},
+        {"N4011z", 10},
+        {"N4021z", 11},
+        {"N83z", 12},
+        {"N98z", 13},
+        {"N100z", 14},
+        {"N101z", 15},
+        {"N102z", 16},
+        {"N89z", 17},
+        {"zAttest", 18},
+        {"zNotAttest", 19},
+        {"zQualification", 20},
+        {"N76z", 21},
+        {"N_f40_7z", 22},
+        {"N_f40_7az", 23},
+        {"N_f40_8z", 24},
+        {"N_f40_8az", 25},
+        {"N_f17_1001z", 26},
+        {"N_f20_1101z", 27},
+        {"N69z", 28},
+        {"N68z", 29},
+        {"N99z", 31},
+        {"DOC_OPL1z", 32},
+        {"AEtalons", 33},
+        {"zAttestS", 34},
+        {"zQualificationS", 35},
+        {"zAttestI", 36},
+        {"zQualificationI", 37},
+        {"zDatabaseFormation", 38},
+        {"zNotAttestS", 39},
+        {"zNotAttestI", 40},
+        {"ExperienciesReportAction", 41},
+        {"actReportOperationalAgeList", 43},
+        {"actReportOperationalBirthList", 44},
+        {"actReportOperationalTemporarilyAway", 45},
+        {"actReportOperationalTemporarilyWork", 46},
+        {"actReportOperationalChildren", 47},
+        {"actReportOperationalChangeList", 48},
+        {"actReportOperationalAttestation", 49},
+        {"actForm6PV", 50},
+        {"zF201103", 51},
+        {"zF201104", 52},
+        {"zF201106", 54},
+        {"actVerifyPhone", 55},
+        {"actReportOperationalQualification", 56},
+        {"WorkDaysReportAction", 58},
+        {"actForm5PN", 59},
+        {"actVacationListByPersonnel", 60},
+        {"actVacationListByMedType", 61},
+        {"actF46_2013_t1", 62},
+        {"actF46_2013_t2", 63},
+        {"actF40_2013_t7", 64},
+        {"actF40_2013_t7a", 65},
+        {"actF40_2013_t8", 66},
+        {"actF40_2013_t8a", 67},
+        {"actF46_2013_LC_t1", 68},
+        {"actF46_2013_LC_t2", 69},
+        {"actF24_2100", 70},
+        {"N201001z", 71},
+        {"actF22_1100", 72},
+        {"actF25_2100", 73},
+        {"N1710003z", 74},
+        {"N1710004z", 75},
+        {"mEmployeesAtPartialRates", 76},
+        {"actForm6B", 77},
+        {"actForm6BT2", 78},
+        {"actF44_1001", 79},
+        {"N2011001exz", 80},
+        {"N_f20_1101ez", 81},
+        {"zF201104e", 82},
+        {"N1710001ez", 83},
+        {"N_f17_1001ez", 84},
+        {"zListOfMilitaryPersons", 85},
+        {"actF22_0001", 86},
+        {"actF22_0003", 87},
+        {"actF22_0004", 88},
+        };
+        for (const auto& e : entries)
+            QTest::newRow(e.action) << QString::fromLatin1(e.action) << e.code;
+    }
+    void everyCommandEntry() {
+        QFETCH(QString, action);
+        QFETCH(int, code);
+        const TUstanMenuCommand c = UstanMenuCommand(action);
+        QCOMPARE(c.kind, TUstanMenuKind::Command);
+        QCOMPARE(c.code, code);
+        QDialog window;
+        QMenuBar bar(&window);
+        BuildUstanMenu(&bar, &window);
+        window.show();
+        QAction* entry = bar.findChild<QAction*>(action);
+        QVERIFY2(entry, qPrintable(action));
+        entry->trigger();
+        QCOMPARE(TRegisterState::instance().NextCommandCode, code);
+        QVERIFY(!window.isVisible());
+    }
+
     void forwardedEntryRunsMainCommandAndStaysOpen() {
         int runs = 0;
         QObject* sender = nullptr;

@@ -126,6 +126,96 @@ const TMenuEntry* topMenu(const QString& caption) {
 
 QMenu* findMenu(QMenuBar* bar, const char* name) { return bar->findChild<QMenu*>(QLatin1String(name)); }
 
+// The register's "Документи" menu: its own order and submenus. A node with children is a
+// submenu; "-" is a separator; an entry takes the main menu's caption for the same command
+// unless it has one of its own here.
+struct TDocNode {
+    const char* name;
+    const char* caption = nullptr;
+    std::vector<TDocNode> children = {};
+};
+
+const std::vector<TDocNode>& documentsLayout() {
+    static const std::vector<TDocNode> layout{
+        {"N76z"}, {"-"}, {"N98z"}, {"N99z"}, {"N100z"}, {"N101z"}, {"N102z"}, {"N89z"},
+        {"N103z", nullptr, {{"zAttest"}, {"zAttestS"}, {"zAttestI"}}},
+        {"N95z", nullptr, {{"zNotAttest"}, {"zNotAttestS"}, {"zNotAttestI"}}},
+        {"N104z", nullptr, {{"zQualification"}, {"zQualificationS"}, {"zQualificationI"}}},
+        {"mEmployeesAtPartialRates"}, {"-"},
+        {"", "Форми статистичної звітності МОЗ України",
+         {{"N_f17z", nullptr,
+           {{"N1710001z"}, {"N_f17_1001z"}, {"N1710003z"}, {"N1710004z"}, {"-"}, {"acForm17t1000"}, {"Action4"},
+            {"Action7", "Таблиця &2000. Дані щодо професіоналів з вищою немедичною освітою, які займають посади лікарів"},
+            {"Action6"}, {"Action5"}, {"Action3", "Таблиця &5000. Розподіл за віком та статтю фактично працюючих  "}}},
+          {"N_f20z", "Форма &20. Звіт лік-проф. закладу",
+           {{"N201001z"}, {"N2011001z"},
+            {"N_f20_1101z", "Табл.11&01. Кількість фізичних осіб спеціалістів з вищою немедичною освітою"},
+            {"zF201103", "Табл.110&3. Пункти охорони здоров'я "}, {"zF201104"},
+            {"zF201106", "Табл.110&5. Діяльність пункту (від.) нев. мед. допомоги. Штати."}}},
+          {"", "Форма 22. Звіт станції шв. мед. доп.",
+           {{"actF22_0001"}, {"actF22_1100"}, {"actF22_0003"}, {"actF22_0004"}}},
+          {"", "Форма 24. Звіт &ФАП", {{"actF24_2100"}}},
+          {"", "Форма 2&5. Звіт будинку дитини", {{"actF25_2100"}}},
+          {"N_f40z", "Форма 4&0. Звіт про роботу СЕС",
+           {{"N_f40_7z"}, {"N_f40_7az"}, {"N_f40_8z"}, {"N_f40_8az"}, {"-"},
+            {"actF40_2013_t7", "Табл.7. Кількість лікарів, які підвищили кваліфікацію (&2013р.)"},
+            {"actF40_2013_t7a", "Табл.7а. Кількість середніх мед. працівників, які підвищили квал. (2&013р.)"},
+            {"actF40_2013_t8", "Табл.8. Атестація лікарів-спеціалістів (20&13р.)"},
+            {"actF40_2013_t8a", "Табл.8а. Атестація середніх медичних працівників (201&3р.)"}}},
+          {"", "Форма 44. Звіт &санаторію", {{"actF44_1001"}}},
+          {"N_f46z", nullptr,
+           {{"actF46_2013_t1"}, {"actF46_2013_t2"}, {"actF46_2013_LC_t1"}, {"actF46_2013_LC_t2"}, {"-"},
+            {"N4011z", "Табл.1. Штати закладу на кінець звітного року (застарілий варіант, до 2013р.)"},
+            {"N4021z", "Табл.2. Посади на кінець звітного року (застарілий варіант, до 2013р.)"}}}}},
+        {"", "Розширені форми на основі статистичної звітності МОЗ України",
+         {{"N2011001exz"}, {"N_f20_1101ez"}, {"zF201104e"}, {"N1710001ez"}, {"N_f17_1001ez"}}},
+        {"-"}, {"N83z", "Звіти за штатним розписом"}, {"DOC_OPL1z"}, {"ExperienciesReportAction"},
+        {"WorkDaysReportAction"},
+        {"actReportOperational", nullptr,
+         {{"actReportOperationalAttestation"}, {"actReportOperationalQualification"}, {"actReportOperationalAgeList"},
+          {"actReportOperationalBirthList"}, {"actReportOperationalChildren"}, {"actReportOperationalTemporarilyAway"},
+          {"actReportOperationalTemporarilyWork"}, {"actReportOperationalChangeList"}}},
+        {"zListOfMilitaryPersons"}, {"-"}, {"zDatabaseFormation"}, {"-"}, {"actForm6PV"}, {"actForm5PN"},
+        {"", "Звіти по військовозобов'язаним",
+         {{"actForm6B"}, {"actForm6BT2"}, {"actFormMilitaryRecord"}, {"acReportDodatok12"}}},
+        {"actVacationList", nullptr, {{"actVacationListByPersonnel"}, {"actVacationListByMedType"}}},
+    };
+    return layout;
+}
+
+// The main menu's entry for a name of the register's copy.
+const TMenuEntry* mainEntry(const QString& name) {
+    if (name == QLatin1String("mEmployeesAtPartialRates"))
+        return FindMenuEntry(QStringLiteral("actEmployeesAtPartialRates"));
+    return FindMenuEntry(name);
+}
+
+void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* window) {
+    for (const TDocNode& n : nodes) {
+        const QString name = QLatin1String(n.name);
+        if (name == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        const TMenuEntry* entry = name.isEmpty() ? nullptr : mainEntry(name);
+        const QString caption = n.caption ? QObject::tr(n.caption) : entry ? entry->caption : name;
+        if (!n.children.empty()) {
+            QMenu* sub = menu->addMenu(caption);
+            sub->setObjectName(name);
+            addDocNodes(sub, n.children, window);
+            continue;
+        }
+        if (QAction* own = ownAction(window, name)) {
+            menu->addAction(own);
+            continue;
+        }
+        QAction* a = commandAction(menu, name, caption, window);
+        const TUstanMenuCommand c = UstanMenuCommand(name);
+        if (c.kind == TUstanMenuKind::Forward)
+            a->setEnabled(TCommandDispatcher::instance().IsAvailable(c.target));
+    }
+}
+
 } // namespace
 
 QString UstanManualFile(const QString& action) {
@@ -199,7 +289,7 @@ void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
     const struct {
         const char* name;
         const char* caption;
-    } copied[] = {{"mnDictionaries", "Довідники"}, {"mnRegister", "Реєстр"}, {"mnDocuments", "Документи"}};
+    } copied[] = {{"mnDictionaries", "Довідники"}, {"mnRegister", "Реєстр"}};
     for (const auto& c : copied) {
         const TMenuEntry* top = topMenu(QString::fromUtf8(c.caption));
         if (!top)
@@ -208,12 +298,13 @@ void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
         m->setObjectName(QLatin1String(c.name));
         addEntries(m, top->children, window);
     }
-    if (QMenu* docs = findMenu(bar, "mnDocuments")) {
-        docs->addSeparator();
-        for (const char* n : {"PrintZ", "ACurLPZInfo", "LPZInfo"})
-            if (QAction* a = ownAction(window, QLatin1String(n)))
-                docs->addAction(a);
-    }
+    QMenu* docs = bar->addMenu(QObject::tr("Документи"));
+    docs->setObjectName(QStringLiteral("mnDocuments"));
+    addDocNodes(docs, documentsLayout(), window);
+    docs->addSeparator();
+    for (const char* n : {"PrintZ", "ACurLPZInfo", "LPZInfo"})
+        if (QAction* a = ownAction(window, QLatin1String(n)))
+            docs->addAction(a);
     ownMenu(bar, QStringLiteral("mnView"), QObject::tr("Вид"), window,
             {"VidPanelZ", "VidFilterZ", "TableZ", "TreeZ", "AInstitutionDetails", "", "AutoGridZ", "AutoGridColZ"});
     if (const TMenuEntry* top = topMenu(QStringLiteral("Сервіс"))) {
