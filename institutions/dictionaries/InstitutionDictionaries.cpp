@@ -102,6 +102,7 @@ const TTableDef& FormDic_Tip_Podrazd() {
                                  "  and (dic_tip_podrazd_id>=%D and dic_tip_podrazd_id<=%D) ",
                                  "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.columns.append({QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Врах. в ф. 20")), 90});
+        d.sortGroup = {QStringLiteral("NAZVA"), QStringLiteral("F20")};
         TFieldDef f20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"),
                                       u(QT_TRANSLATE_NOOP("TableDef", "Враховувати в формі 20 т.1100")));
         f20.items = {QStringLiteral("так"), QStringLiteral("ні")};
@@ -128,6 +129,7 @@ const TTableDef& FormDic_Tip_Zakladu() {
                                  "where (z.dic_tip_zakladu_id>=%D and z.dic_tip_zakladu_id<=%D) ",
                                  "  and (upper(z.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.editorName = QStringLiteral("TFormDic_Tip_ZakladuEd");
+        d.editorCaption = u(QT_TRANSLATE_NOOP("TableDef", "Тип закладу"));
         d.orderBy = QStringLiteral("z.nazva");
         d.multiSelect = true;
         d.columns.append({{QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 20")), 70},
@@ -135,10 +137,15 @@ const TTableDef& FormDic_Tip_Zakladu() {
                           {QStringLiteral("DOD1"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 1")), 70},
                           {QStringLiteral("DOD2"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 2")), 70},
                           {QStringLiteral("DOD3"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 3")), 70}});
+        // Form 20 is stored as "1" (counted) or "0" and shown as "так" / "ні".
+        d.columns[2].texts = {{QStringLiteral("1"), u(QT_TRANSLATE_NOOP("TableDef", "так"))},
+                              {QStringLiteral("0"), u(QT_TRANSLATE_NOOP("TableDef", "ні"))}};
+        d.sortGroup = {QStringLiteral("NAZVA"), QStringLiteral("F20"), QStringLiteral("F47"),
+                       QStringLiteral("DOD1"),  QStringLiteral("DOD2"), QStringLiteral("DOD3")};
         d.fields[1].readOnly = true; // the code given by New or Copy stays
-        // Form 20 is stored as "1" (counted) or "0".
         TFieldDef f20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 20")));
-        f20.items = {QStringLiteral("1"), QStringLiteral("0")};
+        f20.items = {QStringLiteral("так"), QStringLiteral("ні")};
+        f20.values = {QStringLiteral("1"), QStringLiteral("0")};
         d.fields.append(f20);
         d.fields.append(TFieldDef::text(QStringLiteral("F47"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 47"))));
         d.fields.append(TFieldDef::text(QStringLiteral("DOD1"), u(QT_TRANSLATE_NOOP("TableDef", "Додатково 1"))));
@@ -157,6 +164,7 @@ const TTableDef& FormDic_Tip_Ustan() {
                                  "where (dic_tip_ustan_id>=%D and dic_tip_ustan_id<=%D) ",
                                  "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.multiSelect = true;
+        d.editorCaption = u(QT_TRANSLATE_NOOP("TableDef", "Типи медичних установ"));
         d.columns[1].caption = u(QT_TRANSLATE_NOOP("TableDef", "Назва типу медичної установи"));
         d.fields[0].label = u(QT_TRANSLATE_NOOP("TableDef", "Назва типу медичної установи"));
         return d;
