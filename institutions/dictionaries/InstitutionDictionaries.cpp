@@ -314,6 +314,38 @@ std::unique_ptr<TTableDef> ParentDictionaryDef(const TTableDef& def) {
     return d;
 }
 
+std::unique_ptr<TTableDef> InstitutionTypeDef(const TTableDef& def) {
+    auto d = std::make_unique<TTableDef>(def);
+    const RegisterState& s = RegisterState::instance();
+    const bool full = def.name == QLatin1String("TFormDic_Tip_Zakladu");
+    const int result = full ? s.SelectedFullTypeId : s.SelectedShortTypeId;
+    if (result != picker::NoRestriction)
+        return d;
+    // The types used by the institutions of the current institution's parts (a part of -11 does
+    // not restrict). The values are the program's own whole numbers.
+    const QString column = full ? QStringLiteral("dic_tip_zakladu_id") : QStringLiteral("dic_tip_ustan_id");
+    QString restriction = QStringLiteral("  and ") + (full ? QStringLiteral("z.") : QString()) + column +
+                          QStringLiteral(" in (select ") + column + QStringLiteral(" from reg_ustan where 0 = 0 ");
+    const std::pair<const char*, int> parts[] = {{"dic_oblast_id", s.SelectedRegionId},
+                                                 {"gruppa", s.SelectedGroupId},
+                                                 {"territoriy", s.SelectedTerritoryId},
+                                                 {"nom_ustan", s.SelectedInstitutionNo}};
+    for (const auto& [name, value] : parts)
+        if (value != picker::NoRestriction)
+            restriction += QStringLiteral("  and ") + QLatin1String(name) + QStringLiteral(" = ") + QString::number(value);
+    restriction += QStringLiteral(") ");
+    d->rangeFormat += restriction;
+    return d;
+}
+
+TInstitutionTypeList::TInstitutionTypeList(const TTableDef& def, QWidget* parent)
+    : TInstitutionTypeList(InstitutionTypeDef(def), parent) {}
+
+TInstitutionTypeList::TInstitutionTypeList(std::unique_ptr<TTableDef> def, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+
+TInstitutionTypeList::~TInstitutionTypeList() = default;
+
 namespace {
 QVariantList parentKeyOf(const TTableDef& def) {
     const RegisterState& s = RegisterState::instance();

@@ -3,6 +3,7 @@
 // sorts on the others after it.
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
+#include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/tests/PlacesFixture.h"
 #include "shell/framework/FieldEditors.h"
@@ -136,6 +137,50 @@ private slots:
         QVERIFY(code && code->isReadOnly());
         editor.reject();
         list.d_s().cancel();
+    }
+
+    void typesInUseWhenTheResultHoldsMinusEleven_data() {
+        QTest::addColumn<const TTableDef*>("def");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("full types of region 5") << &FormDic_Tip_Zakladu() << 5 << QStringList{"901"};
+        QTest::newRow("full types of every region") << &FormDic_Tip_Zakladu() << picker::NoRestriction
+                                                    << QStringList{"901", "904"};
+        QTest::newRow("short types of region 5") << &FormDic_Tip_Ustan() << 5 << QStringList{"1"};
+    }
+    void typesInUseWhenTheResultHoldsMinusEleven() {
+        QFETCH(const TTableDef*, def);
+        QFETCH(int, region);
+        QFETCH(QStringList, codes);
+        f.exec("delete from reg_ustan");
+        f.exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
+               "dic_tip_zakladu_id, dic_tip_ustan_id) values (5, 1, 1, 1, 'Лікарня Мар''янівська', 'Лікарня', 901, 1)");
+        f.exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
+               "dic_tip_zakladu_id, dic_tip_ustan_id) values (3, 1, 1, 1, 'Бюро', 'Бюро', 904, 2)");
+        TRegisterState& s = TRegisterState::instance();
+        const TInstitutionKey saved = s.CurrentInstitution;
+        s.CurrentInstitution = {region, picker::NoRestriction, picker::NoRestriction, picker::NoRestriction};
+        s.SelectedFullTypeId = picker::NoRestriction;
+        s.SelectedShortTypeId = picker::NoRestriction;
+        {
+            TInstitutionTypeList list(*def);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            list.ApplyFilter();
+            QStringList got = shown(list, "Код");
+            std::sort(got.begin(), got.end());
+            QCOMPARE(got, codes);
+        }
+        // An ordinary picker (result -1) lists every type.
+        s.SelectedFullTypeId = picker::NothingChosen;
+        s.SelectedShortTypeId = picker::NothingChosen;
+        {
+            TInstitutionTypeList list(*def);
+            list.show();
+            list.ApplyFilter();
+            QVERIFY(list.d_s().recordCount() > codes.size());
+        }
+        s.CurrentInstitution = saved;
     }
 
     void editorCaptions_data() {
