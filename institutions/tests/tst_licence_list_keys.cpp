@@ -125,6 +125,9 @@ private slots:
         QCOMPARE(column(list.Grid(), 0), (QStringList{"АВ 1", "АВ 2", "АВ 3"}));
         emit list.Grid()->horizontalHeader()->sectionClicked(0);
         QCOMPARE(column(list.Grid(), 0), (QStringList{"АВ 3", "АВ 2", "АВ 1"}));
+        // Filtering again keeps the user's order.
+        list.Filter();
+        QCOMPARE(column(list.Grid(), 0), (QStringList{"АВ 3", "АВ 2", "АВ 1"}));
     }
 
     void commissionPickerStoresTheChoice_data() {

@@ -288,6 +288,11 @@ void TUstanRecordList::Filter() {
                                 m_category ? TFLanguage::GetDataWord(m_category->currentText()) : QString());
     m_tr.startIfNeeded();
     m_ds->open();
+    if (m_sortColumn >= 0) { // the user's sort stays across filterings
+        const int field = m_model->fieldOfColumn(m_sortColumn);
+        if (field >= 0)
+            SortDataSetOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
+    }
     if (remembered.isValid())
         m_ds->locate(idColumn(m_kind), remembered);
     if (m_ds->currentRow() >= 0)
