@@ -149,7 +149,14 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
         const QVariant v = m_ds->valueAt(index.row(), field);
         if (!v.isValid())
             return QVariant();
-        return displayText(m_ds->field(field), v, m_cols[size_t(index.column())].format);
+        const DataSetColumn& column = m_cols[size_t(index.column())];
+        const QString text = displayText(m_ds->field(field), v, column.format);
+        if (column.texts.isEmpty())
+            return text;
+        for (const auto& [stored, shown] : column.texts)
+            if (stored == text.trimmed())
+                return shown;
+        return QString();
     }
     case Qt::EditRole:
         return m_ds->valueAt(index.row(), field);

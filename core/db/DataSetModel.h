@@ -21,6 +21,8 @@ struct DataSetColumn {
     // Dates, times and timestamps: a QDate/QTime/QDateTime format ("dd.MM.yy");
     // NUMERIC and floating numbers: the digits after the point ("2").
     QString format;
+    // Stored value (trimmed) -> the text shown; when set, a value not listed shows nothing.
+    QList<std::pair<QString, QString>> texts;
 };
 
 // The text a grid shows for a value: dates "dd.MM.yyyy", times "hh:mm", timestamps

@@ -4,6 +4,7 @@
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/TerritoryLists.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -102,6 +103,7 @@ const TTableDef& FormDic_Tip_Podrazd() {
                                  "  and (dic_tip_podrazd_id>=%D and dic_tip_podrazd_id<=%D) ",
                                  "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.columns.append({QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Врах. в ф. 20")), 90});
+        d.sortGroup = {QStringLiteral("NAZVA"), QStringLiteral("F20")};
         TFieldDef f20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"),
                                       u(QT_TRANSLATE_NOOP("TableDef", "Враховувати в формі 20 т.1100")));
         f20.items = {QStringLiteral("так"), QStringLiteral("ні")};
@@ -128,6 +130,7 @@ const TTableDef& FormDic_Tip_Zakladu() {
                                  "where (z.dic_tip_zakladu_id>=%D and z.dic_tip_zakladu_id<=%D) ",
                                  "  and (upper(z.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.editorName = QStringLiteral("TFormDic_Tip_ZakladuEd");
+        d.editorCaption = u(QT_TRANSLATE_NOOP("TableDef", "Тип закладу"));
         d.orderBy = QStringLiteral("z.nazva");
         d.multiSelect = true;
         d.columns.append({{QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 20")), 70},
@@ -135,10 +138,15 @@ const TTableDef& FormDic_Tip_Zakladu() {
                           {QStringLiteral("DOD1"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 1")), 70},
                           {QStringLiteral("DOD2"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 2")), 70},
                           {QStringLiteral("DOD3"), u(QT_TRANSLATE_NOOP("TableDef", "Дод. 3")), 70}});
+        // Form 20 is stored as "1" (counted) or "0" and shown as "так" / "ні".
+        d.columns[2].texts = {{QStringLiteral("1"), u(QT_TRANSLATE_NOOP("TableDef", "так"))},
+                              {QStringLiteral("0"), u(QT_TRANSLATE_NOOP("TableDef", "ні"))}};
+        d.sortGroup = {QStringLiteral("NAZVA"), QStringLiteral("F20"), QStringLiteral("F47"),
+                       QStringLiteral("DOD1"),  QStringLiteral("DOD2"), QStringLiteral("DOD3")};
         d.fields[1].readOnly = true; // the code given by New or Copy stays
-        // Form 20 is stored as "1" (counted) or "0".
         TFieldDef f20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 20")));
-        f20.items = {QStringLiteral("1"), QStringLiteral("0")};
+        f20.items = {QStringLiteral("так"), QStringLiteral("ні")};
+        f20.values = {QStringLiteral("1"), QStringLiteral("0")};
         d.fields.append(f20);
         d.fields.append(TFieldDef::text(QStringLiteral("F47"), u(QT_TRANSLATE_NOOP("TableDef", "Форма 47"))));
         d.fields.append(TFieldDef::text(QStringLiteral("DOD1"), u(QT_TRANSLATE_NOOP("TableDef", "Додатково 1"))));
@@ -157,6 +165,7 @@ const TTableDef& FormDic_Tip_Ustan() {
                                  "where (dic_tip_ustan_id>=%D and dic_tip_ustan_id<=%D) ",
                                  "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         d.multiSelect = true;
+        d.editorCaption = u(QT_TRANSLATE_NOOP("TableDef", "Типи медичних установ"));
         d.columns[1].caption = u(QT_TRANSLATE_NOOP("TableDef", "Назва типу медичної установи"));
         d.fields[0].label = u(QT_TRANSLATE_NOOP("TableDef", "Назва типу медичної установи"));
         return d;
@@ -189,6 +198,51 @@ const TTableDef& FormDic_Tip_Nas_Punkt() {
             "  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
         // "селище" must not open on "селище міського типу".
         d.startOnExactName = true;
+        return d;
+    }();
+    return def;
+}
+
+const TTableDef& FormDic_HeadSalary() {
+    static const TTableDef def = [] {
+        TTableDef d;
+        d.name = QStringLiteral("TFormDic_HeadSalary");
+        d.editorName = QStringLiteral("TFormDic_HeadSalaryEd");
+        d.caption = u(QT_TRANSLATE_NOOP("TableDef", "Оклад головного лікаря"));
+        d.table = QStringLiteral("DIC_HEAD_SALARY");
+        d.codeField = QStringLiteral("DIC_HEAD_SALARY_ID");
+        d.nameField.clear(); // the rows have no name
+        d.addRight = TAddRight::Extendable;
+        d.baseSql = QStringLiteral("select * from dic_head_salary ");
+        d.rangeFormat = QStringLiteral("where (dic_head_salary_id>=%D and dic_head_salary_id<=%D) ");
+        d.orderBy = QStringLiteral("dic_oblast_id, gruppa, territoriy, nom_ustan, begindate");
+        const char* const region = QT_TRANSLATE_NOOP("TableDef", "Область");
+        const char* const group = QT_TRANSLATE_NOOP("TableDef", "Група");
+        const char* const territory = QT_TRANSLATE_NOOP("TableDef", "Територія");
+        const char* const number = QT_TRANSLATE_NOOP("TableDef", "Номер закладу");
+        const char* const from = QT_TRANSLATE_NOOP("TableDef", "Діє з");
+        const char* const salary = QT_TRANSLATE_NOOP("TableDef", "Оклад");
+        const char* const maxSalary = QT_TRANSLATE_NOOP("TableDef", "Макс. розрахунковий оклад");
+        const char* const notes = QT_TRANSLATE_NOOP("TableDef", "Примітка");
+        d.columns = {{d.codeField, u(kCode), 60},
+                     {QStringLiteral("DIC_OBLAST_ID"), u(region), 60},
+                     {QStringLiteral("GRUPPA"), u(group), 60},
+                     {QStringLiteral("TERRITORIY"), u(territory), 70},
+                     {QStringLiteral("NOM_USTAN"), u(number), 90},
+                     {QStringLiteral("BEGINDATE"), u(from), 90},
+                     {QStringLiteral("SALARY"), u(salary), 90, QStringLiteral("2")},
+                     {QStringLiteral("MAX_CALC_SALARY"), u(maxSalary), 150, QStringLiteral("2")},
+                     {QStringLiteral("NOTES"), u(notes), 250}};
+        d.fields = {TFieldDef::code(d.codeField, u(kCode), 9),
+                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("DIC_OBLAST_ID"), u(region), true),
+                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("GRUPPA"), u(group), true),
+                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("TERRITORIY"), u(territory), true),
+                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("NOM_USTAN"), u(number), true),
+                    TFieldDef::of(TFieldKind::Date, QStringLiteral("BEGINDATE"), u(from), true),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("SALARY"), u(salary), true),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MAX_CALC_SALARY"), u(maxSalary)),
+                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NOTES"), u(notes))};
+        d.fields.last().length = 1000;
         return d;
     }();
     return def;
@@ -306,6 +360,38 @@ std::unique_ptr<TTableDef> ParentDictionaryDef(const TTableDef& def) {
     return d;
 }
 
+std::unique_ptr<TTableDef> InstitutionTypeDef(const TTableDef& def) {
+    auto d = std::make_unique<TTableDef>(def);
+    const RegisterState& s = RegisterState::instance();
+    const bool full = def.name == QLatin1String("TFormDic_Tip_Zakladu");
+    const int result = full ? s.SelectedFullTypeId : s.SelectedShortTypeId;
+    if (result != picker::NoRestriction)
+        return d;
+    // The types used by the institutions of the current institution's parts (a part of -11 does
+    // not restrict). The values are the program's own whole numbers.
+    const QString column = full ? QStringLiteral("dic_tip_zakladu_id") : QStringLiteral("dic_tip_ustan_id");
+    QString restriction = QStringLiteral("  and ") + (full ? QStringLiteral("z.") : QString()) + column +
+                          QStringLiteral(" in (select ") + column + QStringLiteral(" from reg_ustan where 0 = 0 ");
+    const std::pair<const char*, int> parts[] = {{"dic_oblast_id", s.SelectedRegionId},
+                                                 {"gruppa", s.SelectedGroupId},
+                                                 {"territoriy", s.SelectedTerritoryId},
+                                                 {"nom_ustan", s.SelectedInstitutionNo}};
+    for (const auto& [name, value] : parts)
+        if (value != picker::NoRestriction)
+            restriction += QStringLiteral("  and ") + QLatin1String(name) + QStringLiteral(" = ") + QString::number(value);
+    restriction += QStringLiteral(") ");
+    d->rangeFormat += restriction;
+    return d;
+}
+
+TInstitutionTypeList::TInstitutionTypeList(const TTableDef& def, QWidget* parent)
+    : TInstitutionTypeList(InstitutionTypeDef(def), parent) {}
+
+TInstitutionTypeList::TInstitutionTypeList(std::unique_ptr<TTableDef> def, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+
+TInstitutionTypeList::~TInstitutionTypeList() = default;
+
 namespace {
 QVariantList parentKeyOf(const TTableDef& def) {
     const RegisterState& s = RegisterState::instance();
@@ -393,6 +479,13 @@ void RegisterInstitutionDictionaries() {
                                &FormDic_Tip_Podrazd(), &FormDic_Tip_Podrazd20(), &FormDic_Tip_Zakladu(),
                                &FormDic_Tip_Ustan(), &FormDic_Oblast(), &FormDic_Tip_Nas_Punkt()})
         RegisterTableDef(d);
+    RegisterTableDef(&FormDic_HeadSalary());
+    // The head-salary dictionary window, opened from the payroll dictionaries of the menus.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_HeadSalary.ShowDictionary"),
+                                                  [](QObject*, const QVariant&) {
+                                                      TTableListForm::Browse(FormDic_HeadSalary(),
+                                                                             TCommandDispatcher::instance().OwnerWindow());
+                                                  });
     RegisterTerritoryLists();
 }
 

@@ -20,6 +20,8 @@ const TTableDef& FormDic_Tip_Zakladu();   // "Тип закладу (повни�
 const TTableDef& FormDic_Tip_Ustan();     // "Типи закладу (скорочений)", multiple choice
 const TTableDef& FormDic_Oblast();        // "Області і міста республіканського підпорядкування"
 const TTableDef& FormDic_Tip_Nas_Punkt(); // "Тип населеного пункту"
+// "Оклад головного лікаря": the head's salary of an institution from a date.
+const TTableDef& FormDic_HeadSalary();
 
 // Dictionaries under a parent; their query is completed by the list window from the shared
 // register state when it is made.
@@ -51,6 +53,23 @@ private:
     QVariantList m_parentKey;
     std::unique_ptr<TTableDef> m_ownDef; // the completed description the list shows
 };
+
+// The full- or short-type list (FormDic_Tip_Zakladu, FormDic_Tip_Ustan). Made while its result
+// variable (SelectedFullTypeId / SelectedShortTypeId) holds -11, it lists only the types the
+// institutions use, restricted by the parts of CurrentInstitution that are not -11.
+class TInstitutionTypeList : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TInstitutionTypeList(const TTableDef& def, QWidget* parent = nullptr);
+    ~TInstitutionTypeList() override;
+
+private:
+    TInstitutionTypeList(std::unique_ptr<TTableDef> def, QWidget* parent);
+    std::unique_ptr<TTableDef> m_ownDef;
+};
+// The type list's description with the restriction to the types in use when its result variable
+// holds -11 (exposed for the tests).
+std::unique_ptr<TTableDef> InstitutionTypeDef(const TTableDef& def);
 
 // The kind of the district last picked (0 administrative district, 1 city of regional
 // subordination); the settlement list of a district shows it in its caption.

@@ -7,15 +7,22 @@
 #include "core/db/DataSetModel.h"
 #include "core/hooks/MessageDialog.h"
 #include <QCoreApplication>
+#include "core/log/AppVersion.h"
 #include "core/state/RegisterState.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/Settlements.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRecords.h"
+#include "institutions/ustan/UstanRegister.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QHeaderView>
 #include <QTableView>
 #include <QFormLayout>
@@ -106,6 +113,24 @@ std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& t
     return pickFromStaffList(db, tr, institution, startStaffId);
 }
 
+namespace {
+// The name of a region; empty when it cannot be read.
+QString RegionNameOf(db::Database& db, db::Transaction& tr, int region) {
+    try {
+        db::Query q(db, tr);
+        q.prepare(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :id"));
+        q.setParam(QStringLiteral("id"), region);
+        tr.startIfNeeded();
+        q.execute();
+        const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
+        q.close();
+        return name;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+} // namespace
+
 TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentEd(parent), m_ds(ds) {
     setObjectName(QStringLiteral("TFormReg_UstanEd"));
     setWindowTitle(tr("Реєстр медичних закладів"));
@@ -119,6 +144,7 @@ TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentE
     keepKey();
     updateCaption();
     updateHeadButtons();
+    showPageButtons(0);
 }
 
 TFormReg_UstanEd::~TFormReg_UstanEd() = default;
@@ -151,6 +177,7 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
     case Kind::Memo: {
         auto* m = new QPlainTextEdit;
         m->setTabChangesFocus(true);
+        m->installEventFilter(this); // Enter moves on
         m->setMaximumHeight(60);
         w = m;
         break;
@@ -158,6 +185,7 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
     case Kind::Lookup: {
         auto* c = new QComboBox;
         loadLookups(c, lookupSql);
+        m_lookupSql.insert(column.toUpper(), lookupSql);
         w = c;
         break;
     }
@@ -179,6 +207,7 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,13}([.,]\\d{0,2})?")), e));
         if (kind == Kind::ReadOnly) {
             e->setReadOnly(true);
+            e->installEventFilter(this);
             connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { e->setToolTip(t); });
         }
         w = e;
@@ -207,9 +236,10 @@ void TFormReg_UstanEd::build() {
         m_pages->addTab(scroll, title);
         return form;
     };
-    auto readOnlyBox = [](QFormLayout* form, const QString& caption, const QString& name) {
+    auto readOnlyBox = [this](QFormLayout* form, const QString& caption, const QString& name) {
         auto* e = new QLineEdit;
         e->setReadOnly(true);
+        e->installEventFilter(this);
         e->setObjectName(name);
         connect(e, &QLineEdit::textChanged, e, [e](const QString& t) { e->setToolTip(t); });
         form->addRow(caption, e);
@@ -222,15 +252,13 @@ void TFormReg_UstanEd::build() {
         add(p1, tr("Область"), QStringLiteral("DIC_OBLAST_ID"), Kind::Lookup, 0, {},
             QStringLiteral("select dic_oblast_id, nazva from dic_oblast order by nazva")));
     connect(region, &QComboBox::activated, this, [this] { regionChanged(); });
-    add(p1, tr("Група"), QStringLiteral("GRUPPA"), Kind::ReadOnly);
-    add(p1, QString(), QStringLiteral("NAZVA_GRP"), Kind::ReadOnly);
-    add(p1, tr("Територія"), QStringLiteral("TERRITORIY"), Kind::ReadOnly);
-    add(p1, QString(), QStringLiteral("NAZVA_TER"), Kind::ReadOnly);
-    auto* groupPicker = new QPushButton(tr("Вибрати"));
-    groupPicker->setObjectName(QStringLiteral("sbGroup"));
-    groupPicker->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(groupPicker, &QPushButton::clicked, this, &TFormReg_UstanEd::PickGroupTerritory);
-    p1->addRow(QString(), groupPicker);
+    pickerButton(p1, QStringLiteral("sbOblast"), {region}, [this] { PickRegion(); });
+    QList<QWidget*> groupFields;
+    groupFields << add(p1, tr("Група"), QStringLiteral("GRUPPA"), Kind::ReadOnly)
+                << add(p1, QString(), QStringLiteral("NAZVA_GRP"), Kind::ReadOnly)
+                << add(p1, tr("Територія"), QStringLiteral("TERRITORIY"), Kind::ReadOnly)
+                << add(p1, QString(), QStringLiteral("NAZVA_TER"), Kind::ReadOnly);
+    pickerButton(p1, QStringLiteral("sbGroup"), groupFields, [this] { PickGroupTerritory(); });
     add(p1, tr("Номер закладу"), QStringLiteral("NOM_USTAN"), Kind::Integer, 6);
     add(p1, tr("Повна назва"), QStringLiteral("POVNA_NAZVA"), Kind::Memo);
     add(p1, tr("Скорочена назва"), QStringLiteral("NAZVA"), Kind::Text);
@@ -243,33 +271,37 @@ void TFormReg_UstanEd::build() {
         add(p1, tr("Тип закладу: Повний"), QStringLiteral("DIC_TIP_ZAKLADU_ID"), Kind::Lookup, 0, {},
             QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu order by nazva")));
     connect(fullType, &QComboBox::activated, this, [this] { fullTypeChanged(); });
+    pickerButton(p1, QStringLiteral("sbTipZakladu"), {fullType}, [this] { PickDictionary(QStringLiteral("DIC_TIP_ZAKLADU_ID")); });
     auto* shortType = add(p1, tr("Скорочений"), QStringLiteral("DIC_TIP_USTAN_ID"), Kind::Lookup, 0, {},
                           QStringLiteral("select dic_tip_ustan_id, nazva from dic_tip_ustan order by nazva"));
     shortType->setToolTip(tr("Тип закладу (скорочений)"));
+    pickerButton(p1, QStringLiteral("sbTipUstan"), {shortType}, [this] { PickDictionary(QStringLiteral("DIC_TIP_USTAN_ID")); });
     add(p1, tr("Адреса реєстрації: Індекс"), QStringLiteral("ZIP_CODE"), Kind::Text, 10);
     m_settlement[0][0] = readOnlyBox(p1, tr("Область"), QStringLiteral("eNasOblast"));
     m_settlement[0][1] = readOnlyBox(p1, tr("Район"), QStringLiteral("eNasRayon"));
     m_settlement[0][2] = readOnlyBox(p1, tr("Населений пункт"), QStringLiteral("eNasPunkt"));
     m_byColumn.insert(QStringLiteral("DIC_NAS_PUNKT_ID"), m_settlement[0][2]);
-    auto* settlementPicker = new QPushButton(tr("Вибрати"));
-    settlementPicker->setObjectName(QStringLiteral("sbNasPunkt"));
-    connect(settlementPicker, &QPushButton::clicked, this, [this] { PickSettlement(false); });
-    p1->addRow(QString(), settlementPicker);
+    pickerButton(p1, QStringLiteral("sbNasPunkt"), {m_settlement[0][0], m_settlement[0][1], m_settlement[0][2]},
+                 [this] { PickSettlement(false); });
     add(p1, tr("Вулиця"), QStringLiteral("DIC_TIP_STREET_ID"), Kind::Lookup, 0, {},
         QStringLiteral("select dic_tip_street_id, nazva_short from dic_tip_street order by nazva_short"));
     add(p1, QString(), QStringLiteral("ADRES"), Kind::Text, 1000);
     add(p1, tr("буд."), QStringLiteral("BUILDING"), Kind::Text, 20);
     add(p1, tr("кв."), QStringLiteral("APARTMENT"), Kind::Text, 20);
-    add(p1, tr("Посада керівника"), QStringLiteral("DIC_NACH_ID"), Kind::Lookup, 0, {},
-        QStringLiteral("select dic_nach_id, nazva from dic_nach order by nazva"));
+    auto* headPost = add(p1, tr("Посада керівника"), QStringLiteral("DIC_NACH_ID"), Kind::Lookup, 0, {},
+                         QStringLiteral("select dic_nach_id, nazva from dic_nach order by nazva"));
+    pickerButton(p1, QStringLiteral("sbNach"), {headPost}, [this] { PickDictionary(QStringLiteral("DIC_NACH_ID")); });
     add(p1, tr("Керівник"), QStringLiteral("NAM_GL_VRACH"), Kind::Text, 256);
     add(p1, tr("Телефон"), QStringLiteral("TEL_GL_VRACH"), Kind::Text, 21);
     add(p1, tr("E-mail"), QStringLiteral("MAIL_GL_VRACH"), Kind::Text, 100);
     m_headPost = readOnlyBox(p1, tr("Пос. кер. за шт. роз."), QStringLiteral("eNachNazva"));
     m_headPost->setToolTip(tr("Посада керівника за шт. роз."));
-    add(p1, tr("Керівник за шт. роз."), QStringLiteral("NACH_FIO"), Kind::ReadOnly);
+    QWidget* headName = add(p1, tr("Керівник за шт. роз."), QStringLiteral("NACH_FIO"), Kind::ReadOnly);
     m_headPicker = new QPushButton(tr("Вибрати"));
     m_headPicker->setObjectName(QStringLiteral("sbNachShtat"));
+    m_headPicker->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    for (QWidget* w : {static_cast<QWidget*>(m_headPost), headName, static_cast<QWidget*>(m_headPicker)})
+        m_pickerOf.insert(w, m_headPicker);
     connect(m_headPicker, &QPushButton::clicked, this, &TFormReg_UstanEd::PickHead);
     auto* resetHead = new QPushButton(tr("Скинути"));
     resetHead->setObjectName(QStringLiteral("sbResetHead"));
@@ -289,13 +321,20 @@ void TFormReg_UstanEd::build() {
     add(p1, tr("Нач. відділу кадрів"), QStringLiteral("NAM_NACH_KADR"), Kind::Text, 256)
         ->setToolTip(tr("Начальник відділу кадрів"));
     add(p1, tr("Телефон"), QStringLiteral("TEL_NACH_KADR"), Kind::Text, 21);
-    add(p1, tr("Сфера управління"), QStringLiteral("DIC_SUBORDINATE_ID"), Kind::Lookup, 0, {},
-        QStringLiteral("select dic_subordinate_id, nazva from dic_subordinate order by nazva"));
+    auto* sphere = add(p1, tr("Сфера управління"), QStringLiteral("DIC_SUBORDINATE_ID"), Kind::Lookup, 0, {},
+                       QStringLiteral("select dic_subordinate_id, nazva from dic_subordinate order by nazva"));
+    pickerButton(p1, QStringLiteral("sbSubordinate"), {sphere},
+                 [this] { PickDictionary(QStringLiteral("DIC_SUBORDINATE_ID")); });
     add(p1, tr("Форма власності"), QStringLiteral("OWNERSHIP_PATTERNS"), Kind::List, 0,
         {QStringLiteral("Комунальна"), QStringLiteral("Державна"), QStringLiteral("Приватна")});
     add(p1, tr("Рівень надання медичної допомоги"), QStringLiteral("MED_LEVEL"), Kind::List, 0,
         {QStringLiteral("Долікарський"), QStringLiteral("Первинний"), QStringLiteral("Вторинний"),
          QStringLiteral("Третинний")});
+    auto* resetLevel = new QPushButton(tr("Скинути"));
+    resetLevel->setObjectName(QStringLiteral("sbResetMedLevel"));
+    resetLevel->setToolTip(tr("Скинути"));
+    connect(resetLevel, &QPushButton::clicked, this, &TFormReg_UstanEd::ResetMedLevel);
+    p1->addRow(QString(), resetLevel);
     add(p1, tr("Катег. закладу (СЕС)"), QStringLiteral("SES_KATEG"), Kind::List, 0,
         {QStringLiteral("І"), QStringLiteral("ІІ"), QStringLiteral("ІІІ"), QStringLiteral("Позакатегорійна")})
         ->setToolTip(tr("Категорія закладу (СЕС)"));
@@ -334,14 +373,14 @@ void TFormReg_UstanEd::build() {
     m_settlement[1][0] = readOnlyBox(p3, tr("Область"), QStringLiteral("eRealNasOblast"));
     m_settlement[1][1] = readOnlyBox(p3, tr("Район"), QStringLiteral("eRealNasRayon"));
     m_settlement[1][2] = readOnlyBox(p3, tr("Населений пункт"), QStringLiteral("eRealNasPunkt"));
-    m_realPicker = new QPushButton(tr("Вибрати"));
-    m_realPicker->setObjectName(QStringLiteral("sbRealNasPunkt"));
-    connect(m_realPicker, &QPushButton::clicked, this, [this] { PickSettlement(true); });
-    p3->addRow(QString(), m_realPicker);
+    m_realPicker = pickerButton(p3, QStringLiteral("sbRealNasPunkt"),
+                                {m_settlement[1][0], m_settlement[1][1], m_settlement[1][2]},
+                                [this] { PickSettlement(true); });
     add(p3, tr("Адреса, буд."), QStringLiteral("REAL_BUILDING"), Kind::Text, 20);
     add(p3, tr("кв."), QStringLiteral("REAL_APARTMENT"), Kind::Text, 20);
-    add(p3, tr("Організаційно-правова форма"), QStringLiteral("LEGAL_FORM"), Kind::Lookup, 0, {},
-        QStringLiteral("select dic_legal_form_id, nazva from dic_legal_form order by nazva"));
+    auto* legalForm = add(p3, tr("Організаційно-правова форма"), QStringLiteral("LEGAL_FORM"), Kind::Lookup, 0, {},
+                          QStringLiteral("select dic_legal_form_id, nazva from dic_legal_form order by nazva"));
+    pickerButton(p3, QStringLiteral("sbLegalForm"), {legalForm}, [this] { PickDictionary(QStringLiteral("LEGAL_FORM")); });
     add(p3, tr("Види економічної діяльності (за КВЕД)"), QStringLiteral("KVEDS"), Kind::Memo)
         ->setToolTip(tr("Класи повинні мати формат коду у вигляді ХХ.ХХ, \r\nде Х - десяткова цифра, наприклад: "
                         "35.30\r\n і розділятися за допомогою крапки з комою"));
@@ -354,10 +393,10 @@ void TFormReg_UstanEd::build() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
+    auto* ok = m_ok = new QPushButton(tr("Зберегти"));
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
+    auto* cancel = m_cancel = new QPushButton(tr("Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
     buttons->addWidget(ok);
@@ -389,6 +428,7 @@ void TFormReg_UstanEd::build() {
         m_page = index;
         keepKey();
         updateHeadButtons();
+        showPageButtons(index);
         if (index == 1 || index == 3) {
             // The certificates and licences of the stored institution, made anew for each showing.
             QWidget* holder = m_pages->widget(index);
@@ -567,6 +607,9 @@ bool TFormReg_UstanEd::Save() {
     }
     keepKey();
     updateHeadButtons();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* reg = qobject_cast<TFormReg_Ustan*>(w); reg && reg->isVisible())
+            reg->ShowInstitutionInfo();
     return true;
 }
 
@@ -577,10 +620,11 @@ void TFormReg_UstanEd::keepKey() {
 
 void TFormReg_UstanEd::updateCaption() {
     const QString name = static_cast<QPlainTextEdit*>(ControlOf(QStringLiteral("POVNA_NAZVA")))->toPlainText();
-    setWindowTitle(name + QString(20, QLatin1Char(' ')) + QCoreApplication::applicationVersion());
+    setWindowTitle(name + QString(20, QLatin1Char(' ')) + GetAppVersion() + QLatin1Char('-') + GetAppBuild());
 }
 
 void TFormReg_UstanEd::regionChanged() {
+    // Another region: group, territory and number are to be chosen again.
     auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
     setCell(QStringLiteral("DIC_OBLAST_ID"), region->currentData());
     setCell(QStringLiteral("NAZVA_OBL"), region->currentIndex() > 0 ? QVariant(region->currentText()) : QVariant());
@@ -612,24 +656,198 @@ void TFormReg_UstanEd::fullTypeChanged() {
     static_cast<QComboBox*>(ControlOf(QStringLiteral("F20")))->setCurrentText(word);
 }
 
+void TFormReg_UstanEd::PickRegion() {
+    TRegisterState& s = TRegisterState::instance();
+    auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
+    s.SelectedRegionId = picker::NothingChosen;
+    s.SelectedRecordName = region->currentText();
+    const bool chosen = pickers().region ? pickers().region() : vc::PickRegion(this);
+    reloadLookups(QStringLiteral("DIC_OBLAST_ID"));
+    if (!chosen || s.SelectedRegionId == picker::NothingChosen || s.SelectedRegionId == picker::NoRestriction)
+        return;
+    setCell(QStringLiteral("DIC_OBLAST_ID"), s.SelectedRegionId);
+    setCell(QStringLiteral("NAZVA_OBL"), s.SelectedRegionName);
+    region->setCurrentIndex(std::max(0, region->findData(s.SelectedRegionId)));
+    regionChanged();
+}
+
+bool TFormReg_UstanEd::groupTerritoryCascade() {
+    // The group list stays; cancelling the territory list shows it again.
+    TRegisterState& s = TRegisterState::instance();
+    const int region = s.SelectedRegionId;
+    const QVariant rowGroup = m_ds.value(QStringLiteral("GRUPPA"));
+    s.LocateGroupId = rowGroup.isValid() ? rowGroup.toInt() : picker::NothingChosen;
+    TFormDic_Gruppa groups(this);
+    groups.SetPickerMode(true);
+    for (;;) {
+        s.SelectedRegionId = region;
+        s.SelectedGroupId = picker::NothingChosen;
+        groups.exec();
+        if (s.SelectedGroupId == picker::NothingChosen)
+            return false;
+        const int group = s.SelectedGroupId;
+        const QString groupName = s.SelectedParentName;
+        s.LocateGroupId = group;
+        s.SelectedTerritoryId = picker::NothingChosen;
+        const bool sameGroup = rowGroup.isValid() && rowGroup.toInt() == group && !m_ds.isNull(QStringLiteral("TERRITORIY"));
+        s.SelectedRecordName = sameGroup ? m_ds.asString(QStringLiteral("NAZVA_TER")) : QString();
+        const bool chosen = PickTerritory(this);
+        s.SelectedRegionId = region;
+        s.SelectedGroupId = group;
+        if (chosen) {
+            s.SelectedParentName = groupName;
+            return true;
+        }
+        groups.hide();
+    }
+}
+
 void TFormReg_UstanEd::PickGroupTerritory() {
     TRegisterState& s = TRegisterState::instance();
-    s.SelectedRegionName = m_settlement[0][0]->text();
     auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
-    s.SelectedRegionId = region->currentData().isValid() ? region->currentData().toInt() : picker::NoRestriction;
+    s.SelectedRegionName = region->currentText();
+    if (region->currentData().isValid()) {
+        s.SelectedRegionId = region->currentData().toInt();
+    } else {
+        // No region yet: the region list first.
+        s.SelectedRegionId = picker::NoRestriction;
+        const bool chosen = pickers().region ? pickers().region() : vc::PickRegion(this);
+        if (!chosen || s.SelectedRegionId == picker::NoRestriction || s.SelectedRegionId == picker::NothingChosen)
+            return;
+    }
     s.SelectedGroupId = picker::NothingChosen;
     s.SelectedTerritoryId = picker::NothingChosen;
-    if (!pickers().groupTerritory || !pickers().groupTerritory() || s.SelectedTerritoryId == picker::NothingChosen)
+    const bool chosen = pickers().groupTerritory ? pickers().groupTerritory() : groupTerritoryCascade();
+    if (!chosen || s.SelectedTerritoryId == picker::NothingChosen)
         return;
     setCell(QStringLiteral("DIC_OBLAST_ID"), s.SelectedRegionId);
     setCell(QStringLiteral("GRUPPA"), s.SelectedGroupId);
     setCell(QStringLiteral("TERRITORIY"), s.SelectedTerritoryId);
     setCell(QStringLiteral("NAZVA_GRP"), s.SelectedParentName);
     setCell(QStringLiteral("NAZVA_TER"), s.SelectedTerritoryName);
+    if (region->currentData() != QVariant(s.SelectedRegionId))
+        setCell(QStringLiteral("NAZVA_OBL"), s.SelectedRegionName);
     m_loading = true;
     load();
     m_loading = false;
+    updateCaption();
     focusNextChild();
+}
+
+void TFormReg_UstanEd::reloadLookups(const QString& column, const QString& sql) {
+    auto* box = qobject_cast<QComboBox*>(ControlOf(column));
+    if (!box)
+        return;
+    const QVariant current = box->currentData();
+    box->clear();
+    loadLookups(box, sql.isEmpty() ? m_lookupSql.value(column.toUpper()) : sql);
+    box->setCurrentIndex(std::max(0, box->findData(current)));
+}
+
+void TFormReg_UstanEd::PickDictionary(const QString& column) {
+    const TTableDef* def = nullptr;
+    const QString c = column.toUpper();
+    if (c == QLatin1String("DIC_NACH_ID"))
+        def = &FormDic_Nach();
+    else if (c == QLatin1String("DIC_SUBORDINATE_ID"))
+        def = &FormDic_Subordinate();
+    else if (c == QLatin1String("LEGAL_FORM"))
+        def = &FormDic_LegalForm();
+    else if (c == QLatin1String("DIC_TIP_USTAN_ID"))
+        def = &FormDic_Tip_Ustan();
+    else if (c == QLatin1String("DIC_TIP_ZAKLADU_ID"))
+        def = &FormDic_Tip_Zakladu();
+    auto* box = qobject_cast<QComboBox*>(ControlOf(c));
+    if (!def || !box)
+        return;
+    TRegisterState& s = TRegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    if (def == &FormDic_Tip_Ustan())
+        s.SelectedShortTypeId = picker::NothingChosen;
+    if (def == &FormDic_Tip_Zakladu())
+        s.SelectedFullTypeId = picker::NothingChosen;
+    const QString name = box->currentText();
+    s.SelectedRecordName = name;
+    const TPickResult r = pickers().dictionary ? pickers().dictionary(*def, name) : TTableListForm::Pick(*def, name, this);
+    reloadLookups(c); // the list may have been changed meanwhile
+    if (!r.chosen || r.id == picker::NothingChosen)
+        return;
+    if (def == &FormDic_Tip_Ustan())
+        s.SelectedShortTypeId = r.id;
+    if (def == &FormDic_Tip_Zakladu())
+        s.SelectedFullTypeId = r.id;
+    if (m_ds.state() == db::DataSetState::Browse)
+        m_ds.edit();
+    box->setCurrentIndex(std::max(0, box->findData(r.id)));
+    setCell(c, r.id);
+    if (def == &FormDic_Tip_Zakladu())
+        fullTypeChanged();
+}
+
+QPushButton* TFormReg_UstanEd::pickerButton(QFormLayout* form, const QString& name, const QList<QWidget*>& fields,
+                                            const std::function<void()>& run) {
+    auto* b = new QPushButton(tr("Вибрати"));
+    b->setObjectName(name);
+    b->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(b, &QPushButton::clicked, this, [run] { run(); });
+    form->addRow(QString(), b);
+    for (QWidget* w : fields)
+        m_pickerOf.insert(w, b);
+    m_pickerOf.insert(b, b);
+    return b;
+}
+
+QPushButton* TFormReg_UstanEd::PickerOf(QWidget* control) const { return m_pickerOf.value(control); }
+
+void TFormReg_UstanEd::showPageButtons(int page) {
+    // "Зберегти" and "Скасувати" (and so F2) belong to the data pages.
+    const bool dataPage = page == 0 || page == 2;
+    m_ok->setVisible(dataPage);
+    m_cancel->setVisible(dataPage);
+}
+
+void TFormReg_UstanEd::ResetMedLevel() {
+    setCell(QStringLiteral("MED_LEVEL"), QVariant());
+    static_cast<QComboBox*>(ControlOf(QStringLiteral("MED_LEVEL")))->setCurrentIndex(0);
+}
+
+void TFormReg_UstanEd::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
+        if (QPushButton* b = PickerOf(focusWidget()); b && b->isEnabled())
+            b->click();
+        e->accept();
+        return;
+    }
+    TFParentEd::keyPressEvent(e);
+}
+
+bool TFormReg_UstanEd::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(watched)) {
+        // The memos: Enter moves to the next field, as in every other field.
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(!(mods & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    if (e->type() == QEvent::FocusIn) {
+        // A read-only name box hands the focus to its picker button.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        QPushButton* b = box ? m_pickerOf.value(box) : nullptr;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (b && box->isReadOnly() && b != watched) {
+            if (reason == Qt::BacktabFocusReason)
+                QTimer::singleShot(0, box, [this, box] {
+                    if (box->hasFocus())
+                        focusPreviousChild();
+                });
+            else if ((reason == Qt::TabFocusReason || reason == Qt::MouseFocusReason) && b->isEnabled())
+                QTimer::singleShot(0, b, [b] { b->setFocus(Qt::TabFocusReason); });
+        }
+    }
+    return TFParentEd::eventFilter(watched, e);
 }
 
 void TFormReg_UstanEd::loadSettlementNames(bool real) {
@@ -682,9 +900,25 @@ void TFormReg_UstanEd::PickSettlement(bool real) {
     if (!m_ds.isNull(prefix + QStringLiteral("DIC_NAS_PUNKT_ID")))
         s.LocateRecordId = m_ds.asInt(prefix + QStringLiteral("DIC_NAS_PUNKT_ID"));
     QLineEdit* const* boxes = m_settlement[real ? 1 : 0];
-    s.SelectedPlaceRegionName = boxes[0]->text().trimmed();
+    if (s.SelectedRegionId == picker::NothingChosen) {
+        s.SelectedPlaceRegionName = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")))->currentText().trimmed();
+        if (s.SelectedPlaceRegionName.isEmpty())
+            s.SelectedPlaceRegionName = m_ds.asString(QStringLiteral("NAZVA_OBL"));
+    } else {
+        s.SelectedPlaceRegionName = RegionNameOf(m_ds.database(), m_ds.transaction(), s.SelectedRegionId);
+    }
     s.SelectedRecordName = boxes[2]->text();
-    if (!pickers().settlement || !pickers().settlement() || s.SelectedRecordId == picker::NothingChosen) {
+    bool chosen = false;
+    if (pickers().settlement) {
+        chosen = pickers().settlement();
+    } else {
+        TFormDic_Nas_Punkt list(this);
+        list.SetPickerMode(true);
+        list.exec();
+        list.SetPickerMode(false);
+        chosen = true;
+    }
+    if (!chosen || s.SelectedRecordId == picker::NothingChosen) {
         s.CurrentInstitution = saved;
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QHash>
 #include <functional>
@@ -34,6 +35,11 @@ struct TUstanEditorPickers {
     // A settlement: sets SelectedRegionId, SelectedDistrictId, SelectedRecordId and the names
     // SelectedRecordName, SelectedParentName (district), SelectedPlaceRegionName.
     std::function<bool()> settlement;
+    // The region list: sets SelectedRegionId and SelectedRegionName.
+    std::function<bool()> region;
+    // A dictionary list (head's posts, spheres of subordination, legal forms, institution types)
+    // opened on the record named `currentName`.
+    std::function<TPickResult(const TTableDef& def, const QString& currentName)> dictionary;
 };
 void SetUstanEditorPickers(TUstanEditorPickers pickers);
 
@@ -68,9 +74,17 @@ public:
     QTabWidget* Pages() const { return m_pages; }
 
     // Picker actions (also Ctrl+F1 on their fields).
+    void PickRegion();
     void PickGroupTerritory();
+    // The dictionary picker of a coded column: DIC_NACH_ID, DIC_SUBORDINATE_ID, LEGAL_FORM,
+    // DIC_TIP_USTAN_ID or DIC_TIP_ZAKLADU_ID.
+    void PickDictionary(const QString& column);
+    // The picker button of a field (its read-only name boxes and the button itself included);
+    // nullptr for a field without one.
+    QPushButton* PickerOf(QWidget* control) const;
     void PickSettlement(bool real);
     void ResetHead();
+    void ResetMedLevel();
     // The head's post from the staff schedule ("Пос. кер. за шт. роз.").
     void PickHead();
 
@@ -78,6 +92,8 @@ protected:
     void done(int result) override;
     void PostEditors() override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     enum class Kind { Text, Memo, Integer, Number, Lookup, List, YesNo, ReadOnly };
@@ -105,6 +121,11 @@ private:
     void loadSettlementNames(bool real);
     void updateCaption();
     void updateHeadButtons();
+    bool groupTerritoryCascade();
+    QPushButton* pickerButton(QFormLayout* form, const QString& name, const QList<QWidget*>& fields,
+                              const std::function<void()>& run);
+    void reloadLookups(const QString& column, const QString& sql = {});
+    void showPageButtons(int page);
 
     db::DataSet& m_ds;
     QTabWidget* m_pages = nullptr;
@@ -115,6 +136,10 @@ private:
     QPushButton* m_realPicker = nullptr;
     QPushButton* m_headPicker = nullptr;
     QPushButton* m_headReset = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QHash<QWidget*, QPushButton*> m_pickerOf; // field or name box -> its picker button
+    QHash<QString, QString> m_lookupSql;      // lookup column -> the query of its list
     TInstitutionKey m_keptKey{-1, -1, -1, -1};
     bool m_wasSaved = false;
     bool m_loading = false;

@@ -7,12 +7,21 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/ui/DateBoxChecks.h"
+#include "core/rules/GridRules.h"
+#include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/forms/WorkingDate.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +78,39 @@ QString idColumn(TUstanRecordKind kind) {
 }
 const QStringList kCategories{QStringLiteral("вища"), QStringLiteral("перша"), QStringLiteral("друга")};
 
+// The grid columns: field, title, width (0: fitted).
+struct ColumnDef {
+    const char* field;
+    const char* title;
+    int width;
+};
+const ColumnDef kLicenceColumns[] = {
+    {"license_number", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Серія та номер"), 160},
+    {"issued_by", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Ким видано"), 152},
+    {"active_from_date", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Термін дії з"), 138},
+    {"expiry_date", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Термін дії по"), 81},
+    {"what_licensed", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Тип ліцензії"), 239},
+    {"issued_date", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Дата видачі"), 0},
+    {"order_no", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Номер наказу"), 0},
+};
+const ColumnDef kCertificateColumns[] = {
+    {"sert_date_from", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Дата видачі"), 90},
+    {"sert_date_from1", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Термін дії з"), 90},
+    {"sert_date_to", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Термін дії по"), 90},
+    {"sert_nom", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Реєстраційний номер"), 130},
+    {"sert_blank_ser", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Серія"), 60},
+    {"sert_blank_nom", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "№"), 80},
+    {"nazva", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Акредитаційна комісія"), 250},
+    {"protocol_date", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Протокол МОЗ: Дата"), 90},
+    {"protocol_nom", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "№ протоколу"), 80},
+    {"kateg", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Категорія закладу"), 110},
+};
+
+TCommissionPicker& commissionPicker() {
+    static TCommissionPicker p;
+    return p;
+}
+
 void commitCached(db::DataSet& ds) {
     db::Transaction& tr = ds.updateTransaction();
     try {
@@ -96,49 +138,142 @@ TUstanRecordList::TUstanRecordList(TUstanRecordKind kind, db::Database& db, db::
     runEditor = [](TUstanRecordEditor& e) { e.exec(); };
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar;
+    auto* bar = m_bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("ToolBar1"));
     top->addWidget(bar);
-    auto act = [this, bar](const char* name, const QString& caption, const QKeySequence& key, void (TUstanRecordList::*slot)()) {
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    auto act = [this, bar, popup](const char* name, const QString& caption, const QKeySequence& key,
+                                  const std::function<void()>& run, bool onBar = true) {
         auto* a = new QAction(caption, this);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, slot);
+        if (run)
+            connect(a, &QAction::triggered, this, run);
         addAction(a);
-        bar->addAction(a);
+        if (onBar)
+            bar->addAction(a);
+        popup->addAction(a);
+        return a;
     };
-    act("NewZ", tr("Новий"), Qt::Key_F7, &TUstanRecordList::NewRecord);
-    act("CopyZ", tr("Копія"), Qt::Key_F5, &TUstanRecordList::CopyRecord);
-    act("EditZ", tr("Змінити"), Qt::Key_F4, &TUstanRecordList::EditRecord);
-    act("DeleteZ", tr("Вилучити"), Qt::Key_F8, &TUstanRecordList::DeleteRecord);
-    act("FilterZ", tr("Фiльтр"), Qt::Key_F12, &TUstanRecordList::Filter);
-    act("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, &TUstanRecordList::CancelFilter);
+    act("NewZ", tr("Новий"), Qt::Key_F7, [this] { NewRecord(); });
+    act("CopyZ", tr("Копія"), Qt::Key_F5, [this] { CopyRecord(); });
+    act("EditZ", tr("Змінити"), Qt::Key_F4, [this] { EditRecord(); });
+    act("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteRecord(); });
+    act("FilterZ", tr("Фiльтр"), Qt::Key_F12, [this] { Filter(); });
+    act("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] { CancelFilter(); });
+    act("PrintZ", tr("Друк"), Qt::Key_F11, [this] { ExportGridToOffice(m_ds.get(), m_grid, 0); });
+    QAction* vidPanel = act("VidPanelZ", tr("Панель інструментів"), {}, {}, false);
+    vidPanel->setCheckable(true);
+    vidPanel->setChecked(true);
+    connect(vidPanel, &QAction::toggled, bar, &QToolBar::setVisible);
+    QAction* vidFilter = act("VidFilterZ", tr("Фільтрація записів"), {}, {}, false);
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    connect(vidFilter, &QAction::toggled, this, [this](bool on) { m_panel->setVisible(on); });
+    act("AutoGridZ", tr("Автопідбір ширини колонок"), Qt::Key_F10, [this] { FitColumnWidths(m_grid); }, false);
+    act("AutoGridColZ", tr("Автопідбір ширини поточної колонки"), {}, [this] { FitCurrentColumnWidth(m_grid); }, false);
 
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& p) { popup->popup(m_grid->viewport()->mapToGlobal(p)); });
     m_model = new db::DataSetModel(m_ds.get(), this);
+    QList<db::DataSetColumn> columns;
+    const ColumnDef* first = licence ? std::begin(kLicenceColumns) : std::begin(kCertificateColumns);
+    const ColumnDef* last = licence ? std::end(kLicenceColumns) : std::end(kCertificateColumns);
+    for (const ColumnDef* c = first; c != last; ++c)
+        columns.append(db::DataSetColumn(QLatin1String(c->field), tr(c->title), c->width));
+    m_model->setColumns(columns);
+    m_model->setReadOnly(true);
     m_grid->setModel(m_model);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0)
+            m_grid->setColumnWidth(i, columns[i].width);
     connect(m_grid, &QTableView::doubleClicked, this, &TUstanRecordList::EditRecord);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.row() != m_ds->currentRow())
+            m_ds->setCurrentRow(i.row());
+    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TUstanRecordList::sortOnColumn);
+    m_grid->installEventFilter(this);
     top->addWidget(m_grid, 1);
 
-    auto* panel = new QFormLayout;
+    m_panel = new QWidget;
+    m_panel->setObjectName(QStringLiteral("PanelFilter"));
+    auto* panel = new QFormLayout(m_panel);
     m_filter = new QLineEdit;
     m_filter->setMaxLength(140);
     m_filter->setObjectName(licence ? QStringLiteral("eWhatLicensed") : QStringLiteral("eAkredName"));
     panel->addRow(licence ? tr("Тип ліцензії") : tr("Назва акред. комісії"), m_filter);
-    connect(m_filter, &QLineEdit::textChanged, this, &TUstanRecordList::Filter);
+    connect(m_filter, &QLineEdit::textChanged, this, &TUstanRecordList::autoFilter);
+    m_filter->installEventFilter(this);
     if (!licence) {
         m_category = new QComboBox;
         m_category->setObjectName(QStringLiteral("cbKateg"));
         m_category->addItem(QString());
         m_category->addItems(kCategories);
         panel->addRow(tr("Категорія закладу"), m_category);
-        connect(m_category, &QComboBox::currentIndexChanged, this, &TUstanRecordList::Filter);
+        connect(m_category, &QComboBox::currentIndexChanged, this, &TUstanRecordList::autoFilter);
+        m_category->installEventFilter(this);
     }
-    top->addLayout(panel);
+    m_auto = new QCheckBox(tr("авто"));
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            Filter();
+    });
+    panel->addRow(QString(), m_auto);
+    top->addWidget(m_panel);
     Filter();
+}
+
+QAction* TUstanRecordList::Action(const QString& name) const {
+    for (QAction* a : actions())
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+void TUstanRecordList::autoFilter() {
+    if (m_auto->isChecked())
+        Filter();
+}
+
+void TUstanRecordList::sortOnColumn(int column) {
+    const int field = m_model->fieldOfColumn(column);
+    if (!m_ds->isOpen() || field < 0)
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    SortDataSetOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+bool TUstanRecordList::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == m_grid) {
+            EditRecord();
+            return true;
+        }
+        if (enter && (watched == m_filter || watched == m_category)) {
+            if (m_auto->isChecked())
+                Filter();
+            focusNextChild();
+            return true;
+        }
+    }
+    return TFLanguage::eventFilter(watched, e);
 }
 
 TUstanRecordList::~TUstanRecordList() = default;
@@ -153,8 +288,15 @@ void TUstanRecordList::Filter() {
                                 m_category ? TFLanguage::GetDataWord(m_category->currentText()) : QString());
     m_tr.startIfNeeded();
     m_ds->open();
+    if (m_sortColumn >= 0) { // the user's sort stays across filterings
+        const int field = m_model->fieldOfColumn(m_sortColumn);
+        if (field >= 0)
+            SortDataSetOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
+    }
     if (remembered.isValid())
         m_ds->locate(idColumn(m_kind), remembered);
+    if (m_ds->currentRow() >= 0)
+        m_grid->selectRow(m_ds->currentRow());
 }
 
 void TUstanRecordList::CancelFilter() {
@@ -236,6 +378,8 @@ void TUstanRecordList::DeleteRecord() {
 
 // ---------------------------------------------------------------- editor
 
+void SetCommissionPicker(TCommissionPicker picker) { commissionPicker() = std::move(picker); }
+
 TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, const TInstitutionKey& key,
                                        QWidget* parent)
     : TFParentEd(parent), m_kind(kind), m_ds(ds), m_key(key) {
@@ -298,15 +442,30 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
         }
         }
         w->setObjectName(column);
-        form->addRow(tr(f.caption), w);
         m_controls.insert(column, w);
+        if (f.kind == FieldKind::Commission) {
+            auto* row = new QWidget;
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* pick = new QPushButton(tr("Вибрати"));
+            pick->setObjectName(QStringLiteral("sbAkred"));
+            pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+            connect(pick, &QPushButton::clicked, this, &TUstanRecordEditor::PickCommission);
+            line->addWidget(w, 1);
+            line->addWidget(pick);
+            form->addRow(tr(f.caption), row);
+            continue;
+        }
+        form->addRow(tr(f.caption), w);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton(tr("Зберегти"));
     ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
     auto* cancel = new QPushButton(tr("Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     top->addLayout(buttons);
@@ -315,6 +474,46 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The first field has the focus when the editor opens.
+    if (QWidget* first = ControlOf(QLatin1String(fieldsOf(kind).first().column)))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void TUstanRecordEditor::PickCommission() {
+    auto* box = qobject_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_AKRED_ID")));
+    if (!box)
+        return;
+    TRegisterState& s = TRegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    s.LocateRecordId = box->currentData().isValid() ? box->currentData().toInt() : 1;
+    std::pair<bool, int> chosen{false, picker::NothingChosen};
+    if (commissionPicker()) {
+        chosen = commissionPicker()(box->currentText());
+    } else {
+        const TPickResult r = TTableListForm::Pick(FormDic_Akred(), box->currentText(), this);
+        chosen = {r.chosen, r.id};
+    }
+    if (!chosen.first || chosen.second == picker::NothingChosen)
+        return;
+    int i = box->findData(chosen.second);
+    if (i < 0) { // a commission added in the list meanwhile
+        box->addItem(s.SelectedRecordName, chosen.second);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
+}
+
+void TUstanRecordEditor::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
+        QWidget* box = ControlOf(QStringLiteral("DIC_AKRED_ID"));
+        QWidget* focus = focusWidget();
+        if (box && focus && (focus == box || focus->objectName() == QLatin1String("sbAkred")))
+            PickCommission();
+        e->accept();
+        return;
+    }
+    TFParentEd::keyPressEvent(e);
 }
 
 void TUstanRecordEditor::SetText(const QString& column, const QString& text) {

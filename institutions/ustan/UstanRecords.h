@@ -11,9 +11,12 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 class QComboBox;
 class QTableView;
+class QToolBar;
+class QWidget;
 
 namespace vc::db {
 class Database;
@@ -25,6 +28,11 @@ class DataSetModel;
 namespace vc::ustan {
 
 enum class TUstanRecordKind { Licence, Certificate };
+
+// The accreditation-commission picker of the certificate editor: the commission list opened on
+// `currentName`; its answer. Unset: the commission dictionary's list window.
+using TCommissionPicker = std::function<std::pair<bool, int>(const QString& currentName)>;
+void SetCommissionPicker(TCommissionPicker picker);
 
 class TUstanRecordEditor;
 
@@ -38,6 +46,9 @@ public:
     db::DataSet& d_s() const { return *m_ds; }
     QTableView* Grid() const { return m_grid; }
     QLineEdit* FilterEdit() const { return m_filter; }
+    // "авто": while ticked, every change of a filter box filters at once.
+    QCheckBox* CheckBoxAuto() const { return m_auto; }
+    QAction* Action(const QString& name) const;
 
     void Filter();
     void CancelFilter();
@@ -49,7 +60,12 @@ public:
     // Shows the editor of the current row; exec() by default (tests fill and save it).
     std::function<void(TUstanRecordEditor&)> runEditor;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void autoFilter();
+    void sortOnColumn(int column);
     void runEditorOnRow();
     void setKey();
 
@@ -62,6 +78,11 @@ private:
     QTableView* m_grid = nullptr;
     QLineEdit* m_filter = nullptr;
     QComboBox* m_category = nullptr;
+    QCheckBox* m_auto = nullptr;
+    QToolBar* m_bar = nullptr;
+    QWidget* m_panel = nullptr;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
 };
 
 class TUstanRecordEditor : public TFParentEd {
@@ -72,9 +93,12 @@ public:
     bool Save() override;
     QWidget* ControlOf(const QString& column) const { return m_controls.value(column.toUpper()); }
     void SetText(const QString& column, const QString& text);
+    // The commission picker (also Ctrl+F1 in the commission list).
+    void PickCommission();
 
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void store();

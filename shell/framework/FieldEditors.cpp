@@ -188,7 +188,8 @@ QWidget* CreateFieldEditor(const TFieldDef& def, const db::FieldInfo* column, co
     case TFieldKind::List: {
         auto* c = new QComboBox(parent);
         c->addItem(QString());
-        c->addItems(def.items);
+        for (int i = 0; i < def.items.size(); ++i)
+            c->addItem(def.items.at(i), i < def.values.size() ? QVariant(def.values.at(i)) : QVariant());
         c->setEnabled(!def.readOnly);
         w = c;
         break;
@@ -228,8 +229,11 @@ QVariant EditorValue(QWidget* editor, TFieldKind kind) {
             return c->isChecked() ? kYes : kNo;
         break;
     case TFieldKind::List:
-        if (auto* c = qobject_cast<QComboBox*>(editor))
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            if (c->currentData().isValid()) // a choice stored as another value
+                return c->currentData();
             return c->currentText().isEmpty() ? QVariant() : QVariant(c->currentText());
+        }
         break;
     case TFieldKind::Lookup:
         if (auto* l = qobject_cast<TLookupEdit*>(editor))
@@ -276,7 +280,9 @@ void SetEditorValue(QWidget* editor, TFieldKind kind, const QVariant& value) {
     case TFieldKind::List:
         if (auto* c = qobject_cast<QComboBox*>(editor)) {
             const QString t = textOf(value).trimmed();
-            int i = c->findText(t);
+            int i = t.isEmpty() ? -1 : c->findData(t);
+            if (i < 0)
+                i = c->findText(t);
             if (i < 0 && !t.isEmpty()) { // a stored value the list does not offer is still shown
                 c->addItem(t);
                 i = c->count() - 1;

@@ -55,6 +55,7 @@ struct TFieldDef {
     bool skipTab = false;   // Tab passes the field by (it can still be clicked)
     bool readOnly = false;
     QStringList items;      // List: the choices
+    QStringList values;     // List: the value stored for each choice; empty: stored as shown
     const TTableDef* lookup = nullptr; // Lookup: the table to pick from
     QString widgetName;     // the widget's name; empty: "e" + field
 
@@ -101,6 +102,9 @@ struct TColumnDef {
     QString caption;
     int width = 0;   // pixels; 0: fitted to the texts
     QString format;  // dates: "dd.MM.yyyy"...; numbers: digits after the point
+    // Stored value -> the text shown (through the translation catalogue); when set, a value not
+    // listed shows nothing.
+    QList<std::pair<QString, QString>> texts;
 };
 
 // Who may add records (New and Copy).
@@ -114,6 +118,7 @@ struct TTableDef {
     QString name;       // the list window's name ("TFormDic_Gitlo"); stored layouts key on it
     QString editorName; // the editor's name ("TFormDic_GitloEd")
     QString caption;    // the caption of both windows
+    QString editorCaption; // the editor's caption when it differs from the list's
     QString menuCommand; // the main menu's command that opens the list for browsing
 
     QString table;      // the table written ("DIC_GITLO")
@@ -139,6 +144,9 @@ struct TTableDef {
 
     QList<TColumnDef> columns;
     QList<TFieldDef> fields;
+    // Sorting on one of these columns sorts on it (in the chosen direction), then on the others
+    // in this order, ascending.
+    QStringList sortGroup;
 
     // Several records can be ticked (the query yields the column ISSELECT).
     bool multiSelect = false;

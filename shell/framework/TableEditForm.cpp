@@ -23,7 +23,7 @@ TTableEditForm::TTableEditForm(const TTableDef& def, db::DataSet& dataSet, const
                                QWidget* parent)
     : TFParentEd(parent), m_def(def), m_ds(dataSet), m_context(context) {
     setObjectName(def.editorName.isEmpty() ? def.name + QStringLiteral("Ed") : def.editorName);
-    setWindowTitle(TableDefText(def.caption));
+    setWindowTitle(TableDefText(def.editorCaption.isEmpty() ? def.caption : def.editorCaption));
     setModal(true);
     m_binding = new TDataBinding(m_ds, this);
     build();

@@ -129,8 +129,12 @@ void TTableListForm::buildWindow() {
     QList<db::DataSetColumn> columns;
     if (m_def.multiSelect)
         columns.append(db::DataSetColumn(kCheckField, QString(), 19));
-    for (const TColumnDef& c : m_def.columns)
-        columns.append(db::DataSetColumn(c.field, TableDefText(c.caption), c.width, c.format));
+    for (const TColumnDef& c : m_def.columns) {
+        db::DataSetColumn column(c.field, TableDefText(c.caption), c.width, c.format);
+        for (const auto& [stored, shown] : c.texts)
+            column.texts.append({stored, TableDefText(shown)});
+        columns.append(column);
+    }
     m_model->setColumns(columns);
     if (m_def.multiSelect) {
         m_selectModel = new TMultiSelectModel(m_ds.get(), m_def.nameField);
@@ -491,7 +495,12 @@ void TTableListForm::sortOnColumn(int column) {
     if (field < 0)
         return;
     const QString name = m_ds->field(field).name;
-    SortDataSetOnFields(*m_ds, {db::SortField{name, m_sortAscending}});
+    QList<db::SortField> fields{db::SortField{name, m_sortAscending}};
+    if (m_def.sortGroup.contains(name, Qt::CaseInsensitive))
+        for (const QString& other : m_def.sortGroup)
+            if (other.compare(name, Qt::CaseInsensitive) != 0)
+                fields.append(db::SortField{other, true});
+    SortDataSetOnFields(*m_ds, fields);
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     syncViewToDataSet();
