@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanData.h"
+#include "verification/VerifyInstitution.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -313,11 +314,7 @@ bool IsEdrpouUsed(db::Database& db, db::Transaction& tr, const QString& code, co
     return used;
 }
 
-bool IsKvedListValid(const QString& kveds) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{2}\\.\\d{2})(\\s*;\\s*(\\d{2}\\.\\d{2}))*$"));
-    const QString t = kveds.trimmed();
-    return t.isEmpty() || re.match(t).hasMatch();
-}
+bool IsKvedListValid(const QString& kveds) { return vc::IsKvedListValid(kveds); }
 
 std::optional<TCheckFailure> CheckInstitutionMainPage(const db::DataSet& row, const QString& settlementName,
                                                       const TInstitutionKey& keptKey, db::Database& db,
