@@ -1925,4 +1925,18 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
     return v;
 }
 
+void DataSet::applyAndCommitUpdates() {
+    Transaction& tr = updateTransaction();
+    try {
+        tr.startIfNeeded();
+        applyUpdates();
+        tr.commit();
+        commitUpdates();
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+}
+
 } // namespace vc::db

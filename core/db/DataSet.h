@@ -233,6 +233,9 @@ public:
     void commitUpdates();
     // Brings back the rows as they were read.
     void cancelUpdates();
+    // Writes the cached changes in the update transaction and commits it; when that fails the
+    // transaction is rolled back, the changes stay cached and the error is raised.
+    void applyAndCommitUpdates();
 
     // --- search
     // Goes to the first row whose fields equal the values; false (and no move) when none.

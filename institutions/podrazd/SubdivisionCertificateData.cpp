@@ -87,18 +87,5 @@ int NextSubdivisionCertificateId(db::Database& db, db::Transaction& tr, const TS
     return v.isValid() && !v.isNull() ? v.toInt() + 1 : 1;
 }
 
-void StoreCachedChanges(db::DataSet& ds) {
-    db::Transaction& tr = ds.updateTransaction();
-    try {
-        tr.startIfNeeded();
-        ds.applyUpdates();
-        tr.commit();
-        ds.commitUpdates();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
 
 } // namespace vc::podrazd

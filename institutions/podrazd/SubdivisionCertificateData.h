@@ -37,8 +37,4 @@ std::optional<ustan::TCheckFailure> CheckSubdivisionCertificate(const db::DataSe
 // The next identifier of a certificate of the subdivision (largest + 1, 1 for the first).
 int NextSubdivisionCertificateId(db::Database& db, db::Transaction& tr, const TSubdivisionKey& key);
 
-// Applies the data set's cached changes in its update transaction and commits; an error rolls
-// back and is raised again (the cached changes are kept).
-void StoreCachedChanges(db::DataSet& ds);
-
 } // namespace vc::podrazd

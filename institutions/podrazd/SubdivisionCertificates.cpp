@@ -304,7 +304,7 @@ void TFormReg_Podrazd_Sert::DeleteRecord() {
         return;
     try {
         m_ds->remove();
-        StoreCachedChanges(*m_ds);
+        m_ds->applyAndCommitUpdates();
     } catch (...) {
         m_ds->cancel();
         m_ds->cancelUpdates();
@@ -401,7 +401,7 @@ bool TFormReg_Podrazd_SertEd::Save() {
         m_ds.setValue(kId, NextSubdivisionCertificateId(m_ds.database(), m_ds.transaction(), m_key));
     const QVariant remembered = m_ds.value(kId);
     m_ds.post();
-    StoreCachedChanges(m_ds); // an error is rolled back and reported; the editor stays open
+    m_ds.applyAndCommitUpdates(); // an error is rolled back and reported; the editor stays open
     if (!m_ds.isOpen())
         m_ds.open();
     m_ds.locate(kId, remembered);

@@ -580,17 +580,7 @@ bool TFormReg_UstanEd::validateAndPost(int page) {
 }
 
 bool TFormReg_UstanEd::applyChanges() {
-    db::Transaction& tr = m_ds.updateTransaction();
-    try {
-        tr.startIfNeeded();
-        m_ds.applyUpdates();
-        tr.commit();
-        m_ds.commitUpdates();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    m_ds.applyAndCommitUpdates();
     m_wasSaved = true;
     return true;
 }

@@ -111,20 +111,6 @@ TCommissionPicker& commissionPicker() {
     return p;
 }
 
-void commitCached(db::DataSet& ds) {
-    db::Transaction& tr = ds.updateTransaction();
-    try {
-        tr.startIfNeeded();
-        ds.applyUpdates();
-        tr.commit();
-        ds.commitUpdates();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- list
@@ -368,7 +354,7 @@ void TUstanRecordList::DeleteRecord() {
         return;
     try {
         m_ds->remove();
-        commitCached(*m_ds);
+        m_ds->applyAndCommitUpdates();
     } catch (...) {
         m_ds->cancel();
         m_ds->cancelUpdates();
@@ -561,7 +547,7 @@ bool TUstanRecordEditor::Save() {
     const QVariant remembered = m_ds.value(id);
     try {
         m_ds.post();
-        commitCached(m_ds);
+        m_ds.applyAndCommitUpdates();
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
         return false;
