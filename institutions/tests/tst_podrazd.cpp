@@ -1,6 +1,7 @@
 // The subdivision list of an institution: new and copied subdivisions get the next code, the
 // editor takes the code in display form and checks it, duplicates need a confirmation, deletion
 // of a subdivision with staff rows wants the deletion code, and renumbering stores the level.
+#include "institutions/tests/InstitutionSql.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -39,19 +40,8 @@ class TstPodrazd : public QObject {
     db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
-    void exec(const QString& sql, QVariantMap params = {}) {
-        params["r"] = m_key.Region;
-        params["g"] = m_key.Group;
-        params["t"] = m_key.Territory;
-        params["u"] = m_key.Institution;
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        test::ExecForInstitution(*m_db, m_key, sql, params);
     }
     QStringList codes() {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());

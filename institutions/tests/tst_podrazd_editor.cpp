@@ -1,6 +1,7 @@
 // The subdivision editor: every refused input keeps the window open with its message and the
 // field concerned focused; a subdivision typed in every box is stored as typed; names with
 // apostrophes, quotes and SQL-looking text are stored unchanged.
+#include "institutions/tests/InstitutionSql.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -43,19 +44,8 @@ class TstPodrazdEditor : public QObject {
     db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
-    void exec(const QString& sql, QVariantMap params = {}) {
-        params["r"] = m_key.Region;
-        params["g"] = m_key.Group;
-        params["t"] = m_key.Territory;
-        params["u"] = m_key.Institution;
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
+    void exec(const QString& sql, const QVariantMap& params = {}) {
+        test::ExecForInstitution(*m_db, m_key, sql, params);
     }
     // The stored row of the subdivision with the code, column names upper case; empty when none.
     QVariantMap row(const QString& code) {

@@ -1,0 +1,29 @@
+#pragma once
+// Runs one statement in its own transaction with the institution's key bound as :r, :g, :t, :u
+// beside the caller's parameters (names matched case-insensitively).
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/keys/Keys.h"
+
+#include <QVariantMap>
+
+namespace vc::test {
+
+inline void ExecForInstitution(db::Database& database, const TInstitutionKey& key, const QString& sql,
+                               QVariantMap params = {}) {
+    params["r"] = key.Region;
+    params["g"] = key.Group;
+    params["t"] = key.Territory;
+    params["u"] = key.Institution;
+    db::Transaction tr(database);
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (const QString& name : q.paramNames())
+        q.setParam(name, params.value(name.toLower()));
+    q.execute();
+    tr.commit();
+}
+
+} // namespace vc::test
