@@ -11,6 +11,9 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "dictionaries/ui/Register.h"
+#include "personnel/ui/Register.h"
+#include "staff/ui/Register.h"
 #include "reports/output/export/SpreadsheetOutputOffice.h"
 #include "reports/output/ui/GridExportRegistration.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -68,6 +71,9 @@ void registerSubsystems()
     dispatcher.RegisterTarget(QStringLiteral("TPrgTuning"), [](QObject*, const QVariant&) { vc::TPrgTuning::Execute(); });
     vc::output::RegisterOfficeGridExport();
     vc::output::RegisterOfficeSpreadsheetOutput();
+    vc::dictionaries::RegisterSubsystem();
+    vc::staff::RegisterSubsystem();
+    vc::personnel::RegisterSubsystem();
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+// The target whose precompiled header every test program reuses.
+int main() { return 0; }

@@ -1,0 +1,7 @@
+#include "dictionaries/Subsystem.h"
+
+namespace vc::dictionaries {
+
+const char* SubsystemName() { return "dictionaries"; }
+
+} // namespace vc::dictionaries
