@@ -104,6 +104,24 @@ void ShowError(const QString &text) {
     MessageDialog(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
 }
 
+void ShowErrorWithDetails(const QString &text, const QString &details) {
+    MessageRequest request;
+    request.text = text;
+    request.kind = TMsgDlgType::mtError;
+    request.buttons = {TMsgDlgBtn::mbOK};
+    request.defaultButton = TMsgDlgBtn::mbOK;
+    request.details = details;
+    MessageHandler handler;
+    {
+        QMutexLocker lock(&g_handlerMutex);
+        handler = g_handler;
+    }
+    if (handler)
+        handler(request);
+    else
+        logAndAnswer(request);
+}
+
 void ShowWarning(const QString &text) {
     MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
 }

@@ -52,6 +52,8 @@ struct MessageRequest {
     TMsgDlgButtons buttons; // distinct, in the order of TMsgDlgBtn
     int helpContext = 0;
     TMsgDlgBtn defaultButton = TMsgDlgBtn::mbOK; // one of the first eight
+    // The technical text (the engine's own message) shown only under "Детальніше"; empty: none.
+    QString details;
 };
 
 // Shows a request and returns the modal result of the chosen button (mrCancel when the box
@@ -67,6 +69,8 @@ int MessageDialog(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons,
 
 void ShowInfo(const QString &text);    // information, OK
 void ShowError(const QString &text);   // error, OK
+// An error box whose technical text (in the engine's language) stays under "Детальніше".
+void ShowErrorWithDetails(const QString &text, const QString &details);
 void ShowWarning(const QString &text); // warning, OK
 // Confirmation with Yes and No; true for Yes.
 bool AskYesNo(const QString &text, TMsgDlgBtn defaultButton = TMsgDlgBtn::mbYes);

@@ -8,6 +8,7 @@ namespace vc {
 namespace {
 
 IWaitWindow* g_window = nullptr;
+bool g_quiet = false;
 std::function<bool()> g_updateProgressShowing;
 
 void processEvents() {
@@ -29,9 +30,17 @@ void SetUpdateProgressShowingQuery(std::function<bool()> query) { g_updateProgre
 
 bool IsUpdateProgressShowing() { return g_updateProgressShowing && g_updateProgressShowing(); }
 
+bool SetWaitWindowQuiet(bool quiet) {
+    const bool previous = g_quiet;
+    g_quiet = quiet;
+    return previous;
+}
+
+bool IsWaitWindowQuiet() { return g_quiet; }
+
 void ShowWaitWindow(quint8 tag) {
     IWaitWindow* w = g_window;
-    if (!w)
+    if (!w || g_quiet)
         return;
     if (w->isShowing() && w->tag() == tag)
         return;
@@ -47,7 +56,7 @@ void ShowWaitWindow(quint8 tag) {
 
 void HideWaitWindow(quint8 tag) {
     IWaitWindow* w = g_window;
-    if (!w)
+    if (!w || g_quiet)
         return;
     if (tag != 0 && tag != w->tag())
         return;

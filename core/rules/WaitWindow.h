@@ -52,6 +52,22 @@ void ShowWaitWindow(quint8 tag);
 // gauge. Another tag: nothing.
 void HideWaitWindow(quint8 tag);
 
+// While quiet, ShowWaitWindow and HideWaitWindow do nothing (work known to be quick, run while
+// the user types, keeps the focus where it is). Returns the previous state.
+bool SetWaitWindowQuiet(bool quiet);
+bool IsWaitWindowQuiet();
+
+class QuietWaitWindowScope {
+public:
+    explicit QuietWaitWindowScope(bool quiet = true) : m_previous(SetWaitWindowQuiet(quiet)) {}
+    ~QuietWaitWindowScope() { SetWaitWindowQuiet(m_previous); }
+    QuietWaitWindowScope(const QuietWaitWindowScope&) = delete;
+    QuietWaitWindowScope& operator=(const QuietWaitWindowScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
 // Shows the wait window with `tag` for as long as it lives.
 class WaitWindowScope {
 public:

@@ -50,6 +50,8 @@ QMessageBox *createMessageBox(const MessageRequest &request, QWidget *parent) {
     box->setIcon(iconOf(request.kind));
     box->setTextFormat(Qt::PlainText);
     box->setText(request.text);
+    if (!request.details.isEmpty())
+        box->setDetailedText(request.details);
     box->setFont(QFont(QStringLiteral("Arial"), 9));
     box->setWindowModality(Qt::ApplicationModal);
 

@@ -1,4 +1,5 @@
 #include "institutions/dictionaries/Settlements.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/connection/MainConnection.h"
 #include "core/data/ImageList.h"
@@ -271,6 +272,7 @@ void TFormDic_Nas_Punkt::build() {
     m_dic2020 = new QComboBox(m_panel);
     m_dic2020->setObjectName(QStringLiteral("JvComboBox1"));
     m_dic2020->addItems({tr("ні"), tr("так")});
+    m_pause = new TTypingPause(this, [this] { guarded([this] { ApplyFilter(); }); });
     m_auto = new QCheckBox(tr("авто"), m_panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
@@ -308,8 +310,12 @@ void TFormDic_Nas_Punkt::build() {
         w->installEventFilter(this);
         connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, [this] { filterChanged(); });
     }
+    // A choice from a list filters at once; typing waits for a pause.
     for (QComboBox* c : {m_region, m_type, m_kind, m_dic2020})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { filterChanged(); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (isShow && m_auto->isChecked())
+                guarded([this] { ApplyFilter(); });
+        });
     connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
         if (on && isShow)
             guarded([this] { ApplyFilter(); });
@@ -504,10 +510,11 @@ void TFormDic_Nas_Punkt::prepareOnShow() {
 
 void TFormDic_Nas_Punkt::filterChanged() {
     if (isShow && m_auto->isChecked())
-        guarded([this] { ApplyFilter(); });
+        m_pause->Restart();
 }
 
 void TFormDic_Nas_Punkt::ApplyFilter() {
+    m_pause->Cancel();
     if (!isShow)
         return;
     // The row to come back to.

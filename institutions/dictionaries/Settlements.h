@@ -33,6 +33,7 @@ class DataSetModel;
 }
 
 namespace vc {
+class TTypingPause;
 
 // The description the settlement editor is made from.
 const TTableDef& FormDic_Nas_PunktEd();
@@ -120,6 +121,7 @@ private:
     QComboBox* m_kind = nullptr;
     QComboBox* m_dic2020 = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
     bool isShow = false;       // showing has begun: filtering works from now on
     bool m_rebuilding = false; // the tree is being rebuilt: selecting a node moves nothing
     bool m_syncing = false;

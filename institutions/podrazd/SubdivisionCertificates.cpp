@@ -1,4 +1,5 @@
 #include "institutions/podrazd/SubdivisionCertificates.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -20,7 +21,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -141,6 +144,7 @@ TFormReg_Podrazd_Sert::TFormReg_Podrazd_Sert(db::Database& db, db::Transaction& 
     numbers->addWidget(new QLabel(tr_("№")));
     numbers->addWidget(m_number);
     form->addRow(tr_("Серія"), numbers);
+    m_pause = new TTypingPause(this, [this] { RunGuarded(this, [this] { Filter(); }); });
     m_auto = new QCheckBox(tr_("авто"));
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
@@ -220,11 +224,24 @@ QAction* TFormReg_Podrazd_Sert::addAction_(const char* name, const QString& capt
 
 void TFormReg_Podrazd_Sert::autoFilter() {
     if (m_auto->isChecked())
-        RunGuarded(this, [this] { Filter(); });
+        m_pause->Restart();
 }
 
 void TFormReg_Podrazd_Sert::Filter() {
+    m_pause->Cancel();
     const QVariant remembered = m_ds->isOpen() && !m_ds->isEmpty() ? m_ds->value(kId) : QVariant();
+    // The window is shut while the list is read; the field typed into gets its focus back.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    auto* focusedEdit = qobject_cast<QLineEdit*>(focused.data());
+    const int caret = focusedEdit ? focusedEdit->cursorPosition() : -1;
+    const auto reopen = [this, focused, focusedEdit, caret] {
+        setEnabled(true);
+        if (focused && QApplication::focusWidget() != focused) {
+            focused->setFocus(Qt::OtherFocusReason);
+            if (focusedEdit && caret >= 0)
+                focusedEdit->setCursorPosition(caret);
+        }
+    };
     setEnabled(false);
     m_ds->close();
     TCertificateFilter f;
@@ -240,12 +257,12 @@ void TFormReg_Podrazd_Sert::Filter() {
     try {
         m_ds->open();
     } catch (...) {
-        setEnabled(true);
+        reopen();
         throw;
     }
     if (remembered.isValid())
         m_ds->locate(kId, remembered);
-    setEnabled(true);
+    reopen();
 }
 
 void TFormReg_Podrazd_Sert::CancelFilter() {

@@ -18,6 +18,7 @@ class QToolBar;
 class QWidget;
 
 namespace vc {
+class TTypingPause;
 class TDateEdit;
 class TFormStorage;
 namespace db {
@@ -88,6 +89,7 @@ private:
     QLineEdit* m_series = nullptr;
     QLineEdit* m_number = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
     std::unique_ptr<TFormStorage> m_storage;
 };
 

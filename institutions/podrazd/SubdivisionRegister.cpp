@@ -1,4 +1,5 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
@@ -255,7 +256,7 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
         if (editable)
             connect(c, &QComboBox::editTextChanged, this, [this] { filterChanged(); });
         else
-            connect(c, &QComboBox::currentIndexChanged, this, [this] { filterChanged(); });
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { filterChosen(); });
         return c;
     };
     label(tr_("№ підрозділу"), 0, 0);
@@ -300,6 +301,7 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
     m_count = new QLabel(tr_("Кількість підрозділів: "), panel);
     m_count->setObjectName(QStringLiteral("LabelCount"));
     g->addWidget(m_count, 4, 0, 1, 2);
+    m_pause = new TTypingPause(this, [this] { guarded([this] { Filter(); }); });
     m_auto = new QCheckBox(tr_("авто"), panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
@@ -524,6 +526,7 @@ podrazd::TSubdivisionFilter TFormDic_Podrazd::currentFilter() const {
 }
 
 void TFormDic_Podrazd::Filter() {
+    m_pause->Cancel();
     TSubdivisionKey remembered{{-1, -1, -1, -1}, -1};
     if (hasRows(*m_ds))
         remembered = podrazd::RowSubdivisionKey(*m_ds);
@@ -565,6 +568,12 @@ void TFormDic_Podrazd::CancelFilter() {
 }
 
 void TFormDic_Podrazd::filterChanged() {
+    if (m_armed && !m_clearing && m_auto->isChecked())
+        m_pause->Restart();
+}
+
+// A choice from a list filters at once (with whatever was typed before it).
+void TFormDic_Podrazd::filterChosen() {
     if (m_armed && !m_clearing && m_auto->isChecked())
         guarded([this] { Filter(); });
 }

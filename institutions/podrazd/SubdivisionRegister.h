@@ -37,6 +37,7 @@ class DataSetModel;
 } // namespace vc::db
 
 namespace vc {
+class TTypingPause;
 
 class TSelectedSubdivisionList;
 namespace podrazd {
@@ -124,6 +125,7 @@ private:
                           const std::function<void()>& run);
     void prepareOnShow();
     void filterChanged();
+    void filterChosen();
     void institutionMoved();
     void institutionTyped();
     void gridActivated(int row, int column, bool doubleClick);
@@ -161,6 +163,7 @@ private:
     QLineEdit* m_certNumber = nullptr;
     QLineEdit* m_body = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
     QCheckBox* m_showUstan = nullptr; // CheckBox19 "Відображення закладів"
     QLabel* m_count = nullptr;
     bool m_armed = false;

@@ -1,6 +1,7 @@
 // The licence and certificate lists as users see them: the titled columns, "авто" filtering,
 // Enter and the grid row chosen by the user, title-click sorting; the certificate editor's
 // commission picker (button and Ctrl+F1).
+#include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
@@ -85,6 +86,7 @@ private slots:
         QVERIFY(list.CheckBoxAuto()->isChecked());
         // Any letter case, from the beginning of the type.
         list.FilterEdit()->setText(QStringLiteral("ЛІК"));
+        TTypingPause::FlushAll(); // the typing has paused
         QCOMPARE(list.d_s().recordCount(), 2);
         list.CheckBoxAuto()->setChecked(false);
         list.FilterEdit()->setText(QStringLiteral("мед"));

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "shell/widgets/TypingPause.h"
+
 #include <QtTest>
 
 using namespace vc;
@@ -161,6 +163,7 @@ private slots:
         } else if (!box.isEmpty()) {
             list.findChild<QLineEdit*>(box)->setText(value);
         }
+        TTypingPause::FlushAll(); // the typing has paused
         QStringList got;
         for (int r = 0; r < list.d_s().recordCount(); ++r)
             got << list.d_s().valueAt(r, list.d_s().fieldIndex("SERT_NOM")).toString();

@@ -35,6 +35,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTemporaryDir>
+#include "shell/widgets/TypingPause.h"
+
 #include <QtTest>
 
 using namespace vc;
@@ -173,6 +175,7 @@ private slots:
             if (widget == "DateEditFrom")
                 w.findChild<QLineEdit*>("DateEditTo")->setText("31.12.2023");
         }
+        TTypingPause::FlushAll(); // the typing has paused
         QStringList got = shown(w.d_s(), "NAZVA");
         got.sort();
         names.sort();

@@ -1,5 +1,6 @@
 // The settlement window: its tree region / district / settlement, where it opens, its filter, what
 // "Вибрати" hands back; and the settlement editor's checks and saving.
+#include "shell/widgets/TypingPause.h"
 #include "../../shell/tests/ShellTestSupport.h"
 #include "PlacesFixture.h"
 
@@ -169,6 +170,7 @@ private slots:
             auto* c = qobject_cast<QComboBox*>(control);
             c->setCurrentIndex(c->findText(text));
         }
+        TTypingPause::FlushAll(); // the typing has paused
         QStringList got;
         for (int r = 0; r < w.d_s().recordCount(); ++r)
             got << w.d_s().valueAt(r, w.d_s().fieldIndex("NAZVA")).toString();

@@ -1,6 +1,7 @@
 // The institution register's grid: the ISSELECT column and the list of ticked institutions, the
 // checker's colours, the grid and the data set moving together, the registers that follow the
 // current row, and sorting on a column title.
+#include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterNavigation.h"
@@ -275,6 +276,7 @@ private slots:
         group->setEditText("Села тестові");
         QCOMPARE(items(territory), (QStringList{"", "Підгір'я тестове"}));
         QCOMPARE(group->currentText(), QStringLiteral("Села тестові"));
+        TTypingPause::FlushAll(); // the typing has paused
         QCOMPARE(w->pFIBDataSetReg_Ustan().recordCount(), 0); // no institution there
         // Closing forgets the lists: the next showing reads them again.
         w->reject();

@@ -2,6 +2,7 @@
 // another window's tree and query, the record operations that keep that tree in step, the
 // picking protocol through the core's picker, the wait window of long work and the resizing
 // rules of the tree and filter panels.
+#include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
@@ -336,6 +337,7 @@ private slots:
         f.addInstitution({5, 1, 1, 2}, "Одеська", "Міста", "Ізмаїл", "Ізмаїльська поліклініка", "60000002");
         f.addInstitution({5, 1, 1, 3}, "Одеська", "Міста", "Ізмаїл", "Ізмаїльський диспансер", "60000003");
         w->findChild<QComboBox*>("ComboBox1")->setEditText(QStringLiteral("Одеська"));
+        TTypingPause::FlushAll(); // the typing has paused
         QCOMPARE(w->pFIBDataSetReg_Ustan().recordCount(), 3);
         w->DeleteAll();
         QCOMPARE(wait.maxProgress, 3);

@@ -2,6 +2,7 @@
 // codes, forwarding to the main window's commands, submenu headers, manuals), the menu bar's
 // order with the register's own actions in it, and the entries hidden in picking mode.
 #include "core/db/DataSet.h"
+#include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
@@ -9,6 +10,8 @@
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
 #include <QDir>
@@ -37,6 +40,21 @@ class TstUstanMenu : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
+    // Every register, window and command of the main menu is there, as in the full program: the
+    // menu copy enables what the main menu enables.
+    static void makeEverythingAvailable() {
+        TCommandDispatcher& d = TCommandDispatcher::instance();
+        for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
+            for (const TMenuEntry* e : FlattenMenu(*table)) {
+                if (e->family == TCommandFamily::Register && !d.HasRegister(e->argument.toInt()))
+                    d.RegisterRegister(e->argument.toInt(), [] {});
+                else if (!e->target.isEmpty() && e->family != TCommandFamily::Manual && !d.HasTarget(e->target))
+                    d.RegisterTarget(e->target, [](QObject*, const QVariant&) {});
+                // The main window's own commands.
+                if (!e->action.isEmpty() && e->family != TCommandFamily::Submenu && !d.IsAvailable(e->action))
+                    d.RegisterCommand(e->action, [](QObject*) {});
+            }
+    }
     static QStringList titles(const QMenuBar* bar) {
         QStringList out;
         for (const QAction* a : bar->actions())
@@ -63,6 +81,7 @@ private slots:
         manual.write("{\\rtf1 }");
     }
     void init() {
+        makeEverythingAvailable();
         m_messages.clear();
         m_opened.clear();
         TRegisterState::instance().Reset();
@@ -136,6 +155,26 @@ private slots:
         QCOMPARE(c.kind, kind);
         QCOMPARE(c.code, code);
         QCOMPARE(c.target, target);
+    }
+
+    // What the main menu disables (a register or report not built), the copy disables too:
+    // choosing it cannot close the register for nothing.
+    void enablingFollowsTheMainMenu() {
+        TCommandDispatcher::instance().Clear();
+        {
+            TFMain main;
+            main.RefreshCommands();
+            showRegister();
+            for (const char* name : {"N88z", "actVacationSchedule", "N76z", "actF44_1001", "N109z"}) {
+                QAction* copy = w->MainMenu1()->findChild<QAction*>(QLatin1String(name));
+                QVERIFY2(copy, name);
+                QCOMPARE(copy->isEnabled(), main.Action(QLatin1String(name))->isEnabled());
+                QVERIFY2(!copy->isEnabled(), name);
+            }
+            w->reject();
+            w.reset();
+        }
+        makeEverythingAvailable();
     }
 
     void registerAndCommandEntriesCloseTheRegister_data() {
@@ -405,6 +444,21 @@ private slots:
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено")});
         QVERIFY(w->isVisible());
+    }
+
+    // Every manual the register's menu names is delivered in the program's Doc folder.
+    void everyManualExists() {
+        showRegister();
+        const QString doc = findDataFolder(QStringLiteral("Doc"), dataFolderRoots().mid(1)); // not the work folder
+        int manuals = 0;
+        for (QAction* a : w->MainMenu1()->findChildren<QAction*>()) {
+            const QString file = UstanManualFile(a->objectName());
+            if (file.isEmpty())
+                continue;
+            ++manuals;
+            QVERIFY2(QFileInfo(QDir(doc).filePath(file)).isFile(), qPrintable(file));
+        }
+        QVERIFY(manuals >= 10);
     }
 
     void menuBarOrderAndOwnActions() {

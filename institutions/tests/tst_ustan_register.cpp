@@ -1,6 +1,7 @@
 // The institution register window, offscreen: tree and filters, choosing the current
 // institution, picking, deleting one institution and the bulk deletions under the code.
 #include "core/db/DataSet.h"
+#include "shell/widgets/TypingPause.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -76,9 +77,37 @@ private slots:
         QCOMPARE(w->TreeModel().index(1, 0).data().toString(), QStringLiteral("Луганська"));
     }
 
+    // Typing into a filter field with "авто" on: every key stays, the field keeps the focus and
+    // the caret (no wait window takes them), and the register is filtered once, after the pause.
+    void typingFiltersOnceAfterThePause() {
+        showRegister();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* field = w->findChild<QLineEdit*>("Edit3");
+        auto* pause = w->findChild<TTypingPause*>();
+        QVERIFY(field && pause);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        const int runs = pause->RunCount();
+        const QString word = QStringLiteral("Поліклініка Мар'яни");
+        for (const QChar c : word) {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(field->text(), word);
+        QTRY_COMPARE(pause->RunCount(), runs + 1);
+        QCOMPARE(w->CountText(), QStringLiteral("Кількість медичних закладів: 1"));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->cursorPosition(), int(word.size()));
+        QTest::qWait(2 * TTypingPause::Delay());
+        QCOMPARE(pause->RunCount(), runs + 1); // once
+        w->CancelFilter();
+    }
+
     void filterFieldRefiltersTreeAndGrid() {
         showRegister();
         w->findChild<QLineEdit*>("Edit3")->setText(QStringLiteral("поліклініка мар'"));
+        TTypingPause::FlushAll(); // the typing has paused
         QCOMPARE(w->CountText(), QStringLiteral("Кількість медичних закладів: 1"));
         QCOMPARE(w->TreeModel().rowCount(), 1);
         w->CancelFilter();

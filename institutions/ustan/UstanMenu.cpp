@@ -63,6 +63,20 @@ QAction* ownAction(QDialog* window, const QString& name) {
     return nullptr;
 }
 
+// An entry of the copy is enabled exactly when the main menu's entry of that name is: the
+// dispatcher's availability and the user's access rights. Manuals and the register's own entries
+// are always there.
+bool enabledAsInMainMenu(const QString& action) {
+    const TUstanMenuCommand c = UstanMenuCommand(action);
+    if (c.kind == TUstanMenuKind::Nothing || c.kind == TUstanMenuKind::Manual || c.kind == TUstanMenuKind::Exit ||
+        c.kind == TUstanMenuKind::HomePage)
+        return true;
+    if (TFMain* main = TFMain::Instance())
+        if (QAction* mainAction = main->Action(action))
+            return mainAction->isEnabled();
+    return TCommandDispatcher::instance().IsAvailable(c.kind == TUstanMenuKind::Forward ? c.target : action);
+}
+
 QAction* commandAction(QMenu* menu, const QString& name, const QString& caption, QDialog* window) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
@@ -79,7 +93,7 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         if (e.hidden)
             continue;
         if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(e.caption);
+            QMenu* sub = menu->addMenu(MenuCaption(e.caption));
             sub->setObjectName(e.action);
             addEntries(sub, e.children, window);
             continue;
@@ -91,10 +105,8 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
                     menu->addAction(ehealth);
             continue;
         }
-        QAction* a = commandAction(menu, e.action, e.caption, window);
-        const TUstanMenuCommand c = UstanMenuCommand(e.action);
-        if (c.kind == TUstanMenuKind::Forward)
-            a->setEnabled(TCommandDispatcher::instance().IsAvailable(c.target));
+        QAction* a = commandAction(menu, e.action, MenuCaption(e.caption), window);
+        a->setEnabled(enabledAsInMainMenu(e.action));
         if (e.action == QLatin1String("N6z")) {
             a->setCheckable(true);
             a->setChecked(true);
@@ -198,7 +210,7 @@ void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* windo
             continue;
         }
         const TMenuEntry* entry = name.isEmpty() ? nullptr : mainEntry(name);
-        const QString caption = n.caption ? QObject::tr(n.caption) : entry ? entry->caption : name;
+        const QString caption = n.caption ? QObject::tr(n.caption) : entry ? MenuCaption(entry->caption) : name;
         if (!n.children.empty()) {
             QMenu* sub = menu->addMenu(caption);
             sub->setObjectName(name);
@@ -210,9 +222,7 @@ void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* windo
             continue;
         }
         QAction* a = commandAction(menu, name, caption, window);
-        const TUstanMenuCommand c = UstanMenuCommand(name);
-        if (c.kind == TUstanMenuKind::Forward)
-            a->setEnabled(TCommandDispatcher::instance().IsAvailable(c.target));
+        a->setEnabled(enabledAsInMainMenu(name));
     }
 }
 
@@ -294,7 +304,7 @@ void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
         const TMenuEntry* top = topMenu(QString::fromUtf8(c.caption));
         if (!top)
             continue;
-        QMenu* m = bar->addMenu(top->caption);
+        QMenu* m = bar->addMenu(MenuCaption(top->caption));
         m->setObjectName(QLatin1String(c.name));
         addEntries(m, top->children, window);
     }
@@ -308,7 +318,7 @@ void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
     ownMenu(bar, QStringLiteral("mnView"), QObject::tr("Вид"), window,
             {"VidPanelZ", "VidFilterZ", "TableZ", "TreeZ", "AInstitutionDetails", "", "AutoGridZ", "AutoGridColZ"});
     if (const TMenuEntry* top = topMenu(QStringLiteral("Сервіс"))) {
-        QMenu* m = bar->addMenu(top->caption);
+        QMenu* m = bar->addMenu(MenuCaption(top->caption));
         m->setObjectName(QStringLiteral("mnService"));
         addEntries(m, top->children, window);
         m->addSeparator();
@@ -343,7 +353,7 @@ void BuildUstanMenu(QMenuBar* bar, QDialog* window) {
     for (const TMenuEntry& top : FullMenuBar()) {
         if (top.action != QLatin1String("ADMIN"))
             continue;
-        QMenu* admin = bar->addMenu(top.caption);
+        QMenu* admin = bar->addMenu(MenuCaption(top.caption));
         admin->setObjectName(QStringLiteral("ADMIN"));
         std::vector<TMenuEntry> children = top.children;
         addEntries(admin, children, window);

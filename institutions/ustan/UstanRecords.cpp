@@ -1,4 +1,6 @@
 #include "institutions/ustan/UstanRecords.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -197,7 +199,11 @@ TUstanRecordList::TUstanRecordList(TUstanRecordKind kind, db::Database& db, db::
     m_filter->setMaxLength(140);
     m_filter->setObjectName(licence ? QStringLiteral("eWhatLicensed") : QStringLiteral("eAkredName"));
     panel->addRow(licence ? tr("Тип ліцензії") : tr("Назва акред. комісії"), m_filter);
-    connect(m_filter, &QLineEdit::textChanged, this, &TUstanRecordList::autoFilter);
+    m_pause = new TTypingPause(this, [this] { RunGuarded(this, [this] { Filter(); }); });
+    connect(m_filter, &QLineEdit::textChanged, this, [this] {
+        if (m_auto->isChecked())
+            m_pause->Restart();
+    });
     m_filter->installEventFilter(this);
     if (!licence) {
         m_category = new QComboBox;
@@ -265,6 +271,7 @@ bool TUstanRecordList::eventFilter(QObject* watched, QEvent* e) {
 TUstanRecordList::~TUstanRecordList() = default;
 
 void TUstanRecordList::Filter() {
+    m_pause->Cancel();
     const QVariant remembered = m_ds->isOpen() ? m_ds->value(idColumn(m_kind)) : QVariant();
     m_ds->close();
     if (m_kind == TUstanRecordKind::Licence)

@@ -25,6 +25,10 @@ class DataSet;
 class DataSetModel;
 } // namespace vc::db
 
+namespace vc {
+class TTypingPause;
+}
+
 namespace vc::ustan {
 
 enum class TUstanRecordKind { Licence, Certificate };
@@ -79,6 +83,7 @@ private:
     QLineEdit* m_filter = nullptr;
     QComboBox* m_category = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
     QToolBar* m_bar = nullptr;
     QWidget* m_panel = nullptr;
     int m_sortColumn = -1;

@@ -1,4 +1,6 @@
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/data/MemoryTable.h"
 #include "core/data/VellData.h"
@@ -245,6 +247,7 @@ void TFormReg_Ustan::build() {
     panel->setObjectName(QStringLiteral("Panel1"));
     m_filterPanel = panel;
     auto* form = new QFormLayout(panel);
+    m_pause = new TTypingPause(this, [this] { RunGuarded(this, [this] { Filter(); }); });
     auto combo = [this](const char* name) {
         auto* c = new TFillOnDropCombo;
         c->beforePopup = [this, c] { fillFilterList(c); };
@@ -253,7 +256,12 @@ void TFormReg_Ustan::build() {
         c->lineEdit()->setMaxLength(140);
         connect(c, &QComboBox::editTextChanged, this, [this] {
             if (m_auto->isChecked() && !m_clearing)
-                Filter();
+                m_pause->Restart();
+        });
+        // A name chosen from the list filters at once.
+        connect(c, &QComboBox::activated, this, [this] {
+            if (m_auto->isChecked() && !m_clearing)
+                m_pause->Flush();
         });
         return c;
     };
@@ -263,7 +271,7 @@ void TFormReg_Ustan::build() {
         e->setMaxLength(140);
         connect(e, &QLineEdit::textChanged, this, [this] {
             if (m_auto->isChecked() && !m_clearing)
-                Filter();
+                m_pause->Restart();
         });
         return e;
     };
@@ -477,6 +485,7 @@ TConditions TFormReg_Ustan::currentConditions() const {
 void TFormReg_Ustan::Filter() {
     if (m_clearing)
         return;
+    m_pause->Cancel();
     // The focused field keeps its focus and caret over the wait window.
     QPointer<QWidget> focused = QApplication::focusWidget();
     auto* focusedEdit = qobject_cast<QLineEdit*>(focused.data());

@@ -37,6 +37,7 @@ class DataSetModel;
 } // namespace vc::db
 
 namespace vc {
+class TTypingPause;
 class TMemoryTable;
 class TMultiSelectModel;
 }
@@ -269,6 +270,7 @@ private:
     QLineEdit* m_number = nullptr;
     QLineEdit* m_fullName = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
     QLabel* m_count = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_clearing = false;

@@ -1,6 +1,7 @@
 // The institution register's grid and checks: the painter, multi-select, sorting, the rows the
 // other registers follow, the full-type picker, the printout and the institution checks.
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/data/MemoryTable.h"
 #include "core/data/VellData.h"
@@ -189,6 +190,9 @@ void TFormReg_Ustan::PickFullType() {
     refillNames(m_fullType, {QStringLiteral("select nazva from dic_tip_zakladu order by nazva"), {}});
     // A chosen type filters like a typed one; otherwise the field keeps its text.
     m_fullType->setEditText(chosen ? s.SelectedRecordName : old);
+    // A chosen type filters at once, without waiting for a pause in typing.
+    if (chosen)
+        m_pause->Flush();
 }
 
 void TFormReg_Ustan::activateRow() {

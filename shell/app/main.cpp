@@ -4,7 +4,8 @@
 // Unattended start (service runs and the smoke test): VELLUMCARE_USER names the user, the
 // password comes from VELLUMCARE_PASSWORD or else the first line of standard input, the role
 // from VELLUMCARE_ROLE; VELLUMCARE_EXIT_AFTER_START=1 closes the main window once the start-up
-// sequence has run. The password is never taken from the command line.
+// sequence has run. The password is never taken from the command line. Message boxes show in an
+// unattended run too; VELLUMCARE_NO_MESSAGE_BOXES=1 (the tests' switch) sends them to the log.
 #include "core/data/VellData.h"
 #include "core/state/RegisterState.h"
 #include "institutions/copy/CopyDialogs.h"
@@ -28,6 +29,7 @@
 #include "shell/framework/ShellHooks.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/startup/AboutWindows.h"
+#include "shell/startup/Appearance.h"
 #include "shell/startup/StartUp.h"
 #include "shell/widgets/WaitForm.h"
 
@@ -91,9 +93,10 @@ int main(int argc, char** argv)
     vc::InstallShellHooks();
     vc::RegisterPlainDictionaries();
     registerSubsystems();
-    // Nobody answers message boxes in an unattended run: they go to the log.
-    if (!setUpUnattendedLogOn())
+    setUpUnattendedLogOn();
+    if (qEnvironmentVariable("VELLUMCARE_NO_MESSAGE_BOXES") != QStringLiteral("1"))
         vc::ui::installMessageBoxes();
+    vc::ChooseIconTheme();
     vc::SetExitAfterStart(qEnvironmentVariable("VELLUMCARE_EXIT_AFTER_START") == QStringLiteral("1"));
 
     int exitCode = 0;
@@ -109,6 +112,8 @@ int main(int argc, char** argv)
         });
         vc::SetApplicationTitleSink([](const QString& title) { QApplication::setApplicationDisplayName(title); });
         QApplication::setApplicationDisplayName(vc::ApplicationTitle());
+        // SIGTERM and SIGINT close the program as "Вихід" does.
+        vc::InstallStopSignals([&mainForm] { vc::CloseModalWindowsThen([&mainForm] { mainForm.close(); }); });
         QObject::connect(&mainForm, &QDialog::finished, &app, [] {
             vc::MainFormClose();
             QCoreApplication::quit();

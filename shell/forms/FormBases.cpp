@@ -16,6 +16,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QShortcut>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace vc {
 
@@ -72,6 +77,47 @@ QString translateWord(const QString& word) {
 TApplicationMessagesHook& messagesHook() {
     static TApplicationMessagesHook h;
     return h;
+}
+
+// A window opens at least at the size its contents ask for, never larger than the screen's free
+// area, and wholly on it. A stored size (the user's) is kept when it fits.
+void fitToScreen(QWidget* w, bool keepSize) {
+    if (!w->isWindow() || w->isMaximized() || w->isFullScreen())
+        return;
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    // Before the first showing the frame is not known yet: a title bar and borders are allowed for.
+    QSize frame = w->frameGeometry().size() - w->geometry().size();
+    if (frame.isEmpty() || frame == QSize(0, 0)) {
+        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 2 * border);
+    }
+    QSize size = w->size();
+    if (!keepSize) {
+        size = size.expandedTo(w->sizeHint());
+        // A form page in a scroll area asks for the room its fields need.
+        QSize grow(0, 0);
+        for (QScrollArea* area : w->findChildren<QScrollArea*>())
+            if (area->widget() && area->isVisibleTo(w))
+                grow = grow.expandedTo(area->widget()->sizeHint() - area->viewport()->size());
+        size = size.expandedTo(w->size() + grow.expandedTo(QSize(0, 0)));
+    }
+    size = size.expandedTo(w->minimumSize()).boundedTo(free.size() - frame).boundedTo(w->maximumSize());
+    if (size != w->size())
+        w->resize(size);
+    QRect outer(w->pos(), size + frame);
+    if (outer.right() > free.right())
+        outer.moveRight(free.right());
+    if (outer.bottom() > free.bottom())
+        outer.moveBottom(free.bottom());
+    if (outer.left() < free.left())
+        outer.moveLeft(free.left());
+    if (outer.top() < free.top())
+        outer.moveTop(free.top());
+    if (outer.topLeft() != w->pos())
+        w->move(outer.topLeft());
 }
 
 QString className(const QObject* o) {
@@ -131,6 +177,8 @@ void TParentForm::showEvent(QShowEvent* e) {
     if (!m_glyphsLoaded) {
         m_glyphsLoaded = true;
         LoadFormGlyphs(this);
+        // Once the window's own showing work is done (lists opened, pages filled).
+        QMetaObject::invokeMethod(this, [this] { fitToScreen(this, false); }, Qt::QueuedConnection);
     }
     TFLanguage::showEvent(e);
 }
@@ -146,6 +194,54 @@ void TParentForm::changeEvent(QEvent* e) {
 void SetApplicationMessagesHook(TApplicationMessagesHook hook) { messagesHook() = std::move(hook); }
 
 TFParent::TFParent(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) {}
+
+void TFParent::installKeyProtocol() {
+    // Only a window gets the shortcuts (a list embedded in a page leaves the keys to the window
+    // around it), and only for the keys none of its own actions or shortcuts claims.
+    if (m_keysInstalled || !isWindow())
+        return;
+    m_keysInstalled = true;
+    QList<QKeySequence> claimed;
+    for (QAction* a : findChildren<QAction*>())
+        claimed += a->shortcuts();
+    for (QAction* a : actions())
+        claimed += a->shortcuts();
+    for (QShortcut* sc : findChildren<QShortcut*>())
+        claimed += sc->key();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {{Qt::Key_F2, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_F7, Qt::ControlModifier}};
+    for (const auto& k : keys) {
+        const QKeySequence seq(QKeyCombination(k.mods, Qt::Key(k.key)));
+        if (claimed.contains(seq))
+            continue;
+        auto* sc = new QShortcut(seq, this);
+        sc->setObjectName(QStringLiteral("ProtocolKey_") + seq.toString(QKeySequence::PortableText));
+        sc->setContext(Qt::WindowShortcut);
+        sc->setAutoRepeat(false);
+        connect(sc, &QShortcut::activated, this, [this, k] { protocolKey(k.key, k.mods); });
+    }
+}
+
+void TFParent::protocolKey(int key, Qt::KeyboardModifiers mods) {
+    QWidget* focus = QApplication::focusWidget();
+    if (key == Qt::Key_Escape && focus && focus != this) {
+        // A grid cell being edited takes Esc back to its editor (which drops the edit).
+        // (A cell editor is a child of the grid's viewport.)
+        for (QWidget* w = focus->parentWidget(); w && w != this; w = w->parentWidget()) {
+            auto* view = qobject_cast<QAbstractItemView*>(w);
+            if (view && focus != view->viewport() && view->viewport()->isAncestorOf(focus)) {
+                QKeyEvent esc(QEvent::KeyPress, key, mods);
+                QCoreApplication::sendEvent(focus, &esc);
+                return;
+            }
+        }
+    }
+    // The key goes to the window's own handler, as if the window itself had the focus.
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    keyPressEvent(&e);
+}
 
 TFParent::~TFParent() = default;
 
@@ -224,6 +320,7 @@ void TFParent::keyPressEvent(QKeyEvent* e) {
 void TFParent::showEvent(QShowEvent* e) {
     if (m_firstShow) {
         m_firstShow = false;
+        installKeyProtocol();
         LoadFormGlyphs(this);
         // Enter never presses a button that has no focus: it moves between fields.
         for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -232,6 +329,8 @@ void TFParent::showEvent(QShowEvent* e) {
         }
         if (m_storage)
             m_storage->RestoreFormPlacement();
+        const bool stored = m_storage && m_storage->IsSizeRestored();
+        QMetaObject::invokeMethod(this, [this, stored] { fitToScreen(this, stored); }, Qt::QueuedConnection);
     }
     TFLanguage::showEvent(e);
 }

@@ -60,7 +60,10 @@ struct TApplicationMessagesHook {
 };
 void SetApplicationMessagesHook(TApplicationMessagesHook hook);
 
-// Base of list and editor windows and of the main window.
+// Base of list and editor windows and of the main window. The keys F2 (save), Esc (close) and
+// Ctrl+F7 (the working date into a date field) are shortcuts of the window: they reach the
+// window's key handler whatever child has the focus (a grid, a menu bar after its menu closed),
+// except keys the window's own actions already claim and Esc in a grid cell being edited.
 class TFParent : public TFLanguage {
     Q_OBJECT
 public:
@@ -97,9 +100,13 @@ protected:
     void saveByKey();
 
 private:
+    void installKeyProtocol();
+    void protocolKey(int key, Qt::KeyboardModifiers mods);
+
     std::unique_ptr<TFormStorage> m_storage;
     QList<QPointer<QLineEdit>> m_trimmed;
     bool m_firstShow = true;
+    bool m_keysInstalled = false;
 };
 
 // Base of editor windows: Enter and Shift+Enter move between fields; the access rights are

@@ -74,8 +74,10 @@ void TFormStorage::RestoreFormPlacement() {
     if (m_placement && ini.valueExists(s, QStringLiteral("Width"))) {
         const int w = ini.readInteger(s, QStringLiteral("Width"), m_form->width());
         const int h = ini.readInteger(s, QStringLiteral("Height"), m_form->height());
-        if (w > 0 && h > 0)
+        if (w > 0 && h > 0) {
             m_form->resize(w, h);
+            m_sizeRestored = true;
+        }
         if (ini.valueExists(s, QStringLiteral("Left"))) {
             QPoint at(ini.readInteger(s, QStringLiteral("Left"), m_form->x()),
                       ini.readInteger(s, QStringLiteral("Top"), m_form->y()));

@@ -46,6 +46,8 @@ public:
     void RestoreFormPlacement();
     void SaveFormPlacement();
     bool IsRestored() const { return m_restored; }
+    // The restore found the user's size of the window.
+    bool IsSizeRestored() const { return m_sizeRestored; }
 
 private:
     void restoreGrid(IniFile& ini, QTableView* grid, const ColumnKey& key);
@@ -68,6 +70,7 @@ private:
     bool m_checkedSuffix = false;
     bool m_placement = true;
     bool m_restored = false;
+    bool m_sizeRestored = false;
 };
 
 } // namespace vc

@@ -1,4 +1,5 @@
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/connection/MainConnection.h"
 #include "core/db/DataSet.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -218,6 +220,7 @@ void TTableListForm::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(m_codeFrom), static_cast<QWidget*>(m_codeTo),
                        static_cast<QWidget*>(m_nameEdit)})
         w->installEventFilter(this);
+    m_pause = new TTypingPause(this, [this] { guarded([this] { ApplyFilter(); }); });
     connect(m_codeFrom, &QSpinBox::valueChanged, this, [this] { filterControlChanged(); });
     connect(m_codeTo, &QSpinBox::valueChanged, this, [this] { filterControlChanged(); });
     connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { filterControlChanged(); });
@@ -254,6 +257,14 @@ QAction* TTableListForm::makeAction(const QString& name, const QString& caption,
 }
 
 void TTableListForm::buildActions() {
+    m_refusedNew = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    m_refusedCopy = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    for (QShortcut* sc : {m_refusedNew, m_refusedCopy}) {
+        sc->setContext(Qt::WindowShortcut);
+        sc->setEnabled(false);
+    }
+    connect(m_refusedNew, &QShortcut::activated, this, [this] { guarded([this] { NewRecord(); }); });
+    connect(m_refusedCopy, &QShortcut::activated, this, [this] { guarded([this] { CopyRecord(); }); });
     QAction* select = makeAction(QStringLiteral("SelectZ"), tr("Вибрати"), {}, QStringLiteral("bt_select"), nullptr);
     connect(select, &QAction::triggered, this, [this] { guarded([this] { SelectRecord(); }); });
     select->setVisible(false);
@@ -349,6 +360,10 @@ bool TTableListForm::HasAddRight(bool forCopy) const {
 void TTableListForm::applyAccessToActions() {
     Action(QStringLiteral("NewZ"))->setEnabled(HasAddRight(false));
     Action(QStringLiteral("CopyZ"))->setEnabled(HasAddRight(true));
+    // Without the right the keys still answer: the command says why nothing happens.
+    for (const auto& [name, shortcut] : {std::pair{QStringLiteral("NewZ"), m_refusedNew},
+                                         std::pair{QStringLiteral("CopyZ"), m_refusedCopy}})
+        shortcut->setEnabled(!Action(name)->isEnabled());
 }
 
 // --- showing
@@ -519,8 +534,10 @@ bool TTableListForm::eventFilter(QObject* watched, QEvent* e) {
         }
         if (enter && (watched == m_codeFrom || watched == m_codeTo || watched == m_nameEdit)) {
             focusNextChild();
-            if (m_auto->isChecked())
+            if (m_auto->isChecked()) {
+                m_pause->Cancel();
                 guarded([this] { ApplyFilter(); });
+            }
             return true;
         }
     }
@@ -529,12 +546,13 @@ bool TTableListForm::eventFilter(QObject* watched, QEvent* e) {
 
 void TTableListForm::filterControlChanged() {
     if (m_armed && m_auto->isChecked())
-        guarded([this] { ApplyFilter(); });
+        m_pause->Restart();
 }
 
 // --- the commands
 
 void TTableListForm::ApplyFilter() {
+    m_pause->Cancel();
     const TDictionaryFilter filter{m_def.baseSql, m_def.rangeFormat, m_def.nameFormat};
     ApplyDictionaryFilter(*m_ds, filter, m_def.orderField(), m_codeFrom->value(), m_codeTo->value(),
                           m_nameEdit->text());

@@ -24,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QSpinBox;
+class QShortcut;
 class QSplitter;
 class QTableView;
 class QToolBar;
@@ -38,6 +39,7 @@ class DataSetModel;
 namespace vc {
 
 class TMultiSelectModel;
+class TTypingPause;
 class TTableEditForm;
 
 // What a picker gives back.
@@ -95,6 +97,8 @@ public:
     QSpinBox* CodeToEdit() const { return m_codeTo; }
     QLineEdit* NameEdit() const { return m_nameEdit; }
     QCheckBox* AutoBox() const { return m_auto; }
+    // Automatic filtering waits for a pause in typing.
+    TTypingPause* FilterPause() const { return m_pause; }
 
     // The caller protocols.
     // Browse: shows the list modally.
@@ -166,6 +170,9 @@ private:
     QToolButton* m_filterButton = nullptr;
     QToolButton* m_cancelFilterButton = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr;
+    QShortcut* m_refusedNew = nullptr;  // F7 and F5 while New and Copy are disabled by the rights
+    QShortcut* m_refusedCopy = nullptr;
     bool m_armed = false;   // the "авто" box filters (set at the end of showing)
     bool m_shown = false;
     bool m_reshow = false;  // hidden by the program: the next showing prepares the list again

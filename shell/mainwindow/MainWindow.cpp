@@ -29,6 +29,12 @@
 namespace vc {
 
 namespace {
+// The untranslated caption of a menu action, kept to translate it again.
+const char* const kCaptionProperty = "vcMenuCaption";
+} // namespace
+
+
+namespace {
 TFMain* g_mainForm = nullptr;
 TFMain::FirstActivationHandler& firstActivationHandler()
 {
@@ -133,6 +139,18 @@ void TFMain::SetFirstActivationHandler(FirstActivationHandler handler)
 
 QString TFMain::HomePageUrl() { return QStringLiteral("https://vellumcare.org.ua"); }
 
+void TFMain::changeEvent(QEvent* e)
+{
+    TFParent::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    for (QAction* a : findChildren<QAction*>()) {
+        const QVariant caption = a->property(kCaptionProperty);
+        if (caption.isValid())
+            a->setText(MenuCaption(caption.toString()));
+    }
+}
+
 void TFMain::buildBar(QMenuBar* bar, const std::vector<TMenuEntry>& entries)
 {
     addEntries(bar, entries);
@@ -148,9 +166,10 @@ void TFMain::addEntries(QWidget* menu, const std::vector<TMenuEntry>& entries)
             continue;
         }
         if (e.family == TCommandFamily::Submenu) {
-            auto* sub = new QMenu(e.caption, menu);
+            auto* sub = new QMenu(MenuCaption(e.caption), menu);
             sub->setObjectName(e.action);
             QAction* a = sub->menuAction();
+            a->setProperty(kCaptionProperty, e.caption);
             a->setObjectName(e.action);
             a->setVisible(!e.hidden);
             if (!e.action.isEmpty())
@@ -165,7 +184,8 @@ void TFMain::addEntries(QWidget* menu, const std::vector<TMenuEntry>& entries)
 
 QAction* TFMain::makeAction(const TMenuEntry& entry, QObject* owner)
 {
-    auto* a = new QAction(entry.caption, owner);
+    auto* a = new QAction(MenuCaption(entry.caption), owner);
+    a->setProperty(kCaptionProperty, entry.caption);
     a->setObjectName(entry.action);
     a->setVisible(!entry.hidden);
     const QString name = entry.action;

@@ -75,6 +75,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A new interface language retranslates the menus.
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildBar(QMenuBar* bar, const std::vector<TMenuEntry>& entries);

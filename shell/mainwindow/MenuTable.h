@@ -53,4 +53,7 @@ QString CommandNameOf(const QString& action);
 // Every entry of a table and of its submenus, depth first.
 std::vector<const TMenuEntry*> FlattenMenu(const std::vector<TMenuEntry>& entries);
 
+// A caption of the menu table in the interface language.
+QString MenuCaption(const QString& caption);
+
 } // namespace vc

@@ -1,4 +1,5 @@
 #include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/TypingPause.h"
 
 #include "core/connection/MainConnection.h"
 #include "core/db/DataSet.h"
@@ -10,6 +11,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,7 +70,7 @@ SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondit
 
 TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     setObjectName(u"TWorkerSelectForm"_s);
-    setWindowTitle(u"Вибір працівника"_s);
+    setWindowTitle(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибір працівника"));
     setMinimumSize(1000, 652);
     ++m_suspended;
 
@@ -79,21 +82,21 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QToolBar(this);
     layout->addWidget(toolbar);
-    auto* selectAction = toolbar->addAction(u"Вибрати"_s);
+    auto* selectAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибрати"));
     selectAction->setObjectName(u"SelectAction"_s);
     connect(selectAction, &QAction::triggered, this, [this] { SelectCurrent(); });
-    auto* editAction = toolbar->addAction(u"Особова картка"_s);
+    auto* editAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Особова картка"));
     editAction->setObjectName(u"EditWorkerAction"_s);
     editAction->setEnabled(false); // the personnel card is opened by the personnel register
-    auto* filterAction = toolbar->addAction(u"Фильтр"_s);
+    auto* filterAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Фильтр"));
     filterAction->setObjectName(u"FilterAction"_s);
     filterAction->setShortcut(Qt::Key_F12);
     connect(filterAction, &QAction::triggered, this, &TWorkerSelectForm::ApplyFilter);
-    auto* clearAction = toolbar->addAction(u"Скасувати фильтр"_s);
+    auto* clearAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Скасувати фильтр"));
     clearAction->setObjectName(u"ClearFilterAction"_s);
     clearAction->setShortcut(Qt::Key_F9);
     connect(clearAction, &QAction::triggered, this, &TWorkerSelectForm::ClearFilter);
-    auto* widthAction = toolbar->addAction(u"Автопідбір ширини колонок"_s);
+    auto* widthAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Автопідбір ширини колонок"));
     widthAction->setObjectName(u"ColsWidth"_s);
 
     m_grid = new QTableView(this);
@@ -106,16 +109,16 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     m_grid->verticalHeader()->hide();
     m_model = new db::DataSetModel(m_workers.get(), this);
     m_model->setReadOnly(true);
-    m_model->setColumns({{u"TAB_NOM"_s, u"Таб. №"_s},
-                         {u"PRIZVISCHE"_s, u"Прізвище"_s},
-                         {u"IMYA"_s, u"Ім'я"_s},
-                         {u"POBATKOVI"_s, u"Побатькові"_s},
-                         {u"SEX1"_s, u"Стать"_s},
-                         {u"NARODG_DATE"_s, u"Дата народж."_s, 0, u"dd.MM.yyyy"_s},
-                         {u"nazva"_s, u"Статус"_s},
-                         {u"NAZVA_POS_SHTAT"_s, u"Посада в штат. роз."_s},
-                         {u"NAZVA_PODR"_s, u"Підрозділ"_s},
-                         {u"med_nazva"_s, u"Тип мед. персоналу"_s}});
+    m_model->setColumns({{u"TAB_NOM"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Таб. №")},
+                         {u"PRIZVISCHE"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Прізвище")},
+                         {u"IMYA"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Ім'я")},
+                         {u"POBATKOVI"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Побатькові")},
+                         {u"SEX1"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Стать")},
+                         {u"NARODG_DATE"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Дата народж."), 0, u"dd.MM.yyyy"_s},
+                         {u"nazva"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Статус")},
+                         {u"NAZVA_POS_SHTAT"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Посада в штат. роз.")},
+                         {u"NAZVA_PODR"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Підрозділ")},
+                         {u"med_nazva"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Тип мед. персоналу")}});
     m_grid->setModel(m_model);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { SelectCurrent(); });
@@ -148,7 +151,7 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     m_birthTo->setObjectName(u"BirthDateToEdit"_s);
     m_sexBox = new QComboBox(this);
     m_sexBox->setObjectName(u"SexBox"_s);
-    m_sexBox->addItems({QString(), u"чоловіча"_s, u"жіноча"_s});
+    m_sexBox->addItems({QString(), QCoreApplication::translate("vc::TWorkerSelectForm", "чоловіча"), QCoreApplication::translate("vc::TWorkerSelectForm", "жіноча")});
     m_subdivisionBox = new QComboBox(this);
     m_subdivisionBox->setObjectName(u"SubdivisionBox"_s);
     m_subdivisionBox->setEditable(true);
@@ -160,7 +163,7 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     auto* typeButton = new QToolButton(this);
     typeButton->setObjectName(u"TypeSelectButton"_s);
     typeButton->setText(u"..."_s);
-    typeButton->setToolTip(u"Вибрати (Ctrl+F1)"_s);
+    typeButton->setToolTip(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибрати (Ctrl+F1)"));
     m_statusBox = new QComboBox(this);
     m_statusBox->setObjectName(u"StatusBox"_s);
     m_statusBox->addItems({u"основні працівники"_s, u"зовнішні сумісники"_s, u"тимч. відсутні працівники"_s,
@@ -169,39 +172,46 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     auto* statusButton = new QToolButton(this);
     statusButton->setObjectName(u"StatusSelectButton"_s);
     statusButton->setText(u"..."_s);
-    statusButton->setToolTip(u"Вибрати (Ctrl+F1)"_s);
-    m_auto = new QCheckBox(u"авто"_s, this);
+    statusButton->setToolTip(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибрати (Ctrl+F1)"));
+    m_pause = new TTypingPause(this, [this] { ApplyFilter(); });
+    m_auto = new QCheckBox(QCoreApplication::translate("vc::TWorkerSelectForm", "авто"), this);
     m_auto->setObjectName(u"CheckBoxAuto"_s);
     m_auto->setChecked(true);
     auto* filterButton = new QToolButton(this);
     filterButton->setObjectName(u"FilterSetButton"_s);
-    filterButton->setToolTip(u"Фiльтр"_s);
-    filterButton->setText(u"Фільтр"_s);
+    filterButton->setToolTip(QCoreApplication::translate("vc::TWorkerSelectForm", "Фiльтр"));
+    filterButton->setText(QCoreApplication::translate("vc::TWorkerSelectForm", "Фільтр"));
     auto* clearButton = new QToolButton(this);
     clearButton->setObjectName(u"FilterClearButton"_s);
-    clearButton->setText(u"Скасувати"_s);
+    clearButton->setText(QCoreApplication::translate("vc::TWorkerSelectForm", "Скасувати"));
 
-    label(u"Табельний №"_s, 0, 0);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Табельний №"), 0, 0);
     panel->addWidget(m_tabNum, 0, 1);
-    label(u"Прізвище"_s, 0, 2);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Прізвище"), 0, 2);
     panel->addWidget(m_lastName, 0, 3);
-    label(u"Дата народження"_s, 0, 4);
-    label(u"з"_s, 0, 5);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Дата народження"), 0, 4);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "з"), 0, 5);
     panel->addWidget(m_birthFrom, 0, 6);
-    label(u"по"_s, 0, 7);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "по"), 0, 7);
     panel->addWidget(m_birthTo, 0, 8);
-    label(u"Стать"_s, 1, 0);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Стать"), 1, 0);
     panel->addWidget(m_sexBox, 1, 1);
-    label(u"Підрозділ"_s, 1, 2);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Підрозділ"), 1, 2);
     panel->addWidget(m_subdivisionBox, 1, 3);
-    label(u"Посада в шт. роз."_s, 1, 4);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Посада в шт. роз."), 1, 4);
     panel->addWidget(m_post, 1, 5, 1, 4);
-    label(u"Тип мед. персоналу"_s, 2, 0);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Тип мед. персоналу"), 2, 0);
     panel->addWidget(m_typeBox, 2, 1);
     panel->addWidget(typeButton, 2, 2);
-    label(u"Статус працівника"_s, 2, 3);
+    label(QCoreApplication::translate("vc::TWorkerSelectForm", "Статус працівника"), 2, 3);
     panel->addWidget(m_statusBox, 2, 4, 1, 3);
     panel->addWidget(statusButton, 2, 7);
+    // The dates keep room for a whole date at the window's smallest width; the text columns
+    // give way instead.
+    for (TDateEdit* d : {m_birthFrom, m_birthTo})
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 4 * d->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    panel->setColumnStretch(1, 1);
+    panel->setColumnStretch(3, 2);
     panel->addWidget(m_auto, 3, 0);
     panel->addWidget(filterButton, 3, 1);
     panel->addWidget(clearButton, 3, 2);
@@ -227,13 +237,14 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     m_filter.Add(m_typeBox, QString(), m_typeList);
     m_filter.Add(m_statusBox, QString(), kStatusList);
 
+    // Typing waits for a pause; a choice in a list or a date filters at once.
     for (QLineEdit* e : {m_tabNum, m_lastName, m_post})
-        connect(e, &QLineEdit::textChanged, this, &TWorkerSelectForm::controlChanged);
+        connect(e, &QLineEdit::textChanged, this, &TWorkerSelectForm::textChanged);
     for (TDateEdit* d : {m_birthFrom, m_birthTo})
         connect(d, &TDateEdit::dateChanged, this, &TWorkerSelectForm::controlChanged);
     for (QComboBox* b : {m_sexBox, m_typeBox, m_statusBox})
         connect(b, qOverload<int>(&QComboBox::currentIndexChanged), this, &TWorkerSelectForm::controlChanged);
-    connect(m_subdivisionBox, &QComboBox::currentTextChanged, this, &TWorkerSelectForm::controlChanged);
+    connect(m_subdivisionBox, &QComboBox::currentTextChanged, this, &TWorkerSelectForm::textChanged);
     connect(m_auto, &QCheckBox::toggled, this, &TWorkerSelectForm::ApplyFilter);
     connect(filterButton, &QToolButton::clicked, this, &TWorkerSelectForm::ApplyFilter);
     connect(clearButton, &QToolButton::clicked, this, &TWorkerSelectForm::ClearFilter);
@@ -314,7 +325,7 @@ void TWorkerSelectForm::showEvent(QShowEvent* e) {
         InstitutionSet = true;
     }
     fillBox(m_typeBox, u"select distinct nazva from dic_med_prac order by prioritet, dic_med_prac_id"_s, false);
-    m_typeBox->setItemText(0, u"всі"_s);
+    m_typeBox->setItemText(0, QCoreApplication::translate("vc::TWorkerSelectForm", "всі"));
     fillBox(m_subdivisionBox,
             u"select nazva from dic_podrazd where "_s + institutionWhere(QString()) + AccessCondition(QString())
                 + u" order by nazva"_s,
@@ -328,6 +339,8 @@ void TWorkerSelectForm::showEvent(QShowEvent* e) {
         dialog.SetSet(62);
         ApplyStatusChoice(dialog.StatusText(), dialog.Condition());
     }
+    // The columns as wide as their titles and contents on first showing.
+    m_grid->resizeColumnsToContents();
     m_grid->setFocus();
     const int row = m_workers->currentRow();
     if (row >= 0)
@@ -337,10 +350,17 @@ void TWorkerSelectForm::showEvent(QShowEvent* e) {
 void TWorkerSelectForm::controlChanged() {
     if (m_suspended || !m_auto->isChecked())
         return;
-    m_filter.SetFilter(*m_workers);
+    ApplyFilter();
+}
+
+void TWorkerSelectForm::textChanged() {
+    if (m_suspended || !m_auto->isChecked())
+        return;
+    m_pause->Restart();
 }
 
 void TWorkerSelectForm::ApplyFilter() {
+    m_pause->Cancel();
     if (m_suspended)
         return;
     m_filter.SetFilter(*m_workers);

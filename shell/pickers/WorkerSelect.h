@@ -16,6 +16,7 @@ class QToolButton;
 class QAction;
 
 namespace vc {
+class TTypingPause;
 
 namespace db {
 class DataSet;
@@ -78,6 +79,7 @@ protected:
 
 private:
     void controlChanged();
+    void textChanged();
     void statusButton();
     void typeButton();
     QString institutionWhere(const QString& prefix) const;
@@ -102,6 +104,7 @@ private:
     QComboBox* m_typeBox = nullptr;
     QComboBox* m_statusBox = nullptr;
     QCheckBox* m_auto = nullptr;
+    TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
 };
 
 } // namespace vc

@@ -18,6 +18,7 @@
 #include "core/state/RegisterState.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,45 +52,47 @@ namespace {
 
 using S = TIniSetting;
 
-const QStringList kYesNo = {u"так"_s, u"ні"_s};
+QStringList yesNo() {
+    return {QCoreApplication::translate("vc::TPrgTuning", "так"), QCoreApplication::translate("vc::TPrgTuning", "ні")};
+}
 const QString kTuning = u"TPrgTuning"_s;
 const QString kNakaz = u"Nakaz"_s;
 
 struct GeneralRow {
     const char16_t* name;
-    const char16_t* caption;
+    const char* caption; // translated where shown
     int initial; // position; -1 for the lists with their own items
     S setting;
 };
 
 const GeneralRow kGeneral[] = {
-    {u"KADR_START", u"Активізація реєстру кадрів при старті програми", 1, S::isRegKadrStartup},
-    {u"MISTO_SELO", u"Додавати \"м.\", \"с.\" в назву населеного пункту", 0, S::isAddMistoSelo},
-    {u"PER_TERMIN_DO", u"Розраховувати \"Термін до\" в закладці \"атестація\" під час перевірки", 0, S::isCalculateAttestTerm},
-    {u"VER_IDENTNUM", u"Перевіряти відповідність ідентифікаційного коду даті народження", 0, S::isVerifyIdentNumber},
-    {u"AutoFilterFreeStavka", u"Фільтр у штатному розписі по вільним ставкам при вході з посад", 0, S::isShtatFilterOnFreeRates},
-    {u"AutoFilterMedPrac", u"Фільтр у штатному розписі по типу мед.персон. при вході з посад", 0, S::isShtatFilterOnTipMedPrac},
-    {u"cbFreeJoinRate", u"Зняти обмеження при наданні сумісництва", 0, S::isFreeJoinRate},
-    {u"VacationByPost", u"Надання відпустки за окремими посадами", 0, S::isVacationByPost},
-    {u"PrintGrouping", u"Друкувати назви рівнів групування (обл., група, тер., заклад)", 0, S::isPrintGrouping},
-    {u"DentalInstruction", u"Форма 20 т. 1100: розрахунок 47, 48 і 93 рядків по інструкції", 0, S::isDentalInstruction},
-    {u"ConsiderManualConfiguration", u"Враховувати ручну настройку при формуванні 17-их форм", 1, S::isConsiderManualConfiguration},
-    {u"ConsiderEducationSpecInF17T1001", u"Враховувати кваліфікацію по диплому при розрахунку форми 17 т.1001", 0, S::isConsiderEducationSpecInF17T1001},
-    {u"ZVIT_ATTEST", u"При розрахунку атестації та кваліфікації для середніх\nмед.працівників враховувати спеціальність основної посади ", 0, S::isGetSpecForAttest},
-    {u"RORDER", u"Порядок сортування реєстру", -1, S::isGetUstanSort},
-    {u"UstanRateVerify", u"Проводити перевірку кількості ставок", 1, S::isUstanRateVerify},
-    {u"isXP", u"Стиль меню", -1, S::isMenuXPStyle},
-    {u"isText", u"Підписи на кнопках на панелі інструментів", 0, S::isTextOnToolBar},
-    {u"isNewText", u"Нові підписи на кнопках на панелі інструментів", 0, S::isNewTextOnToolBar},
-    {u"ZEBRA", u"Черезрядкове розфарбування таблиць", -1, S::isGridColor},
-    {u"GBAK_BU", u"Проводити корегування бази перед еталонуванням довідників", 0, S::isAdjustmentBeforeEtalon},
-    {u"GBAK_AU", u"Проводити корегування бази після оновлення", 0, S::isAdjustmentAfterUpdate},
-    {u"EtalonQueryBox", u"Запит приведення до еталонних довідників після оновлення", 1, S::isEtalonQueryBoxAfterUpdate},
-    {u"GBack_AImport", u"Проводити корегування бази даних після імпорту", 0, S::isAdjustmentAfterImport},
-    {u"NAKAZ_EDIT", u"Дозволити редагування записів внесених наказом", 1, S::isCanEditNakazRecords},
-    {u"SHW_COUNT_TRG", u"Показувати при старті програми порушення в структурі бази даних", 0, S::isStartShowBaseDiscrepancy},
-    {u"bVerifyPhone", u"Перевіряти телефонний номер при заповненні карток та мед.закладів", 1, S::isVerifyPhone},
-    {u"AppMessages", u"При старті програми відображати повідомлення", 1, S::isAppMessages},
+    {u"KADR_START", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Активізація реєстру кадрів при старті програми"), 1, S::isRegKadrStartup},
+    {u"MISTO_SELO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Додавати \"м.\", \"с.\" в назву населеного пункту"), 0, S::isAddMistoSelo},
+    {u"PER_TERMIN_DO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Розраховувати \"Термін до\" в закладці \"атестація\" під час перевірки"), 0, S::isCalculateAttestTerm},
+    {u"VER_IDENTNUM", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти відповідність ідентифікаційного коду даті народження"), 0, S::isVerifyIdentNumber},
+    {u"AutoFilterFreeStavka", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по вільним ставкам при вході з посад"), 0, S::isShtatFilterOnFreeRates},
+    {u"AutoFilterMedPrac", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по типу мед.персон. при вході з посад"), 0, S::isShtatFilterOnTipMedPrac},
+    {u"cbFreeJoinRate", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Зняти обмеження при наданні сумісництва"), 0, S::isFreeJoinRate},
+    {u"VacationByPost", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Надання відпустки за окремими посадами"), 0, S::isVacationByPost},
+    {u"PrintGrouping", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Друкувати назви рівнів групування (обл., група, тер., заклад)"), 0, S::isPrintGrouping},
+    {u"DentalInstruction", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Форма 20 т. 1100: розрахунок 47, 48 і 93 рядків по інструкції"), 0, S::isDentalInstruction},
+    {u"ConsiderManualConfiguration", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати ручну настройку при формуванні 17-их форм"), 1, S::isConsiderManualConfiguration},
+    {u"ConsiderEducationSpecInF17T1001", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати кваліфікацію по диплому при розрахунку форми 17 т.1001"), 0, S::isConsiderEducationSpecInF17T1001},
+    {u"ZVIT_ATTEST", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При розрахунку атестації та кваліфікації для середніх\nмед.працівників враховувати спеціальність основної посади "), 0, S::isGetSpecForAttest},
+    {u"RORDER", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Порядок сортування реєстру"), -1, S::isGetUstanSort},
+    {u"UstanRateVerify", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити перевірку кількості ставок"), 1, S::isUstanRateVerify},
+    {u"isXP", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Стиль меню"), -1, S::isMenuXPStyle},
+    {u"isText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Підписи на кнопках на панелі інструментів"), 0, S::isTextOnToolBar},
+    {u"isNewText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Нові підписи на кнопках на панелі інструментів"), 0, S::isNewTextOnToolBar},
+    {u"ZEBRA", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Черезрядкове розфарбування таблиць"), -1, S::isGridColor},
+    {u"GBAK_BU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази перед еталонуванням довідників"), 0, S::isAdjustmentBeforeEtalon},
+    {u"GBAK_AU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази після оновлення"), 0, S::isAdjustmentAfterUpdate},
+    {u"EtalonQueryBox", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Запит приведення до еталонних довідників після оновлення"), 1, S::isEtalonQueryBoxAfterUpdate},
+    {u"GBack_AImport", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази даних після імпорту"), 0, S::isAdjustmentAfterImport},
+    {u"NAKAZ_EDIT", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Дозволити редагування записів внесених наказом"), 1, S::isCanEditNakazRecords},
+    {u"SHW_COUNT_TRG", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Показувати при старті програми порушення в структурі бази даних"), 0, S::isStartShowBaseDiscrepancy},
+    {u"bVerifyPhone", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти телефонний номер при заповненні карток та мед.закладів"), 1, S::isVerifyPhone},
+    {u"AppMessages", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При старті програми відображати повідомлення"), 1, S::isAppMessages},
 };
 
 // Checked in this order; the driver bonuses are percents like the others.
@@ -100,28 +103,28 @@ const char16_t* const kPercentFields[] = {u"eSeniorityBonus3",        u"eSeniori
 // Amounts: a number, without the upper bound.
 const char16_t* const kAmountFields[] = {u"eMinDoctorSalary", u"eMinMidleSalary"};
 
-const std::pair<const char16_t*, const char16_t*> kTabs[] = {
-    {u"REG_RODYNA", u"Склад сім'ї"},
-    {u"REG_KADR_KATEG", u"Категорії, пенсії"},
-    {u"REG_KADR_OPL", u"Оплата праці"},
-    {u"REG_KADR_VIDP", u"Відпустки"},
-    {u"REG_KADR_NEPRAC", u"Відсутність"},
-    {u"REG_KADR_GOL", u"Головний спеціаліст"},
-    {u"REG_KADR_DERG", u"Держслужба"},
-    {u"REG_KADR_VIYSK", u"Військовий облік"},
-    {u"REG_KADR_LICENS", u"Ліцензія"},
-    {u"REG_KADR_NAGOROD", u"Нагороди, відзнаки"},
-    {u"REG_KADR_VCHEN", u"Науковий ступінь, вчене звання"},
-    {u"REG_KADR_VIBIR", u"Вибірні органи"},
-    {u"REG_KADR_MOVA", u"Іноземні мови"},
-    {u"REG_KADR_PRIZV", u"Зміна прізвища"},
-    {u"REG_IMAGES", u"Прикріплені файли"},
+const std::pair<const char16_t*, const char*> kTabs[] = {
+    {u"REG_RODYNA", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Склад сім'ї")},
+    {u"REG_KADR_KATEG", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Категорії, пенсії")},
+    {u"REG_KADR_OPL", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Оплата праці")},
+    {u"REG_KADR_VIDP", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Відпустки")},
+    {u"REG_KADR_NEPRAC", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Відсутність")},
+    {u"REG_KADR_GOL", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Головний спеціаліст")},
+    {u"REG_KADR_DERG", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Держслужба")},
+    {u"REG_KADR_VIYSK", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Військовий облік")},
+    {u"REG_KADR_LICENS", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Ліцензія")},
+    {u"REG_KADR_NAGOROD", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Нагороди, відзнаки")},
+    {u"REG_KADR_VCHEN", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Науковий ступінь, вчене звання")},
+    {u"REG_KADR_VIBIR", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Вибірні органи")},
+    {u"REG_KADR_MOVA", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Іноземні мови")},
+    {u"REG_KADR_PRIZV", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Зміна прізвища")},
+    {u"REG_IMAGES", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Прикріплені файли")},
 };
 
 TPrgTuning::CodeAsker& codeAsker() {
     static TPrgTuning::CodeAsker asker = [](QString* code) {
         bool ok = false;
-        *code = QInputDialog::getText(QApplication::activeWindow(), u"Пароль!"_s, u"Будь ласка, введіть пароль"_s,
+        *code = QInputDialog::getText(QApplication::activeWindow(), QCoreApplication::translate("vc::TPrgTuning", "Пароль!"), QCoreApplication::translate("vc::TPrgTuning", "Будь ласка, введіть пароль"),
                                       QLineEdit::Password, QString(), &ok);
         return ok;
     };
@@ -175,7 +178,7 @@ TPrgTuning::CodeAsker TPrgTuning::SetCodeAsker(CodeAsker asker) {
 
 TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
     setObjectName(u"TPrgTuning"_s);
-    setWindowTitle(u"Налаштування програми"_s);
+    setWindowTitle(QCoreApplication::translate("vc::TPrgTuning", "Налаштування програми"));
     resize(760, 640);
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
@@ -189,12 +192,12 @@ TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
     buildTemplates();
 
     auto* buttons = new QHBoxLayout;
-    m_defaults = new QPushButton(u"Значення за замовчуванням"_s, this);
+    m_defaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), this);
     m_defaults->setObjectName(u"btDefaultValues"_s);
-    m_ok = new QPushButton(u"Зберегти"_s, this);
+    m_ok = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Зберегти"), this);
     m_ok->setObjectName(u"bOk"_s);
     m_ok->setToolTip(u"F2"_s);
-    m_cancel = new QPushButton(u"Скасувати"_s, this);
+    m_cancel = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Скасувати"), this);
     m_cancel->setObjectName(u"bCancel"_s);
     m_cancel->setToolTip(u"Esc"_s);
     for (QPushButton* b : {m_defaults, m_ok, m_cancel})
@@ -239,7 +242,7 @@ void TPrgTuning::openTariffs() {
     m_tariffs->setCachedUpdates(true);
     m_tariffs->open();
     auto* model = new TariffModel(m_tariffs.get(), m_tariffGrid);
-    model->setColumns({{u"DIC_TARIF_ID"_s, u"Тарифний розряд"_s}, {u"KOEF"_s, u"Тарифний коефіцієнт"_s}});
+    model->setColumns({{u"DIC_TARIF_ID"_s, QCoreApplication::translate("vc::TPrgTuning", "Тарифний розряд")}, {u"KOEF"_s, QCoreApplication::translate("vc::TPrgTuning", "Тарифний коефіцієнт")}});
     QAbstractItemModel* old = m_tariffGrid->model();
     m_tariffGrid->setModel(model);
     delete old;
@@ -362,20 +365,29 @@ void TPrgTuning::setRadioIndex(const QString& name, int index) {
 void TPrgTuning::buildGeneral() {
     auto* page = new QWidget;
     page->setObjectName(u"TabSheet4"_s);
-    auto* form = new QFormLayout(page);
+    // Two columns, so that the page shows whole on a 1366x768 screen.
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QFormLayout;
+    auto* right = new QFormLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(2 * columns->spacing());
+    columns->addLayout(right, 1);
+    int row = 0;
+    const int half = int((std::size(kGeneral) + 1) / 2);
     for (const GeneralRow& r : kGeneral) {
+        QFormLayout* form = row++ < half ? left : right;
         const QString name = QString::fromUtf16(r.name);
-        QStringList items = kYesNo;
+        QStringList items = yesNo();
         int initial = r.initial;
         if (name == u"RORDER"_s)
-            items = {u"за кодом закладу"_s, u"за кодом \"типу закладу (повний)\""_s, u"за повною назвою закладу"_s};
+            items = {QCoreApplication::translate("vc::TPrgTuning", "за кодом закладу"), QCoreApplication::translate("vc::TPrgTuning", "за кодом \"типу закладу (повний)\""), QCoreApplication::translate("vc::TPrgTuning", "за повною назвою закладу")};
         else if (name == u"isXP"_s)
-            items = {u"Windows XP"_s, u"класичний"_s};
+            items = {u"Windows XP"_s, QCoreApplication::translate("vc::TPrgTuning", "класичний")};
         else if (name == u"ZEBRA"_s)
-            items = {u"ні"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
+            items = {QCoreApplication::translate("vc::TPrgTuning", "ні"), u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s};
         if (initial < 0)
             initial = name == u"ZEBRA"_s ? 7 : 0;
-        QComboBox* box = addList(page, form, name, QString::fromUtf16(r.caption), items, initial);
+        QComboBox* box = addList(page, form, name, QCoreApplication::translate("vc::TPrgTuning", r.caption), items, initial);
         if (name == u"ZEBRA"_s)
             for (int i = 1; i <= 8; ++i) {
                 QPixmap sample(16, 16);
@@ -384,45 +396,45 @@ void TPrgTuning::buildGeneral() {
             }
         if (name == u"ZVIT_ATTEST"_s)
             connect(box, qOverload<int>(&QComboBox::activated), this, [] {
-                ShowInfo(u"При зміненні цього параметру, необхідно зробити перевірку реєстру кадрів."_s);
+                ShowInfo(QCoreApplication::translate("vc::TPrgTuning", "При зміненні цього параметру, необхідно зробити перевірку реєстру кадрів."));
             });
     }
-    m_pages->addTab(scrollPage(page), u"Загальні"_s);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Загальні"));
 }
 
 void TPrgTuning::buildSystem() {
     auto* page = new QWidget;
     page->setObjectName(u"TabSheet2"_s);
     auto* form = new QFormLayout(page);
-    QComboBox* language = addList(page, form, u"cbLanguage"_s, u"Мова інтерфейсу"_s, {u"Українська"_s, u"Русский"_s}, 0);
+    QComboBox* language = addList(page, form, u"cbLanguage"_s, QCoreApplication::translate("vc::TPrgTuning", "Мова інтерфейсу"), {QCoreApplication::translate("vc::TPrgTuning", "Українська"), QCoreApplication::translate("vc::TPrgTuning", "Русский")}, 0);
     connect(language, qOverload<int>(&QComboBox::activated), this, [this] {
         if (!m_loading)
             ShowInfo(QCoreApplication::translate("PrgTuning", "Зміни набудуть чинності лише після перезапуску програми"));
     });
     m_date = new TDateEdit(page);
     m_date->setObjectName(u"DBDateEdit1"_s);
-    form->addRow(u"Системна дата"_s, m_date);
-    addList(page, form, u"CBPrintApplication"_s, u"Офісний пакет для друку звітів"_s, {u"MS Office"_s, u"OpenOffice.org"_s}, 0);
-    QLineEdit* docPath = addEdit(page, form, u"DOC_PATH"_s, u"Папка розміщ. нормат. бази"_s, 0);
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Системна дата"), m_date);
+    addList(page, form, u"CBPrintApplication"_s, QCoreApplication::translate("vc::TPrgTuning", "Офісний пакет для друку звітів"), {u"MS Office"_s, u"OpenOffice.org"_s}, 0);
+    QLineEdit* docPath = addEdit(page, form, u"DOC_PATH"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка розміщ. нормат. бази"), 0);
     auto* docButton = new QPushButton(u"..."_s, page);
     docButton->setObjectName(u"SpeedButton13"_s);
-    docButton->setToolTip(u"Вибрати (Ctrl+F1)"_s);
+    docButton->setToolTip(QCoreApplication::translate("vc::TPrgTuning", "Вибрати (Ctrl+F1)"));
     form->addRow(QString(), docButton);
     connect(docButton, &QPushButton::clicked, this, [this, docPath] {
-        const QString dir = QFileDialog::getExistingDirectory(this, u"Шлях доступу до нормативної бази"_s, workFolder());
+        const QString dir = QFileDialog::getExistingDirectory(this, QCoreApplication::translate("vc::TPrgTuning", "Шлях доступу до нормативної бази"), workFolder());
         if (!dir.isEmpty())
             docPath->setText(QDir::toNativeSeparators(dir) + QDir::separator());
     });
-    QLineEdit* period = addEdit(page, form, u"GBAK_PERIOD"_s, u"Період. корегування БД (днів)"_s, 5);
+    QLineEdit* period = addEdit(page, form, u"GBAK_PERIOD"_s, QCoreApplication::translate("vc::TPrgTuning", "Період. корегування БД (днів)"), 5);
     period->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), period));
-    addEdit(page, form, u"DBEdit7"_s, u"Останнє корегування"_s, 0, false)->setReadOnly(true);
-    addEdit(page, form, u"DBEdit8"_s, u"Версія бази даних"_s, 0, false)->setReadOnly(true);
-    addEdit(page, form, u"DBEdit10"_s, u"Організація власник СУБД"_s, 1000, false);
-    addEdit(page, form, u"DBEdit9"_s, u"П.І.Б. відповідальної особи"_s, 1000, false);
-    addEdit(page, form, u"DBEdit11"_s, u"Коментар"_s, 1000, false);
+    addEdit(page, form, u"DBEdit7"_s, QCoreApplication::translate("vc::TPrgTuning", "Останнє корегування"), 0, false)->setReadOnly(true);
+    addEdit(page, form, u"DBEdit8"_s, QCoreApplication::translate("vc::TPrgTuning", "Версія бази даних"), 0, false)->setReadOnly(true);
+    addEdit(page, form, u"DBEdit10"_s, QCoreApplication::translate("vc::TPrgTuning", "Організація власник СУБД"), 1000, false);
+    addEdit(page, form, u"DBEdit9"_s, QCoreApplication::translate("vc::TPrgTuning", "П.І.Б. відповідальної особи"), 1000, false);
+    addEdit(page, form, u"DBEdit11"_s, QCoreApplication::translate("vc::TPrgTuning", "Коментар"), 1000, false);
 
-    QCheckBox* remote = addCheck(page, form, u"cbEnableWorkastation"_s, u"Увімкнути режим віддаленого підрозділу"_s);
-    QLineEdit* wsId = addEdit(page, form, u"eWorkstationId"_s, u"Номер робочого місця"_s, 3);
+    QCheckBox* remote = addCheck(page, form, u"cbEnableWorkastation"_s, QCoreApplication::translate("vc::TPrgTuning", "Увімкнути режим віддаленого підрозділу"));
+    QLineEdit* wsId = addEdit(page, form, u"eWorkstationId"_s, QCoreApplication::translate("vc::TPrgTuning", "Номер робочого місця"), 3);
     wsId->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), wsId));
     connect(remote, &QCheckBox::toggled, this, [this, remote](bool on) {
         onProtectedToggled(remote, settingsui::ProtectedSwitch::RemoteDepartment);
@@ -430,7 +442,7 @@ void TPrgTuning::buildSystem() {
         Q_UNUSED(on);
     });
 
-    addEdit(page, form, u"pa_obl"_s, u"Код обл., установи (префікс)"_s, 0, false)->setEnabled(false);
+    addEdit(page, form, u"pa_obl"_s, QCoreApplication::translate("vc::TPrgTuning", "Код обл., установи (префікс)"), 0, false)->setEnabled(false);
     addEdit(page, form, u"pa_nom_u"_s, QString(), 0, false)->setEnabled(false);
 
     auto addFolder = [&](const QString& name, const QString& caption, const QString& chooseName,
@@ -439,9 +451,9 @@ void TPrgTuning::buildSystem() {
         edit->setReadOnly(true);
         full = new QLabel(page);
         form->addRow(QString(), full);
-        auto* choose = new QPushButton(u"Вибрати (Ctrl+F1)"_s, page);
+        auto* choose = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Вибрати (Ctrl+F1)"), page);
         choose->setObjectName(chooseName);
-        auto* reset = new QPushButton(u"Скинути"_s, page);
+        auto* reset = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Скинути"), page);
         reset->setObjectName(resetName);
         auto* row = new QHBoxLayout;
         row->addWidget(choose);
@@ -454,71 +466,71 @@ void TPrgTuning::buildSystem() {
             resolveFolder(edit, label);
         });
     };
-    addFolder(u"eArcDirNew"_s, u"Папка розміщення резервних копій та файлів оновлення"_s, u"sbArcDir"_s,
-              u"sbArcDirReset"_s, u"Папка для резервних копій"_s, m_arcFull);
-    addFolder(u"eExportDirNew"_s, u"Папка розміщення файлів експорту"_s, u"sbExportDir"_s, u"sbExportDirReset"_s,
-              u"Папка для файлів експорту"_s, m_exportFull);
-    addList(page, form, u"bArcWithPassword"_s, u"Використовувати пароль при створенні архіву"_s, kYesNo, 1);
+    addFolder(u"eArcDirNew"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка розміщення резервних копій та файлів оновлення"), u"sbArcDir"_s,
+              u"sbArcDirReset"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка для резервних копій"), m_arcFull);
+    addFolder(u"eExportDirNew"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка розміщення файлів експорту"), u"sbExportDir"_s, u"sbExportDirReset"_s,
+              QCoreApplication::translate("vc::TPrgTuning", "Папка для файлів експорту"), m_exportFull);
+    addList(page, form, u"bArcWithPassword"_s, QCoreApplication::translate("vc::TPrgTuning", "Використовувати пароль при створенні архіву"), yesNo(), 1);
 
-    form->addRow(new QLabel(u"Дозволити введення та редагування в довідниках:"_s, page));
-    QCheckBox* kod = addCheck(page, form, u"Kod10000"_s, u"Записів з системними кодами (менше 10000) "_s, false);
-    QCheckBox* obl = addCheck(page, form, u"CBOblCode"_s, u"Записів з додатковими кодами (з префіксами)"_s, false);
-    form->addRow(new QLabel(u"(в довідниках группа та територія - всіх записів)"_s, page));
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Дозволити введення та редагування в довідниках:"), page));
+    QCheckBox* kod = addCheck(page, form, u"Kod10000"_s, QCoreApplication::translate("vc::TPrgTuning", "Записів з системними кодами (менше 10000) "), false);
+    QCheckBox* obl = addCheck(page, form, u"CBOblCode"_s, QCoreApplication::translate("vc::TPrgTuning", "Записів з додатковими кодами (з префіксами)"), false);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "(в довідниках группа та територія - всіх записів)"), page));
     connect(kod, &QCheckBox::toggled, this, [this, kod] { onProtectedToggled(kod, settingsui::ProtectedSwitch::SystemCodes); });
     connect(obl, &QCheckBox::toggled, this, [this, obl] { onProtectedToggled(obl, settingsui::ProtectedSwitch::PrefixedCodes); });
 
-    QCheckBox* regLog = addCheck(page, form, u"cbRegLogMaxCount"_s, u"Зберігати лог усіх операцій з реєстром"_s, false);
-    QLineEdit* maxCount = addEdit(page, form, u"dbeRegLogMaxCount"_s, u"Максимальна кількість записів у лозі"_s, 9, false);
+    QCheckBox* regLog = addCheck(page, form, u"cbRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Зберігати лог усіх операцій з реєстром"), false);
+    QLineEdit* maxCount = addEdit(page, form, u"dbeRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Максимальна кількість записів у лозі"), 9, false);
     maxCount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), maxCount));
     connect(regLog, &QCheckBox::toggled, maxCount, &QWidget::setEnabled);
 
-    addCheck(page, form, u"cbEncodeDatabase"_s, u"Шифрування бази даних"_s);
-    QCheckBox* master = addCheck(page, form, u"cbMaster"_s, u"Увімкнути експорт до системи MASTER"_s, false);
+    addCheck(page, form, u"cbEncodeDatabase"_s, QCoreApplication::translate("vc::TPrgTuning", "Шифрування бази даних"));
+    QCheckBox* master = addCheck(page, form, u"cbMaster"_s, QCoreApplication::translate("vc::TPrgTuning", "Увімкнути експорт до системи MASTER"), false);
     connect(master, &QCheckBox::toggled, this, [this, master] {
         onProtectedToggled(master, settingsui::ProtectedSwitch::MasterExport);
     });
-    m_pages->addTab(scrollPage(page), u"Системні"_s);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Системні"));
 }
 
 void TPrgTuning::buildPayment() {
     auto* page = new QWidget;
     page->setObjectName(u"tsPayment"_s);
     auto* form = new QFormLayout(page);
-    const QStringList rounding = {u"гривень"_s, u"десятків гривень"_s, u"копійок"_s};
-    addList(page, form, u"cmbRoundSalaryMethod"_s, u"Округляти при розрахунку: оклад до"_s, rounding, 0);
-    addList(page, form, u"cmbRoundBonusesMethod"_s, u"Підвищення, доплати, надбавки до"_s, rounding, 0);
-    addList(page, form, u"cmbVacanciesCalculatingMethod"_s, u"Для мед. персоналу (лікарі, середній мед.перс.)"_s,
-            {u"за середнім арифметичним"_s, u"за категоріями заданими на посадах"_s}, 0);
-    addList(page, form, u"cmb4OthersVacanciesCalculatingMethod"_s, u"інший персонал"_s,
-            {u"за середнім арифметичним"_s, u"за тарифним розрядом посади"_s}, 0);
-    addList(page, form, u"cmb4TempVacanciesCalculatingMethod"_s, u"Для тимчасово вільних"_s,
-            {u"за штатним розписом"_s, u"за тимч.відс. працівником"_s}, 0);
+    const QStringList rounding = {QCoreApplication::translate("vc::TPrgTuning", "гривень"), QCoreApplication::translate("vc::TPrgTuning", "десятків гривень"), QCoreApplication::translate("vc::TPrgTuning", "копійок")};
+    addList(page, form, u"cmbRoundSalaryMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Округляти при розрахунку: оклад до"), rounding, 0);
+    addList(page, form, u"cmbRoundBonusesMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Підвищення, доплати, надбавки до"), rounding, 0);
+    addList(page, form, u"cmbVacanciesCalculatingMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Для мед. персоналу (лікарі, середній мед.перс.)"),
+            {QCoreApplication::translate("vc::TPrgTuning", "за середнім арифметичним"), QCoreApplication::translate("vc::TPrgTuning", "за категоріями заданими на посадах")}, 0);
+    addList(page, form, u"cmb4OthersVacanciesCalculatingMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "інший персонал"),
+            {QCoreApplication::translate("vc::TPrgTuning", "за середнім арифметичним"), QCoreApplication::translate("vc::TPrgTuning", "за тарифним розрядом посади")}, 0);
+    addList(page, form, u"cmb4TempVacanciesCalculatingMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Для тимчасово вільних"),
+            {QCoreApplication::translate("vc::TPrgTuning", "за штатним розписом"), QCoreApplication::translate("vc::TPrgTuning", "за тимч.відс. працівником")}, 0);
     const QRegularExpression numeric(u"[0-9.]*"_s);
     auto addNumber = [&](const QString& name, const QString& caption, const QString& initial) {
         QLineEdit* e = addEdit(page, form, name, caption, 5);
         e->setValidator(new QRegularExpressionValidator(numeric, e));
         e->setText(initial);
     };
-    form->addRow(new QLabel(u"Надбавка за вислугу років мед.працівникам, %"_s, page));
-    addNumber(u"eSeniorityBonus3"_s, u"Три роки і більше"_s, u"10"_s);
-    addNumber(u"eSeniorityBonus10"_s, u"10 років і більше"_s, u"20"_s);
-    addNumber(u"eSeniorityBonus20"_s, u"20 років і більше"_s, u"30"_s);
-    form->addRow(new QLabel(u"Надбавка за тривалість безперервної роботи водіям, %"_s, page));
-    addNumber(u"eDriverBonus3"_s, u"Три роки і більше"_s, u"10"_s);
-    addNumber(u"eDriverBonus10"_s, u"5 років і більше"_s, u"20"_s);
-    addNumber(u"eDriverBonus20"_s, u"7 років і більше"_s, u"30"_s);
-    form->addRow(new QLabel(u"Підвищення за категорію, % (лікарів)"_s, page));
-    addNumber(u"eCategoryBonus2"_s, u"II категорія, %"_s, u"24.1"_s);
-    addNumber(u"eCategoryBonus1"_s, u"I категорія, %"_s, u"31.9"_s);
-    addNumber(u"eCategoryBonusH"_s, u"Вища категорія, %"_s, u"44.9"_s);
-    form->addRow(new QLabel(u"Підвищення за категорію, % (середн.мед.перс.)"_s, page));
-    addNumber(u"eCategoryBonus2MainNurse"_s, u"II категорія, %"_s, u"8.7"_s);
-    addNumber(u"eCategoryBonus1MainNurse"_s, u"I категорія, %"_s, u"18.4"_s);
-    addNumber(u"eCategoryBonusHMainNurse"_s, u"Вища категорія, %"_s, u"28.3"_s);
-    form->addRow(new QLabel(u"Мінімальна сума заробітної плати"_s, page));
-    addNumber(u"eMinDoctorSalary"_s, u"лікарі"_s, u"20000"_s);
-    addNumber(u"eMinMidleSalary"_s, u"середній медперсонал"_s, u"13000"_s);
-    auto* defaults = new QPushButton(u"Значення за замовчуванням"_s, page);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Надбавка за вислугу років мед.працівникам, %"), page));
+    addNumber(u"eSeniorityBonus3"_s, QCoreApplication::translate("vc::TPrgTuning", "Три роки і більше"), u"10"_s);
+    addNumber(u"eSeniorityBonus10"_s, QCoreApplication::translate("vc::TPrgTuning", "10 років і більше"), u"20"_s);
+    addNumber(u"eSeniorityBonus20"_s, QCoreApplication::translate("vc::TPrgTuning", "20 років і більше"), u"30"_s);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Надбавка за тривалість безперервної роботи водіям, %"), page));
+    addNumber(u"eDriverBonus3"_s, QCoreApplication::translate("vc::TPrgTuning", "Три роки і більше"), u"10"_s);
+    addNumber(u"eDriverBonus10"_s, QCoreApplication::translate("vc::TPrgTuning", "5 років і більше"), u"20"_s);
+    addNumber(u"eDriverBonus20"_s, QCoreApplication::translate("vc::TPrgTuning", "7 років і більше"), u"30"_s);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Підвищення за категорію, % (лікарів)"), page));
+    addNumber(u"eCategoryBonus2"_s, QCoreApplication::translate("vc::TPrgTuning", "II категорія, %"), u"24.1"_s);
+    addNumber(u"eCategoryBonus1"_s, QCoreApplication::translate("vc::TPrgTuning", "I категорія, %"), u"31.9"_s);
+    addNumber(u"eCategoryBonusH"_s, QCoreApplication::translate("vc::TPrgTuning", "Вища категорія, %"), u"44.9"_s);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Підвищення за категорію, % (середн.мед.перс.)"), page));
+    addNumber(u"eCategoryBonus2MainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "II категорія, %"), u"8.7"_s);
+    addNumber(u"eCategoryBonus1MainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "I категорія, %"), u"18.4"_s);
+    addNumber(u"eCategoryBonusHMainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "Вища категорія, %"), u"28.3"_s);
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Мінімальна сума заробітної плати"), page));
+    addNumber(u"eMinDoctorSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "лікарі"), u"20000"_s);
+    addNumber(u"eMinMidleSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "середній медперсонал"), u"13000"_s);
+    auto* defaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), page);
     defaults->setObjectName(u"bDefaultValues"_s);
     defaults->setToolTip(u"F2"_s);
     form->addRow(defaults);
@@ -528,11 +540,11 @@ void TPrgTuning::buildPayment() {
     m_tariffGrid->setMinimumHeight(200);
     m_tariffGrid->verticalHeader()->hide();
     form->addRow(m_tariffGrid);
-    auto* tariffDefaults = new QPushButton(u"Значення за замовчуванням"_s, page);
+    auto* tariffDefaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), page);
     tariffDefaults->setObjectName(u"Button1"_s);
     form->addRow(tariffDefaults);
     connect(tariffDefaults, &QPushButton::clicked, this, &TPrgTuning::TariffDefaults);
-    m_pages->addTab(scrollPage(page), u"Оплата праці"_s);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Оплата праці"));
 }
 
 void TPrgTuning::buildOrders() {
@@ -543,34 +555,34 @@ void TPrgTuning::buildOrders() {
     from->setObjectName(u"OrderFromDateEdit"_s);
     auto* to = new TDateEdit(page);
     to->setObjectName(u"OrderToDateEdit"_s);
-    form->addRow(u"Показувати накази          від "_s, from);
-    form->addRow(u"по"_s, to);
-    addRadio(page, form, u"HeadContent"_s, u" Зміст заголовку "_s, {u"назва закладу"_s, u"текст"_s, u"з файлу"_s});
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Показувати накази          від "), from);
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "по"), to);
+    addRadio(page, form, u"HeadContent"_s, QCoreApplication::translate("vc::TPrgTuning", " Зміст заголовку "), {QCoreApplication::translate("vc::TPrgTuning", "назва закладу"), QCoreApplication::translate("vc::TPrgTuning", "текст"), QCoreApplication::translate("vc::TPrgTuning", "з файлу")});
     m_headerMemo = new QPlainTextEdit(page);
     m_headerMemo->setObjectName(u"HeaderMemo"_s);
-    form->addRow(u"Текст заголовку:"_s, m_headerMemo);
-    addEdit(page, form, u"HeadFilename"_s, u"Назва файлу:"_s, 0, false);
-    addRadio(page, form, u"FooterContent"_s, u" Зміст підпису "_s, {u"ПІБ"_s, u"текст"_s, u"з файлу"_s});
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Текст заголовку:"), m_headerMemo);
+    addEdit(page, form, u"HeadFilename"_s, QCoreApplication::translate("vc::TPrgTuning", "Назва файлу:"), 0, false);
+    addRadio(page, form, u"FooterContent"_s, QCoreApplication::translate("vc::TPrgTuning", " Зміст підпису "), {QCoreApplication::translate("vc::TPrgTuning", "ПІБ"), QCoreApplication::translate("vc::TPrgTuning", "текст"), QCoreApplication::translate("vc::TPrgTuning", "з файлу")});
     m_footerMemo = new QPlainTextEdit(page);
     m_footerMemo->setObjectName(u"FooterMemo"_s);
-    form->addRow(u"Тескт підпису:"_s, m_footerMemo);
-    addEdit(page, form, u"FooterFilename"_s, u"Назва файлу:"_s, 0, false);
-    QCheckBox* sign = addCheck(page, form, u"SignBox"_s, u"З наказом ознайомлені"_s, false);
-    QGroupBox* place = addRadio(page, form, u"SignPlace"_s, QString(), {u"по пунктах"_s, u"у кінці наказу "_s});
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Тескт підпису:"), m_footerMemo);
+    addEdit(page, form, u"FooterFilename"_s, QCoreApplication::translate("vc::TPrgTuning", "Назва файлу:"), 0, false);
+    QCheckBox* sign = addCheck(page, form, u"SignBox"_s, QCoreApplication::translate("vc::TPrgTuning", "З наказом ознайомлені"), false);
+    QGroupBox* place = addRadio(page, form, u"SignPlace"_s, QString(), {QCoreApplication::translate("vc::TPrgTuning", "по пунктах"), QCoreApplication::translate("vc::TPrgTuning", "у кінці наказу ")});
     connect(sign, &QCheckBox::toggled, place, &QWidget::setEnabled);
     m_preparedMemo = new QPlainTextEdit(page);
     m_preparedMemo->setObjectName(u"PreparedMemo"_s);
-    form->addRow(u"Підготував наказ:"_s, m_preparedMemo);
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Підготував наказ:"), m_preparedMemo);
     m_settlementMemo = new QPlainTextEdit(page);
     m_settlementMemo->setObjectName(u"SettlementMemo"_s);
-    form->addRow(u"Населений пункт:"_s, m_settlementMemo);
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Населений пункт:"), m_settlementMemo);
     m_chargeItem = new QComboBox(page);
     m_chargeItem->setObjectName(u"ChargeItemBox"_s);
-    m_chargeItem->addItems({u"на період відпустки"_s, u"на час відсутності"_s, u"з окладом, доплатою, надбавкою"_s});
-    form->addRow(u" Виконання обов'язків "_s, m_chargeItem);
+    m_chargeItem->addItems({QCoreApplication::translate("vc::TPrgTuning", "на період відпустки"), QCoreApplication::translate("vc::TPrgTuning", "на час відсутності"), QCoreApplication::translate("vc::TPrgTuning", "з окладом, доплатою, надбавкою")});
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", " Виконання обов'язків "), m_chargeItem);
     m_chargeMemo = new QPlainTextEdit(page);
     m_chargeMemo->setObjectName(u"ChargeMemo"_s);
-    form->addRow(u"Текст шаблону:"_s, m_chargeMemo);
+    form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Текст шаблону:"), m_chargeMemo);
     m_charges = QStringList(3);
     connect(m_chargeItem, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         m_loading = true;
@@ -586,43 +598,43 @@ void TPrgTuning::buildOrders() {
         const bool header = name == u"HeadContent"_s;
         connect(m_radios.value(name), &QButtonGroup::idClicked, this, [this, header] { onContentClicked(header); });
     }
-    m_pages->addTab(scrollPage(page), u"Накази"_s);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Накази"));
 }
 
 void TPrgTuning::buildTabs() {
     auto* page = new QWidget;
     page->setObjectName(u"TabSheet6"_s);
     auto* form = new QFormLayout(page);
-    form->addRow(new QLabel(u"показувати"_s, page));
+    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "показувати"), page));
     for (const auto& [name, caption] : kTabs)
-        addCheck(page, form, QString::fromUtf16(name), QString::fromUtf16(caption))->setChecked(true);
-    m_pages->addTab(scrollPage(page), u"Закладки"_s);
+        addCheck(page, form, QString::fromUtf16(name), QCoreApplication::translate("vc::TPrgTuning", caption))->setChecked(true);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Закладки"));
 }
 
 void TPrgTuning::buildTemplates() {
     auto* page = new QWidget;
     page->setObjectName(u"TabSheet1"_s);
     auto* form = new QFormLayout(page);
-    const std::pair<const char16_t*, const char16_t*> fields[] = {
-        {u"FormP3", u"Наказ про надання відпустки (форма П-3):"},
-        {u"FormT2", u"Особова картка працівника (форма П-2):"},
-        {u"Nakaz_Prin", u"Наказ про приняття (форма П-1):"},
-        {u"Nakaz_Zviln", u"Наказ про звільнення (форма П-4):"},
+    const std::pair<const char16_t*, const char*> fields[] = {
+        {u"FormP3", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Наказ про надання відпустки (форма П-3):")},
+        {u"FormT2", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Особова картка працівника (форма П-2):")},
+        {u"Nakaz_Prin", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Наказ про приняття (форма П-1):")},
+        {u"Nakaz_Zviln", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Наказ про звільнення (форма П-4):")},
     };
     for (const auto& [key, caption] : fields) {
         const QString k = QString::fromUtf16(key);
         m_templateKeys << k;
-        QLineEdit* edit = addEdit(page, form, u"e"_s + k, QString::fromUtf16(caption), 0, false);
+        QLineEdit* edit = addEdit(page, form, u"e"_s + k, QCoreApplication::translate("vc::TPrgTuning", caption), 0, false);
         auto* button = new QPushButton(u"..."_s, page);
         form->addRow(QString(), button);
         connect(button, &QPushButton::clicked, this, [this, edit] {
             const QString file = QFileDialog::getOpenFileName(this, QString(), edit->text(),
-                                                              u"Шаблони MS Word (*.dot);;Всі файли (*.*)"_s);
+                                                              QCoreApplication::translate("vc::TPrgTuning", "Шаблони MS Word (*.dot);;Всі файли (*.*)"));
             if (!file.isEmpty())
                 edit->setText(QDir::toNativeSeparators(file));
         });
     }
-    m_pages->addTab(scrollPage(page), u"Шаблони наказів"_s);
+    m_pages->addTab(scrollPage(page), QCoreApplication::translate("vc::TPrgTuning", "Шаблони наказів"));
 }
 
 // --- stores
@@ -838,16 +850,16 @@ void TPrgTuning::updateEncryptionBox() {
     }
     if (active && local && sysdba) {
         box->setEnabled(true);
-        box->setText(u"Шифрування бази даних"_s);
+        box->setText(QCoreApplication::translate("vc::TPrgTuning", "Шифрування бази даних"));
         box->setToolTip(QString());
         return;
     }
     box->setEnabled(false);
     if (!active) {
         box->setChecked(false);
-        box->setToolTip(u"Шифрування бази даних недоступне: бібліотеку активатора шифрування не знайдено"_s);
+        box->setToolTip(QCoreApplication::translate("vc::TPrgTuning", "Шифрування бази даних недоступне: бібліотеку активатора шифрування не знайдено"));
     }
-    box->setText(u"Шифрування бази (доступно лише при локальному підключенні)"_s);
+    box->setText(QCoreApplication::translate("vc::TPrgTuning", "Шифрування бази (доступно лише при локальному підключенні)"));
 }
 
 // --- show, save, close
@@ -982,12 +994,12 @@ void TPrgTuning::onOk() {
         TDatabaseEncryptActivator& activator = TDatabaseEncryptActivator::Instance();
         const bool encrypted = activator.Encrypted();
         if (encrypt && !encrypted) {
-            if (AskYesNo(u"Було увімкнено шифрування бази даних.\r\nНа даний час база не шифрована.\r\n"
-                         u"Виконати процедуру шифрування?"_s))
+            if (AskYesNo(QCoreApplication::translate("vc::TPrgTuning", "Було увімкнено шифрування бази даних.\r\nНа даний час база не шифрована.\r\n"
+                                                    "Виконати процедуру шифрування?")))
                 activator.Encrypt();
         } else if (!encrypt && encrypted) {
-            if (AskYesNo(u"Було вимкнено шифрування бази даних.\r\nНа даний час база шифрована.\r\n"
-                         u"Виконати процедуру розшифрування?"_s))
+            if (AskYesNo(QCoreApplication::translate("vc::TPrgTuning", "Було вимкнено шифрування бази даних.\r\nНа даний час база шифрована.\r\n"
+                                                    "Виконати процедуру розшифрування?")))
                 activator.Decrypt();
         }
     }
@@ -1044,9 +1056,9 @@ void TPrgTuning::defaultsPayment() {
     };
     for (const auto& [name, value] : values)
         Control<QLineEdit>(QString::fromUtf16(name))->setText(QString::fromUtf16(value));
-    if (AskYesNo(u"Встановити нові значення мінімальної заробітної плати у посадах штатного розпису?\r\n"
-                 u"(Увага! Власноруч відкореговані значення у штатному розписі будуть змінені відповідно типу "
-                 u"медперсоналу)"_s,
+    if (AskYesNo(QCoreApplication::translate("vc::TPrgTuning", "Встановити нові значення мінімальної заробітної плати у посадах штатного розпису?\r\n"
+                                            "(Увага! Власноруч відкореговані значення у штатному розписі будуть змінені "
+                                            "відповідно типу медперсоналу)"),
                  TMsgDlgBtn::mbNo)) {
         bool ok = false;
         const double midle = Control<QLineEdit>(u"eMinMidleSalary"_s)->text().toDouble(&ok);

@@ -359,8 +359,8 @@ TConnectFailure DescribeConnectError(const db::DbError& error)
         f.state = 4;
     else
         f.state = 5;
-    f.message = f.state == 5 ? tr("Помилка при спробі з`єднання з базою.") + QStringLiteral("\r\n") + error.text()
-                             : ConnectErrorStateText(f.state);
+    f.message = f.state == 5 ? tr("Помилка при спробі з`єднання з базою.") : ConnectErrorStateText(f.state);
+    f.details = error.text();
     return f;
 }
 
@@ -490,7 +490,8 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
             WriteLog(QStringLiteral("Error: %1\r\n message: %2\r\n sender:  MainForm")
                          .arg(QStringLiteral("std::exception"), QString(msg).replace(QLatin1Char('\n'), QLatin1Char(' '))));
             failure.state = 6;
-            failure.message = tr("Помилка при спробі з`єднання з базою.") + QStringLiteral("\r\n") + msg;
+            failure.message = tr("Помилка при спробі з`єднання з базою.");
+            failure.details = msg;
         }
 
         if (success) {
@@ -519,7 +520,7 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
                         failure.state = -1;
                     }
                 } else {
-                    ShowError(failure.message);
+                    ShowErrorWithDetails(failure.message, failure.details);
                 }
             }
             if (attempt < 3 && failure.state != -1 && !dialectFailed)

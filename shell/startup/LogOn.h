@@ -122,7 +122,8 @@ enum class TLogOnResult { Connected, Failed, RepairFinished };
 // The message of a failed connection for an engine error, and the error state (1..8) it maps to.
 struct TConnectFailure {
     int state = 0;
-    QString message;
+    QString message; // what the user reads (Ukrainian)
+    QString details; // the engine's own text: the log and "Детальніше" only
 };
 TConnectFailure DescribeConnectError(const db::DbError& error);
 QString ConnectErrorStateText(int state);

@@ -1,4 +1,5 @@
 #include "shell/startup/StartUp.h"
+#include "shell/startup/Appearance.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -30,7 +31,6 @@
 #include <QRegularExpression>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <map>
@@ -147,13 +147,8 @@ void MainFormCreate(TFMain& main)
     SetAllowConterminalFeatures(allow);
     const QString language =
         ChooseInterfaceLanguage(TSettings::GetInstance()->intValue(TIniSetting::vlLanguage), allow);
-    if (language != QStringLiteral("uk")) {
-        auto* translator = new QTranslator(qApp);
-        if (translator->load(QStringLiteral("vellumcare_") + language, dataFolder(QStringLiteral("i18n"))))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
+    if (!InstallInterfaceLanguage(language))
+        WriteLog(QStringLiteral("the catalogue of the language ") + language + QStringLiteral(" is missing"));
     try {
         InitSettingsFiles();
     } catch (const SettingsFileError& e) {

@@ -191,7 +191,13 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.Rows().at(cDative), QStringLiteral("Івановичеві"));
-        QTest::keyClick(&form, Qt::Key_F2);
+        // F2 saves from inside the grid too, even while a cell is being edited: the grid does
+        // not take the key for its own cell editing.
+        form.Editor()->setFocus();
+        form.Editor()->setCurrentCell(cDative, 1);
+        form.Editor()->editItem(form.Editor()->item(cDative, 1));
+        QTRY_VERIFY(form.Editor()->viewport()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(storedText(1, QStringLiteral("REG_KADR_PD"), QStringLiteral("POBATKOVI")),
                  QVariant(QStringLiteral("N=Іванович")));

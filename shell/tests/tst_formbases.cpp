@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QMenuBar>
+#include <QMenu>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace vc;
@@ -95,6 +98,49 @@ private slots:
         QTest::keyClick(e.first, Qt::Key_Escape);
         QCOMPARE(rejected.count(), 1);
         QCOMPARE(e.result(), int(QDialog::Rejected));
+        QVERIFY(!e.isVisible());
+    }
+
+    // The keys are the window's: they work whatever child has the focus — a grid (which would
+    // take F2 for cell editing), a cell being edited (Esc drops the edit first), or the menu bar
+    // after one of its menus was opened and closed.
+    void keysBelongToTheWindow() {
+        Editor e;
+        auto* bar = new QMenuBar(&e);
+        QMenu* menu = bar->addMenu(QStringLiteral("Меню"));
+        menu->addAction(QStringLiteral("Пункт"));
+        auto* grid = new QTableWidget(2, 2, &e);
+        grid->setObjectName(QStringLiteral("grid"));
+        grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("а")));
+        e.layout()->addWidget(bar);
+        e.layout()->addWidget(grid);
+        e.setModal(true);
+        showEditor(e);
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QSignalSpy rejected(&e, &QDialog::rejected);
+
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QCOMPARE(e.saves, 1);
+        QVERIFY(!grid->viewport()->isAncestorOf(QApplication::focusWidget())); // no cell editor
+
+        grid->editItem(grid->item(0, 0));
+        QTRY_VERIFY(grid->viewport()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!grid->viewport()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(e.isVisible());
+        QCOMPARE(rejected.count(), 0);
+
+        // A menu opened and closed again leaves the focus where the menu bar put it.
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(bar);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_COMPARE(rejected.count(), 1);
         QVERIFY(!e.isVisible());
     }
 

@@ -178,8 +178,9 @@ private slots:
     void unreachableDatabase_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "@/nowhere/none.fdb" << "Не вдалося знайти файл з базою даних!";
-        QTest::newRow("no server") << "127.0.0.1/1:/none.fdb" << "Помилка при спробі з`єднання з базою.\r\n";
+        QTest::addColumn<bool>("engineDetails");
+        QTest::newRow("missing file") << "@/nowhere/none.fdb" << "Не вдалося знайти файл з базою даних!" << true;
+        QTest::newRow("no server") << "127.0.0.1/1:/none.fdb" << "Помилка при спробі з`єднання з базою." << true;
     }
     void unreachableDatabase() {
         QFETCH(QString, path);
@@ -196,7 +197,12 @@ private slots:
         QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
         QCOMPARE(calls, 2);
         QCOMPARE(messagesSeen.requests.size(), 1);
-        QVERIFY2(messagesSeen.requests.first().text.startsWith(message), qPrintable(messagesSeen.requests.first().text));
+        // The sentence the user reads is the program's own; the engine's English text goes to
+        // the log and the box's details only.
+        const MessageRequest& box = messagesSeen.requests.first();
+        QCOMPARE(box.text, message);
+        QFETCH(bool, engineDetails);
+        QCOMPARE(!box.details.isEmpty(), engineDetails);
     }
 
     void repairQuestion() {

@@ -3,6 +3,7 @@
 #include "MainWindowTestSupport.h"
 #include "ShellTestSupport.h"
 
+#include "core/files/WorkFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/state/RegisterState.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -126,6 +127,23 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, item);
         QCOMPARE(CommandNameOf(action), item);
+    }
+
+    // Every manual the menus name is delivered in the program's Doc folder.
+    void everyManualExists()
+    {
+        const QString doc = findDataFolder(QStringLiteral("Doc"), dataFolderRoots().mid(1)); // not the work folder
+        QVERIFY2(QFileInfo(doc).isDir(), qPrintable(doc));
+        int manuals = 0;
+        for (const auto* table : {&FullMenuBar(), &SchedulerMenuBar(), &UnlistedActions()})
+            for (const TMenuEntry* e : FlattenMenu(*table)) {
+                if (e->family != TCommandFamily::Manual)
+                    continue;
+                ++manuals;
+                QVERIFY2(QFileInfo(QDir(doc).filePath(e->target)).isFile(), qPrintable(e->target));
+                QVERIFY2(QFileInfo(QDir(doc).filePath(e->target)).size() > 0, qPrintable(e->target));
+            }
+        QVERIFY(manuals > 0);
     }
 
     void windowBuildsBothBars()

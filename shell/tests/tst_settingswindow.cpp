@@ -9,12 +9,17 @@
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "shell/forms/FormBases.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/settingsui/PrgTuning.h"
+#include "shell/startup/Appearance.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -83,6 +88,41 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, result);
         QCOMPARE(int(CheckPercent(text, u'.')), result);
+    }
+
+    // The Russian interface: the catalogue built with the program translates the main menu, the
+    // settings window and the stored data words; going back to Ukrainian retranslates the main
+    // menu that is already built.
+    void russianInterface() {
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
+        {
+            TFMain main;
+            QStringList tops;
+            for (QAction* a : main.ActionMainMenuBar1()->actions())
+                tops << a->text();
+            QVERIFY2(tops.contains(QStringLiteral("Справочники")), qPrintable(tops.join(u'|')));
+            QVERIFY(tops.contains(QStringLiteral("Выход")));
+            QCOMPARE(main.Action(QStringLiteral("N14z"))->text(), QStringLiteral("Штатное расписание"));
+
+            TPrgTuning w;
+            QCOMPARE(w.windowTitle(), QStringLiteral("Настройки программы"));
+            auto* pages = w.findChild<QTabWidget*>();
+            QVERIFY(pages);
+            QCOMPARE(pages->tabText(0), QStringLiteral("Общие"));
+            QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("bOk"))->text(), QStringLiteral("Сохранить"));
+
+            TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 1);
+            QCOMPARE(TFLanguage::TranslateFieldText(QStringLiteral("так")), QStringLiteral("да"));
+            QCOMPARE(TFLanguage::GetDataWord(QStringLiteral("мужской")), QStringLiteral("чоловіча"));
+            TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 0);
+
+            QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+            QTRY_COMPARE(main.Action(QStringLiteral("N14z"))->text(), QStringLiteral("Штатний розпис"));
+            tops.clear();
+            for (QAction* a : main.ActionMainMenuBar1()->actions())
+                tops << a->text();
+            QVERIFY(tops.contains(QStringLiteral("Довідники")));
+        }
     }
 
     // Every page's values go to their stores and come back in a new window.

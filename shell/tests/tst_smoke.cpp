@@ -36,6 +36,7 @@ int runProgram(const QProcessEnvironment& extra, const QString& password, QByteA
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("VELLUMCARE_EXIT_AFTER_START", "1");
+    env.insert("VELLUMCARE_NO_MESSAGE_BOXES", "1"); // nobody answers them here
     env.remove("VELLUMCARE_PASSWORD"); // the password comes through standard input
     for (const QString& k : extra.keys())
         env.insert(k, extra.value(k));

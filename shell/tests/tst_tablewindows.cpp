@@ -18,6 +18,7 @@
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/TypingPause.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -382,10 +383,37 @@ private slots:
         QCOMPARE(kindCount(), all);
         QVERIFY(messages.requests.isEmpty());
 
-        // With "авто" ticked every change filters at once.
+        // With "авто" ticked a change filters once the typing pauses.
         list.AutoBox()->setChecked(true);
         list.NameEdit()->setText(QStringLiteral("МІС"));
-        QCOMPARE(gridNames(list), QStringList({QStringLiteral("Місто")}));
+        QTRY_COMPARE(gridNames(list), QStringList({QStringLiteral("Місто")}));
+    }
+
+    // Typing into the name filter with "авто" on: every key stays in the field, the field keeps
+    // the focus and the caret, and the list is filtered once, after the typing pauses.
+    void autoFilterWaitsForTypingPause() {
+        test::MessageRecorder messages;
+        TTableListForm list(browseDef());
+        showList(list);
+        QVERIFY(list.AutoBox()->isChecked());
+        const int runsBefore = list.FilterPause()->RunCount();
+        list.NameEdit()->setFocus();
+        QTRY_VERIFY(list.NameEdit()->hasFocus());
+        const QString word = QStringLiteral("Кам'янець");
+        for (const QChar c : word) {
+            QTest::sendKeyEvent(QTest::Click, list.NameEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(list.NameEdit()->text(), word);
+        QTRY_COMPARE(list.FilterPause()->RunCount(), runsBefore + 1);
+        QCOMPARE(gridNames(list), QStringList({QStringLiteral("Кам'янець-Подільський")}));
+        QVERIFY(list.NameEdit()->hasFocus());
+        QCOMPARE(list.NameEdit()->cursorPosition(), int(word.size()));
+        // More typing after the pause filters again, once.
+        test::TypeText(list.NameEdit(), QStringLiteral("-П"));
+        QTRY_COMPARE(list.FilterPause()->RunCount(), runsBefore + 2);
+        QCOMPARE(list.NameEdit()->text(), word + QStringLiteral("-П"));
+        QVERIFY(messages.requests.isEmpty());
     }
 
     // A picker starts on the record the caller's field names, and returns the chosen record's
@@ -455,7 +483,7 @@ private slots:
         QCOMPARE(model->index(0, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
         QVERIFY(!model->setData(model->index(0, 2), QStringLiteral("x"))); // the grid edits nothing
         list.NameEdit()->setText(QStringLiteral("с"));
-        QCOMPARE(gridNames(list), QStringList({QStringLiteral("Село"), QStringLiteral("Село нове")}));
+        QTRY_COMPARE(gridNames(list), QStringList({QStringLiteral("Село"), QStringLiteral("Село нове")}));
         list.CancelFilter();
         emit list.RxDBGrid1()->horizontalHeader()->sectionClicked(2); // sort on the names
         QStringList sorted = gridNames(list);
@@ -476,8 +504,14 @@ private slots:
         QVERIFY(!list.Action(QStringLiteral("NewZ"))->isEnabled());
         QVERIFY(!list.Action(QStringLiteral("CopyZ"))->isEnabled());
         const int rows = list.d_s().recordCount();
+        // The keys of the disabled commands say why nothing happens, from any control.
         QTest::keyClick(list.RxDBGrid1(), Qt::Key_F7);
-        QVERIFY(messages.requests.isEmpty());
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("Відсутні права на додавання записів"));
+        QTest::keyClick(list.NameEdit(), Qt::Key_F5);
+        QCOMPARE(messages.requests.size(), 2);
+        QCOMPARE(messages.lastText(), QStringLiteral("Відсутні права на додавання записів"));
+        messages.clear();
         QVERIFY(!list.NewRecord());
         QVERIFY(messages.saw(QStringLiteral("Відсутні права на додавання записів")));
         QCOMPARE(list.d_s().recordCount(), rows);

@@ -106,7 +106,8 @@ private slots:
         auto w = shown(m_hospital);
         w->StatusBox()->setCurrentIndex(7);
         test::TypeText(w->LastNameEdit(), QStringLiteral("Мар'ян"));
-        QCOMPARE(surnames(*w), QStringList{QStringLiteral("Мар'яненко")});
+        QCOMPARE(w->LastNameEdit()->text(), QStringLiteral("Мар'ян"));
+        QTRY_COMPARE(surnames(*w), QStringList{QStringLiteral("Мар'яненко")}); // once the typing pauses
         w->ClearFilter();
         QVERIFY(w->LastNameEdit()->text().isEmpty());
         QCOMPARE(w->StatusBox()->currentIndex(), -1);
@@ -121,6 +122,20 @@ private slots:
         w->ClearFilter(); // "авто" off: the list stays as it was
         QCOMPARE(surnames(*w).size(), 3);
         QCOMPARE(w->SexBox()->currentIndex(), -1);
+    }
+
+    // At the window's smallest size both birth dates show a whole date.
+    void datesFitAtMinimumSize() {
+        auto w = shown(m_hospital);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->resize(w->minimumSize());
+        QCoreApplication::processEvents();
+        for (const char* name : {"BirthDateEdit", "BirthDateToEdit"}) {
+            auto* date = w->findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(date, name);
+            QVERIFY2(date->width() > date->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")), name);
+            QVERIFY2(w->rect().contains(QRect(date->mapTo(w.get(), QPoint(0, 0)), date->size())), name);
+        }
     }
 
     void enterPicksTheRow() {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -101,8 +102,10 @@ void TWaitForm::DestroyInstance() {
 }
 
 TWaitForm::TWaitForm(QWidget* parent)
-    : TFLanguage(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : TFLanguage(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("WaitForm"));
+    // The window never takes the focus: the field the user works in keeps it and its caret.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setModal(false);
     setFixedWidth(592);
 
@@ -263,6 +266,9 @@ void TWaitForm::SetCaption(const QString& msg) {
 void TWaitForm::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TWaitForm::blockWindows() {
+    m_focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data()))
+        m_caret = edit->cursorPosition();
     const auto tops = QApplication::topLevelWidgets();
     for (const TWaitBlockedWindow& entry : WaitBlockedWindows()) {
         for (QWidget* w : tops) {
@@ -295,6 +301,14 @@ void TWaitForm::unblockWindows() {
         }
     }
     m_blocked.clear();
+    // Disabling took the focus from the field it was in: it goes back there, caret and all.
+    if (m_focus && m_focus->isEnabled() && m_focus->isVisible() && QApplication::focusWidget() != m_focus) {
+        m_focus->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data()); edit && m_caret >= 0)
+            edit->setCursorPosition(qMin(m_caret, int(edit->text().size())));
+    }
+    m_focus = nullptr;
+    m_caret = -1;
 }
 
 void TWaitForm::Show() {

@@ -106,6 +106,8 @@ private:
         Qt::ContextMenuPolicy policy = Qt::DefaultContextMenu;
     };
     QList<Blocked> m_blocked;
+    QPointer<QWidget> m_focus; // the focused field when the windows were blocked
+    int m_caret = -1;
 };
 
 // The windows the wait window blocks: for each (by class or window name) the names of the

@@ -75,7 +75,9 @@ QString documentsFolder();
 // DocumentVisible stores the document in documentsFolder() and hands the file to the opener,
 // which opens it with the desktop's default program. The default opener does so unless the
 // environment variable VC_OFFICE_STORE_ONLY is set to a value other than "0" (the tests),
-// in which case the file is only stored. Returns the previous opener.
+// in which case the file is only stored. When no desktop program takes the file, the user is
+// told where it was stored ("Документ збережено у файлі:" and the path). Returns the previous
+// opener.
 using DocumentOpener = std::function<void(const QString& path)>;
 DocumentOpener setDocumentOpener(DocumentOpener opener);
 // The file most recently stored by DocumentVisible (empty before the first).

@@ -6,6 +6,8 @@
 #include "core/log/Log.h"
 
 #include <QDateTime>
+#include "core/hooks/MessageDialog.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -30,18 +32,14 @@ std::mutex g_openerMutex;
 DocumentOpener g_opener;
 QString g_lastStored;
 
-void defaultOpener(const QString& path) {
-    const QByteArray storeOnly = qgetenv("VC_OFFICE_STORE_ONLY");
-    if (!storeOnly.isEmpty() && storeOnly != "0")
-        return;
+// Opens the stored file with the desktop's program for it; false when none took it.
+bool defaultOpener(const QString& path) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-        QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        return;
-    }
+        QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
     const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!xdg.isEmpty())
-        QProcess::startDetached(xdg, {path});
+    return !xdg.isEmpty() && QProcess::startDetached(xdg, {path});
 }
 } // namespace
 
@@ -214,10 +212,17 @@ void openStored(const QString& path) {
         g_lastStored = path;
         opener = g_opener;
     }
-    if (opener)
+    if (opener) {
         opener(path);
-    else
-        defaultOpener(path);
+        return;
+    }
+    const QByteArray storeOnly = qgetenv("VC_OFFICE_STORE_ONLY");
+    if (!storeOnly.isEmpty() && storeOnly != "0")
+        return;
+    // With no program to open it, the user is told where the document is.
+    if (!defaultOpener(path))
+        ShowInfo(QCoreApplication::translate("vc::output", "Документ збережено у файлі:") + u'\n' +
+                 QDir::toNativeSeparators(path));
 }
 
 bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {

@@ -1,0 +1,30 @@
+#pragma once
+// What the program sets up around its windows at start: the icon theme, the catalogues of the
+// interface language (Qt's own and the program's), and closing on the system's stop signals.
+#include <QString>
+#include <functional>
+
+namespace vc {
+
+// The theme the program falls back on when the desktop names none.
+QString FallbackIconTheme();
+// Keeps the desktop's icon theme; when the desktop names none (or only the bare "hicolor"), the
+// program's fallback theme is used when it is installed. Returns the theme in use.
+QString ChooseIconTheme();
+
+// Installs the catalogues of `language` ("uk", "ru"): Qt's own (the texts of the file dialog and
+// the standard buttons) and, for a language other than Ukrainian, the program's. Catalogues
+// installed by an earlier call are removed first, so the call switches the language. Returns
+// whether the program's catalogue was found (always true for Ukrainian).
+bool InstallInterfaceLanguage(const QString& language);
+// The folder of Qt's own catalogues.
+QString QtCatalogueFolder();
+
+// SIGTERM and SIGINT run `onStop` in the main loop (the program closes as "Вихід" does); the
+// signal handler itself only writes a byte to a pipe. A second signal while stopping ends the
+// process at once.
+void InstallStopSignals(std::function<void()> onStop);
+// Closes the open modal windows, newest first, then runs `close` once their loops have ended.
+void CloseModalWindowsThen(std::function<void()> close);
+
+} // namespace vc

@@ -1,0 +1,73 @@
+// What the program sets up around its windows: every picture name resolves to an icon of the
+// installed theme, Qt's own dialogs speak Ukrainian, and the stop signals close the program the
+// way "Вихід" does (the open modal windows first).
+#include "shell/forms/Glyphs.h"
+#include "shell/startup/Appearance.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace vc;
+
+class TstAppearance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureResolves() {
+        const QString theme = ChooseIconTheme();
+        QVERIFY2(!theme.isEmpty() && theme != u"hicolor",
+                 qPrintable(theme + QStringLiteral(" in ") + QIcon::themeSearchPaths().join(u':')));
+        for (const TThemeIconName& n : ThemeIconNames()) {
+            const QIcon icon = GlyphIcon(QString::fromLatin1(n.picture));
+            QVERIFY2(!icon.isNull(), n.picture);
+            QVERIFY2(!icon.pixmap(QSize(16, 16)).isNull(), n.picture);
+        }
+    }
+
+    void desktopThemeIsKept() {
+        const QString before = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+        QCOMPARE(ChooseIconTheme(), QStringLiteral("Adwaita"));
+        QIcon::setThemeName(before);
+    }
+
+    void qtDialogsSpeakTheInterfaceLanguage() {
+        const char* context = "QPlatformTheme";
+        const QString english = QCoreApplication::translate(context, "Cancel");
+        QCOMPARE(english, QStringLiteral("Cancel"));
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+        const QString ukrainian = QCoreApplication::translate(context, "Cancel");
+        QVERIFY2(ukrainian != english, qPrintable(ukrainian));
+        // Switching again replaces the catalogues instead of stacking them.
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+        QCOMPARE(QCoreApplication::translate(context, "Cancel"), ukrainian);
+    }
+
+    void stopSignalClosesModalWindowsThenTheProgram() {
+        int closed = 0;
+        QPointer<QDialog> outer;
+        QPointer<QDialog> inner;
+        InstallStopSignals([&] { CloseModalWindowsThen([&] { ++closed; }); });
+        QTimer::singleShot(0, this, [&] {
+            outer = new QDialog;
+            QTimer::singleShot(0, this, [&] {
+                inner = new QDialog(outer);
+                QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
+                inner->exec();
+            });
+            outer->exec();
+        });
+        QTRY_COMPARE(closed, 1);
+        QVERIFY(outer && !outer->isVisible());
+        QVERIFY(inner && !inner->isVisible());
+        delete outer;
+    }
+};
+
+QTEST_MAIN(TstAppearance)
+#include "tst_appearance.moc"
