@@ -4,7 +4,6 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
-#include <QSet>
 
 namespace vc {
 
@@ -35,57 +34,11 @@ void recount(db::Database& database, db::Transaction& tr, const TStaffKey& s) {
     f.execute();
 }
 
-QList<TPostKey> chain(db::Database& database, db::Transaction& tr, const TPostKey& post, int depth, bool strict, bool* cycle) {
-    if (cycle)
-        *cycle = false;
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "select r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.stan_zapisi from reg_kadr_rabota r where r.dic_oblast_id = :r and "
-        "r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id_v = :w and r.za_osn = 'так' and "
-        "r.stan_zapisi <> '2' and r.reg_shtat_id = (select p.reg_shtat_id from reg_kadr_rabota p where p.dic_oblast_id = :r "
-        "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :n and p.reg_kadr_pd_id = :pw and p.reg_kadr_rabota_id = :pp)"));
-    const TInstitutionKey& inst = post.Worker.Institution;
-    QList<TPostKey> result;
-    QSet<int> seen{post.Worker.Worker};
-    QList<TPostKey> level{post};
-    // Breadth first, one level per link: no recursion, so a long or looping chain cannot exhaust
-    // the stack.
-    for (int d = 0; d < depth && !level.isEmpty(); ++d) {
-        QList<TPostKey> next;
-        for (const TPostKey& p : level) {
-            q.setParam(QStringLiteral("r"), inst.Region);
-            q.setParam(QStringLiteral("g"), inst.Group);
-            q.setParam(QStringLiteral("t"), inst.Territory);
-            q.setParam(QStringLiteral("n"), inst.Institution);
-            q.setParam(QStringLiteral("w"), p.Worker.Worker);
-            q.setParam(QStringLiteral("pw"), p.Worker.Worker);
-            q.setParam(QStringLiteral("pp"), p.Post);
-            q.execute();
-            while (q.next()) {
-                const int worker = q.value(0).toInt();
-                const TPostKey found{{inst, worker}, q.value(1).toInt()};
-                if (seen.contains(worker)) {
-                    if (cycle)
-                        *cycle = true;
-                    continue;
-                }
-                seen.insert(worker);
-                next << found;
-                if (!strict || q.value(2).toString() == QStringLiteral("1"))
-                    result << found;
-            }
-            q.close();
-        }
-        level = next;
-    }
-    return result;
-}
 
 } // namespace
 
 PersonnelFacing& personnelFacing() {
-    static PersonnelFacing facing{recount, chain};
+    static PersonnelFacing facing{recount};
     return facing;
 }
 

@@ -1,12 +1,14 @@
 #include "personnel/posts/WorkerOperations.h"
 
 #include "core/db/Database.h"
+#include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "staff/PersonnelFacing.h"
+#include "staff/ReplacementChains.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -16,6 +18,12 @@ namespace vc::personnel {
 namespace {
 
 QString tx(const char* text) { return QCoreApplication::translate("TWorkerUtil", text); }
+
+double rateOf(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
 
 TOperationResult refuse(const QString& message) {
     ShowError(message);
@@ -241,10 +249,36 @@ QString workerNames(db::Database& database, db::Transaction& tr, const QList<TPo
     return names.join(QStringLiteral(", "));
 }
 
-bool checkChainCycle(bool cycle) {
-    if (cycle)
-        ShowWarning(tx("Ланцюжок заміщень працівників замкнений у коло: перевірте основних працівників посад."));
-    return cycle;
+
+// The posts of the substitutes down the chain of one of the worker's posts (the post itself left
+// out); without keepAll only occupied substitute posts count.
+QList<TPostKey> substituteChain(db::Database& database, db::Transaction& tr, const LivePost& lp, bool keepAll) {
+    const TInstitutionKey& i = lp.key.Worker.Institution;
+    QString chain = staff::GetSubstituteChainCondition(lp.key.Worker.Worker, i.Region, i.Group, i.Territory, i.Institution,
+                                                       lp.key.Post, lp.staff.Staff, staff::ReplacementChainDepth, keepAll,
+                                                       QString(), &tr);
+    const QString own = staff::ReplacementPairTerm(lp.key.Worker.Worker, lp.key.Post, QString());
+    if (chain == own)
+        chain.clear();
+    else if (chain.contains(own + QStringLiteral(" or ")))
+        chain.remove(own + QStringLiteral(" or "));
+    else if (chain.contains(QStringLiteral(" or ") + own))
+        chain.remove(QStringLiteral(" or ") + own);
+    QList<TPostKey> posts;
+    if (chain.trimmed().isEmpty())
+        return posts;
+    // The chain condition is made of numbers read from the database.
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select reg_kadr_pd_id, reg_kadr_rabota_id, stan_zapisi from reg_kadr_rabota where "
+                             "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
+                             "nom_ustan = :nom_ustan and stan_zapisi <> '2' and (") + chain + QStringLiteral(")"));
+    BindInstitution(q, i);
+    q.execute();
+    while (q.next())
+        if (keepAll || q.value(2).toString() == PostOccupied)
+            posts << TPostKey{{i, q.value(0).toInt()}, q.value(1).toInt()};
+    q.close();
+    return posts;
 }
 
 int validate(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker, TFPostAction action,
@@ -421,11 +455,7 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
         QString working;
         QList<TPostKey> substitutes;
         for (const LivePost& lp : posts) {
-            bool cycle = false;
-            const QList<TPostKey> strict =
-                personnelFacing().replacementChain(database, tr, lp.key, ReplacementChainDepth, true, &cycle);
-            if (checkChainCycle(cycle))
-                return {false, tx("Ланцюжок заміщень працівників замкнений у коло: перевірте основних працівників посад."), {}, {}};
+            const QList<TPostKey> strict = substituteChain(database, tr, lp, false);
             if (!strict.isEmpty()) {
                 const QString names = workerNames(database, tr, strict);
                 const QVariantMap row = readPost(database, tr, lp.key);
@@ -435,7 +465,7 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
                            tx(" з посади ") + QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
                            QStringLiteral("\"\n");
             }
-            substitutes << personnelFacing().replacementChain(database, tr, lp.key, ReplacementChainDepth, false, nullptr);
+            substitutes << substituteChain(database, tr, lp, true);
         }
         if (!working.isEmpty()) {
             const QString message = tx("Для відновлення працівника необхідно спочатку звільнити \n") + working +
@@ -507,7 +537,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
         if (a.isEmpty() || b.isEmpty())
             return refuse(tx("Необхідно вибрати посаду або людину"));
-        auto rate = [](const QVariant& v) { return std::round(v.toDouble() * 100.0); };
+        auto rate = [](const QVariant& v) { return std::round(rateOf(v) * 100.0); };
         if (rate(a.value("STAVKA")) != rate(b.value("STAVKA")))
             return refuse(tx("Ротацію необхідно проводити з посадами які мають однакові ставки"));
         leavePost(database, tr, first, discardDate, order);
@@ -518,7 +548,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
             TAccedeInput in;
             in.worker = src.Worker;
             in.staff = staffOf(other);
-            in.rate = own.value("STAVKA").toDouble();
+            in.rate = rateOf(own.value("STAVKA"));
             in.type = own.value("DIC_TIP_SUMIS_ID").toInt();
             in.accede = accedeDate;
             in.order = order;

@@ -105,12 +105,12 @@ struct PersonnelFixture {
     TPostKey addPost(const TWorkerKey& w, int id, int staff, double rate, int type = 0, const QString& state = "1",
                      const QVariantMap& extra = {}) {
         QVariantMap p{{"w", w.Worker}, {"id", id}, {"staff", staff}, {"rate", rate}, {"type", type}, {"state", state},
-                      {"noviy", type == 0 ? "так" : "ні"}};
+                      {"noviy", type == 0 ? "так" : "ні"}, {"pname", QString("Посада %1").arg(staff)}};
         exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
              "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, "
-             "noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_podr, in_p2, trg) values (3, 1, 2, 1, :w, :id, 3, 1, 2, 1, "
-             ":staff, :rate, :type, :state, :noviy, 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Терапевтичне відділення', "
-             "'так', '1')",
+             "noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, :w, :id, 3, 1, 2, 1, "
+             ":staff, :rate, :type, :state, :noviy, 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', :pname, "
+             "'Терапевтичне відділення', 'так', '1')",
              p);
         for (auto it = extra.begin(); it != extra.end(); ++it)
             exec(QStringLiteral("update reg_kadr_rabota set %1 = :v where reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id")
