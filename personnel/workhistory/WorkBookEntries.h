@@ -1,9 +1,9 @@
 #pragma once
-// The work-record book of a worker (REG_KADR_TRUD): its entries in memory, new entries with their
-// defaults, entries made from a post's hiring or dismissal, copies, the lookup of a post's entry,
-// and the book text of a post. The post windows (hiring, transfer, dismissal) use these to
-// create, find, rewrite and delete the entries that belong to a post; the book tab and its
-// editors use them for the rest.
+// The work-record book of a worker (REG_KADR_TRUD). The worker operations make the entries of a
+// hiring and a dismissal through IWorkBookEntries inside their own transaction (the work history
+// registers its implementation at start-up; until then the built-in body makes no entry). The
+// classes below hold entries in memory: new entries with their defaults, entries made from a
+// post's hiring or dismissal, copies, the lookup of a post's entry, and the book text of a post.
 
 #include "core/keys/Keys.h"
 #include "personnel/workhistory/Experience.h"
@@ -11,12 +11,40 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <memory>
 
 namespace vc::db {
+class Database;
 class DataSet;
-}
+class Transaction;
+} // namespace vc::db
 
 namespace vc::personnel {
+
+class IWorkBookEntries {
+public:
+    virtual ~IWorkBookEntries() = default;
+    // The entry of a hiring onto the post (kind "прийом"), written in `tr`, not committed.
+    virtual void AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& post) = 0;
+    // The entry of a dismissal from the post (kind "звільнення"; fromWork: dismissal from work,
+    // "звільнення з роботи"), written in `tr`, not committed.
+    virtual void DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post, bool fromWork) = 0;
+};
+
+class TNoWorkBookEntries final : public IWorkBookEntries {
+public:
+    void AccedeEntry(db::Database&, db::Transaction&, const TPostKey&) override {}
+    void DiscardEntry(db::Database&, db::Transaction&, const TPostKey&, bool) override {}
+};
+
+inline std::unique_ptr<IWorkBookEntries>& workBookEntriesSlot() {
+    static std::unique_ptr<IWorkBookEntries> slot = std::make_unique<TNoWorkBookEntries>();
+    return slot;
+}
+inline IWorkBookEntries& workBookEntries() { return *workBookEntriesSlot(); }
+inline void setWorkBookEntries(std::unique_ptr<IWorkBookEntries> entries) {
+    workBookEntriesSlot() = entries ? std::move(entries) : std::make_unique<TNoWorkBookEntries>();
+}
 
 // The entry a caller means: the hiring entry of a post ("прийом"), its dismissal entry
 // ("звільнення"), or a new entry for a full dismissal from the institution ("звільнення з роботи").
@@ -126,5 +154,13 @@ public:
 // <GU> (genitive) or <ZU> (accusative), is replaced by the name in that case.
 QString RenderWorkBookTemplate(const QString& text, const QString& subdivision, const QString& post,
                                const QString& speciality);
+
+// The implementation of the work history: the entry of the post (found again by its date and
+// names, or new) is written from the post's current values.
+class TWorkBookEntries final : public IWorkBookEntries {
+public:
+    void AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& post) override;
+    void DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post, bool fromWork) override;
+};
 
 } // namespace vc::personnel
