@@ -181,8 +181,8 @@ private slots:
         f.tr->commit();
     }
 
-    // Without an order kind the dismissal side falls back to (1, 9, 6), the built-in dismissal
-    // article and the template of (1, 3, 1).
+    // Without an order kind the dismissal side falls back to the kind (1, 9, 6) with its own
+    // article and template (they used to come from two other kinds and contradict each other).
     void dismissalFallbacks() {
         addPost(3, 2, QDate(2011, 1, 1), QDate(2012, 1, 1), "2", {}, {}, QString());
         const TWorkBookPost post = TWorkBookPost::Load(src(), {{kInst, 3}, 2});
@@ -192,7 +192,7 @@ private slots:
         f.tr->rollback();
         QCOMPARE(r.Kind, (std::array<int, 3>{1, 9, 6}));
         QCOMPARE(r.KZOT, QStringLiteral("ст. 38 КЗпП України"));
-        QCOMPARE(r.Text, QStringLiteral("Звільнено за угодою сторін, п. 1 ст. 36 КЗпП України."));
+        QCOMPARE(r.Text, QStringLiteral("Звільнено за власним бажанням, ст. 38 КЗпП України."));
     }
 
     // The next entry starts the day after the latest date of the book; numbers follow the largest.

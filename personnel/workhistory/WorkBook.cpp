@@ -258,16 +258,19 @@ void TNWorkBookRecord::SetPost(TExperienceSource src, const TWorkBookPost& post,
     Kind = postKind;
     if (Kind[0] <= 0 || Kind[1] <= 0 || Kind[2] <= 0)
         Kind = discard ? std::array<int, 3>{1, 9, 6} : std::array<int, 3>{1, 5, 1};
-    const KindTexts own = kindTexts(src, postKind);
-    // the article: of the post's order kind when its order is known, else of the built-in kind
-    KZOT = !Order.manual && own.found ? own.kzot
-                                      : kindTexts(src, discard ? std::array<int, 3>{1, 3, 3} : std::array<int, 3>{1, 1, 1}).kzot;
+    // The article and the template come from the entry's kind (the post's order kind, else the
+    // fallback kind), so that kind, article and text agree; the built-in hiring (1, 1, 1) or
+    // dismissal kinds (1, 3, 3) and (1, 3, 1) only when that kind is not in the dictionary.
+    KindTexts texts = kindTexts(src, Kind);
+    if (!texts.found) {
+        texts.kzot = kindTexts(src, discard ? std::array<int, 3>{1, 3, 3} : std::array<int, 3>{1, 1, 1}).kzot;
+        texts.text = kindTexts(src, discard ? std::array<int, 3>{1, 3, 1} : std::array<int, 3>{1, 1, 1}).text;
+    }
+    KZOT = texts.kzot;
     PodrName = post.subdivision;
     PostName = post.staffPost;
     SpecName = post.speciality;
-    const QString text =
-        own.found ? own.text
-                  : kindTexts(src, discard ? std::array<int, 3>{1, 3, 1} : std::array<int, 3>{1, 1, 1}).text;
+    const QString text = texts.text;
     Text = RenderWorkBookTemplate(text, post.subdivision, post.staffPost, post.speciality);
 }
 
@@ -424,7 +427,9 @@ QString TWorkBook::GetWorkBookNote(TExperienceSource src, const TPostKey& apost,
     if (adiscard) {
         if (!post.dismissed)
             return {};
-        dateColumn = QStringLiteral("trud_date_to");
+        // by its end date, or by its date when it has no end (as the dismissal entries made from
+        // a post are written)
+        dateColumn = QStringLiteral("coalesce(trud_date_to, trud_date_from)");
         date = post.discardDate;
     } else {
         dateColumn = QStringLiteral("trud_date_from");
@@ -468,6 +473,35 @@ QString RenderWorkBookTemplate(const QString& text, const QString& subdivision, 
     }
     out += text.mid(at);
     return out;
+}
+
+} // namespace vc::personnel
+
+namespace vc::personnel {
+
+void TWorkBookEntries::AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& key) {
+    const TExperienceSource src{database, tr};
+    const TWorkBookPost post = TWorkBookPost::Load(src, key);
+    if (!post.loaded || !post.accedeDate.isValid())
+        return;
+    TNWorkBookRecord r(key.Worker);
+    if (!r.Load(src, post, TWorkBookEntryKind::Accede))
+        r.NewRecord(src);
+    r.SetPost(src, post, TWorkBookEntryKind::Accede);
+    r.Store(src);
+}
+
+void TWorkBookEntries::DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& key, bool fromWork) {
+    const TExperienceSource src{database, tr};
+    const TWorkBookPost post = TWorkBookPost::Load(src, key);
+    if (!post.loaded || !post.discardDate.isValid())
+        return;
+    TNWorkBookRecord r(key.Worker);
+    // one dismissal entry per post and date: a repeated dismissal rewrites it
+    if (!r.Load(src, post, TWorkBookEntryKind::Discard))
+        r.NewRecord(src);
+    r.SetPost(src, post, fromWork ? TWorkBookEntryKind::FullDiscard : TWorkBookEntryKind::Discard);
+    r.Store(src);
 }
 
 } // namespace vc::personnel
