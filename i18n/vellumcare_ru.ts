@@ -1180,6 +1180,13 @@
     </message>
 </context>
 <context>
+    <name>TExperienceUtil</name>
+    <message>
+        <source>Дата розрахунку менша за дату початку відліку</source>
+        <translation>Дата расчёта меньше даты начала отсчёта</translation>
+    </message>
+</context>
+<context>
     <name>TFVerifyPhone</name>
     <message>
         <source>Некоректний формат</source>
@@ -1298,6 +1305,17 @@
     <message>
         <source>показувати інший персонал</source>
         <translation>показывать другой персонал</translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyPost</name>
+    <message>
+        <source>Не вибрано посаду штатного розпису.</source>
+        <translation>Не выбрана должность штатного расписания.</translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1547,170 @@
     <message>
         <source>Видавник документу</source>
         <translation>Издатель документа</translation>
+    </message>
+    <message>
+        <source>Мова</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Члени родини</source>
+        <translation>Члены семьи</translation>
+    </message>
+    <message>
+        <source>Вид документу про освіту</source>
+        <translation>Вид документа об образовании</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Спеціальність по диплому</source>
+        <translation>Специальность по диплому</translation>
+    </message>
+    <message>
+        <source>Кваліфікація по диплому</source>
+        <translation>Квалификация по диплому</translation>
+    </message>
+    <message>
+        <source>Місце підвищення кваліфікації</source>
+        <translation>Место повышения квалификации</translation>
+    </message>
+    <message>
+        <source>Реєстраційний номер</source>
+        <translation>Регистрационный номер</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Рівень підготовки</source>
+        <translation>Уровень подготовки</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Атестація. Орган</source>
+        <translation>Аттестация. Орган</translation>
+    </message>
+    <message>
+        <source>Причина відсутності працівника</source>
+        <translation>Причина отсутствия работника</translation>
+    </message>
+    <message>
+        <source>Ліцензія. Орган</source>
+        <translation>Лицензия. Орган</translation>
+    </message>
+    <message>
+        <source>Придатність</source>
+        <translation>Годность</translation>
+    </message>
+    <message>
+        <source>Група обліку</source>
+        <translation>Группа учёта</translation>
+    </message>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Військове звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Розділ, пункт</source>
+        <translation>Раздел, пункт</translation>
+    </message>
+    <message>
+        <source>Почесне звання, нагороди</source>
+        <translation>Почётное звание, награды</translation>
+    </message>
+    <message>
+        <source>Науковий ступінь, вчене звання</source>
+        <translation>Учёная степень, учёное звание</translation>
+    </message>
+    <message>
+        <source>Види наук</source>
+        <translation>Виды наук</translation>
+    </message>
+    <message>
+        <source>Вибірний орган</source>
+        <translation>Выборный орган</translation>
+    </message>
+    <message>
+        <source>Вибірна посада</source>
+        <translation>Выборная должность</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Пенсія</source>
+        <translation>Пенсия</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Звання, нагорода</source>
+        <translation>Звание, награда</translation>
+    </message>
+    <message>
+        <source>Почесне звання, нагорода</source>
+        <translation>Почётное звание, награда</translation>
+    </message>
+    <message>
+        <source>На підставі (назва та № документа)</source>
+        <translation>На основании (название и № документа)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Вибірні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Виборні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Виборна посада</source>
+        <translation>Выборная должность</translation>
+    </message>
+    <message>
+        <source>Виборний орган</source>
+        <translation>Выборный орган</translation>
+    </message>
+    <message>
+        <source>Місце знаходження виборного органу</source>
+        <translation>Местонахождение выборного органа</translation>
+    </message>
+    <message>
+        <source>Дата обрання</source>
+        <translation>Дата избрания</translation>
+    </message>
+    <message>
+        <source>Дата вибуття</source>
+        <translation>Дата выбытия</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Ступінь володіння</source>
+        <translation>Степень владения</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3461,39 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TCardRecordEditor</name>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TCardTabForm</name>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно видалити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
+    <message>
+        <source>Дата обрання</source>
+        <translation>Дата избрания</translation>
+    </message>
+    <message>
+        <source>Дата вибуття</source>
+        <translation>Дата выбытия</translation>
+    </message>
+</context>
+<context>
     <name>vc::output</name>
     <message>
         <source>Документ збережено у файлі:</source>
@@ -3291,6 +3506,72 @@
     <message>
         <source>OpenOffice.org Calc в системі не знайдено</source>
         <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel</name>
+    <message>
+        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>Расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
+    </message>
+    <message>
+        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
+        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
+    </message>
+    <message>
+        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
+        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TExperienceReport</name>
+    <message>
+        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
+        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
+    </message>
+    <message>
+        <source>(за період з </source>
+        <translation>(за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>  Заклад: </source>
+        <translation>  Учреждение: </translation>
+    </message>
+    <message>
+        <source>    Пiдpоздiл: </source>
+        <translation>    Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
     </message>
 </context>
 <context>
