@@ -194,7 +194,10 @@ bool TDicVersions::executeDictionary(TDirectoryVersion& d, QStringList& chain) {
     // Masters first.
     QStringList masters;
     try {
-        masters = GetMasterTables(d.name.toUpper());
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        masters = GetMasterTables(d.name.toUpper(), &tr);
+        tr.commit();
     } catch (const db::DbError&) {
         // procedure.sql and dictionaryalter.sql are no tables
     }
@@ -224,7 +227,10 @@ bool TDicVersions::executeDictionary(TDirectoryVersion& d, QStringList& chain) {
         d.error = e.text();
         WriteLog(d.name + QStringLiteral(".sql - ") + tr_("помилка під час оновлення") + QStringLiteral(": ") + e.text());
         try {
-            DropTableCascade(QStringLiteral("TEMPTABLE"));
+            db::Transaction tr(m_db);
+            tr.start();
+            DropTableCascade(QStringLiteral("TEMPTABLE"), &tr);
+            tr.commit();
         } catch (const db::DbError&) {
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
@@ -13,6 +14,13 @@ namespace vc::dictionaries {
 namespace {
 const QDate kFixedFrom(2011, 7, 1);
 const QDate kNoRaiseFrom(2017, 1, 1);
+
+// A number read from the database: exact numerics come as Decimal.
+double num(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
 
 double roundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 } // namespace
@@ -52,7 +60,7 @@ TFixedSalary FixedSalariesOf(db::Database& db) {
         q.execute();
         std::optional<double> out;
         if (q.next() && q.value(0).isValid())
-            out = q.value(0).toDouble();
+            out = num(q.value(0));
         tr.commit();
         return out;
     };
@@ -72,8 +80,8 @@ int RecalculateTariffGrid(db::Database& db, int minimalSalaryId, int roundMethod
         if (!q.next())
             throw db::DbError(QStringLiteral("DIC_MINIMAL_SALARY %1").arg(minimalSalaryId));
         row.begin = q.value(0).toDate();
-        row.minimalSalary = q.value(1).toDouble();
-        row.calcValue = q.value(2).toDouble();
+        row.minimalSalary = num(q.value(1));
+        row.calcValue = num(q.value(2));
     }
     QList<std::pair<int, double>> grades;
     {
@@ -81,7 +89,7 @@ int RecalculateTariffGrid(db::Database& db, int minimalSalaryId, int roundMethod
         q.prepare(QStringLiteral("select dic_tarif_id, koef from dic_tarif order by dic_tarif_id"));
         q.execute();
         while (q.next())
-            grades.append({q.value(0).toInt(), q.value(1).toDouble()});
+            grades.append({q.value(0).toInt(), num(q.value(1))});
     }
     const TFixedSalary fixed = FixedSalariesOf(db);
     int done = 0;

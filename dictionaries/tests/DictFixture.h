@@ -56,20 +56,38 @@ inline QStringList dumpOn(db::Database& db, const QString& sql) {
     return out;
 }
 
+// Grants the administrator role to the test's user and attaches with it.
+inline void attachAsAdministrator(db::Database& db, db::ConnectParams p) {
+    {
+        db::Database plain;
+        plain.setParams(p);
+        plain.attach();
+        execOn(plain, QStringLiteral("grant POWERADMIN to ") + p.user);
+        plain.detach();
+    }
+    p.role = QStringLiteral("POWERADMIN");
+    db.setParams(p);
+    db.attach();
+}
+
 struct DictFixture {
     QTemporaryDir home;
     std::unique_ptr<SchemaDatabase> schema;
     std::unique_ptr<TVellData> data;
     db::Database* db = nullptr;
 
-    void create() {
+    void create(bool administrator = false) {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
         TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
         schema = std::make_unique<SchemaDatabase>();
         data = std::make_unique<TVellData>();
         db = &data->pFIBDatabase();
-        db->setParams(schema->params());
-        db->attach();
+        if (administrator) {
+            attachAsAdministrator(*db, schema->params());
+        } else {
+            db->setParams(schema->params());
+            db->attach();
+        }
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         InstallShellHooks();
     }

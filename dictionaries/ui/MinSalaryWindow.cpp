@@ -1,6 +1,7 @@
 #include "dictionaries/ui/MinSalaryWindow.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/Decimal.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
 #include "dictionaries/SalaryGrades.h"
@@ -49,17 +50,27 @@ const TTableDef& FormDic_MinSalary() {
     return def;
 }
 
+namespace {
+// A number of the editor: Decimal from the database, text or a number from the field.
+double amountOf(const QVariant& v, bool* ok) {
+    *ok = true;
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toString().trimmed().toDouble(ok);
+}
+} // namespace
+
 QString CheckMinimalSalaryAmounts(const QVariant& minimal, QVariant& calc, bool* calcField) {
     *calcField = false;
     bool ok = true;
-    const double m = minimal.isValid() ? minimal.toString().toDouble(&ok) : 0;
+    const double m = minimal.isValid() ? amountOf(minimal, &ok) : 0;
     if (minimal.isValid() && !ok)
         return QCoreApplication::translate("vc::dictionaries", "Необхідно внести коректне значення мінімальної заробітної плати.");
     if (m == 0)
         return QCoreApplication::translate("vc::dictionaries", "Необхідно внести значення мінімальної заробітної плати.");
     if (m < 0)
         return QCoreApplication::translate("vc::dictionaries", "Значення мінімальної заробітної плати повинно бути більше за нуль.");
-    const double c = calc.isValid() ? calc.toString().toDouble(&ok) : 0;
+    const double c = calc.isValid() ? amountOf(calc, &ok) : 0;
     if (calc.isValid() && !ok) {
         *calcField = true;
         return QCoreApplication::translate("vc::dictionaries", "Необхідно внести коректне значення для розрахунку заробітної плати.");
@@ -116,8 +127,9 @@ bool TFormDic_MinSalary::RecalculateSalaries() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())
         return false;
-    const QString minimal = ds.value(QStringLiteral("MINIMAL_SALARY")).toString();
-    const QString calc = ds.value(QStringLiteral("MINIMAL_SALARY_CALC")).toString();
+    bool ok = false;
+    const QString minimal = QString::number(amountOf(ds.value(QStringLiteral("MINIMAL_SALARY")), &ok), 'f', 2);
+    const QString calc = QString::number(amountOf(ds.value(QStringLiteral("MINIMAL_SALARY_CALC")), &ok), 'f', 2);
     if (!AskYesNo(tr("Перерахувати посадові оклади в тарифній сітці?\r\nМінімальна заробітна плата: ") + minimal +
                   tr(" грн.\r\n") + tr("Значення для розрахунку: ") + calc + tr(" грн.\r\n")))
         return false;
