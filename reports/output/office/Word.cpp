@@ -2,6 +2,7 @@
 
 #include "reports/output/engine/SheetOps.h"
 #include "reports/output/engine/Templates.h"
+#include "reports/output/office/CellValue.h"
 #include "reports/output/office/GridData.h"
 #include "reports/output/office/OpenOfficeImpl.h"
 
@@ -94,7 +95,7 @@ Reference<css::text::XTextCursor> wholeCell(const Reference<css::table::XCell>& 
     return cur;
 }
 
-QString text(const QVariant& v) { return v.typeId() == QMetaType::QDate ? shortDateText(v.toDate()) : v.toString(); }
+QString text(const QVariant& v) { return output::cellText(v); }
 
 // Table and cell of the selection; false outside a table.
 bool selectionCell(const Reference<css::text::XTextViewCursor>& vc, Reference<css::text::XTextTable>& t, int& col, int& row) {
@@ -162,18 +163,17 @@ bool TWord::OpenDocumentFile(const QString& FileUrl, bool Visible) {
 }
 
 bool TWord::DocumentVisible() {
-    try {
-        d->doc.on([&](Env&) { selection(d->doc.doc)->gotoStart(false); });
-        d->doc.show(StoreFormat::Microsoft);
-        d->bold.reset();
-        d->italic.reset();
-        d->size.reset();
-        return true;
-    } catch (...) {
-        d->doc.release(true);
+    d->bold.reset();
+    d->italic.reset();
+    d->size.reset();
+    const QString path =
+        d->doc.has() ? d->doc.show(StoreFormat::Microsoft, [&](Env&) { selection(d->doc.doc)->gotoStart(false); })
+                     : QString();
+    if (path.isEmpty()) {
         WriteLog(QStringLiteral("TWord.DocumentVisible Error"));
         return false;
     }
+    return true;
 }
 
 void TWord::Spelling(bool) {}
@@ -394,7 +394,7 @@ bool TWord::InlineShapesAddPicture(const QString& FileUrl) {
 
 bool TWord::ReplaceBookmark(const QString& bookmark, const QString& textValue, double fntSize, TOpenFS fntStyle) {
     bool ok = false;
-    raising([&] {
+    const bool done = guarded(QStringLiteral("TWord.ReplaceBookmark:"), [&] {
         d->doc.on([&](Env&) {
             Reference<css::text::XBookmarksSupplier> bs(d->doc.doc, UNO_QUERY_THROW);
             Reference<css::container::XNameAccess> marks = bs->getBookmarks();
@@ -414,17 +414,21 @@ bool TWord::ReplaceBookmark(const QString& bookmark, const QString& textValue, d
             ok = true;
         });
     });
-    return ok;
+    return done && ok;
 }
 
 bool TWord::ReplaceText(const QString& search, const QString& replace, int fntSize, TOpenFS fntStyle) {
-    if (!Find(search))
-        return false;
-    FontSize(fntSize);
-    FontBold(fntStyle.contains(ofsBold) ? 1 : 0);
-    FontItalic(fntStyle.contains(ofsItalic) ? 1 : 0);
-    TypeText(replace);
-    return true;
+    bool found = false;
+    const bool done = guarded(QStringLiteral("TWord.ReplaceText:"), [&] {
+        found = Find(search);
+        if (!found)
+            return;
+        FontSize(fntSize);
+        FontBold(fntStyle.contains(ofsBold) ? 1 : 0);
+        FontItalic(fntStyle.contains(ofsItalic) ? 1 : 0);
+        TypeText(replace);
+    });
+    return done && found;
 }
 
 bool TWord::FillTextTable(QVariant& TableValues, int TableIndex, const QList<TOpenHA>& Alignments, int fntSize,
