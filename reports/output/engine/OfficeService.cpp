@@ -131,6 +131,8 @@ struct OfficeService::Private {
     std::atomic<quint64> generation{0};
     std::atomic<int> starts{0};
     std::atomic<int> timeoutMs{120000};
+    std::atomic<int> watchAfterMs{1500};
+    std::atomic<int> livenessPassed{0};
     std::atomic<bool> exitHookSet{false};
     // The connection to the office broke (a call found the bridge disposed, or a call timed out
     // and the office was killed): the office counts as gone even while its process ends.
@@ -543,6 +545,8 @@ QString OfficeService::installedVersion() {
 }
 
 void OfficeService::setCallTimeout(int ms) { d->timeoutMs = ms > 0 ? ms : 120000; }
+void OfficeService::setWatchAfter(int ms) { d->watchAfterMs = ms > 0 ? ms : 1500; }
+int OfficeService::livenessChecksPassed() const { return d->livenessPassed; }
 int OfficeService::callTimeout() const { return d->timeoutMs; }
 bool OfficeService::isRunning() const { return d->pid.load() != 0 && processAlive(d->pid.load()); }
 qint64 OfficeService::pid() const { return d->pid.load(); }
@@ -677,8 +681,6 @@ void keepPainting() {
 }
 
 constexpr auto kSlice = std::chrono::milliseconds(30);
-// A call that runs longer than this is watched: the office must answer a liveness call.
-constexpr qint64 kWatchAfterMs = 1500;
 constexpr qint64 kWatchEveryMs = 1000;
 constexpr auto kPingBound = std::chrono::milliseconds(2500);
 
@@ -705,7 +707,7 @@ void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
         const qint64 runningMs = (now - started) / 1000000;
         if (runningMs > boundMs) {
             failure = QStringLiteral("виклик не завершився за %1 мс").arg(boundMs);
-        } else if (runningMs > kWatchAfterMs && (now - lastWatch) / 1000000 > kWatchEveryMs) {
+        } else if (runningMs > d.watchAfterMs.load() && (now - lastWatch) / 1000000 > kWatchEveryMs) {
             lastWatch = now;
             const qint64 p = d.pid.load();
             Reference<css::uno::XComponentContext> ctx;
@@ -723,6 +725,8 @@ void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
                 failure = QStringLiteral("процес офісного пакета зупинено");
             else if (!answers)
                 failure = QStringLiteral("офісний пакет не відповідає на перевірку");
+            else
+                ++d.livenessPassed;
         }
         if (!failure.isEmpty()) {
             // The office does not answer: end it, which makes the call come back with an error.

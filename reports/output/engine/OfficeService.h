@@ -65,9 +65,16 @@ public:
     // when unknown.
     static QString installedVersion();
 
-    // Bound of one call into the office, milliseconds (default 120 000).
+    // Bound of one call into the office, milliseconds (default 120 000). It counts from the
+    // moment the office begins the call, not the time the call waited for earlier ones.
     void setCallTimeout(int ms);
     int callTimeout() const;
+    // A call that runs longer than this (milliseconds, default 1 500) is watched: about once a
+    // second the office must answer a cheap liveness call within 2.5 s and its process must not
+    // be stopped, or it counts as hung and is ended.
+    void setWatchAfter(int ms);
+    // Liveness checks the office passed (tests).
+    int livenessChecksPassed() const;
 
     bool isRunning() const;
     qint64 pid() const;          // 0 when none
