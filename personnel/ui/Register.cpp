@@ -1,13 +1,14 @@
 #include "personnel/ui/Register.h"
 
 #include "personnel/Subsystem.h"
+#include "personnel/workhistory/WorkHistoryServices.h"
 
 namespace vc::personnel {
 
 void RegisterSubsystem()
 {
-    // Nothing of this subsystem is registered yet.
     (void)SubsystemName();
+    RegisterWorkHistoryServices();
 }
 
 } // namespace vc::personnel

@@ -1,0 +1,10 @@
+#pragma once
+// What the work history gives the rest of the program at start-up.
+
+namespace vc::personnel {
+
+// The length of service for the pay supplements of the core (seniority and driver bonuses),
+// computed in the program's default transaction.
+void RegisterWorkHistoryServices();
+
+} // namespace vc::personnel
