@@ -330,6 +330,7 @@ struct OfficeService::Private {
         if (::getppid() != parent)
             ::_exit(127);
         ::setpgid(0, 0);
+        ::signal(SIGPIPE, SIG_DFL); // the office gets the default our process does not keep
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -353,6 +354,11 @@ struct OfficeService::Private {
 
     void startOffice() {
         bridgeDead = false;
+        // A write to the pipe of an office that has just died must come back as an error of
+        // the call, not end the program.
+        struct sigaction current {};
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::signal(SIGPIPE, SIG_IGN);
         OfficeService::removeStaleLeftovers();
         const QString program = OfficeService::programPath();
         if (!QFileInfo(program).isExecutable())
