@@ -127,6 +127,9 @@ struct DocHolder {
     Reference<css::lang::XComponent> doc;
     QString stem;
     bool told = false; // a failure of this document has been told to the user
+    // Lives while the document is held: objects that refer to the document (text cursors) keep
+    // a weak reference to it.
+    std::shared_ptr<void> token;
 
     DocHolder() = default;
     DocHolder(const DocHolder&) = delete;

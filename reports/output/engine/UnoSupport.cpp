@@ -330,10 +330,12 @@ bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
         return false;
     doc = loaded;
     generation = gen;
+    token = std::make_shared<char>();
     return true;
 }
 
 void DocHolder::release(bool closeIt) {
+    token.reset();
     if (generation != 0 && doc.is()) {
         auto d = doc;
         doc.clear();

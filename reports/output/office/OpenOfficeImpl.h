@@ -3,6 +3,7 @@
 
 #include "reports/output/engine/SheetOps.h"
 #include "reports/output/office/OpenOffice.h"
+#include "reports/output/office/TextCursorImpl.h"
 
 #include "core/log/Log.h"
 
@@ -17,7 +18,8 @@ struct TOpenOffice::Impl {
     output::uno::Reference<output::uno::css::lang::XComponent>& Document = doc.doc;
     output::uno::Reference<output::uno::css::util::XReplaceDescriptor> ReplaceDescriptor;
     output::uno::Reference<output::uno::css::text::XText> TextPointer;
-    output::uno::Reference<output::uno::css::text::XTextCursor> CursorPointer;
+    std::shared_ptr<TCursorSlot> slot = std::make_shared<TCursorSlot>(); // shared with TTextCursor handles
+    output::uno::Reference<output::uno::css::text::XTextCursor>& CursorPointer = slot->cursor;
     bool named = false; // the caller gave the name (setDocumentName)
 
     Impl() = default;

@@ -316,6 +316,26 @@ bool TOpenOffice::Search(const QString& atext) {
     return found;
 }
 
+TTextCursor TOpenOffice::GetTextPointer() {
+    auto slot = std::make_shared<TCursorSlot>();
+    output::uno::raising([&] {
+        d->onDoc([&](Env&) {
+            if (!d->TextPointer.is())
+                d->TextPointer = textDoc(d->Document)->getText();
+            slot->cursor = d->TextPointer->createTextCursor();
+            slot->cursor->gotoStart(false);
+            slot->cursor->gotoEnd(true);
+        });
+    });
+    return makeTextCursor(d->doc, slot);
+}
+
+TTextCursor TOpenOffice::GetCursorPointer() {
+    if (!d->CursorPointer.is() && !CreateCursorPointer())
+        throw output::OfficeError("курсор не встановлено");
+    return makeTextCursor(d->doc, d->slot);
+}
+
 bool TOpenOffice::CreateReplaceDescriptor() {
     return guarded({}, [&] {
         d->onDoc([&](Env&) {

@@ -5,6 +5,7 @@
 #include "reports/output/office/CellValue.h"
 #include "reports/output/office/GridData.h"
 #include "reports/output/office/OpenOfficeImpl.h"
+#include "reports/output/office/TextCursorImpl.h"
 
 #include "core/log/Log.h"
 
@@ -177,6 +178,26 @@ bool TWord::DocumentVisible() {
 }
 
 void TWord::Spelling(bool) {}
+
+TTextCursor TWord::Selected() {
+    auto slot = std::make_shared<TCursorSlot>();
+    slot->isView = true;
+    raising([&] { d->doc.on([&](Env&) { slot->cursor.set(selection(d->doc.doc), UNO_QUERY_THROW); }); });
+    return makeTextCursor(d->doc, slot);
+}
+
+TWord::TWordDocument TWord::ActiveDocument() {
+    auto slot = std::make_shared<TCursorSlot>();
+    raising([&] {
+        d->doc.on([&](Env&) {
+            auto text = Reference<css::text::XTextDocument>(d->doc.doc, UNO_QUERY_THROW)->getText();
+            slot->cursor = text->createTextCursor();
+            slot->cursor->gotoStart(false);
+            slot->cursor->gotoEnd(true);
+        });
+    });
+    return TWordDocument{makeTextCursor(d->doc, slot)};
+}
 
 // --- selection editing
 
