@@ -23,7 +23,6 @@
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/ui/Register.h"
-#include "reports/output/engine/WaitWindow.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -58,21 +57,6 @@ void registerShell()
     dispatcher.RegisterTarget(QStringLiteral("TPrgTuning"), [](QObject*, const QVariant&) { TPrgTuning::Execute(); });
     dispatcher.RegisterTarget(QStringLiteral("TAboutProg.show_form"),
                               [](QObject*, const QVariant&) { TAboutProg::show_form(TCommandDispatcher::instance().OwnerWindow()); });
-
-    // The office exports drive the shell's wait window.
-    auto& wait = output::waitWindowHooks();
-    wait.show = [](int tag) { ShowWaitWindow(quint8(tag)); };
-    wait.hide = [](int tag) { HideWaitWindow(quint8(tag)); };
-    wait.gauge = [](int maximum) {
-        if (IWaitWindow* w = WaitWindow()) {
-            w->setProgressCount(1);
-            w->setProgressParams(1, 0, maximum);
-        }
-    };
-    wait.step = [] {
-        if (IWaitWindow* w = WaitWindow())
-            w->incProgress(1, 1);
-    };
 
     // The versioned database update of the start-up sequence.
     StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {
@@ -143,10 +127,6 @@ const std::vector<THookProbe>& hookProbes()
         {"payServices.experience", [] { return bool(payServices().experience); }},
         {"payServices.qualificationCategory", [] { return bool(payServices().qualificationCategory); }},
         {"payServices.minimalWage", [] { return bool(payServices().minimalWage); }},
-        {"output.waitWindowHooks.show", [] { return bool(output::waitWindowHooks().show); }},
-        {"output.waitWindowHooks.hide", [] { return bool(output::waitWindowHooks().hide); }},
-        {"output.waitWindowHooks.gauge", [] { return bool(output::waitWindowHooks().gauge); }},
-        {"output.waitWindowHooks.step", [] { return bool(output::waitWindowHooks().step); }},
         {"ustanRegisterHooks.createFollowers", [] { return bool(ustan::UstanRegisterHooks().createFollowers); }},
         {"ustanRegisterHooks.staffScheduleFollows", [] { return bool(ustan::UstanRegisterHooks().staffScheduleFollows); }},
         {"ustanRegisterHooks.personnelFollows", [] { return bool(ustan::UstanRegisterHooks().personnelFollows); }},
