@@ -13,6 +13,8 @@
 #include "dictionaries/ui/Pickers.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTimer>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -191,6 +193,33 @@ private slots:
         QCOMPARE(list.d_s().recordCount(), 1);
         QCOMPARE(list.d_s().value("NAZVA").toString(), QStringLiteral("Кам'янець-Подільський ТЦК"));
         RegisterState::instance().SelectedRegionId = picker::NoRestriction;
+    }
+
+    void officesCollectedRegionByRegion() {
+        TSelectedViyskomatList offices;
+        offices.Add(TViyskomatKey{5, 2});
+        // Closed at once with "Вибрати": the ticks stay as they were.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TFormDic_Viyskomat*>(w); list && list->isVisible()) {
+                    QCOMPARE(list->MultiSelectList(), QStringList{"Барський ТЦК"});
+                    list->SetMultiSelectList({"Вінницький ТЦК", "Барський ТЦК"});
+                    list->Action("SelectZ")->trigger();
+                }
+        });
+        QVERIFY(SelectMilitaryOffices(5, offices));
+        QCOMPARE(offices.Count(), 2);
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TFormDic_Viyskomat*>(w); list && list->isVisible()) {
+                    list->SetMultiSelectList({"Кам'янець-Подільський ТЦК"});
+                    list->reject(); // Esc: not chosen, the tick stays
+                }
+        });
+        QVERIFY(!SelectMilitaryOffices(7, offices));
+        QCOMPARE(offices.Count(), 3);
+        QVERIFY(offices.Exists(TViyskomatKey{7, 1}));
+        QCOMPARE(RegisterState::instance().SelectedRegionId, picker::NoRestriction);
     }
 
     void categoriesOfTheCallersTypes_data() {
