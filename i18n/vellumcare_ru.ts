@@ -1098,6 +1098,17 @@
     </message>
 </context>
 <context>
+    <name>Office</name>
+    <message>
+        <source>Експорт не виконано: %1.</source>
+        <translation>Экспорт не выполнен: %1.</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+</context>
+<context>
     <name>PrgTuning</name>
     <message>
         <source>Зміни набудуть чинності лише після перезапуску програми</source>
@@ -2394,6 +2405,14 @@
     <message>
         <source>Вид помилки</source>
         <translation>Вид ошибки</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>шаблон «%1» не відкрито</source>
+        <translation>шаблон «%1» не открыт</translation>
     </message>
 </context>
 <context>
@@ -3841,6 +3860,17 @@
     </message>
 </context>
 <context>
+    <name>vc::app</name>
+    <message>
+        <source>Відновлення бази даних</source>
+        <translation>Восстановление базы данных</translation>
+    </message>
+    <message>
+        <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
+        <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TCardRecordEditor</name>
     <message>
         <source>Запис внесений наказом!<byte value="xd"/>
@@ -4227,6 +4257,14 @@
         <source>Перерахунок виконано успішно.</source>
         <translation>Перерасчёт выполнен успешно.</translation>
     </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
@@ -4283,6 +4321,64 @@
     </message>
 </context>
 <context>
+    <name>vc::output::uno</name>
+    <message>
+        <source>немає дозволу на запис</source>
+        <translation>нет разрешения на запись</translation>
+    </message>
+    <message>
+        <source>тека доступна лише для читання</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>на диску не вистачає місця</source>
+        <translation>на диске не хватает места</translation>
+    </message>
+    <message>
+        <source>теку не знайдено</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>помилка запису (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>офісний пакет не зміг записати файл</source>
+        <translation>офисный пакет не смог записать файл</translation>
+    </message>
+    <message>
+        <source>не вдалося створити теку</source>
+        <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>не вдалося підібрати ім&apos;я файлу</source>
+        <translation>не удалось подобрать имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>vc::output::uno::DocHolder</name>
+    <message>
+        <source>Не вдалося запустити офісний пакет: %1.</source>
+        <translation>Не удалось запустить офисный пакет: %1.</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не створено: %2.</source>
+        <translation>Документ «%1» не создан: %2.</translation>
+    </message>
+    <message>
+        <source>без назви</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>не вдалося створити тимчасову теку</source>
+        <translation>не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
+        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel</name>
     <message>
         <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
@@ -4319,6 +4415,42 @@
     <message>
         <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
         <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
+    </message>
+    <message>
+        <source>(вираховується) </source>
+        <translation>(вычитается) </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Зміни стажу за період з </source>
+        <translation>Изменения стажа за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Вид стажу: </source>
+        <translation>Вид стажа: </translation>
+    </message>
+    <message>
+        <source>Звіт по стажам</source>
+        <translation>Отчёт по стажам</translation>
+    </message>
+    <message>
+        <source>Звіт по стажу: </source>
+        <translation>Отчёт по стажу: </translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Стаж на дату: </source>
+        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
