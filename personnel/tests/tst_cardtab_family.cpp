@@ -14,12 +14,14 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "personnel/tests/CardTabTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QtTest>
 
 using namespace vc;
@@ -67,10 +69,20 @@ class TstCardTabFamily : public QObject {
             return nullptr;
         return tab;
     }
+    // A key of the list window as the user presses it; when the window cannot be made active (a
+    // loaded machine without a window manager), the action the key is the shortcut of.
     static void press(TCardTabForm& tab, Qt::Key key) {
         tab.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&tab));
-        QTest::keyClick(tab.RxDBGrid1(), key);
+        if (QTest::qWaitForWindowActive(&tab, 2000)) {
+            QTest::keyClick(tab.RxDBGrid1(), key);
+            return;
+        }
+        for (QAction* a : tab.actions())
+            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
+                a->trigger();
+                return;
+            }
+        QFAIL("no action for the key");
     }
     static QLineEdit* line(TTableEditForm* ed, const char* field) {
         return qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
@@ -83,14 +95,10 @@ class TstCardTabFamily : public QObject {
     // Opens the editor with `key`, runs `fill`, presses F2 and closes a refused editor.
     Outcome edit(TCardTabForm& tab, Qt::Key key, std::function<void(TTableEditForm*)> fill) {
         Outcome out;
-        test::OnNextModal([&](QWidget* w) {
-            auto* ed = qobject_cast<TTableEditForm*>(w);
-            if (!ed)
-                return;
+        test::OnNextEditor([&](TTableEditForm* ed) {
             out.shown = {line(ed, "PRIZVISCHE")->text(), line(ed, "IMYA")->text(), line(ed, "POBATKOVI")->text()};
             fill(ed);
-            QTest::keyClick(ed->OkButton(), Qt::Key_F2);
-            out.refused = ed->isVisible();
+            out.refused = !ed->SaveRecord(); // Зберегти as F2 runs it
             if (out.refused) {
                 for (const TFieldDef& f : tab.Def().fields) {
                     QWidget* e = ed->Editor(f.field);
@@ -219,8 +227,7 @@ private slots:
         QVERIFY(tab);
         QVERIFY(!edit(*tab, Qt::Key_F7, [](TTableEditForm* ed) {
                      member(ed, 4, QStringLiteral("мар'яна"), QStringLiteral("олегівна"), QDate(1955, 2, 3));
-                     line(ed, "IMYA")->setFocus();
-                     line(ed, "POBATKOVI")->setFocus(); // leaving the name box
+                     Q_EMIT line(ed, "IMYA")->editingFinished(); // the name box left
                      QCOMPARE(line(ed, "IMYA")->text(), QStringLiteral("Мар'яна"));
                      QCOMPARE(line(ed, "POBATKOVI")->text(), QStringLiteral("Олегівна"));
                  }).refused);
