@@ -36,7 +36,7 @@ private slots:
         QTest::newRow("Посада") << "N12z" << "TFormDic_Dolgnost" << "vc::dictionaries::TFormDic_Dolgnost";
         QTest::newRow("Спеціальність") << "N19z" << "TFormDic_Spec" << "vc::dictionaries::TFormDic_Spec";
         QTest::newRow("Тип персоналу") << "N39z" << "TFormDic_Tip_Prac" << "vc::TTableListForm";
-        QTest::newRow("Тип мед. персоналу") << "N17z" << "TFormDic_Med_Prac" << "vc::TTableListForm";
+        QTest::newRow("Тип мед. персоналу") << "N17z" << "TFormDic_Med_Prac" << "vc::dictionaries::TSystemCodeDictionary";
         QTest::newRow("Родинний стан") << "N16z" << "TFormDic_Rod_Stan" << "vc::dictionaries::TFormDic_Rod_Stan";
         QTest::newRow("Категорія") << "N34z" << "TFormDic_Kateg" << "vc::dictionaries::TFormDic_Kateg";
         QTest::newRow("Статті КЗпП") << "N127z" << "TFormDic_Kzot" << "vc::TTableListForm";
@@ -44,10 +44,10 @@ private slots:
         QTest::newRow("Правова база") << "N123z" << "TFormDic_Zakon" << "vc::dictionaries::TFormDic_Zakon";
         QTest::newRow("Графа тарифікаційного списку") << "N_olp_1z" << "TFormDic_Vid_Opl" << "vc::TTableListForm";
         QTest::newRow("Тип оплати праці") << "N_opl_2z" << "TFormDic_Tip_Opl" << "vc::TTableListForm";
-        QTest::newRow("Вид оплати праці") << "N_opl_3z" << "TFormDic_Opl" << "vc::TTableListForm";
+        QTest::newRow("Вид оплати праці") << "N_opl_3z" << "TFormDic_Opl" << "vc::dictionaries::TFormDic_Opl";
         QTest::newRow("Тип відпустки") << "N50z" << "TFormDic_Tip_Vidp" << "vc::TTableListForm";
-        QTest::newRow("Вид відпустки") << "N41z" << "TFormDic_Vidpustka_Vid" << "vc::TTableListForm";
-        QTest::newRow("Статус працівника") << "N58z" << "TFormDic_Stan_Zapisi" << "vc::TTableListForm";
+        QTest::newRow("Вид відпустки") << "N41z" << "TFormDic_Vidpustka_Vid" << "vc::dictionaries::TFormDic_Vidpustka_Vid";
+        QTest::newRow("Статус працівника") << "N58z" << "TFormDic_Stan_Zapisi" << "vc::dictionaries::TSystemCodeDictionary";
         QTest::newRow("Назва звіту") << "N92z" << "TFormDic_Zvit_N" << "vc::dictionaries::TFormDic_Zvit_N";
         QTest::newRow("Тарифна сітка") << "N_opl_4z" << "TFormDic_Tarif" << "vc::TTableListForm";
         QTest::newRow("Мінімальна заробітна плата") << "MinimalSalaryAction" << "TFormDic_MinSalary"
