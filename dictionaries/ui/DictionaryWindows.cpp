@@ -1,10 +1,14 @@
 #include "dictionaries/ui/DictionaryWindows.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
+#include "core/settings/Settings.h"
 #include "core/ui/ControlRoutines.h"
+#include "core/ui/SystemDialogs.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -12,6 +16,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -394,6 +401,154 @@ bool TFormDic_Zvit::EditRecord() {
         return false;
     }
     return TTableListForm::EditRecord();
+}
+
+// --- legal base
+
+QString CheckLawDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    if (date > QDate(3029, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо велика дата");
+    if (date < QDate(1900, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо мала дата");
+    return {};
+}
+
+namespace {
+class TZakonEditor : public TTableEditForm {
+public:
+    TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
+        : TTableEditForm(def, ds, context, parent) {
+        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
+        if (!file || !file->parentWidget() || !file->parentWidget()->layout())
+            return;
+        auto* button = new QToolButton(file->parentWidget());
+        button->setObjectName(QStringLiteral("SpeedButtonFile"));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        if (auto* grid = qobject_cast<QGridLayout*>(file->parentWidget()->layout())) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(file), &row, &col, &rs, &cs);
+            grid->addWidget(button, row, col + cs);
+        }
+        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+    }
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        const QString error = CheckLawDate(DataSet().value(QStringLiteral("ZAKON_DATE")).toDate());
+        if (!error.isEmpty()) {
+            if (QWidget* w = Editor(QStringLiteral("ZAKON_DATE")))
+                w->setFocus();
+            ShowError(error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void chooseFile() {
+        QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isDocPath);
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        const QString current = DataSet().value(QStringLiteral("FILE_NAZVA")).toString();
+        const QString chosen = QFileDialog::getOpenFileName(this, tr("Назва файла"), current.isEmpty() ? folder : current);
+        if (chosen.isEmpty())
+            return;
+        if (DataSet().state() == db::DataSetState::Browse)
+            DataSet().edit();
+        DataSet().setValue(QStringLiteral("FILE_NAZVA"), QDir::toNativeSeparators(chosen));
+        Binding().load();
+    }
+};
+} // namespace
+
+TFormDic_Zakon::TFormDic_Zakon(QWidget* parent) : TTableListForm(FormDic_Zakon(), parent) {
+    auto* a = new QAction(tr("Відкрити файл"), this);
+    a->setObjectName(QStringLiteral("OpenFileZ"));
+    connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenAttachedFile(); }); });
+    addAction(a);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(a);
+}
+
+bool TFormDic_Zakon::OpenAttachedFile() {
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    const QString file = d_s().value(QStringLiteral("FILE_NAZVA")).toString().trimmed();
+    if (file.isEmpty())
+        return false;
+    return OpenDocument(file);
+}
+
+TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
+
+// --- payment kinds
+
+namespace {
+class TOplEditor : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        db::DataSet& ds = DataSet();
+        const QVariant type = ds.value(QStringLiteral("DIC_TIP_OPL_ID"));
+        const QVariant column = ds.value(QStringLiteral("DIC_VID_OPL_ID"));
+        bool matches = true;
+        if (type.isValid() && column.isValid()) {
+            db::Transaction tr(ds.database(), db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(ds.database(), tr);
+            q.prepare(QStringLiteral("select dic_vid_opl_id from dic_vid_opl where dic_vid_opl_id = :c and dic_tip_opl_id = :t"));
+            q.setParam(QStringLiteral("c"), column);
+            q.setParam(QStringLiteral("t"), type);
+            q.execute();
+            matches = q.next();
+            tr.commit();
+        }
+        QString field;
+        const QString error = CheckPaymentKind(type, column, ds.value(QStringLiteral("NECESSARY_OPL")).toString(),
+                                               ds.value(QStringLiteral("CALCULATION_METHOD")).toString(), matches, &field);
+        if (error.isEmpty())
+            return true;
+        if (QWidget* w = Editor(field))
+            w->setFocus();
+        ShowError(error);
+        return false;
+    }
+};
+} // namespace
+
+TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), parent) {}
+
+TTableEditForm* TFormDic_Opl::CreateEditor() { return new TOplEditor(Def(), d_s(), Context(), this); }
+
+// --- vacation kinds
+
+TFormDic_Vidpustka_Vid::TFormDic_Vidpustka_Vid(QWidget* parent) : TTableListForm(FormDic_Vidpustka_Vid(), parent) {}
+
+bool TFormDic_Vidpustka_Vid::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !NewRecordWithRights(ds, Def().codeField, Def().table, Def().keyColumns(), {}, 1, false))
+        return false;
+    ds.setValue(QStringLiteral("PERIOD_1"), QStringLiteral("+"));
+    ds.setValue(QStringLiteral("PERIOD_2"), QStringLiteral("+"));
+    return ShowEditor();
+}
+
+// --- dictionaries of system codes
+
+TSystemCodeDictionary::TSystemCodeDictionary(const TTableDef& def, QWidget* parent) : TTableListForm(def, parent) {}
+
+void TSystemCodeDictionary::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            a->setEnabled(AllowSystemCodes);
 }
 
 // --- dependent tables
