@@ -3,6 +3,7 @@
 #include "core/data/VellData.h"
 #include "core/rules/PayServices.h"
 #include "personnel/workhistory/Experience.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 
 namespace vc::personnel {
 
@@ -16,6 +17,7 @@ void RegisterWorkHistoryServices() {
             TExperienceUtil::Calc({data->pFIBDatabase(), data->pFIBTransaction1()}, date, worker, kind);
         return vc::TExperience{out.amount.years, out.amount.months, out.amount.days};
     };
+    setWorkBookEntries(std::make_unique<TWorkBookEntries>());
 }
 
 } // namespace vc::personnel

@@ -4,7 +4,8 @@
 namespace vc::personnel {
 
 // The length of service for the pay supplements of the core (seniority and driver bonuses),
-// computed in the program's default transaction.
+// computed in the program's default transaction, and the work-record book entries of hiring and
+// dismissal.
 void RegisterWorkHistoryServices();
 
 } // namespace vc::personnel
