@@ -58,6 +58,8 @@ struct TCardTabDef {
 
     // A new row: column -> value (texts that must not stay empty are given "-" here).
     QVariantMap defaults;
+    // Columns a new row starts with the program's working date in.
+    QStringList workingDateFields;
     // The columns a copy takes from the current row.
     QStringList copiedFields;
     // The rows can be made by a personnel order (their order-link columns are checked before a

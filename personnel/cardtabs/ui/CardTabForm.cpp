@@ -5,6 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
 #include "personnel/cardtabs/CardTabRows.h"
+#include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 
 #include <QCheckBox>
@@ -211,7 +212,7 @@ bool TCardTabForm::NewRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen())
         return false;
-    InsertCardRow(ds, m_card, Worker());
+    InsertCardRow(ds, m_card, Worker(), WorkingDate());
     return runEditor();
 }
 
@@ -220,7 +221,7 @@ bool TCardTabForm::CopyRecord() {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     const QVariantMap copied = CopiedValues(ds, m_card);
-    InsertCardRow(ds, m_card, Worker(), copied);
+    InsertCardRow(ds, m_card, Worker(), WorkingDate(), copied);
     return runEditor();
 }
 
