@@ -2103,6 +2103,50 @@
         <source>номер рішення</source>
         <translation>номер решения</translation>
     </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Побатькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Член родини</source>
+        <translation>Член семьи</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Місце роботи(навчання)</source>
+        <translation>Место работы(учёбы)</translation>
+    </message>
+    <message>
+        <source>Інвалідність, категорія</source>
+        <translation>Инвалидность, категория</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Місце роботи</source>
+        <translation>Место работы</translation>
+    </message>
+    <message>
+        <source>Інвалідність члена родини</source>
+        <translation>Инвалидность члена семьи</translation>
+    </message>
 </context>
 <context>
     <name>vc</name>
@@ -3961,6 +4005,53 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Rodyna</name>
+    <message>
+        <source>Не заповнене поле &quot;Член родини&quot;!</source>
+        <translation>Не заполнено поле &quot;Член семьи&quot;!</translation>
+    </message>
+    <message>
+        <source>Увага!<byte value="xd"/>
+Не заповнене прізвище!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!<byte value="xd"/>
+Не заполнена фамилия!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага!<byte value="xd"/>
+Не заповнене ім&apos;я!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!<byte value="xd"/>
+Не заполнено имя!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага!<byte value="xd"/>
+Не заповнене по-батькові!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!<byte value="xd"/>
+Не заполнено отчество!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага!<byte value="xd"/>
+Не заповнена дата народження!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!<byte value="xd"/>
+Не заполнена дата рождения!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага!<byte value="xd"/>
+Дата народження більша за сьогоднішню!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!<byte value="xd"/>
+Дата рождения больше сегодняшней!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries</name>
     <message>
         <source>Ця дія дозволена лише користувачу з роллю адміністратора (POWERADMIN).</source>
@@ -4478,6 +4569,129 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentReport</name>
+    <message>
+        <source>№ з/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Код КП</source>
+        <translation>Код КП</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Посадовий оклад з підвищеннями</source>
+        <translation>Должностной оклад с повышениями</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Надбавки</source>
+        <translation>Надбавки</translation>
+    </message>
+    <message>
+        <source>за тривалість безперервної роботи</source>
+        <translation>за продолжительность непрерывной работы</translation>
+    </message>
+    <message>
+        <source>за вислугу років</source>
+        <translation>за выслугу лет</translation>
+    </message>
+    <message>
+        <source>за професійну майстерність</source>
+        <translation>за профессиональное мастерство</translation>
+    </message>
+    <message>
+        <source>Доплати</source>
+        <translation>Доплаты</translation>
+    </message>
+    <message>
+        <source>за науковий ступінь</source>
+        <translation>за учёную степень</translation>
+    </message>
+    <message>
+        <source>за шкідливі умови праці</source>
+        <translation>за вредные условия труда</translation>
+    </message>
+    <message>
+        <source>Підвищення</source>
+        <translation>Повышения</translation>
+    </message>
+    <message>
+        <source>Фонд заробітної плати на місяць</source>
+        <translation>Фонд заработной платы на месяц</translation>
+    </message>
+    <message>
+        <source>Фонд заробітної плати за період</source>
+        <translation>Фонд заработной платы за период</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Посадовий оклад</source>
+        <translation>Должностной оклад</translation>
+    </message>
+    <message>
+        <source>Ставок за основною посадою</source>
+        <translation>Ставок по основной должности</translation>
+    </message>
+    <message>
+        <source>Ставок за сумісництвом</source>
+        <translation>Ставок по совместительству</translation>
+    </message>
+    <message>
+        <source>Підвищення за категорію, керівництво</source>
+        <translation>Повышение за категорию, руководство</translation>
+    </message>
+    <message>
+        <source>головним спеціалістам</source>
+        <translation>главным специалистам</translation>
+    </message>
+    <message>
+        <source>за диплом з відзнакою</source>
+        <translation>за диплом с отличием</translation>
+    </message>
+    <message>
+        <source>за особливі умови</source>
+        <translation>за особые условия</translation>
+    </message>
+    <message>
+        <source>у сільській місцевості</source>
+        <translation>в сельской местности</translation>
+    </message>
+    <message>
+        <source>інші підвищення</source>
+        <translation>другие повышения</translation>
+    </message>
+    <message>
+        <source>Нічні</source>
+        <translation>Ночные</translation>
+    </message>
+    <message>
+        <source>Оклад з підвищеннями</source>
+        <translation>Оклад с повышениями</translation>
+    </message>
+    <message>
+        <source>Фонд заробітної плати</source>
+        <translation>Фонд заработной платы</translation>
     </message>
 </context>
 <context>
