@@ -4279,6 +4279,14 @@
         <source>Приведення довідників до еталонного вигляду виконано успішно!</source>
         <translation>Приведение справочников к эталонному виду выполнено успешно!</translation>
     </message>
+    <message>
+        <source>Назва файлу</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для зберігання протоколу</source>
+        <translation>Укажите файл для сохранения протокола</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
