@@ -5,6 +5,8 @@
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/workhistory/ui/ReportExperiencies.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::personnel {
 
@@ -12,6 +14,9 @@ void RegisterSubsystem()
 {
     (void)SubsystemName();
     RegisterWorkHistoryServices();
+    // The length-of-service report of the main menu.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TReportExperienciesForm.ShowReport"),
+                                                  [](QObject*, const QVariant&) { TReportExperienciesForm::ShowReport(); });
     // The form 17 refresh of the core takes a worker's attributes from the personnel register.
     rulesHooks().computeForm17 = ComputeForm17;
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
