@@ -5,6 +5,7 @@
 #include "core/db/DataSet.h"
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
+#include "core/ui/SystemDialogs.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/DictionaryFilters.h"
 #include "dictionaries/tests/DictFixture.h"
@@ -254,6 +255,36 @@ private slots:
             QVERIFY2(!list.Action(name)->isEnabled(), name);
         QVERIFY(!list.NewRecord());
         QVERIFY(!list.EditRecord());
+    }
+
+    void legalBaseOpensTheAttachedFileAndChecksDates() {
+        f.exec("insert into dic_vidavnik (dic_vidavnik_id, nazva) values (901, 'Міністерство охорони здоров''я')");
+        const QString path = f.home.filePath("наказ МОЗ's 1.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f.exec("insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id, file_nazva) values "
+               "(345450001, 'Наказ № 1', '2024-01-15', 901, :f)", {{"f", path}});
+        f.exec("insert into dic_zakon (dic_zakon_id, nazva, zakon_date) values (345450002, 'Без видавника', '2024-01-15')");
+        QStringList opened;
+        const DocumentOpener before = SetDocumentOpener([&](const QString& file) {
+            opened << file;
+            return true;
+        });
+        TFormDic_Zakon list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // A document without an issuer is not listed.
+        QVERIFY(!list.d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{345450002}));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{345450001}));
+        QCOMPARE(list.d_s().value("NAZVA1").toString(), QStringLiteral("Міністерство охорони здоров'я"));
+        QVERIFY(list.OpenAttachedFile());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()), QFileInfo(path));
+        SetDocumentOpener(before);
+        QVERIFY(!CheckLawDate(QDate(3030, 5, 12)).isEmpty());
+        QVERIFY(!CheckLawDate(QDate(1899, 12, 31)).isEmpty());
+        QVERIFY(CheckLawDate(QDate(2024, 1, 15)).isEmpty());
     }
 
     void everyDescriptionOpens() {

@@ -4,6 +4,7 @@
 // refused before anything runs.
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestPaths.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/tests/DictFixture.h"
@@ -108,6 +109,21 @@ private slots:
         v.Mark({"dic_vidom_rob"});
         QVERIFY(!v.Execute(false));
         QCOMPARE(scalarOn(admin.db, "select count(*) from dic_vidom_rob where dic_vidom_rob_id = 98").toInt(), 0);
+    }
+
+    void theShippedScriptsRunOnAFreshDatabase() {
+        Db admin("POWERADMIN");
+        TDicVersions v(admin.db, QDir(test::sourceDir()).filePath("update"));
+        QVERIFY(!v.Directories().isEmpty());
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY2(v.Execute(false), qPrintable(v.ErrorList()));
+        for (const TDirectoryVersion& d : v.Directories())
+            QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = upper(:n)", {{"n", d.name}}).toInt(), d.versionNew);
+        QCOMPARE(scalarOn(admin.db, "select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5").toString(),
+                 QStringLiteral("тимчасово відсутні без ставки"));
+        // Nothing is newer afterwards.
+        TDicVersions again(admin.db, QDir(test::sourceDir()).filePath("update"));
+        QVERIFY(!again.IsNeedUpdate());
     }
 
     void aUserWithoutTheRoleIsRefusedBeforeAnythingRuns() {

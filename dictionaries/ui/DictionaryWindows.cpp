@@ -4,7 +4,9 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
+#include "core/settings/Settings.h"
 #include "core/ui/ControlRoutines.h"
+#include "core/ui/SystemDialogs.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -12,6 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -395,6 +400,88 @@ bool TFormDic_Zvit::EditRecord() {
     }
     return TTableListForm::EditRecord();
 }
+
+// --- legal base
+
+QString CheckLawDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    if (date > QDate(3029, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо велика дата");
+    if (date < QDate(1900, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо мала дата");
+    return {};
+}
+
+namespace {
+class TZakonEditor : public TTableEditForm {
+public:
+    TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
+        : TTableEditForm(def, ds, context, parent) {
+        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
+        if (!file || !file->parentWidget() || !file->parentWidget()->layout())
+            return;
+        auto* button = new QToolButton(file->parentWidget());
+        button->setObjectName(QStringLiteral("SpeedButtonFile"));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        if (auto* grid = qobject_cast<QGridLayout*>(file->parentWidget()->layout())) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(file), &row, &col, &rs, &cs);
+            grid->addWidget(button, row, col + cs);
+        }
+        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+    }
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        const QString error = CheckLawDate(DataSet().value(QStringLiteral("ZAKON_DATE")).toDate());
+        if (!error.isEmpty()) {
+            if (QWidget* w = Editor(QStringLiteral("ZAKON_DATE")))
+                w->setFocus();
+            ShowError(error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void chooseFile() {
+        QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isDocPath);
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        const QString current = DataSet().value(QStringLiteral("FILE_NAZVA")).toString();
+        const QString chosen = QFileDialog::getOpenFileName(this, tr("Назва файла"), current.isEmpty() ? folder : current);
+        if (chosen.isEmpty())
+            return;
+        if (DataSet().state() == db::DataSetState::Browse)
+            DataSet().edit();
+        DataSet().setValue(QStringLiteral("FILE_NAZVA"), QDir::toNativeSeparators(chosen));
+        Binding().load();
+    }
+};
+} // namespace
+
+TFormDic_Zakon::TFormDic_Zakon(QWidget* parent) : TTableListForm(FormDic_Zakon(), parent) {
+    auto* a = new QAction(tr("Відкрити файл"), this);
+    a->setObjectName(QStringLiteral("OpenFileZ"));
+    connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenAttachedFile(); }); });
+    addAction(a);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(a);
+}
+
+bool TFormDic_Zakon::OpenAttachedFile() {
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    const QString file = d_s().value(QStringLiteral("FILE_NAZVA")).toString().trimmed();
+    if (file.isEmpty())
+        return false;
+    return OpenDocument(file);
+}
+
+TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
 
 // --- dependent tables
 

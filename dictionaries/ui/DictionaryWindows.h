@@ -159,6 +159,22 @@ private:
     bool m_admin = false;
 };
 
+// "Правова база": documents with their issuer; the editor chooses the attached file by path and
+// checks the issue date; "Відкрити файл" opens the attached file in the desktop's program.
+class TFormDic_Zakon : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Zakon(QWidget* parent = nullptr);
+    // Hands the current document's file to the desktop; false when it has none.
+    bool OpenAttachedFile();
+
+protected:
+    TTableEditForm* CreateEditor() override;
+};
+
+// The issue date of a legal document: empty text when acceptable, else the message.
+QString CheckLawDate(const QDate& date);
+
 // The viewer of the dependent tables ("Назва таблиці").
 class TFZalTables : public TFParent {
     Q_OBJECT

@@ -40,6 +40,7 @@ void RegisterSubsystem()
     lend("TFormDic_Kateg", [](QWidget* p) { return new TFormDic_Kateg({}, false, p); });
     lend("TFormDic_Rod_Stan", [](QWidget* p) { return new TFormDic_Rod_Stan(QString(), p); });
     lend("TFormDic_Viyskomat", [](QWidget* p) { return new TFormDic_Viyskomat(p); });
+    lend("TFormDic_Zakon", [](QWidget* p) { return new TFormDic_Zakon(p); });
     lend("TFormDic_Zvit_N", [](QWidget* p) { return new TFormDic_Zvit_N(p); });
     lend("TFormDic_Zvit", [](QWidget* p) { return new TFormDic_Zvit(p); });
     lend("TFormDic_MinSalary", [](QWidget* p) { return new TFormDic_MinSalary(p); });
