@@ -371,6 +371,45 @@ private slots:
             QCOMPARE(c.toString(), storedCalc.toString());
     }
 
+    void calculationList_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("codes, range, percent") << "1,3-5,12%" << true;
+        QTest::newRow("blanks around the comma") << "1 , 2" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("ends in a comma") << "1,2," << false;
+        QTest::newRow("range without its end") << "3-" << false;
+        QTest::newRow("a letter") << "1a" << false;
+        QTest::newRow("two percent signs") << "12%%" << false;
+    }
+    void calculationList() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(IsCalculationListValid(text), valid);
+    }
+
+    void paymentKindChecks() {
+        QString field;
+        QVERIFY(!CheckPaymentKind(1, 5, "ні", "1", false, &field).isEmpty());
+        QCOMPARE(field, QStringLiteral("DIC_VID_OPL_ID"));
+        QVERIFY(!CheckPaymentKind(1, 0, "так", "1", true, &field).isEmpty());
+        QVERIFY(CheckPaymentKind(1, 0, "ні", "1", true, &field).isEmpty());
+        QVERIFY(!CheckPaymentKind(1, 5, "так", "1,", true, &field).isEmpty());
+        QCOMPARE(field, QStringLiteral("CALCULATION_METHOD"));
+    }
+
+    void medicalStaffTypesEditableOnlyWithSystemCodes() {
+        for (bool allowed : {false, true}) {
+            AllowSystemCodes = allowed;
+            TSystemCodeDictionary list(FormDic_Med_Prac());
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(list.Action("EditZ")->isEnabled(), allowed);
+            QCOMPARE(list.Action("DeleteZ")->isEnabled(), allowed);
+        }
+        AllowSystemCodes = false;
+    }
+
     void everyDescriptionOpens() {
         for (const TTableDef* def : AllDictionaryDefs()) {
             TTableListForm list(*def);
