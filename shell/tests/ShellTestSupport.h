@@ -48,13 +48,15 @@ inline void TypeText(QWidget* widget, const QString& text) {
 }
 
 // Runs `action` with the next modal window other than `current` as soon as it is shown.
+// The modal window active when this is called (a modal list window whose key opens the next one)
+// is passed over too, so that a busy machine cannot hand the action the window it started from.
 inline void OnNextModal(std::function<void(QWidget*)> action, QWidget* current = nullptr) {
     auto* timer = new QTimer();
     timer->setInterval(5);
-    QPointer<QWidget> skip(current);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, skip, current] {
+    QPointer<QWidget> skip(current ? current : QApplication::activeModalWidget());
+    QObject::connect(timer, &QTimer::timeout, [timer, action, skip] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || (current && modal == skip.data()))
+        if (!modal || !modal->isVisible() || (skip && modal == skip.data()))
             return;
         timer->stop();
         timer->deleteLater();
