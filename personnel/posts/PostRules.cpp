@@ -283,3 +283,120 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
 }
 
 } // namespace vc::personnel
+
+namespace vc::personnel {
+
+namespace {
+
+double sumRates(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, const QString& state,
+                const QString& condition) {
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select sum(stavka) from reg_kadr_rabota where ") + WorkerWhere() +
+              QStringLiteral(" and stan_zapisi = :state and ") + condition);
+    BindWorker(q, worker);
+    q.setParam(QStringLiteral("state"), state);
+    return rateOf(q.scalar());
+}
+
+// Rates compared as hundredths, so that 0.1 + 0.2 fits 0.3.
+long cents(double v) { return std::lround(v * 100.0); }
+
+} // namespace
+
+TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr, const TWorkerKey& worker,
+                                    const TPostKey* ignored, bool noValidateRate) {
+    TNewPostDefaults d;
+    auto ignoredRate = [&](int type) -> double {
+        if (!ignored)
+            return 0;
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select stavka, dic_tip_sumis_id from reg_kadr_rabota where ") + PostWhere());
+        BindPost(q, *ignored);
+        q.execute();
+        double r = 0;
+        if (q.next() && q.value(1).toInt() == type)
+            r = rateOf(q.value(0));
+        q.close();
+        return r;
+    };
+    const long e = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id = 1")) - ignoredRate(etExternal));
+    if (e > 0) {
+        if (e >= 150) {
+            d.ok = false;
+            d.message = tx("Сума ставок для вида працевлаштування \"сумісництво зовнішнє\" має бути не більше за 0.5");
+            ShowError(d.message);
+            return d;
+        }
+        d.type = etExternal;
+        d.rate = (e >= 100 ? 150 - e : e >= 50 ? 100 - e : 50 - e) / 100.0;
+        return d;
+    }
+    long t = cents(sumRates(database, tr, worker, PostTemporarilyFree, QStringLiteral("0 = 0")));
+    if (t == 0)
+        t = cents(sumRates(database, tr, worker, PostWithoutRate, QStringLiteral("0 = 0")));
+    if (t == 0) {
+        const long m = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id = 0")));
+        if (m >= 0 && m < 100) {
+            d.type = etMain;
+            d.rate = (100 - m) / 100.0;
+            return d;
+        }
+        const long n = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id <> 0")));
+        if (n < 50) {
+            d.type = etInternal;
+            d.rate = (50 - n) / 100.0;
+            return d;
+        }
+        const long r = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id > 2")));
+        if (r < 50) {
+            d.type = etCombination;
+            d.rate = (50 - r) / 100.0;
+        }
+        return d;
+    }
+    const long m = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id = 0")) - ignoredRate(etMain));
+    if (m >= 0 && m < 95) {
+        d.type = etMain;
+        d.rate = (95 - m) / 100.0;
+    } else if (noValidateRate && m <= 100) {
+        d.type = etMain;
+        d.rate = (100 - m) / 100.0;
+    } else {
+        d.ok = false;
+        d.message = tx("Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95");
+        ShowError(d.message);
+    }
+    return d;
+}
+
+TPostKey GetMainPostKey(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int status) {
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
+              (status == wsExternal ? QStringLiteral(" and stan_zapisi <> '2' order by stavka desc, PRIYIOM_DATE_ON")
+                                    : QStringLiteral(" and stan_zapisi <> '2' and noviy = 'так'")));
+    BindWorker(q, worker);
+    const QVariant id = q.scalar();
+    return {worker, id.isValid() ? id.toInt() : -1};
+}
+
+double GetRate(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int type, int skip, bool free) {
+    tr.startIfNeeded();
+    QString sql = QStringLiteral("select sum(stavka) from reg_kadr_rabota where ") + WorkerWhere() +
+                  (free ? QStringLiteral(" and stan_zapisi = '3'") : QStringLiteral(" and stan_zapisi = '1'"));
+    if (skip != -1)
+        sql += QStringLiteral(" and reg_kadr_rabota_id <> :skip");
+    if (type != -1)
+        sql += type > 2 ? QStringLiteral(" and dic_tip_sumis_id > 2") : QStringLiteral(" and dic_tip_sumis_id = :type");
+    db::Query q(database, tr);
+    q.prepare(sql);
+    BindWorker(q, worker);
+    if (skip != -1)
+        q.setParam(QStringLiteral("skip"), skip);
+    if (type != -1 && type <= 2)
+        q.setParam(QStringLiteral("type"), type);
+    return rateOf(q.scalar());
+}
+
+} // namespace vc::personnel

@@ -63,3 +63,29 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
 bool IsInternStaff(db::Database& database, db::Transaction& tr, const TStaffKey& staff);
 
 } // namespace vc::personnel
+
+namespace vc::personnel {
+
+// The rate and employment type a new post of the worker starts with. `ignored` is a post whose
+// own rate is left out of the sums (0: none). `noValidateRate`: a temporarily absent worker whose
+// main-place rates already reach 0.95 may still get up to 1.0. On a refusal `message` is set and
+// shown, and ok is false.
+struct TNewPostDefaults {
+    bool ok = true;
+    double rate = 1.0;
+    int type = etMain;
+    QString message;
+};
+TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr, const TWorkerKey& worker,
+                                    const TPostKey* ignored = nullptr, bool noValidateRate = false);
+
+// The key of the worker's main post: for an external part-timer (status 1) the live post with the
+// largest rate (the earliest accede date first among equals), otherwise the live post marked
+// "так"; post -1 when there is none.
+TPostKey GetMainPostKey(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int status);
+
+// The sum of the rates of the worker's occupied posts (temporarily free ones with `free`), the
+// post `skip` left out (-1: none), of employment type `type` (-1: any; above 2: every type above 2).
+double GetRate(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int type, int skip, bool free);
+
+} // namespace vc::personnel

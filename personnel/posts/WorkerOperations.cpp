@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "staff/PersonnelFacing.h"
@@ -342,6 +343,8 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
 }
 
 TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (!input.accede.isValid())
         return refuse(tx("Необхідно заповнити дату прийому."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
@@ -376,6 +379,8 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
 }
 
 TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
         return refuse(tx("Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
@@ -413,6 +418,8 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
 
 TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date,
                                           const TOrderRef& order, bool otherDiscard) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
         return refuse(tx("Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
@@ -445,6 +452,8 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
 }
 
 TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
         return refuse(tx("Необхідно заповнити дату відновлення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
@@ -496,6 +505,8 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
 }
 
 TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (!discardDate.isValid())
         return refuse(tx("Необхідно заповнити дату звільнення."));
     if (!input.accede.isValid() || input.accede <= discardDate)
@@ -527,6 +538,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
 
 TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second, const QDate& discardDate,
                                const QDate& accedeDate, const TOrderRef& order) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
     if (first.Worker == second.Worker)
         return refuse(tx("Необхідно вибрати посаду або людину"));
     if (!discardDate.isValid())
@@ -572,6 +585,18 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
             return {false, {}, {}, {}};
         recount(database, tr, {staffOf(a), staffOf(b)});
         return {true, {}, postA, postB};
+    });
+}
+
+TOperationResult SetMainPost(db::Database& database, const TPostKey& post) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        const QVariantMap row = readPost(database, tr, post);
+        if (row.isEmpty() || row.value("STAN_ZAPISI").toString() == PostLeft)
+            return refuse(tx("Посаду не знайдено."));
+        setMainPost(database, tr, post);
+        return {true, {}, post, {}};
     });
 }
 

@@ -76,4 +76,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
 TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second,
                                const QDate& discardDate, const QDate& accedeDate, const TOrderRef& order);
 
+// Makes the post the worker's main one ("так" on it, "ні" on the worker's other posts not left;
+// the card points at it).
+TOperationResult SetMainPost(db::Database& database, const TPostKey& post);
+
 } // namespace vc::personnel

@@ -163,6 +163,56 @@ private slots:
         f.answer = mrNo;
     }
 
+    void newPostDefaults_data() {
+        QTest::addColumn<QString>("posts"); // "type:rate:state" separated by blanks
+        QTest::addColumn<bool>("noValidateRate");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("rate");
+        QTest::newRow("no posts") << "" << false << true << 0 << 1.0;
+        QTest::newRow("external 1.2") << "1:0.7:1 1:0.5:1" << false << true << 1 << 0.3;
+        QTest::newRow("external 1.5 refused") << "1:1.0:1 1:0.5:1" << false << false << 0 << 1.0;
+        QTest::newRow("external 0.2") << "1:0.2:1" << false << true << 1 << 0.3;
+        QTest::newRow("main 1.0") << "0:1.0:1" << false << true << 2 << 0.5;
+        QTest::newRow("main, internal and combination") << "0:1.0:1 2:0.25:1 3:0.25:1" << false << true << 3 << 0.25;
+        QTest::newRow("combinations full: start values") << "0:1.0:1 3:0.5:1" << false << true << 0 << 1.0;
+        QTest::newRow("temporarily free, main 0.5") << "0:1.0:3 0:0.5:1" << false << true << 0 << 0.45;
+        QTest::newRow("temporarily free, main 0.95 refused") << "0:1.0:3 0:0.95:1" << false << false << 0 << 1.0;
+        QTest::newRow("temporarily free, main 0.95 without the rate check") << "0:1.0:3 0:0.95:1" << true << true << 0 << 0.05;
+        QTest::newRow("tenths add up exactly") << "0:0.1:1 0:0.2:1 0:0.7:1" << false << true << 2 << 0.5;
+    }
+    void newPostDefaults() {
+        QFETCH(QString, posts);
+        QFETCH(bool, noValidateRate);
+        static int next = 300;
+        const TWorkerKey w = f.addWorker(++next, "Ставка Тест");
+        int id = 0;
+        for (const QString& p : posts.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = p.split(':');
+            f.addPost(w, ++id, 1, parts[1].toDouble(), parts[0].toInt(), parts[2]);
+        }
+        db::Transaction tr(*f.db);
+        const TNewPostDefaults d = GetNewPostDefaults(*f.db, tr, w, nullptr, noValidateRate);
+        tr.rollback();
+        QTEST(d.ok, "ok");
+        QTEST(d.type, "type");
+        QTEST(d.rate, "rate");
+    }
+
+    void mainPostAndRates() {
+        const TWorkerKey w = f.addWorker(400, "Сумісник Зовнішній", 1);
+        f.addPost(w, 1, 1, 0.5, 1, "1", {{"priyiom_date_on", QDate(2015, 1, 1)}});
+        f.addPost(w, 2, 4, 0.5, 1, "1", {{"priyiom_date_on", QDate(2012, 1, 1)}});
+        f.addPost(w, 3, 4, 0.25, 3, "3");
+        db::Transaction tr(*f.db);
+        QCOMPARE(GetMainPostKey(*f.db, tr, w, 1).Post, 2); // equal rates: the earlier accede date
+        QCOMPARE(GetMainPostKey(*f.db, tr, w, 0).Post, -1); // none marked "так"
+        QCOMPARE(GetRate(*f.db, tr, w, -1, -1, false), 1.0);
+        QCOMPARE(GetRate(*f.db, tr, w, 1, 2, false), 0.5);
+        QCOMPARE(GetRate(*f.db, tr, w, 5, -1, true), 0.25);
+        tr.rollback();
+    }
+
     void seededEmploymentTypes() {
         // the codes the program relies on are the seeded dictionary's
         QCOMPARE(f.scalar("select nazva from dic_tip_sumis where dic_tip_sumis_id = :id", {{"id", int(etExtendedZone)}}).toString(),

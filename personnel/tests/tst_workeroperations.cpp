@@ -1,5 +1,6 @@
 // The worker operations row by row in the database, and each one broken half-way by a
 // constraint error: the database stays exactly as before.
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
 
@@ -217,9 +218,46 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
+    void mainPost() {
+        const TWorkerKey w = f.addWorker(60, "Основна Посада");
+        f.addPost(w, 1, 1, 0.5, 0);
+        f.addPost(w, 2, 4, 0.5, 0);
+        QVERIFY(SetMainPost(*f.db, {w, 2}).done);
+        QCOMPARE(post(60, 1, "noviy"), QString("ні"));
+        QCOMPARE(post(60, 2, "noviy"), QString("так"));
+        QCOMPARE(card(60, "reg_kadr_rabota_id"), QString("2"));
+    }
+
+    void everyOperationChecksTheRights() {
+        struct ViewOnly : ISecurityRole {
+            QString UserName() const override { return "гість"; }
+            void SetUserName(const QString&) override {}
+            bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
+                return !(area == TSecurityRoleAccess::raWorkers && action == TSecurityAccessAction::saEdit);
+            }
+        } role;
+        currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
+        const TWorkerKey w = f.addWorker(70, "Без Прав", 0), other = f.addWorker(71, "Інший Без Прав");
+        f.addPost(w, 1, 1, 0.5);
+        f.addPost(other, 1, 4, 0.5);
+        const QStringList before = f.snapshot();
+        f.messages.clear();
+        QVERIFY(!AccedeWorker(*f.db, hire(w, 4)).done);
+        QVERIFY(!DiscardWorker(*f.db, w, kOn, {}).done);
+        QVERIFY(!TemporarilyDiscardWorker(*f.db, w, kOn, {}, true).done);
+        QVERIFY(!RecoverWorker(*f.db, w, kOn, {}).done);
+        QVERIFY(!TransferPost(*f.db, {w, 1}, kOn.addDays(-1), hire(w, 4)).done);
+        QVERIFY(!ExchangePosts(*f.db, {w, 1}, {other, 1}, kOn.addDays(-1), kOn, {}).done);
+        QVERIFY(!SetMainPost(*f.db, {w, 1}).done);
+        currentRoleProvider() = {};
+        QCOMPARE(f.messages.size(), 7);
+        QCOMPARE(f.messages.last(), QString("У Вас відсутні права для виконання даної операції!"));
+        QCOMPARE(f.snapshot(), before);
+    }
+
     void brokenHalfWayLeavesNothing_data() {
         QTest::addColumn<QString>("operation");
-        for (const char* op : {"hire", "transfer", "rotation", "temporary", "reinstatement", "dismissal"})
+        for (const char* op : {"hire", "transfer", "rotation", "temporary", "reinstatement", "dismissal", "main post"})
             QTest::newRow(op) << QString(op);
     }
     void brokenHalfWayLeavesNothing() {
@@ -248,12 +286,19 @@ private slots:
                 TemporarilyDiscardWorker(*f.db, w, kOn, {}, true);
             else if (operation == "reinstatement")
                 RecoverWorker(*f.db, w, kOn, {});
-            else
+            else if (operation == "dismissal")
                 DiscardWorker(*f.db, w, kOn, {});
+            else {
+                // the card row is the last write of this one
+                f.exec("alter table reg_kadr_pd add constraint vc_test_fail_pd check (rdb$get_context('USER_SESSION', 'VC_FAIL') is distinct from '1' or reg_kadr_rabota_id is null)");
+                SetMainPost(*f.db, {w, 1});
+            }
         } catch (const std::exception&) {
             raised = true;
         }
         failNextWrite(false);
+        if (operation == "main post")
+            f.exec("alter table reg_kadr_pd drop constraint vc_test_fail_pd");
         QVERIFY2(raised, "the constraint error reaches the caller");
         QCOMPARE(f.snapshot(), before);
     }

@@ -4,6 +4,8 @@
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/posts/EmploymentTypes.h"
+#include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 
 namespace vc::personnel {
@@ -14,6 +16,8 @@ void RegisterSubsystem()
     RegisterWorkHistoryServices();
     // The form 17 refresh of the core takes a worker's attributes from the personnel register.
     rulesHooks().computeForm17 = ComputeForm17;
+    // The employment-type dictionary, browsed from the menu and picked from the post editors.
+    RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
 }

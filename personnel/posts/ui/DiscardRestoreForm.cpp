@@ -1,0 +1,156 @@
+#include "personnel/posts/ui/DiscardRestoreForm.h"
+
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/ProgramTuning.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/posts/TempDiscardRecords.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vc::personnel {
+
+namespace {
+
+QDate dateOf(const QVariant& v) { return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate(); }
+
+TDateEdit* dateEdit(const char* name, const QVariant& value) {
+    auto* e = new TDateEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setDate(dateOf(value));
+    return e;
+}
+QLineEdit* lineEdit(const char* name, const QVariant& value, int length) {
+    auto* e = new QLineEdit(value.toString());
+    e->setObjectName(QString::fromLatin1(name));
+    if (length > 0)
+        e->setMaxLength(length);
+    return e;
+}
+QHBoxLayout* pair(QWidget* a, QWidget* b) {
+    auto* l = new QHBoxLayout;
+    l->addWidget(a, 1);
+    l->addWidget(b);
+    return l;
+}
+
+} // namespace
+
+TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent) : TFParentEd(parent), m_row(row) {
+    setObjectName(QStringLiteral("DiscardRestoreForm"));
+    setWindowTitle(tr("Тимчасове звільнення та відновлення "));
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_post = lineEdit("PostNameEdit", row.value("NAZVA_POS"), 1000);
+    m_subdivision = lineEdit("SubdivisionNameEdit", row.value("NAZVA_PODR"), 1000);
+    m_state = lineEdit("StateRecordEdit", inserting ? tr("новий запис")
+                                          : row.value("STATE").toInt() == 1 ? tr("відновлено") : tr("тимчасово вільна"), 0);
+    m_state->setReadOnly(true);
+    form->addRow(tr("Назва посади"), m_post);
+    form->addRow(tr("Назва підрозділу"), m_subdivision);
+    form->addRow(tr("Стан запису"), m_state);
+    top->addLayout(form);
+
+    auto* discard = new QGroupBox(tr("Тимчасове звільнення"));
+    auto* df = new QFormLayout(discard);
+    m_discardDate = dateEdit("DiscardDateEdit", row.value("DISCARD_DATE"));
+    m_discardNumber = lineEdit("DiscardOrderNumberEdit", row.value("DISCARD_NAKAZ_NOM"), 32);
+    m_discardOrderDate = dateEdit("DiscardOrderDateEdit", row.value("DISCARD_NAKAZ_DATE"));
+    df->addRow(tr("Дата"), m_discardDate);
+    df->addRow(tr("Наказ  №, дата"), pair(m_discardNumber, m_discardOrderDate));
+    top->addWidget(discard);
+
+    auto* recover = new QGroupBox(tr("Відновлення на посаді"));
+    auto* rf = new QFormLayout(recover);
+    m_recoverDate = dateEdit("RecoveryDateEdit", row.value("RECOVER_DATE"));
+    m_recoverNumber = lineEdit("RecoveryOrderNumberEdit", row.value("RECOVER_NAKAZ_NOM"), 32);
+    m_recoverOrderDate = dateEdit("RecoveryOrderDateEdit", row.value("RECOVER_NAKAZ_DATE"));
+    rf->addRow(tr("Дата"), m_recoverDate);
+    rf->addRow(tr("Наказ  №, дата"), pair(m_recoverNumber, m_recoverOrderDate));
+    top->addWidget(recover);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(tr("Зберегти"));
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (Save())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* e : {m_post, m_subdivision, m_discardNumber, m_recoverNumber})
+        TrimOnExit(e);
+    (inserting ? static_cast<QWidget*>(m_post) : m_discardDate)->setFocus();
+}
+
+QVariantMap TDiscardRestoreForm::row() const {
+    QVariantMap r = m_row;
+    auto date = [](TDateEdit* e) { return e->date().isValid() ? QVariant(e->date()) : QVariant(); };
+    r.insert("NAZVA_POS", m_post->text().trimmed());
+    r.insert("NAZVA_PODR", m_subdivision->text().trimmed());
+    r.insert("DISCARD_DATE", date(m_discardDate));
+    r.insert("DISCARD_NAKAZ_NOM", m_discardNumber->text().trimmed());
+    r.insert("DISCARD_NAKAZ_DATE", date(m_discardOrderDate));
+    r.insert("RECOVER_DATE", date(m_recoverDate));
+    r.insert("RECOVER_NAKAZ_NOM", m_recoverNumber->text().trimmed());
+    r.insert("RECOVER_NAKAZ_DATE", date(m_recoverOrderDate));
+    CorrectTempDiscardState(r);
+    return r;
+}
+
+bool TDiscardRestoreForm::Save() {
+    const QDate recover = m_recoverDate->date(), discard = m_discardDate->date();
+    if (recover.isValid() && discard.isValid() && recover < discard &&
+        !AskYesNo(tr("Дата відновлення менша за дату звільнення.\nПродовжити?"))) {
+        m_recoverDate->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool NewTempDiscard(db::Database& database, const TWorkerKey& worker, QWidget* parent) {
+    if (!MayChangeWorkers())
+        return false;
+    QDate date = GetSystemDate(database);
+    if (!date.isValid())
+        date = QDate::currentDate();
+    TDiscardRestoreForm form(NewTempDiscardRow(database, worker, date), true, parent);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    StoreTempDiscardRow(database, form.row(), true);
+    return true;
+}
+
+bool EditTempDiscard(db::Database& database, const QVariantMap& row, QWidget* parent) {
+    if (row.isEmpty() || !MayChangeWorkers())
+        return false;
+    TDiscardRestoreForm form(row, false, parent);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    StoreTempDiscardRow(database, form.row(), false);
+    return true;
+}
+
+bool RemoveTempDiscard(db::Database& database, const TWorkerKey& worker, int id) {
+    if (id <= 0 || !MayChangeWorkers())
+        return false;
+    if (MessageDialog(QCoreApplication::translate("TPostUtil", "Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    RemoveTempDiscardRow(database, worker, id);
+    return true;
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,48 @@
+#pragma once
+// "Тимчасове звільнення та відновлення ": one record of a temporarily vacated post, with the
+// commands that add, edit and remove such records.
+
+#include "core/keys/Keys.h"
+#include "shell/forms/FormBases.h"
+
+#include <QVariantMap>
+
+class QLineEdit;
+
+namespace vc {
+class TDateEdit;
+namespace db {
+class Database;
+}
+} // namespace vc
+
+namespace vc::personnel {
+
+class TDiscardRestoreForm : public TFParentEd {
+    Q_OBJECT
+public:
+    TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent = nullptr);
+    // The row with the typed values and its state.
+    QVariantMap row() const;
+    // Asks before a restoration date earlier than the dismissal date.
+    bool Save() override;
+
+private:
+    QVariantMap m_row;
+    QLineEdit* m_post;
+    QLineEdit* m_subdivision;
+    QLineEdit* m_state;
+    TDateEdit* m_discardDate;
+    QLineEdit* m_discardNumber;
+    TDateEdit* m_discardOrderDate;
+    TDateEdit* m_recoverDate;
+    QLineEdit* m_recoverNumber;
+    TDateEdit* m_recoverOrderDate;
+};
+
+// New record of the worker (dismissal date: the working date), edit, remove; true when stored.
+bool NewTempDiscard(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
+bool EditTempDiscard(db::Database& database, const QVariantMap& row, QWidget* parent = nullptr);
+bool RemoveTempDiscard(db::Database& database, const TWorkerKey& worker, int id);
+
+} // namespace vc::personnel
