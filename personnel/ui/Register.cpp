@@ -7,6 +7,8 @@
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/workhistory/ui/ReportExperiencies.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::personnel {
 
@@ -14,6 +16,9 @@ void RegisterSubsystem()
 {
     (void)SubsystemName();
     RegisterWorkHistoryServices();
+    // The length-of-service report of the main menu.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TReportExperienciesForm.ShowReport"),
+                                                  [](QObject*, const QVariant&) { TReportExperienciesForm::ShowReport(); });
     // The form 17 refresh of the core takes a worker's attributes from the personnel register.
     rulesHooks().computeForm17 = ComputeForm17;
     // The employment-type dictionary, browsed from the menu and picked from the post editors.
