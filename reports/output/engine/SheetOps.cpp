@@ -166,10 +166,18 @@ void setRowsProperty(const Reference<css::lang::XComponent>& doc, const Referenc
     if (rows.isEmpty())
         return;
     const sal_Int16 s = sheetIndex(sheet);
-    Sequence<css::table::CellRangeAddress> ranges(sal_Int32(rows.size()));
-    auto* p = ranges.getArray();
-    for (int i = 0; i < rows.size(); ++i)
-        p[i] = css::table::CellRangeAddress(s, left, rows[i], right, rows[i]);
+    // Neighbouring rows go as one range.
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QList<css::table::CellRangeAddress> blocks;
+    for (int r : sorted) {
+        if (!blocks.isEmpty() && (blocks.last().EndRow == r || blocks.last().EndRow + 1 == r))
+            blocks.last().EndRow = r;
+        else
+            blocks << css::table::CellRangeAddress(s, left, r, right, r);
+    }
+    Sequence<css::table::CellRangeAddress> ranges(sal_Int32(blocks.size()));
+    std::copy(blocks.begin(), blocks.end(), ranges.getArray());
     setRangesProperty(doc, ranges, name, value);
 }
 
@@ -375,85 +383,111 @@ BulkFormatting::~BulkFormatting() {
 
 namespace {
 
-struct HatWalk {
-    Reference<css::sheet::XSpreadsheet> sheet;
-    int top = 0;
-    int depth = 0;
-    int col = 0;
-    HatKind kind = HatKind::GridHat;
-    QList<int>* autoCols = nullptr;
-
-    void walk(const TTreeView& nodes, int level) {
-        for (const THatNode& node : nodes) {
-            const int first = col;
-            auto c = cell(sheet, col, top + level);
-            c->setFormula(rtl::OUString()); // a clean cell before the text
-            Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)
-                ->setString(ou(kind == HatKind::TableHat ? node.text.trimmed() : node.text));
-            setFontStyle(c, TOpenFS{ofsBold});
-            const auto cellRange = range(sheet, col, top + level, col, top + level);
-            // A column fits its contents unless a width is given; a parent's missing width does
-            // not undo the width its first leaf gives.
-            const bool parent = !node.children.isEmpty();
-            if (kind == HatKind::GridHat) {
-                if (node.cell) {
-                    setRotation(c, node.cell->angle);
-                    if (node.cell->width != -1)
-                        setColWidth(cellRange, node.cell->width * 200);
-                    else if (!parent)
-                        autoCols->append(col);
-                } else if (!parent) {
-                    autoCols->append(col);
-                }
-            } else {
-                if (node.format) {
-                    const TOpenOfficeCF& f = *node.format;
-                    if (f.IsRotateAngle())
-                        setRotation(c, f.RotateAngle());
-                    if (f.IsWidth() && f.Width() != -1)
-                        setColWidth(cellRange, f.Width() * 200);
-                    else if (!parent)
-                        autoCols->append(col);
-                    if (f.IsHeight() && f.Height() != -1)
-                        setRowHeight(cellRange, f.Height() * 1000);
-                } else if (!parent) {
-                    autoCols->append(col);
-                }
-            }
-            if (!node.children.isEmpty()) {
-                walk(node.children, level + 1);
-                if (col - 1 > first)
-                    merge(range(sheet, first, top + level, col - 1, top + level));
-            } else {
-                const bool skip = kind == HatKind::GridHat && level == depth;
-                if (!skip && level < depth)
-                    merge(range(sheet, col, top + level, col, top + depth));
-                ++col;
-            }
-        }
-    }
-};
-
 } // namespace
 
 int fillHat(const Reference<css::sheet::XSpreadsheet>& sheet, const TTreeView& hat, int top, int firstCol, HatKind kind,
             QList<int>* autoCols, int* nextCol) {
-    HatWalk w;
-    w.sheet = sheet;
-    w.top = top;
-    w.depth = GetMaxTreeLevel(hat);
-    w.col = firstCol;
-    w.kind = kind;
-    w.autoCols = autoCols;
-    w.walk(hat, 0);
-    if (w.col > firstCol) {
-        auto block = range(sheet, firstCol, top, w.col - 1, top + w.depth);
+    const int depth = GetMaxTreeLevel(hat);
+    const int end = PlaceHat(hat, firstCol, [&](const THatNode& node, const THatPlace& p) {
+        const int row = top + p.level;
+        auto c = cell(sheet, p.firstCol, row);
+        c->setFormula(rtl::OUString()); // a clean cell before the text
+        Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(ou(kind == HatKind::TableHat ? node.text.trimmed() : node.text));
+        setFontStyle(c, TOpenFS{ofsBold});
+        const auto cellRange = range(sheet, p.firstCol, row, p.firstCol, row);
+        // A column fits its contents unless a width is given; a parent's missing width does not
+        // undo the width its first leaf gives.
+        if (kind == HatKind::GridHat) {
+            if (node.cell) {
+                setRotation(c, node.cell->angle);
+                if (node.cell->width != -1)
+                    setColWidth(cellRange, node.cell->width * 200);
+                else if (p.leaf)
+                    autoCols->append(p.firstCol);
+            } else if (p.leaf) {
+                autoCols->append(p.firstCol);
+            }
+        } else if (node.format) {
+            const TOpenOfficeCF& f = *node.format;
+            if (f.IsRotateAngle())
+                setRotation(c, f.RotateAngle());
+            if (f.IsWidth() && f.Width() != -1)
+                setColWidth(cellRange, f.Width() * 200);
+            else if (p.leaf)
+                autoCols->append(p.firstCol);
+            if (f.IsHeight() && f.Height() != -1)
+                setRowHeight(cellRange, f.Height() * 1000);
+        } else if (p.leaf) {
+            autoCols->append(p.firstCol);
+        }
+        if (!p.leaf && p.lastCol > p.firstCol)
+            merge(range(sheet, p.firstCol, row, p.lastCol, row));
+        else if (p.leaf && p.level < depth)
+            merge(range(sheet, p.firstCol, row, p.firstCol, top + depth));
+    });
+    if (end > firstCol) {
+        auto block = range(sheet, firstCol, top, end - 1, top + depth);
         setVertJustify(block, ovaCenter);
         setHoriJustify(block, ohaCenter);
     }
     if (nextCol)
-        *nextCol = w.col;
-    return w.depth;
+        *nextCol = end;
+    return depth;
+}
+
+void applyCellFormats(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                      const QList<TCellFormat>& list, int c0, int r0, int c1, int r1, double heightUnitHmm,
+                      bool numberFormats) {
+    if (c1 < c0 || r1 < r0)
+        return;
+    for (const TCellFormat& cf : list) {
+        if (!cf.OOCF)
+            continue;
+        const TOpenOfficeCF& f = *cf.OOCF;
+        Reference<css::table::XCellRange> target;
+        if (cf.RowIndex >= 0 && cf.ColIndex >= 0)
+            target = range(sheet, c0 + cf.ColIndex, r0 + cf.RowIndex, c0 + cf.ColIndex, r0 + cf.RowIndex);
+        else if (cf.RowIndex < 0 && cf.ColIndex >= 0)
+            target = range(sheet, c0 + cf.ColIndex, r0, c0 + cf.ColIndex, r1);
+        else if (cf.ColIndex < 0 && cf.RowIndex >= 0)
+            target = range(sheet, c0, r0 + cf.RowIndex, c1, r0 + cf.RowIndex);
+        else
+            continue;
+        if (f.IsMergeCells() && cf.RowIndex >= 0 && cf.ColIndex >= 0) {
+            target = range(sheet, c0 + cf.ColIndex, r0 + cf.RowIndex, c0 + cf.ColIndex + f.MergeCells(), r0 + cf.RowIndex);
+            merge(target);
+        }
+        if (numberFormats && f.IsDataType()) {
+            const TFieldType t = f.DataType();
+            QString code;
+            if (t == TFieldType::ftString)
+                code = QStringLiteral("@");
+            else if (isIntegerType(t))
+                code = QStringLiteral("0");
+            else if (t == TFieldType::ftFloat)
+                code = QStringLiteral("0.00");
+            else if (t == TFieldType::ftDateTime)
+                code = QStringLiteral("m/d/yyyy");
+            if (!code.isEmpty())
+                setNumberFormat(doc, target, code);
+        }
+        if (f.IsRotateAngle())
+            setRotation(target, f.RotateAngle());
+        if (f.IsWidth() && f.Width() != -1)
+            setColWidth(target, f.Width() < 0 ? -1 : f.Width() * 200);
+        if (f.IsHeight() && f.Height() != -1)
+            setRowHeight(target, f.Height() < 0 ? -1 : f.Height() * heightUnitHmm);
+        if (f.IsFontColor())
+            setCharColor(target, f.FontColor());
+        if (f.IsFontStyle() && !f.FontStyle().isEmpty())
+            setFontStyle(target, f.FontStyle());
+        if (f.IsHorAlignment() && f.HorAlignment() != ohaDefault)
+            setHoriJustify(target, int(f.HorAlignment()));
+        if (f.IsVerAlignment() && f.VerAlignment() != ovaDefault)
+            setVertJustify(target, int(f.VerAlignment()));
+        if (f.IsWrapText())
+            setWrap(target, f.WrapText());
+    }
 }
 
 void columnPass(const Reference<css::sheet::XSpreadsheet>& sheet, int fromCol, int toCol, int top, int bottom,

@@ -85,6 +85,14 @@ private:
 enum class HatKind { GridHat, TableHat };
 int fillHat(const Reference<css::sheet::XSpreadsheet>& sheet, const TTreeView& hat, int top, int firstCol, HatKind kind,
             QList<int>* autoCols, int* nextCol);
+// The cell formats of a table writer over its data block (firstCol..lastCol, firstRow..lastRow):
+// each entry picks one cell, the column's data cells (row -1) or the row's (column -1) and applies
+// its descriptor. Widths are in 2 mm units; a height unit is `heightUnitHmm` (1/100 mm); with
+// numberFormats a data type gives its number format ("@", "0", "0.00", "m/d/yyyy").
+void applyCellFormats(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                      const QList<TCellFormat>& list, int firstCol, int firstRow, int lastCol, int lastRow,
+                      double heightUnitHmm, bool numberFormats);
+
 // The column pass: columns of automatic width fit their contents, the others wrap.
 void columnPass(const Reference<css::sheet::XSpreadsheet>& sheet, int fromCol, int toCol, int top, int bottom,
                 const QList<int>& autoCols);

@@ -1,5 +1,6 @@
 #include "reports/output/export/SpreadsheetOutputOffice.h"
 
+#include "reports/output/export/SuiteChoice.h"
 #include "reports/output/grid/GridToExcel.h"
 #include "reports/output/office/Excel.h"
 #include "reports/output/office/OpenOffice.h"
@@ -19,21 +20,19 @@ QString tr(const char* text) { return QCoreApplication::translate("SpreadsheetOu
 
 enum class Side { None, Microsoft, OpenOffice };
 
-// The side the settings ask for, when it is installed; the user is told when it is not.
+// The side the settings ask for (0 or 1; other values: nothing), when it is installed; the user
+// is told when it is not.
 Side chosenSide() {
-    switch (TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication)) {
-    case 0:
-        if (TExcel::IsInstalled())
-            return Side::Microsoft;
-        ShowError(tr("MS Excel в системі не знайдено"));
-        return Side::None;
-    case 1:
-        if (TOpenOffice::IsInstalled())
-            return Side::OpenOffice;
-        ShowError(tr("OpenOffice.org Calc в системі не знайдено"));
-        return Side::None;
-    default:
-        return Side::None;
+    TSuiteRule rule;
+    rule.otherValues = TSuiteRule::None;
+    rule.microsoftPresent = TExcel::IsInstalled();
+    rule.openOfficePresent = TOpenOffice::IsInstalled();
+    rule.microsoftMissing = tr("MS Excel в системі не знайдено");
+    rule.openOfficeMissing = tr("OpenOffice.org Calc в системі не знайдено");
+    switch (ChooseSuite(rule)) {
+    case TSuiteRule::Microsoft: return Side::Microsoft;
+    case TSuiteRule::OpenOffice: return Side::OpenOffice;
+    default: return Side::None;
     }
 }
 

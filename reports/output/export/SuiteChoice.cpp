@@ -20,24 +20,53 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("SuiteChoice", text); }
 
+// The choice of the export routines: any value but 1 is Microsoft, which is never replaced;
+// a missing OpenOffice is replaced by Microsoft when the user agrees.
 int choose(bool microsoftPresent, const char* notFound, const char* offer) {
-    const int preference = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
-    if (preference != 1) {
-        if (microsoftPresent)
-            return 2;
-        ShowError(tr(notFound));
-        return 0;
-    }
-    if (TOpenOffice::IsInstalled())
-        return 1;
-    if (!microsoftPresent) {
-        ShowError(tr("OpenOffice.org Calc в системі не знайдено"));
-        return 0;
-    }
-    return AskYesNo(tr(offer), TMsgDlgBtn::mbYes) ? 2 : 0;
+    TSuiteRule rule;
+    rule.otherValues = TSuiteRule::Microsoft;
+    rule.microsoftPresent = microsoftPresent;
+    rule.openOfficePresent = TOpenOffice::IsInstalled();
+    rule.microsoftMissing = tr(notFound);
+    rule.openOfficeMissing = tr("OpenOffice.org Calc в системі не знайдено");
+    rule.offerMicrosoft = tr(offer);
+    return ChooseSuite(rule);
 }
 
 } // namespace
+
+int ChooseSuite(const TSuiteRule& rule) {
+    auto tell = [&](const QString& text) {
+        if (text.isEmpty())
+            return;
+        if (rule.asInformation)
+            ShowInfo(text);
+        else
+            ShowError(text);
+    };
+    int side = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
+    if (side == 0)
+        side = TSuiteRule::Microsoft;
+    else if (side == 1)
+        side = TSuiteRule::OpenOffice;
+    else
+        side = rule.otherValues;
+    if (side == TSuiteRule::None)
+        return 0;
+    const bool microsoft = side == TSuiteRule::Microsoft;
+    if (microsoft ? rule.microsoftPresent : rule.openOfficePresent)
+        return side;
+    const QString& offer = microsoft ? rule.offerOpenOffice : rule.offerMicrosoft;
+    const bool otherPresent = microsoft ? rule.openOfficePresent : rule.microsoftPresent;
+    if (offer.isEmpty() || !otherPresent) {
+        tell(microsoft ? rule.microsoftMissing : rule.openOfficeMissing);
+        return 0;
+    }
+    if (AskYesNo(offer, TMsgDlgBtn::mbYes))
+        return microsoft ? TSuiteRule::OpenOffice : TSuiteRule::Microsoft;
+    tell(rule.declined);
+    return 0;
+}
 
 int ChooseTextApplication() {
     return choose(TWord::IsInstalled(), "MS Word в системі не знайдено",

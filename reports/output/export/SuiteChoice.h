@@ -12,6 +12,25 @@
 
 namespace vc {
 
+// The one suite choice every print and export goes through: the setting isPrintApplication
+// picks the side (0 Microsoft, 1 OpenOffice, any other value `otherValues`); a side that is not
+// installed is told (`microsoftMissing`, `openOfficeMissing`), or the other side is offered when
+// it is installed and the rule has a question for it (Yes, the default, takes it; No gives 0 and
+// `declined` when set). Returns the suite code.
+struct TSuiteRule {
+    enum Side { None = 0, OpenOffice = 1, Microsoft = 2 };
+    Side otherValues = Microsoft;
+    bool microsoftPresent = false;
+    bool openOfficePresent = false;
+    QString microsoftMissing;  // when Microsoft is chosen, missing and not replaced
+    QString openOfficeMissing; // when OpenOffice is chosen, missing and not replaced
+    QString offerMicrosoft;    // question when OpenOffice is chosen but missing (empty: none)
+    QString offerOpenOffice;   // question when Microsoft is chosen but missing (empty: none)
+    QString declined;          // told when the offer is declined (empty: nothing)
+    bool asInformation = false; // the texts in an information box rather than an error box
+};
+int ChooseSuite(const TSuiteRule& rule);
+
 int ChooseTextApplication();
 int ChooseSpreadsheetApplication();
 int ChooseExportApplication();

@@ -345,41 +345,6 @@ bool startExport(std::unique_ptr<TExcel>& excel, const QString& sheetName) {
     return true;
 }
 
-struct HatWriter {
-    TExcel& x;
-    int depth = 0;
-    int col = 1; // 1-based
-    QList<int> autoCols;
-
-    void walk(const TTreeView& nodes, int level) {
-        for (const THatNode& node : nodes) {
-            const int first = col;
-            const int row = level + 1;
-            x.SetCellValue(col, row, node.text);
-            x.SetFontStyle(TExcel::GetCell(col, row), TOpenFS{ofsBold});
-            if (node.cell) {
-                if (node.cell->angle != 0)
-                    x.SetTextOrientation(TExcel::GetCell(col, row), node.cell->angle);
-                if (node.cell->width != -1)
-                    x.SetColWidth(TExcel::GetCell(col, row), node.cell->width);
-                else if (node.children.isEmpty())
-                    autoCols << col;
-            } else if (node.children.isEmpty()) {
-                autoCols << col;
-            }
-            if (!node.children.isEmpty()) {
-                walk(node.children, level + 1);
-                if (col - 1 > first)
-                    x.MergeRange(first - 1, row - 1, col - 2, row - 1);
-            } else {
-                if (row < depth + 1)
-                    x.MergeRange(col - 1, row - 1, col - 1, depth);
-                ++col;
-            }
-        }
-    }
-};
-
 } // namespace
 
 bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
@@ -413,9 +378,31 @@ bool ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree,
     if (!startExport(excel, sheetName))
         return false;
     TExcel& x = *excel;
-    HatWriter w{x, 0, 1, {}};
+    struct {
+        int depth = 0;
+        int col = 1; // 1-based, the column after the header
+        QList<int> autoCols;
+    } w;
     w.depth = GetMaxTreeLevel(headerTree);
-    w.walk(headerTree, 0);
+    w.col = PlaceHat(headerTree, 1, [&](const THatNode& node, const THatPlace& p) {
+        const int row = p.level + 1;
+        x.SetCellValue(p.firstCol, row, node.text);
+        x.SetFontStyle(TExcel::GetCell(p.firstCol, row), TOpenFS{ofsBold});
+        if (node.cell) {
+            if (node.cell->angle != 0)
+                x.SetTextOrientation(TExcel::GetCell(p.firstCol, row), node.cell->angle);
+            if (node.cell->width != -1)
+                x.SetColWidth(TExcel::GetCell(p.firstCol, row), node.cell->width);
+            else if (p.leaf)
+                w.autoCols << p.firstCol;
+        } else if (p.leaf) {
+            w.autoCols << p.firstCol;
+        }
+        if (!p.leaf && p.lastCol > p.firstCol)
+            x.MergeRange(p.firstCol - 1, row - 1, p.lastCol - 1, row - 1);
+        else if (p.leaf && row < w.depth + 1)
+            x.MergeRange(p.firstCol - 1, row - 1, p.firstCol - 1, w.depth);
+    });
     const int lastCol = std::max(w.col - 1, data.dim2());
     if (w.col > 1) {
         const TExcelRange hat = TExcel::GetRange(1, 1, w.col - 1, w.depth + 1);

@@ -129,52 +129,6 @@ QString decimalSeparatorOf(Env& env, const Reference<css::lang::XComponent>& doc
     return qs(ld->getLocaleItem(locale).decimalSeparator);
 }
 
-// The header layout of TableToExcel: captions trimmed, widths in characters,
-// heights in 25-point units; with fixed widths the last parent of each chain of siblings spans
-// to sheet column n.
-struct ExcelHat {
-    Reference<css::sheet::XSpreadsheet> sheet;
-    int top = 0;
-    int depth = 0;
-    int col = 0;
-    int n = 0;
-    QList<int> autoCols;
-
-    void walk(const TTreeView& nodes, int level) {
-        for (int i = 0; i < nodes.size(); ++i) {
-            const THatNode& node = nodes[i];
-            const int first = col;
-            auto c = cell(sheet, col, top + level);
-            Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(ou(node.text.trimmed()));
-            excelFontStyle(c, true, false, false);
-            const auto one = range(sheet, col, top + level, col, top + level);
-            if (node.format) {
-                const TOpenOfficeCF& f = *node.format;
-                if (f.IsRotateAngle())
-                    setRotation(c, f.RotateAngle());
-                if (f.IsWidth() && f.Width() != -1)
-                    setColWidth(one, f.Width() < 0 ? -1 : charsToHmm(f.Width()));
-                else if (node.children.isEmpty())
-                    autoCols << col;
-                if (f.IsHeight() && f.Height() != -1)
-                    setRowHeight(one, f.Height() < 0 ? -1 : pointsToHmm(f.Height() * 25));
-            } else if (node.children.isEmpty()) {
-                autoCols << col;
-            }
-            if (!node.children.isEmpty()) {
-                walk(node.children, level + 1);
-                const int end = (n >= 1 && i == nodes.size() - 1) ? std::max(n - 1, col - 1) : col - 1;
-                if (end > first)
-                    merge(range(sheet, first, top + level, end, top + level));
-            } else {
-                if (level < depth)
-                    merge(range(sheet, col, top + level, col, top + depth));
-                ++col;
-            }
-        }
-    }
-};
-
 } // namespace
 
 TExcel::TExcel() : d(std::make_unique<Impl>()) {}
@@ -643,23 +597,47 @@ bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QL
                 Reference<css::container::XNamed>(sheet, UNO_QUERY_THROW)->setName(ou(SheetName));
             const int top = S - 1;       // 0-based header row
             const int c0 = startcol - 1; // 0-based first column
-            ExcelHat hat;
-            hat.sheet = sheet;
-            hat.top = top;
-            hat.col = c0;
-            hat.n = n;
+            // The header: captions trimmed, widths in characters, heights in 25-point units;
+            // with fixed widths the last parent of each chain of siblings spans to column n.
+            QList<int> autoCols;
             int depth = 0;
+            int hatEnd = c0;
             if (TableHat) {
                 depth = GetMaxTreeLevel(*TableHat);
-                hat.depth = depth;
-                hat.walk(*TableHat, 0);
-                if (hat.col > c0) {
-                    auto block = range(sheet, c0, top, hat.col - 1, top + depth);
+                hatEnd = PlaceHat(*TableHat, c0, [&](const THatNode& node, const THatPlace& p) {
+                    const int row = top + p.level;
+                    auto c = cell(sheet, p.firstCol, row);
+                    Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(ou(node.text.trimmed()));
+                    excelFontStyle(c, true, false, false);
+                    const auto one = range(sheet, p.firstCol, row, p.firstCol, row);
+                    if (node.format) {
+                        const TOpenOfficeCF& f = *node.format;
+                        if (f.IsRotateAngle())
+                            setRotation(c, f.RotateAngle());
+                        if (f.IsWidth() && f.Width() != -1)
+                            setColWidth(one, f.Width() < 0 ? -1 : charsToHmm(f.Width()));
+                        else if (p.leaf)
+                            autoCols << p.firstCol;
+                        if (f.IsHeight() && f.Height() != -1)
+                            setRowHeight(one, f.Height() < 0 ? -1 : pointsToHmm(f.Height() * 25));
+                    } else if (p.leaf) {
+                        autoCols << p.firstCol;
+                    }
+                    if (!p.leaf) {
+                        const int end = (n >= 1 && p.lastSibling) ? std::max(n - 1, p.lastCol) : p.lastCol;
+                        if (end > p.firstCol)
+                            merge(range(sheet, p.firstCol, row, end, row));
+                    } else if (p.level < depth) {
+                        merge(range(sheet, p.firstCol, row, p.firstCol, top + depth));
+                    }
+                });
+                if (hatEnd > c0) {
+                    auto block = range(sheet, c0, top, hatEnd - 1, top + depth);
                     setVertJustify(block, ovaCenter);
                     setHoriJustify(block, ohaCenter);
                 }
-                if (n >= 1 && hat.col - 1 < n - 1)
-                    merge(range(sheet, hat.col - 1, top + depth, n - 1, top + depth));
+                if (n >= 1 && hatEnd - 1 < n - 1)
+                    merge(range(sheet, hatEnd - 1, top + depth, n - 1, top + depth));
             }
             const VariantArray2D* a = arrayOf(TabGrid);
             const int R = a ? a->dim1() : 0;
@@ -673,58 +651,8 @@ bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QL
                         merge(range(sheet, c0 + n - 1, r, c1, r));
                 setVertJustify(range(sheet, c0, R0, c1, R1), ovaCenter);
             }
-            if (CellFormatList && R > 0 && C > 0) {
-                for (const TCellFormat& cf : *CellFormatList) {
-                    if (!cf.OOCF)
-                        continue;
-                    const TOpenOfficeCF& f = *cf.OOCF;
-                    Reference<css::table::XCellRange> target;
-                    if (cf.RowIndex >= 0 && cf.ColIndex >= 0)
-                        target = range(sheet, c0 + cf.ColIndex, R0 + cf.RowIndex, c0 + cf.ColIndex, R0 + cf.RowIndex);
-                    else if (cf.RowIndex < 0 && cf.ColIndex >= 0)
-                        target = range(sheet, c0 + cf.ColIndex, R0, c0 + cf.ColIndex, R1);
-                    else if (cf.ColIndex < 0 && cf.RowIndex >= 0)
-                        target = range(sheet, c0, R0 + cf.RowIndex, c1, R0 + cf.RowIndex);
-                    else
-                        continue;
-                    if (f.IsMergeCells() && cf.RowIndex >= 0 && cf.ColIndex >= 0) {
-                        target = range(sheet, c0 + cf.ColIndex, R0 + cf.RowIndex, c0 + cf.ColIndex + f.MergeCells(),
-                                       R0 + cf.RowIndex);
-                        Reference<css::util::XMergeable>(target, UNO_QUERY_THROW)->merge(true);
-                    }
-                    if (f.IsDataType()) {
-                        const TFieldType t = f.DataType();
-                        QString fmt;
-                        if (t == TFieldType::ftString)
-                            fmt = QStringLiteral("@");
-                        else if (isIntegerType(t))
-                            fmt = QStringLiteral("0");
-                        else if (t == TFieldType::ftFloat)
-                            fmt = QStringLiteral("0.00");
-                        else if (t == TFieldType::ftDateTime)
-                            fmt = QStringLiteral("m/d/yyyy");
-                        if (!fmt.isEmpty())
-                            setNumberFormat(d->doc.doc, target, fmt);
-                    }
-                    if (f.IsRotateAngle())
-                        setRotation(target, f.RotateAngle());
-                    if (f.IsWidth() && f.Width() != -1)
-                        setColWidth(target, f.Width() < 0 ? -1 : charsToHmm(f.Width()));
-                    if (f.IsHeight() && f.Height() != -1)
-                        setRowHeight(target, f.Height() < 0 ? -1 : pointsToHmm(f.Height() * 25));
-                    if (f.IsFontColor())
-                        setCharColor(target, f.FontColor());
-                    if (f.IsFontStyle() && !f.FontStyle().isEmpty())
-                        excelFontStyle(target, f.FontStyle().contains(ofsBold), f.FontStyle().contains(ofsUnderline),
-                                       f.FontStyle().contains(ofsItalic));
-                    if (f.IsHorAlignment() && f.HorAlignment() != ohaDefault)
-                        setHoriJustify(target, int(f.HorAlignment()));
-                    if (f.IsVerAlignment() && f.VerAlignment() != ovaDefault)
-                        setVertJustify(target, int(f.VerAlignment()));
-                    if (f.IsWrapText())
-                        setWrap(target, f.WrapText());
-                }
-            }
+            if (CellFormatList && R > 0 && C > 0)
+                applyCellFormats(d->doc.doc, sheet, *CellFormatList, c0, R0, c1, R1, pointsToHmm(25), true);
             try {
                 if (a)
                     writeBlock(d->doc.doc, sheet, c0, R0, *a, false);
@@ -745,7 +673,7 @@ bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QL
             if (n == 0) {
                 for (int i = 0; i < C; ++i) {
                     auto column = range(sheet, c0 + i, R0, c0 + i, std::max(R0, R1));
-                    if (hat.autoCols.contains(c0 + i))
+                    if (autoCols.contains(c0 + i))
                         setColWidth(column, -1);
                     else
                         setWrap(column, true);

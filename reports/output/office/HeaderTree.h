@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace vc {
@@ -48,6 +49,40 @@ using TTreeView = QList<THatNode>;
 int GetMaxTreeLevel(const TTreeView& nodes, int level = 0);
 // The leaves in tree order (the table's columns left to right).
 int LeafCount(const TTreeView& nodes);
+
+// Where a header node goes: its level (header row from the top), the columns it spans, whether
+// it is a leaf (one column of the table) and the last of its siblings.
+struct THatPlace {
+    int level = 0;
+    int firstCol = 0;
+    int lastCol = 0;
+    bool leaf = true;
+    bool lastSibling = false;
+};
+
+// The one walk of a header tree every writer uses: `visit(node, place)` for each node, a parent
+// before its children, columns counted from `firstCol`. Returns the column after the header.
+template <typename Node>
+int HatLeaves(const QList<Node>& nodes) {
+    int n = 0;
+    for (const Node& node : nodes)
+        n += node.children.isEmpty() ? 1 : HatLeaves(node.children);
+    return n;
+}
+
+template <typename Node, typename Visit>
+int PlaceHat(const QList<Node>& nodes, int firstCol, Visit&& visit, int level = 0) {
+    int col = firstCol;
+    for (int i = 0; i < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        const int width = node.children.isEmpty() ? 1 : std::max(1, HatLeaves(node.children));
+        visit(node, THatPlace{level, col, col + width - 1, node.children.isEmpty(), i == nodes.size() - 1});
+        if (!node.children.isEmpty())
+            PlaceHat(node.children, col, visit, level + 1);
+        col += width;
+    }
+    return col;
+}
 
 // One cell, row or column format of a table writer: the row and column are relative to the
 // first data cell; RowIndex -1 = the whole data part of the column, ColIndex -1 = the whole data

@@ -234,44 +234,9 @@ bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, cons
             if (C > 0)
                 setCellBorders(range(sheet, startcol, startrow, startcol + C - 1, std::max(startrow, lastData)), 15, 1, 0);
             columnPass(sheet, 0, startcol + C - 1, startrow, std::max(startrow, lastData), autoCols);
-            if (CellFormatList) {
-                for (const TCellFormat& cf : *CellFormatList) {
-                    if (!cf.OOCF || C <= 0 || R <= 0)
-                        continue;
-                    const TOpenOfficeCF& f = *cf.OOCF;
-                    Reference<css::table::XCellRange> target;
-                    if (cf.RowIndex >= 0 && cf.ColIndex >= 0)
-                        target = range(sheet, startcol + cf.ColIndex, firstData + cf.RowIndex, startcol + cf.ColIndex,
-                                       firstData + cf.RowIndex);
-                    else if (cf.RowIndex < 0 && cf.ColIndex >= 0)
-                        target = range(sheet, startcol + cf.ColIndex, firstData, startcol + cf.ColIndex, lastData);
-                    else if (cf.ColIndex < 0 && cf.RowIndex >= 0)
-                        target = range(sheet, startcol, firstData + cf.RowIndex, startcol + C - 1, firstData + cf.RowIndex);
-                    else
-                        continue;
-                    if (f.IsMergeCells() && cf.RowIndex >= 0 && cf.ColIndex >= 0) {
-                        target = range(sheet, startcol + cf.ColIndex, firstData + cf.RowIndex,
-                                       startcol + cf.ColIndex + f.MergeCells(), firstData + cf.RowIndex);
-                        merge(target);
-                    }
-                    if (f.IsRotateAngle())
-                        setRotation(target, f.RotateAngle());
-                    if (f.IsWidth() && f.Width() != -1)
-                        setColWidth(target, f.Width() * 200);
-                    if (f.IsHeight() && f.Height() != -1)
-                        setRowHeight(target, f.Height() * 1000);
-                    if (f.IsFontColor())
-                        setCharColor(target, f.FontColor());
-                    if (f.IsFontStyle() && !f.FontStyle().isEmpty())
-                        setFontStyle(target, f.FontStyle());
-                    if (f.IsHorAlignment() && f.HorAlignment() != ohaDefault)
-                        setHoriJustify(target, int(f.HorAlignment()));
-                    if (f.IsVerAlignment() && f.VerAlignment() != ovaDefault)
-                        setVertJustify(target, int(f.VerAlignment()));
-                    if (f.IsWrapText())
-                        setWrap(target, f.WrapText());
-                }
-            }
+            if (CellFormatList && C > 0 && R > 0)
+                applyCellFormats(d->Document, sheet, *CellFormatList, startcol, firstData, startcol + C - 1, lastData,
+                                 1000, false);
             setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
             if (XPageCount > 0)
                 pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));

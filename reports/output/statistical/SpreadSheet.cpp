@@ -2,6 +2,7 @@
 
 #include "reports/output/engine/Templates.h"
 #include "reports/output/engine/WaitWindow.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "core/rules/WaitWindow.h"
 #include "reports/output/office/ExcelImpl.h"
 #include "reports/output/office/HeaderTree.h"
@@ -601,29 +602,28 @@ bool TSpreadSheet::ReplaceData(const QStringList& templates) {
 bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
     auto tr = [](const char* t) { return QCoreApplication::translate("SpreadSheet", t); };
     engine.reset();
-    const int setting = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
-    const bool excelFirst = setting == 0;
-    if (excelFirst ? TExcel::IsInstalled() : TCalc::IsInstalled()) {
-        if (excelFirst)
-            engine = std::make_unique<TExcel>();
-        else
-            engine = std::make_unique<TCalc>();
-        return true;
-    }
-    vc::HideWaitWindow(0);
-    const bool otherInstalled = excelFirst ? TCalc::IsInstalled() : TExcel::IsInstalled();
-    const QString question =
-        excelFirst ? tr("Microsoft Excel в системі не знайдено.\r\n Бажаєте зробити єкспорть в OpenOffice.org Calc")
-                   : tr("OpenOffice.org Calc в системі не знайдено.\r\n Бажаєте зробити єкспорть в Microsoft Excel ");
-    if (otherInstalled && AskYesNo(question)) {
-        if (excelFirst)
-            engine = std::make_unique<TCalc>();
-        else
-            engine = std::make_unique<TExcel>();
-    } else {
-        ShowInfo(tr("Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено"));
-    }
-    vc::ShowWaitWindow(0);
+    // 0 is the Excel engine, any other value the Calc one; the other is offered when the chosen
+    // one is missing.
+    TSuiteRule rule;
+    rule.otherValues = TSuiteRule::OpenOffice;
+    rule.microsoftPresent = TExcel::IsInstalled();
+    rule.openOfficePresent = TCalc::IsInstalled();
+    const QString none = tr("Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено");
+    rule.microsoftMissing = rule.openOfficeMissing = rule.declined = none;
+    rule.offerOpenOffice = tr("Microsoft Excel в системі не знайдено.\r\n Бажаєте зробити єкспорть в OpenOffice.org Calc");
+    rule.offerMicrosoft = tr("OpenOffice.org Calc в системі не знайдено.\r\n Бажаєте зробити єкспорть в Microsoft Excel ");
+    rule.asInformation = true;
+    const bool preferredThere =
+        TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication) == 0 ? rule.microsoftPresent : rule.openOfficePresent;
+    if (!preferredThere)
+        vc::HideWaitWindow(0); // the question or the message is not covered by the wait window
+    const int side = ChooseSuite(rule);
+    if (!preferredThere)
+        vc::ShowWaitWindow(0);
+    if (side == TSuiteRule::Microsoft)
+        engine = std::make_unique<TExcel>();
+    else if (side == TSuiteRule::OpenOffice)
+        engine = std::make_unique<TCalc>();
     return engine != nullptr;
 }
 
