@@ -1,13 +1,18 @@
 #include "personnel/ui/Register.h"
 
+#include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
+#include "personnel/objects/Form17Attributes.h"
+#include "personnel/workhistory/WorkHistoryServices.h"
 
 namespace vc::personnel {
 
 void RegisterSubsystem()
 {
-    // Nothing of this subsystem is registered yet.
     (void)SubsystemName();
+    RegisterWorkHistoryServices();
+    // The form 17 refresh of the core takes a worker's attributes from the personnel register.
+    rulesHooks().computeForm17 = ComputeForm17;
 }
 
 } // namespace vc::personnel

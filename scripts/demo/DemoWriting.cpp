@@ -380,6 +380,7 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
         .set("P2_DISMISS_REASON", w.previousJob.isEmpty() ? QVariant() : QVariant(m_cat.kzotEntry.value(7)))
         .set("AFTEREDU", 0)
         .insert();
+    writeExperience(inst, w, first.on, years, months, days);
 
     TableInserter& edu = m_w.table(QStringLiteral("REG_KADR_OBRAZ"));
     for (const Education& e : w.education) {

@@ -2,6 +2,8 @@
 
 #include "shell/declension/EndingLists.h"
 
+#include <QHash>
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,8 +41,40 @@ std::vector<QString> L(std::initializer_list<const char16_t*> items) {
     return v;
 }
 
+bool IsVowelOrApostrophe(QChar c) {
+    static const QString letters = u"аеєиіїоуюя'\u2019\u02BC"_s;
+    return !c.isNull() && letters.contains(c);
+}
+
+// Joins a stem and an ending the way Ukrainian spelling writes them: after a vowel or an apostrophe
+// the soft endings begin with ї and є (Марії, Марією, Андрієм, Солов'ї), not і and е.
+QString Join(const QString& stem, const QString& ending) {
+    if (!ending.isEmpty() && IsVowelOrApostrophe(Last(stem))) {
+        if (ending.front() == u'і')
+            return stem + u'ї' + ending.mid(1);
+        if (ending.front() == u'е')
+            return stem + u'є' + ending.mid(1);
+    }
+    return stem + ending;
+}
+
 QString Apply(const QString& stem, const Endings& endings, TCase acase) {
-    return stem + QString::fromUtf16(endings[int(acase) - 1]);
+    return Join(stem, QString::fromUtf16(endings[int(acase) - 1]));
+}
+
+// Before -і of the dative and locative г, к, х of a hard stem in -а turn into з, ц, с
+// (Ольга → Ользі, Палажка → Палажці, Солоха → Солосі).
+QString AlternateBeforeI(const QString& stem) {
+    if (stem.isEmpty())
+        return stem;
+    static const QString from = u"гкх"_s;
+    static const QString to = u"зцс"_s;
+    const qsizetype at = from.indexOf(stem.back());
+    if (at < 0)
+        return stem;
+    QString result = stem;
+    result.back() = to.at(at);
+    return result;
 }
 
 int DeclensionGroup(const QString& w, TGender g) {
@@ -97,12 +131,69 @@ const Endings kGroup2Mixed = {u"а", u"еві", u"а", u"ем", u"і", u"у"};
 const Endings kGroup2Hard = {u"а", u"у", u"а", u"ом", u"ові", u"у"};
 
 const Endings& Group1(StemKindValue kind) { return kind == StemKindValue::Soft ? kGroup1Soft : kGroup1Hard; }
+
+// Words in -а/-я: the hard stems alternate their last consonant before -і.
+QString ApplyGroup1(const QString& stem, StemKindValue kind, TCase acase) {
+    if (kind == StemKindValue::Hard && (acase == cDative || acase == cLocative))
+        return Apply(AlternateBeforeI(stem), kGroup1Hard, acase);
+    return Apply(stem, Group1(kind), acase);
+}
 const Endings& Group2(StemKindValue kind) {
     switch (kind) {
     case StemKindValue::Soft: return kGroup2Soft;
     case StemKindValue::Mixed: return kGroup2Mixed;
     default: return kGroup2Hard;
     }
+}
+
+// Men's surnames whose vowel drops out of the oblique cases: -ець (Кравець → Кравця, after a vowel
+// Заєць → Зайця, after л Стрілець → Стрільця), -вель (Журавель → Журавля), -овей/-обей (Соловей →
+// Солов'я). A one-syllable word keeps its vowel unless listed (Швець → Шевця). Gives the oblique
+// stem, declined with the soft endings; empty when the word fits none of these.
+QString FleetingVowelStem(const QString& w) {
+    static const QHash<QString, QString> listed = {{u"Швець"_s, u"Шевц"_s}, {u"Жнець"_s, u"Женц"_s}};
+    if (const auto it = listed.constFind(w); it != listed.constEnd())
+        return it.value();
+    auto hasVowel = [](QStringView part) {
+        for (QChar ch : part)
+            if (QStringView(u"аеєиіїоуюяАЕЄИІЇОУЮЯ").contains(ch))
+                return true;
+        return false;
+    };
+    const qsizetype n = w.size();
+    if (w.endsWith(u"єць") && n > 3)
+        return w.left(n - 3) + u"йц"_s;
+    if (w.endsWith(u"ець") && hasVowel(QStringView(w).left(n - 3)))
+        return w.left(n - 3) + (w.at(n - 4) == u'л' ? u"ьц"_s : u"ц"_s);
+    if (w.endsWith(u"вель") && hasVowel(QStringView(w).left(n - 4)))
+        return w.left(n - 4) + u"вл"_s;
+    if ((w.endsWith(u"овей") || w.endsWith(u"обей")) && n > 4)
+        return w.left(n - 2) + u"'"_s;
+    return {};
+}
+
+// Men's first names whose stem changes in the oblique cases (і → о: Федір → Федора, Яків → Якова) or
+// whose stem is soft though the general rule calls it hard (Ігор → Ігоря).
+struct NameStem {
+    QString stem;
+    StemKindValue kind;
+};
+const QHash<QString, NameStem>& AlternatingFirstNames() {
+    static const QHash<QString, NameStem> names = {
+        {u"Федір"_s, {u"Федор"_s, StemKindValue::Hard}},     {u"Сидір"_s, {u"Сидор"_s, StemKindValue::Hard}},
+        {u"Нестір"_s, {u"Нестор"_s, StemKindValue::Hard}},   {u"Никифір"_s, {u"Никифор"_s, StemKindValue::Hard}},
+        {u"Антін"_s, {u"Антон"_s, StemKindValue::Hard}},     {u"Тихін"_s, {u"Тихон"_s, StemKindValue::Hard}},
+        {u"Харитін"_s, {u"Харитон"_s, StemKindValue::Hard}}, {u"Прокіп"_s, {u"Прокоп"_s, StemKindValue::Hard}},
+        {u"Яків"_s, {u"Яков"_s, StemKindValue::Hard}},       {u"Тиміш"_s, {u"Тимош"_s, StemKindValue::Mixed}},
+        {u"Ігор"_s, {u"Ігор"_s, StemKindValue::Soft}},
+    };
+    return names;
+}
+
+// Women's surnames of the possessive type (Петрова, Ковальова, Солов'їва, Бородіна) decline as
+// adjectives.
+bool IsFemininePossessive(const QString& w) {
+    return EndsWithAny(w, {u"ова"_s, u"ева"_s, u"єва"_s, u"іва"_s, u"їва"_s, u"іна"_s, u"їна"_s});
 }
 
 // Adjectival and possessive surnames (Ковальський, Ковальська, Петров, Кузьмін).
@@ -185,10 +276,19 @@ QString AlterLastName(const QString& text, TGender gender, TCase acase) {
         group = DeclensionGroup(w, gender);
 
     const QString stem = CutEnding(w, L({u"а", u"о", u"е", u"я", u"ь", u"й"}));
+    if (gender == gFeminine && IsFemininePossessive(w)) {
+        if (acase == cVocative)
+            return text;
+        return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase) + rest;
+    }
+    if (gender == gMasculine && group == 2) {
+        if (const QString fleeting = FleetingVowelStem(w); !fleeting.isEmpty())
+            return Apply(fleeting, kGroup2Soft, acase) + rest;
+    }
     QString result;
     switch (group) {
     case 0: result = AlterAdjectivalSurname(w, gender, acase); break;
-    case 1: result = Apply(stem, Group1(StemKind(w, gender, 1)), acase); break;
+    case 1: result = ApplyGroup1(stem, StemKind(w, gender, 1), acase); break;
     case 2: {
         const StemKindValue kind = StemKind(w, gender, 2);
         if (kind == StemKindValue::Hard && acase == cDative) {
@@ -212,8 +312,13 @@ QString AlterName(const QString& w, TGender gender, TCase acase) {
     if (w.isEmpty() || acase == cNominative)
         return w;
     const QChar c = Last(w);
+    if (gender == gMasculine) {
+        const auto& names = AlternatingFirstNames();
+        if (const auto it = names.constFind(w); it != names.constEnd())
+            return Apply(it->stem, Group2(it->kind), acase);
+    }
     if (IsMF(gender) && (c == u'а' || c == u'я'))
-        return Apply(CutEnding(w, L({u"а", u"я"})), Group1(StemKind(w, gender, 1)), acase);
+        return ApplyGroup1(CutEnding(w, L({u"а", u"я"})), StemKind(w, gender, 1), acase);
     if (gender == gMasculine && (c == u'о' || c == u'с' || c == u'ч'))
         return Apply(CutEnding(w, L({u"о"})), Group2(StemKind(w, gender, 2)), acase);
     if (gender == gFeminine && IsConsonant(c)) {
@@ -234,7 +339,7 @@ QString AlterNoun(const QString& w, TGender gender, TCase acase) {
     if (w.isEmpty() || acase == cNominative)
         return w;
     switch (DeclensionGroup(w, gender)) {
-    case 1: return Apply(CutEnding(w, L({u"а", u"я"})), Group1(StemKind(w, gender, 1)), acase);
+    case 1: return ApplyGroup1(CutEnding(w, L({u"а", u"я"})), StemKind(w, gender, 1), acase);
     case 2: {
         const StemKindValue kind = StemKind(w, gender, 2);
         if (kind == StemKindValue::Hard)
@@ -248,9 +353,12 @@ QString AlterNoun(const QString& w, TGender gender, TCase acase) {
         return Apply(stem, {u"і", u"і", u"", u"ю", u"і", u"е"}, acase);
     }
     case 4:
+        // Plain joins: the -ен- of ім'я, плем'я follows the apostrophe as written (імені).
         if (Last(w) == u'а')
-            return Apply(CutEnding(w, L({u"а"})), {u"ати", u"аті", u"а", u"ам", u"аті", u"а"}, acase);
-        return Apply(CutEnding(w, L({u"я"})), {u"ені", u"ені", u"я", u"енем", u"ені", u"я"}, acase);
+            return CutEnding(w, L({u"а"})) + QString::fromUtf16(std::array<const char16_t*, 6>{
+                u"ати", u"аті", u"а", u"ам", u"аті", u"а"}[int(acase) - 1]);
+        return CutEnding(w, L({u"я"})) + QString::fromUtf16(std::array<const char16_t*, 6>{
+            u"ені", u"ені", u"я", u"енем", u"ені", u"я"}[int(acase) - 1]);
     default: return w;
     }
 }

@@ -74,12 +74,12 @@ public:
     bool IsAllSelected() const;
 
     // The commands of the actions.
-    void ApplyFilter();
+    virtual void ApplyFilter();
     void CancelFilter();
     virtual bool NewRecord();
     virtual bool CopyRecord();
     virtual bool EditRecord();
-    bool DeleteRecord();
+    virtual bool DeleteRecord();
     // Select: the record goes to the shared picker values and the window closes.
     virtual bool SelectRecord();
     void PrintGrid();
@@ -88,7 +88,7 @@ public:
 
     // The user may add to the table (New; Copy with forCopy): the switches of the running program,
     // an extendable dictionary, or the description's own right.
-    bool HasAddRight(bool forCopy) const;
+    virtual bool HasAddRight(bool forCopy) const;
 
     // The filter controls.
     QSpinBox* CodeFromEdit() const { return m_codeFrom; }
@@ -127,6 +127,11 @@ protected:
     // the first record whose name begins with (or, as the description says, equals)
     // SelectedRecordName.
     virtual void LocateStartRecord();
+
+    // The grid follows the data set's current row (after a window of its own reloaded it).
+    void SyncView() { syncViewToDataSet(); }
+    // Runs a command with the program's error handling (the error is shown, nothing escapes).
+    void Guarded(const std::function<void()>& command) { guarded(command); }
 
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;

@@ -1,5 +1,6 @@
 // Ukrainian name declension: surnames, first names, patronymics, phrases and month names into all
 // the cases, the gender guess and the ending helpers.
+#include "shell/declension/AlterStore.h"
 #include "shell/declension/EndingLists.h"
 #include "shell/declension/PersonalName.h"
 
@@ -52,12 +53,9 @@ private slots:
         addRow("Любов", awName, gFeminine, "Любов", "Любові|Любові|Любов|Любов'ю|Любові|Любове");
         addRow("Нінель", awName, gFeminine, "Нінель", "Нінелі|Нінелі|Нінель|Нінелю|Нінелі|Нінеле");
         addRow("Мар'яна", awName, gFeminine, "Мар'яна", "Мар'яни|Мар'яні|Мар'яну|Мар'яною|Мар'яні|Мар'яно");
-        // The rules add the soft endings to the stem as it is (no і → ї after a vowel).
-        addRow("Марія", awName, gFeminine, "Марія", "Маріі|Маріі|Марію|Маріею|Маріі|Маріе");
         addRow("Микола", awName, gMasculine, "Микола", "Миколи|Миколі|Миколу|Миколою|Миколі|Миколо");
         addRow("Петро", awName, gMasculine, "Петро", "Петра|Петру|Петра|Петром|Петрові|Петру");
         addRow("Олесь", awName, gMasculine, "Олесь", "Олеся|Олесю|Олеся|Олесем|Олесі|Олесю");
-        addRow("Ігор", awName, gMasculine, "Ігор", "Ігора|Ігору|Ігора|Ігором|Ігорові|Ігору");
         addRow("Іван без роду", awName, gUnknown, "Іван", "Іван|Іван|Іван|Іван|Іван|Іван");
         addRow("Іван сер. рід", awName, gNeuter, "Іван", "Іван|Іван|Іван|Іван|Іван|Іван");
         // Words and phrases.
@@ -88,6 +86,87 @@ private slots:
         QCOMPARE(TPersonalName::Alter(word, TGender(gender), cNominative, TAlterWord(kind)), word);
         for (int c = cGenitive; c <= cVocative; ++c)
             QCOMPARE(TPersonalName::Alter(word, TGender(gender), TCase(c), TAlterWord(kind)), forms.at(c - 1));
+    }
+
+    // Forms as Ukrainian spelling writes them: soft endings after a vowel or an apostrophe, the
+    // consonant alternation before -і, the fleeting vowel of men's surnames, the first names whose
+    // stem changes, and women's possessive surnames declined as adjectives; beside them, words
+    // that must keep the general rules' forms.
+    void normativeForms_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("forms");
+        // After a vowel: ї and є.
+        addRow("Марія", awName, gFeminine, "Марія", "Марії|Марії|Марію|Марією|Марії|Маріє");
+        addRow("Наталія", awName, gFeminine, "Наталія", "Наталії|Наталії|Наталію|Наталією|Наталії|Наталіє");
+        addRow("Софія", awName, gFeminine, "Софія", "Софії|Софії|Софію|Софією|Софії|Софіє");
+        addRow("Юлія", awName, gFeminine, "Юлія", "Юлії|Юлії|Юлію|Юлією|Юлії|Юліє");
+        addRow("Андрій", awName, gMasculine, "Андрій", "Андрія|Андрію|Андрія|Андрієм|Андрії|Андрію");
+        addRow("Сергій", awName, gMasculine, "Сергій", "Сергія|Сергію|Сергія|Сергієм|Сергії|Сергію");
+        addRow("Андрійович", awName, gMasculine, "Андрійович",
+               "Андрійовича|Андрійовичеві|Андрійовича|Андрійовичем|Андрійовичі|Андрійовичу");
+        addRow("Андріївна", awName, gFeminine, "Андріївна", "Андріївни|Андріївні|Андріївну|Андріївною|Андріївні|Андріївно");
+        // г, к, х before -і.
+        addRow("Ольга", awName, gFeminine, "Ольга", "Ольги|Ользі|Ольгу|Ольгою|Ользі|Ольго");
+        addRow("Палажка", awName, gFeminine, "Палажка", "Палажки|Палажці|Палажку|Палажкою|Палажці|Палажко");
+        addRow("Солоха", awName, gFeminine, "Солоха", "Солохи|Солосі|Солоху|Солохою|Солосі|Солохо");
+        addRow("Лука", awName, gMasculine, "Лука", "Луки|Луці|Луку|Лукою|Луці|Луко");
+        addRow("Птаха (прізвище)", awLastName, gMasculine, "Птаха", "Птахи|Птасі|Птаху|Птахою|Птасі|Птахо");
+        addRow("сестра-хазяйка", awUnknown, gUnknown, "сестра-хазяйка",
+               "сестри-хазяйки|сестрі-хазяйці|сестру-хазяйку|сестрою-хазяйкою|сестрі-хазяйці|сестро-хазяйко");
+        // First names with і → о, and a soft stem in -р.
+        addRow("Федір", awName, gMasculine, "Федір", "Федора|Федору|Федора|Федором|Федорові|Федору");
+        addRow("Сидір", awName, gMasculine, "Сидір", "Сидора|Сидору|Сидора|Сидором|Сидорові|Сидору");
+        addRow("Антін", awName, gMasculine, "Антін", "Антона|Антону|Антона|Антоном|Антонові|Антону");
+        addRow("Прокіп", awName, gMasculine, "Прокіп", "Прокопа|Прокопу|Прокопа|Прокопом|Прокопові|Прокопу");
+        addRow("Тиміш", awName, gMasculine, "Тиміш", "Тимоша|Тимошеві|Тимоша|Тимошем|Тимоші|Тимошу");
+        addRow("Ігор", awName, gMasculine, "Ігор", "Ігоря|Ігорю|Ігоря|Ігорем|Ігорі|Ігорю");
+        // Men's surnames with a fleeting vowel.
+        addRow("Кравець", awLastName, gMasculine, "Кравець", "Кравця|Кравцю|Кравця|Кравцем|Кравці|Кравцю");
+        addRow("Заєць", awLastName, gMasculine, "Заєць", "Зайця|Зайцю|Зайця|Зайцем|Зайці|Зайцю");
+        addRow("Стрілець", awLastName, gMasculine, "Стрілець", "Стрільця|Стрільцю|Стрільця|Стрільцем|Стрільці|Стрільцю");
+        addRow("Швець", awLastName, gMasculine, "Швець", "Шевця|Шевцю|Шевця|Шевцем|Шевці|Шевцю");
+        addRow("Журавель", awLastName, gMasculine, "Журавель", "Журавля|Журавлю|Журавля|Журавлем|Журавлі|Журавлю");
+        addRow("Соловей", awLastName, gMasculine, "Соловей", "Солов'я|Солов'ю|Солов'я|Солов'єм|Солов'ї|Солов'ю");
+        addRow("Кравець Іван", awLastName, gMasculine, "Кравець Іван",
+               "Кравця Іван|Кравцю Іван|Кравця Іван|Кравцем Іван|Кравці Іван|Кравцю Іван");
+        addRow("Кравець ж.", awLastName, gFeminine, "Кравець", "Кравець|Кравець|Кравець|Кравець|Кравець|Кравець");
+        // Women's possessive surnames.
+        addRow("Петрова", awLastName, gFeminine, "Петрова", "Петрової|Петровій|Петрову|Петровою|Петровій|Петрова");
+        addRow("Іванова", awLastName, gFeminine, "Іванова", "Іванової|Івановій|Іванову|Івановою|Івановій|Іванова");
+        addRow("Ковальова", awLastName, gFeminine, "Ковальова",
+               "Ковальової|Ковальовій|Ковальову|Ковальовою|Ковальовій|Ковальова");
+        addRow("Солов'їва", awLastName, gFeminine, "Солов'їва",
+               "Солов'ївої|Солов'ївій|Солов'їву|Солов'ївою|Солов'ївій|Солов'їва");
+        addRow("Бородіна", awLastName, gFeminine, "Бородіна", "Бородіної|Бородіній|Бородіну|Бородіною|Бородіній|Бородіна");
+        addRow("Солов'їв", awLastName, gMasculine, "Солов'їв", "Солов'їва|Солов'їву|Солов'їва|Солов'ївим|Солов'їві|Солов'їве");
+        // Unchanged by the mends.
+        addRow("Кушнір", awLastName, gMasculine, "Кушнір", "Кушніра|Кушніру|Кушніра|Кушніром|Кушнірові|Кушніру");
+        addRow("Мельник", awLastName, gMasculine, "Мельник", "Мельника|Мельнику|Мельника|Мельником|Мельникові|Мельнику");
+        addRow("Ґалаґан", awLastName, gMasculine, "Ґалаґан", "Ґалаґана|Ґалаґану|Ґалаґана|Ґалаґаном|Ґалаґанові|Ґалаґану");
+        addRow("Кам'янська", awLastName, gFeminine, "Кам'янська",
+               "Кам'янської|Кам'янській|Кам'янську|Кам'янською|Кам'янській|Кам'янська");
+        addRow("Мар'яна", awName, gFeminine, "Мар'яна", "Мар'яни|Мар'яні|Мар'яну|Мар'яною|Мар'яні|Мар'яно");
+        addRow("Калина ж. (не присвійне)", awLastName, gFeminine, "Калина", "Калини|Калині|Калину|Калиною|Калині|Калино");
+        addRow("Шевченко", awLastName, gMasculine, "Шевченко", "Шевченка|Шевченку|Шевченка|Шевченком|Шевченкові|Шевченку");
+        addRow("Григорович", awName, gMasculine, "Григорович",
+               "Григоровича|Григоровичеві|Григоровича|Григоровичем|Григоровичі|Григоровичу");
+    }
+    void normativeForms() { allCases(); }
+
+    // A form stored by hand for a word wins over the automatic declension, mended or not.
+    void storedFormsTakePrecedence() {
+        using namespace declension;
+        const AlterSource source{QStringLiteral("Ольга"), gFeminine, awName};
+        const QStringList rows = FormsFromStoredText(QStringLiteral("N=Ольга;D=Ользі (за наказом)"), source);
+        QCOMPARE(rows.at(cDative), QStringLiteral("Ользі (за наказом)"));
+        QCOMPARE(rows.at(cLocative), QStringLiteral("Ользі"));
+        QCOMPARE(rows.at(cGenitive), QStringLiteral("Ольги"));
+        // A stored form equal to the old automatic one is still what the order prints.
+        const AlterSource maria{QStringLiteral("Марія"), gFeminine, awName};
+        QCOMPARE(FormsFromStoredText(QStringLiteral("N=Марія;G=Маріі"), maria).at(cGenitive), QStringLiteral("Маріі"));
+        QCOMPARE(FormsFromStoredText(QStringLiteral("N=Марія;G=Маріі"), maria).at(cDative), QStringLiteral("Марії"));
     }
 
     void emptyText() {

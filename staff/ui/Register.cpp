@@ -1,13 +1,21 @@
 #include "staff/ui/Register.h"
 
+#include "core/rules/PayServices.h"
+#include "staff/SalaryRules.h"
 #include "staff/Subsystem.h"
 
 namespace vc::staff {
 
 void RegisterSubsystem()
 {
-    // Nothing of this subsystem is registered yet.
     (void)SubsystemName();
+    // The worker's qualification category is a pay rule of the staff schedule.
+    payServices().qualificationCategory = [](const TWorkerKey& worker, const QDate& date, int staffType, int postCode,
+                                             int staffRowId) {
+        int category = -1;
+        TPaymentUtil::GetQualificationCategory(category, worker, staffRowId, postCode, staffType, date);
+        return category;
+    };
 }
 
 } // namespace vc::staff

@@ -1,0 +1,70 @@
+#include "personnel/cardtabs/CardTabRows.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Transaction.h"
+#include "core/rules/DictionaryCodes.h"
+
+namespace vc::cardtabs {
+
+void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QVariantMap& copied) {
+    db::Transaction& tr = ds.updateTransaction();
+    tr.startIfNeeded();
+    const int id = GetNextRecordId(tr, def.table.toLower(), worker.Institution, worker.Worker);
+    ds.append();
+    ds.setValue(QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region);
+    ds.setValue(QStringLiteral("GRUPPA"), worker.Institution.Group);
+    ds.setValue(QStringLiteral("TERRITORIY"), worker.Institution.Territory);
+    ds.setValue(QStringLiteral("NOM_USTAN"), worker.Institution.Institution);
+    ds.setValue(QStringLiteral("REG_KADR_PD_ID"), worker.Worker);
+    for (auto it = def.defaults.cbegin(); it != def.defaults.cend(); ++it)
+        if (ds.hasField(it.key()))
+            ds.setValue(it.key(), it.value());
+    for (auto it = copied.cbegin(); it != copied.cend(); ++it)
+        if (ds.hasField(it.key()))
+            ds.setValue(it.key(), it.value());
+    ds.setValue(def.ownIdField(), id);
+}
+
+QVariantMap CopiedValues(const db::DataSet& ds, const TCardTabDef& def) {
+    QVariantMap values;
+    for (const QString& f : def.copiedFields)
+        if (ds.hasField(f))
+            values.insert(f, ds.value(f));
+    return values;
+}
+
+bool IsRowLinkedToOrder(const db::DataSet& ds) {
+    for (const QString& f : OrderLinkFields().split(QLatin1Char(';'))) {
+        if (!ds.hasField(f))
+            return false;
+        const QVariant v = ds.value(f);
+        if (!v.isValid() || v.isNull() || v.toLongLong() == -1)
+            return false;
+    }
+    return ds.value(QStringLiteral("REG_NAKAZ_ID")).toLongLong() > 0;
+}
+
+void DeleteCardRow(db::DataSet& ds) {
+    db::Transaction& tr = ds.updateTransaction();
+    tr.startIfNeeded();
+    try {
+        ds.remove();
+        if (ds.cachedUpdates())
+            ds.applyUpdates();
+        tr.commit();
+        if (ds.cachedUpdates())
+            ds.commitUpdates();
+    } catch (...) {
+        try {
+            if (tr.isActive())
+                tr.rollback();
+            if (ds.cachedUpdates())
+                ds.cancelUpdates();
+            ds.reopen();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,251 @@
+#include "personnel/cardtabs/ui/CardTabForm.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "personnel/cardtabs/CardTabRows.h"
+#include "shell/framework/TableEditForm.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+namespace vc::cardtabs {
+
+namespace {
+
+// The list window's description of a tab, made once per tab and kept for the program's life
+// (windows keep a reference to it).
+const TTableDef& listDefOf(const TCardTabDef& card) {
+    static std::map<const TCardTabDef*, std::unique_ptr<TTableDef>> defs;
+    auto& slot = defs[&card];
+    if (!slot) {
+        slot = std::make_unique<TTableDef>(EditorTableDef(card));
+        // The generic window's name box serves the first filter box of the tab.
+        if (!card.filters.isEmpty())
+            slot->nameFormat = QStringLiteral("%S");
+    }
+    return *slot;
+}
+
+// An editor whose saving asks first about a row made by an order and runs the tab's checks.
+class TCardRecordEditor : public TTableEditForm {
+public:
+    TCardRecordEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent,
+                      bool orderLinked, std::function<bool(TTableEditForm*)> check)
+        : TTableEditForm(def, ds, context, parent), m_orderLinked(orderLinked), m_check(std::move(check)) {}
+
+protected:
+    bool CheckRecord() override {
+        if (m_orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(DataSet()) &&
+            !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
+            return false;
+        return !m_check || m_check(this);
+    }
+
+private:
+    bool m_orderLinked;
+    std::function<bool(TTableEditForm*)> m_check;
+};
+
+} // namespace
+
+bool CanEditOrderRows() {
+    TSettings* s = TSettings::GetInstance();
+    return s && s->boolValue(TIniSetting::isCanEditNakazRecords);
+}
+
+TCardTabForm::TCardTabForm(const TCardTabDef& def, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(listDefOf(def), parent, context), m_card(def) {
+    // The tab's filter boxes: the first is the list window's name box under the tab's caption,
+    // the others are added beside it.
+    if (!def.filters.isEmpty()) {
+        m_filterEdits << NameEdit();
+        if (auto* label = findChild<QLabel*>(QStringLiteral("Label3")))
+            label->setText(TableDefText(def.filters.first().caption));
+    }
+    auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
+    auto* row = panel ? qobject_cast<QHBoxLayout*>(panel->layout()) : nullptr;
+    for (int i = 1; i < def.filters.size() && row; ++i) {
+        const int at = row->indexOf(NameEdit()) + 1 + 2 * (i - 1);
+        auto* label = new QLabel(TableDefText(def.filters.at(i).caption), panel);
+        label->setObjectName(QStringLiteral("LabelFilter%1").arg(i + 1));
+        auto* edit = new QLineEdit(panel);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setMaxLength(140);
+        row->insertWidget(at, label);
+        row->insertWidget(at + 1, edit, 1);
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (AutoBox()->isChecked() && isVisible())
+                Guarded([this] { ApplyFilter(); });
+        });
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { ApplyFilter(); }); });
+        m_filterEdits << edit;
+    }
+    if (auto* box = AutoBox())
+        box->setObjectName(QStringLiteral("CheckBoxAuto_") + def.table.section(QLatin1Char('_'), -1).toLower());
+    connect(Action(QStringLiteral("CancelFilterZ")), &QAction::triggered, this, [this] {
+        for (int i = 1; i < m_filterEdits.size(); ++i) {
+            const QSignalBlocker b(m_filterEdits.at(i));
+            m_filterEdits.at(i)->clear();
+        }
+    });
+}
+
+TCardTabForm::~TCardTabForm() = default;
+
+void TCardTabForm::SetWorkerDataSet(db::DataSet* workerRow) {
+    m_workerRow = workerRow;
+    m_haveWorker = false;
+}
+
+void TCardTabForm::SetWorker(const TWorkerKey& worker) {
+    m_workerRow = nullptr;
+    m_worker = worker;
+    m_haveWorker = true;
+}
+
+TWorkerKey TCardTabForm::Worker() const {
+    if (m_haveWorker || !m_workerRow || !m_workerRow->isOpen() || m_workerRow->isEmpty())
+        return m_worker;
+    TWorkerKey k;
+    k.Institution.Region = m_workerRow->asInt(QStringLiteral("DIC_OBLAST_ID"));
+    k.Institution.Group = m_workerRow->asInt(QStringLiteral("GRUPPA"));
+    k.Institution.Territory = m_workerRow->asInt(QStringLiteral("TERRITORIY"));
+    k.Institution.Institution = m_workerRow->asInt(QStringLiteral("NOM_USTAN"));
+    k.Worker = m_workerRow->asInt(QStringLiteral("REG_KADR_PD_ID"));
+    return k;
+}
+
+void TCardTabForm::Dock(QWidget* page) {
+    setWindowFlags(Qt::Widget);
+    setParent(page);
+    if (page) {
+        auto* layout = page->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(this);
+    }
+}
+
+void TCardTabForm::Prepare() {
+    m_orderPending = true;
+    for (QLineEdit* e : m_filterEdits) {
+        const QSignalBlocker b(e);
+        e->clear();
+    }
+    ApplyFilter();
+}
+
+void TCardTabForm::showEvent(QShowEvent* e) {
+    // Every showing orders its first filtering.
+    if (!e->spontaneous()) {
+        m_orderPending = true;
+        for (int i = 1; i < m_filterEdits.size(); ++i) {
+            const QSignalBlocker b(m_filterEdits.at(i));
+            m_filterEdits.at(i)->clear();
+        }
+    }
+    TTableListForm::showEvent(e);
+}
+
+QStringList TCardTabForm::filterTexts() const {
+    QStringList texts;
+    for (QLineEdit* e : m_filterEdits)
+        texts << e->text();
+    return texts;
+}
+
+void TCardTabForm::ApplyFilter() {
+    db::DataSet& ds = d_s();
+    const QString idField = m_card.ownIdField();
+    const QVariant keep = ds.isOpen() && !ds.isEmpty() && ds.hasField(idField) ? ds.value(idField) : QVariant();
+    const TCardTabStatement st = BuildCardTabStatement(m_card, Worker(), filterTexts(), m_orderPending);
+    m_orderPending = false;
+    ds.disableControls();
+    try {
+        ds.close();
+        ds.clearParams();
+        ds.setSelectSql(st.sql);
+        for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
+            ds.setParam(it.key(), it.value());
+        ds.open();
+        if (keep.isValid())
+            ds.locate(QStringList{idField}, QVariantList{keep});
+    } catch (...) {
+        ds.enableControls();
+        SyncView();
+        throw;
+    }
+    ds.enableControls();
+    SyncView();
+    AfterFilter();
+}
+
+TTableEditForm* TCardTabForm::CreateEditor() {
+    auto* editor = new TCardRecordEditor(Def(), d_s(), Context(), this, m_card.orderLinked,
+                                         [this](TTableEditForm* e) { return CheckRow(e); });
+    EditorCreated(editor);
+    return editor;
+}
+
+bool TCardTabForm::runEditor() {
+    const bool saved = ShowEditor();
+    if (saved)
+        m_modified = true;
+    ApplyFilter();
+    return saved;
+}
+
+bool TCardTabForm::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen())
+        return false;
+    InsertCardRow(ds, m_card, Worker());
+    return runEditor();
+}
+
+bool TCardTabForm::CopyRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    const QVariantMap copied = CopiedValues(ds, m_card);
+    InsertCardRow(ds, m_card, Worker(), copied);
+    return runEditor();
+}
+
+bool TCardTabForm::EditRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    ds.edit();
+    return runEditor();
+}
+
+bool TCardTabForm::DeleteRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    if (m_card.orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(ds) &&
+        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?")))
+        return false;
+    DeleteCardRow(ds);
+    m_modified = true;
+    ApplyFilter();
+    return true;
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,86 @@
+#pragma once
+// The generic tab window of the personnel card: one worker's rows of one table (a TCardTabDef)
+// in a grid above the tab's filter boxes, with the list protocol of the program's list windows
+// (New F7, Copy F5, Edit F4, Delete F8, Filter F12, Cancel filter F9, Print F11, column fitting,
+// the tool bar and filter panel switches, "авто", the stored layout).
+//
+// The worker comes from the data set given in SetWorkerDataSet (its current row carries the
+// worker key), or directly through SetWorker. A tab is docked into a card page with Dock(), or
+// used without showing by a worker operation, which sets the worker, calls Prepare() and runs the
+// actions by code. Modified() tells whether a row was saved or deleted through the window.
+//
+// New and Copy key the row to the worker and give it the worker's next own id; the order clause
+// orders the first filtering after each showing only; Delete asks, asks again for a row made by an
+// order unless such rows may be edited, and deletes in one transaction; Save asks the same
+// question for an order-made row.
+#include "core/keys/Keys.h"
+#include "personnel/cardtabs/CardTabDef.h"
+#include "shell/framework/TableListForm.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace vc::db {
+class DataSet;
+}
+
+namespace vc::cardtabs {
+
+class TCardTabForm : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TCardTabForm(const TCardTabDef& def, QWidget* parent = nullptr, const TEditorContext& context = {});
+    ~TCardTabForm() override;
+
+    const TCardTabDef& CardDef() const { return m_card; }
+
+    // The worker: a data set whose current row has the worker-key columns (read at every
+    // filtering), or a key given directly.
+    void SetWorkerDataSet(db::DataSet* workerRow);
+    void SetWorker(const TWorkerKey& worker);
+    TWorkerKey Worker() const;
+
+    // Makes the window a child of `page`, filling it (a page of the card).
+    void Dock(QWidget* page);
+    // What showing does, for a caller that uses the window without showing it.
+    void Prepare();
+
+    bool Modified() const { return m_modified; }
+    // The filter box of the i-th filter of the description.
+    QLineEdit* FilterEdit(int i) const { return m_filterEdits.value(i); }
+
+    void ApplyFilter() override;
+    bool NewRecord() override;
+    bool CopyRecord() override;
+    bool EditRecord() override;
+    bool DeleteRecord() override;
+    bool HasAddRight(bool) const override { return true; }
+
+protected:
+    TTableEditForm* CreateEditor() override;
+    // The tab's own checks before a row is saved (after the order question); true lets it save.
+    virtual bool CheckRow(TTableEditForm* editor) { Q_UNUSED(editor); return true; }
+    // Runs when an editor of the window is made (to set fields the description cannot).
+    virtual void EditorCreated(TTableEditForm* editor) { Q_UNUSED(editor); }
+
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool runEditor();
+    QStringList filterTexts() const;
+
+    const TCardTabDef& m_card;
+    QPointer<db::DataSet> m_workerRow;
+    TWorkerKey m_worker;
+    bool m_haveWorker = false;
+    bool m_modified = false;
+    bool m_orderPending = true; // the order clause orders the first filtering after a showing
+    QList<QLineEdit*> m_filterEdits;
+};
+
+// Whether rows made by a personnel order may be changed and deleted without a second question.
+bool CanEditOrderRows();
+
+} // namespace vc::cardtabs

@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers shared by the worker and post records: the key conditions with named
+// parameters, binding the keys, and reading nullable values.
+
+#include "core/keys/Keys.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace vc::db {
+class Query;
+}
+
+namespace vc::personnel {
+
+// "<p>dic_oblast_id = :dic_oblast_id and ... and <p>reg_kadr_pd_id = :reg_kadr_pd_id"
+QString WorkerWhere(const QString& prefix = {});
+// WorkerWhere + " and <p>reg_kadr_rabota_id = :reg_kadr_rabota_id"
+QString PostWhere(const QString& prefix = {});
+// The same with the ORG_ columns of a pay record (prefix "ORG_", no alias).
+QString PayOwnerWhere();
+
+void BindInstitution(db::Query& q, const TInstitutionKey& key);
+void BindWorker(db::Query& q, const TWorkerKey& key);
+void BindPost(db::Query& q, const TPostKey& key);
+
+inline QVariant DateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+inline QVariant TextOrNull(const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s); }
+inline QVariant IdOrNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+
+// Worker statuses (dic_stan_zapisi_id of reg_kadr_pd).
+enum TWorkerStatus : int {
+    wsMain = 0,
+    wsExternal = 1,
+    wsAbsent = 4,
+    wsAbsentExternal = 5,
+    wsWorkingOnLeave = 6,
+    wsCandidate = 8,
+    wsDismissed = 9,
+};
+
+// Post states (stan_zapisi of reg_kadr_rabota).
+inline const QString PostOccupied = QStringLiteral("1");
+inline const QString PostLeft = QStringLiteral("2");
+inline const QString PostTemporarilyFree = QStringLiteral("3");
+inline const QString PostWithoutRate = QStringLiteral("4");
+
+inline const QString Yes = QStringLiteral("так");
+inline const QString No = QStringLiteral("ні");
+inline const QString TermPermanent = QStringLiteral("постійно");
+inline const QString TermTemporary = QStringLiteral("тимчасово");
+inline const QString TermContract = QStringLiteral("контракт");
+
+} // namespace vc::personnel

@@ -1,0 +1,285 @@
+#include "personnel/posts/PostRules.h"
+
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "personnel/objects/WorkerSql.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace vc::personnel {
+
+namespace {
+
+QString tx(const char* text) { return QCoreApplication::translate("TPostUtil", text); }
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QVariant col(const QVariantMap& row, const char* name) { return row.value(QString::fromLatin1(name)); }
+QDate dateCol(const QVariantMap& row, const char* name) { return col(row, name).toDate(); }
+QString textCol(const QVariantMap& row, const char* name) { return col(row, name).toString(); }
+bool isSet(const QVariantMap& row, const char* name) {
+    const QVariant v = col(row, name);
+    return v.isValid() && !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+double rateOf(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
+
+} // namespace
+
+void CorrectPostField(QVariantMap& row) {
+    if (isSet(row, "STAVKA")) {
+        const double r = rateOf(col(row, "STAVKA"));
+        row.insert(QStringLiteral("STAVKA"), std::round(r * 100.0 + (r >= 0 ? 1e-7 : -1e-7)) / 100.0);
+    }
+    if (!isSet(row, "IN_P2"))
+        row.insert(QStringLiteral("IN_P2"), Yes);
+    if (textCol(row, "POSTIYNO") == TermTemporary && textCol(row, "ZA_OSN") == Yes && isSet(row, "REG_KADR_PD_ID_V")) {
+        row.insert(QStringLiteral("V_DIC_OBLAST_ID"), col(row, "DIC_OBLAST_ID"));
+        row.insert(QStringLiteral("V_GRUPPA"), col(row, "GRUPPA"));
+        row.insert(QStringLiteral("V_TERRITORIY"), col(row, "TERRITORIY"));
+        row.insert(QStringLiteral("V_NOM_USTAN"), col(row, "NOM_USTAN"));
+    } else {
+        for (const char* c : {"V_DIC_OBLAST_ID", "V_GRUPPA", "V_TERRITORIY", "V_NOM_USTAN"})
+            row.insert(QString::fromLatin1(c), QVariant());
+        // A temporary post marked as standing in for a main worker who is not chosen keeps its
+        // mark, so that the check asks for the main worker instead of storing the post as if it
+        // stood in for nobody.
+        if (!(textCol(row, "POSTIYNO") == TermTemporary && textCol(row, "ZA_OSN") == Yes))
+            row.insert(QStringLiteral("ZA_OSN"), No);
+    }
+}
+
+bool IsInternStaff(db::Database& database, db::Transaction& tr, const TStaffKey& staff) {
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select k4_prof from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
+    BindInstitution(q, staff.Institution);
+    q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
+    const QVariant code = q.scalar();
+    return code.isValid() && (code.toInt() == 1035 || code.toInt() == 4006);
+}
+
+int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check, QString* shown) {
+    QVariantMap& row = check.row;
+    CorrectPostField(row);
+    const QString prefix = check.workerInfo ? tx("Працівник ") + check.worker.Fio + QStringLiteral(":\n") : QString();
+    auto error = [&](const QString& message) {
+        ShowError(prefix + message);
+        if (shown)
+            *shown = prefix + message;
+    };
+    auto ask = [&](const QString& message) {
+        if (shown)
+            *shown = prefix + message;
+        return AskYesNo(prefix + message + QStringLiteral("\n") + tx("Продовжити? "));
+    };
+    const QDate birth = check.worker.Birthday;
+    const QDate on = dateCol(row, "PRIYIOM_DATE_ON");
+    const QString term = textCol(row, "POSTIYNO");
+    const int type = col(row, "DIC_TIP_SUMIS_ID").toInt();
+
+    if (rateOf(col(row, "STAVKA")) > 1.0) {
+        error(tx("Ставка не повинна бути більша за 1"));
+        return 32;
+    }
+
+    // Another live post on the same position with the same type (external combination
+    // excepted), term and main worker.
+    try {
+        tr.startIfNeeded();
+        db::Query q(database, tr);
+        QString sql = QStringLiteral("select count(reg_kadr_rabota_id) from reg_kadr_rabota where stan_zapisi <> '2' and ") +
+                      WorkerWhere() +
+                      QStringLiteral(" and reg_kadr_rabota_id <> :reg_kadr_rabota_id and reg_shtat_id = :reg_shtat_id and "
+                                     "dic_tip_sumis_id = :tip and dic_tip_sumis_id <> 1 and postiyno = :postiyno and ");
+        sql += isSet(row, "REG_KADR_PD_ID_V") ? QStringLiteral("reg_kadr_pd_id_v = :v") : QStringLiteral("reg_kadr_pd_id_v is null");
+        q.prepare(sql);
+        q.setParam(QStringLiteral("dic_oblast_id"), col(row, "DIC_OBLAST_ID"));
+        q.setParam(QStringLiteral("gruppa"), col(row, "GRUPPA"));
+        q.setParam(QStringLiteral("territoriy"), col(row, "TERRITORIY"));
+        q.setParam(QStringLiteral("nom_ustan"), col(row, "NOM_USTAN"));
+        q.setParam(QStringLiteral("reg_kadr_pd_id"), col(row, "REG_KADR_PD_ID"));
+        q.setParam(QStringLiteral("reg_kadr_rabota_id"), col(row, "REG_KADR_RABOTA_ID").toInt());
+        q.setParam(QStringLiteral("reg_shtat_id"), col(row, "REG_SHTAT_ID"));
+        q.setParam(QStringLiteral("tip"), col(row, "DIC_TIP_SUMIS_ID"));
+        q.setParam(QStringLiteral("postiyno"), term);
+        if (isSet(row, "REG_KADR_PD_ID_V"))
+            q.setParam(QStringLiteral("v"), col(row, "REG_KADR_PD_ID_V"));
+        if (q.scalar().toInt() >= 1) {
+            error(tx("Працівник вже має запис по вибраній посаді"));
+            return 33;
+        }
+    } catch (const std::exception&) {
+        // a failing look-up counts as no duplicate
+    }
+
+    if (!on.isValid()) {
+        error(tx("Необхідно заповнити дату прийому."));
+        return 2;
+    }
+    if (birth.isValid() && birth > on) {
+        error(tx("Дата прийому менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        return 16;
+    }
+    if (term == TermContract && type != etMain) {
+        error(tx("Вид працевлаштування по контракту може бути тільки \"основне місце роботи\""));
+        return 3;
+    }
+    const QDate tempDate = dateCol(row, "TEMP_DATE");
+    if (term == TermContract && !tempDate.isValid() &&
+        !ask(tx("Не вказаний кінцевий термін працевлаштування за контрактом.")))
+        return 4;
+    if (tempDate.isValid() && birth.isValid() && birth > tempDate) {
+        error(tx("Дата кінцевого терміну працевлаштування менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        return 20;
+    }
+    if (tempDate.isValid() && tempDate < on) {
+        if (term == TermContract) {
+            error(tx("Дата кінцевого терміну працевлаштування за контрактом менша за") + QStringLiteral("\n") +
+                  tx("дату прийому (") + dateText(on) + QStringLiteral(")"));
+            return 5;
+        }
+        error(tx("Дата кінцевого терміну тимчасового працевлаштування менша за") + QStringLiteral("\n") + tx("дату прийому (") +
+              dateText(on) + QStringLiteral(")"));
+        return 6;
+    }
+    if (check.worker.T2Date.isValid() && check.worker.T2Date > on.addMonths(1)) {
+        error(tx("Дата прийому значно менша за") + QStringLiteral("\n") + tx("дату заповнення форми П-2 (") +
+              dateText(check.worker.T2Date) + QStringLiteral(")"));
+        return 7;
+    }
+    const QDate off = dateCol(row, "PRIYIOM_DATE_OFF");
+    if (off.isValid() && birth.isValid() && birth > off) {
+        error(tx("Дата звільнення менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        return 17;
+    }
+    if (off.isValid() && off < on) {
+        error(tx("Дата звільнення менша за") + QStringLiteral("\n") + tx("дату прийому ") + dateText(on));
+        return 8;
+    }
+    if (term == TermTemporary && textCol(row, "ZA_OSN") == Yes && !isSet(row, "REG_KADR_PD_ID_V")) {
+        error(tx("Необхідно вибрати основного працівника."));
+        return 9;
+    }
+    const QDate orderDate = dateCol(row, "NAKAZ_DATA"), orderDate0 = dateCol(row, "NAKAZ_DATA0");
+    const QString orderNo = textCol(row, "NAKAZ_NOM").trimmed(), orderNo0 = textCol(row, "NAKAZ_NOM0").trimmed();
+    if (orderDate.isValid() && birth.isValid() && birth > orderDate) {
+        error(tx("Дата наказу на прийом менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        return 18;
+    }
+    if (orderDate.isValid() && orderNo.isEmpty() && !ask(tx("Не заповнений номер наказу (прийом на посаду).")))
+        return 10;
+    if (orderDate0.isValid() && birth.isValid() && birth > orderDate0) {
+        error(tx("Дата наказу на звільнення менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        return 19;
+    }
+    if (orderDate0.isValid() && orderNo0.isEmpty() && !ask(tx("Не заповнений номер наказу (звільнення з посади).")))
+        return 11;
+    if (!orderDate.isValid() && !orderNo.isEmpty() && !ask(tx("Не заповнена дата наказу (прийом на посаду).")))
+        return 12;
+    if (!orderDate0.isValid() && !orderNo0.isEmpty() && !ask(tx("Не заповнена дата наказу (звільнення з посади).")))
+        return 13;
+    {
+        TStaffKey staff;
+        staff.Institution = {col(row, "DIC_OBLAST_ID").toInt(), col(row, "GRUPPA").toInt(), col(row, "TERRITORIY").toInt(),
+                             col(row, "NOM_USTAN").toInt()};
+        if (isSet(row, "ORG_NOM_USTAN"))
+            staff.Institution = {col(row, "ORG_DIC_OBLAST_ID").toInt(), col(row, "ORG_GRUPPA").toInt(),
+                                 col(row, "ORG_TERRITORIY").toInt(), col(row, "ORG_NOM_USTAN").toInt()};
+        staff.Staff = col(row, "REG_SHTAT_ID").toInt();
+        bool internSet = true;
+        for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
+            internSet = internSet && isSet(row, c) && col(row, c).toInt() != 0;
+        if (staff.Staff > 0 && !internSet && IsInternStaff(database, tr, staff) &&
+            !ask(tx("Не заповнена посада на яку розподілено інтерна.")))
+            return 41;
+    }
+
+    if (check.action == TFPostAction::paView || check.action == TFPostAction::paAccedeEdit ||
+        check.action == TFPostAction::paDiscardEdit)
+        return 0;
+
+    QList<int> ignore;
+    if (TSettings::GetInstance()->boolValue(TIniSetting::isFreeJoinRate))
+        ignore = {6, 8};
+    TPostVerifyResult v = postVerifier()(database, tr, row, ignore, check.level);
+    if (v.code == 129) {
+        if (shown)
+            *shown = prefix + v.message;
+        const int answer = MessageDialog(prefix + v.message + QStringLiteral("\n") +
+                                             tx("Змінити тип медперсоналу у паспортній частині?"),
+                                         TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel},
+                                         0, TMsgDlgBtn::mbYes);
+        if (answer == mrYes) {
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = (select s.dic_med_prac_id from reg_shtat s "
+                                     "where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :n "
+                                     "and s.reg_shtat_id = :s) where ") +
+                      WorkerWhere());
+            BindWorker(q, check.worker.Worker);
+            const bool org = isSet(row, "ORG_NOM_USTAN");
+            q.setParam(QStringLiteral("r"), org ? col(row, "ORG_DIC_OBLAST_ID") : col(row, "DIC_OBLAST_ID"));
+            q.setParam(QStringLiteral("g"), org ? col(row, "ORG_GRUPPA") : col(row, "GRUPPA"));
+            q.setParam(QStringLiteral("t"), org ? col(row, "ORG_TERRITORIY") : col(row, "TERRITORIY"));
+            q.setParam(QStringLiteral("n"), org ? col(row, "ORG_NOM_USTAN") : col(row, "NOM_USTAN"));
+            q.setParam(QStringLiteral("s"), col(row, "REG_SHTAT_ID"));
+            q.execute();
+        } else if (answer != mrNo) {
+            return 14;
+        }
+        v = {};
+    }
+    if (v.code == 18) {
+        const bool medical = [&] {
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select first 1 reg_kadr_obraz_id from reg_kadr_obraz where ") + WorkerWhere() +
+                      QStringLiteral(" and med_not = 'медична'"));
+            BindWorker(q, check.worker.Worker);
+            return q.scalar().isValid();
+        }();
+        const int spec = col(row, "DIC_SPEC_ID").toInt();
+        if (medical && (QList<int>{37, 77, 78, 102, 113, 124}.contains(spec) || col(row, "K4_PROF").toInt() == 2100))
+            v = {};
+    }
+    if (v.code != 0) {
+        if (check.level == TLevelValidation::lvAdditional && v.code == 8) {
+            error(tx("Для основного працівника повинно бути:") + QStringLiteral("\n") +
+                  tx("або сума ставок для «основного місця працевлаштування» дорівнює 1,") + QStringLiteral("\n") +
+                  tx("або «Вид працевлаштування» тільки - «Основне місце працевлаштування»!") + QStringLiteral("\n") +
+                  tx("Коригування запису можливо в картці, на закладці – «Посади»."));
+            return 31;
+        }
+        error(v.message);
+        if (v.code == 2)
+            return 21;
+        if (v.code >= 3 && v.code <= 7)
+            return 22;
+        if (v.code >= 8 && v.code <= 12)
+            return 23;
+        if (v.code == 29)
+            return 24;
+        return 30;
+    }
+    if (check.order.signedOrder) {
+        if (shown)
+            *shown = prefix + tx("Наказ №") + check.order.number;
+        const int answer = MessageDialog(prefix + tx("Наказ №") + check.order.number + tx(" підписанний.") +
+                                             QStringLiteral("\n") +
+                                             tx("Зміни данних по посаді може не відповідати змісту наказу.") +
+                                             QStringLiteral("\n") + tx("Зберегти зміни у посаді?"),
+                                         TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo);
+        if (answer != mrYes)
+            return 25;
+    }
+    return 0;
+}
+
+} // namespace vc::personnel

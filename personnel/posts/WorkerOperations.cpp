@@ -1,0 +1,578 @@
+#include "personnel/posts/WorkerOperations.h"
+
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/workhistory/WorkBookEntries.h"
+#include "staff/PersonnelFacing.h"
+#include "staff/ReplacementChains.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace vc::personnel {
+
+namespace {
+
+QString tx(const char* text) { return QCoreApplication::translate("TWorkerUtil", text); }
+
+double rateOf(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
+
+TOperationResult refuse(const QString& message) {
+    ShowError(message);
+    return {false, message, {}, {}};
+}
+
+// Runs `work` in a transaction of its own: commit when it answers true, roll back when it answers
+// false or raises (the error is raised again).
+template <class F>
+TOperationResult inTransaction(db::Database& database, F&& work) {
+    db::Transaction tr(database);
+    tr.start();
+    try {
+        TOperationResult r = work(tr);
+        if (r.done)
+            tr.commit();
+        else
+            tr.rollback();
+        return r;
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+}
+
+void exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+}
+
+QVariantMap workerParams(const TWorkerKey& w) {
+    return {{"dic_oblast_id", w.Institution.Region}, {"gruppa", w.Institution.Group}, {"territoriy", w.Institution.Territory},
+            {"nom_ustan", w.Institution.Institution}, {"reg_kadr_pd_id", w.Worker}};
+}
+QVariantMap postParams(const TPostKey& p) {
+    QVariantMap m = workerParams(p.Worker);
+    m.insert("reg_kadr_rabota_id", p.Post);
+    return m;
+}
+
+// The current row of a post, upper-case column names; empty when there is none.
+QVariantMap readPost(db::Database& database, db::Transaction& tr, const TPostKey& post) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select * from reg_kadr_rabota where ") + PostWhere());
+    BindPost(q, post);
+    q.execute();
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row.insert(q.field(i).name.toUpper(), q.value(i));
+    q.close();
+    return row;
+}
+
+TStaffKey staffOf(const QVariantMap& row) {
+    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
+             row.value("ORG_NOM_USTAN").toInt()},
+            row.value("REG_SHTAT_ID").toInt()};
+}
+
+void insertPost(db::Database& database, db::Transaction& tr, const QVariantMap& row) {
+    QStringList cols, params;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        cols << it.key();
+        params << QStringLiteral(":") + it.key();
+    }
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("insert into reg_kadr_rabota (%1) values (%2)").arg(cols.join(", "), params.join(", ")));
+    for (auto it = row.begin(); it != row.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+}
+
+// Posts of the worker not left, with their staff rows and states.
+struct LivePost {
+    TPostKey key;
+    int type = 0;
+    QString state;
+    TStaffKey staff;
+};
+QList<LivePost> livePosts(db::Database& database, db::Transaction& tr, const TWorkerKey& w, const QString& stateCondition) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select reg_kadr_rabota_id, dic_tip_sumis_id, stan_zapisi, org_dic_oblast_id, org_gruppa, "
+                             "org_territoriy, org_nom_ustan, reg_shtat_id from reg_kadr_rabota where ") +
+              WorkerWhere() + QStringLiteral(" and ") + stateCondition + QStringLiteral(" order by reg_kadr_rabota_id"));
+    BindWorker(q, w);
+    q.execute();
+    QList<LivePost> posts;
+    while (q.next())
+        posts << LivePost{{w, q.value(0).toInt()}, q.value(1).toInt(), q.value(2).toString(),
+                          {{q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt()}, q.value(7).toInt()}};
+    q.close();
+    return posts;
+}
+
+void recount(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows) {
+    QSet<TStaffKey> done;
+    for (const TStaffKey& s : rows) {
+        if (s.Staff <= 0 || done.contains(s))
+            continue;
+        done.insert(s);
+        personnelFacing().recountStaffRow(database, tr, s);
+    }
+}
+
+void closePay(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
+    QVariantMap p = workerParams(post.Worker);
+    p.insert("opl_to", date);
+    p.insert("nakaz_nom0", TextOrNull(order.number));
+    p.insert("nakaz_data0", DateOrNull(order.date));
+    p.insert("reg_kadr_rabota_id", post.Post);
+    exec(database, tr,
+         QStringLiteral("update REG_KADR_OPL set OPL_TO = :opl_to, NAKAZ_NOM0 = :nakaz_nom0, NAKAZ_DATA0 = :nakaz_data0 where ") +
+             PayOwnerWhere() + QStringLiteral(" and REG_KADR_RABOTA_ID = :reg_kadr_rabota_id and OPL_TO is null"),
+         p);
+}
+
+void movePay(db::Database& database, db::Transaction& tr, const TPostKey& from, const TPostKey& to) {
+    QVariantMap p = workerParams(from.Worker);
+    p.insert("reg_kadr_rabota_id", from.Post);
+    p.insert("new_w", to.Worker.Worker);
+    p.insert("new_p", to.Post);
+    exec(database, tr,
+         QStringLiteral("update REG_KADR_OPL set ORG_REG_KADR_PD_ID = :new_w, REG_KADR_RABOTA_ID = :new_p where ") + PayOwnerWhere() +
+             QStringLiteral(" and REG_KADR_RABOTA_ID = :reg_kadr_rabota_id and OPL_TO is null"),
+         p);
+}
+
+void leavePost(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
+    QVariantMap p = postParams(post);
+    p.insert("d", date);
+    p.insert("nom", TextOrNull(order.number));
+    p.insert("dat", DateOrNull(order.date));
+    exec(database, tr,
+         QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2', priyiom_date_off = :d, nakaz_nom0 = :nom, "
+                        "nakaz_data0 = :dat where ") + PostWhere(),
+         p);
+}
+
+void setMainPost(db::Database& database, db::Transaction& tr, const TPostKey& post) {
+    QVariantMap p = postParams(post);
+    exec(database, tr,
+         QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = trim(case when reg_kadr_rabota_id = :reg_kadr_rabota_id "
+                        "then 'так' else 'ні' end) where ") + WorkerWhere() + QStringLiteral(" and stan_zapisi <> '2'"),
+         p);
+    exec(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
+}
+
+void setStatus(db::Database& database, db::Transaction& tr, const TWorkerKey& w, int status) {
+    QVariantMap p = workerParams(w);
+    p.insert("st", status);
+    exec(database, tr, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st where ") + WorkerWhere(), p);
+}
+
+// Temporary-dismissal records of a post.
+void setTempDiscard(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
+    const QVariantMap row = readPost(database, tr, post);
+    db::Query id(database, tr);
+    id.prepare(QStringLiteral("select coalesce(max(reg_kadr_rabota_temp_id), 0) + 1 from reg_kadr_rabota_temp where ") + WorkerWhere());
+    BindWorker(id, post.Worker);
+    const int next = id.scalar().toInt();
+    QVariantMap p = workerParams(post.Worker);
+    p.insert("id", next);
+    p.insert("d", DateOrNull(date));
+    p.insert("podr", row.value("NAZVA_PODR"));
+    p.insert("pos", row.value("NAZVA_POS"));
+    p.insert("nom", TextOrNull(order.number));
+    p.insert("dat", DateOrNull(order.date));
+    exec(database, tr,
+         QStringLiteral("insert into reg_kadr_rabota_temp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                        "reg_kadr_rabota_temp_id, discard_date, state, nazva_podr, nazva_pos, discard_nakaz_date, discard_nakaz_nom) "
+                        "values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :d, 0, :podr, :pos, :dat, :nom)"),
+         p);
+}
+
+void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
+    const QVariantMap row = readPost(database, tr, post);
+    QVariantMap p = workerParams(post.Worker);
+    p.insert("podr", row.value("NAZVA_PODR"));
+    p.insert("pos", row.value("NAZVA_POS"));
+    const QString cond = QStringLiteral(" where ") + WorkerWhere() +
+                         QStringLiteral(" and state = 0 and nazva_podr is not distinct from :podr and nazva_pos is not distinct from :pos");
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select first 1 reg_kadr_rabota_temp_id from reg_kadr_rabota_temp") + cond);
+    for (auto it = p.begin(); it != p.end(); ++it)
+        q.setParam(it.key(), it.value());
+    if (!q.scalar().isValid())
+        setTempDiscard(database, tr, post, {}, {});
+    p.insert("d", DateOrNull(date));
+    p.insert("nom", TextOrNull(order.number));
+    p.insert("dat", DateOrNull(order.date));
+    exec(database, tr,
+         QStringLiteral("update reg_kadr_rabota_temp set state = 1, recover_date = :d, recover_nakaz_date = :dat, "
+                        "recover_nakaz_nom = :nom") + cond,
+         p);
+}
+
+// Substitutes of the worker's posts become permanent (the worker leaves for good).
+void freeWorkerLink(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
+    QVariantMap p = workerParams(w);
+    exec(database, tr,
+         QStringLiteral("update reg_kadr_rabota set trg = '1', postiyno = 'постійно', za_osn = 'ні', reg_kadr_pd_id_v = null, "
+                        "v_dic_oblast_id = null, v_gruppa = null, v_territoriy = null, v_nom_ustan = null where "
+                        "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan "
+                        "and reg_kadr_pd_id_v = :reg_kadr_pd_id and za_osn = 'так' and stan_zapisi <> '2'"),
+         p);
+}
+
+QString workerNames(db::Database& database, db::Transaction& tr, const QList<TPostKey>& posts) {
+    QStringList names;
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
+    for (const TPostKey& p : posts) {
+        BindWorker(q, p.Worker);
+        const QString fio = q.scalar().toString();
+        if (!names.contains(fio))
+            names << fio;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+
+// The posts of the substitutes down the chain of one of the worker's posts (the post itself left
+// out); without keepAll only occupied substitute posts count.
+QList<TPostKey> substituteChain(db::Database& database, db::Transaction& tr, const LivePost& lp, bool keepAll) {
+    const TInstitutionKey& i = lp.key.Worker.Institution;
+    QString chain = staff::GetSubstituteChainCondition(lp.key.Worker.Worker, i.Region, i.Group, i.Territory, i.Institution,
+                                                       lp.key.Post, lp.staff.Staff, staff::ReplacementChainDepth, keepAll,
+                                                       QString(), &tr);
+    const QString own = staff::ReplacementPairTerm(lp.key.Worker.Worker, lp.key.Post, QString());
+    if (chain == own)
+        chain.clear();
+    else if (chain.contains(own + QStringLiteral(" or ")))
+        chain.remove(own + QStringLiteral(" or "));
+    else if (chain.contains(QStringLiteral(" or ") + own))
+        chain.remove(QStringLiteral(" or ") + own);
+    QList<TPostKey> posts;
+    if (chain.trimmed().isEmpty())
+        return posts;
+    // The chain condition is made of numbers read from the database.
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select reg_kadr_pd_id, reg_kadr_rabota_id, stan_zapisi from reg_kadr_rabota where "
+                             "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
+                             "nom_ustan = :nom_ustan and stan_zapisi <> '2' and (") + chain + QStringLiteral(")"));
+    BindInstitution(q, i);
+    q.execute();
+    while (q.next())
+        if (keepAll || q.value(2).toString() == PostOccupied)
+            posts << TPostKey{{i, q.value(0).toInt()}, q.value(1).toInt()};
+    q.close();
+    return posts;
+}
+
+int validate(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker, TFPostAction action,
+             QString* shown) {
+    TPostCheck check;
+    check.row = row;
+    check.worker.Load(database, tr, worker);
+    check.action = action;
+    check.workerInfo = true;
+    const int code = ValidatePost(database, tr, check, shown);
+    row = check.row;
+    return code;
+}
+
+} // namespace
+
+int NextPostId(db::Database& database, db::Transaction& tr, const TWorkerKey& worker) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select coalesce(max(reg_kadr_rabota_id), 0) + 1 from reg_kadr_rabota where ") + WorkerWhere());
+    BindWorker(q, worker);
+    return q.scalar().toInt();
+}
+
+QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAccedeInput& in, int postId) {
+    const auto& w = in.worker.Institution;
+    const auto& s = in.staff.Institution;
+    QVariantMap row{{"DIC_OBLAST_ID", w.Region}, {"GRUPPA", w.Group}, {"TERRITORIY", w.Territory}, {"NOM_USTAN", w.Institution},
+                    {"REG_KADR_PD_ID", in.worker.Worker}, {"REG_KADR_RABOTA_ID", postId},
+                    {"ORG_DIC_OBLAST_ID", s.Region}, {"ORG_GRUPPA", s.Group}, {"ORG_TERRITORIY", s.Territory},
+                    {"ORG_NOM_USTAN", s.Institution}, {"REG_SHTAT_ID", in.staff.Staff}, {"STAVKA", in.rate},
+                    {"DIC_TIP_SUMIS_ID", in.type}, {"STAN_ZAPISI", PostOccupied}, {"NOVIY", No}, {"POSTIYNO", in.term},
+                    {"ZA_OSN", in.mainWorker > 0 ? Yes : No}, {"REG_KADR_PD_ID_V", IdOrNull(in.mainWorker)},
+                    {"TEMP_DATE", DateOrNull(in.tempDate)}, {"PRIYIOM_DATE_ON", DateOrNull(in.accede)},
+                    {"NAKAZ_NOM", TextOrNull(in.order.number)}, {"NAKAZ_DATA", DateOrNull(in.order.date)},
+                    {"IN_P2", Yes}, {"IN_TRUD", Yes}, {"TRG", "1"}};
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select s.nazva, s.k_sklad, s.dic_shkidl_id, podr.nazva, d.nazva, sp.nazva, tp.nazva, mp.nazva "
+                             "from reg_shtat s left join dic_podrazd podr on (podr.dic_oblast_id = s.dic_oblast_id and "
+                             "podr.gruppa = s.gruppa and podr.territoriy = s.territoriy and podr.nom_ustan = s.nom_ustan and "
+                             "podr.dic_podrazd_id = s.dic_podrazd_id) left join dic_dolgnost d on (d.k4_prof = s.k4_prof) "
+                             "left join dic_spec sp on (sp.dic_spec_id = s.dic_spec_id) left join dic_tip_prac tp on "
+                             "(tp.dic_tip_prac_id = s.dic_tip_prac_id) left join dic_med_prac mp on "
+                             "(mp.dic_med_prac_id = s.dic_med_prac_id) where s.dic_oblast_id = :dic_oblast_id and "
+                             "s.gruppa = :gruppa and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan and "
+                             "s.reg_shtat_id = :reg_shtat_id"));
+    BindInstitution(q, s);
+    q.setParam(QStringLiteral("reg_shtat_id"), in.staff.Staff);
+    q.execute();
+    if (q.next()) {
+        row.insert("NAZVA_POS_SHTAT", q.value(0));
+        row.insert("K_SKLAD", q.value(1));
+        row.insert("DIC_SHKIDL_ID", q.value(2));
+        row.insert("NAZVA_PODR", q.value(3));
+        row.insert("NAZVA_POS", q.value(4).isValid() ? q.value(4) : q.value(0));
+        row.insert("NAZVA_SPEC", q.value(5));
+        row.insert("NAZVA_TIP_PRAC", q.value(6));
+        row.insert("NAZVA_MED_PRAC", q.value(7));
+    }
+    q.close();
+    return row;
+}
+
+TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input) {
+    if (!input.accede.isValid())
+        return refuse(tx("Необхідно заповнити дату прийому."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, input.worker))
+            return refuse(tx("Працівника не знайдено."));
+        const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
+        QVariantMap row = NewPostRow(database, tr, input, post.Post);
+        QString shown;
+        if (validate(database, tr, row, input.worker, TFPostAction::paAccede, &shown) != 0)
+            return {false, shown, {}, {}};
+        insertPost(database, tr, row);
+        const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
+        if (input.type == etMain && (candidate || worker.MainPost <= 0 ||
+                                     livePosts(database, tr, input.worker, QStringLiteral("noviy = 'так' and stan_zapisi <> '2'")).isEmpty()))
+            setMainPost(database, tr, post);
+        if (candidate) {
+            setStatus(database, tr, input.worker, input.type == etExternal ? wsExternal : wsMain);
+            QVariantMap p = workerParams(input.worker);
+            p.insert("d", input.accede);
+            p.insert("nom", TextOrNull(input.order.number));
+            p.insert("dat", DateOrNull(input.order.date));
+            exec(database, tr,
+                 QStringLiteral("update reg_kadr_pd set prin_date = :d, prin_nakaz_nom = :nom, prin_nakaz_data = :dat, "
+                                "zviln_data = null, zviln_nakaz_nom = null, zviln_nakaz_data = null where ") + WorkerWhere(),
+                 p);
+        }
+        workBookEntries().AccedeEntry(database, tr, post);
+        recount(database, tr, {input.staff});
+        return {true, {}, post, {}};
+    });
+}
+
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
+    if (!date.isValid())
+        return refuse(tx("Необхідно заповнити дату звільнення."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, workerKey))
+            return refuse(tx("Працівника не знайдено."));
+        if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
+            freeWorkerLink(database, tr, workerKey);
+        const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
+        QVariantMap p = workerParams(workerKey);
+        p.insert("d", date);
+        p.insert("nom", TextOrNull(order.number));
+        p.insert("dat", DateOrNull(order.date));
+        exec(database, tr,
+             QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2', priyiom_date_off = :d, NAKAZ_DATA0 = :dat, "
+                            "NAKAZ_NOM0 = :nom where stan_zapisi <> '2' and ") + WorkerWhere(),
+             p);
+        exec(database, tr,
+             QStringLiteral("update REG_KADR_OPL set OPL_TO = :d, NAKAZ_DATA0 = :dat, NAKAZ_NOM0 = :nom where OPL_TO is null and ") +
+                 WorkerWhere(),
+             p);
+        exec(database, tr,
+             QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9, ZVILN_DATA = :d, ZVILN_NAKAZ_DATA = :dat, "
+                            "ZVILN_NAKAZ_NOM = :nom where ") + WorkerWhere(),
+             p);
+        QList<TStaffKey> rows;
+        for (const LivePost& lp : posts) {
+            workBookEntries().DiscardEntry(database, tr, lp.key, true);
+            rows << lp.staff;
+        }
+        recount(database, tr, rows);
+        return {true, {}, {}, {}};
+    });
+}
+
+TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date,
+                                          const TOrderRef& order, bool otherDiscard) {
+    if (!date.isValid())
+        return refuse(tx("Необхідно заповнити дату звільнення."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, workerKey))
+            return refuse(tx("Працівника не знайдено."));
+        const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
+        QList<TStaffKey> rows;
+        for (const LivePost& lp : posts) {
+            rows << lp.staff;
+            if (lp.type < etInternal || (lp.type == etInternal && !otherDiscard)) {
+                QVariantMap p = postParams(lp.key);
+                p.insert("d", date);
+                exec(database, tr,
+                     QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '3', priyiom_date_off = case "
+                                    "dic_tip_sumis_id when 0 then priyiom_date_off when 1 then priyiom_date_off when 2 then "
+                                    "priyiom_date_off else :d end where stan_zapisi <> '2' and ") + PostWhere(),
+                     p);
+                setTempDiscard(database, tr, lp.key, date, order);
+                closePay(database, tr, lp.key, date, {});
+            } else {
+                leavePost(database, tr, lp.key, date, order);
+                closePay(database, tr, lp.key, date, order);
+            }
+        }
+        setStatus(database, tr, workerKey, worker.Status == wsExternal ? wsAbsentExternal : wsAbsent);
+        recount(database, tr, rows);
+        return {true, {}, {}, {}};
+    });
+}
+
+TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
+    if (!date.isValid())
+        return refuse(tx("Необхідно заповнити дату відновлення."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, workerKey))
+            return refuse(tx("Працівника не знайдено."));
+        const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi = '3'"));
+        QString working;
+        QList<TPostKey> substitutes;
+        for (const LivePost& lp : posts) {
+            const QList<TPostKey> strict = substituteChain(database, tr, lp, false);
+            if (!strict.isEmpty()) {
+                const QString names = workerNames(database, tr, strict);
+                const QVariantMap row = readPost(database, tr, lp.key);
+                if (!working.isEmpty())
+                    working += QStringLiteral("\n");
+                working += (names.contains(QStringLiteral(",")) ? tx("працівників ") : tx("працівника ")) + names +
+                           tx(" з посади ") + QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
+                           QStringLiteral("\"\n");
+            }
+            substitutes << substituteChain(database, tr, lp, true);
+        }
+        if (!working.isEmpty()) {
+            const QString message = tx("Для відновлення працівника необхідно спочатку звільнити \n") + working +
+                                    tx("Після звільнення повторіть відновлення ") + worker.Fio;
+            ShowInfo(message);
+            return {false, message, {}, {}};
+        }
+        QList<TStaffKey> rows;
+        for (const TPostKey& s : substitutes) {
+            exec(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '4' where ") + PostWhere(),
+                 postParams(s));
+        }
+        for (const LivePost& lp : posts) {
+            setTempRecovery(database, tr, lp.key, date, order);
+            rows << lp.staff;
+        }
+        exec(database, tr,
+             QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '1' where stan_zapisi = '3' and ") + WorkerWhere(),
+             workerParams(workerKey));
+        // An external part-timer returns to status 1, everyone else to 0.
+        if (worker.Status == wsAbsentExternal)
+            setStatus(database, tr, workerKey, wsExternal);
+        else if (worker.Status == wsAbsent)
+            setStatus(database, tr, workerKey, wsMain);
+        recount(database, tr, rows);
+        return {true, {}, {}, {}};
+    });
+}
+
+TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input) {
+    if (!discardDate.isValid())
+        return refuse(tx("Необхідно заповнити дату звільнення."));
+    if (!input.accede.isValid() || input.accede <= discardDate)
+        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        const QVariantMap old = readPost(database, tr, oldPost);
+        if (old.isEmpty())
+            return refuse(tx("Посаду не знайдено."));
+        leavePost(database, tr, oldPost, discardDate, input.order);
+        const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
+        QVariantMap row = NewPostRow(database, tr, input, post.Post);
+        QString shown;
+        if (validate(database, tr, row, input.worker, TFPostAction::paAccede, &shown) != 0)
+            return {false, shown, {}, {}};
+        insertPost(database, tr, row);
+        if (old.value("NOVIY").toString() == Yes && input.type == etMain)
+            setMainPost(database, tr, post);
+        const TStaffKey oldStaff = staffOf(old);
+        if (oldStaff == input.staff)
+            movePay(database, tr, oldPost, post);
+        else
+            closePay(database, tr, oldPost, discardDate, input.order);
+        workBookEntries().DiscardEntry(database, tr, oldPost, false);
+        workBookEntries().AccedeEntry(database, tr, post);
+        recount(database, tr, {oldStaff, input.staff});
+        return {true, {}, post, {}};
+    });
+}
+
+TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second, const QDate& discardDate,
+                               const QDate& accedeDate, const TOrderRef& order) {
+    if (first.Worker == second.Worker)
+        return refuse(tx("Необхідно вибрати посаду або людину"));
+    if (!discardDate.isValid())
+        return refuse(tx("Необхідно заповнити дату звільнення."));
+    if (!accedeDate.isValid() || accedeDate <= discardDate)
+        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
+        if (a.isEmpty() || b.isEmpty())
+            return refuse(tx("Необхідно вибрати посаду або людину"));
+        auto rate = [](const QVariant& v) { return std::round(rateOf(v) * 100.0); };
+        if (rate(a.value("STAVKA")) != rate(b.value("STAVKA")))
+            return refuse(tx("Ротацію необхідно проводити з посадами які мають однакові ставки"));
+        leavePost(database, tr, first, discardDate, order);
+        leavePost(database, tr, second, discardDate, order);
+        closePay(database, tr, first, discardDate, order);
+        closePay(database, tr, second, discardDate, order);
+        auto takeOver = [&](const TPostKey& src, const QVariantMap& own, const QVariantMap& other) -> std::pair<int, TPostKey> {
+            TAccedeInput in;
+            in.worker = src.Worker;
+            in.staff = staffOf(other);
+            in.rate = rateOf(own.value("STAVKA"));
+            in.type = own.value("DIC_TIP_SUMIS_ID").toInt();
+            in.accede = accedeDate;
+            in.order = order;
+            const TPostKey post{src.Worker, NextPostId(database, tr, src.Worker)};
+            QVariantMap row = NewPostRow(database, tr, in, post.Post);
+            row.insert("NOVIY", own.value("NOVIY"));
+            if (const int code = validate(database, tr, row, src.Worker, TFPostAction::paEdit, nullptr))
+                return {code, post};
+            insertPost(database, tr, row);
+            if (own.value("NOVIY").toString() == Yes)
+                setMainPost(database, tr, post);
+            workBookEntries().DiscardEntry(database, tr, src, false);
+            workBookEntries().AccedeEntry(database, tr, post);
+            return {0, post};
+        };
+        const auto [codeA, postA] = takeOver(first, a, b);
+        if (codeA != 0)
+            return {false, {}, {}, {}};
+        const auto [codeB, postB] = takeOver(second, b, a);
+        if (codeB != 0)
+            return {false, {}, {}, {}};
+        recount(database, tr, {staffOf(a), staffOf(b)});
+        return {true, {}, postA, postB};
+    });
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,79 @@
+#pragma once
+// The operations that change a worker's posts as a whole: hiring onto a staff row, dismissal
+// from work, temporary dismissal, reinstatement, transfer to another post and the rotation of two
+// workers. Each runs in one transaction of its own: it completes and commits, or rolls back and
+// leaves nothing. Refusals (a failed check, a declined question) return false with the reason
+// shown to the user; database errors are raised after the rollback.
+
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/posts/PostRules.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::personnel {
+
+// The number and date of an order typed in a dialog (or taken from the orders register).
+struct TOrderRef {
+    QString number;
+    QDate date;
+};
+
+struct TAccedeInput {
+    TWorkerKey worker;
+    TStaffKey staff;
+    double rate = 1.0;
+    int type = etMain;
+    QString term = TermPermanent;
+    QDate accede;
+    QDate tempDate;
+    int mainWorker = 0; // the absent worker the post stands in for (0: none)
+    TOrderRef order;
+};
+
+struct TOperationResult {
+    bool done = false;
+    QString message; // why it was refused (also shown)
+    TPostKey post;   // the post made (hiring, transfer)
+    TPostKey second; // the second worker's new post (rotation)
+};
+
+// The row of a new post on the staff row (names copied from the staff schedule), not stored.
+QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAccedeInput& input, int postId);
+// The next post id of the worker (max + 1), read in `tr`.
+int NextPostId(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
+
+TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input);
+
+// Dismissal from work: every post not left is closed at `date` with the order, the open pay
+// records are closed, substitutes of a temporarily absent worker become permanent, the card gets
+// status 9 and the dismissal date. The date is required.
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order);
+
+// Temporary dismissal: main-place and external posts (and internal combinations unless
+// `otherDiscard`) become temporarily free with a temporary-dismissal record and their pay records
+// closed; other combinations are left. Status 5 for an external part-timer, else 4.
+TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date,
+                                          const TOrderRef& order, bool otherDiscard);
+
+// Reinstatement after a temporary dismissal: refused while a substitute still holds one of the
+// worker's posts; otherwise the substitutes' remaining posts go without rate, the temporary
+// records are closed, the posts are occupied again and the status returns to 0 (1 for an
+// external part-timer).
+TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order);
+
+// Transfer from `oldPost` (left at `discardDate`) to a new post; the pay records move with the
+// post on the same staff row and are closed otherwise.
+TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate,
+                              const TAccedeInput& newPost);
+
+// Rotation: two workers leave their posts at `discardDate` and take each other's from `accedeDate`;
+// the posts must carry equal rates.
+TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second,
+                               const QDate& discardDate, const QDate& accedeDate, const TOrderRef& order);
+
+} // namespace vc::personnel

@@ -1,0 +1,263 @@
+// The worker operations row by row in the database, and each one broken half-way by a
+// constraint error: the database stays exactly as before.
+#include "personnel/posts/WorkerOperations.h"
+#include "personnel/tests/PersonnelFixture.h"
+
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+const QDate kOn(2024, 3, 15);
+}
+
+class TstWorkerOperations : public QObject {
+    Q_OBJECT
+    test::PersonnelFixture f;
+
+    QString post(int worker, int post, const QString& column) {
+        return f.scalar(QString("select %1 from reg_kadr_rabota where reg_kadr_pd_id = :w and reg_kadr_rabota_id = :p").arg(column),
+                        {{"w", worker}, {"p", post}}).toString();
+    }
+    QString card(int worker, const QString& column) {
+        return f.scalar(QString("select %1 from reg_kadr_pd where reg_kadr_pd_id = :w").arg(column), {{"w", worker}}).toString();
+    }
+    double staffBusy(int staff) {
+        return f.scalar("select cast(stavka_zan as double precision) from reg_shtat where reg_shtat_id = :s", {{"s", staff}}).toDouble();
+    }
+    TAccedeInput hire(const TWorkerKey& w, int staff, double rate = 1.0) {
+        TAccedeInput in;
+        in.worker = w;
+        in.staff = {f.inst, staff};
+        in.rate = rate;
+        in.accede = kOn;
+        in.order = {"12-к", kOn};
+        return in;
+    }
+    void failNextWrite(bool on) {
+        f.exec(QString("execute block as declare x int; begin x = rdb$set_context('USER_SESSION', 'VC_FAIL', '%1'); end").arg(on ? 1 : 0));
+    }
+
+private slots:
+    void initTestCase() {
+        f.open();
+        // a constraint the tests can make fail on the last write of every operation (the staff
+        // row counters)
+        f.exec("alter table reg_shtat add constraint vc_test_fail check (rdb$get_context('USER_SESSION', 'VC_FAIL') is distinct from '1')");
+    }
+
+    void hiringOntoStaffRow() {
+        const TWorkerKey w = f.addWorker(10, "Мар'янчук Ольга Петрівна", 8);
+        const TOperationResult r = AccedeWorker(*f.db, hire(w, 1));
+        QVERIFY(r.done);
+        QCOMPARE(r.post.Post, 1);
+        QCOMPARE(post(10, 1, "stan_zapisi"), QString("1"));
+        QCOMPARE(post(10, 1, "noviy"), QString("так"));
+        QCOMPARE(post(10, 1, "nakaz_nom"), QString("12-к"));
+        QCOMPARE(post(10, 1, "nazva_podr"), QString("Терапевтичне відділення"));
+        QCOMPARE(card(10, "dic_stan_zapisi_id"), QString("0"));
+        QCOMPARE(card(10, "reg_kadr_rabota_id"), QString("1"));
+        QCOMPARE(card(10, "prin_date"), kOn.toString(Qt::ISODate));
+        QCOMPARE(staffBusy(1), 1.0);
+    }
+
+    void hiringRefusedByTheChecks() {
+        const TWorkerKey w = f.addWorker(11, "Кам'янець Іван", 8);
+        const QStringList before = f.snapshot();
+        TAccedeInput in = hire(w, 1);
+        in.accede = QDate(1970, 1, 1); // before the birth date
+        const TOperationResult r = AccedeWorker(*f.db, in);
+        QVERIFY(!r.done);
+        QVERIFY(r.message.contains("Дата прийому менша за дату народження"));
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void transferToAnotherRowClosesPay() {
+        const TWorkerKey w = f.addWorker(20, "Петренко Іван Іванович");
+        const TPostKey old = f.addPost(w, 1, 1, 1.0);
+        f.addPay(old, 1);
+        TAccedeInput in = hire(w, 4);
+        const TOperationResult r = TransferPost(*f.db, old, kOn.addDays(-1), in);
+        QVERIFY(r.done);
+        QCOMPARE(post(20, 1, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(20, 1, "priyiom_date_off"), kOn.addDays(-1).toString(Qt::ISODate));
+        QCOMPARE(post(20, 2, "stan_zapisi"), QString("1"));
+        QCOMPARE(post(20, 2, "reg_shtat_id"), QString("4"));
+        QCOMPARE(post(20, 2, "noviy"), QString("так"));
+        QCOMPARE(card(20, "reg_kadr_rabota_id"), QString("2"));
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 20").toDate(), kOn.addDays(-1));
+        QCOMPARE(staffBusy(4), 1.0);
+    }
+
+    void transferOnTheSameRowMovesPay() {
+        const TWorkerKey w = f.addWorker(21, "Гнатюк Оксана");
+        const TPostKey old = f.addPost(w, 1, 1, 0.5);
+        f.addPay(old, 1);
+        TAccedeInput in = hire(w, 1, 1.0);
+        QVERIFY(TransferPost(*f.db, old, kOn.addDays(-1), in).done);
+        QVERIFY(!f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 21").isValid());
+        QCOMPARE(f.scalar("select reg_kadr_rabota_id from reg_kadr_opl where reg_kadr_pd_id = 21").toInt(), 2);
+    }
+
+    void transferDatesAreChecked() {
+        const TWorkerKey w = f.addWorker(22, "Бойко Марія");
+        const TPostKey old = f.addPost(w, 1, 1, 1.0);
+        const QStringList before = f.snapshot();
+        QVERIFY(!TransferPost(*f.db, old, kOn, hire(w, 4)).done); // the same day
+        QVERIFY(!TransferPost(*f.db, old, QDate(), hire(w, 4)).done);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void rotationOfTwoWorkers() {
+        const TWorkerKey a = f.addWorker(30, "Коваль Андрій"), b = f.addWorker(31, "Д'яченко Віра");
+        const TPostKey pa = f.addPost(a, 1, 1, 0.5), pb = f.addPost(b, 1, 4, 0.5);
+        f.addPay(pa, 1);
+        const TOperationResult r = ExchangePosts(*f.db, pa, pb, kOn.addDays(-1), kOn, {"15-к", kOn});
+        QVERIFY(r.done);
+        QCOMPARE(post(30, 1, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(31, 1, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(30, 2, "reg_shtat_id"), QString("4"));
+        QCOMPARE(post(31, 2, "reg_shtat_id"), QString("1"));
+        QCOMPARE(post(30, 2, "cast(stavka as varchar(10))"), QString("0.50"));
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 30").toDate(), kOn.addDays(-1));
+    }
+
+    void rotationNeedsEqualRates() {
+        const TWorkerKey a = f.addWorker(32, "Лис Петро"), b = f.addWorker(33, "Вовк Ганна");
+        const TPostKey pa = f.addPost(a, 1, 1, 0.5), pb = f.addPost(b, 1, 4, 0.25);
+        f.messages.clear();
+        QVERIFY(!ExchangePosts(*f.db, pa, pb, kOn.addDays(-1), kOn, {}).done);
+        QCOMPARE(f.messages.last(), QString("Ротацію необхідно проводити з посадами які мають однакові ставки"));
+        QVERIFY(!ExchangePosts(*f.db, pa, {a, 9}, kOn.addDays(-1), kOn, {}).done);
+        QCOMPARE(f.messages.last(), QString("Необхідно вибрати посаду або людину"));
+    }
+
+    void temporaryDismissalWithSubstituteAndReinstatement() {
+        const TWorkerKey absent = f.addWorker(40, "Ткачук Мар'яна");
+        const TPostKey p = f.addPost(absent, 1, 1, 1.0);
+        f.addPay(p, 1);
+        QVERIFY(TemporarilyDiscardWorker(*f.db, absent, kOn, {"20-к", kOn}, true).done);
+        QCOMPARE(post(40, 1, "stan_zapisi"), QString("3"));
+        QCOMPARE(card(40, "dic_stan_zapisi_id"), QString("4"));
+        QCOMPARE(f.scalar("select state from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toInt(), 0);
+        QCOMPARE(f.scalar("select discard_nakaz_nom from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toString(), QString("20-к"));
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 40").toDate(), kOn);
+
+        // a substitute stands in on the same staff row
+        const TWorkerKey sub = f.addWorker(41, "Олійник Ірина", 8);
+        TAccedeInput in = hire(sub, 1);
+        in.term = TermTemporary;
+        in.mainWorker = 40;
+        QVERIFY(AccedeWorker(*f.db, in).done);
+        QCOMPARE(post(41, 1, "za_osn"), QString("так"));
+        QCOMPARE(post(41, 1, "v_nom_ustan"), QString("1"));
+
+        // while the substitute works the absent worker cannot be reinstated
+        const QStringList before = f.snapshot();
+        f.messages.clear();
+        const TOperationResult refused = RecoverWorker(*f.db, absent, kOn.addMonths(6), {});
+        QVERIFY(!refused.done);
+        QVERIFY2(refused.message.contains("Олійник Ірина") && refused.message.contains("\"Посада 1\""), qPrintable(refused.message));
+        QCOMPARE(f.snapshot(), before);
+
+        QVERIFY(DiscardWorker(*f.db, sub, kOn.addMonths(6).addDays(-1), {}).done);
+        QVERIFY(RecoverWorker(*f.db, absent, kOn.addMonths(6), {"30-к", kOn.addMonths(6)}).done);
+        QCOMPARE(post(40, 1, "stan_zapisi"), QString("1"));
+        QCOMPARE(card(40, "dic_stan_zapisi_id"), QString("0"));
+        QCOMPARE(f.scalar("select state from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toInt(), 1);
+        QCOMPARE(f.scalar("select recover_nakaz_nom from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toString(), QString("30-к"));
+    }
+
+    void externalPartTimerKeepsItsStatus() {
+        const TWorkerKey w = f.addWorker(42, "Зовнішній Сумісник", 1);
+        f.addPost(w, 1, 1, 0.5, 1);
+        QVERIFY(TemporarilyDiscardWorker(*f.db, w, kOn, {}, true).done);
+        QCOMPARE(card(42, "dic_stan_zapisi_id"), QString("5"));
+        QVERIFY(RecoverWorker(*f.db, w, kOn.addMonths(1), {}).done);
+        QCOMPARE(card(42, "dic_stan_zapisi_id"), QString("1"));
+    }
+
+    void otherCombinationsAreLeft() {
+        const TWorkerKey w = f.addWorker(43, "Бондар Степан");
+        f.addPost(w, 1, 1, 1.0, 0);
+        f.addPost(w, 2, 4, 0.5, 2);
+        f.addPost(w, 3, 4, 0.25, 3);
+        QVERIFY(TemporarilyDiscardWorker(*f.db, w, kOn, {}, true).done);
+        QCOMPARE(post(43, 1, "stan_zapisi"), QString("3"));
+        QCOMPARE(post(43, 2, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(43, 3, "stan_zapisi"), QString("2"));
+    }
+
+    void dismissal() {
+        const TWorkerKey w = f.addWorker(50, "Сидоренко Богдан");
+        const TPostKey a = f.addPost(w, 1, 1, 1.0), b = f.addPost(w, 2, 4, 0.5, 2);
+        f.addPay(a, 1);
+        f.addPay(b, 2);
+        f.exec("update reg_kadr_opl set opl_to = '2020-01-01' where reg_kadr_pd_id = 50 and reg_kadr_opl_id = 2");
+        QVERIFY(DiscardWorker(*f.db, w, kOn, {"40-к", kOn}).done);
+        QCOMPARE(post(50, 1, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(50, 2, "stan_zapisi"), QString("2"));
+        QCOMPARE(post(50, 1, "nakaz_nom0"), QString("40-к"));
+        QCOMPARE(card(50, "dic_stan_zapisi_id"), QString("9"));
+        QCOMPARE(card(50, "zviln_data"), kOn.toString(Qt::ISODate));
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 50 and reg_kadr_opl_id = 1").toDate(), kOn);
+        // a pay record closed before keeps its end
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 50 and reg_kadr_opl_id = 2").toDate(), QDate(2020, 1, 1));
+    }
+
+    void dismissalRequiresTheDate() {
+        const TWorkerKey w = f.addWorker(51, "Без Дати");
+        f.addPost(w, 1, 1, 1.0);
+        const QStringList before = f.snapshot();
+        f.messages.clear();
+        QVERIFY(!DiscardWorker(*f.db, w, QDate(), {}).done);
+        QCOMPARE(f.messages.last(), QString("Необхідно заповнити дату звільнення."));
+        QVERIFY(!RecoverWorker(*f.db, w, QDate(), {}).done);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void brokenHalfWayLeavesNothing_data() {
+        QTest::addColumn<QString>("operation");
+        for (const char* op : {"hire", "transfer", "rotation", "temporary", "reinstatement", "dismissal"})
+            QTest::newRow(op) << QString(op);
+    }
+    void brokenHalfWayLeavesNothing() {
+        QFETCH(QString, operation);
+        static int next = 100;
+        const int id = next += 10;
+        const TWorkerKey w = f.addWorker(id, "Відкат Мар'ян", operation == "hire" ? 8 : (operation == "reinstatement" ? 4 : 0));
+        if (operation != "hire") {
+            const TPostKey p = f.addPost(w, 1, 1, 0.5, 0, operation == "reinstatement" ? "3" : "1");
+            f.addPay(p, 1);
+        }
+        const TWorkerKey other = f.addWorker(id + 1, "Інший Працівник");
+        f.addPost(other, 1, 4, 0.5);
+
+        const QStringList before = f.snapshot();
+        failNextWrite(true);
+        bool raised = false;
+        try {
+            if (operation == "hire")
+                AccedeWorker(*f.db, hire(w, 1));
+            else if (operation == "transfer")
+                TransferPost(*f.db, {w, 1}, kOn.addDays(-1), hire(w, 4));
+            else if (operation == "rotation")
+                ExchangePosts(*f.db, {w, 1}, {other, 1}, kOn.addDays(-1), kOn, {});
+            else if (operation == "temporary")
+                TemporarilyDiscardWorker(*f.db, w, kOn, {}, true);
+            else if (operation == "reinstatement")
+                RecoverWorker(*f.db, w, kOn, {});
+            else
+                DiscardWorker(*f.db, w, kOn, {});
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        failNextWrite(false);
+        QVERIFY2(raised, "the constraint error reaches the caller");
+        QCOMPARE(f.snapshot(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWorkerOperations)
+#include "tst_workeroperations.moc"

@@ -1,0 +1,507 @@
+#include "personnel/workhistory/WorkBookEntries.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/rules/DictionaryCodes.h"
+#include "shell/declension/PersonalName.h"
+
+#include <QRegularExpression>
+
+namespace vc::personnel {
+
+namespace {
+
+// A select or statement with named parameters in src.tr; the first row read when there is one.
+struct Stmt {
+    db::Query q;
+    Stmt(TExperienceSource src, const QString& sql, const QVariantMap& params) : q(src.db, src.tr) {
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (q.hasParam(it.key()))
+                q.setParam(it.key(), it.value());
+        src.tr.startIfNeeded();
+        q.execute();
+    }
+};
+
+QVariant scalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
+    Stmt s(src, sql, params);
+    return s.q.next() ? s.q.value(0) : QVariant();
+}
+
+int intOr(const QVariant& v, int fallback) {
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return v.isValid() && ok ? i : fallback;
+}
+
+QVariant idOrNull(int v) {
+    return v == -1 ? QVariant() : QVariant(v);
+}
+
+QVariant dateOrNull(const QDate& d) {
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+// The order register knows the linked order.
+bool orderExists(TExperienceSource src, const TInstitutionKey& inst, const TWorkBookOrder& o) {
+    if (o.group <= 0 || o.order <= 0)
+        return false;
+    return scalar(src,
+                  QStringLiteral("select 1 from reg_nakaz where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                 "and nom_ustan = :i and dic_gr_nakaz_id = :grp and reg_nakaz_id = :id"),
+                  {{QStringLiteral("r"), inst.Region},
+                   {QStringLiteral("g"), inst.Group},
+                   {QStringLiteral("t"), inst.Territory},
+                   {QStringLiteral("i"), inst.Institution},
+                   {QStringLiteral("grp"), o.group},
+                   {QStringLiteral("id"), o.order}})
+        .isValid();
+}
+
+TWorkBookOrder orderOf(TExperienceSource src, const TInstitutionKey& inst, const db::Query& q, const QString& suffix,
+                       const QString& numberColumn, const QString& dateColumn) {
+    TWorkBookOrder o;
+    o.group = intOr(q.value(QStringLiteral("dic_gr_nakaz_id") + suffix), -1);
+    o.order = intOr(q.value(QStringLiteral("reg_nakaz_id") + suffix), -1);
+    o.paragraph = intOr(q.value(QStringLiteral("reg_nakaz_txt_id") + suffix), -1);
+    o.item = intOr(q.value(QStringLiteral("reg_nakaz_txt_p_id") + suffix), -1);
+    o.number = q.value(numberColumn).toString();
+    o.date = q.value(dateColumn).toDate();
+    o.manual = !orderExists(src, inst, o);
+    return o;
+}
+
+// DIC_TIP_DOGOV: the article and the work-book template of an order kind; empty when unknown.
+struct KindTexts {
+    bool found = false;
+    QString kzot, text;
+};
+KindTexts kindTexts(TExperienceSource src, const std::array<int, 3>& kind) {
+    KindTexts k;
+    if (kind[0] <= 0 || kind[1] <= 0 || kind[2] <= 0)
+        return k;
+    Stmt s(src,
+           QStringLiteral("select kzot, vidom_rob from dic_tip_dogov where dic_gr_nakaz_id = :a and "
+                          "dic_gr_pitan_id = :b and dic_tip_dogov_id = :c"),
+           {{QStringLiteral("a"), kind[0]}, {QStringLiteral("b"), kind[1]}, {QStringLiteral("c"), kind[2]}});
+    if (s.q.next()) {
+        k.found = true;
+        k.kzot = s.q.value(0).toString();
+        k.text = s.q.value(1).toString();
+    }
+    return k;
+}
+
+const char* const kEntryColumns[] = {"trud_date_from", "trud_date_to", "dic_gr_nakaz_id2", "dic_gr_pitan_id",
+                                     "dic_tip_dogov_id", "nazva_vidom_rob", "nazva_kzot", "nazva_podr", "nazva_pos",
+                                     "nazva_spec", "nakaz_nom", "nakaz_date", "dic_gr_nakaz_id", "reg_nakaz_id",
+                                     "reg_nakaz_txt_id", "reg_nakaz_txt_p_id", "in_p2", "in_experience", "number"};
+
+} // namespace
+
+QString WorkBookEntryKindText(TWorkBookEntryKind kind) {
+    switch (kind) {
+    case TWorkBookEntryKind::Accede:
+        return QStringLiteral("прийом");
+    case TWorkBookEntryKind::Discard:
+        return QStringLiteral("звільнення");
+    case TWorkBookEntryKind::FullDiscard:
+        break;
+    }
+    return QStringLiteral("звільнення з роботи");
+}
+
+QString TWorkBookOrder::entryNumber() const {
+    return number;
+}
+
+TWorkBookPost TWorkBookPost::Load(TExperienceSource src, const TPostKey& key) {
+    TWorkBookPost p;
+    p.key = key;
+    QVariantMap params = WorkerParams(key.Worker);
+    params.insert(QStringLiteral("reg_kadr_rabota_id"), key.Post);
+    Stmt s(src, QStringLiteral("select * from reg_kadr_rabota where ") + WorkerParamCondition() +
+                    QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id"),
+           params);
+    if (!s.q.next())
+        return p;
+    const db::Query& q = s.q;
+    p.loaded = true;
+    p.dismissed = q.value(QStringLiteral("stan_zapisi")).toString().trimmed() == QLatin1String("2");
+    p.accedeDate = q.value(QStringLiteral("priyiom_date_on")).toDate();
+    p.discardDate = q.value(QStringLiteral("priyiom_date_off")).toDate();
+    p.subdivision = q.value(QStringLiteral("nazva_podr")).toString();
+    p.staffPost = q.value(QStringLiteral("nazva_pos_shtat")).toString();
+    p.speciality = q.value(QStringLiteral("nazva_spec")).toString();
+    for (int side = 0; side < 2; ++side) {
+        const QString sfx = side ? QStringLiteral("0") : QString();
+        auto& kind = side ? p.discardKind : p.accedeKind;
+        kind = {intOr(q.value(QStringLiteral("dic_gr_nakaz_id") + sfx), -1),
+                intOr(q.value(QStringLiteral("dic_gr_pitan_id") + sfx), -1),
+                intOr(q.value(QStringLiteral("dic_tip_dogov_id") + sfx), -1)};
+    }
+    p.accedeOrder = orderOf(src, key.Worker.Institution, q, QString(), QStringLiteral("nakaz_nom"),
+                            QStringLiteral("nakaz_data"));
+    p.discardOrder = orderOf(src, key.Worker.Institution, q, QStringLiteral("0"), QStringLiteral("nakaz_nom0"),
+                             QStringLiteral("nakaz_data0"));
+    return p;
+}
+
+namespace {
+void readEntry(TExperienceSource src, TNWorkBookRecord& r, const db::Query& q) {
+    r.WBRecord = q.value(QStringLiteral("reg_kadr_trud_id")).toInt();
+    r.Kind = {intOr(q.value(QStringLiteral("dic_gr_nakaz_id2")), -1), intOr(q.value(QStringLiteral("dic_gr_pitan_id")), -1),
+              intOr(q.value(QStringLiteral("dic_tip_dogov_id")), -1)};
+    r.Text = q.value(QStringLiteral("nazva_vidom_rob")).toString();
+    r.KZOT = q.value(QStringLiteral("nazva_kzot")).toString();
+    r.PodrName = q.value(QStringLiteral("nazva_podr")).toString();
+    r.PostName = q.value(QStringLiteral("nazva_pos")).toString();
+    r.SpecName = q.value(QStringLiteral("nazva_spec")).toString();
+    r.InExperience = intOr(q.value(QStringLiteral("in_experience")), 0);
+    r.Number = intOr(q.value(QStringLiteral("number")), 0);
+    r.DateFrom = q.value(QStringLiteral("trud_date_from")).toDate();
+    r.DateTo = q.value(QStringLiteral("trud_date_to")).toDate();
+    r.InP2 = q.value(QStringLiteral("in_p2")).toString();
+    r.Order = orderOf(src, r.Worker().Institution, q, QString(), QStringLiteral("nakaz_nom"),
+                      QStringLiteral("nakaz_date"));
+    r.Loaded = true;
+}
+} // namespace
+
+bool TNWorkBookRecord::Load(TExperienceSource src, int id) {
+    QVariantMap params = WorkerParams(m_worker);
+    params.insert(QStringLiteral("reg_kadr_trud_id"), id);
+    Stmt s(src, QStringLiteral("select * from reg_kadr_trud where ") + WorkerParamCondition() +
+                    QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id"),
+           params);
+    if (!s.q.next())
+        return false;
+    readEntry(src, *this, s.q);
+    return true;
+}
+
+bool TNWorkBookRecord::Load(TExperienceSource src, const TWorkBookPost& post, TWorkBookEntryKind kind) {
+    QVariantMap params = WorkerParams(post.key.Worker);
+    params.insert(QStringLiteral("d"), kind == TWorkBookEntryKind::Discard ? post.discardDate : post.accedeDate);
+    params.insert(QStringLiteral("podr"), post.subdivision);
+    params.insert(QStringLiteral("pos"), post.staffPost);
+    params.insert(QStringLiteral("spec"), post.speciality);
+    // an empty name may be stored as NULL or as an empty text
+    Stmt s(src, QStringLiteral("select * from reg_kadr_trud where ") + WorkerParamCondition() +
+                    QStringLiteral(" and trud_date_from = :d and coalesce(nazva_podr, '') = :podr and "
+                                   "coalesce(nazva_pos, '') = :pos and coalesce(nazva_spec, '') = :spec "
+                                   "order by reg_kadr_trud_id"),
+           params);
+    if (!s.q.next())
+        return false;
+    readEntry(src, *this, s.q);
+    return true;
+}
+
+void TNWorkBookRecord::NewRecord(TExperienceSource src) {
+    Text.clear();
+    KZOT.clear();
+    PodrName.clear();
+    PostName.clear();
+    SpecName.clear();
+    Kind = {-1, -1, -1};
+    InExperience = 1;
+    const QVariantMap params = WorkerParams(m_worker);
+    const QString cond = WorkerParamCondition();
+    Number = intOr(scalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + cond, params), 0) + 1;
+    InP2 = QStringLiteral("так");
+    const QDate lastTo = scalar(src, QStringLiteral("select max(trud_date_to) from reg_kadr_trud where ") + cond, params).toDate();
+    const QDate lastFrom =
+        scalar(src, QStringLiteral("select max(trud_date_from) from reg_kadr_trud where ") + cond, params).toDate();
+    QDate last = lastTo;
+    if (lastFrom.isValid() && (!last.isValid() || lastFrom > last))
+        last = lastFrom;
+    if (last.isValid()) {
+        DateFrom = last.addDays(1);
+    } else {
+        DateFrom = scalar(src, QStringLiteral("select prin_date from reg_kadr_pd where ") + cond, params).toDate();
+        if (!DateFrom.isValid())
+            DateFrom = WorkingDate(src.db);
+    }
+    DateTo = QDate();
+    WBRecord = GetNextRecordId(src.tr, QStringLiteral("reg_kadr_trud"), m_worker.Institution, m_worker.Worker);
+}
+
+void TNWorkBookRecord::CopyRecord(TExperienceSource src, const TNWorkBookRecord& other) {
+    Text = other.Text;
+    KZOT = other.KZOT;
+    Kind = other.Kind;
+    PodrName = other.PodrName;
+    PostName = other.PostName;
+    SpecName = other.SpecName;
+    InExperience = other.InExperience;
+    InP2 = other.InP2;
+    DateFrom = other.DateFrom;
+    DateTo = other.DateTo;
+    Order = TWorkBookOrder();
+    src.tr.startIfNeeded();
+    WBRecord = GetNextRecordId(src.tr, QStringLiteral("reg_kadr_trud"), m_worker.Institution, m_worker.Worker);
+    Number = intOr(scalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + WorkerParamCondition(),
+                          WorkerParams(m_worker)),
+                   0) +
+             1;
+}
+
+void TNWorkBookRecord::SetPost(TExperienceSource src, const TWorkBookPost& post, TWorkBookEntryKind kind) {
+    const bool discard = post.dismissed || kind != TWorkBookEntryKind::Accede;
+    DateFrom = discard ? post.discardDate : post.accedeDate;
+    Order = discard ? post.discardOrder : post.accedeOrder;
+    const std::array<int, 3> postKind = discard ? post.discardKind : post.accedeKind;
+    Kind = postKind;
+    if (Kind[0] <= 0 || Kind[1] <= 0 || Kind[2] <= 0)
+        Kind = discard ? std::array<int, 3>{1, 9, 6} : std::array<int, 3>{1, 5, 1};
+    // The article and the template come from the entry's kind (the post's order kind, else the
+    // fallback kind), so that kind, article and text agree; the built-in hiring (1, 1, 1) or
+    // dismissal kinds (1, 3, 3) and (1, 3, 1) only when that kind is not in the dictionary.
+    KindTexts texts = kindTexts(src, Kind);
+    if (!texts.found) {
+        texts.kzot = kindTexts(src, discard ? std::array<int, 3>{1, 3, 3} : std::array<int, 3>{1, 1, 1}).kzot;
+        texts.text = kindTexts(src, discard ? std::array<int, 3>{1, 3, 1} : std::array<int, 3>{1, 1, 1}).text;
+    }
+    KZOT = texts.kzot;
+    PodrName = post.subdivision;
+    PostName = post.staffPost;
+    SpecName = post.speciality;
+    const QString text = texts.text;
+    Text = RenderWorkBookTemplate(text, post.subdivision, post.staffPost, post.speciality);
+}
+
+void TNWorkBookRecord::SetDataSet(db::DataSet& ds) const {
+    if (ds.state() == db::DataSetState::Browse || ds.state() == db::DataSetState::Inactive)
+        ds.edit();
+    const QVariantMap key = WorkerParams(m_worker);
+    for (auto it = key.begin(); it != key.end(); ++it)
+        ds.setValue(it.key(), it.value());
+    ds.setValue(QStringLiteral("reg_kadr_trud_id"), idOrNull(WBRecord));
+    ds.setValue(QStringLiteral("dic_gr_nakaz_id2"), idOrNull(Kind[0]));
+    ds.setValue(QStringLiteral("dic_gr_pitan_id"), idOrNull(Kind[1]));
+    ds.setValue(QStringLiteral("dic_tip_dogov_id"), idOrNull(Kind[2]));
+    ds.setValue(QStringLiteral("nazva_vidom_rob"), Text);
+    ds.setValue(QStringLiteral("nazva_kzot"), KZOT);
+    ds.setValue(QStringLiteral("nazva_podr"), PodrName);
+    ds.setValue(QStringLiteral("nazva_pos"), PostName);
+    ds.setValue(QStringLiteral("nazva_spec"), SpecName);
+    ds.setValue(QStringLiteral("in_experience"), InExperience);
+    ds.setValue(QStringLiteral("number"), Number);
+    ds.setValue(QStringLiteral("trud_date_from"), dateOrNull(DateFrom));
+    ds.setValue(QStringLiteral("trud_date_to"), dateOrNull(DateTo));
+    ds.setValue(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
+    ds.setValue(QStringLiteral("nakaz_nom"), Order.entryNumber());
+    if (!Order.manual) {
+        ds.setValue(QStringLiteral("dic_gr_nakaz_id"), idOrNull(Order.group));
+        ds.setValue(QStringLiteral("reg_nakaz_id"), idOrNull(Order.order));
+        ds.setValue(QStringLiteral("reg_nakaz_txt_id"), idOrNull(Order.paragraph));
+        ds.setValue(QStringLiteral("reg_nakaz_txt_p_id"), idOrNull(Order.item));
+    }
+    ds.setValue(QStringLiteral("in_p2"), InP2);
+}
+
+void TNWorkBookRecord::Store(TExperienceSource src) const {
+    QVariantMap p = WorkerParams(m_worker);
+    p.insert(QStringLiteral("reg_kadr_trud_id"), WBRecord);
+    p.insert(QStringLiteral("trud_date_from"), dateOrNull(DateFrom));
+    p.insert(QStringLiteral("trud_date_to"), dateOrNull(DateTo));
+    p.insert(QStringLiteral("dic_gr_nakaz_id2"), idOrNull(Kind[0]));
+    p.insert(QStringLiteral("dic_gr_pitan_id"), idOrNull(Kind[1]));
+    p.insert(QStringLiteral("dic_tip_dogov_id"), idOrNull(Kind[2]));
+    p.insert(QStringLiteral("nazva_vidom_rob"), Text);
+    p.insert(QStringLiteral("nazva_kzot"), KZOT);
+    p.insert(QStringLiteral("nazva_podr"), PodrName);
+    p.insert(QStringLiteral("nazva_pos"), PostName);
+    p.insert(QStringLiteral("nazva_spec"), SpecName);
+    p.insert(QStringLiteral("nakaz_nom"), Order.entryNumber());
+    p.insert(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
+    const bool linked = !Order.manual;
+    p.insert(QStringLiteral("dic_gr_nakaz_id"), linked ? idOrNull(Order.group) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_id"), linked ? idOrNull(Order.order) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_txt_id"), linked ? idOrNull(Order.paragraph) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_txt_p_id"), linked ? idOrNull(Order.item) : QVariant());
+    p.insert(QStringLiteral("in_p2"), InP2);
+    p.insert(QStringLiteral("in_experience"), InExperience);
+    p.insert(QStringLiteral("number"), Number);
+    const QString keyCond = WorkerParamCondition() + QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id");
+    const bool exists =
+        scalar(src, QStringLiteral("select 1 from reg_kadr_trud where ") + keyCond, p).isValid();
+    QStringList cols, vals, sets;
+    for (const char* c : kEntryColumns) {
+        cols << QLatin1String(c);
+        vals << QStringLiteral(":") + QLatin1String(c);
+        sets << QStringLiteral("%1 = :%1").arg(QLatin1String(c));
+    }
+    if (exists)
+        Stmt update(src, QStringLiteral("update reg_kadr_trud set ") + sets.join(QStringLiteral(", ")) +
+                      QStringLiteral(" where ") + keyCond,
+             p);
+    else
+        Stmt insert(src,
+             QStringLiteral("insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_trud_id, ") +
+                 cols.join(QStringLiteral(", ")) +
+                 QStringLiteral(") values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, "
+                                ":reg_kadr_trud_id, ") +
+                 vals.join(QStringLiteral(", ")) + QLatin1Char(')'),
+             p);
+}
+
+bool TNWorkBookRecord::Delete(TExperienceSource src) const {
+    QVariantMap p = WorkerParams(m_worker);
+    p.insert(QStringLiteral("reg_kadr_trud_id"), WBRecord);
+    Stmt s(src, QStringLiteral("delete from reg_kadr_trud where ") + WorkerParamCondition() +
+                    QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id"),
+           p);
+    return s.q.rowsAffected() > 0;
+}
+
+bool TNWorkBook::Load(TExperienceSource src) {
+    Stmt s(src, QStringLiteral("select trud_ser, trud_nom, trud_date, stag_day, stag_month, stag_year from reg_kadr_pd "
+                               "where ") +
+                    WorkerParamCondition(),
+           WorkerParams(m_worker));
+    if (!s.q.next())
+        return false;
+    Series = s.q.value(0).toString();
+    BookNumber = s.q.value(1).toString();
+    Date = s.q.value(2).toDate();
+    Before = {intOr(s.q.value(5), 0), intOr(s.q.value(4), 0), intOr(s.q.value(3), 0)};
+    return true;
+}
+
+QString TNWorkBook::ListSql(bool ordered) {
+    QString sql = QStringLiteral("select t.*, t.reg_kadr_trud_id nom_pp, cast('' as varchar(256)) extitle, "
+                                 "case t.in_experience when 1 then 'так' else 'ні' end trudtext from reg_kadr_trud t "
+                                 "where ") +
+                  WorkerParamCondition(QStringLiteral("t."));
+    if (ordered)
+        sql += QStringLiteral(" order by t.number, t.trud_date_from");
+    return sql;
+}
+
+bool TNWorkBook::LoadDataSet(db::DataSet& ds) const {
+    try {
+        ds.close();
+        ds.setSelectSql(ListSql());
+        const QVariantMap p = WorkerParams(m_worker);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            ds.setParam(it.key(), it.value());
+        ds.open();
+        return true;
+    } catch (const std::exception&) {
+        ds.close();
+        return false;
+    }
+}
+
+TWorkBookOrder TNWorkBook::FindOrder(TExperienceSource src, const QString& number, const QDate& date) const {
+    QVariantMap p = WorkerParams(m_worker);
+    p.insert(QStringLiteral("nakaz_nom"), number);
+    p.insert(QStringLiteral("nakaz_date"), date);
+    Stmt s(src, QStringLiteral("select * from reg_kadr_trud where ") + WorkerParamCondition() +
+                    QStringLiteral(" and nakaz_nom = :nakaz_nom and nakaz_date = :nakaz_date"),
+           p);
+    if (s.q.next()) {
+        TWorkBookOrder o = orderOf(src, m_worker.Institution, s.q, QString(), QStringLiteral("nakaz_nom"),
+                                   QStringLiteral("nakaz_date"));
+        if (!o.manual)
+            return o;
+    }
+    TWorkBookOrder manual;
+    manual.number = number;
+    manual.date = date;
+    return manual;
+}
+
+QString TWorkBook::GetWorkBookNote(TExperienceSource src, const TPostKey& apost, bool adiscard) {
+    const TWorkBookPost post = TWorkBookPost::Load(src, apost);
+    if (!post.loaded)
+        return {};
+    QString dateColumn;
+    QDate date;
+    if (adiscard) {
+        if (!post.dismissed)
+            return {};
+        // by its end date, or by its date when it has no end (as the dismissal entries made from
+        // a post are written)
+        dateColumn = QStringLiteral("coalesce(trud_date_to, trud_date_from)");
+        date = post.discardDate;
+    } else {
+        dateColumn = QStringLiteral("trud_date_from");
+        date = post.accedeDate;
+    }
+    if (!date.isValid())
+        return {};
+    QVariantMap p = WorkerParams(apost.Worker);
+    p.insert(QStringLiteral("d"), date);
+    p.insert(QStringLiteral("podr"), post.subdivision);
+    p.insert(QStringLiteral("pos"), post.staffPost);
+    p.insert(QStringLiteral("spec"), post.speciality);
+    return scalar(src,
+                  QStringLiteral("select nazva_vidom_rob from reg_kadr_trud where ") + WorkerParamCondition() +
+                      QStringLiteral(" and ") + dateColumn +
+                      QStringLiteral(" = :d and coalesce(nazva_podr, '') = :podr and coalesce(nazva_pos, '') = :pos "
+                                     "and coalesce(nazva_spec, '') = :spec order by reg_kadr_trud_id"),
+                  p)
+        .toString();
+}
+
+QString RenderWorkBookTemplate(const QString& text, const QString& subdivision, const QString& post,
+                               const QString& speciality) {
+    static const QRegularExpression re(
+        QStringLiteral("\\[REG_KADR_RABOTA\\.(NAZVA_POS_SHTAT|NAZVA_PODR|NAZVA_SPEC)(?:<([A-Z]{1,3})>)?\\]"));
+    static const QString letters = QStringLiteral("NGDZALV");
+    QString out;
+    qsizetype at = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(at, m.capturedStart() - at);
+        const QString field = m.captured(1);
+        const QString value = field == QLatin1String("NAZVA_PODR")  ? subdivision
+                              : field == QLatin1String("NAZVA_SPEC") ? speciality
+                                                                     : post;
+        const QString mark = m.captured(2);
+        const qsizetype c = mark.isEmpty() ? 0 : letters.indexOf(mark.at(0));
+        out += c > 0 ? declension::AlterPhrase(value, TCase(c)) : value;
+        at = m.capturedEnd();
+    }
+    out += text.mid(at);
+    return out;
+}
+
+} // namespace vc::personnel
+
+namespace vc::personnel {
+
+void TWorkBookEntries::AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& key) {
+    const TExperienceSource src{database, tr};
+    const TWorkBookPost post = TWorkBookPost::Load(src, key);
+    if (!post.loaded || !post.accedeDate.isValid())
+        return;
+    TNWorkBookRecord r(key.Worker);
+    if (!r.Load(src, post, TWorkBookEntryKind::Accede))
+        r.NewRecord(src);
+    r.SetPost(src, post, TWorkBookEntryKind::Accede);
+    r.Store(src);
+}
+
+void TWorkBookEntries::DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& key, bool fromWork) {
+    const TExperienceSource src{database, tr};
+    const TWorkBookPost post = TWorkBookPost::Load(src, key);
+    if (!post.loaded || !post.discardDate.isValid())
+        return;
+    TNWorkBookRecord r(key.Worker);
+    // one dismissal entry per post and date: a repeated dismissal rewrites it
+    if (!r.Load(src, post, TWorkBookEntryKind::Discard))
+        r.NewRecord(src);
+    r.SetPost(src, post, fromWork ? TWorkBookEntryKind::FullDiscard : TWorkBookEntryKind::Discard);
+    r.Store(src);
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,424 @@
+#include "staff/Payment.h"
+
+#include "core/data/SqlText.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/log/Log.h"
+#include "core/rules/Formatting.h"
+#include "core/rules/Money.h"
+#include "core/rules/PaySupplements.h"
+#include "core/rules/StaffTypeRules.h"
+#include "core/settings/Settings.h"
+#include "staff/SalaryRules.h"
+#include "staff/StaffSql.h"
+
+namespace vc::staff {
+
+namespace {
+
+constexpr int kMaxDepth = 16;
+
+// value × percent / 100 without rounding (at most 10 digits after the point)
+db::Decimal exactPercent(const db::Decimal& value, double percent)
+{
+    const db::Decimal product = DecimalMul(value.rescaled(2), DecimalOf(percent, 6));
+    return db::Decimal(product.units, product.scale + 2);
+}
+
+db::Decimal sumOf(db::Transaction& tr, const SqlCondition& from)
+{
+    const auto v = scalarValue(tr, QStringLiteral("select sum(k_opl.summa) sm ") + from.text, from.params);
+    return v ? moneyValue(*v) : db::Decimal(0, 2);
+}
+
+void noteCycle(const QString& what)
+{
+    WriteLog(QStringLiteral("Розрахунок оплати праці: посилання по колу (%1), ця частина дорівнює 0").arg(what));
+}
+
+} // namespace
+
+struct TPayment::Row {
+    TStaffKey key;
+    int calcType = 0;
+    double percent = 0;
+    int grade = 0;
+    int staffType = 0;
+    int postCode = 0;
+    bool head = false;
+    db::Decimal salary, salary2, salary1, salaryV, addPayment;
+    bool othersTariff() const { return staffType == 6 && !IsDoctorLikePost(postCode); }
+    bool headRow() const { return head || postCode == 2006; }
+    bool juniorOrIntern() const
+    {
+        return (staffType == 1 && (postCode == 1035 || postCode == 1100)) || (staffType == 4 && postCode == 4006) ||
+               staffType == 3;
+    }
+};
+
+TPayment::TPayment(db::Transaction* tr)
+    : FTransaction(&transactionOrDefault(tr)),
+      FMinimalWage{db::Decimal(0, 2), db::Decimal(0, 2)},
+      FAverageOthersSalary(TSettings::GetInstance()->intValue(TIniSetting::vl4OthersVacanciesCalculatingMethod) == 0),
+      FAverageMedicalSalary(TSettings::GetInstance()->intValue(TIniSetting::vlVacanciesCalculatingMethod) == 0),
+      FDate(PayWorkingDate())
+{
+}
+
+void TPayment::SetDate(const QDate& date)
+{
+    FDate = date;
+    FMinimalWage = GetMinimalWage(date, FTransaction);
+}
+
+const TMinimalWage& TPayment::MinimalWage()
+{
+    if (FMinimalWage.MinimalWage.units == 0)
+        FMinimalWage = GetMinimalWage(FDate, FTransaction);
+    return FMinimalWage;
+}
+
+TMinimalWage TPayment::GetMinimalWage(const QDate& date, db::Transaction* tr)
+{
+    return TPaymentUtil::GetMinimalWage(date, tr);
+}
+
+db::Decimal TPayment::RoundSalary(const db::Decimal& value)
+{
+    const db::Decimal r = TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod) == 1
+                              ? RoundDecimalToTens(value)
+                              : RoundDecimal(value, 0);
+    return r.rescaled(2);
+}
+
+bool TPayment::readRow(const TStaffKey& staff, Row& r)
+{
+    db::Query q(FTransaction->database(), *FTransaction);
+    q.setSql(QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
+                            "k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, addpayment "
+                            "from reg_shtat where ") +
+             staffWhere());
+    q.prepare();
+    bindParams(q, staffParams(staff));
+    q.execute();
+    if (!q.next())
+        return false;
+    r.key = staff;
+    r.calcType = intValue(q.value(0));
+    r.percent = doubleValue(q.value(1));
+    r.grade = intValue(q.value(2));
+    r.staffType = intValue(q.value(3));
+    r.postCode = intValue(q.value(4));
+    r.head = q.value(5).toString().trimmed() == QStringLiteral("керівник");
+    r.salary = moneyValue(q.value(6));
+    r.salary2 = moneyValue(q.value(7));
+    r.salary1 = moneyValue(q.value(8));
+    r.salaryV = moneyValue(q.value(9));
+    r.addPayment = moneyValue(q.value(10));
+    return true;
+}
+
+db::Decimal TPayment::TariffSalary(int grade)
+{
+    if (!FCalculateSalary) {
+        const auto v = scalarValue(*FTransaction, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
+                                   {{QStringLiteral("g"), grade}});
+        return v ? moneyValue(*v) : db::Decimal(0, 2);
+    }
+    if (grade <= 14 && FDate >= TariffListStart()) {
+        const db::Decimal constant = TPaymentUtil::GetConstantSalary(grade, FDate, FTransaction);
+        if (constant.units != 0)
+            return constant;
+    }
+    const TMinimalWage& wage = MinimalWage();
+    db::Decimal amount =
+        DecimalMul(DecimalOf(TPaymentUtil::GetTariffCoefficient(grade, FTransaction), 6), wage.MinimalWageCalc);
+    if (FDate < MinimalWageFloorEnd() && amount < wage.MinimalWage)
+        amount = wage.MinimalWage;
+    return RoundSalary(amount);
+}
+
+db::Decimal TPayment::averageGradeSalary(const Row& r)
+{
+    const int low = int(r.salary2.rescaled(0).units);
+    const int high = int(r.salary1.rescaled(0).units);
+    if (!IsValidTariffGrade(low) || !IsValidTariffGrade(high) || high < low)
+        return db::Decimal(0, 2);
+    db::Decimal sum(0, 2);
+    for (int g = low; g <= high; ++g)
+        sum = DecimalAdd(sum, TariffSalary(g));
+    const qint64 n = high - low + 1;
+    const qint64 units = sum.rescaled(2).units;
+    return RoundSalary(db::Decimal(units / n + ((units % n) * 2 >= n ? 1 : 0), 2));
+}
+
+db::Decimal TPayment::StaffSalary(const TStaffKey& staff, int category, bool vacant)
+{
+    QList<TStaffKey> path;
+    return staffSalary(staff, category, vacant, path);
+}
+
+db::Decimal TPayment::staffSalary(const TStaffKey& staff, int category, bool vacant, QList<TStaffKey>& path)
+{
+    Row r;
+    if (!readRow(staff, r))
+        return db::Decimal(0, 2);
+    int inc = GradesForCategory(category);
+    auto percentOfRow = [&](const std::optional<TStaffKey>& base) -> db::Decimal {
+        if (!base || *base == staff)
+            return db::Decimal(0, 2);
+        if (path.contains(*base) || path.size() >= kMaxDepth) {
+            noteCycle(QStringLiteral("оклади у відсотках, рядок штату %1").arg(staff.Staff));
+            return db::Decimal(0, 2);
+        }
+        path.append(staff);
+        const db::Decimal b = staffSalary(*base, 0, false, path);
+        path.removeLast();
+        return exactPercent(b, r.percent);
+    };
+    auto headKey = [&]() -> std::optional<TStaffKey> {
+        db::Query q(FTransaction->database(), *FTransaction);
+        q.setSql(QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
+                                "nach_reg_shtat_id from reg_ustan where ") +
+                 institutionWhere());
+        q.prepare();
+        bindParams(q, institutionParams(staff.Institution));
+        q.execute();
+        if (!q.next())
+            return std::nullopt;
+        return TStaffKey{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                         intValue(q.value(4))};
+    };
+    db::Decimal result(0, 2);
+    switch (r.calcType) {
+    case salarytype::Manual:
+        result = r.salary;
+        break;
+    case salarytype::ChiefPhysicianPercent:
+        result = percentOfRow(headKey());
+        break;
+    case salarytype::ChiefAccountantPercent: {
+        const auto v = scalarValue(*FTransaction,
+                                   QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") +
+                                       institutionWhere() + QStringLiteral(" order by reg_shtat_id"),
+                                   institutionParams(staff.Institution));
+        result = percentOfRow(v ? std::optional<TStaffKey>(TStaffKey{staff.Institution, intValue(*v)}) : std::nullopt);
+        break;
+    }
+    case salarytype::HeadSalary:
+        if (!FCalculateSalary) {
+            result = r.salary;
+        } else if (const auto head = headKey()) {
+            result = r.salary;
+            if (*head == staff) {
+                const db::Decimal h = HeadSalaryInForce(FDate, staff.Institution, FTransaction);
+                if (h.units != 0)
+                    result = h;
+            }
+        }
+        break;
+    case salarytype::Tariff: {
+        if (r.headRow())
+            inc = 0;
+        if (vacant && FAverageOthersSalary && r.othersTariff()) {
+            result = averageGradeSalary(r);
+        } else if (FCalculateSalary && r.grade >= 1) {
+            if (!vacant || !FAverageMedicalSalary || r.othersTariff() || r.juniorOrIntern() || r.headRow())
+                result = TariffSalary(r.grade + inc);
+            else
+                result = PositiveAverage({TariffSalary(r.grade), TariffSalary(r.grade + 1), TariffSalary(r.grade + 2),
+                                          TariffSalary(r.grade + 3)});
+        } else if (!vacant || !FAverageMedicalSalary || r.headRow()) {
+            result = inc == 0 ? r.salary : inc == 1 ? r.salary2 : inc == 2 ? r.salary1 : r.salaryV;
+        } else {
+            result = PositiveAverage({r.salary, r.salary2, r.salary1, r.salaryV});
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return RoundSalary(result);
+}
+
+db::Decimal TPayment::StaffMinimalSalary(const TStaffKey& staff)
+{
+    Row r;
+    if (!readRow(staff, r))
+        return db::Decimal(0, 2);
+    return RoundSalary(r.addPayment);
+}
+
+QString TPayment::calculationList(int payKind)
+{
+    const auto v = scalarValue(*FTransaction,
+                               QStringLiteral("select calculation_method from dic_opl where dic_opl_id = :k"),
+                               {{QStringLiteral("k"), payKind}});
+    return v && !isNullValue(*v) ? v->toString().trimmed() : QString();
+}
+
+bool TPayment::countsWithDoctors(const TStaffKey& staff)
+{
+    const auto v = scalarValue(*FTransaction,
+                               QStringLiteral("select count(reg_shtat_id) cnt from reg_shtat where ((dic_med_prac_id = 1) "
+                                              "or (dic_med_prac_id = 4) or (k_sklad = 'керівник' and (dic_med_prac_id = 2 "
+                                              "or dic_med_prac_id = 5)) or (k4_prof = 2006)) and ") +
+                                   staffWhere(),
+                               staffParams(staff));
+    return v && intValue(*v) >= 1;
+}
+
+db::Decimal TPayment::CalculatePayment(const TPostKey& post, int paymentId, int category, int payKind, double percent)
+{
+    QSet<int> visiting;
+    return postPayment(post, paymentId, category, payKind, percent, visiting);
+}
+
+db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int category, int payKind, double percent,
+                                  QSet<int>& visiting)
+{
+    if (visiting.contains(paymentId) || visiting.size() >= kMaxDepth) {
+        noteCycle(QStringLiteral("складові оплати посади, рядок %1").arg(paymentId));
+        return db::Decimal(0, 2);
+    }
+    visiting.insert(paymentId);
+    // the post's staff row
+    db::Query q(FTransaction->database(), *FTransaction);
+    q.setSql(QStringLiteral("select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id from "
+                            "reg_kadr_rabota where ") +
+             workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"));
+    q.prepare();
+    bindParams(q, workerParams(post.Worker));
+    q.setParam(QStringLiteral("post"), post.Post);
+    q.execute();
+    TStaffKey staff;
+    if (q.next())
+        staff = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                 intValue(q.value(4))};
+    q.close();
+    const db::Decimal salary = StaffSalary(staff, category, false);
+    bool named = false;
+    const SqlCondition from = GetWorkerPaymentSumSql(calculationList(payKind), post, paymentId, named);
+    db::Decimal base(0, 2);
+    if (named) {
+        if (payKind == paykind::Category) {
+            Row r;
+            const bool found = readRow(staff, r);
+            const bool doctorBase = found && (r.staffType == 1 || r.staffType == 4 || r.postCode == 2006 ||
+                                              ((r.staffType == 2 || r.staffType == 5) && r.head));
+            base = doctorBase ? MinimalWage().MinimalWageCalc : TariffSalary(1);
+        } else {
+            base = salary;
+        }
+    }
+    db::Decimal others(0, 2);
+    if (FCalculateSalary) {
+        struct Item {
+            int id, kind;
+            double percent;
+        };
+        QList<Item> items;
+        db::Query c(FTransaction->database(), *FTransaction);
+        c.setSql(QStringLiteral("select k_opl.reg_kadr_opl_id, k_opl.dic_opl_id, k_opl.procent ") + from.text);
+        c.prepare();
+        bindParams(c, from.params);
+        c.execute();
+        while (c.next())
+            items.append({intValue(c.value(0)), intValue(c.value(1)), RoundToDecimals(doubleValue(c.value(2)), 2)});
+        c.close();
+        for (const Item& it : items)
+            others = DecimalAdd(others, postPayment(post, it.id, category, it.kind, it.percent, visiting));
+    } else {
+        others = sumOf(*FTransaction, from);
+    }
+    visiting.remove(paymentId);
+    return RoundDecimal(exactPercent(DecimalAdd(others, base), percent), 2);
+}
+
+db::Decimal TPayment::CalculateVacantPayment(const TStaffKey& staff, int category, int payKind, double percent)
+{
+    QSet<int> visiting;
+    return vacantPayment(staff, category, payKind, percent, visiting);
+}
+
+db::Decimal TPayment::vacantPayment(const TStaffKey& staff, int category, int payKind, double percent,
+                                    QSet<int>& visiting)
+{
+    if (visiting.contains(payKind) || visiting.size() >= kMaxDepth) {
+        noteCycle(QStringLiteral("списки розрахунку, вид оплати %1").arg(payKind));
+        return db::Decimal(0, 2);
+    }
+    const db::Decimal salary = StaffSalary(staff, category, true);
+    const QString list = calculationList(payKind);
+    if (list.isEmpty())
+        return db::Decimal(0, 2);
+    visiting.insert(payKind);
+    SqlCondition selection;
+    selection.text = QStringLiteral("from reg_shtat_opl k_opl where ") + staffWhere(QStringLiteral("k_opl.")) +
+                     QStringLiteral(" and (k_opl.OPL_FROM is null or k_opl.OPL_FROM <= :k_date) and "
+                                    "(k_opl.OPL_TO is null or k_opl.OPL_TO > :k_date)");
+    selection.params = staffParams(staff);
+    selection.params.insert(QStringLiteral("k_date"), FDate);
+    bool named = false;
+    const SqlCondition from = AppendPayKindCondition(list, selection, named);
+    db::Decimal others(0, 2);
+    if (FCalculateSalary) {
+        QList<std::pair<int, double>> items;
+        db::Query c(FTransaction->database(), *FTransaction);
+        c.setSql(QStringLiteral("select k_opl.dic_opl_id, k_opl.procent ") + from.text);
+        c.prepare();
+        bindParams(c, from.params);
+        c.execute();
+        while (c.next())
+            items.append({intValue(c.value(0)), RoundToDecimals(doubleValue(c.value(1)), 2)});
+        c.close();
+        for (const auto& [kind, pct] : items)
+            others = DecimalAdd(others, vacantPayment(staff, category, kind, pct, visiting));
+    } else {
+        others = sumOf(*FTransaction, from);
+    }
+    db::Decimal base(0, 2);
+    if (named)
+        base = payKind == paykind::Category && countsWithDoctors(staff) ? MinimalWage().MinimalWageCalc : salary;
+    visiting.remove(payKind);
+    return RoundBonusAmount(exactPercent(DecimalAdd(others, base), percent));
+}
+
+db::Decimal TPayment::HeadSalaryInForce(const QDate& date, const TInstitutionKey& institution, db::Transaction* tr)
+{
+    QVariantMap p = institutionParams(institution);
+    p.insert(QStringLiteral("d"), date);
+    const auto v = scalarValue(transactionOrDefault(tr),
+                               QStringLiteral("select first 1 salary from dic_head_salary where begindate <= :d and ") +
+                                   institutionWhere() + QStringLiteral(" order by begindate desc, dic_head_salary_id desc"),
+                               p);
+    return v ? moneyValue(*v) : db::Decimal(0, 2);
+}
+
+bool TPayment::EqualHeadSalary(const QDate& date, const TStaffKey& staff, const db::Decimal& value, db::Transaction* tr)
+{
+    return SameKopecks(HeadSalaryInForce(date, staff.Institution, tr), value);
+}
+
+void TPayment::SetHeadSalaryIntoDictionary(const QDate& date, const TInstitutionKey& institution,
+                                           const db::Decimal& value, db::Transaction& tr)
+{
+    const auto maxId = scalarValue(tr,
+                                   QStringLiteral("select max(dic_head_salary_id) from dic_head_salary where ") +
+                                       institutionWhere(),
+                                   institutionParams(institution));
+    // the identifier is unique over the table: the next one after the largest in use
+    const auto maxAll = scalarValue(tr, QStringLiteral("select max(dic_head_salary_id) from dic_head_salary"));
+    const int id = qMax(maxId ? intValue(*maxId) : 0, maxAll ? intValue(*maxAll) : 0) + 1;
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("insert into dic_head_salary (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                             "dic_head_salary_id, begindate, salary) values (:dic_oblast_id, :gruppa, :territoriy, "
+                             ":nom_ustan, :dic_head_salary_id, :begindate, :salary)"));
+    bindParams(q, institutionParams(institution));
+    q.setParam(QStringLiteral("dic_head_salary_id"), id);
+    q.setParam(QStringLiteral("begindate"), date);
+    q.setParam(QStringLiteral("salary"), QVariant::fromValue(value.rescaled(2)));
+    q.execute();
+}
+
+} // namespace vc::staff

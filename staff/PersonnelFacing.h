@@ -1,0 +1,27 @@
+#pragma once
+// What the personnel operations need of the staff schedule: the staff-row counters after a post
+// changes. A hook with a built-in body; the staff schedule may replace it at start-up. (The
+// replacement chains are staff/ReplacementChains.h.)
+
+#include "core/keys/Keys.h"
+
+#include <functional>
+
+namespace vc::db {
+class Database;
+class Transaction;
+} // namespace vc::db
+
+namespace vc {
+
+struct PersonnelFacing {
+    // Recounts the occupied and free rates of a staff row (STAVKA_ZAN, STAVKA_SVOB of REG_SHTAT)
+    // from the posts on it, in `tr`, not committed. Built-in: occupied = the rates of the posts
+    // in state 1 (occupied) or 3 (temporarily free), free = STAVKA less occupied.
+    std::function<void(db::Database&, db::Transaction&, const TStaffKey&)> recountStaffRow;
+
+};
+
+PersonnelFacing& personnelFacing();
+
+} // namespace vc

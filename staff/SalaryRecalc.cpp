@@ -1,0 +1,427 @@
+#include "staff/SalaryRecalc.h"
+
+#include "core/data/SqlText.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/Money.h"
+#include "core/rules/PaySupplements.h"
+#include "core/settings/Settings.h"
+#include "staff/SalaryRules.h"
+#include "staff/StaffSql.h"
+#include "staff/StaffUtil.h"
+
+#include <QCoreApplication>
+
+namespace vc::staff {
+
+namespace {
+
+QString trText(const char* text) { return QCoreApplication::translate("vc::staff::SalaryRecalc", text); }
+
+int setting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
+
+struct Subdivision {
+    int id;
+    QString name;
+};
+
+class Run {
+public:
+    Run(const TRecalcOptions& o, db::Transaction& t) : m_o(o), m_tr(t) {}
+
+    TRecalcResult result;
+
+    void subdivision(const Subdivision& sub)
+    {
+        if (m_o.StaffSalaries)
+            staffSalaries(sub);
+        if (m_o.StaffPayments)
+            staffPayments(sub);
+    }
+
+private:
+    const TRecalcOptions& m_o;
+    db::Transaction& m_tr;
+    int m_savepoint = 0;
+
+    QString savepoint()
+    {
+        const QString name = QStringLiteral("SP_RECALC_%1").arg(++m_savepoint);
+        m_tr.database().executeImmediate(m_tr, QStringLiteral("SAVEPOINT ") + name);
+        return name;
+    }
+    void rollbackTo(const QString& sp)
+    {
+        m_tr.database().executeImmediate(m_tr, QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+    }
+    void release(const QString& sp) { m_tr.database().executeImmediate(m_tr, QStringLiteral("RELEASE SAVEPOINT ") + sp); }
+
+    // Decides a change by the save mode; `write` runs the write (pending in the run's
+    // transaction). Returns the note of the outcome.
+    QString decide(const QString& question, const std::function<void()>& write)
+    {
+        switch (m_o.SaveMode) {
+        case TSaveMode::SaveChanges:
+            write();
+            ++result.Written;
+            return QString();
+        case TSaveMode::ConfirmSave:
+            if (m_o.Confirm && m_o.Confirm(question)) {
+                write();
+                ++result.Written;
+                return QString();
+            }
+            return trText("не перераховано");
+        case TSaveMode::NoSave:
+            break;
+        }
+        return QString();
+    }
+
+    static QString questionFor(const QString& what, const QString& post, const QString& subdivision,
+                               const QString& middle, const QString& last)
+    {
+        return what + u'"' + post + QStringLiteral("\",\r\n") + trText("з підрозділу ") + u'"' + subdivision +
+               QStringLiteral("\",\r\n") + middle + last;
+    }
+
+    struct StaffRowData {
+        TStaffKey key;
+        QString name;
+        int grade = 0, staffType = 0, calcType = 0, postCode = 0, category = 0;
+        double percent = 0;
+        db::Decimal s0, s2, s1, sv, rates;
+    };
+
+    std::optional<db::Decimal> baseRowSalary(int calcType)
+    {
+        const QVariantMap p = institutionParams(m_o.Institution);
+        std::optional<QVariant> v;
+        if (calcType == 2)
+            v = scalarValue(m_tr,
+                            QStringLiteral("select s.oklad_shtat from reg_shtat s inner join reg_ustan u on "
+                                           "u.nach_dic_oblast_id = s.dic_oblast_id and u.nach_gruppa = s.gruppa and "
+                                           "u.nach_territoriy = s.territoriy and u.nach_nom_ustan = s.nom_ustan and "
+                                           "u.nach_reg_shtat_id = s.reg_shtat_id where ") +
+                                institutionWhere(QStringLiteral("u.")),
+                            p);
+        else
+            v = scalarValue(m_tr,
+                            QStringLiteral("select first 1 s.oklad_shtat from reg_shtat s where ") +
+                                institutionWhere(QStringLiteral("s.")) +
+                                QStringLiteral(" and s.k4_prof = 201 order by s.reg_shtat_id"),
+                            p);
+        if (!v)
+            return std::nullopt;
+        return moneyValue(*v);
+    }
+
+    void staffSalaries(const Subdivision& sub)
+    {
+        QList<StaffRowData> rows;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral("select s.nazva, s.dic_tarif_id, s.reg_shtat_id, s.dic_med_prac_id, s.oklad_shtat_2, "
+                                    "s.oklad_shtat_1, s.oklad_shtat_v, s.oklad_shtat, s.stavka, "
+                                    "s.is_percent_chief_salar1, s.percent_chief_salary, s.k4_prof from reg_shtat s where ") +
+                     institutionWhere(QStringLiteral("s.")) +
+                     QStringLiteral(" and s.dic_podrazd_id = :sub and s.stavka > 0 and "
+                                    "coalesce(s.is_percent_chief_salar1, 0) <> 1 and "
+                                    "coalesce(s.is_percent_chief_salar1, 0) <> 4 order by s.prioritet, s.nazva"));
+            q.prepare();
+            bindParams(q, institutionParams(m_o.Institution));
+            q.setParam(QStringLiteral("sub"), sub.id);
+            q.execute();
+            while (q.next()) {
+                StaffRowData r;
+                r.key = {m_o.Institution, intValue(q.value(2))};
+                r.name = q.value(0).toString();
+                r.grade = intValue(q.value(1));
+                r.staffType = intValue(q.value(3));
+                r.s2 = moneyValue(q.value(4));
+                r.s1 = moneyValue(q.value(5));
+                r.sv = moneyValue(q.value(6));
+                r.s0 = moneyValue(q.value(7));
+                r.rates = moneyValue(q.value(8));
+                r.calcType = intValue(q.value(9));
+                r.percent = doubleValue(q.value(10));
+                r.postCode = intValue(q.value(11));
+                rows.append(r);
+            }
+        }
+        const int others60 = setting(TIniSetting::vl4OthersVacanciesCalculatingMethod);
+        for (const StaffRowData& r : rows) {
+            const bool percentRow = r.calcType == 2 || r.calcType == 3;
+            const bool flat = IsFlatSalaryRow(r.staffType, r.postCode);
+            const bool others = IsOthersTariffRow(r.staffType, r.postCode);
+            // the new salary; nullopt when its base is missing
+            std::optional<db::Decimal> newSalary;
+            QString missing;
+            if (percentRow) {
+                const auto base = baseRowSalary(r.calcType);
+                if (base)
+                    newSalary = RoundSalaryAmount(PercentOf(*base, r.percent, 2));
+                else
+                    missing = r.calcType == 2 ? trText("не знайдено рядок окладу головного лікаря")
+                                              : trText("не знайдено рядок окладу головного бухгалтера");
+            } else if (r.grade >= 1) {
+                const auto v = scalarValue(m_tr, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
+                                           {{QStringLiteral("g"), r.grade}});
+                if (v && !isNullValue(*v))
+                    newSalary = moneyValue(*v);
+                else
+                    missing = trText("тарифного розряду немає в тарифній сітці");
+            }
+            const db::Decimal newValue = newSalary.value_or(db::Decimal(0, 2));
+            const bool mismatch =
+                (r.staffType == 6 || percentRow) ? false : !CompareSalaryByTariff(r.key, m_o.Date, &m_tr);
+            bool correction = mismatch;
+            auto anyDiffers = [&] { return r.s2 != r.s0 || r.s1 != r.s0 || r.sv != r.s0; };
+            if (flat && !percentRow && anyDiffers())
+                correction = true;
+            if (others) {
+                if (others60 != 0 || percentRow) {
+                    if (anyDiffers())
+                        correction = true;
+                } else if (r.s2.units < 0 || r.s2 > db::Decimal(25, 0) || r.s1.units < 0 || r.s1 > db::Decimal(25, 0) ||
+                           r.sv.units != 0) {
+                    correction = true;
+                }
+            }
+            const bool same = SameKopecks(newValue, r.s0);
+            if (m_o.OnlyChanges && missing.isEmpty() && ((same && !correction) || (r.grade == 0 && !percentRow)))
+                continue;
+            TRecalcLine line;
+            line.Mode = 1;
+            line.Number = int(result.Lines.size()) + 1;
+            line.Subdivision = sub.name;
+            line.Post = r.name;
+            line.Rates = r.rates;
+            line.SalaryOld = r.s0;
+            line.SalaryNew = newValue;
+            line.Tariff = r.grade;
+            line.Staff = r.key;
+            if (mismatch && same)
+                line.Notes = trText("Оклад не відповідає значенню тарифної сітки на дату розрахунку");
+            if (same && !correction && missing.isEmpty()) {
+                line.Notes = trText("не змінено");
+            } else if (r.grade == 0 && !percentRow) {
+                line.Notes = trText("заповніть тарифний розряд");
+            } else if (!missing.isEmpty()) {
+                line.Notes = missing;
+            } else {
+                const QString question = questionFor(
+                    trText("Для посади "), r.name, sub.name,
+                    trText("оклад ") + NumberText(r.s0) + trText(" грн. буде замінено на ") + NumberText(newValue) +
+                        QStringLiteral(" грн.\r\n"),
+                    trText("Провести перерахунок даної посади?"));
+                const QString note = decide(question, [&] { writeStaffSalary(r, percentRow, flat, others, newValue); });
+                if (!note.isEmpty() || !line.Notes.isEmpty())
+                    line.Notes = note.isEmpty() ? line.Notes : note;
+            }
+            result.Lines.append(line);
+        }
+        if (others60 == 0 && m_o.SaveMode != TSaveMode::NoSave)
+            UpdateStaffTariff(m_o.Institution, m_tr);
+    }
+
+    void writeStaffSalary(const StaffRowData& r, bool percentRow, bool flat, bool others, const db::Decimal& value)
+    {
+        const QString where = QStringLiteral(" where s.dic_oblast_id = :_dic_oblast_id and s.gruppa = :_gruppa and "
+                                             "s.territoriy = :_territoriy and s.nom_ustan = :_nom_ustan and "
+                                             "s.reg_shtat_id = :_reg_shtat_id");
+        const int others60 = setting(TIniSetting::vl4OthersVacanciesCalculatingMethod);
+        QString sql;
+        if (percentRow || flat || (others && others60 == 1)) {
+            sql = QStringLiteral("update reg_shtat s set s.oklad_shtat = :SalaryNew, s.oklad_shtat_2 = :SalaryNew, "
+                                 "s.oklad_shtat_1 = :SalaryNew, s.oklad_shtat_v = :SalaryNew") +
+                  where +
+                  QStringLiteral(" and (s.oklad_shtat is distinct from :SalaryNew or s.oklad_shtat_2 is distinct from "
+                                 ":SalaryNew or s.oklad_shtat_1 is distinct from :SalaryNew or s.oklad_shtat_v is "
+                                 "distinct from :SalaryNew)");
+        } else if (others) {
+            // the grade range in the two category columns stays
+            sql = QStringLiteral("update reg_shtat s set s.oklad_shtat = :SalaryNew, s.oklad_shtat_v = 0") + where +
+                  QStringLiteral(" and (s.oklad_shtat is distinct from :SalaryNew or (s.oklad_shtat_2 > 0 and "
+                                 "s.oklad_shtat_2 < 25) or (s.oklad_shtat_1 > 0 and s.oklad_shtat_1 < 25) or "
+                                 "s.oklad_shtat_v is distinct from 0)");
+        } else {
+            sql = QStringLiteral(
+                      "update reg_shtat s set s.oklad_shtat = (select t.oklad from dic_tarif t where t.dic_tarif_id = "
+                      "s.dic_tarif_id), s.oklad_shtat_2 = (select t.oklad from dic_tarif t where t.dic_tarif_id = "
+                      "s.dic_tarif_id + 1), s.oklad_shtat_1 = (select t.oklad from dic_tarif t where t.dic_tarif_id = "
+                      "s.dic_tarif_id + 2), s.oklad_shtat_v = (select t.oklad from dic_tarif t where t.dic_tarif_id = "
+                      "s.dic_tarif_id + 3)") +
+                  where;
+        }
+        db::Query q(m_tr.database(), m_tr);
+        q.prepare(sql);
+        bindParams(q, staffParams(r.key, QStringLiteral("_")));
+        if (q.hasParam(QStringLiteral("SalaryNew")))
+            q.setParam(QStringLiteral("SalaryNew"), QVariant::fromValue(value.rescaled(2)));
+        q.execute();
+    }
+
+    void staffPayments(const Subdivision& sub)
+    {
+        struct PayRow {
+            StaffRowData row;
+            int kind;
+        };
+        QList<PayRow> rows;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral(
+                         "select distinct case o.dic_opl_id when 102 then 125 else o.dic_opl_id end as case1, "
+                         "o.reg_shtat_id, s.nazva, s.oklad_shtat_2, s.oklad_shtat_1, s.oklad_shtat_v, s.oklad_shtat, "
+                         "s.dic_tarif_id, s.stavka, s.k4_prof, s.dic_med_prac_id, s.dic_kateg_id, o.dic_opl_id, "
+                         "s.prioritet from reg_shtat_opl o inner join reg_shtat s on s.dic_oblast_id = o.dic_oblast_id "
+                         "and s.gruppa = o.gruppa and s.territoriy = o.territoriy and s.nom_ustan = o.nom_ustan and "
+                         "s.reg_shtat_id = o.reg_shtat_id where ") +
+                     institutionWhere(QStringLiteral("o.")) +
+                     QStringLiteral(" and s.dic_podrazd_id = :sub and (o.OPL_FROM <= :sDate or o.OPL_FROM is null) "
+                                    "and (o.OPL_TO > :sDate or o.OPL_TO is null) order by s.prioritet, s.nazva, 1"));
+            q.prepare();
+            bindParams(q, institutionParams(m_o.Institution));
+            q.setParam(QStringLiteral("sub"), sub.id);
+            q.setParam(QStringLiteral("sDate"), m_o.Date);
+            q.execute();
+            while (q.next()) {
+                PayRow p;
+                p.row.key = {m_o.Institution, intValue(q.value(1))};
+                p.row.name = q.value(2).toString();
+                p.row.s2 = moneyValue(q.value(3));
+                p.row.s1 = moneyValue(q.value(4));
+                p.row.sv = moneyValue(q.value(5));
+                p.row.s0 = moneyValue(q.value(6));
+                p.row.grade = intValue(q.value(7));
+                p.row.rates = moneyValue(q.value(8));
+                p.row.postCode = intValue(q.value(9));
+                p.row.staffType = intValue(q.value(10));
+                p.row.category = intValue(q.value(11));
+                p.kind = intValue(q.value(12));
+                rows.append(p);
+            }
+        }
+        db::Query work(m_tr.database(), m_tr);
+        for (const PayRow& p : rows) {
+            const StaffRowData& r = p.row;
+            int category = 6;
+            if (r.staffType != 3 && r.staffType != 6 && r.category >= 2 && r.category <= 4)
+                category = r.category;
+            db::Decimal base;
+            if (IsOthersTariffRow(r.staffType, r.postCode)) {
+                const int others60 = setting(TIniSetting::vl4OthersVacanciesCalculatingMethod);
+                base = others60 == 1 ? r.s0
+                                     : TPaymentUtil::GetStaffSalary(r.key, m_o.Date, 0, others60 == 0, false, false, &m_tr);
+            } else if (setting(TIniSetting::vlVacanciesCalculatingMethod) == 1) {
+                base = category == 2 ? r.s2 : category == 3 ? r.s1 : category == 4 ? r.sv : r.s0;
+            } else {
+                const db::Decimal sum = DecimalAdd(DecimalAdd(r.s0, r.s2), DecimalAdd(r.s1, r.sv));
+                base = RoundDecimal(db::Decimal(sum.rescaled(2).units * 25, 4), 0).rescaled(2); // sum / 4
+            }
+            const db::Decimal oldValue = SumStaffPaymentAmount(r.key, p.kind, m_o.Date);
+            // computed inside a savepoint: the pay routine writes what changed, and a refusal
+            // or "no save" takes it back
+            const QString sp = savepoint();
+            QString report;
+            const db::Decimal newValue =
+                RecalcStaffPaymentAmounts(false, r.key, p.kind, base, work, m_tr, report, m_o.Date);
+            const auto name = scalarValue(m_tr, QStringLiteral("select nazva from dic_opl where dic_opl_id = :k"),
+                                          {{QStringLiteral("k"), p.kind}});
+            const bool same = SameKopecks(oldValue, newValue);
+            if (m_o.OnlyChanges && same) {
+                rollbackTo(sp);
+                release(sp);
+                continue;
+            }
+            TRecalcLine line;
+            line.Mode = 2;
+            line.Number = int(result.Lines.size()) + 1;
+            line.Subdivision = sub.name;
+            line.Post = r.name;
+            line.Rates = r.rates;
+            line.SalaryOld = oldValue;
+            line.SalaryNew = newValue;
+            line.PaymentName = name && !isNullValue(*name) ? name->toString() : QString();
+            line.Tariff = r.grade;
+            line.Staff = r.key;
+            if (same) {
+                line.Notes = trText("не змінено");
+                rollbackTo(sp);
+            } else {
+                bool keep = false;
+                const QString question = questionFor(trText("Для працівника "), r.name, sub.name, report,
+                                                     trText("Провести перерахунок для даної особи?"));
+                line.Notes = decide(question, [&] { keep = true; });
+                if (!keep)
+                    rollbackTo(sp);
+            }
+            release(sp);
+            result.Lines.append(line);
+        }
+    }
+};
+
+} // namespace
+
+TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
+{
+    db::Database& database = requireMainConnection();
+    db::Transaction tr(database);
+    tr.start();
+    try {
+        QList<Subdivision> subs;
+        {
+            db::Query q(database, tr);
+            q.setSql(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + institutionWhere() +
+                     (options.Subdivision > 0 ? QStringLiteral(" and dic_podrazd_id = :sub") : QString()) +
+                     QStringLiteral(" order by prioritet, nazva"));
+            q.prepare();
+            bindParams(q, institutionParams(options.Institution));
+            if (options.Subdivision > 0)
+                q.setParam(QStringLiteral("sub"), options.Subdivision);
+            q.execute();
+            while (q.next())
+                subs.append({intValue(q.value(0)), q.value(1).toString()});
+        }
+        Run run(options, tr);
+        for (const Subdivision& s : subs)
+            run.subdivision(s);
+        TRecalcResult result = std::move(run.result);
+        if (options.SaveMode == TSaveMode::NoSave || result.Written == 0) {
+            tr.rollback();
+            result.Written = 0;
+            return result;
+        }
+        // one audit entry for the run (the procedure writes it while the audit log is on)
+        db::Query audit(database, tr);
+        audit.prepare(QStringLiteral("execute procedure PR_REG_LOG_WRITE('REG_SHTAT', 1, :r, :g, :t, :i, null, null, :name)"));
+        audit.setParam(QStringLiteral("r"), options.Institution.Region);
+        audit.setParam(QStringLiteral("g"), options.Institution.Group);
+        audit.setParam(QStringLiteral("t"), options.Institution.Territory);
+        audit.setParam(QStringLiteral("i"), options.Institution.Institution);
+        QStringList modes;
+        if (options.StaffSalaries)
+            modes << QStringLiteral("1");
+        if (options.StaffPayments)
+            modes << QStringLiteral("2");
+        audit.setParam(QStringLiteral("name"),
+                       trText("Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
+                           .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
+                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : trText("усі"))
+                           .arg(result.Written));
+        audit.execute();
+        tr.commit();
+        result.Committed = true;
+        return result;
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+}
+
+} // namespace vc::staff

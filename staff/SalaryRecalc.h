@@ -1,0 +1,65 @@
+#pragma once
+// Recalculation of the salaries of staff rows (by tariff grade, or as a percentage of the head's
+// or the chief accountant's row) and of the amounts of the staff rows' pay components, over one
+// institution (or one of its subdivisions) on a date, with a protocol line per row.
+//
+// One run is one user action and one transaction: it is committed when the run ends without an
+// error and the save mode writes, and rolled back otherwise, so that a failure part-way leaves
+// nothing changed and "no save" writes nothing at all. The register audit log stays on for every
+// user; a run that writes adds one entry of its own (who, when, which institution, date, modes).
+// A row whose salary is a percentage of a row that does not exist, or whose grade the grid lacks,
+// is reported and left alone, never written as 0.
+
+#include "core/db/Decimal.h"
+#include "core/keys/Keys.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace vc::staff {
+
+enum class TSaveMode {
+    SaveChanges, // write every change
+    ConfirmSave, // ask for every change
+    NoSave,      // compute and list only
+};
+
+struct TRecalcLine {
+    int Mode = 1;     // 1 salaries of staff rows, 2 pay components of staff rows
+    int Number = 0;   // running number in the protocol
+    QString Subdivision;
+    QString Post;
+    db::Decimal Rates{0, 2};
+    db::Decimal SalaryOld{0, 2};
+    db::Decimal SalaryNew{0, 2};
+    QString Notes;
+    QString PaymentName;
+    int Tariff = 0;
+    TStaffKey Staff;
+};
+
+struct TRecalcOptions {
+    TInstitutionKey Institution;
+    int Subdivision = 0; // 0: every subdivision of the institution
+    QDate Date;
+    TSaveMode SaveMode = TSaveMode::NoSave;
+    bool OnlyChanges = false;
+    bool StaffSalaries = true;  // mode 1
+    bool StaffPayments = true;  // mode 2
+    // The question of ConfirmSave; true for Yes. Without one every change is refused.
+    std::function<bool(const QString& question)> Confirm;
+};
+
+struct TRecalcResult {
+    QList<TRecalcLine> Lines;
+    int Written = 0;   // rows written (committed)
+    bool Committed = false;
+};
+
+// Runs the recalculation on the main connection. Database errors are raised after the
+// transaction is rolled back.
+TRecalcResult RunSalaryRecalc(const TRecalcOptions& options);
+
+} // namespace vc::staff
