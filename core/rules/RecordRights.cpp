@@ -335,6 +335,8 @@ void ApplyDictionaryFilter(db::DataSet& dataSet, const TDictionaryFilter& filter
                                                QVariant(qint64(codeTo)), nameText));
 }
 
+void ApplyFilterStatement(db::DataSet& dataSet, const TFilterStatement& statement) { applyFilter(dataSet, statement); }
+
 bool FilterTextRange(const QString& codeFromText, const QString& codeToText, int* from, int* to) {
     if (codeFromText.trimmed().isEmpty() && codeToText.trimmed().isEmpty())
         return false;

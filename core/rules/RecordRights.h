@@ -123,6 +123,10 @@ struct TFilterStatement {
 TFilterStatement BuildDictionaryFilter(const TDictionaryFilter& filter, const QString& orderField,
                                        const QVariant& codeFrom, const QVariant& codeTo, const QString& nameText);
 
+// Reopens the data set with a statement built by BuildDictionaryFilter (and completed by the
+// window), going back to the key that was current, as ApplyDictionaryFilter does.
+void ApplyFilterStatement(db::DataSet& dataSet, const TFilterStatement& statement);
+
 // Filter action with the code range from two number boxes (their integer parts): remembers the
 // current key, reopens the data set with the base query, the range, the name condition when the
 // name has anything but blanks, and "order by " + orderField, and goes back to the remembered

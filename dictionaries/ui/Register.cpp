@@ -1,13 +1,54 @@
 #include "dictionaries/ui/Register.h"
 
+#include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/Subsystem.h"
+#include "dictionaries/ui/DicCorrectionWindow.h"
+#include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/MinSalaryWindow.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QDialog>
 
 namespace vc::dictionaries {
 
+namespace {
+
+QWidget* owner() { return TCommandDispatcher::instance().OwnerWindow(); }
+
+// A list window lent to the menus and the drill-down chains under its class name.
+template <class Make>
+void lend(const char* cls, Make make) {
+    RegisterListWindow(QString::fromLatin1(cls), [make](bool asPicker) {
+        std::unique_ptr<QDialog> w(make(owner()));
+        if (auto* list = qobject_cast<TTableListForm*>(w.get()))
+            list->SetPickerMode(asPicker);
+        return w;
+    });
+}
+
+} // namespace
+
 void RegisterSubsystem()
 {
-    // Nothing of this subsystem is registered yet.
     (void)SubsystemName();
+    for (const TTableDef* def : AllDictionaryDefs())
+        RegisterTableDef(def);
+    RegisterTableDef(&FormDic_MinSalary());
+    lend("TFormDic_Dolgnost", [](QWidget* p) { return new TFormDic_Dolgnost(p); });
+    lend("TFormDic_Spec", [](QWidget* p) { return new TFormDic_Spec(p); });
+    lend("TFormDic_Kateg", [](QWidget* p) { return new TFormDic_Kateg({}, false, p); });
+    lend("TFormDic_Rod_Stan", [](QWidget* p) { return new TFormDic_Rod_Stan(QString(), p); });
+    lend("TFormDic_Viyskomat", [](QWidget* p) { return new TFormDic_Viyskomat(p); });
+    lend("TFormDic_Zakon", [](QWidget* p) { return new TFormDic_Zakon(p); });
+    lend("TFormDic_Zvit_N", [](QWidget* p) { return new TFormDic_Zvit_N(p); });
+    lend("TFormDic_Zvit", [](QWidget* p) { return new TFormDic_Zvit(p); });
+    lend("TFormDic_MinSalary", [](QWidget* p) { return new TFormDic_MinSalary(p); });
+    auto& dispatcher = TCommandDispatcher::instance();
+    dispatcher.RegisterTarget(QStringLiteral("TFormDic_MinSalary.ShowDictionary"),
+                              [](QObject*, const QVariant&) { TFormDic_MinSalary::ShowDictionary(); });
+    dispatcher.RegisterTarget(QStringLiteral("TFDicCor_Tuning"),
+                              [](QObject*, const QVariant&) { TFDicCor_Tuning::ShowWindow(owner()); });
 }
 
 } // namespace vc::dictionaries

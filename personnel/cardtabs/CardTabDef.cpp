@@ -14,7 +14,7 @@ QString OrderLinkFields() {
 }
 
 TCardTabStatement BuildCardTabStatement(const TCardTabDef& def, const TWorkerKey& worker,
-                                        const QStringList& filterTexts, bool withOrder) {
+                                        const QStringList& filterTexts, bool withOrder, int rangeFrom, int rangeTo) {
     TCardTabStatement st;
     const QString a = def.alias.isEmpty() ? def.table.toLower() : def.alias;
     st.sql = def.select + QStringLiteral(" where ") + a + QStringLiteral(".dic_oblast_id = :W_REGION and ") + a +
@@ -36,9 +36,23 @@ TCardTabStatement BuildCardTabStatement(const TCardTabDef& def, const TWorkerKey
                   QStringLiteral(" as varchar(8191) character set WIN1251) collate WIN1251_UA))");
         st.params.insert(param, text + QLatin1Char('%'));
     }
+    if (!def.rangeColumn.isEmpty()) {
+        st.sql += QStringLiteral(" and (") + def.rangeColumn + QStringLiteral(" >= :RANGE_FROM and ") + def.rangeColumn +
+                  QStringLiteral(" <= :RANGE_TO)");
+        st.params.insert(QStringLiteral("RANGE_FROM"), rangeFrom);
+        st.params.insert(QStringLiteral("RANGE_TO"), rangeTo);
+    }
     if (withOrder && !def.orderBy.isEmpty())
         st.sql += QStringLiteral(" order by ") + def.orderBy;
     return st;
+}
+
+const TTableDef* RegisteredDictionary(const QString& name) { return FindTableDef(name); }
+
+TFieldDef DictionaryField(const QString& field, const QString& label, const QString& dictionary) {
+    if (const TTableDef* d = RegisteredDictionary(dictionary))
+        return TFieldDef::lookupOf(field, label, d);
+    return TFieldDef::of(TFieldKind::Integer, field, label);
 }
 
 TTableDef EditorTableDef(const TCardTabDef& def) {

@@ -54,10 +54,18 @@ struct TCardTabDef {
     // The select without a where clause: the worker condition is added on the alias.
     QString select;
     QList<TCardFilterDef> filters;
+    // A whole-number range filter of two spin boxes ("<caption> з", "по"), always applied; empty
+    // column: none.
+    QString rangeColumn;
+    QString rangeCaption;
+    int rangeFromMax = 999999999;
+    int rangeToMax = 999999999;
     QString orderBy;     // orders the first filtering after each showing only
 
     // A new row: column -> value (texts that must not stay empty are given "-" here).
     QVariantMap defaults;
+    // Columns a new row starts with the program's working date in.
+    QStringList workingDateFields;
     // The columns a copy takes from the current row.
     QStringList copiedFields;
     // The rows can be made by a personnel order (their order-link columns are checked before a
@@ -81,8 +89,16 @@ struct TCardTabStatement {
     QString sql;
     QVariantMap params;
 };
+// The range filter's bounds go in `rangeFrom`/`rangeTo` (ignored without a range column).
 TCardTabStatement BuildCardTabStatement(const TCardTabDef& def, const TWorkerKey& worker,
-                                        const QStringList& filterTexts, bool withOrder);
+                                        const QStringList& filterTexts, bool withOrder, int rangeFrom = 0,
+                                        int rangeTo = 999999999);
+
+// A dictionary description registered with the program by its window name; nullptr when that
+// dictionary is not part of the program (a lookup field then takes the code as a number).
+const TTableDef* RegisteredDictionary(const QString& name);
+// A field picking a record of the named dictionary, or a number field when it is not registered.
+TFieldDef DictionaryField(const QString& field, const QString& label, const QString& dictionary);
 
 // The generic editor's description of a tab (its fields over the tab's table and key).
 TTableDef EditorTableDef(const TCardTabDef& def);

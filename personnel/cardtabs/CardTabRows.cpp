@@ -6,7 +6,8 @@
 
 namespace vc::cardtabs {
 
-void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QVariantMap& copied) {
+void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QDate& workingDate,
+                   const QVariantMap& copied) {
     db::Transaction& tr = ds.updateTransaction();
     tr.startIfNeeded();
     const int id = GetNextRecordId(tr, def.table.toLower(), worker.Institution, worker.Worker);
@@ -19,6 +20,9 @@ void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& wo
     for (auto it = def.defaults.cbegin(); it != def.defaults.cend(); ++it)
         if (ds.hasField(it.key()))
             ds.setValue(it.key(), it.value());
+    for (const QString& f : def.workingDateFields)
+        if (ds.hasField(f))
+            ds.setValue(f, workingDate);
     for (auto it = copied.cbegin(); it != copied.cend(); ++it)
         if (ds.hasField(it.key()))
             ds.setValue(it.key(), it.value());

@@ -4,6 +4,7 @@
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 
+#include <QDate>
 #include <QVariantMap>
 
 namespace vc::db {
@@ -15,7 +16,8 @@ namespace vc::cardtabs {
 // Inserts a row into `ds` for `worker`: the worker key, the description's defaults, then the
 // values of `copied` (a copy), and the own id as the next one of the worker's rows, read in the
 // data set's update transaction (started when needed), which is the one that will insert it.
-void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker,
+// The description's working-date columns take `workingDate`.
+void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QDate& workingDate,
                    const QVariantMap& copied = {});
 
 // The values of the description's copied columns in the current row.

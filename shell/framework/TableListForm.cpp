@@ -236,6 +236,19 @@ void TTableListForm::buildWindow() {
     });
 }
 
+void TTableListForm::AddFilterControl(QWidget* label, QWidget* control) {
+    auto* row = static_cast<QHBoxLayout*>(m_panel->layout());
+    int at = row->indexOf(m_filterButton);
+    if (label) {
+        label->setParent(m_panel);
+        row->insertWidget(at++, label);
+    }
+    control->setParent(m_panel);
+    row->insertWidget(at, control);
+    m_panelHeight = std::max(m_panelHeight, m_panel->sizeHint().height());
+    m_panel->setMaximumHeight(m_panelHeight);
+}
+
 void TTableListForm::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
 
 QAction* TTableListForm::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
@@ -391,6 +404,7 @@ void TTableListForm::prepareOnShow() {
     m_codeFrom->setValue(0);
     m_codeTo->setValue(kCodeMax);
     m_nameEdit->clear();
+    ClearFilterControls();
     m_grid->setFocus(Qt::OtherFocusReason);
     ApplyFilter();
     // A picker starts on its start record, then on the remembered one.
@@ -539,8 +553,12 @@ void TTableListForm::filterControlChanged() {
 
 void TTableListForm::ApplyFilter() {
     const TDictionaryFilter filter{m_def.baseSql, m_def.rangeFormat, m_def.nameFormat};
-    ApplyDictionaryFilter(*m_ds, filter, m_def.orderField(), m_codeFrom->value(), m_codeTo->value(),
-                          m_nameEdit->text());
+    TFilterStatement statement = BuildDictionaryFilter(filter, QString(), QVariant(qint64(m_codeFrom->value())),
+                                                       QVariant(qint64(m_codeTo->value())), m_nameEdit->text());
+    AddFilterConditions(statement);
+    if (!m_def.orderField().trimmed().isEmpty())
+        statement.sql += QStringLiteral(" order by ") + m_def.orderField();
+    ApplyFilterStatement(*m_ds, statement);
     if (m_sortColumn >= 0)
         m_grid->horizontalHeader()->setSortIndicatorShown(false);
     m_sortColumn = -1;
@@ -555,6 +573,7 @@ void TTableListForm::CancelFilter() {
         m_codeTo->setValue(kCodeMax);
         m_nameEdit->clear();
     }
+    ClearFilterControls();
     ApplyFilter();
 }
 

@@ -9,6 +9,7 @@
 // The layout (size, grid columns, the tool bar, filter panel and "авто" states) is stored under
 // the window's name.
 #include "shell/forms/FormBases.h"
+#include "core/rules/RecordRights.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableDef.h"
 
@@ -123,6 +124,16 @@ protected:
     virtual bool ShowEditor();
     // Runs after every filtering.
     virtual void AfterFilter() {}
+    // Conditions of the window's own filter controls, appended after the code range and the name
+    // (values as bound parameters), before the order clause.
+    virtual void AddFilterConditions(TFilterStatement& statement) const { (void)statement; }
+    // Empties the window's own filter controls (showing and Cancel filter), without filtering.
+    virtual void ClearFilterControls() {}
+    // Puts a control of the window's own (and its label, may be null) into the filter panel,
+    // before the filter buttons; the window's filter conditions read it.
+    void AddFilterControl(QWidget* label, QWidget* control);
+    // Filters when "авто" is ticked and the window is shown (for the window's own controls).
+    void FilterControlChanged() { filterControlChanged(); }
     // A picker being shown goes to its start record (before the remembered one): by default
     // the first record whose name begins with (or, as the description says, equals)
     // SelectedRecordName.

@@ -5,6 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
 #include "personnel/cardtabs/CardTabRows.h"
+#include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +34,9 @@ const TTableDef& listDefOf(const TCardTabDef& card) {
         // The generic window's name box serves the first filter box of the tab.
         if (!card.filters.isEmpty())
             slot->nameFormat = QStringLiteral("%S");
+        // and its code range the tab's whole-number range
+        if (!card.rangeColumn.isEmpty())
+            slot->rangeFormat = QStringLiteral("%D");
     }
     return *slot;
 }
@@ -89,6 +94,13 @@ TCardTabForm::TCardTabForm(const TCardTabDef& def, QWidget* parent, const TEdito
         });
         connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { ApplyFilter(); }); });
         m_filterEdits << edit;
+    }
+    if (!def.rangeColumn.isEmpty()) {
+        CodeFromEdit()->setRange(0, def.rangeFromMax);
+        CodeToEdit()->setRange(0, def.rangeToMax);
+        CodeToEdit()->setValue(def.rangeToMax);
+        if (auto* label = findChild<QLabel*>(QStringLiteral("Label1")))
+            label->setText(TableDefText(def.rangeCaption) + QLatin1Char(' ') + tr("з"));
     }
     if (auto* box = AutoBox())
         box->setObjectName(QStringLiteral("CheckBoxAuto_") + def.table.section(QLatin1Char('_'), -1).toLower());
@@ -170,7 +182,8 @@ void TCardTabForm::ApplyFilter() {
     db::DataSet& ds = d_s();
     const QString idField = m_card.ownIdField();
     const QVariant keep = ds.isOpen() && !ds.isEmpty() && ds.hasField(idField) ? ds.value(idField) : QVariant();
-    const TCardTabStatement st = BuildCardTabStatement(m_card, Worker(), filterTexts(), m_orderPending);
+    const TCardTabStatement st = BuildCardTabStatement(m_card, Worker(), filterTexts(), m_orderPending,
+                                                       CodeFromEdit()->value(), CodeToEdit()->value());
     m_orderPending = false;
     ds.disableControls();
     try {
@@ -211,7 +224,7 @@ bool TCardTabForm::NewRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen())
         return false;
-    InsertCardRow(ds, m_card, Worker());
+    InsertCardRow(ds, m_card, Worker(), WorkingDate());
     return runEditor();
 }
 
@@ -220,7 +233,7 @@ bool TCardTabForm::CopyRecord() {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     const QVariantMap copied = CopiedValues(ds, m_card);
-    InsertCardRow(ds, m_card, Worker(), copied);
+    InsertCardRow(ds, m_card, Worker(), WorkingDate(), copied);
     return runEditor();
 }
 

@@ -13,6 +13,7 @@
 // orders the first filtering after each showing only; Delete asks, asks again for a row made by an
 // order unless such rows may be edited, and deletes in one transaction; Save asks the same
 // question for an order-made row.
+#include "core/db/DataSet.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 #include "shell/framework/TableListForm.h"
@@ -21,10 +22,6 @@
 #include <QStringList>
 
 class QLineEdit;
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc::cardtabs {
 
@@ -41,6 +38,8 @@ public:
     void SetWorkerDataSet(db::DataSet* workerRow);
     void SetWorker(const TWorkerKey& worker);
     TWorkerKey Worker() const;
+    // The worker's row when the window was given one (its birth date bounds the tab's dates).
+    const db::DataSet* WorkerRow() const { return m_workerRow.data(); }
 
     // Makes the window a child of `page`, filling it (a page of the card).
     void Dock(QWidget* page);

@@ -1,0 +1,80 @@
+#pragma once
+// Dictionary correction: the records of a dictionary are cleaned (blanks at the ends, double
+// blanks, leading dashes, optionally the case of the words), local records (codes above 10000)
+// that duplicate another record are merged into it through the recoding (every reference moved,
+// the duplicate removed), and local records that nothing refers to are removed. Each record is
+// its own transaction: its cleaned name is committed before any merge runs, and a record is
+// marked changed in the protocol only after its commit; failures are listed with their reason.
+#include "core/hooks/SpreadsheetOutput.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::dictionaries {
+
+struct TCorrectionOptions {
+    bool trim = true;          // "Видаляти пробіли в кінці та на початку"
+    bool doubleBlanks = true;  // "Заміняти подвійні пробіли"
+    bool leadingDash = false;  // "Видаляти тире на початку"
+    bool removeUnused = false; // "Видаляти записи з префіксами, що не використовуються"
+    bool duplicates = true;    // "Видаляти подвійні записи"
+    bool lowerCase = false;    // "Замінювати великі літери на маленькі"
+    bool lowerFirst = false;
+    bool lowerAbbreviations = false;
+};
+
+// One protocol row: what was done to a record.
+struct TCorrectionRow {
+    bool trimmed = false;
+    bool doubleBlanks = false;
+    bool dash = false;
+    bool removed = false;    // merged into its twin or deleted (after the commit only)
+    bool lowered = false;
+    QList<qint64> key;       // the record's key values
+    QString name;            // its (new) name
+    QString mergedInto;      // the twin's key, when merged
+    QString failure;         // why a change failed (nothing of it was stored)
+    // The protocol's first five columns: "+" for each action done.
+    QStringList marks() const;
+};
+
+struct TCorrectionSheet {
+    QString table;
+    QString description;
+    QStringList keyCaptions; // per key column; "Код" for the own code
+    QList<TCorrectionRow> rows;
+    int failures() const;
+};
+
+// The protocol sheet of a dictionary as a table for the spreadsheet output: the dictionary's
+// name over "Виконані дії" (five columns) and "Запис" (the key columns and "Назва"); names are
+// texts written as they stand (a name beginning with "=" is no formula and gets no prefix); a
+// failed change adds its reason after the name.
+THeadedTable CorrectionProtocolTable(const TCorrectionSheet& sheet);
+// Shows the sheets that have rows through the program's spreadsheet output; false when none
+// had rows or the output refused.
+bool PrintCorrectionProtocol(const QList<TCorrectionSheet>& sheets);
+
+class TDicCorrector {
+public:
+    TDicCorrector(db::Database& db, TCorrectionOptions options);
+
+    // Corrects one dictionary; the protocol sheet lists every record changed or failed. Rights:
+    // removing and merging records is for administrators only (checked on the server); without
+    // the role only the texts are cleaned.
+    TCorrectionSheet Correct(const QString& table);
+
+    // Whether a code is local (may be merged or removed).
+    static bool IsLocalCode(const QString& table, qint64 code);
+
+private:
+    db::Database& m_db;
+    TCorrectionOptions m_options;
+};
+
+} // namespace vc::dictionaries

@@ -1,0 +1,102 @@
+#pragma once
+// A fresh schema database on the data module's connection, with the installation prefix 3/45
+// (local codes 345450001...), for the dictionary tests.
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/framework/ShellHooks.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace vc::test {
+
+inline void execOn(db::Database& db, const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(db);
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    tr.commit();
+}
+
+inline QVariant scalarOn(db::Database& db, const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v;
+}
+
+// Every row of a statement as one text per row (for comparing two databases).
+inline QStringList dumpOn(db::Database& db, const QString& sql) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(sql);
+    q.execute();
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    tr.commit();
+    return out;
+}
+
+// Grants the administrator role to the test's user and attaches with it.
+inline void attachAsAdministrator(db::Database& db, db::ConnectParams p) {
+    {
+        db::Database plain;
+        plain.setParams(p);
+        plain.attach();
+        execOn(plain, QStringLiteral("grant POWERADMIN to ") + p.user);
+        plain.detach();
+    }
+    p.role = QStringLiteral("POWERADMIN");
+    db.setParams(p);
+    db.attach();
+}
+
+struct DictFixture {
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> schema;
+    std::unique_ptr<TVellData> data;
+    db::Database* db = nullptr;
+
+    void create(bool administrator = false) {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
+        schema = std::make_unique<SchemaDatabase>();
+        data = std::make_unique<TVellData>();
+        db = &data->pFIBDatabase();
+        if (administrator) {
+            attachAsAdministrator(*db, schema->params());
+        } else {
+            db->setParams(schema->params());
+            db->attach();
+        }
+        exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
+        InstallShellHooks();
+    }
+    void destroy() {
+        RemoveShellHooks();
+        data.reset();
+    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { execOn(*db, sql, params); }
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return scalarOn(*db, sql, params); }
+};
+
+} // namespace vc::test

@@ -1,0 +1,126 @@
+// Dictionary correction: blanks, dashes and case cleaned, two duplicates merged into their twin
+// through the recoding, an unused local record removed; the protocol lists each change, names
+// as written (no apostrophe before "="); a removal that fails is listed as failed, never as done.
+#include "core/db/Database.h"
+#include "core/tests/support/TestDatabase.h"
+#include "dictionaries/Correction.h"
+#include "dictionaries/tests/DictFixture.h"
+
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::dictionaries;
+using vc::test::execOn;
+using vc::test::scalarOn;
+
+namespace {
+
+struct Db {
+    test::SchemaDatabase schema;
+    db::Database db;
+    explicit Db(bool admin) {
+        if (admin) {
+            test::attachAsAdministrator(db, schema.params());
+        } else {
+            db.setParams(schema.params());
+            db.attach();
+        }
+        const QList<std::pair<qint64, QString>> specs = {
+            {905, "Кардіологія"},           {345450001, "  Кардіологія  "}, {345450002, "Дитяча  хірургія"},
+            {345450003, "--Неврологія"},     {345450004, "кардіологія"},     {345450005, "=Формула"},
+            {345450006, "Загальна Практика"}};
+        for (const auto& [id, name] : specs)
+            execOn(db, "insert into dic_spec (dic_spec_id, nazva) values (:i, :n)", {{"i", id}, {"n", name}});
+        // Posts refer to every local speciality but 345450005.
+        int post = 345450100;
+        for (qint64 id : {345450001LL, 345450002LL, 345450003LL, 345450004LL, 345450006LL})
+            execOn(db, "insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (:p, 'Посада', :s)", {{"p", post++}, {"s", id}});
+    }
+};
+
+const TCorrectionRow* rowOf(const TCorrectionSheet& sheet, qint64 code) {
+    for (const TCorrectionRow& r : sheet.rows)
+        if (r.key.value(0) == code)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+class TstCorrection : public QObject {
+    Q_OBJECT
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase() { qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path())); }
+
+    void cleansMergesRemovesAndListsEachChange() {
+        Db a(true);
+        TCorrectionOptions o;
+        o.leadingDash = true;
+        o.removeUnused = true;
+        o.lowerCase = true;
+        TDicCorrector c(a.db, o);
+        const TCorrectionSheet sheet = c.Correct("dic_spec");
+        QCOMPARE(sheet.failures(), 0);
+        // Each change, as the protocol's five marks.
+        const QList<std::pair<qint64, QStringList>> expected = {
+            {345450001, {"+", "", "", "+", ""}}, // trimmed, then merged into its twin
+            {345450002, {"", "+", "", "", ""}},
+            {345450003, {"", "", "+", "", ""}},
+            {345450004, {"", "", "", "+", ""}}, // a duplicate in another case
+            {345450005, {"", "", "", "+", ""}}, // unused
+            {345450006, {"", "", "", "", "+"}}};
+        for (const auto& [code, marks] : expected) {
+            const TCorrectionRow* r = rowOf(sheet, code);
+            QVERIFY2(r, qPrintable(QString::number(code)));
+            QCOMPARE(r->marks(), marks);
+        }
+        QVERIFY(!rowOf(sheet, 905));
+        QCOMPARE(rowOf(sheet, 345450001)->mergedInto, QStringLiteral("905"));
+        QCOMPARE(rowOf(sheet, 345450004)->mergedInto, QStringLiteral("905"));
+        // The data: both duplicates gone, their posts moved to the twin; the texts cleaned.
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id in (345450001, 345450004, 345450005)").toInt(), 0);
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_dolgnost where dic_spec_id = 905").toInt(), 2);
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450002").toString(), QStringLiteral("Дитяча хірургія"));
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450003").toString(), QStringLiteral("Неврологія"));
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450006").toString(), QStringLiteral("Загальна практика"));
+        // The protocol sheet: a name beginning with "=" is written as it stands.
+        const THeadedTable table = CorrectionProtocolTable(sheet);
+        QCOMPARE(table.rows.size(), sheet.rows.size());
+        bool found = false;
+        for (const QStringList& cells : table.rows)
+            found = found || cells.last() == QStringLiteral("=Формула");
+        QVERIFY(found);
+        QCOMPARE(table.header.first().children.size(), 2);
+        QCOMPARE(table.header.first().children.at(0).children.size(), 5);
+    }
+
+    void aFailedRemovalIsListedAsFailed() {
+        Db a(true);
+        execOn(a.db, "create exception TST_NO 'kept'");
+        execOn(a.db, "create trigger TST_KEEP for DIC_SPEC before delete as begin if (old.dic_spec_id = 345450005) then exception TST_NO; end");
+        TCorrectionOptions o;
+        o.removeUnused = true;
+        o.duplicates = false;
+        const TCorrectionSheet sheet = TDicCorrector(a.db, o).Correct("DIC_SPEC");
+        const TCorrectionRow* r = rowOf(sheet, 345450005);
+        QVERIFY(r);
+        QVERIFY(!r->removed);
+        QVERIFY(!r->failure.isEmpty());
+        QCOMPARE(r->marks().at(3), QString());
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id = 345450005").toInt(), 1);
+    }
+
+    void withoutTheRoleOnlyTextsAreCleaned() {
+        Db a(false);
+        TCorrectionOptions o;
+        o.removeUnused = true;
+        const TCorrectionSheet sheet = TDicCorrector(a.db, o).Correct("DIC_SPEC");
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id >= 345450001").toInt(), 6);
+        QCOMPARE(rowOf(sheet, 345450001)->marks(), QStringList({"+", "", "", "", ""}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCorrection)
+#include "tst_correction.moc"

@@ -1,0 +1,83 @@
+// The correction and recoding window: opened by an administrator it lists the dictionaries to
+// correct and to recode; a recoding by hand and a correction run from its pages change the data;
+// a picked recoding of a system code without the switch is refused; the administrator logon
+// refuses credentials that do not carry the role.
+#include "core/db/Database.h"
+#include "core/rules/RecordRights.h"
+#include "dictionaries/tests/DictFixture.h"
+#include "dictionaries/ui/DicCorrectionWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::dictionaries;
+
+class TstCorrectionWindow : public QObject {
+    Q_OBJECT
+    test::DictFixture f;
+
+    static int rowOf(QListWidget* list, const QString& table) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toString() == table)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase() {
+        f.create(true);
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (905, 'Кардіологія')");
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450001, 'кардіологія ')");
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450002, 'Хірургія')");
+        f.exec("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (345450100, 'Лікар', 345450002)");
+    }
+    void cleanupTestCase() { f.destroy(); }
+
+    void recodingAndCorrectionFromThePages() {
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.IsAdministrator());
+        QVERIFY(w.CorrectionList()->count() > 0);
+        // Recoding by hand: the post moves to the system speciality.
+        const int at = w.RecodeTable()->findData(QStringLiteral("DIC_SPEC"));
+        QVERIFY(at >= 0);
+        w.RecodeTable()->setCurrentIndex(at);
+        w.OldCode(0)->setText("345450002");
+        w.NewCode(0)->setText("905");
+        QVERIFY(w.RunRecode());
+        QCOMPARE(f.scalar("select dic_spec_id from dic_dolgnost where k4_prof = 345450100").toInt(), 905);
+        // A system code is refused without its switch.
+        AllowSystemCodes = false;
+        w.OldCode(0)->setText("905");
+        w.NewCode(0)->setText("345450001");
+        QVERIFY(!w.RunRecode());
+        QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 905").toInt(), 1);
+        // Correction: the duplicate in another case with a trailing blank is merged.
+        const int row = rowOf(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
+        QVERIFY(row >= 0);
+        w.CorrectionList()->item(row)->setCheckState(Qt::Checked);
+        const QList<TCorrectionSheet> sheets = w.RunCorrection();
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450001").toInt(), 0);
+    }
+
+    void credentialsWithoutTheRoleAreRefused() {
+        QString error;
+        // The test user holds the role; a user name the server does not know gets nothing.
+        QVERIFY(!AttachAsAdministrator(*f.db, QStringLiteral("NOBODY_HERE"), QStringLiteral("x"), &error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        auto admin = AttachAsAdministrator(*f.db, f.db->params().user, QString(), &error);
+        QVERIFY2(admin, qPrintable(error));
+        QVERIFY(admin->params().role == QStringLiteral("POWERADMIN"));
+    }
+};
+
+QTEST_MAIN(TstCorrectionWindow)
+#include "tst_correction_window.moc"

@@ -1,0 +1,301 @@
+// The dictionary windows with rules of their own: the posts classifier's filter and the post
+// choice, specialities preset by medical staff type, offices of one region, categories built from
+// the caller's medical staff types, marital status by sex, multiple choice, the dependent-tables
+// viewer and the report rows closed to users without the administrator role.
+#include "core/db/DataSet.h"
+#include "core/rules/RecordRights.h"
+#include "core/state/RegisterState.h"
+#include "core/ui/SystemDialogs.h"
+#include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/DictionaryFilters.h"
+#include "dictionaries/tests/DictFixture.h"
+#include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/Pickers.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::dictionaries;
+
+namespace {
+
+QList<int> codes(TTableListForm& list, const QString& field) {
+    QList<int> out;
+    db::DataSet& ds = list.d_s();
+    for (int r = 0; r < ds.recordCount(); ++r)
+        out << ds.valueAt(r, ds.fieldIndex(field)).toInt();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+class TstDictionaryWindows : public QObject {
+    Q_OBJECT
+    test::DictFixture f;
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec("insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (905, 'Кардіологія', 1)");
+        f.exec("insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (906, 'Хірургія', 1)");
+        f.exec("insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (907, 'Соціальна робота', 6)");
+        f.exec("insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (908, 'Сестринська справа', 2)");
+        const QList<std::tuple<int, QString, QVariant, int, int, QVariant, QVariant>> posts = {
+            {345450201, "Лікар-кардіолог", 905, 20, 1, 3, "вища"},
+            {345450202, "Сестра медична", 908, 21, 2, 5, "середня спеціальна"},
+            {345450203, "Прибиральниця", QVariant(), 90, 6, QVariant(), QVariant()},
+            {345450204, "Лікар-хірург", 906, 20, 1, 7, "вища"}};
+        for (const auto& [code, name, spec, tip, med, tarif, riven] : posts)
+            f.exec("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id, dic_tip_prac_id, dic_med_prac_id, dic_tarif_id, "
+                   "riven_base, k_sklad) values (:c, :n, :s, :t, :m, :g, :r, '-')",
+                   {{"c", code}, {"n", name}, {"s", spec}, {"t", tip}, {"m", med}, {"g", tarif}, {"r", riven}});
+        f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (5, 1, 'Вінницький ТЦК')");
+        f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (5, 2, 'Барський ТЦК')");
+        f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (7, 1, 'Кам''янець-Подільський ТЦК')");
+    }
+    void cleanupTestCase() { f.destroy(); }
+
+    void postsFilter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("speciality");
+        QTest::addColumn<QString>("staffType");
+        QTest::addColumn<QString>("medType");
+        QTest::addColumn<int>("tariffFrom");
+        QTest::addColumn<int>("tariffTo");
+        QTest::addColumn<int>("codeFrom");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> all = {345450201, 345450202, 345450203, 345450204};
+        QTest::newRow("everything") << "" << "" << "" << "" << 1 << 25 << 345450200 << all;
+        QTest::newRow("name") << "лікар" << "" << "" << "" << 1 << 25 << 345450200 << QList<int>{345450201, 345450204};
+        QTest::newRow("speciality") << "" << "Кардіо" << "" << "" << 1 << 25 << 345450200 << QList<int>{345450201};
+        QTest::newRow("staff type") << "" << "" << "фах" << "" << 1 << 25 << 345450200 << QList<int>{345450202};
+        QTest::newRow("medical staff type") << "" << "" << "" << "лікарі" << 1 << 25 << 345450200 << QList<int>{345450201, 345450204};
+        QTest::newRow("tariff 3 to 5 and none") << "" << "" << "" << "" << 3 << 5 << 345450200 << QList<int>{345450201, 345450202, 345450203};
+        QTest::newRow("code range") << "" << "" << "" << "" << 1 << 25 << 345450203 << QList<int>{345450203, 345450204};
+        QTest::newRow("apostrophe") << "Мар'" << "" << "" << "" << 1 << 25 << 345450200 << QList<int>{};
+    }
+    void postsFilter() {
+        QFETCH(QString, name);
+        QFETCH(QString, speciality);
+        QFETCH(QString, staffType);
+        QFETCH(QString, medType);
+        QFETCH(int, tariffFrom);
+        QFETCH(int, tariffTo);
+        QFETCH(int, codeFrom);
+        QFETCH(QList<int>, expected);
+        TFormDic_Dolgnost list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.AutoBox()->setChecked(false);
+        list.CodeFromEdit()->setValue(codeFrom);
+        list.CodeToEdit()->setValue(345450299);
+        list.NameEdit()->setText(name);
+        list.SpecialityEdit()->setText(speciality);
+        list.StaffTypeBox()->setEditText(staffType);
+        list.MedStaffTypeBox()->setEditText(medType);
+        list.TariffFromEdit()->setValue(tariffFrom);
+        list.TariffToEdit()->setValue(tariffTo);
+        list.ApplyFilter();
+        QCOMPARE(codes(list, "K4_PROF"), expected);
+        QAbstractItemModelTester tester(list.RxDBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // Cancel filter empties the window's own controls too.
+        list.CancelFilter();
+        QVERIFY(list.SpecialityEdit()->text().isEmpty());
+        QCOMPARE(list.TariffToEdit()->value(), 25);
+    }
+
+    void postChoiceFillsThePostValues() {
+        {
+            TFormDic_Dolgnost list;
+            list.SetPickerMode(true);
+            list.SetStartPostCode(345450203);
+            RegisterState::instance().SelectedRecordName = QStringLiteral("Лікар-хірург");
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(list.d_s().asInt("K4_PROF"), 345450203); // the code wins over the name
+            QVERIFY(list.SelectRecord());
+            const TPostChoice& c = list.Choice();
+            QVERIFY(c.chosen);
+            QCOMPARE(c.postCode, 345450203);
+            QCOMPARE(c.postName, QStringLiteral("Прибиральниця"));
+            QCOMPARE(c.staffTypeId, 90);
+            QCOMPARE(c.medStaffTypeId, 6);
+            QCOMPARE(c.tariffGrade, -11);
+            QCOMPARE(c.baseLevel, QStringLiteral("-11"));
+            QCOMPARE(c.headStaff, QStringLiteral("-"));
+        }
+        TFormDic_Dolgnost list;
+        list.SetPickerMode(true);
+        RegisterState::instance().SelectedRecordName = QStringLiteral("Лікар-хір");
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.d_s().asInt("K4_PROF"), 345450204);
+        QVERIFY(list.SelectRecord());
+        QCOMPARE(list.Choice().specialityId, 906);
+        QCOMPARE(list.Choice().specialityName, QStringLiteral("Хірургія"));
+        QCOMPARE(list.Choice().tariffGrade, 7);
+        QCOMPARE(list.Choice().baseLevel, QStringLiteral("вища"));
+        QCOMPARE(RegisterState::instance().SelectedRecordId, 906);
+    }
+
+    void specialitiesPresetByMedicalStaffType_data() {
+        QTest::addColumn<QString>("medType");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("інші: exactly that type and none") << "інші" << QList<int>{0, 907};
+        QTest::newRow("лікарі: every type beginning so") << "лікарі" << QList<int>{905, 906};
+        QTest::newRow("none preset") << "" << QList<int>{0, 905, 906, 907, 908};
+    }
+    void specialitiesPresetByMedicalStaffType() {
+        QFETCH(QString, medType);
+        QFETCH(QList<int>, expected);
+        TFormDic_Spec list;
+        list.SetMedNameFilter(medType);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.MedStaffTypeBox()->currentText(), medType);
+        QList<int> shown = codes(list, "DIC_SPEC_ID");
+        shown.erase(std::remove_if(shown.begin(), shown.end(), [](int c) { return c != 0 && (c < 905 || c > 908); }),
+                    shown.end());
+        QCOMPARE(shown, expected);
+    }
+
+    void specialityPickerStartsOnTheGivenCode() {
+        TFormDic_Spec list;
+        list.SetPickerMode(true);
+        list.SetStartSpecialityId(906);
+        RegisterState::instance().SelectedRecordName = QStringLiteral("Кардіологія");
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.d_s().asInt("DIC_SPEC_ID"), 906);
+    }
+
+    void officesOfOneRegion() {
+        RegisterState::instance().SelectedRegionId = 5;
+        {
+            TFormDic_Viyskomat list;
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(list.d_s().recordCount(), 2);
+        }
+        RegisterState::instance().SelectedRegionId = 7;
+        TFormDic_Viyskomat list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.d_s().recordCount(), 1);
+        QCOMPARE(list.d_s().value("NAZVA").toString(), QStringLiteral("Кам'янець-Подільський ТЦК"));
+        RegisterState::instance().SelectedRegionId = picker::NoRestriction;
+    }
+
+    void categoriesOfTheCallersTypes_data() {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QString>("category1");
+        QTest::newRow("pharmacists") << QStringList{"4"} << "провізор-спеціаліст";
+        QTest::newRow("doctors: stored names") << QStringList{"1"}
+                                               << f.scalar("select nazva from dic_kateg where dic_kateg_id = 1").toString();
+        QTest::newRow("default: every category") << QStringList{"-1"} << "лікар (провізор)-спеціаліст";
+    }
+    void categoriesOfTheCallersTypes() {
+        QFETCH(QStringList, types);
+        QFETCH(QString, category1);
+        TFormDic_Kateg list(types, false);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_KATEG_ID"}, QVariantList{1}));
+        QCOMPARE(list.d_s().value("NAZVA2").toString(), category1);
+    }
+
+    void maritalStatusByTheCardsSex() {
+        TFormDic_Rod_Stan list(QStringLiteral("жіноча"));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(codes(list, "DIC_ROD_STAN_ID"), QList<int>({0, 5, 6, 7, 8}));
+        TFormDic_Rod_Stan every;
+        every.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&every));
+        QCOMPARE(every.d_s().recordCount(), 9);
+    }
+
+    void staffTypesInMultiSelectMode() {
+        TTableListForm list(FormDic_Tip_Prac());
+        list.SetPickerMode(true);
+        list.SetMultiSelect(true);
+        list.SetMultiSelectList({QStringLiteral("фахівці"), QStringLiteral("керівники")});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QAbstractItemModelTester tester(list.RxDBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList chosen = list.MultiSelectList();
+        chosen.sort();
+        QCOMPARE(chosen, QStringList({"керівники", "фахівці"}));
+    }
+
+    void dependentTablesOfASpeciality() {
+        const QStringList titles = DependentTableTitles("DIC_SPEC", 905);
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(titles.first().contains(QStringLiteral("Посад"), Qt::CaseInsensitive) || titles.first() == "DIC_DOLGNOST");
+        QVERIFY(DependentTableTitles("DIC_SPEC", 907).isEmpty());
+        TFZalTables viewer(titles);
+        QAbstractItemModelTester tester(viewer.Grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(viewer.Grid()->model()->rowCount(), 1);
+    }
+
+    void reportRowsClosedWithoutTheAdministratorRole() {
+        RegisterState::instance().CurrentReportId = 1;
+        TFormDic_Zvit list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(!list.IsEditingAllowed());
+        for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+            QVERIFY2(!list.Action(name)->isEnabled(), name);
+        QVERIFY(!list.NewRecord());
+        QVERIFY(!list.EditRecord());
+    }
+
+    void legalBaseOpensTheAttachedFileAndChecksDates() {
+        f.exec("insert into dic_vidavnik (dic_vidavnik_id, nazva) values (901, 'Міністерство охорони здоров''я')");
+        const QString path = f.home.filePath("наказ МОЗ's 1.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f.exec("insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id, file_nazva) values "
+               "(345450001, 'Наказ № 1', '2024-01-15', 901, :f)", {{"f", path}});
+        f.exec("insert into dic_zakon (dic_zakon_id, nazva, zakon_date) values (345450002, 'Без видавника', '2024-01-15')");
+        QStringList opened;
+        const DocumentOpener before = SetDocumentOpener([&](const QString& file) {
+            opened << file;
+            return true;
+        });
+        TFormDic_Zakon list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // A document without an issuer is not listed.
+        QVERIFY(!list.d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{345450002}));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{345450001}));
+        QCOMPARE(list.d_s().value("NAZVA1").toString(), QStringLiteral("Міністерство охорони здоров'я"));
+        QVERIFY(list.OpenAttachedFile());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()), QFileInfo(path));
+        SetDocumentOpener(before);
+        QVERIFY(!CheckLawDate(QDate(3030, 5, 12)).isEmpty());
+        QVERIFY(!CheckLawDate(QDate(1899, 12, 31)).isEmpty());
+        QVERIFY(CheckLawDate(QDate(2024, 1, 15)).isEmpty());
+    }
+
+    void everyDescriptionOpens() {
+        for (const TTableDef* def : AllDictionaryDefs()) {
+            TTableListForm list(*def);
+            list.show();
+            QVERIFY2(QTest::qWaitForWindowExposed(&list), qPrintable(def->name));
+            QVERIFY2(list.d_s().isOpen(), qPrintable(def->name));
+        }
+    }
+};
+
+QTEST_MAIN(TstDictionaryWindows)
+#include "tst_dictionary_windows.moc"

@@ -1,0 +1,143 @@
+// Reference versions of the dictionaries: a script newer than the stored version runs and its
+// version is stored, an older one does not run, a failing one leaves its dictionary as it was
+// and is reported, only line 1 is a header, and a user without the administrator role is
+// refused before anything runs.
+#include "core/db/Database.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestPaths.h"
+#include "dictionaries/AdminRights.h"
+#include "dictionaries/DicVersions.h"
+#include "dictionaries/tests/DictFixture.h"
+
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::dictionaries;
+using vc::test::execOn;
+using vc::test::scalarOn;
+
+class TstDicVersions : public QObject {
+    Q_OBJECT
+    QTemporaryDir home;
+    QTemporaryDir folder;
+
+    void write(const QString& name, const QByteArray& text) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" + text); // UTF-8 with its mark, as the runner reads it
+    }
+
+    struct Db {
+        test::SchemaDatabase schema;
+        db::Database db;
+        explicit Db(const QString& role) {
+            if (!role.isEmpty()) {
+                test::attachAsAdministrator(db, schema.params());
+            } else {
+                db.setParams(schema.params());
+                db.attach();
+            }
+        }
+    };
+
+    static void prepare(db::Database& db) {
+        execOn(db, "update dic_tables set version = 2 where nazva in ('DIC_STAN_ZAPISI', 'DIC_TIP_VIDP', 'DIC_KZOT')");
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        // Newer than the database (2): runs.
+        write("dic_stan_zapisi.sql",
+              "DIC_VERSION = 3#\r\n"
+              "UPDATE OR INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA3) VALUES (98, 'кандидати (еталон)', "
+              "'кандидати') MATCHING (DIC_STAN_ZAPISI_ID)#\r\n");
+        // Older than the database: does not run.
+        write("dic_tip_vidp.sql", "DIC_VERSION = 1#\r\nINSERT INTO DIC_TIP_VIDP (DIC_TIP_VIDP_ID, NAZVA) VALUES (98, 'стара')#\r\n");
+        // Newer but failing in its second statement: nothing of it stays.
+        write("dic_kzot.sql", "DIC_VERSION=4#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (98, 'ст. 36 п. 1')#\r\n"
+                              "INSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
+        // A header in line 3 is no header.
+        write("dic_vidom_rob.sql", "-- reference\r\n\r\nDIC_VERSION = 9#\r\nINSERT INTO DIC_VIDOM_ROB (DIC_VIDOM_ROB_ID, NAZVA) VALUES (98, 'x')#\r\n");
+    }
+
+    void headerLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("version");
+        QTest::newRow("plain") << "DIC_VERSION = 12#" << 12;
+        QTest::newRow("no blanks") << "DIC_VERSION=7#" << 7;
+        QTest::newRow("surrounding blanks") << "  DIC_VERSION = 7#  " << 7;
+        QTest::newRow("blank before #") << "DIC_VERSION = 7 #" << -1;
+        QTest::newRow("lower case") << "dic_version = 7#" << -1;
+        QTest::newRow("cut at 80") << QString(78, ' ') + "DIC_VERSION = 7#" << -1;
+    }
+    void headerLine() {
+        QFETCH(QString, line);
+        QFETCH(int, version);
+        QCOMPARE(TDicVersions::HeaderVersion(line), version);
+    }
+
+    void onlyLineOneIsTheHeader() {
+        QCOMPARE(TDicVersions::ScriptVersion(folder.filePath("dic_stan_zapisi.sql")), 3);
+        QCOMPARE(TDicVersions::ScriptVersion(folder.filePath("dic_vidom_rob.sql")), 0);
+    }
+
+    void newerScriptsRunOlderDoNotFailingOnesAreReported() {
+        Db admin("POWERADMIN");
+        QVERIFY2(IsDictionaryAdministrator(admin.db), "the test connection lacks the administrator role");
+        prepare(admin.db);
+        TDicVersions v(admin.db, folder.path());
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY(v.Find("dic_stan_zapisi")->needUpdate);
+        QVERIFY(v.Find("dic_kzot")->needUpdate);
+        QVERIFY(!v.Find("dic_tip_vidp")->needUpdate);
+        QVERIFY(!v.Find("dic_vidom_rob")->needUpdate);
+        QVERIFY(!v.Execute(false));
+        // The newer script ran and its version is stored.
+        QCOMPARE(scalarOn(admin.db, "select nazva from dic_stan_zapisi where dic_stan_zapisi_id = 98").toString(),
+                 QStringLiteral("кандидати (еталон)"));
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 3);
+        // The older one did not run.
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_tip_vidp where dic_tip_vidp_id = 98").toInt(), 0);
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_TIP_VIDP'").toInt(), 2);
+        // The failing one left nothing and kept its version; it is reported.
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_kzot where dic_kzot_id = 98").toInt(), 0);
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_KZOT'").toInt(), 2);
+        QVERIFY2(v.ErrorList().contains(v.Find("dic_kzot")->description), qPrintable(v.ErrorList()));
+        QCOMPARE(v.ChangedDictionaries(), QStringList{"DIC_STAN_ZAPISI"});
+        // A script marked by hand whose header is not in line 1 runs its header line as SQL and fails.
+        v.Mark({"dic_vidom_rob"});
+        QVERIFY(!v.Execute(false));
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_vidom_rob where dic_vidom_rob_id = 98").toInt(), 0);
+    }
+
+    void theShippedScriptsRunOnAFreshDatabase() {
+        Db admin("POWERADMIN");
+        TDicVersions v(admin.db, QDir(test::sourceDir()).filePath("update"));
+        QVERIFY(!v.Directories().isEmpty());
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY2(v.Execute(false), qPrintable(v.ErrorList()));
+        for (const TDirectoryVersion& d : v.Directories())
+            QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = upper(:n)", {{"n", d.name}}).toInt(), d.versionNew);
+        QCOMPARE(scalarOn(admin.db, "select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5").toString(),
+                 QStringLiteral("тимчасово відсутні без ставки"));
+        // Nothing is newer afterwards.
+        TDicVersions again(admin.db, QDir(test::sourceDir()).filePath("update"));
+        QVERIFY(!again.IsNeedUpdate());
+    }
+
+    void aUserWithoutTheRoleIsRefusedBeforeAnythingRuns() {
+        Db user{QString()};
+        QVERIFY(!IsDictionaryAdministrator(user.db));
+        prepare(user.db);
+        TDicVersions v(user.db, folder.path());
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY(!v.Execute(false));
+        QVERIFY(!v.ErrorList().isEmpty());
+        QCOMPARE(scalarOn(user.db, "select count(*) from dic_stan_zapisi where dic_stan_zapisi_id = 98").toInt(), 0);
+        QCOMPARE(scalarOn(user.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDicVersions)
+#include "tst_dicversions.moc"

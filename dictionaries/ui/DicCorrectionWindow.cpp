@@ -1,0 +1,388 @@
+#include "dictionaries/ui/DicCorrectionWindow.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "dictionaries/AdminRights.h"
+#include "dictionaries/DicVersions.h"
+#include "shell/errors/ExceptionHandler.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc::dictionaries {
+
+std::unique_ptr<db::Database> AttachAsAdministrator(const db::Database& base, const QString& user,
+                                                   const QString& password, QString* error) {
+    auto adminDb = std::make_unique<db::Database>();
+    db::ConnectParams p = base.params();
+    p.user = user;
+    p.password = password;
+    p.role = QStringLiteral("POWERADMIN");
+    adminDb->setParams(p);
+    try {
+        adminDb->attach();
+        if (!IsDictionaryAdministrator(*adminDb)) {
+            if (error)
+                *error = AdministratorRequiredText();
+            return nullptr;
+        }
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.text();
+        return nullptr;
+    }
+    return adminDb;
+}
+
+namespace {
+
+// Asks for an administrator's user name and password.
+bool askCredentials(QWidget* parent, QString* user, QString* password) {
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("TFAdminLogon"));
+    d.setWindowTitle(QCoreApplication::translate("vc::dictionaries", "Вхід адміністратора"));
+    auto* form = new QFormLayout(&d);
+    form->addRow(new QLabel(AdministratorRequiredText()));
+    auto* name = new QLineEdit(&d);
+    name->setObjectName(QStringLiteral("eUser"));
+    auto* pass = new QLineEdit(&d);
+    pass->setObjectName(QStringLiteral("ePassword"));
+    pass->setEchoMode(QLineEdit::Password);
+    form->addRow(QCoreApplication::translate("vc::dictionaries", "Користувач"), name);
+    form->addRow(QCoreApplication::translate("vc::dictionaries", "Пароль"), pass);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    form->addRow(buttons);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    *user = name->text().trimmed();
+    *password = pass->text();
+    return true;
+}
+
+QList<std::pair<QString, QString>> dictionaryList(db::Database& db, const QString& condition) {
+    QList<std::pair<QString, QString>> out;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(QStringLiteral("select trim(t.nazva), case when (t.nazva_rus <> '') then t.nazva_rus || ' (' || trim(t.nazva) || ')' "
+                             "else t.nazva end from dic_tables t where ") +
+              condition + QStringLiteral(" order by t.nazva_rus, t.nazva"));
+    q.execute();
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString()});
+    tr.commit();
+    return out;
+}
+
+} // namespace
+
+TFDicCor_Tuning::TFDicCor_Tuning(QWidget* parent, db::Database* database) : TFParent(parent) {
+    setObjectName(QStringLiteral("TFDicCor_Tuning"));
+    setWindowTitle(tr("Перекодування та корегування довідників"));
+    m_db = database ? database : &requireVellData().pFIBDatabase();
+    m_admin = IsDictionaryAdministrator(*m_db);
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(m_tabs);
+    auto* cor = new QWidget;
+    auto* rec = new QWidget;
+    auto* ver = new QWidget;
+    m_tabs->addTab(cor, tr("Корегування довідників"));
+    m_tabs->addTab(rec, tr("Перекодування довідників"));
+    m_tabs->addTab(ver, tr("Еталонні довідники"));
+    buildCorrectionPage(cor);
+    buildRecodePage(rec);
+    buildVersionPage(ver);
+    fillLists();
+    resize(900, 620);
+}
+
+TFDicCor_Tuning::~TFDicCor_Tuning() {
+    if (m_recoder && m_protocolFile)
+        m_recoder->SaveProtocol(m_protocolFile->text(), m_appendProtocol->isChecked());
+}
+
+void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
+    db::Database& main = requireVellData().pFIBDatabase();
+    if (IsDictionaryAdministrator(main)) {
+        TFDicCor_Tuning w(parent);
+        w.exec();
+        return;
+    }
+    QString user, password;
+    if (!askCredentials(parent, &user, &password))
+        return;
+    QString error;
+    std::unique_ptr<db::Database> adminDb = AttachAsAdministrator(main, user, password, &error);
+    password.fill(QLatin1Char(' '));
+    if (!adminDb) {
+        ShowError(error);
+        return;
+    }
+    TFDicCor_Tuning w(parent, adminDb.get());
+    w.m_adminDb = std::move(adminDb);
+    w.exec();
+}
+
+QCheckBox* TFDicCor_Tuning::Option(const QString& name) const {
+    for (QCheckBox* c : m_options)
+        if (c->objectName() == name)
+            return c;
+    return nullptr;
+}
+
+void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
+    auto* layout = new QHBoxLayout(page);
+    m_corList = new QListWidget(page);
+    m_corList->setObjectName(QStringLiteral("DBGridCorrect"));
+    layout->addWidget(m_corList, 2);
+    auto* box = new QGroupBox(tr(" Настройки "), page);
+    auto* v = new QVBoxLayout(box);
+    const std::tuple<const char*, QString, bool> options[] = {
+        {"CBLRTrim", tr("Видаляти пробіли в кінці та на початку"), true},
+        {"CBDoubleTrim", tr("Заміняти подвійні пробіли"), true},
+        {"CBLDash", tr("Видаляти тире на початку"), false},
+        {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true},
+        {"CBDuplicate", tr("Видаляти подвійні записи"), true},
+        {"CBCase", tr("Замінювати великі літери на маленькі"), false},
+        {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false},
+        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false}};
+    for (const auto& [name, caption, on] : options) {
+        auto* c = new QCheckBox(caption, box);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(on);
+        v->addWidget(c);
+        m_options << c;
+    }
+    auto* start = new QPushButton(tr("Корегувати"), box);
+    start->setObjectName(QStringLiteral("BStart"));
+    connect(start, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            bool any = false;
+            for (int i = 0; i < m_corList->count(); ++i)
+                any = any || m_corList->item(i)->checkState() == Qt::Checked;
+            if (!any) {
+                ShowInfo(tr("Потрібно відмітити хоча б один довідник"));
+                return;
+            }
+            const QList<TCorrectionSheet> sheets = RunCorrection();
+            if (!PrintCorrectionProtocol(sheets))
+                ShowInfo(tr("Не знайдено записiв, що потребують обробки"));
+        });
+    });
+    v->addWidget(start);
+    v->addStretch();
+    layout->addWidget(box, 1);
+}
+
+QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
+    TCorrectionOptions o;
+    o.trim = Option(QStringLiteral("CBLRTrim"))->isChecked();
+    o.doubleBlanks = Option(QStringLiteral("CBDoubleTrim"))->isChecked();
+    o.leadingDash = Option(QStringLiteral("CBLDash"))->isChecked();
+    o.removeUnused = Option(QStringLiteral("CBPrefix"))->isChecked();
+    o.duplicates = Option(QStringLiteral("CBDuplicate"))->isChecked();
+    o.lowerCase = Option(QStringLiteral("CBCase"))->isChecked();
+    o.lowerFirst = Option(QStringLiteral("CBCaseFirst"))->isChecked();
+    o.lowerAbbreviations = Option(QStringLiteral("CBCaseAbbreviation"))->isChecked();
+    TDicCorrector corrector(*m_db, o);
+    QList<TCorrectionSheet> sheets;
+    for (int i = 0; i < m_corList->count(); ++i)
+        if (m_corList->item(i)->checkState() == Qt::Checked)
+            sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+    return sheets;
+}
+
+void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
+    auto* form = new QFormLayout(page);
+    m_recTable = new QComboBox(page);
+    m_recTable->setObjectName(QStringLiteral("DBGridRecode"));
+    form->addRow(tr("Довідник"), m_recTable);
+    for (int side = 0; side < 2; ++side) {
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < 3; ++i) {
+            auto* e = new QLineEdit(page);
+            e->setObjectName(QStringLiteral("EPPK%1_%2Code").arg(i + 1).arg(side == 0 ? QStringLiteral("O") : QStringLiteral("N")));
+            row->addWidget(e);
+            (side == 0 ? m_old : m_new)[i] = e;
+        }
+        form->addRow(side == 0 ? tr("Старий код") : tr("Новий код"), row);
+    }
+    auto* recode = new QPushButton(tr("Перекодувати"), page);
+    recode->setObjectName(QStringLiteral("BPPK1_Recode"));
+    connect(recode, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (RunRecode())
+                ShowInfo(tr("Перекодування завершено"));
+        });
+    });
+    form->addRow(recode);
+    m_recFile = new QLineEdit(page);
+    m_recFile->setObjectName(QStringLiteral("FEPFFFromFile"));
+    auto* fromFile = new QPushButton(tr("Перекодувати"), page);
+    fromFile->setObjectName(QStringLiteral("BPFF_Recode"));
+    connect(fromFile, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (RunRecodeFromFile())
+                ShowInfo(tr("Перекодування завершено"));
+        });
+    });
+    form->addRow(tr("Перекодування з файлу"), m_recFile);
+    form->addRow(fromFile);
+    m_protocolFile = new QLineEdit(QDir(workFolder()).filePath(QStringLiteral("recode.dic")), page);
+    m_protocolFile->setObjectName(QStringLiteral("FESave"));
+    m_appendProtocol = new QCheckBox(tr("Дописувати файл"), page);
+    m_appendProtocol->setChecked(true);
+    form->addRow(tr("Зберігати протокол перекодування в файл"), m_protocolFile);
+    form->addRow(m_appendProtocol);
+}
+
+TDicRecoder& TFDicCor_Tuning::recoder() {
+    if (!m_recoder)
+        m_recoder = std::make_unique<TDicRecoder>(*m_db);
+    m_recoder->SetTable(m_recTable->currentData().toString());
+    return *m_recoder;
+}
+
+bool TFDicCor_Tuning::RunRecode() {
+    TDicRecoder& r = recoder();
+    const int k = r.KeySize();
+    QList<qint64> o, n;
+    for (int i = 0; i < k; ++i) {
+        if (m_old[i]->text().trimmed().isEmpty()) {
+            ShowError(tr("Вкажіть старий код"));
+            return false;
+        }
+        if (m_new[i]->text().trimmed().isEmpty()) {
+            ShowError(tr("Вкажіть новий код"));
+            return false;
+        }
+        o << m_old[i]->text().trimmed().toLongLong();
+        n << m_new[i]->text().trimmed().toLongLong();
+    }
+    if (!r.MayRecode(o)) {
+        QStringList codes;
+        for (qint64 v : o)
+            codes << QString::number(v);
+        ShowError(tr("Ви не маєте прав на заміну запису з кодом ") + codes.join(QLatin1Char(' ')));
+        return false;
+    }
+    if (!r.Recode(o, n)) {
+        ShowError(tr("Під час перекодування виникла помилка") + QStringLiteral("\n") + r.LastError());
+        return false;
+    }
+    return true;
+}
+
+bool TFDicCor_Tuning::RunRecodeFromFile() {
+    const QString file = m_recFile->text().trimmed();
+    if (file.isEmpty()) {
+        ShowError(tr("Файл не вказаний"));
+        return false;
+    }
+    if (!QFileInfo::exists(file)) {
+        ShowError(tr("Файл не існує"));
+        return false;
+    }
+    if (QFileInfo(file) == QFileInfo(m_protocolFile->text().trimmed())) {
+        ShowError(tr("Файл для зберігання протоколу повинен відрізнятися від того, з якого відбувається перекодування"));
+        return false;
+    }
+    if (!recoder().RecodeFromFile(file)) {
+        ShowError(tr("Під час перекодування виникли помилки"));
+        return false;
+    }
+    return true;
+}
+
+void TFDicCor_Tuning::buildVersionPage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    m_versions = new QTableWidget(0, 4, page);
+    m_versions->setObjectName(QStringLiteral("DBGridVersions"));
+    m_versions->setHorizontalHeaderLabels({tr("Довідник"), tr("Назва"), tr("Версія в базі"), tr("Еталонна версія")});
+    m_versions->horizontalHeader()->setStretchLastSection(true);
+    m_versions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(m_versions);
+    auto* row = new QHBoxLayout;
+    auto* newer = new QPushButton(tr("Оновити застарілі"), page);
+    newer->setObjectName(QStringLiteral("BUpdateNewer"));
+    auto* all = new QPushButton(tr("Оновити всі"), page);
+    all->setObjectName(QStringLiteral("BUpdateAll"));
+    row->addWidget(newer);
+    row->addWidget(all);
+    row->addStretch();
+    v->addLayout(row);
+    connect(newer, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(false); }); });
+    connect(all, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(true); }); });
+}
+
+bool TFDicCor_Tuning::RunVersions(bool all) {
+    TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
+    if (all) {
+        QStringList names;
+        for (const TDirectoryVersion& d : versions.Directories())
+            names << d.name;
+        versions.Mark(names);
+    } else {
+        versions.IsNeedUpdate();
+    }
+    const bool ok = versions.Execute(false);
+    fillVersions();
+    if (ok)
+        ShowInfo(tr("Приведення довідників до еталонного вигляду виконано успішно!"));
+    else
+        ShowError(versions.ErrorList());
+    return ok;
+}
+
+void TFDicCor_Tuning::fillVersions() {
+    TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
+    versions.ReadDescription();
+    m_versions->setRowCount(0);
+    for (const TDirectoryVersion& d : versions.Directories()) {
+        const int r = m_versions->rowCount();
+        m_versions->insertRow(r);
+        m_versions->setItem(r, 0, new QTableWidgetItem(d.name));
+        m_versions->setItem(r, 1, new QTableWidgetItem(d.description));
+        m_versions->setItem(r, 2, new QTableWidgetItem(QString::number(d.versionCur)));
+        m_versions->setItem(r, 3, new QTableWidgetItem(QString::number(d.versionNew)));
+    }
+}
+
+void TFDicCor_Tuning::fillLists() {
+    for (const auto& [table, title] :
+         dictionaryList(*m_db, QStringLiteral("(t.iscorrect = 1) and (not t.nazva like 'DIC_UNIVERS%')"))) {
+        auto* item = new QListWidgetItem(title, m_corList);
+        item->setData(Qt::UserRole, table);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    for (const auto& [table, title] :
+         dictionaryList(*m_db, QStringLiteral("t.isrecode = 1 and t.nazva <> 'DIC_UNIVERS' and t.nazva <> 'DIC_OBLAST'")))
+        m_recTable->addItem(title, table);
+    fillVersions();
+}
+
+} // namespace vc::dictionaries

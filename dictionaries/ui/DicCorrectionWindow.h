@@ -1,0 +1,84 @@
+#pragma once
+// "Перекодування та корегування довідників": the correction of dictionaries, their recoding and
+// the reference versions, on three pages. The services change the dictionaries of every user,
+// so they run only with the administrator role, checked on the server; a user without it is
+// asked for an administrator's credentials, which live only inside the second connection made
+// with them (never in program-wide strings), and the connection is closed with the window.
+#include "dictionaries/Correction.h"
+#include "dictionaries/Recoding.h"
+#include "shell/forms/FormBases.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::dictionaries {
+
+class TFDicCor_Tuning : public TFParent {
+    Q_OBJECT
+public:
+    // `db`: the connection to work on (the main one when null).
+    explicit TFDicCor_Tuning(QWidget* parent = nullptr, db::Database* db = nullptr);
+    ~TFDicCor_Tuning() override;
+
+    // Opens the window from the menu: an administrator works at once; anyone else is asked for
+    // an administrator's credentials first (refused or cancelled: the window does not open).
+    static void ShowWindow(QWidget* parent);
+    // The connection the services use (the user's, or the administrator's one).
+    db::Database& Connection() const { return *m_db; }
+    bool IsAdministrator() const { return m_admin; }
+
+    // The pages' commands (the buttons call them; the tests drive them).
+    QListWidget* CorrectionList() const { return m_corList; }
+    QCheckBox* Option(const QString& name) const;
+    QList<TCorrectionSheet> RunCorrection();
+    QComboBox* RecodeTable() const { return m_recTable; }
+    QLineEdit* OldCode(int i) const { return m_old[i]; }
+    QLineEdit* NewCode(int i) const { return m_new[i]; }
+    QLineEdit* RecodeFile() const { return m_recFile; }
+    QLineEdit* ProtocolFile() const { return m_protocolFile; }
+    bool RunRecode();
+    bool RunRecodeFromFile();
+    QTableWidget* VersionGrid() const { return m_versions; }
+    bool RunVersions(bool all);
+
+private:
+    void buildCorrectionPage(QWidget* page);
+    void buildRecodePage(QWidget* page);
+    void buildVersionPage(QWidget* page);
+    void fillLists();
+    void fillVersions();
+    TDicRecoder& recoder();
+
+    db::Database* m_db;
+    std::unique_ptr<db::Database> m_adminDb; // made with an administrator's credentials
+    bool m_admin = false;
+    QTabWidget* m_tabs;
+    QListWidget* m_corList = nullptr;
+    QList<QCheckBox*> m_options;
+    QComboBox* m_recTable = nullptr;
+    QLineEdit* m_old[3] = {};
+    QLineEdit* m_new[3] = {};
+    QLineEdit* m_recFile = nullptr;
+    QLineEdit* m_protocolFile = nullptr;
+    QCheckBox* m_appendProtocol = nullptr;
+    QTableWidget* m_versions = nullptr;
+    std::unique_ptr<TDicRecoder> m_recoder;
+};
+
+// Attaches to the database of `base` with the given credentials and the role POWERADMIN; the
+// attachment, or null (with the reason) when it fails or the server does not grant the role.
+std::unique_ptr<db::Database> AttachAsAdministrator(const db::Database& base, const QString& user,
+                                                   const QString& password, QString* error);
+
+} // namespace vc::dictionaries

@@ -1,0 +1,509 @@
+#include "dictionaries/ui/DictionaryWindows.h"
+
+#include "core/db/DataSet.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/StaffTypeRules.h"
+#include "core/state/RegisterState.h"
+#include "core/settings/Settings.h"
+#include "core/ui/ControlRoutines.h"
+#include "core/ui/SystemDialogs.h"
+#include "dictionaries/AdminRights.h"
+#include "dictionaries/DictionaryDefs.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/framework/PlainDictionaries.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vc::dictionaries {
+
+namespace {
+
+const QString kOtherMedType = QStringLiteral("6");
+
+QAction* addDependentTablesAction(TTableListForm* list, const std::function<void()>& run) {
+    auto* a = new QAction(QCoreApplication::translate("vc::dictionaries", "Залежні таблиці"), list);
+    a->setObjectName(QStringLiteral("ZalTables"));
+    a->setToolTip(QCoreApplication::translate("vc::dictionaries", "Показати залежні таблиці"));
+    QObject::connect(a, &QAction::triggered, list, [list, run] { RunGuarded(list, run); });
+    list->addAction(a);
+    if (auto* bar = list->findChild<QToolBar*>())
+        bar->addAction(a);
+    return a;
+}
+
+QComboBox* comboOf(const char* name) {
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setMinimumWidth(110);
+    return c;
+}
+
+QLabel* labelOf(const QString& text) { return new QLabel(text); }
+
+void showDependentTables(TTableListForm& list, const QString& table, const QString& codeField) {
+    if (!list.d_s().isOpen() || list.d_s().isEmpty())
+        return;
+    TFZalTables viewer(DependentTableTitles(table, list.d_s().asInt(codeField)), &list);
+    viewer.exec();
+}
+
+// An editor that may change only posts or specialities of the medical staff type "інші" unless
+// system codes may be edited; the type of a new local record stays "інші".
+class TOtherTypeEditor : public TTableEditForm {
+public:
+    TOtherTypeEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent,
+                     bool checkInternship)
+        : TTableEditForm(def, ds, context, parent), m_checkInternship(checkInternship) {}
+
+protected:
+    void PrepareEditor() override {
+        const qint64 code = DataSet().value(Def().codeField).toLongLong();
+        if (code > 100000 && LastAddAllowed && !AllowSystemCodes)
+            if (QWidget* w = Editor(QStringLiteral("DIC_MED_PRAC_ID")))
+                w->setEnabled(false);
+    }
+    bool CheckRecord() override {
+        if (!AllowSystemCodes && DataSet().value(QStringLiteral("DIC_MED_PRAC_ID")).toString() != kOtherMedType) {
+            ShowError(tr("Ви можете редагувати та додавати лише записи з типом медичного персоналу \"інші\""));
+            return false;
+        }
+        if (m_checkInternship && !DataSet().isNull(QStringLiteral("DIC_SPEC_ID")) &&
+            IsInternshipSpeciality(DataSet().asInt(QStringLiteral("DIC_SPEC_ID")), true)) {
+            if (QWidget* w = Editor(QStringLiteral("DIC_SPEC_ID")))
+                w->setFocus();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool m_checkInternship;
+};
+
+} // namespace
+
+// --- posts classifier
+
+TFormDic_Dolgnost::TFormDic_Dolgnost(QWidget* parent) : TTableListForm(FormDic_Dolgnost(), parent) {
+    CodeFromEdit()->setObjectName(QStringLiteral("RxSpinEdit7"));
+    CodeToEdit()->setObjectName(QStringLiteral("RxSpinEdit8"));
+    m_spec = new QLineEdit;
+    m_spec->setObjectName(QStringLiteral("Edit2"));
+    m_spec->installEventFilter(this);
+    m_specButton = new QToolButton;
+    m_specButton->setObjectName(QStringLiteral("SpeedButton10"));
+    m_specButton->setText(QStringLiteral("..."));
+    m_specButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_staffType = comboOf("ComboBox3");
+    m_medType = comboOf("ComboBox4");
+    m_tariffFrom = new QSpinBox;
+    m_tariffFrom->setObjectName(QStringLiteral("RxSpinEdit1"));
+    m_tariffTo = new QSpinBox;
+    m_tariffTo->setObjectName(QStringLiteral("RxSpinEdit2"));
+    for (QSpinBox* s : {m_tariffFrom, m_tariffTo})
+        s->setRange(1, 25);
+    m_tariffTo->setValue(25);
+    AddFilterControl(labelOf(tr("Спеціальність")), m_spec);
+    AddFilterControl(nullptr, m_specButton);
+    AddFilterControl(labelOf(tr("Тип персонала")), m_staffType);
+    AddFilterControl(labelOf(tr("Тип мед. персоналу")), m_medType);
+    AddFilterControl(labelOf(tr("Тарифн. розряд")), m_tariffFrom);
+    AddFilterControl(nullptr, m_tariffTo);
+    connect(m_spec, &QLineEdit::textChanged, this, [this] { FilterControlChanged(); });
+    connect(m_staffType, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+    connect(m_medType, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+    connect(m_tariffFrom, &QSpinBox::valueChanged, this, [this] { FilterControlChanged(); });
+    connect(m_tariffTo, &QSpinBox::valueChanged, this, [this] { FilterControlChanged(); });
+    connect(m_specButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSpecialityFilter(); }); });
+    addDependentTablesAction(this, [this] { ShowDependentTables(); });
+}
+
+void TFormDic_Dolgnost::ClearFilterControls() {
+    const QSignalBlocker b1(m_spec), b2(m_staffType), b3(m_medType), b4(m_tariffFrom), b5(m_tariffTo);
+    m_spec->clear();
+    FillComboBox(m_staffType, QStringLiteral("select * from dic_tip_prac order by nazva"), QStringLiteral("nazva"), true);
+    FillComboBox(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"),
+                 QStringLiteral("nazva"), true);
+    m_staffType->setCurrentIndex(0);
+    m_staffType->setEditText(QString());
+    m_medType->setCurrentIndex(0);
+    m_medType->setEditText(QString());
+    m_tariffFrom->setValue(1);
+    m_tariffTo->setValue(m_tariffTo->maximum());
+}
+
+void TFormDic_Dolgnost::AddFilterConditions(TFilterStatement& st) const {
+    TPostFilter f;
+    f.specialityName = m_spec->text();
+    f.staffTypeName = m_staffType->currentText();
+    f.medStaffTypeName = m_medType->currentText();
+    f.tariffFrom = m_tariffFrom->value();
+    f.tariffTo = m_tariffTo->value();
+    AddPostFilterConditions(st, f);
+}
+
+void TFormDic_Dolgnost::LocateStartRecord() {
+    if (m_startCode != -1) {
+        d_s().locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{m_startCode});
+        m_startCode = -1; // the next showing starts by name again
+        return;
+    }
+    TTableListForm::LocateStartRecord();
+}
+
+bool TFormDic_Dolgnost::SelectRecord() {
+    if (IsMultiSelect())
+        return TTableListForm::SelectRecord();
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !SelectDictionaryRecord(ds, QStringLiteral("K4_PROF")))
+        return false;
+    auto orMissing = [&ds](const char* field) {
+        return ds.isNull(QString::fromLatin1(field)) ? -11 : ds.asInt(QString::fromLatin1(field));
+    };
+    m_choice = {};
+    m_choice.chosen = true;
+    m_choice.postCode = ds.asInt(QStringLiteral("K4_PROF"));
+    m_choice.postName = ds.value(QStringLiteral("NAZVA")).toString();
+    m_choice.specialityId = ds.isNull(QStringLiteral("DIC_SPEC_ID")) ? 0 : ds.asInt(QStringLiteral("DIC_SPEC_ID"));
+    m_choice.specialityName = ds.value(QStringLiteral("NAZVA1")).toString();
+    m_choice.staffTypeId = orMissing("DIC_TIP_PRAC_ID");
+    m_choice.medStaffTypeId = orMissing("DIC_MED_PRAC_ID");
+    m_choice.tariffGrade = orMissing("DIC_TARIF_ID");
+    m_choice.baseLevel = ds.isNull(QStringLiteral("RIVEN_BASE")) ? QStringLiteral("-11") : ds.value(QStringLiteral("RIVEN_BASE")).toString();
+    m_choice.headStaff = ds.value(QStringLiteral("K_SKLAD")).toString();
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRecordId = m_choice.specialityId;
+    s.SelectedRecordName = m_choice.specialityName;
+    accept();
+    return true;
+}
+
+bool TFormDic_Dolgnost::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !NewRecordWithRights(ds, Def().codeField, Def().table, Def().keyColumns(), {}, 1, true))
+        return false;
+    const bool local = ds.value(Def().codeField).toLongLong() > 100000 && LastAddAllowed;
+    ds.setValue(QStringLiteral("DIC_SPEC_ID"), 0);
+    ds.setValue(QStringLiteral("DIC_TIP_PRAC_ID"), local ? 0 : 2);
+    ds.setValue(QStringLiteral("DIC_MED_PRAC_ID"), local ? 6 : 1);
+    return ShowEditor();
+}
+
+TTableEditForm* TFormDic_Dolgnost::CreateEditor() { return new TOtherTypeEditor(Def(), d_s(), Context(), this, true); }
+
+void TFormDic_Dolgnost::ShowDependentTables() { showDependentTables(*this, QStringLiteral("DIC_DOLGNOST"), QStringLiteral("K4_PROF")); }
+
+void TFormDic_Dolgnost::PickSpecialityFilter() {
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    s.SelectedRecordName = m_spec->text();
+    {
+        TFormDic_Spec list(this);
+        list.SetPickerMode(true);
+        list.exec();
+    }
+    if (s.SelectedRecordId != picker::NothingChosen)
+        m_spec->setText(s.SelectedRecordName);
+}
+
+bool TFormDic_Dolgnost::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_spec && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::ControlModifier) {
+            RunGuarded(this, [this] { PickSpecialityFilter(); });
+            return true;
+        }
+    }
+    return TTableListForm::eventFilter(watched, e);
+}
+
+// --- specialities
+
+TFormDic_Spec::TFormDic_Spec(QWidget* parent) : TTableListForm(FormDic_Spec(), parent) {
+    m_medType = comboOf("ComboBox1");
+    AddFilterControl(labelOf(tr("Тип мед.персоналу")), m_medType);
+    connect(m_medType, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+    addDependentTablesAction(this, [this] { ShowDependentTables(); });
+}
+
+void TFormDic_Spec::ClearFilterControls() {
+    const QSignalBlocker b(m_medType);
+    FillComboBox(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"),
+                 QStringLiteral("nazva"), true);
+    m_medType->setCurrentIndex(0);
+    m_medType->setEditText(QString());
+    if (!m_medNameFilter.isEmpty()) {
+        const int i = m_medType->findText(m_medNameFilter);
+        if (i >= 0)
+            m_medType->setCurrentIndex(i);
+    }
+}
+
+void TFormDic_Spec::AddFilterConditions(TFilterStatement& st) const { AddSpecialityFilterConditions(st, m_medType->currentText()); }
+
+void TFormDic_Spec::LocateStartRecord() {
+    if (m_startId != -1) {
+        d_s().locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{m_startId});
+        m_startId = -1;
+        return;
+    }
+    TTableListForm::LocateStartRecord();
+}
+
+TTableEditForm* TFormDic_Spec::CreateEditor() { return new TOtherTypeEditor(Def(), d_s(), Context(), this, false); }
+
+void TFormDic_Spec::ShowDependentTables() { showDependentTables(*this, QStringLiteral("DIC_SPEC"), QStringLiteral("DIC_SPEC_ID")); }
+
+// --- categories
+
+TFormDic_Kateg::TFormDic_Kateg(const QStringList& medTypeIds, bool forStaffPost, QWidget* parent)
+    : TFormDic_Kateg(std::make_unique<TTableDef>(KategDef(medTypeIds, forStaffPost)), parent) {}
+
+TFormDic_Kateg::TFormDic_Kateg(std::unique_ptr<TTableDef> def, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+
+TFormDic_Kateg::~TFormDic_Kateg() = default;
+
+// --- marital status
+
+namespace {
+class TRodStanEditor : public TTableEditForm {
+public:
+    TRodStanEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent, const QString& sex)
+        : TTableEditForm(def, ds, context, parent) {
+        if (sex.isEmpty())
+            return;
+        // Only the card's sex is offered.
+        if (auto* box = qobject_cast<QComboBox*>(Editor(QStringLiteral("SEX")))) {
+            const QSignalBlocker b(box);
+            box->clear();
+            box->addItem(sex, sex);
+        }
+    }
+};
+} // namespace
+
+TFormDic_Rod_Stan::TFormDic_Rod_Stan(const QString& sex, QWidget* parent)
+    : TTableListForm(FormDic_Rod_Stan(), parent), m_sex(sex.trimmed()) {}
+
+void TFormDic_Rod_Stan::AddFilterConditions(TFilterStatement& st) const { AddSexFilterCondition(st, m_sex); }
+
+bool TFormDic_Rod_Stan::NewRecord() {
+    if (!AllowSystemCodes && !AllowPrefixedCodes) {
+        ShowError(tr("Відсутні права на додавання записів"));
+        return false;
+    }
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !NewRecordWithRights(ds, Def().codeField, Def().table, Def().keyColumns(), {}, 1, false))
+        return false;
+    ds.setValue(QStringLiteral("SEX"), m_sex.isEmpty() ? QStringLiteral("чоловіча") : m_sex);
+    return ShowEditor();
+}
+
+TTableEditForm* TFormDic_Rod_Stan::CreateEditor() { return new TRodStanEditor(Def(), d_s(), Context(), this, m_sex); }
+
+// --- military registration offices
+
+TFormDic_Viyskomat::TFormDic_Viyskomat(QWidget* parent) : TTableListForm(FormDic_Viyskomat(), parent) {}
+
+QVariantList TFormDic_Viyskomat::ParentKeyValues() const { return {RegisterState::instance().SelectedRegionId}; }
+
+void TFormDic_Viyskomat::AddFilterConditions(TFilterStatement& st) const {
+    const int region = RegisterState::instance().SelectedRegionId;
+    if (region == picker::NoRestriction)
+        return;
+    st.sql += QStringLiteral("  and dic_oblast_id = :REGION ");
+    st.params.insert(QStringLiteral("REGION"), region);
+}
+
+bool TFormDic_Viyskomat::ShowEditor() {
+    db::DataSet& ds = d_s();
+    const int region = RegisterState::instance().SelectedRegionId;
+    if (ds.state() == db::DataSetState::Insert && ds.isNull(QStringLiteral("DIC_OBLAST_ID")) && region != picker::NoRestriction)
+        ds.setValue(QStringLiteral("DIC_OBLAST_ID"), region);
+    return TTableListForm::ShowEditor();
+}
+
+// --- reports
+
+TFormDic_Zvit_N::TFormDic_Zvit_N(QWidget* parent) : TTableListForm(FormDic_Zvit_N(), parent) {}
+
+bool TFormDic_Zvit_N::SelectRecord() {
+    if (!TTableListForm::SelectRecord())
+        return false;
+    RegisterState::instance().CurrentReportId = RegisterState::instance().SelectedRecordId;
+    return true;
+}
+
+TFormDic_Zvit::TFormDic_Zvit(QWidget* parent)
+    : TFormDic_Zvit(std::make_unique<TTableDef>(ZvitDef(RegisterState::instance().CurrentReportId)), parent) {}
+
+TFormDic_Zvit::TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+
+TFormDic_Zvit::~TFormDic_Zvit() = default;
+
+QVariantList TFormDic_Zvit::ParentKeyValues() const { return {RegisterState::instance().CurrentReportId}; }
+
+void TFormDic_Zvit::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    applyRights();
+}
+
+void TFormDic_Zvit::applyRights() {
+    db::Database* database = Context().database;
+    try {
+        m_admin = IsDictionaryAdministrator(database ? *database : d_s().database());
+    } catch (...) {
+        m_admin = false;
+    }
+    for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            a->setEnabled(m_admin && !IsPickerMode());
+}
+
+bool TFormDic_Zvit::NewRecord() {
+    if (!m_admin) {
+        ShowError(AdministratorRequiredText());
+        return false;
+    }
+    return TTableListForm::NewRecord();
+}
+
+bool TFormDic_Zvit::CopyRecord() {
+    if (!m_admin) {
+        ShowError(AdministratorRequiredText());
+        return false;
+    }
+    return TTableListForm::CopyRecord();
+}
+
+bool TFormDic_Zvit::EditRecord() {
+    if (!m_admin) {
+        ShowError(AdministratorRequiredText());
+        return false;
+    }
+    return TTableListForm::EditRecord();
+}
+
+// --- legal base
+
+QString CheckLawDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    if (date > QDate(3029, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо велика дата");
+    if (date < QDate(1900, 1, 1))
+        return QCoreApplication::translate("vc::dictionaries", "Недопустимо мала дата");
+    return {};
+}
+
+namespace {
+class TZakonEditor : public TTableEditForm {
+public:
+    TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
+        : TTableEditForm(def, ds, context, parent) {
+        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
+        if (!file || !file->parentWidget() || !file->parentWidget()->layout())
+            return;
+        auto* button = new QToolButton(file->parentWidget());
+        button->setObjectName(QStringLiteral("SpeedButtonFile"));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        if (auto* grid = qobject_cast<QGridLayout*>(file->parentWidget()->layout())) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(file), &row, &col, &rs, &cs);
+            grid->addWidget(button, row, col + cs);
+        }
+        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+    }
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        const QString error = CheckLawDate(DataSet().value(QStringLiteral("ZAKON_DATE")).toDate());
+        if (!error.isEmpty()) {
+            if (QWidget* w = Editor(QStringLiteral("ZAKON_DATE")))
+                w->setFocus();
+            ShowError(error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void chooseFile() {
+        QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isDocPath);
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        const QString current = DataSet().value(QStringLiteral("FILE_NAZVA")).toString();
+        const QString chosen = QFileDialog::getOpenFileName(this, tr("Назва файла"), current.isEmpty() ? folder : current);
+        if (chosen.isEmpty())
+            return;
+        if (DataSet().state() == db::DataSetState::Browse)
+            DataSet().edit();
+        DataSet().setValue(QStringLiteral("FILE_NAZVA"), QDir::toNativeSeparators(chosen));
+        Binding().load();
+    }
+};
+} // namespace
+
+TFormDic_Zakon::TFormDic_Zakon(QWidget* parent) : TTableListForm(FormDic_Zakon(), parent) {
+    auto* a = new QAction(tr("Відкрити файл"), this);
+    a->setObjectName(QStringLiteral("OpenFileZ"));
+    connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenAttachedFile(); }); });
+    addAction(a);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(a);
+}
+
+bool TFormDic_Zakon::OpenAttachedFile() {
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    const QString file = d_s().value(QStringLiteral("FILE_NAZVA")).toString().trimmed();
+    if (file.isEmpty())
+        return false;
+    return OpenDocument(file);
+}
+
+TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
+
+// --- dependent tables
+
+TFZalTables::TFZalTables(const QStringList& titles, QWidget* parent) : TFParent(parent) {
+    setObjectName(QStringLiteral("TFZalTables"));
+    setWindowTitle(tr("Залежні таблиці"));
+    auto* layout = new QVBoxLayout(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    auto* model = new QStandardItemModel(0, 1, m_grid);
+    model->setHorizontalHeaderLabels({tr("Назва таблиці")});
+    for (const QString& t : titles)
+        model->appendRow(new QStandardItem(t));
+    for (int r = 0; r < model->rowCount(); ++r)
+        model->item(r)->setEditable(false);
+    m_grid->setModel(model);
+    m_grid->setSortingEnabled(true);
+    m_grid->sortByColumn(0, Qt::AscendingOrder);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_grid);
+    resize(500, 400);
+}
+
+} // namespace vc::dictionaries

@@ -1,0 +1,189 @@
+#pragma once
+// The dictionary list windows with rules of their own, on the generic list window.
+#include "dictionaries/DictionaryFilters.h"
+#include "shell/framework/TableEditForm.h"
+#include "shell/framework/TableListForm.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+
+namespace vc::dictionaries {
+
+// What a post choice gives (the shared post values of the posts classifier).
+struct TPostChoice {
+    bool chosen = false;
+    int postCode = -1;       // K4_PROF
+    QString postName;        // NAZVA
+    int specialityId = 0;    // DIC_SPEC_ID
+    QString specialityName;  // the speciality's name
+    int staffTypeId = -11;   // DIC_TIP_PRAC_ID, -11 when empty
+    int medStaffTypeId = -11; // DIC_MED_PRAC_ID, -11 when empty
+    int tariffGrade = -11;   // DIC_TARIF_ID, -11 when empty
+    QString baseLevel;       // RIVEN_BASE, "-11" when empty
+    QString headStaff;       // K_SKLAD
+};
+
+// "Посади": the posts classifier with its filter by speciality, staff type, medical staff type
+// and tariff grade, the choice that fills the post values, and "Залежні таблиці".
+class TFormDic_Dolgnost : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Dolgnost(QWidget* parent = nullptr);
+    // A picker starts on this post (when not -1) instead of the one named SelectedRecordName.
+    void SetStartPostCode(int code) { m_startCode = code; }
+    const TPostChoice& Choice() const { return m_choice; }
+    bool SelectRecord() override;
+    bool NewRecord() override;
+    void ShowDependentTables();
+
+    QLineEdit* SpecialityEdit() const { return m_spec; }
+    QComboBox* StaffTypeBox() const { return m_staffType; }
+    QComboBox* MedStaffTypeBox() const { return m_medType; }
+    QSpinBox* TariffFromEdit() const { return m_tariffFrom; }
+    QSpinBox* TariffToEdit() const { return m_tariffTo; }
+    void PickSpecialityFilter();
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+    void LocateStartRecord() override;
+    TTableEditForm* CreateEditor() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QLineEdit* m_spec;
+    QToolButton* m_specButton;
+    QComboBox* m_staffType;
+    QComboBox* m_medType;
+    QSpinBox* m_tariffFrom;
+    QSpinBox* m_tariffTo;
+    int m_startCode = -1;
+    TPostChoice m_choice;
+};
+
+// "Спеціальність": the filter by medical staff type (a caller may preset it) and the start on a
+// speciality by code.
+class TFormDic_Spec : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Spec(QWidget* parent = nullptr);
+    void SetMedNameFilter(const QString& name) { m_medNameFilter = name; }
+    void SetStartSpecialityId(int id) { m_startId = id; }
+    QComboBox* MedStaffTypeBox() const { return m_medType; }
+    void ShowDependentTables();
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+    void LocateStartRecord() override;
+    TTableEditForm* CreateEditor() override;
+
+private:
+    QComboBox* m_medType;
+    QString m_medNameFilter;
+    int m_startId = -1;
+};
+
+// "Категорія" for the medical staff types of the caller.
+class TFormDic_Kateg : public TTableListForm {
+    Q_OBJECT
+public:
+    TFormDic_Kateg(const QStringList& medTypeIds, bool forStaffPost, QWidget* parent = nullptr);
+    ~TFormDic_Kateg() override;
+
+private:
+    TFormDic_Kateg(std::unique_ptr<TTableDef> def, QWidget* parent);
+    std::unique_ptr<TTableDef> m_ownDef;
+};
+
+// "Родинний стан" narrowed to the statuses of a sex (the open card's) and those for both.
+class TFormDic_Rod_Stan : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Rod_Stan(const QString& sex = {}, QWidget* parent = nullptr);
+    QString Sex() const { return m_sex; }
+    bool NewRecord() override;
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    TTableEditForm* CreateEditor() override;
+
+private:
+    QString m_sex;
+};
+
+// The military registration offices of the region SelectedRegionId.
+class TFormDic_Viyskomat : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Viyskomat(QWidget* parent = nullptr);
+
+protected:
+    QVariantList ParentKeyValues() const override;
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    bool ShowEditor() override;
+};
+
+// "Назва звіту": a choice becomes CurrentReportId (the report-row list then shows its rows).
+class TFormDic_Zvit_N : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Zvit_N(QWidget* parent = nullptr);
+    bool SelectRecord() override;
+};
+
+// "Звіти": the row definitions of CurrentReportId. Their own base SELECT (PRIM) runs in every
+// user's statutory reports, so only administrators (the server's role) may change the rows.
+class TFormDic_Zvit : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Zvit(QWidget* parent = nullptr);
+    ~TFormDic_Zvit() override;
+    bool IsEditingAllowed() const { return m_admin; }
+    bool NewRecord() override;
+    bool CopyRecord() override;
+    bool EditRecord() override;
+
+protected:
+    QVariantList ParentKeyValues() const override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent);
+    void applyRights();
+    std::unique_ptr<TTableDef> m_ownDef;
+    bool m_admin = false;
+};
+
+// "Правова база": documents with their issuer; the editor chooses the attached file by path and
+// checks the issue date; "Відкрити файл" opens the attached file in the desktop's program.
+class TFormDic_Zakon : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Zakon(QWidget* parent = nullptr);
+    // Hands the current document's file to the desktop; false when it has none.
+    bool OpenAttachedFile();
+
+protected:
+    TTableEditForm* CreateEditor() override;
+};
+
+// The issue date of a legal document: empty text when acceptable, else the message.
+QString CheckLawDate(const QDate& date);
+
+// The viewer of the dependent tables ("Назва таблиці").
+class TFZalTables : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFZalTables(const QStringList& titles, QWidget* parent = nullptr);
+    class QTableView* Grid() const { return m_grid; }
+
+private:
+    class QTableView* m_grid;
+};
+
+} // namespace vc::dictionaries

@@ -1,0 +1,155 @@
+#include "dictionaries/ui/MinSalaryWindow.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Decimal.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "dictionaries/SalaryGrades.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace vc::dictionaries {
+
+namespace {
+QString u(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+const TTableDef& FormDic_MinSalary() {
+    static const TTableDef def = [] {
+        TTableDef d;
+        d.name = QStringLiteral("TFormDic_MinSalary");
+        d.editorName = QStringLiteral("TFormDic_MinSalaryEd");
+        d.caption = u(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна плата. Тарифний список"));
+        d.table = QStringLiteral("DIC_MINIMAL_SALARY");
+        d.codeField = QStringLiteral("DIC_MINIMAL_SALARY_ID");
+        d.nameField.clear();
+        d.addRight = TAddRight::Always;
+        d.baseSql = QStringLiteral("select * from DIC_MINIMAL_SALARY ");
+        d.rangeFormat = QStringLiteral("where (dic_minimal_salary_id>=%D and dic_minimal_salary_id<=%D) ");
+        d.orderBy = QStringLiteral("BEGINDATE");
+        const char* const from = QT_TRANSLATE_NOOP("TableDef", "Початок дії");
+        const char* const minimal = QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна плата");
+        const char* const calc = QT_TRANSLATE_NOOP("TableDef", "Значення для розрахунку");
+        d.columns = {{d.codeField, u(QT_TRANSLATE_NOOP("TableDef", "Код")), 60},
+                     {QStringLiteral("BEGINDATE"), u(from), 100, QStringLiteral("dd.MM.yyyy")},
+                     {QStringLiteral("MINIMAL_SALARY"), u(minimal), 170, QStringLiteral("2")},
+                     {QStringLiteral("MINIMAL_SALARY_CALC"), u(calc), 170, QStringLiteral("2")}};
+        TFieldDef code = TFieldDef::code(d.codeField, u(QT_TRANSLATE_NOOP("TableDef", "Код")), 9);
+        code.readOnly = true;
+        d.fields = {code, TFieldDef::of(TFieldKind::Date, QStringLiteral("BEGINDATE"), u(from), true),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MINIMAL_SALARY"),
+                                  u(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна пл."))),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MINIMAL_SALARY_CALC"), u(calc))};
+        for (int i = 1; i <= 14; ++i)
+            d.fields.append(TFieldDef::of(TFieldKind::Number, QStringLiteral("SALARY%1").arg(i), QString::number(i)));
+        return d;
+    }();
+    return def;
+}
+
+namespace {
+// A number of the editor: Decimal from the database, text or a number from the field.
+double amountOf(const QVariant& v, bool* ok) {
+    *ok = true;
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toString().trimmed().toDouble(ok);
+}
+} // namespace
+
+QString CheckMinimalSalaryAmounts(const QVariant& minimal, QVariant& calc, bool* calcField) {
+    *calcField = false;
+    bool ok = true;
+    const double m = minimal.isValid() ? amountOf(minimal, &ok) : 0;
+    if (minimal.isValid() && !ok)
+        return QCoreApplication::translate("vc::dictionaries", "Необхідно внести коректне значення мінімальної заробітної плати.");
+    if (m == 0)
+        return QCoreApplication::translate("vc::dictionaries", "Необхідно внести значення мінімальної заробітної плати.");
+    if (m < 0)
+        return QCoreApplication::translate("vc::dictionaries", "Значення мінімальної заробітної плати повинно бути більше за нуль.");
+    const double c = calc.isValid() ? amountOf(calc, &ok) : 0;
+    if (calc.isValid() && !ok) {
+        *calcField = true;
+        return QCoreApplication::translate("vc::dictionaries", "Необхідно внести коректне значення для розрахунку заробітної плати.");
+    }
+    if (c < 0) {
+        *calcField = true;
+        return QCoreApplication::translate("vc::dictionaries", "Значення для розрахунку заробітної плати повинно бути більше за нуль.");
+    }
+    if (c == 0)
+        calc = minimal;
+    return {};
+}
+
+namespace {
+class TMinSalaryEditor : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    void PrepareEditor() override {
+        if (DataSet().isNull(QStringLiteral("BEGINDATE")) && DataSet().state() != db::DataSetState::Browse)
+            DataSet().setValue(QStringLiteral("BEGINDATE"), QDate::currentDate());
+    }
+    bool CheckRecord() override {
+        PostEditors();
+        QVariant calc = DataSet().value(QStringLiteral("MINIMAL_SALARY_CALC"));
+        bool calcField = false;
+        const QString error = CheckMinimalSalaryAmounts(DataSet().value(QStringLiteral("MINIMAL_SALARY")), calc, &calcField);
+        if (!error.isEmpty()) {
+            if (QWidget* w = Editor(calcField ? QStringLiteral("MINIMAL_SALARY_CALC") : QStringLiteral("MINIMAL_SALARY")))
+                w->setFocus();
+            ShowError(error);
+            return false;
+        }
+        DataSet().setValue(QStringLiteral("MINIMAL_SALARY_CALC"), calc);
+        Binding().load();
+        return true;
+    }
+};
+} // namespace
+
+TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic_MinSalary(), parent) {
+    auto* a = new QAction(tr("Розрахунок окладів"), this);
+    a->setObjectName(QStringLiteral("CalcSalaryAction"));
+    connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { RecalculateSalaries(); }); });
+    addAction(a);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(a);
+}
+
+TTableEditForm* TFormDic_MinSalary::CreateEditor() { return new TMinSalaryEditor(Def(), d_s(), Context(), this); }
+
+bool TFormDic_MinSalary::RecalculateSalaries() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    bool ok = false;
+    const QString minimal = QString::number(amountOf(ds.value(QStringLiteral("MINIMAL_SALARY")), &ok), 'f', 2);
+    const QString calc = QString::number(amountOf(ds.value(QStringLiteral("MINIMAL_SALARY_CALC")), &ok), 'f', 2);
+    if (!AskYesNo(tr("Перерахувати посадові оклади в тарифній сітці?\r\nМінімальна заробітна плата: ") + minimal +
+                  tr(" грн.\r\n") + tr("Значення для розрахунку: ") + calc + tr(" грн.\r\n")))
+        return false;
+    if (ds.isNull(QStringLiteral("MINIMAL_SALARY"))) {
+        ShowError(tr("Заповніть мінімальну заробітну плату."));
+        return false;
+    }
+    if (ds.isNull(QStringLiteral("MINIMAL_SALARY_CALC"))) {
+        ShowError(tr("Заповніть значення для розрахунку."));
+        return false;
+    }
+    RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
+                          TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod));
+    ShowInfo(tr("Перерахунок виконано успішно."));
+    return true;
+}
+
+void TFormDic_MinSalary::ShowDictionary() {
+    TFormDic_MinSalary list(TCommandDispatcher::instance().OwnerWindow());
+    list.exec();
+}
+
+} // namespace vc::dictionaries

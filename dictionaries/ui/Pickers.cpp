@@ -1,0 +1,135 @@
+#include "dictionaries/ui/Pickers.h"
+
+#include "core/db/DataSet.h"
+#include "core/state/RegisterState.h"
+#include "dictionaries/DictionaryDefs.h"
+
+namespace vc::dictionaries {
+
+namespace {
+
+QString& lastKzotText() {
+    static QString text;
+    return text;
+}
+
+int& vacationDays() {
+    static int days = 0;
+    return days;
+}
+
+// Shows a list as a picker and reads the shared values.
+TPickResult pickWith(TTableListForm& list, const QString& name) {
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    s.SelectedRecordName = name;
+    list.SetPickerMode(true);
+    list.exec();
+    TPickResult r;
+    if (s.SelectedRecordId != picker::NothingChosen) {
+        r.chosen = true;
+        r.id = s.SelectedRecordId;
+        r.name = s.SelectedRecordName;
+    }
+    return r;
+}
+
+} // namespace
+
+TPostChoice PickPost(QWidget* parent, int startCode, const QString& name) {
+    TFormDic_Dolgnost list(parent);
+    list.SetStartPostCode(startCode);
+    pickWith(list, name);
+    return list.Choice();
+}
+
+std::optional<QStringList> PickPosts(const QStringList& current, QWidget* parent) {
+    return TTableListForm::PickMany(FormDic_Dolgnost(), current, parent);
+}
+
+TPickResult PickSpeciality(QWidget* parent, const QString& name, int startId, const QString& medStaffTypeName) {
+    TFormDic_Spec list(parent);
+    list.SetStartSpecialityId(startId);
+    list.SetMedNameFilter(medStaffTypeName);
+    return pickWith(list, name);
+}
+
+std::optional<QStringList> PickSpecialities(const QStringList& current, QWidget* parent) {
+    return TTableListForm::PickMany(FormDic_Spec(), current, parent);
+}
+
+TPickResult PickCategory(const QStringList& medTypeIds, bool forStaffPost, QWidget* parent, const QString& name) {
+    TFormDic_Kateg list(medTypeIds, forStaffPost, parent);
+    return pickWith(list, name);
+}
+
+TPickResult PickMaritalStatus(const QString& sex, QWidget* parent, const QString& name) {
+    TFormDic_Rod_Stan list(sex, parent);
+    return pickWith(list, name);
+}
+
+TPickResult PickStaffType(QWidget* parent, const QString& name) {
+    return TTableListForm::Pick(FormDic_Tip_Prac(), name, parent);
+}
+
+std::optional<QStringList> PickStaffTypes(const QStringList& current, QWidget* parent) {
+    return TTableListForm::PickMany(FormDic_Tip_Prac(), current, parent);
+}
+
+TPickResult PickMedStaffType(QWidget* parent, const QString& name) {
+    return TTableListForm::Pick(FormDic_Med_Prac(), name, parent);
+}
+
+TPickResult PickMilitaryOffice(int region, QWidget* parent, const QString& name) {
+    RegisterState& s = RegisterState::instance();
+    const int before = s.SelectedRegionId;
+    s.SelectedRegionId = region;
+    TPickResult r;
+    try {
+        TFormDic_Viyskomat list(parent);
+        r = pickWith(list, name);
+    } catch (...) {
+        s.SelectedRegionId = before;
+        throw;
+    }
+    s.SelectedRegionId = before;
+    return r;
+}
+
+QString SelectKzotText(QWidget* parent) {
+    TTableListForm list(FormDic_Kzot(), parent);
+    QString text;
+    lastKzotText().clear();
+    QObject::connect(&list, &QDialog::accepted, &list, [&list, &text] {
+        if (list.d_s().isOpen() && !list.d_s().isEmpty()) {
+            text = list.d_s().value(QStringLiteral("NAZVA")).toString();
+            lastKzotText() = list.d_s().value(QStringLiteral("VIDOM_ROB")).toString();
+        }
+    });
+    pickWith(list, QString());
+    return text;
+}
+
+TPickResult PickWorkBookText(QWidget* parent, const QString& name) {
+    return TTableListForm::Pick(FormDic_Vidom_Rob(), name, parent);
+}
+
+TPickResult PickPaymentKind(QWidget* parent, const QString& name) {
+    return TTableListForm::Pick(FormDic_Opl(), name, parent);
+}
+
+TPickResult PickVacationKind(QWidget* parent, const QString& name) {
+    TTableListForm list(FormDic_Vidpustka_Vid(), parent);
+    vacationDays() = 0;
+    QObject::connect(&list, &QDialog::accepted, &list, [&list] {
+        if (list.d_s().isOpen() && !list.d_s().isEmpty())
+            vacationDays() = list.d_s().value(QStringLiteral("DNI")).toInt();
+    });
+    return pickWith(list, name);
+}
+
+int LastVacationDays() { return vacationDays(); }
+
+QString LastKzotWorkBookText() { return lastKzotText(); }
+
+} // namespace vc::dictionaries

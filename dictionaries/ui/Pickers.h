@@ -1,0 +1,51 @@
+#pragma once
+// The pickers of the dictionaries, for the registers that pick from them (staff schedule,
+// personnel card, orders, reports). Each shows the dictionary's list window modally in picker
+// mode; a result says whether a record was chosen. The shared values SelectedRecordId and
+// SelectedRecordName carry the same as the dictionary protocol says.
+#include "dictionaries/ui/DictionaryWindows.h"
+
+#include <optional>
+
+namespace vc::dictionaries {
+
+// A post of the classifier, starting on `startCode` (-1: on the post whose name begins with
+// `name`).
+TPostChoice PickPost(QWidget* parent = nullptr, int startCode = -1, const QString& name = {});
+// Several posts (their names); nullopt when the list was closed without "Вибрати".
+std::optional<QStringList> PickPosts(const QStringList& current, QWidget* parent = nullptr);
+
+// A speciality: starting on `startId` (-1: by name), filtered to the medical staff type named
+// `medStaffTypeName` when it is not empty.
+TPickResult PickSpeciality(QWidget* parent = nullptr, const QString& name = {}, int startId = -1,
+                           const QString& medStaffTypeName = {});
+std::optional<QStringList> PickSpecialities(const QStringList& current, QWidget* parent = nullptr);
+
+// A qualification category for the medical staff types of the caller (the first decides the
+// names of category 1); forStaffPost for a staff-schedule row.
+TPickResult PickCategory(const QStringList& medTypeIds, bool forStaffPost, QWidget* parent = nullptr,
+                         const QString& name = {});
+// A marital status of the worker's sex ("чоловіча"/"жіноча"; empty: every status).
+TPickResult PickMaritalStatus(const QString& sex, QWidget* parent = nullptr, const QString& name = {});
+
+TPickResult PickStaffType(QWidget* parent = nullptr, const QString& name = {});
+std::optional<QStringList> PickStaffTypes(const QStringList& current, QWidget* parent = nullptr);
+TPickResult PickMedStaffType(QWidget* parent = nullptr, const QString& name = {});
+
+// A military registration office of `region`: its code within the region.
+TPickResult PickMilitaryOffice(int region, QWidget* parent = nullptr, const QString& name = {});
+
+// The article of the labour code chosen (its NAZVA), empty when none; LastKzotWorkBookText()
+// then gives its work-book entry text.
+QString SelectKzotText(QWidget* parent = nullptr);
+QString LastKzotWorkBookText();
+// A work-book entry text.
+TPickResult PickWorkBookText(QWidget* parent = nullptr, const QString& name = {});
+
+// Payment kinds and vacation kinds.
+TPickResult PickPaymentKind(QWidget* parent = nullptr, const QString& name = {});
+TPickResult PickVacationKind(QWidget* parent = nullptr, const QString& name = {});
+// The kind's usual number of days (DNI) of the last PickVacationKind; 0 when none.
+int LastVacationDays();
+
+} // namespace vc::dictionaries

@@ -1,0 +1,201 @@
+#include "personnel/cardtabs/CardDictionaries.h"
+
+#include <QtGlobal>
+
+namespace vc::cardtabs {
+
+namespace {
+
+const char* const kCode = QT_TRANSLATE_NOOP("TableDef", "Код");
+const char* const kName = QT_TRANSLATE_NOOP("TableDef", "Назва");
+
+// A dictionary of codes and names: the table dic_<word>, its code column dic_<word>_id.
+TTableDef coded(const char* word, const char* caption, TAddRight right, const QString& select = QString()) {
+    TTableDef d;
+    const QString w = QString::fromLatin1(word);
+    const QString table = QStringLiteral("dic_") + w.toLower();
+    d.name = QStringLiteral("TFormDic_") + w;
+    d.editorName = d.name + QStringLiteral("Ed");
+    d.caption = QString::fromUtf8(caption);
+    d.menuCommand = d.caption;
+    d.table = table.toUpper();
+    d.codeField = d.table + QStringLiteral("_ID");
+    d.baseSql = select.isEmpty() ? QStringLiteral("select * from ") + table + QLatin1Char(' ') : select;
+    d.rangeFormat = QStringLiteral("where (") + table + QStringLiteral("_id>=%D and ") + table + QStringLiteral("_id<=%D) ");
+    d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+    d.addRight = right;
+    const QString code = QString::fromUtf8(kCode);
+    const QString name = QString::fromUtf8(kName);
+    d.columns = {{d.codeField, code, 70}, {QStringLiteral("NAZVA"), name, 400}};
+    d.fields = {TFieldDef::code(d.codeField, code, 9), TFieldDef::text(QStringLiteral("NAZVA"), name, 1000, true)};
+    return d;
+}
+
+TFieldDef listField(const char* field, const char* label, QStringList items, QStringList values = {}) {
+    TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), QString::fromUtf8(label));
+    f.items = std::move(items);
+    f.values = std::move(values);
+    return f;
+}
+
+} // namespace
+
+const TTableDef& FormDic_Mova() {
+    static const TTableDef d = coded("Mova", QT_TRANSLATE_NOOP("TableDef", "Мова"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Chlen_Rod() {
+    static const TTableDef d = coded("Chlen_Rod", QT_TRANSLATE_NOOP("TableDef", "Члени родини"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Diplom() {
+    static const TTableDef d = coded("Diplom", QT_TRANSLATE_NOOP("TableDef", "Вид документу про освіту"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Riven_Osvit() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
+        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"));
+        TColumnDef base(QStringLiteral("RIVEN_BASE"), label, 140);
+        base.texts = {{QStringLiteral("1"), QStringLiteral("вища")},
+                      {QStringLiteral("2"), QStringLiteral("середня спеціальна")},
+                      {QStringLiteral("3"), QStringLiteral("-")}};
+        r.columns.append(base);
+        r.orderBy = QStringLiteral("riven_base, dic_riven_osvit_id");
+        r.fields.append(listField("RIVEN_BASE", QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"),
+                                  {QStringLiteral("вища"), QStringLiteral("середня спеціальна"), QStringLiteral("-")},
+                                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        return r;
+    }();
+    return d;
+}
+const TTableDef& FormDic_Spec_Dipl() {
+    static const TTableDef d = coded("Spec_Dipl", QT_TRANSLATE_NOOP("TableDef", "Спеціальність по диплому"), TAddRight::Always);
+    return d;
+}
+const TTableDef& FormDic_Kval_Dipl() {
+    static const TTableDef d = coded("Kval_Dipl", QT_TRANSLATE_NOOP("TableDef", "Кваліфікація по диплому"), TAddRight::Always);
+    return d;
+}
+const TTableDef& FormDic_Prohodg() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Prohodg", QT_TRANSLATE_NOOP("TableDef", "Місце підвищення кваліфікації"), TAddRight::Always);
+        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Реєстраційний номер"));
+        r.columns.append(TColumnDef(QStringLiteral("CODE"), label, 120));
+        r.fields.append(TFieldDef::text(QStringLiteral("CODE"), label, 4));
+        return r;
+    }();
+    return d;
+}
+const TTableDef& FormDic_Vid_Pidg() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Vid_Pidg", QT_TRANSLATE_NOOP("TableDef", "Вид підготовки"), TAddRight::Always,
+                            QStringLiteral("select 0 as isselect, v.*, m.nazva as nazva_obr from dic_vid_pidg v "
+                                           "left join dic_med_prac m on m.dic_med_prac_id = v.dic_med_prac_id "));
+        r.rangeFormat = QStringLiteral("where (v.dic_vid_pidg_id>=%D and v.dic_vid_pidg_id<=%D) ");
+        r.nameFormat = QStringLiteral("  and (upper(v.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+        r.orderBy = QStringLiteral("v.dic_vid_pidg_id");
+        r.multiSelect = true;
+        const QString level = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Рівень підготовки"));
+        const QString staff = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Тип мед. персоналу"));
+        r.columns.append(TColumnDef(QStringLiteral("BAZOVA"), level, 120));
+        r.columns.append(TColumnDef(QStringLiteral("NAZVA_OBR"), staff, 160));
+        r.fields.append(listField("BAZOVA", QT_TRANSLATE_NOOP("TableDef", "Рівень підготовки"),
+                                  {QStringLiteral("базовий"), QStringLiteral("удосконалення")}));
+        r.fields.append(TFieldDef::of(TFieldKind::Integer, QStringLiteral("DIC_MED_PRAC_ID"), staff));
+        r.duplicateNameColumns = QStringLiteral("DIC_MED_PRAC_ID");
+        return r;
+    }();
+    return d;
+}
+const TTableDef& FormDic_A_Organ() {
+    static const TTableDef d = coded("A_Organ", QT_TRANSLATE_NOOP("TableDef", "Атестація. Орган"), TAddRight::Always);
+    return d;
+}
+const TTableDef& FormDic_Vidsutnist() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Vidsutnist", QT_TRANSLATE_NOOP("TableDef", "Причина відсутності працівника"),
+                            TAddRight::Extendable, QStringLiteral("select 0 as isselect, dic_vidsutnist.* from dic_vidsutnist "));
+        r.multiSelect = true;
+        return r;
+    }();
+    return d;
+}
+const TTableDef& FormDic_L_Organ() {
+    static const TTableDef d = coded("L_Organ", QT_TRANSLATE_NOOP("TableDef", "Ліцензія. Орган"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Pridatnist() {
+    static const TTableDef d = coded("Pridatnist", QT_TRANSLATE_NOOP("TableDef", "Придатність"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Gr_Oblik() {
+    static const TTableDef d = coded("Gr_Oblik", QT_TRANSLATE_NOOP("TableDef", "Група обліку"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Rid_Viysk() {
+    static const TTableDef d = coded("Rid_Viysk", QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Viysk_Zvan() {
+    static const TTableDef d = coded("Viysk_Zvan", QT_TRANSLATE_NOOP("TableDef", "Військове звання"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Rozdil_Punkt() {
+    static const TTableDef d = coded("Rozdil_Punkt", QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Poch_Zvan() {
+    static const TTableDef d = coded("Poch_Zvan", QT_TRANSLATE_NOOP("TableDef", "Почесне звання, нагороди"), TAddRight::Extendable);
+    return d;
+}
+const TTableDef& FormDic_Vchen_Stup() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General);
+        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Тип"));
+        r.columns.append(TColumnDef(QStringLiteral("TIP_VCHEN"), label, 200));
+        r.fields.append(listField("TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"),
+                                  {QStringLiteral("науковий ступінь"), QStringLiteral("вчене звання"),
+                                   QStringLiteral("звання в наукових організаціях")}));
+        return r;
+    }();
+    return d;
+}
+const TTableDef& FormDic_Vid_Nauk() {
+    static const TTableDef d = coded("Vid_Nauk", QT_TRANSLATE_NOOP("TableDef", "Види наук"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Vibir_Organ() {
+    static const TTableDef d = coded("Vibir_Organ", QT_TRANSLATE_NOOP("TableDef", "Вибірний орган"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Vibir_Posada() {
+    static const TTableDef d = coded("Vibir_Posada", QT_TRANSLATE_NOOP("TableDef", "Вибірна посада"), TAddRight::General);
+    return d;
+}
+const TTableDef& FormDic_Invalidnist() {
+    static const TTableDef d = [] {
+        TTableDef r = coded("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable);
+        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Пенсія"));
+        r.columns.append(TColumnDef(QStringLiteral("PENSIYA"), label, 80));
+        r.fields.append(listField("PENSIYA", QT_TRANSLATE_NOOP("TableDef", "Пенсія"), {QStringLiteral("так"), QStringLiteral("ні")}));
+        return r;
+    }();
+    return d;
+}
+
+QList<const TTableDef*> CardDictionaries() {
+    return {&FormDic_Chlen_Rod(),  &FormDic_Invalidnist(), &FormDic_Riven_Osvit(),  &FormDic_Diplom(),
+            &FormDic_Spec_Dipl(),  &FormDic_Kval_Dipl(),   &FormDic_Vchen_Stup(),   &FormDic_Vid_Nauk(),
+            &FormDic_Mova(),       &FormDic_Prohodg(),     &FormDic_Vid_Pidg(),     &FormDic_A_Organ(),
+            &FormDic_Vibir_Organ(), &FormDic_Vibir_Posada(), &FormDic_Poch_Zvan(),  &FormDic_Gr_Oblik(),
+            &FormDic_Rid_Viysk(),  &FormDic_Viysk_Zvan(),  &FormDic_Pridatnist(),   &FormDic_Rozdil_Punkt(),
+            &FormDic_Vidsutnist(), &FormDic_L_Organ()};
+}
+
+void RegisterCardDictionaries() {
+    for (const TTableDef* d : CardDictionaries())
+        RegisterTableDef(d);
+}
+
+} // namespace vc::cardtabs
