@@ -158,6 +158,7 @@ const TTableDef& FormDic_Viyskomat() {
                                  TAddRight::Extendable);
         d.menuCommand.clear(); // the main menu opens it after a region (the drill-down of the menu)
         d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("DIC_VIYSKOMAT_ID")};
+        d.multiSelect = true; // the check column shows only in multi-select mode
         std::swap(d.fields[0], d.fields[1]);
         return d;
     }();

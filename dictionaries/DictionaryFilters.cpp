@@ -4,6 +4,9 @@
 #include "core/metadata/SysTable.h"
 #include "core/rules/Lookups.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 namespace vc::dictionaries {
 
 namespace {
@@ -52,6 +55,31 @@ void AddSexFilterCondition(TFilterStatement& st, const QString& sex) {
         return;
     st.sql += QStringLiteral(" and (sex = cast(:SEX as varchar(10) character set WIN1251) or sex = '-') ");
     st.params.insert(QStringLiteral("SEX"), sex.trimmed());
+}
+
+bool IsCalculationListValid(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(((\d+%{0,1})|(\d+\s*-\s*\d+))(\s*,\s*))*((\d+%{0,1})|(\d+\s*-\s*\d+))$)"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+QString CheckPaymentKind(const QVariant& type, const QVariant& column, const QString& necessary,
+                         const QString& calculation, bool columnMatchesType, QString* field) {
+    auto tr_ = [](const char* t) { return QCoreApplication::translate("vc::dictionaries", t); };
+    const bool hasColumn = column.isValid() && !column.isNull() && column.toInt() != 0;
+    if (type.isValid() && !type.isNull() && column.isValid() && !column.isNull() && !columnMatchesType) {
+        *field = QStringLiteral("DIC_VID_OPL_ID");
+        return tr_("Графа тарифікаційного списку не відповідає \r\nтипу оплати праці!");
+    }
+    if (necessary == QStringLiteral("так") && !hasColumn) {
+        *field = QStringLiteral("DIC_VID_OPL_ID");
+        return tr_("Для обов'язкового виду праці \r\nграфа тарифікаційного списку має бути заповнена!");
+    }
+    if (!IsCalculationListValid(calculation)) {
+        *field = QStringLiteral("CALCULATION_METHOD");
+        return tr_("Невірний формат для поля \"Ознака розрахунку\"");
+    }
+    return {};
 }
 
 QStringList DependentTableTitles(const QString& table, int code) {

@@ -28,6 +28,15 @@ void AddSpecialityFilterConditions(TFilterStatement& statement, const QString& m
 // The marital statuses of a sex and those for both ("-"); an empty sex adds nothing.
 void AddSexFilterCondition(TFilterStatement& statement, const QString& sex);
 
+// A payment kind's calculation list ("Ознака розрахунку"): codes, codes with "%" and ranges
+// "a-b", separated by commas.
+bool IsCalculationListValid(const QString& text);
+// The checks of a payment kind before saving: empty text when it may be saved, else the message
+// (and in `field` the column to focus). `columnMatchesType` says whether the tariff-list column
+// belongs to the payment type (asked only when both are set).
+QString CheckPaymentKind(const QVariant& type, const QVariant& column, const QString& necessary,
+                         const QString& calculation, bool columnMatchesType, QString* field);
+
 // The titles (DIC_TABLES.NAZVA_RUS, else the name) of the tables that hold the record `code` of
 // `table` through a foreign key, sorted; for the posts classifier also the vacation records.
 QStringList DependentTableTitles(const QString& table, int code);

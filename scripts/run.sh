@@ -21,4 +21,4 @@ if [ ! -e "$home/VELLUMCARE.GDB" ]; then
   fi
   VC_ADMIN_PASSWORD="$VC_ADMIN_PASSWORD" "$build/scripts/vc-makedb" --demo "$home/VELLUMCARE.GDB"
 fi
-exec "$build/shell/vellumcare" "$@"
+exec "$build/app/vellumcare" "$@"

@@ -2,6 +2,7 @@
 // Staff-schedule helpers: row classes, the check of a row's stored salaries against the tariff
 // grid, and the repair of the grade ranges of other-staff rows.
 
+#include "core/db/Decimal.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -26,5 +27,31 @@ bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transa
 // range grade .. grade + 2 (rows whose salary is a percentage and doctor-like posts excepted).
 // Runs in the caller's transaction; the number of rows changed.
 int UpdateStaffTariff(const TInstitutionKey& institution, db::Transaction& tr);
+
+} // namespace vc::staff
+
+namespace vc::staff {
+
+// How the posts on a staff row use its rates: occupied (state 1, rate × occupancy coefficient),
+// of which combined jobs, temporarily free (held by absent workers less what substitutes took),
+// physical persons and permanent persons. Only posts of the row's own institution count;
+// dismissed posts never.
+struct TStaffRates {
+    db::Decimal Occupied{0, 2};
+    db::Decimal Combined{0, 2};
+    db::Decimal TemporarilyFree{0, 2};
+    int Persons = 0;
+    int PermanentPersons = 0;
+    db::Decimal Rates{0, 2}; // STAVKA of the row
+};
+TStaffRates CountStaffRates(const TStaffKey& staff, db::Transaction& tr);
+// The posts take no more rates than the row has (occupied + temporarily free ≤ STAVKA).
+bool ValidRates(const TStaffKey& staff, db::Transaction* tr = nullptr);
+// Stores the counts in the row (STAVKA_ZAN, STAVKA_SVOB = STAVKA − occupied, STAVKA_ZAN_SUM,
+// STAVKA_ZAN_DEK, STAVKA_FIZ, STAVKA_FIZ_20) in the caller's transaction, not committed.
+void RecountStaffRates(const TStaffKey& staff, db::Transaction& tr);
+// The same as one action of its own: a transaction of its own, committed; false (rolled back)
+// on an error. Nothing else pending anywhere is committed with it.
+bool Conversion(const TStaffKey& staff);
 
 } // namespace vc::staff

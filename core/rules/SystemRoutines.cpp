@@ -140,6 +140,8 @@ bool IsCtrlDown() {
 
 void SetSpreadsheetAvailableQuery(std::function<bool()> query) { g_spreadsheetAvailable = std::move(query); }
 
+bool HasSpreadsheetAvailableQuery() { return bool(g_spreadsheetAvailable); }
+
 bool IsExcelInstalled() { return g_spreadsheetAvailable && g_spreadsheetAvailable(); }
 
 } // namespace vc

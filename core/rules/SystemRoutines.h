@@ -33,6 +33,8 @@ bool IsCtrlDown();
 // Whether a spreadsheet program can take exports. The office layer registers its probe;
 // unregistered: none.
 void SetSpreadsheetAvailableQuery(std::function<bool()> query);
+// A probe is registered (the office layer registers one at start-up).
+bool HasSpreadsheetAvailableQuery();
 bool IsExcelInstalled();
 
 } // namespace vc

@@ -10,11 +10,15 @@
 #include "dictionaries/DictionaryFilters.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/MinSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTimer>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -193,6 +197,33 @@ private slots:
         RegisterState::instance().SelectedRegionId = picker::NoRestriction;
     }
 
+    void officesCollectedRegionByRegion() {
+        TSelectedViyskomatList offices;
+        offices.Add(TViyskomatKey{5, 2});
+        // Closed at once with "Вибрати": the ticks stay as they were.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TFormDic_Viyskomat*>(w); list && list->isVisible()) {
+                    QCOMPARE(list->MultiSelectList(), QStringList{"Барський ТЦК"});
+                    list->SetMultiSelectList({"Вінницький ТЦК", "Барський ТЦК"});
+                    list->Action("SelectZ")->trigger();
+                }
+        });
+        QVERIFY(SelectMilitaryOffices(5, offices));
+        QCOMPARE(offices.Count(), 2);
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TFormDic_Viyskomat*>(w); list && list->isVisible()) {
+                    list->SetMultiSelectList({"Кам'янець-Подільський ТЦК"});
+                    list->reject(); // Esc: not chosen, the tick stays
+                }
+        });
+        QVERIFY(!SelectMilitaryOffices(7, offices));
+        QCOMPARE(offices.Count(), 3);
+        QVERIFY(offices.Exists(TViyskomatKey{7, 1}));
+        QCOMPARE(RegisterState::instance().SelectedRegionId, picker::NoRestriction);
+    }
+
     void categoriesOfTheCallersTypes_data() {
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<QString>("category1");
@@ -285,6 +316,98 @@ private slots:
         QVERIFY(!CheckLawDate(QDate(3030, 5, 12)).isEmpty());
         QVERIFY(!CheckLawDate(QDate(1899, 12, 31)).isEmpty());
         QVERIFY(CheckLawDate(QDate(2024, 1, 15)).isEmpty());
+    }
+
+    void minimumWageListStartsAtTheRowInForce_data() {
+        QTest::addColumn<QDate>("latest");
+        QTest::addColumn<QDate>("from");
+        QTest::newRow("row of the working year") << QDate(2024, 1, 1) << QDate(2024, 1, 1);
+        QTest::newRow("row of an earlier year") << QDate(2023, 12, 1) << QDate(2023, 12, 1);
+    }
+    void minimumWageListStartsAtTheRowInForce() {
+        QFETCH(QDate, latest);
+        QFETCH(QDate, from);
+        f.exec("delete from dic_minimal_salary");
+        f.exec("update prg_tuning set syst_date = '2024-03-15'");
+        f.exec("insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, minimal_salary_calc) "
+               "values (1, '2023-01-01', 6700, 6700)");
+        f.exec("insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, minimal_salary_calc) "
+               "values (2, :d, 7100, 7100)", {{"d", latest}});
+        f.exec("insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, minimal_salary_calc) "
+               "values (3, '2024-12-01', 8000, 8000)");
+        TFormDic_MinSalary list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.RowInForce(), latest);
+        QCOMPARE(list.DateFrom()->date(), from);
+        QCOMPARE(list.d_s().value("BEGINDATE").toDate(), latest);
+        QCOMPARE(list.d_s().recordCount(), 2); // the rows from the start date on
+        // A date filter with both ends: bound dates, no locale text.
+        list.DateTo()->setDate(QDate(2024, 6, 30));
+        list.ApplyFilter();
+        QCOMPARE(list.d_s().recordCount(), 1);
+    }
+
+    void minimumWageEditorChecks_data() {
+        QTest::addColumn<QVariant>("minimal");
+        QTest::addColumn<QVariant>("calc");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QVariant>("storedCalc");
+        QTest::newRow("calc empty takes the wage") << QVariant("1450") << QVariant() << true << QVariant("1450");
+        QTest::newRow("wage 0") << QVariant("0") << QVariant() << false << QVariant();
+        QTest::newRow("wage not a number") << QVariant("14x") << QVariant() << false << QVariant();
+        QTest::newRow("calc below zero") << QVariant("1450") << QVariant("-1") << false << QVariant("-1");
+        QTest::newRow("both given") << QVariant("1450") << QVariant("1335") << true << QVariant("1335");
+    }
+    void minimumWageEditorChecks() {
+        QFETCH(QVariant, minimal);
+        QFETCH(QVariant, calc);
+        QFETCH(bool, accepted);
+        QFETCH(QVariant, storedCalc);
+        bool calcField = false;
+        QVariant c = calc;
+        QCOMPARE(CheckMinimalSalaryAmounts(minimal, c, &calcField).isEmpty(), accepted);
+        if (accepted)
+            QCOMPARE(c.toString(), storedCalc.toString());
+    }
+
+    void calculationList_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("codes, range, percent") << "1,3-5,12%" << true;
+        QTest::newRow("blanks around the comma") << "1 , 2" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("ends in a comma") << "1,2," << false;
+        QTest::newRow("range without its end") << "3-" << false;
+        QTest::newRow("a letter") << "1a" << false;
+        QTest::newRow("two percent signs") << "12%%" << false;
+    }
+    void calculationList() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(IsCalculationListValid(text), valid);
+    }
+
+    void paymentKindChecks() {
+        QString field;
+        QVERIFY(!CheckPaymentKind(1, 5, "ні", "1", false, &field).isEmpty());
+        QCOMPARE(field, QStringLiteral("DIC_VID_OPL_ID"));
+        QVERIFY(!CheckPaymentKind(1, 0, "так", "1", true, &field).isEmpty());
+        QVERIFY(CheckPaymentKind(1, 0, "ні", "1", true, &field).isEmpty());
+        QVERIFY(!CheckPaymentKind(1, 5, "так", "1,", true, &field).isEmpty());
+        QCOMPARE(field, QStringLiteral("CALCULATION_METHOD"));
+    }
+
+    void medicalStaffTypesEditableOnlyWithSystemCodes() {
+        for (bool allowed : {false, true}) {
+            AllowSystemCodes = allowed;
+            TSystemCodeDictionary list(FormDic_Med_Prac());
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(list.Action("EditZ")->isEnabled(), allowed);
+            QCOMPARE(list.Action("DeleteZ")->isEnabled(), allowed);
+        }
+        AllowSystemCodes = false;
     }
 
     void everyDescriptionOpens() {

@@ -1,6 +1,8 @@
 #include "dictionaries/ui/DictionaryWindows.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
@@ -482,6 +484,72 @@ bool TFormDic_Zakon::OpenAttachedFile() {
 }
 
 TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
+
+// --- payment kinds
+
+namespace {
+class TOplEditor : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        db::DataSet& ds = DataSet();
+        const QVariant type = ds.value(QStringLiteral("DIC_TIP_OPL_ID"));
+        const QVariant column = ds.value(QStringLiteral("DIC_VID_OPL_ID"));
+        bool matches = true;
+        if (type.isValid() && column.isValid()) {
+            db::Transaction tr(ds.database(), db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(ds.database(), tr);
+            q.prepare(QStringLiteral("select dic_vid_opl_id from dic_vid_opl where dic_vid_opl_id = :c and dic_tip_opl_id = :t"));
+            q.setParam(QStringLiteral("c"), column);
+            q.setParam(QStringLiteral("t"), type);
+            q.execute();
+            matches = q.next();
+            tr.commit();
+        }
+        QString field;
+        const QString error = CheckPaymentKind(type, column, ds.value(QStringLiteral("NECESSARY_OPL")).toString(),
+                                               ds.value(QStringLiteral("CALCULATION_METHOD")).toString(), matches, &field);
+        if (error.isEmpty())
+            return true;
+        if (QWidget* w = Editor(field))
+            w->setFocus();
+        ShowError(error);
+        return false;
+    }
+};
+} // namespace
+
+TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), parent) {}
+
+TTableEditForm* TFormDic_Opl::CreateEditor() { return new TOplEditor(Def(), d_s(), Context(), this); }
+
+// --- vacation kinds
+
+TFormDic_Vidpustka_Vid::TFormDic_Vidpustka_Vid(QWidget* parent) : TTableListForm(FormDic_Vidpustka_Vid(), parent) {}
+
+bool TFormDic_Vidpustka_Vid::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !NewRecordWithRights(ds, Def().codeField, Def().table, Def().keyColumns(), {}, 1, false))
+        return false;
+    ds.setValue(QStringLiteral("PERIOD_1"), QStringLiteral("+"));
+    ds.setValue(QStringLiteral("PERIOD_2"), QStringLiteral("+"));
+    return ShowEditor();
+}
+
+// --- dictionaries of system codes
+
+TSystemCodeDictionary::TSystemCodeDictionary(const TTableDef& def, QWidget* parent) : TTableListForm(def, parent) {}
+
+void TSystemCodeDictionary::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            a->setEnabled(AllowSystemCodes);
+}
 
 // --- dependent tables
 

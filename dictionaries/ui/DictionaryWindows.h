@@ -175,6 +175,36 @@ protected:
 // The issue date of a legal document: empty text when acceptable, else the message.
 QString CheckLawDate(const QDate& date);
 
+// "Вид оплати праці": its editor checks the column against the type, a compulsory kind's column
+// and the calculation list.
+class TFormDic_Opl : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Opl(QWidget* parent = nullptr);
+
+protected:
+    TTableEditForm* CreateEditor() override;
+};
+
+// "Вид відпустки": a new kind starts with "+" in both period columns.
+class TFormDic_Vidpustka_Vid : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Vidpustka_Vid(QWidget* parent = nullptr);
+    bool NewRecord() override;
+};
+
+// A dictionary whose records may be changed only while system codes may be edited ("Тип мед.
+// персоналу", "Статус працівника"): the editing actions follow that switch.
+class TSystemCodeDictionary : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TSystemCodeDictionary(const TTableDef& def, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
 // The viewer of the dependent tables ("Назва таблиці").
 class TFZalTables : public TFParent {
     Q_OBJECT

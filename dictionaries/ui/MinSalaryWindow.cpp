@@ -3,12 +3,17 @@
 #include "core/db/DataSet.h"
 #include "core/db/Decimal.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
 #include "dictionaries/SalaryGrades.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QLabel>
 #include <QToolBar>
 
 namespace vc::dictionaries {
@@ -112,13 +117,73 @@ protected:
 };
 } // namespace
 
+namespace {
+const QDate kNoDate(1900, 1, 1);
+
+QDateEdit* dateFilter(const char* name) {
+    auto* e = new QDateEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setMinimumDate(kNoDate);
+    e->setSpecialValueText(QStringLiteral(" "));
+    e->setDate(kNoDate);
+    e->setCalendarPopup(true);
+    return e;
+}
+} // namespace
+
 TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic_MinSalary(), parent) {
+    m_from = dateFilter("DateEdit1");
+    m_to = dateFilter("DateEdit2");
+    AddFilterControl(new QLabel(tr("з")), m_from);
+    AddFilterControl(new QLabel(tr("по")), m_to);
+    connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+    connect(m_to, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
     auto* a = new QAction(tr("Розрахунок окладів"), this);
     a->setObjectName(QStringLiteral("CalcSalaryAction"));
     connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { RecalculateSalaries(); }); });
     addAction(a);
     if (auto* bar = findChild<QToolBar*>())
         bar->addAction(a);
+}
+
+void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
+    if (m_from->date() > kNoDate) {
+        st.sql += QStringLiteral(" and BEGINDATE >= :DATE_FROM");
+        st.params.insert(QStringLiteral("DATE_FROM"), m_from->date());
+    }
+    if (m_to->date() > kNoDate) {
+        st.sql += QStringLiteral(" and BEGINDATE <= :DATE_TO");
+        st.params.insert(QStringLiteral("DATE_TO"), m_to->date());
+    }
+}
+
+void TFormDic_MinSalary::ClearFilterControls() {
+    const QSignalBlocker b1(m_from), b2(m_to);
+    m_from->setDate(kNoDate);
+    m_to->setDate(kNoDate);
+    // The row in force at the working date; the list starts at the beginning of its year (or at
+    // the row itself when it is from an earlier year).
+    db::Database& database = d_s().database();
+    QDate working = GetSystemDate(database);
+    if (!working.isValid())
+        working = QDate::currentDate();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select max(begindate) from DIC_MINIMAL_SALARY where begindate <= :d"));
+    q.setParam(QStringLiteral("d"), working);
+    q.execute();
+    m_inForce = q.next() ? q.value(0).toDate() : QDate();
+    tr.commit();
+    if (m_inForce.isValid())
+        m_from->setDate(m_inForce.year() == working.year() ? QDate(working.year(), 1, 1) : m_inForce);
+}
+
+void TFormDic_MinSalary::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    if (m_inForce.isValid() && d_s().isOpen())
+        d_s().locate(QStringList{QStringLiteral("BEGINDATE")}, QVariantList{m_inForce});
 }
 
 TTableEditForm* TFormDic_MinSalary::CreateEditor() { return new TMinSalaryEditor(Def(), d_s(), Context(), this); }

@@ -15,9 +15,22 @@ public:
     // Asks, then recalculates every grade from the current row in one transaction; true when done.
     bool RecalculateSalaries();
     static void ShowDictionary();
+    // The date filter "з" / "по" (the minimum date stands for none); dates are bound parameters.
+    class QDateEdit* DateFrom() const { return m_from; }
+    class QDateEdit* DateTo() const { return m_to; }
+    // The BEGINDATE of the row in force at the working date (invalid when none).
+    QDate RowInForce() const { return m_inForce; }
 
 protected:
     TTableEditForm* CreateEditor() override;
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    class QDateEdit* m_from;
+    class QDateEdit* m_to;
+    QDate m_inForce;
 };
 
 // The editor's checks of the amounts (exposed for the tests): empty text when the row may be

@@ -1,6 +1,8 @@
 #include "dictionaries/ui/Pickers.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/DictionaryDefs.h"
 
@@ -94,6 +96,52 @@ TPickResult PickMilitaryOffice(int region, QWidget* parent, const QString& name)
     }
     s.SelectedRegionId = before;
     return r;
+}
+
+bool SelectMilitaryOffices(int region, TSelectedViyskomatList& offices, QWidget* parent) {
+    RegisterState& s = RegisterState::instance();
+    const int before = s.SelectedRegionId;
+    s.SelectedRegionId = region;
+    struct Restore {
+        int& value;
+        int old;
+        ~Restore() { value = old; }
+    } restore{s.SelectedRegionId, before};
+    TFormDic_Viyskomat list(parent);
+    list.SetPickerMode(true);
+    list.SetMultiSelect(true);
+    // The offices of the region already in the list start ticked.
+    {
+        db::Database& database = list.d_s().database();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select dic_viyskomat_id, nazva from dic_viyskomat where dic_oblast_id = :r"));
+        q.setParam(QStringLiteral("r"), region);
+        q.execute();
+        QStringList names;
+        while (q.next())
+            if (offices.Exists(TViyskomatKey{region, q.value(0).toInt()}))
+                names << q.value(1).toString();
+        tr.commit();
+        list.SetMultiSelectList(names);
+    }
+    s.SelectedRecordId = picker::NothingChosen;
+    list.exec();
+    const QStringList ticked = list.MultiSelectList();
+    db::DataSet& ds = list.d_s();
+    if (ds.isOpen())
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            const TViyskomatKey key{region, ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_VIYSKOMAT_ID"))).toInt()};
+            const QString name = ds.valueAt(r, ds.fieldIndex(QStringLiteral("NAZVA"))).toString();
+            if (ticked.contains(name) || ticked.contains(QLatin1Char('"') + name + QLatin1Char('"'))) {
+                if (!offices.Exists(key))
+                    offices.Add(key);
+            } else {
+                offices.Remove(key);
+            }
+        }
+    return s.SelectedRecordId != picker::NothingChosen;
 }
 
 QString SelectKzotText(QWidget* parent) {

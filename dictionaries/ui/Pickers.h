@@ -3,6 +3,7 @@
 // personnel card, orders, reports). Each shows the dictionary's list window modally in picker
 // mode; a result says whether a record was chosen. The shared values SelectedRecordId and
 // SelectedRecordName carry the same as the dictionary protocol says.
+#include "core/keys/SelectionLists.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 
 #include <optional>
@@ -31,6 +32,12 @@ TPickResult PickMaritalStatus(const QString& sex, QWidget* parent = nullptr, con
 TPickResult PickStaffType(QWidget* parent = nullptr, const QString& name = {});
 std::optional<QStringList> PickStaffTypes(const QStringList& current, QWidget* parent = nullptr);
 TPickResult PickMedStaffType(QWidget* parent = nullptr, const QString& name = {});
+
+// Several offices of `region` into a caller's selection: the offices in `offices` start ticked;
+// after the window closes the ticked offices of the region are in the list and the unticked ones
+// are not (also when it was closed without "Вибрати", as the ticks were made). True when the
+// user chose "Вибрати". Calling once per region collects offices of several regions.
+bool SelectMilitaryOffices(int region, TSelectedViyskomatList& offices, QWidget* parent = nullptr);
 
 // A military registration office of `region`: its code within the region.
 TPickResult PickMilitaryOffice(int region, QWidget* parent = nullptr, const QString& name = {});

@@ -33,7 +33,7 @@ const char* const kBaseSelect =
     "r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) left join dic_podrazd sd on "
     "(s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa and s.territoriy = sd.territoriy and "
     "s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id) where not e.reg_kadr_experience_id "
-    "is null and not p.dic_stan_zapisi_id in (8,9) and (p.dic_oblast_id = :dic_oblast_id or -1 = "
+    "is null and coalesce(p.dic_stan_zapisi_id, 0) not in (8,9) and (p.dic_oblast_id = :dic_oblast_id or -1 = "
     ":dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and (p.territoriy = :territoriy or -1 = "
     ":territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan) ";
 

@@ -2,6 +2,7 @@
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/hooks/DataModuleHooks.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/settings/Settings.h"
@@ -76,6 +77,11 @@ TFMain::TFMain(QWidget* parent)
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     layout->addWidget(m_statusBar);
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new QLabel(m_statusBar);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_statusBar->addWidget(m_panels[i]);
+    }
 
     buildBar(m_fullBar, FullMenuBar());
     buildBar(m_schedulerBar, SchedulerMenuBar());
@@ -107,6 +113,27 @@ void TFMain::connectStartup()
     // bar of the role.
     h.showSchedulerMenu = [this](bool) { ApplyLogonVisibility(ConnectionFacts()); };
     h.openPersonnelRegister = [] { dispatcher().Run(QStringLiteral("N18")); };
+    h.showStatus = [this](const QString& version, const QString& user) { ShowStatus(version, user); };
+    dataModuleHooks().showWorkingDate = [this](const QDate& date) { ShowWorkingDate(date); };
+}
+
+namespace {
+void setPanel(QLabel* panel, const QString& text, int extra)
+{
+    panel->setText(text);
+    panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(text) + extra);
+}
+} // namespace
+
+void TFMain::ShowStatus(const QString& version, const QString& user)
+{
+    setPanel(m_panels[0], version, 10);
+    setPanel(m_panels[2], user, 30);
+}
+
+void TFMain::ShowWorkingDate(const QDate& date)
+{
+    setPanel(m_panels[1], date.toString(QStringLiteral("dd.MM.yyyy")), 10);
 }
 
 TFMain::~TFMain()
@@ -120,6 +147,8 @@ TFMain::~TFMain()
     h.setActionVisible = {};
     h.showSchedulerMenu = {};
     h.openPersonnelRegister = {};
+    h.showStatus = {};
+    dataModuleHooks().showWorkingDate = {};
     if (g_mainForm == this)
         g_mainForm = nullptr;
 }

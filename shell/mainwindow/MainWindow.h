@@ -70,6 +70,13 @@ public:
     // The in-memory tables of the statistical reports.
     TReportTables& ReportTables() const { return *m_reportTables; }
 
+    // The status bar: panel 0 the version, 1 the working date, 2 the user and role.
+    QLabel* StatusPanel(int index) const { return index >= 0 && index < 3 ? m_panels[index] : nullptr; }
+    // Panels 0 and 2, set after the log-on: each as wide as its text plus 10 and 30 pixels.
+    void ShowStatus(const QString& version, const QString& user);
+    // Panel 1: the working date in the short date format, as wide as the text plus 10 pixels.
+    void ShowWorkingDate(const QDate& date);
+
     // The address "Веб-сторінка програми" opens.
     static QString HomePageUrl();
 
@@ -88,6 +95,7 @@ private:
     QMenuBar* m_schedulerBar = nullptr;
     QLabel* m_background = nullptr;
     QStatusBar* m_statusBar = nullptr;
+    QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     QHash<QString, QList<QAction*>> m_actions;
     QStringList m_builtIn; // the commands this window lends the dispatcher
     QHash<QString, bool> m_gates; // access-profile gates: false disables the command

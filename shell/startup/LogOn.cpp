@@ -478,8 +478,6 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
     int attempt = 1;
     bool cancelled = !(env.prompt && env.prompt(input));
     QCoreApplication::processEvents();
-    const QString path = ConfiguredDatabasePath();
-    const bool remote = IsRemoteDatabasePath(path);
     bool dialectFailed = false;
 
     for (;;) {
@@ -488,6 +486,9 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
             restoreDataModuleHook(database);
             return TLogOnResult::Failed;
         }
+        // Read at every pass: the log-on dialog's location link may have changed it since.
+        const QString path = ConfiguredDatabasePath();
+        const bool remote = IsRemoteDatabasePath(path);
         database.setErrorHook({});
         database.detach();
         const QString user = input.user.trimmed();

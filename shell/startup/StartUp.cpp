@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/DataModuleHooks.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
@@ -47,6 +48,7 @@ std::optional<TLogOnInput> g_unattended;
 bool g_unattendedUsed = false;
 QPointer<QWidget> g_splash;
 bool g_exitAfterStart = false;
+int g_startUpOutcome = -1;
 } // namespace
 
 TStartupHooks& StartupHooks()
@@ -169,6 +171,7 @@ void MainFormCreate(TFMain& main)
     TFMain::SetFirstActivationHandler([](TFMain& m) {
         TVellData* dm = VellData();
         const bool ok = dm && RunFirstActivation(&m, dm->pFIBDatabase());
+        g_startUpOutcome = ok ? 1 : 0;
         if (!ok && RepairRestartState() != 1) {
             m.close();
             QCoreApplication::exit(1);
@@ -285,6 +288,8 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
     LoadGridStripeIndex();
     state.InstitutionOrderBy = GetInstitutionOrderBy(settings.intValue(TIniSetting::isGetUstanSort));
     g_workingDate = GetSystemDate(database);
+    if (const auto& show = dataModuleHooks().showWorkingDate)
+        show(g_workingDate);
 
     // 19: the tariff grid.
     if (!scheduler && hooks.validTariffScale && !hooks.validTariffScale(g_workingDate)) {
@@ -352,6 +357,7 @@ void MainFormClose()
 }
 
 void SetSplashWindow(QWidget* splash) { g_splash = splash; }
+int StartUpOutcome() { return g_startUpOutcome; }
 void SetExitAfterStart(bool on) { g_exitAfterStart = on; }
 
 TInstitution* MainDefaultInstitution() { return g_defaultInstitution.get(); }

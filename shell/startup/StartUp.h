@@ -87,6 +87,8 @@ bool RunFirstActivation(TFMain* main, db::Database& database);
 
 // The start-up splash, hidden and freed by the first activation.
 void SetSplashWindow(QWidget* splash);
+// The outcome of the main window's first activation: -1 not run yet, 0 stopped, 1 ran through.
+int StartUpOutcome();
 // Closes the main window as soon as the start-up sequence has run through (unattended runs).
 void SetExitAfterStart(bool on);
 

@@ -1,7 +1,9 @@
 #include "staff/ui/Register.h"
 
 #include "core/rules/PayServices.h"
+#include "staff/PersonnelFacing.h"
 #include "staff/SalaryRules.h"
+#include "staff/StaffUtil.h"
 #include "staff/Subsystem.h"
 
 namespace vc::staff {
@@ -15,6 +17,10 @@ void RegisterSubsystem()
         int category = -1;
         TPaymentUtil::GetQualificationCategory(category, worker, staffRowId, postCode, staffType, date);
         return category;
+    };
+    // The posts' use of a staff row's rates, recounted in the caller's transaction.
+    personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& staff) {
+        RecountStaffRates(staff, tr);
     };
 }
 

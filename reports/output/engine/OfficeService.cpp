@@ -1,8 +1,10 @@
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/engine/Uno.h"
+#include "reports/output/engine/WaitWindow.h"
 
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -90,7 +93,25 @@ struct Job {
     std::condition_variable cv;
     bool done = false;
     std::exception_ptr error;
+    // When the office thread began the call itself (steady clock, ns; 0 while queued or while
+    // the office starts): the call's bound counts from here.
+    std::atomic<qint64> startedNs{0};
 };
+
+qint64 nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The process is stopped (SIGSTOP, a debugger): its state in /proc is T or t.
+bool processStopped(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = f.readAll();
+    const int close = stat.lastIndexOf(')');
+    return close > 0 && close + 2 < stat.size() && (stat[close + 2] == 'T' || stat[close + 2] == 't');
+}
 
 } // namespace
 
@@ -110,6 +131,8 @@ struct OfficeService::Private {
     std::atomic<quint64> generation{0};
     std::atomic<int> starts{0};
     std::atomic<int> timeoutMs{120000};
+    std::atomic<int> watchAfterMs{1500};
+    std::atomic<int> livenessPassed{0};
     std::atomic<bool> exitHookSet{false};
     // The connection to the office broke (a call found the bridge disposed, or a call timed out
     // and the office was killed): the office counts as gone even while its process ends.
@@ -120,6 +143,7 @@ struct OfficeService::Private {
     mutable std::mutex infoMutex;
     QString pipe;
     QString profile;
+    Reference<css::uno::XComponentContext> pingContext; // for the liveness call
 
     Env env;
     Reference<css::uno::XComponentContext> local;
@@ -147,15 +171,18 @@ struct OfficeService::Private {
             try {
                 if (job->startsOffice) {
                     ensureOffice();
+                    job->startedNs = nowNs();
                     runTask(*job);
                 } else {
                     const bool alive = pid.load() != 0 && !bridgeDead && childRunning();
                     if (!alive && pid.load() != 0)
                         forgetOffice();
-                    if (alive && job->generation != 0 && job->generation == generation.load())
+                    if (alive && job->generation != 0 && job->generation == generation.load()) {
+                        job->startedNs = nowNs();
                         runTask(*job);
-                    else if (job->failIfGone)
-                        throw OfficeError("офісний пакет завершив роботу, документ втрачено");
+                    } else if (job->failIfGone) {
+                        throw OfficeLost(officeEndedReason());
+                    }
                 }
             } catch (...) {
                 job->error = std::current_exception();
@@ -175,7 +202,7 @@ struct OfficeService::Private {
             job.fn();
         } catch (const css::lang::DisposedException&) {
             bridgeDead = true;
-            throw;
+            throw OfficeLost(officeEndedReason());
         }
     }
 
@@ -226,6 +253,10 @@ struct OfficeService::Private {
     // The office ended on its own (crash, kill): forget it and remove what it left.
     void officeGone() {
         env = Env();
+        {
+            std::lock_guard lock(infoMutex);
+            pingContext.clear();
+        }
         removeFiles();
         pid = 0;
         bridgeDead = false;
@@ -299,6 +330,7 @@ struct OfficeService::Private {
         if (::getppid() != parent)
             ::_exit(127);
         ::setpgid(0, 0);
+        ::signal(SIGPIPE, SIG_DFL); // the office gets the default our process does not keep
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -322,6 +354,11 @@ struct OfficeService::Private {
 
     void startOffice() {
         bridgeDead = false;
+        // A write to the pipe of an office that has just died must come back as an error of
+        // the call, not end the program.
+        struct sigaction current {};
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::signal(SIGPIPE, SIG_IGN);
         OfficeService::removeStaleLeftovers();
         const QString program = OfficeService::programPath();
         if (!QFileInfo(program).isExecutable())
@@ -372,6 +409,10 @@ struct OfficeService::Private {
                     Reference<css::uno::XComponentContext> ctx(resolver->resolve(connectUrl), UNO_QUERY_THROW);
                     Env e;
                     e.context = ctx;
+                    {
+                        std::lock_guard lock(infoMutex);
+                        pingContext = ctx;
+                    }
                     e.factory.set(ctx->getServiceManager(), UNO_SET_THROW);
                     e.desktop = css::frame::Desktop::create(ctx);
                     e.generation = ++generation;
@@ -424,6 +465,10 @@ struct OfficeService::Private {
             }
         }
         env = Env();
+        {
+            std::lock_guard lock(infoMutex);
+            pingContext.clear();
+        }
         int status = 0;
         bool done = reaped;
         for (int sig : {0, SIGTERM, SIGKILL}) {
@@ -506,6 +551,8 @@ QString OfficeService::installedVersion() {
 }
 
 void OfficeService::setCallTimeout(int ms) { d->timeoutMs = ms > 0 ? ms : 120000; }
+void OfficeService::setWatchAfter(int ms) { d->watchAfterMs = ms > 0 ? ms : 1500; }
+int OfficeService::livenessChecksPassed() const { return d->livenessPassed; }
 int OfficeService::callTimeout() const { return d->timeoutMs; }
 bool OfficeService::isRunning() const { return d->pid.load() != 0 && processAlive(d->pid.load()); }
 qint64 OfficeService::pid() const { return d->pid.load(); }
@@ -597,23 +644,115 @@ struct OfficeServiceAccess {
     static void wait(const std::shared_ptr<Job>& job);
 };
 
+namespace {
+
+// The office answers a cheap call (its component context hands out its service manager) within
+// `bound`. The call runs on a thread of its own: a stopped office never answers it.
+bool officeAnswers(Reference<css::uno::XComponentContext> ctx, std::chrono::milliseconds bound) {
+    if (!ctx.is())
+        return true;
+    struct State {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false, ok = false;
+    };
+    auto state = std::make_shared<State>();
+    std::thread([ctx, state]() mutable {
+        bool ok = false;
+        try {
+            ok = ctx->getServiceManager().is();
+        } catch (...) {
+            ok = false;
+        }
+        ctx.clear();
+        std::lock_guard lock(state->m);
+        state->done = true;
+        state->ok = ok;
+        state->cv.notify_all();
+    }).detach();
+    std::unique_lock lock(state->m);
+    return state->cv.wait_for(lock, bound, [&] { return state->done; }) && state->ok;
+}
+
+// While the main thread of a program with windows waits for the office, its windows keep
+// painting; user input is taken only while the wait window (which blocks the working windows)
+// shows, so that its cancel button and Shift+F10 work.
+void keepPainting() {
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    const IWaitWindow* w = WaitWindow();
+    const bool input = w && w->isShowing();
+    QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+constexpr auto kSlice = std::chrono::milliseconds(30);
+constexpr qint64 kWatchEveryMs = 1000;
+constexpr auto kPingBound = std::chrono::milliseconds(2500);
+
+} // namespace
+
 void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
     auto& d = OfficeServiceAccess::d();
-    const auto timeout = std::chrono::milliseconds(d.timeoutMs.load());
+    const qint64 boundMs = d.timeoutMs.load();
+    qint64 lastWatch = 0;
+    QString failure;
     std::unique_lock lock(job->m);
-    if (!job->cv.wait_for(lock, timeout, [&] { return job->done; })) {
-        // The office does not answer: end it, which makes the call come back with an error.
-        const qint64 p = d.pid.load();
-        d.bridgeDead = true;
-        if (p > 0)
-            ::kill(pid_t(p), SIGKILL);
-        job->cv.wait(lock, [&] { return job->done; });
-        WriteLog(QStringLiteral("Office: виклик не завершився за %1 мс; офісний пакет зупинено").arg(timeout.count()));
-        throw OfficeError("офісний пакет не відповідає");
+    for (;;) {
+        if (job->cv.wait_for(lock, kSlice, [&] { return job->done; }))
+            break;
+        lock.unlock();
+        keepPainting();
+        lock.lock();
+        if (job->done)
+            break;
+        const qint64 started = job->startedNs.load();
+        if (started == 0)
+            continue; // queued behind another call, or the office starting: not this call's time
+        const qint64 now = nowNs();
+        const qint64 runningMs = (now - started) / 1000000;
+        if (runningMs > boundMs) {
+            failure = QStringLiteral("виклик не завершився за %1 мс").arg(boundMs);
+        } else if (runningMs > d.watchAfterMs.load() && (now - lastWatch) / 1000000 > kWatchEveryMs) {
+            lastWatch = now;
+            const qint64 p = d.pid.load();
+            Reference<css::uno::XComponentContext> ctx;
+            {
+                std::lock_guard info(d.infoMutex);
+                ctx = d.pingContext;
+            }
+            lock.unlock();
+            const bool stopped = p > 0 && processStopped(p);
+            const bool answers = !stopped && officeAnswers(ctx, kPingBound);
+            lock.lock();
+            if (job->done)
+                break;
+            if (stopped)
+                failure = QStringLiteral("процес офісного пакета зупинено");
+            else if (!answers)
+                failure = QStringLiteral("офісний пакет не відповідає на перевірку");
+            else
+                ++d.livenessPassed;
+        }
+        if (!failure.isEmpty()) {
+            // The office does not answer: end it, which makes the call come back with an error.
+            const qint64 p = d.pid.load();
+            d.bridgeDead = true;
+            if (p > 0) {
+                ::kill(pid_t(p), SIGKILL);
+                ::kill(pid_t(p), SIGCONT);
+            }
+            job->cv.wait(lock, [&] { return job->done; });
+            WriteLog(QStringLiteral("Office: %1; офісний пакет зупинено").arg(failure));
+            throw OfficeLost(officeHungReason());
+        }
     }
     if (job->error)
         std::rethrow_exception(job->error);
 }
+
+QString officeEndedReason() { return QStringLiteral("офісний пакет несподівано завершив роботу"); }
+QString officeHungReason() { return QStringLiteral("офісний пакет не відповідає (завис), його роботу зупинено"); }
 
 namespace uno {
 
@@ -628,6 +767,7 @@ void run(const std::function<void(Env&)>& task) {
         task(d.env);
         return;
     }
+    ExportProgress::throwIfCancelled();
     auto job = std::make_shared<Job>();
     job->fn = [&task, &d] { task(d.env); };
     d.enqueue(job);
@@ -640,10 +780,11 @@ void runExisting(quint64 generation, const std::function<void(Env&)>& task) {
         throw OfficeError("документ не відкрито");
     if (d.thread.joinable() && std::this_thread::get_id() == d.threadId) {
         if (d.generation.load() != generation || d.pid.load() == 0 || d.bridgeDead)
-            throw OfficeError("офісний пакет завершив роботу, документ втрачено");
+            throw OfficeLost(officeEndedReason());
         task(d.env);
         return;
     }
+    ExportProgress::throwIfCancelled();
     auto job = std::make_shared<Job>();
     job->fn = [&task, &d] { task(d.env); };
     job->startsOffice = false;

@@ -14,11 +14,38 @@
 
 namespace vc::output {
 
-// An office error that an operation lets reach its caller.
+// An office error that an operation lets reach its caller. The text is Ukrainian and can be
+// shown to the user.
 class OfficeError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OfficeError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit OfficeError(const char* text) : std::runtime_error(text) {}
+    explicit OfficeError(const std::string& text) : std::runtime_error(text) {}
+    QString text() const { return QString::fromStdString(what()); }
 };
+
+// The office is gone while a document was being made: it ended (a crash, a kill), stopped
+// answering (a hang) or could not be started. What it held is lost.
+class OfficeLost : public OfficeError {
+public:
+    using OfficeError::OfficeError;
+};
+
+// A document could not be stored: the folder and the reason.
+class StoreError : public OfficeError {
+public:
+    StoreError(const QString& folder, const QString& reason)
+        : OfficeError(reason), m_folder(folder), m_reason(reason) {}
+    QString folder() const { return m_folder; }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_folder, m_reason;
+};
+
+// The reasons the user is given.
+QString officeEndedReason();     // "офісний пакет несподівано завершив роботу"
+QString officeHungReason();      // "офісний пакет не відповідає"
 
 enum class OfficeComponent { Writer, Calc };
 
@@ -38,9 +65,16 @@ public:
     // when unknown.
     static QString installedVersion();
 
-    // Bound of one call into the office, milliseconds (default 120 000).
+    // Bound of one call into the office, milliseconds (default 120 000). It counts from the
+    // moment the office begins the call, not the time the call waited for earlier ones.
     void setCallTimeout(int ms);
     int callTimeout() const;
+    // A call that runs longer than this (milliseconds, default 1 500) is watched: about once a
+    // second the office must answer a cheap liveness call within 2.5 s and its process must not
+    // be stopped, or it counts as hung and is ended.
+    void setWatchAfter(int ms);
+    // Liveness checks the office passed (tests).
+    int livenessChecksPassed() const;
 
     bool isRunning() const;
     qint64 pid() const;          // 0 when none

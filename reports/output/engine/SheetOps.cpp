@@ -1,4 +1,7 @@
 #include "reports/output/engine/SheetOps.h"
+#include "reports/output/office/CellValue.h"
+
+#include <QHash>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontStrikeout.hpp>
@@ -9,6 +12,9 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/TablePageBreakData.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -61,23 +67,110 @@ Reference<css::table::XCell> cell(const Reference<css::sheet::XSpreadsheet>& she
     return sheet->getCellByPosition(col, row);
 }
 
-void writeBlock(const Reference<css::sheet::XSpreadsheet>& sheet, int left, int top, const VariantArray2D& a,
-                bool columnMajor) {
+namespace {
+
+sal_Int16 sheetIndex(const Reference<css::sheet::XSpreadsheet>& sheet) {
+    return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+}
+
+// One property on a set of ranges of a sheet, in one call.
+void setRangesProperty(const Reference<css::lang::XComponent>& doc, const Sequence<css::table::CellRangeAddress>& ranges,
+                       const char* name, const Any& value) {
+    if (!ranges.hasElements())
+        return;
+    Reference<css::lang::XMultiServiceFactory> msf(doc, UNO_QUERY_THROW);
+    Reference<css::sheet::XSheetCellRangeContainer> set(msf->createInstance("com.sun.star.sheet.SheetCellRanges"),
+                                                         UNO_QUERY_THROW);
+    set->addRangeAddresses(ranges, false);
+    setProp(set, name, value);
+}
+
+} // namespace
+
+void writeBlock(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet, int left,
+                int top, const VariantArray2D& a, bool columnMajor) {
     const int rows = columnMajor ? a.dim2() : a.dim1();
     const int cols = columnMajor ? a.dim1() : a.dim2();
     if (rows <= 0 || cols <= 0)
         return;
     Sequence<Sequence<Any>> data(rows);
     Sequence<Any>* out = data.getArray();
+    // Runs of cells in one column that need the same number format.
+    QHash<QString, QList<css::table::CellRangeAddress>> formatted;
+    const sal_Int16 s = sheetIndex(sheet);
+    QList<QString> runFormat(cols);
+    QList<int> runStart(cols, 0);
+    auto closeRun = [&](int c, int endRow) {
+        if (!runFormat[c].isEmpty())
+            formatted[runFormat[c]] << css::table::CellRangeAddress(s, left + c, top + runStart[c], left + c, top + endRow);
+        runFormat[c].clear();
+    };
     for (int r = 0; r < rows; ++r) {
         Sequence<Any> line(cols);
         Any* p = line.getArray();
-        for (int c = 0; c < cols; ++c)
-            p[c] = cellAny(columnMajor ? a.at(c, r) : a.at(r, c));
+        for (int c = 0; c < cols; ++c) {
+            const TCellValue v = cellValueOf(columnMajor ? a.at(c, r) : a.at(r, c));
+            switch (v.kind) {
+            case TCellValue::Kind::Text: p[c] <<= ou(v.text); break;
+            case TCellValue::Kind::Number: p[c] <<= v.number; break;
+            case TCellValue::Kind::Empty: p[c] <<= rtl::OUString(); break;
+            }
+            if (v.format != runFormat[c]) {
+                closeRun(c, r - 1);
+                runFormat[c] = v.format;
+                runStart[c] = r;
+            }
+        }
         out[r] = line;
     }
+    for (int c = 0; c < cols; ++c)
+        closeRun(c, rows - 1);
     Reference<css::sheet::XCellRangeData> rd(range(sheet, left, top, left + cols - 1, top + rows - 1), UNO_QUERY_THROW);
     rd->setDataArray(data);
+    // A cell that already has a number format of its own (a template's, or one the writer set
+    // before the values) keeps it, as a spreadsheet keeps the format of a cell a value is typed
+    // into; cells with the standard format get the value's.
+    for (auto it = formatted.begin(); it != formatted.end(); ++it) {
+        QList<css::table::CellRangeAddress> plain;
+        for (const auto& a : it.value()) {
+            sal_Int32 key = -1;
+            const Any current = prop(range(sheet, a.StartColumn, a.StartRow, a.EndColumn, a.EndRow), "NumberFormat");
+            if ((current >>= key) && key == 0)
+                plain << a;
+        }
+        Sequence<css::table::CellRangeAddress> ranges(sal_Int32(plain.size()));
+        std::copy(plain.begin(), plain.end(), ranges.getArray());
+        setRangesProperty(doc, ranges, "NumberFormat", Any(numberFormatKey(doc, it.key())));
+    }
+}
+
+void writeCell(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet, int col,
+               int row, const QVariant& v) {
+    VariantArray2D one(1, 1);
+    one.set(0, 0, v);
+    writeBlock(doc, sheet, col, row, one, false);
+}
+
+sal_Int32 numberFormatKey(const Reference<css::lang::XComponent>& doc, const QString& format) {
+    Reference<css::util::XNumberFormatsSupplier> nfs(doc, UNO_QUERY_THROW);
+    Reference<css::util::XNumberFormats> formats(nfs->getNumberFormats(), UNO_SET_THROW);
+    const css::lang::Locale locale;
+    sal_Int32 key = formats->queryKey(ou(format), locale, false);
+    if (key == -1)
+        key = formats->addNew(ou(format), locale);
+    return key;
+}
+
+void setRowsProperty(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                     const QList<int>& rows, int left, int right, const char* name, const Any& value) {
+    if (rows.isEmpty())
+        return;
+    const sal_Int16 s = sheetIndex(sheet);
+    Sequence<css::table::CellRangeAddress> ranges(sal_Int32(rows.size()));
+    auto* p = ranges.getArray();
+    for (int i = 0; i < rows.size(); ++i)
+        p[i] = css::table::CellRangeAddress(s, left, rows[i], right, rows[i]);
+    setRangesProperty(doc, ranges, name, value);
 }
 
 void setFontStyle(const Reference<css::uno::XInterface>& obj, TOpenFS style) {
@@ -233,13 +326,7 @@ int moveBreaksToBorders(const Reference<css::lang::XComponent>&, const Reference
 
 void setNumberFormat(const Reference<css::lang::XComponent>& doc, const Reference<css::uno::XInterface>& obj,
                      const QString& format) {
-    Reference<css::util::XNumberFormatsSupplier> nfs(doc, UNO_QUERY_THROW);
-    Reference<css::util::XNumberFormats> formats(nfs->getNumberFormats(), UNO_SET_THROW);
-    const css::lang::Locale locale;
-    sal_Int32 key = formats->queryKey(ou(format), locale, false);
-    if (key == -1)
-        key = formats->addNew(ou(format), locale);
-    setProp(obj, "NumberFormat", Any(key));
+    setProp(obj, "NumberFormat", Any(numberFormatKey(doc, format)));
 }
 
 void setRotation(const Reference<css::uno::XInterface>& obj, int degrees) {

@@ -19,10 +19,19 @@ int sheetCount(const Reference<css::lang::XComponent>& doc);
 Reference<css::table::XCellRange> range(const Reference<css::sheet::XSpreadsheet>& sheet, int l, int t, int r, int b);
 Reference<css::table::XCell> cell(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int row);
 
-// Bulk values: `rowMajor` [row, column] (or, with columnMajor, [column, row]) into the block
-// whose top-left cell is (left, top).
-void writeBlock(const Reference<css::sheet::XSpreadsheet>& sheet, int left, int top, const VariantArray2D& a,
-                bool columnMajor);
+// Bulk values: `a` [row, column] (or, with columnMajor, [column, row]) into the block whose
+// top-left cell is (left, top), in one call; every value written as its type (CellValue.h),
+// and the cells of dates and exact numbers given their number format in one call per format.
+void writeBlock(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet, int left,
+                int top, const VariantArray2D& a, bool columnMajor);
+// One value into one cell, as writeBlock writes it.
+void writeCell(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet, int col,
+               int row, const QVariant& v);
+// The key of a number format code in the document (added when missing).
+sal_Int32 numberFormatKey(const Reference<css::lang::XComponent>& doc, const QString& format);
+// One property on many rows of a sheet at once: the rows (0-based) between two columns.
+void setRowsProperty(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                     const QList<int>& rows, int left, int right, const char* name, const Any& value);
 
 // Character and cell properties on a cell, a range, or a text range.
 void setFontStyle(const Reference<css::uno::XInterface>& obj, TOpenFS style);

@@ -81,8 +81,9 @@ css::beans::PropertyValue pv(const char* name, const Any& value);
 Any prop(const Reference<css::uno::XInterface>& object, const char* name);
 void setProp(const Reference<css::uno::XInterface>& object, const char* name, const Any& value);
 
-// A value of the program for a cell: null → empty text, a text → text, a number → number,
-// a date/time → its serial number (days since 30.12.1899), a Boolean → 1 or 0.
+// A value of the program for a cell, as cellValueOf (CellValue.h) gives it: empty text, text or
+// number (dates as days since 30.12.1899). The number format it needs is set by writeCell and
+// writeBlock (SheetOps.h).
 Any cellAny(const QVariant& v);
 QVariant fromAny(const Any& a);
 double dateSerial(const QDate& d);
@@ -97,22 +98,38 @@ Reference<css::lang::XComponent> loadHidden(Env& env, const rtl::OUString& url, 
 
 // The kinds of file DocumentVisible writes.
 enum class StoreFormat { Odf, Microsoft };
-// Stores `doc` into documentsFolder() under a unique name made from `stem` and the date and
-// time, with the extension and filter of the document's kind and the format; returns the
-// path. Raises on failure.
-QString storeDocument(const Reference<css::lang::XComponent>& doc, const QString& stem, StoreFormat format);
+// Stores `doc` into the folder `dir` (a private temporary one) as <stem>.<ext> with the filter of
+// the document's kind and the format; returns the file. Raises StoreError for `reportFolder`
+// when the office cannot write it. On the office thread.
+QString storeToFolder(const Reference<css::lang::XComponent>& doc, const QString& dir, const QString& stem,
+                      StoreFormat format, const QString& reportFolder);
+// Moves a stored file into `folder` under a unique name made from `stem`, the date and time and
+// the file's extension; returns the new path. Raises StoreError (the file is then removed and
+// nothing is left in the folder).
+QString placeStored(const QString& file, const QString& folder, const QString& stem);
 // Closes our hidden copy of a document; errors are ignored.
 void closeDocument(const Reference<css::lang::XComponent>& doc);
 // Hands a stored file to the opener (or only records it).
 void openStored(const QString& path);
 
+// Tells the user of a failure of the office layer (once per failure, in Ukrainian) and writes it
+// to the log.
+void tellUser(const QString& text);
 
 // A document held by an implementation object: the office generation it lives in and the name
 // of its stored file. Released (and closed) on the office thread.
+//
+// Failures of the office itself — it ended, hung or could not start, or the document could not
+// be stored — are told to the user once per document, naming the document or the folder and
+// the reason; the operation then fails (false, or OfficeError where the operation raises).
 struct DocHolder {
     quint64 generation = 0;
     Reference<css::lang::XComponent> doc;
     QString stem;
+    bool told = false; // a failure of this document has been told to the user
+    // Lives while the document is held: objects that refer to the document (text cursors) keep
+    // a weak reference to it.
+    std::shared_ptr<void> token;
 
     DocHolder() = default;
     DocHolder(const DocHolder&) = delete;
@@ -120,14 +137,19 @@ struct DocHolder {
     ~DocHolder() { release(true); }
 
     bool has() const { return doc.is() && generation != 0; }
-    // Loads `url` hidden (as a template by default); false when the office gives nothing.
-    // A failure to start the office raises OfficeError.
+    // Loads `url` hidden (as a template by default); false when the office gives nothing or
+    // cannot be started (the user is told of the latter).
     bool load(const rtl::OUString& url, bool asTemplate = true);
     void release(bool closeIt);
-    // Runs work on the document; raises OfficeError when there is none or its office is gone.
+    // Runs work on the document; raises OfficeError when there is none or its office is gone
+    // (told to the user once).
     void on(const std::function<void(Env&)>& task);
-    // Stores the document, lets go of it and hands the file to the opener; the path.
-    QString show(StoreFormat format);
+    // Stores the document in the documents folder (after `prepare`, run on the office thread
+    // first), lets go of it and hands the file to the opener: the path; empty when it failed
+    // (told to the user) or was cancelled.
+    QString show(StoreFormat format, const std::function<void(Env&)>& prepare = {});
+    // Tells the user that the document was lost, unless told already.
+    void tellLost(const QString& reason);
 };
 
 } // namespace vc::output::uno

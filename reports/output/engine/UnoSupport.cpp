@@ -1,8 +1,10 @@
 #include "reports/output/engine/Templates.h"
+#include "reports/output/engine/WaitWindow.h"
 #include "reports/output/engine/Uno.h"
+#include "reports/output/office/CellValue.h"
 
-#include "core/db/Decimal.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 
 #include <QDateTime>
@@ -13,15 +15,23 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/util/Date.hpp>
 #include <com/sun/star/util/DateTime.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include <mutex>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vc::output {
 
@@ -92,38 +102,13 @@ double dateSerial(const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d))
 QDate dateFromSerial(double serial) { return QDate(1899, 12, 30).addDays(qint64(serial)); }
 
 Any cellAny(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return Any(rtl::OUString());
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return Any(v.value<db::Decimal>().toDouble());
-    switch (v.typeId()) {
-    case QMetaType::QString: return Any(ou(v.toString()));
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float: return Any(v.toDouble());
-    case QMetaType::Bool: return Any(v.toBool() ? 1.0 : 0.0);
-    case QMetaType::QDate: return Any(dateSerial(v.toDate()));
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return Any(dateSerial(dt.date()) + dt.time().msecsSinceStartOfDay() / 86400000.0);
+    const TCellValue c = cellValueOf(v);
+    switch (c.kind) {
+    case TCellValue::Kind::Text: return Any(ou(c.text));
+    case TCellValue::Kind::Number: return Any(c.number);
+    case TCellValue::Kind::Empty: break;
     }
-    case QMetaType::QTime: return Any(v.toTime().msecsSinceStartOfDay() / 86400000.0);
-    default: break;
-    }
-    if (v.canConvert<double>() && v.typeId() != QMetaType::QByteArray) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok && v.typeId() != QMetaType::QChar)
-            return Any(d);
-    }
-    return Any(ou(v.toString()));
+    return Any(rtl::OUString());
 }
 
 QVariant fromAny(const Any& a) {
@@ -152,7 +137,87 @@ Reference<css::lang::XComponent> loadHidden(Env& env, const rtl::OUString& url, 
     return loader->loadComponentFromURL(url, "_blank", 0, args);
 }
 
-QString storeDocument(const Reference<css::lang::XComponent>& doc, const QString& stem, StoreFormat format) {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Office", text); }
+
+// Why a file could not be written, as the user is told.
+QString writeReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return tr("немає дозволу на запис");
+    case EROFS: return tr("тека доступна лише для читання");
+    case ENOSPC:
+    case EDQUOT: return tr("на диску не вистачає місця");
+    case ENOENT:
+    case ENOTDIR: return tr("теку не знайдено");
+    default: break;
+    }
+    return tr("помилка запису (%1)").arg(QString::fromLocal8Bit(::strerror(error)));
+}
+
+// Copies `from` into `to`, which must not exist yet; errno on failure (nothing left at `to`),
+// EEXIST when `to` exists.
+int copyNew(const QString& from, const QString& to) {
+    const QByteArray target = QFile::encodeName(to);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0)
+        return errno;
+    QFile in(from);
+    int error = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = EIO;
+    } else {
+        char buf[1 << 16];
+        for (;;) {
+            const qint64 n = in.read(buf, sizeof buf);
+            if (n < 0) {
+                error = EIO;
+                break;
+            }
+            if (n == 0)
+                break;
+            const char* p = buf;
+            qint64 left = n;
+            while (left > 0) {
+                const ssize_t w = ::write(out, p, size_t(left));
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    error = errno;
+                    break;
+                }
+                p += w;
+                left -= w;
+            }
+            if (error)
+                break;
+        }
+    }
+    if (!error && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && !error)
+        error = errno;
+    if (error)
+        ::unlink(target.constData());
+    return error;
+}
+
+QString safeStem(const QString& stem, bool sheet) {
+    QString base = stem.trimmed();
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : base)
+        if (forbidden.contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    if (base.isEmpty())
+        base = sheet ? QStringLiteral("Звіт") : QStringLiteral("Документ");
+    return base;
+}
+
+} // namespace
+
+QString storeToFolder(const Reference<css::lang::XComponent>& doc, const QString& dir, const QString& stem,
+                      StoreFormat format, const QString& reportFolder) {
     Reference<css::lang::XServiceInfo> info(doc, UNO_QUERY_THROW);
     const bool sheet = info->supportsService("com.sun.star.sheet.SpreadsheetDocument");
     QString ext, filter;
@@ -163,36 +228,53 @@ QString storeDocument(const Reference<css::lang::XComponent>& doc, const QString
         ext = format == StoreFormat::Odf ? QStringLiteral("odt") : QStringLiteral("docx");
         filter = format == StoreFormat::Odf ? QStringLiteral("writer8") : QStringLiteral("MS Word 2007 XML");
     }
-    QString base = stem.trimmed();
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : base)
-        if (forbidden.contains(c) || c.unicode() < 32)
-            c = QLatin1Char('_');
-    if (base.isEmpty())
-        base = sheet ? QStringLiteral("Звіт") : QStringLiteral("Документ");
-    const QDir dir(documentsFolder());
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    QString path;
-    for (int n = 1; n < 10000; ++n) {
-        const QString name = n == 1 ? QStringLiteral("%1 %2.%3").arg(base, stamp, ext)
-                                    : QStringLiteral("%1 %2 (%3).%4").arg(base, stamp).arg(n).arg(ext);
-        QFile reserve(dir.filePath(name));
-        if (reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            path = reserve.fileName();
-            break;
-        }
-    }
-    if (path.isEmpty())
-        throw OfficeError("не вдалося створити файл документа");
+    const QString path = QDir(dir).filePath(safeStem(stem, sheet) + QLatin1Char('.') + ext);
     try {
         Reference<css::frame::XStorable> st(doc, UNO_QUERY_THROW);
         st->storeToURL(fileUrl(path), seq({pv("FilterName", Any(ou(filter))), pv("Overwrite", Any(true))}));
-    } catch (...) {
-        QFile::remove(path);
+    } catch (const css::lang::DisposedException&) {
         throw;
+    } catch (const css::uno::Exception& e) {
+        WriteLog(QStringLiteral("Office: storeToURL: ") + message(e));
+        throw StoreError(reportFolder, tr("офісний пакет не зміг записати файл"));
     }
     return path;
 }
+
+QString placeStored(const QString& file, const QString& folder, const QString& stem) {
+    const QFileInfo fi(file);
+    const QString ext = fi.suffix();
+    const QString base = safeStem(stem, false);
+    if (!QDir().mkpath(folder))
+        throw StoreError(folder, tr("не вдалося створити теку"));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const QByteArray from = QFile::encodeName(file);
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? QStringLiteral("%1 %2.%3").arg(base, stamp, ext)
+                                    : QStringLiteral("%1 %2 (%3).%4").arg(base, stamp).arg(n).arg(ext);
+        const QString target = QDir(folder).filePath(name);
+        const QByteArray to = QFile::encodeName(target);
+        int error = 0;
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return target;
+        error = errno;
+        if (error == EXDEV || error == EINVAL || error == ENOSYS) {
+            error = copyNew(file, target); // another file system: a copy that never replaces a file
+            if (error == 0) {
+                QFile::remove(file);
+                return target;
+            }
+        }
+        if (error == EEXIST)
+            continue;
+        QFile::remove(file);
+        throw StoreError(folder, writeReason(error));
+    }
+    QFile::remove(file);
+    throw StoreError(folder, tr("не вдалося підібрати ім'я файлу"));
+}
+
+void tellUser(const QString& text) { TellUser(text); }
 
 void closeDocument(const Reference<css::lang::XComponent>& doc) {
     if (!doc.is())
@@ -222,25 +304,38 @@ void openStored(const QString& path) {
 
 bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
     release(true);
+    told = false;
     Reference<css::lang::XComponent> loaded;
     quint64 gen = 0;
-    run([&](Env& env) {
-        try {
-            loaded = loadHidden(env, url, asTemplate);
-        } catch (const css::uno::Exception& e) {
-            WriteLog(QStringLiteral("Office: ") + message(e));
-            loaded.clear();
-        }
-        gen = env.generation;
-    });
+    try {
+        run([&](Env& env) {
+            try {
+                loaded = loadHidden(env, url, asTemplate);
+            } catch (const css::lang::DisposedException&) {
+                throw;
+            } catch (const css::uno::Exception& e) {
+                WriteLog(QStringLiteral("Office: ") + message(e));
+                loaded.clear();
+            }
+            gen = env.generation;
+        });
+    } catch (const OfficeCancelled&) {
+        return false;
+    } catch (const OfficeError& e) {
+        told = true;
+        tellUser(tr("Не вдалося запустити офісний пакет: %1.").arg(e.text()));
+        return false;
+    }
     if (!loaded.is())
         return false;
     doc = loaded;
     generation = gen;
+    token = std::make_shared<char>();
     return true;
 }
 
 void DocHolder::release(bool closeIt) {
+    token.reset();
     if (generation != 0 && doc.is()) {
         auto d = doc;
         doc.clear();
@@ -254,19 +349,56 @@ void DocHolder::release(bool closeIt) {
     generation = 0;
 }
 
+void DocHolder::tellLost(const QString& reason) {
+    if (told)
+        return;
+    told = true;
+    tellUser(tr("Документ «%1» не створено: %2.").arg(stem.isEmpty() ? tr("без назви") : stem, reason));
+}
+
 void DocHolder::on(const std::function<void(Env&)>& task) {
     if (!has())
         throw OfficeError("документ не відкрито");
-    runExisting(generation, task);
+    try {
+        runExisting(generation, task);
+    } catch (const OfficeLost& e) {
+        tellLost(e.text());
+        throw;
+    }
 }
 
-QString DocHolder::show(StoreFormat format) {
+QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& prepare) {
+    const QString folder = documentsFolder();
+    QTemporaryDir temp(QDir(QDir::tempPath()).filePath(OfficeService::leftoverPrefix() +
+                                                       QString::number(QCoreApplication::applicationPid()) +
+                                                       QStringLiteral("-store-XXXXXX")));
     QString path;
     try {
-        on([&](Env&) { path = storeDocument(doc, stem, format); });
-    } catch (...) {
+        if (!temp.isValid())
+            throw StoreError(folder, tr("не вдалося створити тимчасову теку"));
+        if (!has())
+            throw OfficeError("документ не відкрито");
+        try {
+            runExisting(generation, [&](Env& env) {
+                if (prepare)
+                    prepare(env);
+                path = storeToFolder(doc, temp.path(), stem, format, folder);
+            });
+        } catch (const OfficeLost& e) {
+            throw StoreError(folder, e.text());
+        }
+        path = placeStored(path, folder, stem);
+    } catch (const StoreError& e) {
         release(true);
-        throw;
+        if (!told) {
+            told = true;
+            tellUser(tr("Документ «%1» не збережено в теці «%2»: %3.")
+                         .arg(stem.isEmpty() ? tr("без назви") : stem, QDir::toNativeSeparators(e.folder()), e.reason()));
+        }
+        return {};
+    } catch (const OfficeError&) {
+        release(true);
+        return {};
     }
     release(true);
     openStored(path);

@@ -1,35 +1,56 @@
 #pragma once
-// The shared wait window as the office exports use it. The window belongs to the shell; it
-// sets these handlers at start-up. Unset handlers do nothing (tests, tools).
+// The program's wait window (the core's one, which the shell registers at start-up) as the
+// office exports use it: shown for the life of an ExportProgress with a text line, one gauge
+// and the cancel button (also Shift+F10). While it shows, every call into the office keeps the
+// windows painting, and a cancel stops the export at its next office call (OfficeCancelled):
+// nothing is stored and no error is shown. Without a registered window (tests of the data
+// parts, tools) nothing shows and nothing is ever cancelled.
+
+#include "reports/output/engine/OfficeService.h"
+
+#include <QString>
 
 #include <functional>
 
 namespace vc::output {
 
-struct WaitWindowHooks {
-    std::function<void(int tag)> show;      // ShowWaitWindow(tag)
-    std::function<void(int tag)> hide;      // HideWaitWindow(tag)
-    std::function<void(int maximum)> gauge; // one gauge from 0 to maximum
-    std::function<void()> step;             // the gauge one further
+// The export was cancelled by the user.
+class OfficeCancelled : public OfficeError {
+public:
+    OfficeCancelled() : OfficeError("експорт скасовано") {}
 };
 
-WaitWindowHooks& waitWindowHooks();
-
-void ShowWaitWindow(int tag);
-void HideWaitWindow(int tag);
-void WaitGauge(int maximum);
-void WaitStep();
-
-// Shows the window for the life of the object.
-class WaitWindowScope {
+class ExportProgress {
 public:
-    explicit WaitWindowScope(int tag = 0) : m_tag(tag) { ShowWaitWindow(tag); }
-    ~WaitWindowScope() { HideWaitWindow(m_tag); }
-    WaitWindowScope(const WaitWindowScope&) = delete;
-    WaitWindowScope& operator=(const WaitWindowScope&) = delete;
+    // The window's tag in the core's show/hide protocol.
+    static constexpr int kTag = 41;
+
+    explicit ExportProgress(const QString& caption = {}, int maximum = 0);
+    ~ExportProgress();
+    ExportProgress(const ExportProgress&) = delete;
+    ExportProgress& operator=(const ExportProgress&) = delete;
+
+    // The gauge from 0 to maximum, at 0.
+    void setMaximum(int maximum);
+    void setCaption(const QString& caption);
+    void step(int n = 1);
+    // The user cancelled this export.
+    bool cancelled() const;
+    // Raises OfficeCancelled when the running export was cancelled.
+    static void throwIfCancelled();
 
 private:
-    int m_tag;
+    bool m_outer = false; // the outermost export shows and hides the window
 };
+
+// Tells the user of a failure of the office layer (a Ukrainian message box) and writes it to
+// the log.
+void TellUser(const QString& text);
+// Failures told so far (to tell a failure once).
+int FailuresTold();
+
+// Runs an export; false when it failed or was cancelled. A failure that was not told to the
+// user already is told as "Експорт не виконано: <reason>."; a cancel is not a failure.
+bool RunExport(const std::function<bool()>& body);
 
 } // namespace vc::output

@@ -72,8 +72,7 @@ bool TOfficeSpreadsheetOutput::PrintBlocks(const QList<TSheetBlock>& blocks, con
         titles << b.title;
     }
     if (side == Side::Microsoft) {
-        ExportArraysToExcel(tables, titles, sheetName);
-        return true;
+        return ExportArraysToExcel(tables, titles, sheetName);
     }
     TOpenOffice oo;
     return oo.TabGridsToCalc(tables, titles, sheetName);
@@ -86,8 +85,7 @@ bool TOfficeSpreadsheetOutput::PrintTable(const THeadedTable& table) {
     const TTreeView tree = HeaderTreeOf(table.header);
     VariantArray2D data = arrayOf(table.rows);
     if (side == Side::Microsoft) {
-        ExportTableToExcel(data, tree, table.sheetName, table.msOrientation, table.pagesWide);
-        return true;
+        return ExportTableToExcel(data, tree, table.sheetName, table.msOrientation, table.pagesWide);
     }
     TOpenOffice oo;
     QVariant grid = toVariant(data);

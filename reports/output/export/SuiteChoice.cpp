@@ -72,8 +72,7 @@ bool ExportGridToSpreadsheet(TGridData& Grid, const QStringList* FieldList, int 
         return oo.GridToCalc(Grid, fields, ReportNumber, SheetName, opoPortrait, 1);
     }
     case 2:
-        GridToExel(Grid, fields, ReportNumber, SheetName);
-        return true;
+        return GridToExel(Grid, fields, ReportNumber, SheetName);
     default:
         return false;
     }
@@ -114,10 +113,8 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
                               const QString& TerritoryName, const QString& InstitutionName) {
     TOpenOffice oo;
     VariantArray2D data;
-    {
-        output::WaitWindowScope wait(0);
-        data = GridToReportArray(Grid);
-    }
+    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    data = GridToReportArray(Grid);
     const int rows = data.dim1();
     bool ok = false;
     try {
@@ -134,7 +131,6 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
         return false;
     }
     {
-        output::WaitWindowScope wait(0);
         const QString date = DateText.isEmpty() ? shortDateText(QDate::currentDate()) : DateText;
         oo.InsertIntoCell(0, 8, tr("(станом на: %1р.)").arg(date));
         const QString names[] = {RegionName, GroupName, TerritoryName, InstitutionName};

@@ -46,31 +46,24 @@ QVariant exportValue(const TGridData& g, int row, int field, int report) {
         return plain.left(255);
     }
     const QString shown = g.displayText(row, field);
-    QString text = plain.size() < shown.size() ? shown.left(255) : GetCodedColumnText(plain, g.fieldName(field));
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\d+$"));
-    if (text.startsWith(QLatin1Char('0')) && wholeNumber.match(text).hasMatch())
-        text.prepend(QLatin1Char('\'')); // keeps the leading zero: the cell stays a text
-    return text;
+    // A text stays a text in the cell, so "0012" keeps its leading zeros without a marker.
+    return plain.size() < shown.size() ? shown.left(255) : GetCodedColumnText(plain, g.fieldName(field));
 }
 
 } // namespace
 
-void GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvit, const QString& Sheet_Name) {
+bool GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvit, const QString& Sheet_Name) {
     const int records = SenderGrid.recordCount();
     if (records == 0)
-        return;
+        return false;
     SenderGrid.disableControls();
     struct Restore {
         TGridData& g;
-        ~Restore() {
-            output::HideWaitWindow(0);
-            g.enableControls();
-        }
+        ~Restore() { g.enableControls(); }
     } restore{SenderGrid};
-
     const int k = records + 1;
-    output::WaitGauge(k);
-    output::ShowWaitWindow(0);
+    output::ExportProgress progress(tr("Експорт у електронну таблицю"), k + 8);
+    return output::RunExport([&] {
 
     const QList<TGridColumn> columns = SenderGrid.columns();
     auto selected = [&](const QString& field) {
@@ -102,12 +95,12 @@ void GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
                 // a cell that cannot be read stays empty
             }
         }
-        output::WaitStep();
+        progress.step();
     }
 
     TExcel x;
     if (!x.CreateDocument())
-        throw output::OfficeError("не вдалося створити книгу");
+        return false;
     x.BeginBulkFormatting(); // row heights are fitted once, at the end
     x.SetValues(1, 1, a);
     const TOpenBS all{obsLeft, obsTop, obsRight, obsBottom, obsInsideVertical, obsInsideHorizontal};
@@ -213,26 +206,25 @@ void GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
     if (NomZvit == 997 && n >= 4)
         x.SortRows(TExcel::GetRange(1, 2, n, k), 4);
     x.EndBulkFormatting();
-    x.DocumentVisible();
+    progress.step(8);
+    return x.DocumentVisible();
+    });
 }
 
-void ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QString& Shablon, const QString& signature,
+bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QString& Shablon, const QString& signature,
                                   const QString& ReportDate, const QString& obl_name, const QString& grp_name,
                                   const QString& ter_name, const QString& ust_name) {
     DBGrid.disableControls();
     struct Restore {
         TGridData& g;
-        ~Restore() {
-            output::HideWaitWindow(0);
-            g.enableControls();
-        }
+        ~Restore() { g.enableControls(); }
     } restore{DBGrid};
     const QList<TGridColumn> cols = DBGrid.visibleColumns();
     const int r = DBGrid.recordCount();
     const int s = int(cols.size());
     VariantArray2D a(r, s);
-    output::WaitGauge(r);
-    output::ShowWaitWindow(0);
+    output::ExportProgress progress(tr("Експорт у електронну таблицю"), r + s + 2);
+    return output::RunExport([&] {
     QList<int> fields;
     for (const auto& c : cols)
         fields << DBGrid.fieldIndex(c.fieldName);
@@ -253,11 +245,11 @@ void ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
             else
                 a.set(row, j, text);
         }
-        output::WaitStep();
+        progress.step();
     }
     TExcel x;
     if (!x.OpenTemplate(output::dotTemplate(Shablon)))
-        throw output::OfficeError("не вдалося відкрити шаблон");
+        throw output::OfficeError(tr("шаблон «%1» не відкрито").arg(Shablon));
     const QString date = ReportDate.isEmpty() ? shortDateText(QDate::currentDate()) : ReportDate;
     x.SetCellValue(1, 9, tr("(станом на: %1р.)").arg(date));
     const QString names[] = {obl_name, grp_name, ter_name, ust_name};
@@ -293,12 +285,13 @@ void ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
                     x.SetHorAlignment(data, ohaRight);
                 }
             }
-            output::WaitStep();
+            progress.step();
         }
         x.SetVerAlignment(TExcel::GetRange(1, nachalo, s, r + nachalo - 1), ovaCenter);
     }
     x.SetSheetName(tr("Звіт"));
-    x.DocumentVisible();
+    return x.DocumentVisible();
+    });
 }
 
 // --- table exports
@@ -348,14 +341,8 @@ namespace {
 bool startExport(std::unique_ptr<TExcel>& excel, const QString& sheetName) {
     if (!CreateExcelApplication(excel) || !AddExcelWorkBook(*excel) || !AddExcelSheet(*excel, sheetName))
         return false;
-    output::ShowWaitWindow(0);
     excel->ScaleToPage(1);
     return true;
-}
-
-void endExport(TExcel& excel) {
-    output::HideWaitWindow(0);
-    VisibleExcel(excel, true);
 }
 
 struct HatWriter {
@@ -395,10 +382,12 @@ struct HatWriter {
 
 } // namespace
 
-void ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
+bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
+    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    return output::RunExport([&] {
     std::unique_ptr<TExcel> excel;
     if (!startExport(excel, sheetName))
-        return;
+        return false;
     TExcel& x = *excel;
     int r = 2;
     for (int i = 0; i < tables.size(); ++i) {
@@ -412,14 +401,17 @@ void ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList&
         r = r + (t.dim1() - 1) + 3; // the next title after one empty row
     }
     x.SetFontStyle(TExcel::GetRange(2, 1, 2, r), TOpenFS{ofsBold});
-    endExport(x);
+    return VisibleExcel(x, true);
+    });
 }
 
-void ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree, const QString& sheetName, int orientation,
+bool ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree, const QString& sheetName, int orientation,
                         int pagesWide) {
+    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    return output::RunExport([&] {
     std::unique_ptr<TExcel> excel;
     if (!startExport(excel, sheetName))
-        return;
+        return false;
     TExcel& x = *excel;
     HatWriter w{x, 0, 1, {}};
     w.depth = GetMaxTreeLevel(headerTree);
@@ -446,7 +438,8 @@ void ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree,
     }
     x.SetPaperOrientation(orientation == 2 ? opoLandscape : opoPortrait);
     x.ScaleToPage(pagesWide);
-    endExport(x);
+    return VisibleExcel(x, true);
+    });
 }
 
 } // namespace vc

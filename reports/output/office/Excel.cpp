@@ -54,33 +54,6 @@ using namespace output::uno;
 
 namespace output::uno {
 
-Any excelCellAny(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString) {
-        QString s = v.toString();
-        if (s.startsWith(QLatin1Char('\'')))
-            s.remove(0, 1);
-        return Any(ou(s));
-    }
-    return cellAny(v);
-}
-
-void excelWriteBlock(const Reference<css::sheet::XSpreadsheet>& sheet, int left, int top, const VariantArray2D& a) {
-    const int rows = a.dim1(), cols = a.dim2();
-    if (rows <= 0 || cols <= 0)
-        return;
-    Sequence<Sequence<Any>> data(rows);
-    Sequence<Any>* out = data.getArray();
-    for (int r = 0; r < rows; ++r) {
-        Sequence<Any> line(cols);
-        Any* p = line.getArray();
-        for (int c = 0; c < cols; ++c)
-            p[c] = excelCellAny(a.at(r, c));
-        out[r] = line;
-    }
-    Reference<css::sheet::XCellRangeData> rd(range(sheet, left, top, left + cols - 1, top + rows - 1), UNO_QUERY_THROW);
-    rd->setDataArray(data);
-}
-
 namespace {
 sal_Int32 colWidth(const Reference<css::sheet::XSpreadsheet>& sheet, int c) {
     Reference<css::container::XIndexAccess> cols(Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getColumns(),
@@ -257,14 +230,11 @@ bool TExcel::CreateDocumentFromTemplate(const QString& FileUrl) { return OpenTem
 bool TExcel::OpenDocumentFile(const QString& FileUrl, bool Visible) { return OpenDocument(FileUrl, Visible); }
 
 bool TExcel::DocumentVisible() {
-    try {
-        d->doc.show(StoreFormat::Microsoft);
-        return true;
-    } catch (...) {
-        d->doc.release(true);
+    if (!d->doc.has() || d->doc.show(StoreFormat::Microsoft).isEmpty()) {
         WriteLog(QStringLiteral("TExcel.DocumentVisible Error"));
         return false;
     }
+    return true;
 }
 
 bool TExcel::CloseDocument() {
@@ -308,9 +278,7 @@ TExcelRange TExcel::GetColumns(const QString& aname) {
 void TExcel::SetCellValue(int left, int top, const QVariant& value) {
     raising([&] {
         d->doc.on([&](Env&) {
-            Reference<css::sheet::XCellRangeData>(range(activeSheet(d->doc.doc), left - 1, top - 1, left - 1, top - 1),
-                                                  UNO_QUERY_THROW)
-                ->setDataArray(seq<Sequence<Any>>({seq<Any>({excelCellAny(value)})}));
+            writeCell(d->doc.doc, activeSheet(d->doc.doc), left - 1, top - 1, value);
         });
     });
 }
@@ -412,25 +380,19 @@ QString TExcel::DecimalSeparator() {
 }
 
 void TExcel::SetValues(int left, int top, const VariantArray2D& values) {
-    raising([&] { d->doc.on([&](Env&) { excelWriteBlock(activeSheet(d->doc.doc), left - 1, top - 1, values); }); });
+    raising([&] { d->doc.on([&](Env&) { writeBlock(d->doc.doc, activeSheet(d->doc.doc), left - 1, top - 1, values, false); }); });
 }
 
 void TExcel::SetRowsBold(const QList<int>& rows, int left, int right, bool bold) {
     if (rows.isEmpty())
         return;
+    QList<int> zeroBased;
+    for (int r : rows)
+        zeroBased << r - 1;
     raising([&] {
         d->doc.on([&](Env&) {
-            auto sheet = activeSheet(d->doc.doc);
-            const sal_Int16 s = Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-            Reference<css::lang::XMultiServiceFactory> msf(d->doc.doc, UNO_QUERY_THROW);
-            Reference<css::sheet::XSheetCellRangeContainer> ranges(msf->createInstance("com.sun.star.sheet.SheetCellRanges"),
-                                                                   UNO_QUERY_THROW);
-            Sequence<css::table::CellRangeAddress> addresses(sal_Int32(rows.size()));
-            auto* p = addresses.getArray();
-            for (int i = 0; i < rows.size(); ++i)
-                p[i] = css::table::CellRangeAddress(s, left - 1, rows[i] - 1, right - 1, rows[i] - 1);
-            ranges->addRangeAddresses(addresses, false);
-            setProp(ranges, "CharWeight", Any(bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
+            setRowsProperty(d->doc.doc, activeSheet(d->doc.doc), zeroBased, left - 1, right - 1, "CharWeight",
+                            Any(bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
         });
     });
 }
@@ -529,8 +491,7 @@ void TExcel::SetSheetName(const QString& name) {
 bool TExcel::InsertIntoCell(int col, int row, const QVariant& data) {
     return guarded(QStringLiteral("TExcel.InsertIntoCell:"), [&] {
         d->doc.on([&](Env&) {
-            Reference<css::sheet::XCellRangeData>(range(activeSheet(d->doc.doc), col, row, col, row), UNO_QUERY_THROW)
-                ->setDataArray(seq<Sequence<Any>>({seq<Any>({excelCellAny(data)})}));
+            writeCell(d->doc.doc, activeSheet(d->doc.doc), col, row, data);
         });
     });
 }
@@ -583,25 +544,23 @@ bool TExcel::CopyRange(int srcLeft, int srcTop, int srcRight, int srcBottom, int
 }
 
 bool TExcel::ClearRange(int left, int top, int right, int bottom) {
-    raising([&] {
+    return guarded(QStringLiteral("TExcel.ClearRange:"), [&] {
         d->doc.on([&](Env&) {
             VariantArray2D empty(bottom - top + 1, right - left + 1);
             for (int i = 0; i < empty.dim1(); ++i)
                 for (int j = 0; j < empty.dim2(); ++j)
                     empty.set(i, j, QString());
-            excelWriteBlock(activeSheet(d->doc.doc), left, top, empty);
+            writeBlock(d->doc.doc, activeSheet(d->doc.doc), left, top, empty, false);
         });
     });
-    return true;
 }
 
 bool TExcel::MergeRange(int left, int top, int right, int bottom) {
-    raising([&] {
+    return guarded(QStringLiteral("TExcel.MergeRange:"), [&] {
         d->doc.on([&](Env&) {
             Reference<css::util::XMergeable>(range(activeSheet(d->doc.doc), left, top, right, bottom), UNO_QUERY_THROW)->merge(true);
         });
     });
-    return true;
 }
 
 bool TExcel::FillRange(int left, int top, QVariant& data) {
@@ -611,7 +570,7 @@ bool TExcel::FillRange(int left, int top, QVariant& data) {
             throw std::invalid_argument("not an array");
         d->doc.on([&](Env&) {
             auto sheet = activeSheet(d->doc.doc);
-            excelWriteBlock(sheet, left, top, *a);
+            writeBlock(d->doc.doc, sheet, left, top, *a, false);
             if (!a->isEmpty())
                 setRowHeight(range(sheet, left, top, left + a->dim2() - 1, top + a->dim1() - 1), -1);
         });
@@ -643,8 +602,7 @@ bool TExcel::SetBGColor(int left, int top, int right, int bottom, int color) {
 }
 
 bool TExcel::SetBorder(int left, int top, int right, int bottom, TOpenBS border) {
-    raising([&] { d->doc.on([&](Env&) { setBlockBorder(range(activeSheet(d->doc.doc), left, top, right, bottom), border); }); });
-    return true;
+    return guarded(QStringLiteral("TExcel.SetBorder:"), [&] { d->doc.on([&](Env&) { setBlockBorder(range(activeSheet(d->doc.doc), left, top, right, bottom), border); }); });
 }
 
 bool TExcel::ResetPageBreaks(int, int column) {
@@ -654,8 +612,7 @@ bool TExcel::ResetPageBreaks(int, int column) {
 }
 
 bool TExcel::RowOptimalHeight(int left, int top, int right, int bottom) {
-    raising([&] { d->doc.on([&](Env&) { excelRowOptimalHeight(activeSheet(d->doc.doc), left, top, right, bottom); }); });
-    return true;
+    return guarded(QStringLiteral("TExcel.RowOptimalHeight:"), [&] { d->doc.on([&](Env&) { excelRowOptimalHeight(activeSheet(d->doc.doc), left, top, right, bottom); }); });
 }
 
 // --- TableToExcel
@@ -770,7 +727,7 @@ bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QL
             }
             try {
                 if (a)
-                    excelWriteBlock(sheet, c0, R0, *a);
+                    writeBlock(d->doc.doc, sheet, c0, R0, *a, false);
                 if (R > 0 && C > 0)
                     setCharHeight(range(sheet, c0, R0, c1, R1), tableFontSize);
             } catch (const css::uno::Exception& e) {

@@ -5,8 +5,9 @@
 // fitting, page breaks moved to bordered blocks — and writes XLSX through the program's own
 // office.
 //
-// Texts go into cells as texts: they are not read as numbers, dates or formulas the way typing
-// them would be; a leading apostrophe (the old way to keep "0012" a text) is dropped.
+// Values go into cells as their types (CellValue.h): texts stay texts (never read as numbers,
+// dates or formulas the way typing them would be; a leading apostrophe is kept), dates are
+// dates shown dd.MM.yyyy, exact numbers show their scale.
 
 #include "reports/output/office/HeaderTree.h"
 #include "reports/output/office/OfficeExport.h"

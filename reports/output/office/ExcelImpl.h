@@ -6,12 +6,6 @@
 
 namespace vc::output::uno {
 
-// A value as the Excel side writes it: a text stays a text (a leading apostrophe, the text
-// marker, is dropped), numbers and dates as in cellAny.
-Any excelCellAny(const QVariant& v);
-// Bulk values [row, column] from (left, top), 0-based.
-void excelWriteBlock(const Reference<css::sheet::XSpreadsheet>& sheet, int left, int top, const VariantArray2D& a);
-
 // Units: a character of column width is 2 mm; a height unit is 25 points.
 inline double charsToHmm(double chars) { return chars * 200; }
 inline double pointsToHmm(double points) { return points * 2540.0 / 72.0; }

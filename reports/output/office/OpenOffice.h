@@ -11,6 +11,7 @@
 #include "reports/output/office/GridData.h"
 #include "reports/output/office/HeaderTree.h"
 #include "reports/output/office/OfficeExport.h"
+#include "reports/output/office/TextCursor.h"
 
 #include <QStringList>
 
@@ -66,6 +67,11 @@ public:
     bool GotoTop();
     // Puts the text cursor on the first whole-word, case-insensitive match; false when none.
     bool Search(const QString& atext);
+    // The document's text: a cursor over all of it.
+    TTextCursor GetTextPointer();
+    // The object's text cursor (made when there is none): the one Search, MoveCursorPointer and
+    // InsertTextToEnd move. Every handle follows it.
+    TTextCursor GetCursorPointer();
     bool CreateReplaceDescriptor();
     bool ReplaceAll(const QString& search, const QString& replace);
     bool ReplaceText(const QString& search, const QString& replace, int fntSize, TOpenFS fntStyle) override;

@@ -106,16 +106,7 @@ void TOpenOffice::ScaleToPage(int pages) {
 bool TOpenOffice::InsertIntoCell(int col, int row, const QVariant& data) {
     return guarded(QStringLiteral("TOpenOffice.InsertIntoCell:"), [&] {
         d->onDoc([&](Env&) {
-            auto c = cell(activeSheet(d->Document), col, row);
-            if (!data.isValid() || data.isNull())
-                Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(rtl::OUString());
-            else if (data.typeId() == QMetaType::QString)
-                Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(ou(data.toString()));
-            else {
-                double v = 0;
-                cellAny(data) >>= v;
-                c->setValue(v);
-            }
+            writeCell(d->Document, activeSheet(d->Document), col, row, data);
         });
     });
 }
@@ -157,21 +148,19 @@ bool TOpenOffice::CopyRange(int srcLeft, int srcTop, int srcRight, int srcBottom
 }
 
 bool TOpenOffice::ClearRange(int left, int top, int right, int bottom) {
-    raising([&] {
+    return guarded(QStringLiteral("TOpenOffice.ClearRange:"), [&] {
         d->onDoc([&](Env&) {
             VariantArray2D empty(bottom - top + 1, right - left + 1);
             for (int i = 0; i < empty.dim1(); ++i)
                 for (int j = 0; j < empty.dim2(); ++j)
                     empty.set(i, j, QString());
-            writeBlock(activeSheet(d->Document), left, top, empty, false);
+            writeBlock(d->Document, activeSheet(d->Document), left, top, empty, false);
         });
     });
-    return true;
 }
 
 bool TOpenOffice::MergeRange(int left, int top, int right, int bottom) {
-    raising([&] { d->onDoc([&](Env&) { merge(range(activeSheet(d->Document), left, top, right, bottom)); }); });
-    return true;
+    return guarded(QStringLiteral("TOpenOffice.MergeRange:"), [&] { d->onDoc([&](Env&) { merge(range(activeSheet(d->Document), left, top, right, bottom)); }); });
 }
 
 bool TOpenOffice::FillRange(int left, int top, QVariant& data) {
@@ -180,12 +169,12 @@ bool TOpenOffice::FillRange(int left, int top, QVariant& data) {
             throw std::invalid_argument(" значення не є масивом");
         TransposeArray(data);
         const VariantArray2D& a = *arrayOf(data); // [column, row]
-        d->onDoc([&](Env&) { writeBlock(activeSheet(d->Document), left, top, a, true); });
+        d->onDoc([&](Env&) { writeBlock(d->Document, activeSheet(d->Document), left, top, a, true); });
     });
 }
 
 bool TOpenOffice::FormatRange(int left, int top, int right, int bottom, TOpenOfficeCF& format) {
-    raising([&] {
+    return guarded(QStringLiteral("TOpenOffice.FormatRange:"), [&] {
         d->onDoc([&](Env&) {
             auto r = range(activeSheet(d->Document), left, top, right, bottom);
             if (format.IsWidth())
@@ -196,7 +185,6 @@ bool TOpenOffice::FormatRange(int left, int top, int right, int bottom, TOpenOff
             setHoriJustify(r, int(format.HorAlignment()));
         });
     });
-    return true;
 }
 
 bool TOpenOffice::SetBGColor(int left, int top, int right, int bottom, int color) {
@@ -224,8 +212,7 @@ bool TOpenOffice::ResetPageBreaks(int, int column) {
 }
 
 bool TOpenOffice::RowOptimalHeight(int left, int top, int right, int bottom) {
-    raising([&] { d->onDoc([&](Env&) { setRowHeight(range(activeSheet(d->Document), left, top, right, bottom), -1); }); });
-    return true;
+    return guarded(QStringLiteral("TOpenOffice.RowOptimalHeight:"), [&] { d->onDoc([&](Env&) { setRowHeight(range(activeSheet(d->Document), left, top, right, bottom), -1); }); });
 }
 
 // --- InsertFromFile

@@ -3,6 +3,7 @@
 
 #include "reports/output/engine/SheetOps.h"
 #include "reports/output/office/OpenOffice.h"
+#include "reports/output/office/TextCursorImpl.h"
 
 #include "core/log/Log.h"
 
@@ -13,23 +14,26 @@
 namespace vc {
 
 struct TOpenOffice::Impl {
-    quint64 generation = 0;
-    output::uno::Reference<output::uno::css::lang::XComponent> Document;
+    output::uno::DocHolder doc; // the document, its office and the name of its stored file
+    output::uno::Reference<output::uno::css::lang::XComponent>& Document = doc.doc;
     output::uno::Reference<output::uno::css::util::XReplaceDescriptor> ReplaceDescriptor;
     output::uno::Reference<output::uno::css::text::XText> TextPointer;
-    output::uno::Reference<output::uno::css::text::XTextCursor> CursorPointer;
-    QString stem;       // name of the stored file
+    std::shared_ptr<TCursorSlot> slot = std::make_shared<TCursorSlot>(); // shared with TTextCursor handles
+    output::uno::Reference<output::uno::css::text::XTextCursor>& CursorPointer = slot->cursor;
     bool named = false; // the caller gave the name (setDocumentName)
 
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     ~Impl() { ClearReferences(true); }
 
     // Lets go of the document (and the cursors); with closeIt our hidden copy is closed.
     // Releasing happens on the office thread.
     void ClearReferences(bool closeIt = false);
 
-    bool hasDoc() const { return Document.is() && generation != 0; }
+    bool hasDoc() const { return doc.has(); }
     // Runs work on the document; raises when there is none or its office is gone.
-    void onDoc(const std::function<void(output::uno::Env&)>& task);
+    void onDoc(const std::function<void(output::uno::Env&)>& task) { doc.on(task); }
 };
 
 namespace output::uno {

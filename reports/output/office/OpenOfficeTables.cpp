@@ -6,6 +6,10 @@
 
 #include "core/data/SqlText.h"
 
+#include <QCoreApplication>
+
+#include <com/sun/star/awt/FontWeight.hpp>
+
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
@@ -68,9 +72,13 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
     };
 
     SenderGrid.disableControls();
+    struct Restore {
+        TGridData& g;
+        ~Restore() { g.enableControls(); }
+    } restore{SenderGrid};
     const int records = SenderGrid.recordCount();
-    output::WaitGauge(records);
-    output::ShowWaitWindow(0);
+    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"), records + 8);
+    return output::RunExport([&] {
 
     VariantArray2D data(records, int(Fields_Sel.size()));
     TTreeView hat;
@@ -102,17 +110,14 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
                 // a value that cannot be read stays empty
             }
         }
-        output::WaitStep();
+        progress.step();
     }
-    output::HideWaitWindow(0);
-    SenderGrid.enableControls();
 
     QVariant array = toVariant(data);
     const bool marked = ReportNum == 17 || ReportNum == 83 || ReportNum == 84;
-    bool ok = false;
-    try {
-        ok = TabGridsWithHatToCalc(array, hat, QString(), opoLandscape, 1, !marked);
-        if (ok && marked) {
+    bool ok = TabGridsWithHatToCalc(array, hat, QString(), opoLandscape, 1, !marked);
+    progress.step(4);
+    if (ok && marked) {
             // Bold rows: headings of subdivisions and institutions, and total lines.
             const QString f0 = columns.size() > 0 ? columns[0].fieldName.toUpper() : QString();
             const QString f1 = columns.size() > 1 ? columns[1].fieldName.toUpper() : QString();
@@ -138,26 +143,26 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
                     boldRows << s + 1;
             }
             const int lastCol = int(columns.size()) - 1;
+            // All the bold rows in one call.
             raising([&] {
                 d->onDoc([&](Env&) {
-                    auto sheet = activeSheet(d->Document);
-                    for (int row : boldRows)
-                        setFontStyle(range(sheet, 0, row, std::max(0, lastCol), row), TOpenFS{ofsBold});
+                    setRowsProperty(d->Document, activeSheet(d->Document), boldRows, 0, std::max(0, lastCol),
+                                    "CharWeight", Any(css::awt::FontWeight::BOLD));
                 });
             });
-            DocumentVisible();
-        }
-    } catch (...) {
-        throw;
+            ok = DocumentVisible();
     }
+    progress.step(4);
     return ok;
+    });
 }
 
 bool TOpenOffice::TabGridsWithHatToCalc(QVariant& TabGrid, const TTreeView& TableHat, const QString&,
                                         TOpenPO PaperOrientation, int XPageCount, bool IsVisible) {
-    output::WaitWindowScope wait(0);
+    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
+    return output::RunExport([&] {
     if (!CreateDocumentCalc())
-        throw output::OfficeError("не вдалося створити документ");
+        return false;
     raising([&] {
         d->onDoc([&](Env&) {
             BulkFormatting bulk(d->Document);
@@ -169,7 +174,7 @@ bool TOpenOffice::TabGridsWithHatToCalc(QVariant& TabGrid, const TTreeView& Tabl
             const int C = a ? a->dim1() : 0;
             const int R = a ? a->dim2() : 0;
             if (a)
-                writeBlock(sheet, 0, depth + 1, *a, true);
+                writeBlock(d->Document, sheet, 0, depth + 1, *a, true);
             if (C > 0) {
                 auto block = range(sheet, 0, 0, C - 1, depth + R);
                 setRowHeight(block, -1);
@@ -180,9 +185,8 @@ bool TOpenOffice::TabGridsWithHatToCalc(QVariant& TabGrid, const TTreeView& Tabl
             pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));
         });
     });
-    if (IsVisible)
-        DocumentVisible();
-    return true;
+    return !IsVisible || DocumentVisible();
+    });
 }
 
 bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, const QList<TCellFormat>* CellFormatList,
@@ -217,7 +221,7 @@ bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, cons
             const int lastData = top + depth + R;
             try {
                 if (a)
-                    writeBlock(sheet, startcol, firstData, *a, true);
+                    writeBlock(d->Document, sheet, startcol, firstData, *a, true);
                 if (C > 0 && R > 0)
                     setCharHeight(range(sheet, startcol, firstData, startcol + C - 1, lastData), tableFontSize);
             } catch (const css::uno::Exception& e) {
@@ -279,9 +283,10 @@ bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, cons
 }
 
 bool TOpenOffice::TabGridsToCalc(const QList<VariantArray2D>& TabGrid, const QStringList& SectionHat, const QString&) {
-    output::WaitWindowScope wait(0);
+    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
+    return output::RunExport([&] {
     if (!CreateDocumentCalc())
-        throw output::OfficeError("не вдалося створити документ");
+        return false;
     raising([&] {
         d->onDoc([&](Env&) {
             auto sheet = sheetAt(d->Document, 0);
@@ -294,7 +299,7 @@ bool TOpenOffice::TabGridsToCalc(const QList<VariantArray2D>& TabGrid, const QSt
                 Reference<css::text::XTextRange>(title, UNO_QUERY_THROW)->setString(ou(SectionHat.value(k)));
                 setFontStyle(title, TOpenFS{ofsBold});
                 if (C > 0 && R > 0) {
-                    writeBlock(sheet, 0, r, block, true);
+                    writeBlock(d->Document, sheet, 0, r, block, true);
                     bulkFontWeight(range(sheet, C - 1, r, C - 1, r + R - 1), true);
                     setColWidth(range(sheet, 0, r, C - 1, r + R - 1), -1);
                 }
@@ -302,27 +307,29 @@ bool TOpenOffice::TabGridsToCalc(const QList<VariantArray2D>& TabGrid, const QSt
             }
         });
     });
-    DocumentVisible();
-    return true;
+    return DocumentVisible();
+    });
 }
 
 bool TOpenOffice::TabGridToCalc(QVariant& TabGrid, const QString&) {
+    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
+    return output::RunExport([&] {
     if (!CreateDocumentCalc())
-        throw output::OfficeError("не вдалося створити документ");
+        return false;
     raising([&] {
         d->onDoc([&](Env&) {
             auto sheet = sheetAt(d->Document, 0);
             const VariantArray2D* a = arrayOf(TabGrid);
             if (!a || a->isEmpty())
                 return;
-            writeBlock(sheet, 0, 0, *a, true);
+            writeBlock(d->Document, sheet, 0, 0, *a, true);
             auto block = range(sheet, 0, 0, a->dim1() - 1, a->dim2() - 1);
             setColWidth(block, -1);
             setCellBorders(block, 15, 1, 0);
         });
     });
-    DocumentVisible();
-    return true;
+    return DocumentVisible();
+    });
 }
 
 } // namespace vc

@@ -1,6 +1,7 @@
 // TOpenOffice: document life and the text-document (Writer) operations.
 
 #include "reports/output/engine/Templates.h"
+#include "reports/output/office/CellValue.h"
 #include "reports/output/office/OpenOfficeImpl.h"
 
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/graphic/XGraphic.hpp>
 #include <com/sun/star/graphic/XGraphicProvider.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
@@ -73,36 +75,24 @@ void raising(const std::function<void()>& body) {
 } // namespace output::uno
 
 void TOpenOffice::Impl::ClearReferences(bool closeIt) {
-    if (generation != 0 && (Document.is() || TextPointer.is() || CursorPointer.is() || ReplaceDescriptor.is())) {
-        // Released (and closed) on the office thread; nothing to do when its office is gone.
-        auto doc = Document;
+    if (doc.generation != 0 && (TextPointer.is() || CursorPointer.is() || ReplaceDescriptor.is())) {
+        // Released on the office thread; nothing to do when its office is gone.
         auto a = TextPointer;
         auto b = CursorPointer;
         auto c = ReplaceDescriptor;
-        Document.clear();
         TextPointer.clear();
         CursorPointer.clear();
         ReplaceDescriptor.clear();
-        post(generation, [doc, a, b, c, closeIt]() mutable {
-            if (closeIt)
-                closeDocument(doc);
-            doc.clear();
+        post(doc.generation, [a, b, c]() mutable {
             a.clear();
             b.clear();
             c.clear();
         });
     }
-    Document.clear();
     TextPointer.clear();
     CursorPointer.clear();
     ReplaceDescriptor.clear();
-    generation = 0;
-}
-
-void TOpenOffice::Impl::onDoc(const std::function<void(Env&)>& task) {
-    if (!hasDoc())
-        throw output::OfficeError("документ не відкрито");
-    runExisting(generation, task);
+    doc.release(closeIt);
 }
 
 TOpenOffice::TOpenOffice() : d(std::make_unique<Impl>()) {}
@@ -115,7 +105,7 @@ bool TOpenOffice::IsInstalled() {
 
 bool TOpenOffice::HasDocument() const { return d->hasDoc(); }
 void TOpenOffice::setDocumentName(const QString& stem) {
-    d->stem = stem;
+    d->doc.stem = stem;
     d->named = !stem.isEmpty();
 }
 
@@ -131,33 +121,22 @@ bool TOpenOffice::OpenDocument(const QString& FileUrl, bool Visible) {
         openStored(path);
         return true;
     }
-    Reference<css::lang::XComponent> doc;
-    quint64 gen = 0;
-    run([&](Env& env) {
-        try {
-            doc = loadHidden(env, ou(FileUrl));
-        } catch (const css::uno::Exception& e) {
-            WriteLog(QStringLiteral("TOpenOffice.OpenDocument: ") + message(e));
-            doc.clear();
-        }
-        gen = env.generation;
-    });
-    if (!doc.is())
+    if (!d->doc.load(ou(FileUrl))) {
+        WriteLog(QStringLiteral("TOpenOffice.OpenDocument: ") + FileUrl);
         return false;
-    d->Document = doc;
-    d->generation = gen;
+    }
     return true;
 }
 
 bool TOpenOffice::CreateDocumentCalc() {
     if (!d->named)
-        d->stem = QStringLiteral("Звіт");
+        d->doc.stem = QStringLiteral("Звіт");
     return OpenDocument(QStringLiteral("private:factory/scalc"), false);
 }
 
 bool TOpenOffice::CreateDocumentWriter() {
     if (!d->named)
-        d->stem = QStringLiteral("Документ");
+        d->doc.stem = QStringLiteral("Документ");
     return OpenDocument(QStringLiteral("private:factory/swriter"), false);
 }
 
@@ -169,7 +148,7 @@ bool TOpenOffice::CreateDocumentFromTemplate(const QString& FileUrl) {
         return false;
     }
     if (!d->named)
-        d->stem = QFileInfo(FileUrl).completeBaseName();
+        d->doc.stem = QFileInfo(FileUrl).completeBaseName();
     return OpenDocument(qs(fileUrl(path)), false);
 }
 
@@ -182,7 +161,7 @@ bool TOpenOffice::OpenDocumentFile(const QString& FileUrl, bool Visible) {
         return false;
     }
     if (!d->named)
-        d->stem = QFileInfo(path).completeBaseName();
+        d->doc.stem = QFileInfo(path).completeBaseName();
     const bool ok = OpenDocument(qs(fileUrl(path)), false);
     if (ok && Visible)
         DocumentVisible();
@@ -194,28 +173,19 @@ bool TOpenOffice::DocumentVisible() {
         d->ClearReferences();
         return false;
     }
-    QString stored;
-    try {
-        d->onDoc([&](Env&) {
-            try {
-                auto style = pageStyle(d->Document, QStringLiteral("Default"));
-                for (const char* m : {"RightMargin", "LeftMargin", "TopMargin", "BottomMargin"})
-                    style->setPropertyValue(rtl::OUString::createFromAscii(m), Any(sal_Int32(500)));
-            } catch (const css::uno::Exception&) {
-                // a document without that page style keeps its margins
-            }
-            stored = storeDocument(d->Document, d->stem, StoreFormat::Odf);
-        });
-    } catch (const css::uno::Exception& e) {
-        d->ClearReferences(true);
-        throw output::OfficeError(message(e).toStdString());
-    } catch (...) {
-        d->ClearReferences(true);
-        throw;
-    }
-    d->ClearReferences(true);
-    openStored(stored);
-    return true;
+    const QString stored = d->doc.show(StoreFormat::Odf, [&](Env&) {
+        try {
+            auto style = pageStyle(d->Document, QStringLiteral("Default"));
+            for (const char* m : {"RightMargin", "LeftMargin", "TopMargin", "BottomMargin"})
+                style->setPropertyValue(rtl::OUString::createFromAscii(m), Any(sal_Int32(500)));
+        } catch (const css::lang::DisposedException&) {
+            throw;
+        } catch (const css::uno::Exception&) {
+            // a document without that page style keeps its margins
+        }
+    });
+    d->ClearReferences();
+    return !stored.isEmpty();
 }
 
 bool TOpenOffice::CloseDocument() {
@@ -279,13 +249,7 @@ Reference<css::text::XTextCursor> cellTextCursor(const Reference<css::table::XCe
     return cur;
 }
 
-QString variantText(const QVariant& v) {
-    if (!v.isValid())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return shortDateText(v.toDate());
-    return v.toString();
-}
+QString variantText(const QVariant& v) { return output::cellText(v); }
 
 } // namespace
 
@@ -350,6 +314,26 @@ bool TOpenOffice::Search(const QString& atext) {
         });
     }, false);
     return found;
+}
+
+TTextCursor TOpenOffice::GetTextPointer() {
+    auto slot = std::make_shared<TCursorSlot>();
+    output::uno::raising([&] {
+        d->onDoc([&](Env&) {
+            if (!d->TextPointer.is())
+                d->TextPointer = textDoc(d->Document)->getText();
+            slot->cursor = d->TextPointer->createTextCursor();
+            slot->cursor->gotoStart(false);
+            slot->cursor->gotoEnd(true);
+        });
+    });
+    return makeTextCursor(d->doc, slot);
+}
+
+TTextCursor TOpenOffice::GetCursorPointer() {
+    if (!d->CursorPointer.is() && !CreateCursorPointer())
+        throw output::OfficeError("курсор не встановлено");
+    return makeTextCursor(d->doc, d->slot);
 }
 
 bool TOpenOffice::CreateReplaceDescriptor() {

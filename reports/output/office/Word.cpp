@@ -2,8 +2,10 @@
 
 #include "reports/output/engine/SheetOps.h"
 #include "reports/output/engine/Templates.h"
+#include "reports/output/office/CellValue.h"
 #include "reports/output/office/GridData.h"
 #include "reports/output/office/OpenOfficeImpl.h"
+#include "reports/output/office/TextCursorImpl.h"
 
 #include "core/log/Log.h"
 
@@ -94,7 +96,7 @@ Reference<css::text::XTextCursor> wholeCell(const Reference<css::table::XCell>& 
     return cur;
 }
 
-QString text(const QVariant& v) { return v.typeId() == QMetaType::QDate ? shortDateText(v.toDate()) : v.toString(); }
+QString text(const QVariant& v) { return output::cellText(v); }
 
 // Table and cell of the selection; false outside a table.
 bool selectionCell(const Reference<css::text::XTextViewCursor>& vc, Reference<css::text::XTextTable>& t, int& col, int& row) {
@@ -162,21 +164,40 @@ bool TWord::OpenDocumentFile(const QString& FileUrl, bool Visible) {
 }
 
 bool TWord::DocumentVisible() {
-    try {
-        d->doc.on([&](Env&) { selection(d->doc.doc)->gotoStart(false); });
-        d->doc.show(StoreFormat::Microsoft);
-        d->bold.reset();
-        d->italic.reset();
-        d->size.reset();
-        return true;
-    } catch (...) {
-        d->doc.release(true);
+    d->bold.reset();
+    d->italic.reset();
+    d->size.reset();
+    const QString path =
+        d->doc.has() ? d->doc.show(StoreFormat::Microsoft, [&](Env&) { selection(d->doc.doc)->gotoStart(false); })
+                     : QString();
+    if (path.isEmpty()) {
         WriteLog(QStringLiteral("TWord.DocumentVisible Error"));
         return false;
     }
+    return true;
 }
 
 void TWord::Spelling(bool) {}
+
+TTextCursor TWord::Selected() {
+    auto slot = std::make_shared<TCursorSlot>();
+    slot->isView = true;
+    raising([&] { d->doc.on([&](Env&) { slot->cursor.set(selection(d->doc.doc), UNO_QUERY_THROW); }); });
+    return makeTextCursor(d->doc, slot);
+}
+
+TWord::TWordDocument TWord::ActiveDocument() {
+    auto slot = std::make_shared<TCursorSlot>();
+    raising([&] {
+        d->doc.on([&](Env&) {
+            auto text = Reference<css::text::XTextDocument>(d->doc.doc, UNO_QUERY_THROW)->getText();
+            slot->cursor = text->createTextCursor();
+            slot->cursor->gotoStart(false);
+            slot->cursor->gotoEnd(true);
+        });
+    });
+    return TWordDocument{makeTextCursor(d->doc, slot)};
+}
 
 // --- selection editing
 
@@ -394,7 +415,7 @@ bool TWord::InlineShapesAddPicture(const QString& FileUrl) {
 
 bool TWord::ReplaceBookmark(const QString& bookmark, const QString& textValue, double fntSize, TOpenFS fntStyle) {
     bool ok = false;
-    raising([&] {
+    const bool done = guarded(QStringLiteral("TWord.ReplaceBookmark:"), [&] {
         d->doc.on([&](Env&) {
             Reference<css::text::XBookmarksSupplier> bs(d->doc.doc, UNO_QUERY_THROW);
             Reference<css::container::XNameAccess> marks = bs->getBookmarks();
@@ -414,17 +435,21 @@ bool TWord::ReplaceBookmark(const QString& bookmark, const QString& textValue, d
             ok = true;
         });
     });
-    return ok;
+    return done && ok;
 }
 
 bool TWord::ReplaceText(const QString& search, const QString& replace, int fntSize, TOpenFS fntStyle) {
-    if (!Find(search))
-        return false;
-    FontSize(fntSize);
-    FontBold(fntStyle.contains(ofsBold) ? 1 : 0);
-    FontItalic(fntStyle.contains(ofsItalic) ? 1 : 0);
-    TypeText(replace);
-    return true;
+    bool found = false;
+    const bool done = guarded(QStringLiteral("TWord.ReplaceText:"), [&] {
+        found = Find(search);
+        if (!found)
+            return;
+        FontSize(fntSize);
+        FontBold(fntStyle.contains(ofsBold) ? 1 : 0);
+        FontItalic(fntStyle.contains(ofsItalic) ? 1 : 0);
+        TypeText(replace);
+    });
+    return done && found;
 }
 
 bool TWord::FillTextTable(QVariant& TableValues, int TableIndex, const QList<TOpenHA>& Alignments, int fntSize,

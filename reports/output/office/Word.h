@@ -5,6 +5,7 @@
 // end of a table, alignment per cell — and writes DOCX through the program's own office.
 
 #include "reports/output/office/OfficeExport.h"
+#include "reports/output/office/TextCursor.h"
 
 #include <memory>
 
@@ -26,6 +27,14 @@ public:
     bool DocumentVisible() override;
     // Spelling marks are a matter of the program that shows the document: nothing to do here.
     void Spelling(bool aIsNeed);
+
+    // The selection as a cursor of the layer: what Find, TypeText and the moves act on.
+    TTextCursor Selected();
+    // The document being made, as far as the reports use it: its whole content.
+    struct TWordDocument {
+        TTextCursor Content; // a cursor over the whole text of the document
+    };
+    TWordDocument ActiveDocument();
 
     // --- selection editing (errors raise OfficeError)
     // Finds the text from the selection on (wrapping to the start), not case-sensitive; the

@@ -2,6 +2,7 @@
 
 #include "reports/output/engine/Templates.h"
 #include "reports/output/engine/WaitWindow.h"
+#include "core/rules/WaitWindow.h"
 #include "reports/output/office/ExcelImpl.h"
 #include "reports/output/office/HeaderTree.h"
 #include "reports/output/office/OpenOfficeImpl.h"
@@ -180,15 +181,11 @@ bool TSpreadSheet::OpenDocument(const QString& FileUrl, bool Visible) {
 bool TSpreadSheet::DocumentVisible() {
     if (!d->doc.has())
         return false;
-    try {
-        d->doc.show(d->excel ? StoreFormat::Microsoft : StoreFormat::Odf);
-        return true;
-    } catch (...) {
-        d->doc.release(true);
-        if (d->excel)
-            WriteLog(QStringLiteral("TExcel.DocumentVisible Error"));
+    if (d->doc.show(d->excel ? StoreFormat::Microsoft : StoreFormat::Odf).isEmpty()) {
+        WriteLog(d->cls() + QStringLiteral(".DocumentVisible Error"));
         return false;
     }
+    return true;
 }
 
 bool TSpreadSheet::CloseDocument() {
@@ -236,19 +233,7 @@ bool TSpreadSheet::Scale(int width, int height) {
 bool TSpreadSheet::InsertIntoCell(int col, int row, QVariant& data) {
     return d->tryOn(d->excel ? QStringLiteral("TExcel.InsertIntoCell:") : QStringLiteral("TOpenOffice.InsertIntoCell:"),
                     [&](Env&) {
-                        if (d->excel) {
-                            Reference<css::sheet::XCellRangeData>(range(d->sheet(), col, row, col, row), UNO_QUERY_THROW)
-                                ->setDataArray(seq<Sequence<Any>>({seq<Any>({excelCellAny(data)})}));
-                            return;
-                        }
-                        auto c = cell(d->sheet(), col, row);
-                        if (!data.isValid() || data.isNull() || data.typeId() == QMetaType::QString)
-                            Reference<css::text::XTextRange>(c, UNO_QUERY_THROW)->setString(ou(data.toString()));
-                        else {
-                            double v = 0;
-                            cellAny(data) >>= v;
-                            c->setValue(v);
-                        }
+                        writeCell(d->doc.doc, d->sheet(), col, row, data);
                     });
 }
 
@@ -272,10 +257,10 @@ bool TSpreadSheet::FillRange(int left, int top, QVariant& data) {
         return false;
     }
     if (d->excel)
-        return d->tryOn(QStringLiteral("Exception:"), [&](Env&) { excelWriteBlock(d->sheet(), left, top, *arrayOf(data)); });
+        return d->tryOn(QStringLiteral("Exception:"), [&](Env&) { writeBlock(d->doc.doc, d->sheet(), left, top, *arrayOf(data), false); });
     PrepareCalcDataArray(data);
     return d->tryOn(QStringLiteral("TOpenOffice.FillRange:"),
-                    [&](Env&) { writeBlock(d->sheet(), left, top, *arrayOf(data), true); });
+                    [&](Env&) { writeBlock(d->doc.doc, d->sheet(), left, top, *arrayOf(data), true); });
 }
 
 bool TSpreadSheet::ReadRange(int left, int top, int right, int bottom, QVariant& data) {
@@ -602,8 +587,7 @@ bool TSpreadSheet::ReplaceData(const QStringList& templates) {
                 for (int c = 0; c < values[r].getLength(); ++c) {
                     rtl::OUString text;
                     if ((values[r][c] >>= text) && qs(text) == name) {
-                        Reference<css::sheet::XCellRangeData>(range(sheet, c, r, c, r), UNO_QUERY_THROW)
-                            ->setDataArray(seq<Sequence<Any>>({seq<Any>({excelCellAny(value)})}));
+                        writeCell(d->doc.doc, sheet, c, r, value);
                         any = true;
                     }
                 }
@@ -626,7 +610,7 @@ bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
             engine = std::make_unique<TCalc>();
         return true;
     }
-    output::HideWaitWindow(0);
+    vc::HideWaitWindow(0);
     const bool otherInstalled = excelFirst ? TCalc::IsInstalled() : TExcel::IsInstalled();
     const QString question =
         excelFirst ? tr("Microsoft Excel в системі не знайдено.\r\n Бажаєте зробити єкспорть в OpenOffice.org Calc")
@@ -639,7 +623,7 @@ bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
     } else {
         ShowInfo(tr("Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено"));
     }
-    output::ShowWaitWindow(0);
+    vc::ShowWaitWindow(0);
     return engine != nullptr;
 }
 

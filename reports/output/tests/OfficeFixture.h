@@ -106,6 +106,7 @@ inline QString cellName(int col, int row) {
 struct SheetCell {
     QString text;        // shown text (strings) or the value's text (numbers)
     bool isNumber = false;
+    bool isDate = false; // ODS: a date cell (its number is the day count)
     double number = 0;
     QString formula;
     bool bold = false;
@@ -423,6 +424,15 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
             if (a.value(QLatin1String("office:value-type")) == u"float" || a.value(QLatin1String("office:value-type")) == u"percentage") {
                 c.isNumber = true;
                 c.number = a.value(QLatin1String("office:value")).toDouble();
+            } else if (a.value(QLatin1String("office:value-type")) == u"date") {
+                // A date cell: its number is the day count a spreadsheet uses (from 30.12.1899).
+                const QString iso = a.value(QLatin1String("office:date-value")).toString();
+                const QDateTime dt = QDateTime::fromString(iso.left(19), iso.size() > 10 ? Qt::ISODate : Qt::ISODate);
+                const QDate day = QDate::fromString(iso.left(10), Qt::ISODate);
+                c.isNumber = true;
+                c.isDate = true;
+                c.number = QDate(1899, 12, 30).daysTo(day) +
+                           (dt.isValid() ? dt.time().msecsSinceStartOfDay() / 86400000.0 : 0.0);
             }
             const int spanC = a.value(QLatin1String("table:number-columns-spanned")).toInt();
             const int spanR = a.value(QLatin1String("table:number-rows-spanned")).toInt();

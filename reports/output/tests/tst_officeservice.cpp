@@ -97,10 +97,14 @@ private slots:
         QVERIFY(t.elapsed() < 10000);
         office().setCallTimeout(120000);
         QVERIFY(!doc->InsertIntoCell(0, 2, QStringLiteral("ще раз")));
-        if (kind == u"odf") // the OpenOffice side lets a failure to show reach the caller
-            QVERIFY_THROWS_EXCEPTION(output::OfficeError, doc->DocumentVisible());
-        else
-            QVERIFY(!doc->DocumentVisible());
+        QVERIFY(!doc->DocumentVisible());
+        // The user is told once, in Ukrainian, naming the document and the reason.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("«sheet»")), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(signal == SIGKILL ? QStringLiteral("несподівано завершив роботу")
+                                                        : QStringLiteral("не відповідає")),
+                 qPrintable(messages[0]));
+        QVERIFY(!messages[0].contains(QLatin1String("URP")));
         // The next document: a new office, the old one gone with its files.
         std::unique_ptr<IOfficeSpreadSheetDocumentExport> next;
         if (kind == u"odf")
@@ -126,8 +130,11 @@ private slots:
         QVERIFY(oo.CreateDocumentFromTemplate(officeData(QStringLiteral("letter.fodt"))));
         QVERIFY(word.CreateDocumentFromTemplate(officeData(QStringLiteral("letter.fodt"))));
         office().killOffice(SIGKILL);
+        // Both sides report the failure the same way: false, and the user told once per document.
         QVERIFY(!oo.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
-        QVERIFY_THROWS_EXCEPTION(output::OfficeError, word.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
+        QVERIFY(!word.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
+        QVERIFY(!oo.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("y"), 10, {}));
+        QCOMPARE(messages.size(), 2);
         QVariant one = 1;
         QVERIFY(!word.FillTextTable(one, 0, {}, -1, {}, 1, true));
         QVERIFY(oo.CreateDocumentFromTemplate(officeData(QStringLiteral("letter.fodt"))));
@@ -174,7 +181,8 @@ private slots:
         QCOMPARE(messages, (QStringList{QStringLiteral("OpenOffice.org Calc в системі не знайдено"),
                                         QStringLiteral("MS Word в системі не знайдено")}));
         TOpenOffice oo;
-        QVERIFY_THROWS_EXCEPTION(output::OfficeError, oo.CreateDocumentCalc());
+        QVERIFY(!oo.CreateDocumentCalc());
+        QVERIFY(messages.last().startsWith(QStringLiteral("Не вдалося запустити офісний пакет")));
         TExcel x;
         QVERIFY(!x.CreateDocument());
         QVERIFY(env.logText().contains(QStringLiteral("TExcel.CreateDocument Error")));

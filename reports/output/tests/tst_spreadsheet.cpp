@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(s.text(5, 5), QStringLiteral("=1+1"));
         QVERIFY(!s.at(6, 5).formula.isEmpty());
         QCOMPARE(s.at(6, 5).number, 85.0);
-        // The apostrophe keeps a text in Excel; the OpenOffice side writes the text as given.
-        QCOMPARE(s.text(4, 5), kind == u"odf" ? QStringLiteral("'0034") : QStringLiteral("0034"));
+        // A text that begins with an apostrophe keeps it, on both sides.
+        QCOMPARE(s.text(4, 5), QStringLiteral("'0034"));
     }
 
     void rowsAndColumns_data() { kinds(); }

@@ -70,11 +70,8 @@ private slots:
         QVERIFY(stored.fileName().startsWith(QLatin1String("letter ")));
         // After DocumentVisible the object holds no document.
         QVERIFY(!doc->DocumentVisible());
-        if (kind == u"odf")
-            QVERIFY(!doc->ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
-        else // Word lets the error of a call without a document reach the caller
-            QVERIFY_THROWS_EXCEPTION(output::OfficeError,
-                                     doc->ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
+        // Both sides answer a call without a document the same way.
+        QVERIFY(!doc->ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
     }
 
     // ReplaceText: every occurrence (OpenOffice) or the first from the selection (Word), with

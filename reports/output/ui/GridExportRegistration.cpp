@@ -48,17 +48,7 @@ void RegisterOfficeGridExport() {
         if (!r.dataSet)
             return false;
         TDataSetGrid grid(*r.dataSet, GridColumnsOf(r.grid));
-        switch (ChooseExportApplication()) {
-        case 1: {
-            TOpenOffice oo;
-            return oo.GridToCalc(grid, r.fields, r.reportNumber, r.sheetName, opoPortrait, 1);
-        }
-        case 2:
-            GridToExel(grid, r.fields, r.reportNumber, r.sheetName);
-            return true;
-        default:
-            return false;
-        }
+        return ExportGridToSpreadsheet(grid, &r.fields, r.reportNumber, r.sheetName);
     });
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// The subsystems that are not built yet: their least working bodies, and the hooks and menu
+// commands that stay deliberately absent until they are built.
+#include <QString>
+
+#include <initializer_list>
+
+namespace vc::app {
+
+// Sets the least working body of every hook a subsystem not built yet would set, and declares
+// the menu commands and hooks left absent (their commands stay disabled). Runs before the
+// subsystems register themselves, so a built subsystem replaces these.
+void RegisterNotBuiltSubsystems();
+
+// The hook or menu command (action name) is declared absent until its subsystem is built.
+bool IsDeclaredNotBuilt(const QString& name);
+
+// Declares hooks or menu commands (action names) absent until their subsystem is built.
+void DeclareNotBuilt(std::initializer_list<const char*> names);
+// The main-menu commands of the subsystems not built yet (NotBuiltMenu.cpp).
+void DeclareNotBuiltMenuCommands();
+
+// The message of a command whose subsystem is not built yet.
+QString NotBuiltMessage(const QString& what);
+
+} // namespace vc::app

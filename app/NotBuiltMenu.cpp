@@ -1,0 +1,62 @@
+#include "app/NotBuilt.h"
+
+namespace vc::app {
+
+// The commands of the main menu whose windows and routines belong to subsystems not built yet;
+// they stay disabled. A subsystem that registers one makes it available (its name may then go
+// from here; a name left here does no harm).
+void DeclareNotBuiltMenuCommands()
+{
+    // Dictionaries (dictionaries/): the dictionary windows beyond the institutions' own.
+    DeclareNotBuilt({
+        "N12z", "N19z", "N39z", "N17z", "N16z", "N20z", "N49z", "N23z", "N22z", "N24z", "N26z", "N77z",
+        "N29z", "N_vnZ", "N27z", "N31z", "N32z", "N34z", "N106z", "N53z", "N54z", "N52z", "N43z", "N45z",
+        "N46z", "N47z", "N65z", "N66z", "N67z", "N59z", "N38z", "N50z", "N41z", "N105z", "N114z", "N126z",
+        "N127z", "ExperienceTypeAction", "actWorkType", "N85z", "N86z", "N73z", "N119z", "N36z", "N_olp_1z",
+        "N_opl_2z", "N_opl_3z", "MinimalSalaryAction", "N58z", "N123z", "N_opl_4z", "N92z", "N93z", "n111z",
+        "n112z"
+    });
+    // Staff schedule (staff/).
+    DeclareNotBuilt({
+        "N14z", "N122z"
+    });
+    // Personnel register, orders and students (personnel/).
+    DeclareNotBuilt({
+        "N18z", "N88z", "acShowStaffOrders", "actIntern"
+    });
+    // Work and vacation schedules.
+    DeclareNotBuilt({
+        "actSchedule", "actVacationSchedule"
+    });
+    // Reports: statutory forms, lists and the universal report.
+    DeclareNotBuilt({
+        "N76z", "N98z", "N99z", "N100z", "N101z", "N102z", "N89z", "zAttest", "zAttestS", "zAttestI",
+        "acAttestReport", "zNotAttest", "zNotAttestS", "zNotAttestI", "zQualification", "zQualificationS",
+        "zQualificationI", "actEmployeesAtPartialRates", "N1710001z", "N_f17_1001z", "N1710003z",
+        "N1710004z", "acForm17t1000", "Action4", "Action7", "Action6", "Action5", "Action3", "N201001z",
+        "N2011001z", "N_f20_1101z", "zF201103", "zF201104", "zF201106", "actF22_0001", "actF22_1100",
+        "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
+        "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
+        "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez", "N83z", "DOC_OPL1z",
+        "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperationalAttestation",
+        "actReportOperationalQualification", "actReportOperationalAgeList", "actReportOperationalBirthList",
+        "actReportOperationalChildren", "actReportOperationalTemporarilyAway",
+        "actReportOperationalTemporarilyWork", "actReportOperationalChangeList", "zListOfMilitaryPersons",
+        "zDatabaseFormation", "actForm6B", "actForm6BT2", "actFormMilitaryRecord", "acReportDodatok12",
+        "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType", "actPhoneReport",
+        "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
+        "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
+        "acForm10poi", "acVacationRestDays", "acTestReport", "acQualReqNurse", "acWorkerByYear", "zF201105",
+        "acQualificationRequirements"
+    });
+    // Service tools: export and import, backup and repair, checks, users.
+    DeclareNotBuilt({
+        "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z", "N33z", "acShowMessages", "AVerify",
+        "ACheckDuplicateIDCode", "actVerifyPhone", "Action2", "actShtatSalaryRecalc", "N69z", "AEtalons",
+        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "actExportInternPost",
+        "actImportInternPost", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
+        "acVerifyExecute"
+    });
+}
+
+} // namespace vc::app

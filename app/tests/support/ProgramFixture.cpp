@@ -1,0 +1,200 @@
+#include "app/tests/support/ProgramFixture.h"
+
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
+#include "core/rules/PasswordHash.h"
+#include "core/state/RegisterState.h"
+#include "core/tests/support/TestDatabase.h"
+#include "scripts/demo/DemoData.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/LogOn.h"
+#include "shell/startup/AboutWindows.h"
+#include "shell/startup/StartUp.h"
+#include "shell/widgets/WaitForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace vc::apptest {
+
+namespace {
+
+// How long a window or the start-up may take before the test gives up (not a timing check: a
+// bound against a hang, generous for a loaded machine).
+constexpr int kGiveUpMs = 180000;
+
+void waitUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(kGiveUpMs);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TDemoHome::TDemoHome(int workers)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder for the work folder");
+    qputenv("VELLUMCARE_HOME", QFile::encodeName(m_dir.path()));
+    const QString path = databasePath();
+    if (!QFile::copy(test::SchemaDatabase::templatePath(), path))
+        throw std::runtime_error("the schema database could not be copied");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    db::Database d(test::embeddedParams(path));
+    d.attach();
+    demo::DemoOptions options;
+    options.workers = workers;
+    options.regions = 2; // an institution in each: the demo makes one per 110 workers, at least one a region
+    options.historyYears = 2;
+    options.referenceDate = QDate(2024, 6, 3);
+    demo::fillDemo(d, options);
+    SetLocalUserPassword(d, User(), Password());
+    db::Transaction tr(d);
+    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(Role(), User()));
+    tr.commit();
+    d.detach();
+}
+
+TDemoHome::~TDemoHome() = default;
+
+QString TDemoHome::databasePath() const { return m_dir.filePath(QStringLiteral("VELLUMCARE.GDB")); }
+
+app::TProgramOptions TTestProgram::TestOptions()
+{
+    app::TProgramOptions options;
+    options.checkComposition = true;
+    options.messageBoxes = false;
+    options.exitAfterStart = false;
+    auto input = std::make_shared<TLogOnInput>();
+    input->user = TDemoHome::User();
+    input->password = TDemoHome::Password();
+    input->role = TDemoHome::Role();
+    options.unattendedLogOn = input;
+    return options;
+}
+
+TTestProgram::TTestProgram(const TDemoHome& home)
+    : TTestProgram(home, TestOptions())
+{
+}
+
+TTestProgram::TTestProgram(const TDemoHome&, const app::TProgramOptions& options)
+{
+    m_previousHandler = SetMessageHandler([this](const MessageRequest& r) {
+        const int answer = m_answerer ? m_answerer(r) : ModalResultOf(r.defaultButton);
+        m_messages.append(TShownMessage{r.text, r.kind, answer});
+        return answer;
+    });
+    m_program = std::make_unique<app::TProgram>(options);
+}
+
+TTestProgram::~TTestProgram()
+{
+    m_program.reset();
+    SetMessageHandler(std::move(m_previousHandler));
+}
+
+TFMain& TTestProgram::MainForm() const { return m_program->MainForm(); }
+
+bool TTestProgram::Start()
+{
+    m_program->Show();
+    waitUntil([] { return StartUpOutcome() != -1; });
+    return StartUpOutcome() == 1;
+}
+
+QStringList TTestProgram::Errors() const
+{
+    QStringList errors;
+    for (const TShownMessage& m : m_messages)
+        if (m.kind == TMsgDlgType::mtError || m.kind == TMsgDlgType::mtWarning)
+            errors << m.text;
+    return errors;
+}
+
+bool TTestProgram::RunMenuCommand(const QString& action, const std::function<void(QWidget*)>& whileOpen)
+{
+    QAction* a = MainForm().Action(action);
+    if (!a || !a->isEnabled())
+        return false;
+    return WithNextWindow([a] { a->trigger(); }, whileOpen);
+}
+
+bool TTestProgram::RunCommandCode(int code, const std::function<void(QWidget*)>& whileOpen)
+{
+    return WithNextWindow(
+        [code] {
+            RegisterState::instance().NextCommandCode = code;
+            TCommandDispatcher::instance().OpenFormByCode(TFMain::Instance());
+            RegisterState::instance().NextCommandCode = 0;
+        },
+        whileOpen);
+}
+
+bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget*)>& whileOpen)
+{
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before.insert(w);
+    bool found = false;
+    bool running = false;
+    bool triggerReturned = false;
+    QTimer poll;
+    poll.setInterval(20);
+    // The wait window and the splash come and go on their own: they are not what a command opens.
+    const auto transient = [](QWidget* w) { return qobject_cast<TWaitForm*>(w) || qobject_cast<TTitle*>(w); };
+    const auto look = [&] {
+        if (found || running)
+            return;
+        QWidget* opened = nullptr;
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && !before.contains(modal) && modal->isVisible() && !transient(modal))
+            opened = modal;
+        // A window shown without a loop of its own is taken once the command has returned.
+        if (!opened && triggerReturned)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w) && qobject_cast<QDialog*>(w) && !transient(w)) {
+                    opened = w;
+                    break;
+                }
+        if (!opened)
+            return;
+        running = true;
+        poll.stop();
+        QPointer<QWidget> guard(opened);
+        whileOpen(opened);
+        if (guard && guard->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+                dialog->reject();
+            else
+                guard->close();
+        }
+        found = true;
+    };
+    QObject::connect(&poll, &QTimer::timeout, look);
+    poll.start();
+    trigger();
+    triggerReturned = true;
+    // A window shown without a loop of its own: wait for it here.
+    waitUntil([&] {
+        look();
+        return found;
+    });
+    poll.stop();
+    return found;
+}
+
+} // namespace vc::apptest

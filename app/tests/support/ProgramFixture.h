@@ -1,0 +1,110 @@
+#pragma once
+// The fixture of the end-to-end tests: a work folder with a small demo database, and the program
+// started in this process through its own composition root (app/Composition.h) with the
+// unattended log-on, its start-up sequence run as the user's start runs it. Tests then open
+// registers and commands the way the main menu does and find the window that opened.
+//
+// One program per test process: the work folder is the process's VELLUMCARE_HOME.
+#include "app/Composition.h"
+#include "core/hooks/MessageDialog.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace vc::apptest {
+
+// A work folder (set as VELLUMCARE_HOME) holding VELLUMCARE.GDB: the creation scripts' database
+// filled with a small demo (two regions, an institution in each) and the local user User() with the
+// password Password() and the role POWERADMIN.
+class TDemoHome {
+public:
+    explicit TDemoHome(int workers = 60);
+    ~TDemoHome();
+    QString path() const { return m_dir.path(); }
+    QString databasePath() const;
+    static QString User() { return QStringLiteral("ADMIN"); }
+    static QString Password() { return QStringLiteral("Сич'ка 2024"); }
+    static QString Role() { return QStringLiteral("POWERADMIN"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A message box the program showed, with the answer it got.
+struct TShownMessage {
+    QString text;
+    TMsgDlgType kind;
+    int answer;
+};
+
+// The program of a test: the options of a test run (composition check on, unattended log-on as
+// the demo's user, message boxes recorded and answered with their default button).
+class TTestProgram {
+public:
+    explicit TTestProgram(const TDemoHome& home);
+    TTestProgram(const TDemoHome& home, const app::TProgramOptions& options);
+    ~TTestProgram();
+
+    static app::TProgramOptions TestOptions();
+
+    // Shows the main window and waits until its first activation (log-on and start-up sequence)
+    // has run; true when it ran through.
+    bool Start();
+
+    app::TProgram& Program() const { return *m_program; }
+    TFMain& MainForm() const;
+
+    // Every message box since the program was made, and the answer given.
+    const QList<TShownMessage>& Messages() const { return m_messages; }
+    // The texts of the error and warning boxes.
+    QStringList Errors() const;
+    void ClearMessages() { m_messages.clear(); }
+    // Answers the next message boxes (empty: the default button).
+    void SetAnswerer(std::function<int(const MessageRequest&)> answer) { m_answerer = std::move(answer); }
+
+    // Runs a main-menu command as the user does, by triggering its action (the first action of
+    // that name in the main window); `whileOpen` runs on the window the command opened and the
+    // window is closed afterwards when still open. False when the action is missing or disabled
+    // or no window opened.
+    bool RunMenuCommand(const QString& action, const std::function<void(QWidget* window)>& whileOpen);
+    // The same through a dispatcher command code (what a register window asks for).
+    bool RunCommandCode(int code, const std::function<void(QWidget* window)>& whileOpen);
+
+private:
+    std::unique_ptr<app::TProgram> m_program;
+    QList<TShownMessage> m_messages;
+    std::function<int(const MessageRequest&)> m_answerer;
+    MessageHandler m_previousHandler;
+};
+
+// Runs `trigger`, which opens a window (modally or not); `whileOpen` runs on the first new
+// top-level window that appears and the window is closed afterwards (rejected) when still
+// open. Usable inside `whileOpen` for a window opened from another. False when none appeared.
+bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget* window)>& whileOpen);
+
+// The first visible child of `window` of type T named `name` (any name when empty).
+template <typename T>
+T* Find(QWidget* window, const QString& name = QString());
+
+} // namespace vc::apptest
+
+#include <QWidget>
+
+template <typename T>
+T* vc::apptest::Find(QWidget* window, const QString& name)
+{
+    if (!window)
+        return nullptr;
+    const auto all = window->findChildren<T*>(name);
+    for (T* w : all)
+        if (w->isVisible())
+            return w;
+    return all.isEmpty() ? nullptr : all.first();
+}

@@ -1,0 +1,91 @@
+// The composition root: the program as put together for a run has every declared hook and every
+// main-menu command set (or declared as belonging to a subsystem not built yet), and the check
+// refuses a program with one unset.
+#include "app/Composition.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/hooks/DataModuleHooks.h"
+#include "core/rules/RulesHooks.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/startup/StartUp.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+
+class TstComposition : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        // Made without the check, so that the check's findings are reported by the cases below.
+        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+        options.checkComposition = false;
+        m_program = std::make_unique<app::TProgram>(options);
+    }
+    void cleanupTestCase() { m_program.reset(); }
+
+    void nothingUnset()
+    {
+        const QStringList faults = app::CompositionFaults();
+        for (const QString& f : faults)
+            qWarning("unset: %s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+        options.checkComposition = true;
+        m_program.reset();
+        m_program = std::make_unique<app::TProgram>(options); // the start with the check goes on
+    }
+
+    // One unset hook of each kind of registry, and one menu command without its window: the
+    // check names it and the start refuses to go on.
+    void unsetHookIsFound_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window's working date") << "hook dataModuleHooks.showWorkingDate";
+        QTest::newRow("status bar texts") << "hook startupHooks.showStatus";
+        QTest::newRow("error handler of the rules") << "hook rulesHooks.reportError";
+        QTest::newRow("About") << "menu command AboutZ";
+        QTest::newRow("copy dialog") << "menu command NPodrazd2LPU_z";
+    }
+    void unsetHookIsFound()
+    {
+        QFETCH(QString, name);
+        std::function<void()> restore;
+        if (name == QLatin1String("hook dataModuleHooks.showWorkingDate")) {
+            auto saved = std::exchange(dataModuleHooks().showWorkingDate, {});
+            restore = [saved] { dataModuleHooks().showWorkingDate = saved; };
+        } else if (name == QLatin1String("hook startupHooks.showStatus")) {
+            auto saved = std::exchange(StartupHooks().showStatus, {});
+            restore = [saved] { StartupHooks().showStatus = saved; };
+        } else if (name == QLatin1String("hook rulesHooks.reportError")) {
+            auto saved = std::exchange(rulesHooks().reportError, {});
+            restore = [saved] { rulesHooks().reportError = saved; };
+        } else {
+            const QString target = name.endsWith(QLatin1String("AboutZ")) ? QStringLiteral("TAboutProg.show_form")
+                                                                           : QStringLiteral("TFormPodrazd2Ustan");
+            TCommandDispatcher::instance().RegisterTarget(target, {});
+            restore = [] { app::ComposeServices(); };
+        }
+        const QStringList faults = app::CompositionFaults();
+        bool refused = false;
+        try {
+            m_program->CheckComposition();
+        } catch (const std::logic_error& e) {
+            refused = QString::fromUtf8(e.what()).contains(name);
+        }
+        restore();
+        QVERIFY2(faults.contains(name), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(refused);
+        QVERIFY(app::CompositionFaults().isEmpty());
+    }
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<app::TProgram> m_program;
+};
+
+QTEST_MAIN(TstComposition)
+#include "tst_composition.moc"

@@ -1,0 +1,163 @@
+// The program started through its composition root on a demo database: the institution register
+// from the main menu, and both copy dialogs run from the main menu, one copy there and one back.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "institutions/copy/CopyDialogs.h"
+#include "institutions/ustan/UstanRegister.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+QList<QVariantList> rows(db::Database& d, const QString& sql, const TInstitutionKey* key = nullptr)
+{
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.prepare(sql);
+    if (key) {
+        q.setParam(QStringLiteral("r"), key->Region);
+        q.setParam(QStringLiteral("g"), key->Group);
+        q.setParam(QStringLiteral("t"), key->Territory);
+        q.setParam(QStringLiteral("u"), key->Institution);
+    }
+    q.execute();
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    tr.commit();
+    return out;
+}
+
+const char* const kOfInstitution =
+    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u";
+
+QStringList subdivisionNames(db::Database& d, const TInstitutionKey& key)
+{
+    QStringList names;
+    for (const auto& r : rows(d, QStringLiteral("select nazva from dic_podrazd") + kOfInstitution, &key))
+        names << r.value(0).toString().trimmed();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TstInstitutionsE2E : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The default institution loads at start (it used to fail for want of the query pool).
+    void startLoadsTheDefaultInstitution()
+    {
+        QFile log(logFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(!text.contains(QStringLiteral("Default institution")), qPrintable(text));
+    }
+
+    void institutionRegisterFromTheMenu()
+    {
+        int shown = -1;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
+            if (reg && reg->pFIBDataSetReg_Ustan().isOpen())
+                shown = reg->pFIBDataSetReg_Ustan().recordCount();
+        }));
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        QCOMPARE(shown, rows(d, QStringLiteral("select count(*) from reg_ustan")).value(0).value(0).toInt());
+        QVERIFY(shown > 1);
+    }
+
+    // A subdivision (with its children) of one institution into another, then that whole
+    // institution back into a subdivision of the first: both through the dialogs the menu opens.
+    void copyThereAndBack()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const auto keys = rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan u "
+                                                 "where exists (select 1 from dic_podrazd p where p.dic_oblast_id = u.dic_oblast_id "
+                                                 "and p.gruppa = u.gruppa and p.territoriy = u.territoriy and p.nom_ustan = u.nom_ustan) "
+                                                 "order by 1, 2, 3, 4"));
+        QVERIFY(keys.size() >= 2);
+        const auto keyOf = [](const QVariantList& r) {
+            return TInstitutionKey{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+        };
+        const TInstitutionKey a = keyOf(keys[0]);
+        const TInstitutionKey b = keyOf(keys[1]);
+        // A top-level subdivision of A with its subtree.
+        const auto top = rows(d, QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd") + kOfInstitution
+                                     + QStringLiteral(" and position('.' in prioritet) = 0 order by prioritet"), &a);
+        QVERIFY(!top.isEmpty());
+        const int subdivision = top[0][0].toInt();
+        const QString code = top[0][1].toString().trimmed();
+        QStringList subtree;
+        for (const auto& r : rows(d, QStringLiteral("select nazva, prioritet from dic_podrazd") + kOfInstitution, &a)) {
+            const QString c = r[1].toString().trimmed();
+            if (c == code || c.startsWith(code + QLatin1Char('.')))
+                subtree << r[0].toString().trimmed();
+        }
+        const QStringList beforeB = subdivisionNames(d, b);
+        m_program->ClearMessages();
+
+        TCopyResult there;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("NPodrazd2LPU_z"), [&](QWidget* w) {
+            auto* dialog = qobject_cast<TCopyDialog*>(w);
+            QVERIFY(dialog);
+            dialog->SetOldInstitution(a);
+            dialog->SetSubdivision(subdivision);
+            dialog->SetNewInstitution(b);
+            there = dialog->Start();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(there.Succeeded);
+        QStringList expectedB = beforeB + subtree;
+        expectedB.sort();
+        QCOMPARE(subdivisionNames(d, b), expectedB);
+
+        // Back: the whole of B into the same subdivision of A.
+        const QStringList beforeA = subdivisionNames(d, a);
+        TCopyResult back;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("NLPU2Podrazd_z"), [&](QWidget* w) {
+            auto* dialog = qobject_cast<TCopyDialog*>(w);
+            QVERIFY(dialog);
+            dialog->SetOldInstitution(b);
+            dialog->SetNewInstitution(a);
+            dialog->SetSubdivision(subdivision);
+            back = dialog->Start();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(back.Succeeded);
+        QStringList expectedA = beforeA + expectedB;
+        expectedA.sort();
+        QCOMPARE(subdivisionNames(d, a), expectedA);
+        QCOMPARE(subdivisionNames(d, b), expectedB); // the source is left as it was
+    }
+
+private:
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+};
+
+QTEST_MAIN(TstInstitutionsE2E)
+#include "tst_institutions_e2e.moc"

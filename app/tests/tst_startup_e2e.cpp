@@ -1,0 +1,75 @@
+// The program started through its composition root on a demo database: what the start-up shows
+// in the main window's status bar, and the commands of the main menu that the shell itself
+// registers ("Про програму", "Відновлення бази даних").
+#include "app/tests/support/ProgramFixture.h"
+#include "core/log/AppVersion.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/AboutWindows.h"
+#include "shell/startup/LogOn.h"
+#include "shell/startup/StartUp.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+using namespace vc;
+
+class TstStartupE2E : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void statusBarShowsVersionDateUserAndRole()
+    {
+        TFMain& main = m_program->MainForm();
+        QCOMPARE(main.StatusPanel(0)->text(), GetAppVersion() + QStringLiteral(" - ") + GetAppBuild());
+        QVERIFY(CachedWorkingDate().isValid());
+        QCOMPARE(main.StatusPanel(1)->text(), CachedWorkingDate().toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(main.StatusPanel(2)->text(),
+                 QStringLiteral("Користувач: %1, роль: %2")
+                     .arg(apptest::TDemoHome::User(), GetRoleDescriptionByName(apptest::TDemoHome::Role())));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(main.StatusPanel(i)->width() > main.StatusPanel(i)->fontMetrics().horizontalAdvance(main.StatusPanel(i)->text()));
+    }
+
+    void aboutOpensFromTheMenu()
+    {
+        bool about = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("AboutZ"), [&](QWidget* w) {
+            auto* box = qobject_cast<TAboutProg*>(w);
+            about = box && box->LblVersion && !box->LblVersion->text().isEmpty();
+        }));
+        QVERIFY(about);
+    }
+
+    // The restore belongs to the service tools, not built yet: the command says so plainly.
+    void restoreSaysItIsNotBuilt()
+    {
+        QAction* restore = m_program->MainForm().Action(QStringLiteral("N109z"));
+        QVERIFY(restore);
+        QVERIFY(restore->isEnabled());
+        m_program->ClearMessages();
+        restore->trigger();
+        QCOMPARE(m_program->Messages().size(), 1);
+        QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("Відновлення бази даних")));
+        QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("ще не входить")));
+        QVERIFY(m_program->MainForm().isVisible()); // the program goes on
+    }
+
+private:
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+};
+
+QTEST_MAIN(TstStartupE2E)
+#include "tst_startup_e2e.moc"

@@ -1,0 +1,78 @@
+// The dictionary commands of the main menu, as the program registers them: each command is
+// available and opens its window (the window with rules of its own where there is one).
+#include "dictionaries/tests/DictFixture.h"
+#include "dictionaries/ui/DicCorrectionWindow.h"
+#include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/MinSalaryWindow.h"
+#include "dictionaries/ui/Register.h"
+#include "shell/framework/PlainDictionaries.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+
+class TstDictionaryMenu : public QObject {
+    Q_OBJECT
+    test::DictFixture f;
+
+private slots:
+    void initTestCase() {
+        f.create(true);
+        RegisterPlainDictionaries();
+        dictionaries::RegisterSubsystem();
+    }
+    void cleanupTestCase() {
+        TCommandDispatcher::instance().Clear();
+        f.destroy();
+    }
+
+    void commandOpensItsWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("Посада") << "N12z" << "TFormDic_Dolgnost" << "vc::dictionaries::TFormDic_Dolgnost";
+        QTest::newRow("Спеціальність") << "N19z" << "TFormDic_Spec" << "vc::dictionaries::TFormDic_Spec";
+        QTest::newRow("Тип персоналу") << "N39z" << "TFormDic_Tip_Prac" << "vc::TTableListForm";
+        QTest::newRow("Тип мед. персоналу") << "N17z" << "TFormDic_Med_Prac" << "vc::dictionaries::TSystemCodeDictionary";
+        QTest::newRow("Родинний стан") << "N16z" << "TFormDic_Rod_Stan" << "vc::dictionaries::TFormDic_Rod_Stan";
+        QTest::newRow("Категорія") << "N34z" << "TFormDic_Kateg" << "vc::dictionaries::TFormDic_Kateg";
+        QTest::newRow("Статті КЗпП") << "N127z" << "TFormDic_Kzot" << "vc::TTableListForm";
+        QTest::newRow("Відомості про роботу") << "N126z" << "TFormDic_Vidom_Rob" << "vc::TTableListForm";
+        QTest::newRow("Правова база") << "N123z" << "TFormDic_Zakon" << "vc::dictionaries::TFormDic_Zakon";
+        QTest::newRow("Графа тарифікаційного списку") << "N_olp_1z" << "TFormDic_Vid_Opl" << "vc::TTableListForm";
+        QTest::newRow("Тип оплати праці") << "N_opl_2z" << "TFormDic_Tip_Opl" << "vc::TTableListForm";
+        QTest::newRow("Вид оплати праці") << "N_opl_3z" << "TFormDic_Opl" << "vc::dictionaries::TFormDic_Opl";
+        QTest::newRow("Тип відпустки") << "N50z" << "TFormDic_Tip_Vidp" << "vc::TTableListForm";
+        QTest::newRow("Вид відпустки") << "N41z" << "TFormDic_Vidpustka_Vid" << "vc::dictionaries::TFormDic_Vidpustka_Vid";
+        QTest::newRow("Статус працівника") << "N58z" << "TFormDic_Stan_Zapisi" << "vc::dictionaries::TSystemCodeDictionary";
+        QTest::newRow("Назва звіту") << "N92z" << "TFormDic_Zvit_N" << "vc::dictionaries::TFormDic_Zvit_N";
+        QTest::newRow("Тарифна сітка") << "N_opl_4z" << "TFormDic_Tarif" << "vc::TTableListForm";
+        QTest::newRow("Мінімальна заробітна плата") << "MinimalSalaryAction" << "TFormDic_MinSalary"
+                                                    << "vc::dictionaries::TFormDic_MinSalary";
+        QTest::newRow("Перекодування та корегування") << "N69z" << "TFDicCor_Tuning" << "vc::dictionaries::TFDicCor_Tuning";
+    }
+    void commandOpensItsWindow() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(QString, className);
+        TCommandDispatcher& d = TCommandDispatcher::instance();
+        QVERIFY2(d.IsAvailable(command), qPrintable(command));
+        QString seenName, seenClass;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                seenName = w->objectName();
+                seenClass = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        QVERIFY(d.Run(command));
+        QCOMPARE(seenName, window);
+        QCOMPARE(seenClass, className);
+    }
+};
+
+QTEST_MAIN(TstDictionaryMenu)
+#include "tst_dictionary_menu.moc"

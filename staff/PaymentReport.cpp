@@ -1,0 +1,624 @@
+#include "staff/PaymentReport.h"
+
+#include "core/data/SqlText.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/SpreadsheetOutput.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/Money.h"
+#include "core/rules/PaySupplements.h"
+#include "core/settings/Settings.h"
+#include "staff/Payment.h"
+#include "staff/SalaryRules.h"
+#include "staff/StaffSql.h"
+#include "staff/StaffUtil.h"
+
+#include <QCoreApplication>
+
+namespace vc::staff {
+
+namespace {
+
+QString trText(const char* s) { return QCoreApplication::translate("vc::staff::PaymentReport", s); }
+
+struct Column {
+    const char* name;
+    const char* caption;
+    bool summed;
+};
+
+const QList<Column>& staffColumns()
+{
+    static const QList<Column> c = {
+        {"PRIORITET", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "№ з/п"), false},
+        {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Назва посади"), false},
+        {"POST_CODE", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Код КП"), false},
+        {"TARIF", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Тарифний розряд"), false},
+        {"KATEG_NAZVA", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Категорія"), false},
+        {"OKLAD", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Посадовий оклад з підвищеннями"), false},
+        {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Кількість ставок"), true},
+        {"N1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Надбавки"), true},
+        {"N301", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за тривалість безперервної роботи"), true},
+        {"N320", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за вислугу років"), true},
+        {"N311", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за професійну майстерність"), true},
+        {"D1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплати"), true},
+        {"D205", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за науковий ступінь"), true},
+        {"D207", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за шкідливі умови праці"), true},
+        {"D2", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Підвищення"), true},
+        {"OKLAD_SHTAT", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Фонд заробітної плати на місяць"), true},
+        {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Фонд заробітної плати за період"), true},
+    };
+    return c;
+}
+
+const QList<Column>& tariffColumns()
+{
+    static const QList<Column> c = {
+        {"PRIORITET", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "№ з/п"), false},
+        {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Назва посади"), false},
+        {"POST_CODE", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Код КП"), false},
+        {"PIB", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Прізвище, ім'я, по батькові"), false},
+        {"DIC_TARIF_ID", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Тарифний розряд"), false},
+        {"KATEG_NAZVA", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Категорія"), false},
+        {"OKLAD_SHTAT", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Посадовий оклад"), false},
+        {"STAVKA_OSN", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Ставок за основною посадою"), true},
+        {"STAVKA_SOVM", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Ставок за сумісництвом"), true},
+        {"P1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Підвищення за категорію, керівництво"), true},
+        {"P2", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "головним спеціалістам"), true},
+        {"P3", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за диплом з відзнакою"), true},
+        {"P4", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за особливі умови"), true},
+        {"P5", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "у сільській місцевості"), true},
+        {"P6", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "інші підвищення"), true},
+        {"NIGHT", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Нічні"), true},
+        {"D_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплати"), true},
+        {"N_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Надбавки"), true},
+        {"OKLAD_ALL", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Оклад з підвищеннями"), false},
+        {"FOND", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Фонд заробітної плати"), true},
+    };
+    return c;
+}
+
+db::Decimal zero() { return db::Decimal(0, 2); }
+
+// One worker post or the vacancy of a staff row.
+struct LineValues {
+    db::Decimal rateMain = zero(), rateExt = zero(), salary = zero(), increase = zero(), surcharge = zero(),
+                allowance = zero(), pay = zero();
+    QHash<int, db::Decimal> byKind;
+    db::Decimal rate() const { return DecimalAdd(rateMain, rateExt); }
+    db::Decimal kinds(std::initializer_list<int> ks) const
+    {
+        db::Decimal s = zero();
+        for (int k : ks)
+            s = DecimalAdd(s, byKind.value(k, zero()));
+        return s;
+    }
+};
+
+struct StaffRowInfo {
+    TStaffKey key;
+    QString name, postCode, budget;
+    int grade = 0, staffType = 0, calcType = 0, k4 = 0, vacancyCategory = 0;
+    bool head = false;
+    db::Decimal free = zero(), tempFree = zero(), s2 = zero(), s1 = zero();
+};
+
+struct SubInfo {
+    int id;
+    QString name, prioritet;
+};
+
+class Builder {
+public:
+    Builder(const TPaymentReport& r, TPaymentReportType type, db::Transaction& tr)
+        : m_r(r), m_type(type), m_tr(tr), m_payment(&tr)
+    {
+        m_payment.SetDate(r.ReportDate.isValid() ? r.ReportDate : PayWorkingDate());
+        m_payment.SetCalculateSalary(r.Calculate);
+        m_tempFreeByWorker = TSettings::GetInstance()->intValue(TIniSetting::vl4TempVacanciesCalculatingMethod) == 1;
+        for (const Column& c : (type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+            if (c.summed)
+                m_summed << QString::fromLatin1(c.name);
+    }
+
+    QList<TReportRow> run()
+    {
+        loadSubdivisions();
+        QList<TReportRow> out;
+        TReportRow total;
+        if (m_r.Subdivision.Subdivision < 1) {
+            for (const SubInfo& s : m_subs)
+                if (parentOf(s) < 0)
+                    subdivision(s, out, total);
+        } else {
+            for (const SubInfo& s : m_subs)
+                if (s.id == m_r.Subdivision.Subdivision)
+                    subdivision(s, out, total);
+        }
+        if (m_r.CommonSummary && hasRates(total)) {
+            TReportRow sep;
+            sep.style = 2;
+            out.append(sep);
+            total.style = 1;
+            total.text.insert(QStringLiteral("NAZVA_POS"),
+                              m_type == TPaymentReportType::prtStaff
+                                  ? trText("  Разом по ЛПЗ: у т.ч.")
+                                  : trText("  Разом по тарифікаційному списку: у т.ч."));
+            out.append(total);
+        }
+        return out;
+    }
+
+    QStringList summed() const { return m_summed; }
+
+private:
+    const TPaymentReport& m_r;
+    TPaymentReportType m_type;
+    db::Transaction& m_tr;
+    TPayment m_payment;
+    bool m_tempFreeByWorker = false;
+    QStringList m_summed;
+    QList<SubInfo> m_subs;
+    int m_index = 0;
+
+    bool hasRates(const TReportRow& r) const
+    {
+        return r.number(QStringLiteral("STAVKA_ZAN")).units != 0 || r.number(QStringLiteral("STAVKA_OSN")).units != 0 ||
+               r.number(QStringLiteral("STAVKA_SOVM")).units != 0;
+    }
+    void addTotals(TReportRow& to, const TReportRow& from) const
+    {
+        for (const QString& c : m_summed)
+            to.value[c] = DecimalAdd(to.number(c), from.number(c));
+    }
+
+    void loadSubdivisions()
+    {
+        db::Query q(m_tr.database(), m_tr);
+        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
+                 institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"));
+        q.prepare();
+        bindParams(q, institutionParams(m_r.Subdivision.Institution));
+        q.execute();
+        while (q.next())
+            m_subs.append({intValue(q.value(0)), q.value(1).toString(), q.value(2).toString().trimmed()});
+    }
+    // the index of the subdivision a subdivision is directly nested in; -1 for top level
+    int parentOf(const SubInfo& s) const
+    {
+        int best = -1;
+        for (int i = 0; i < m_subs.size(); ++i) {
+            const QString& p = m_subs[i].prioritet;
+            if (!p.isEmpty() && s.prioritet.startsWith(p + u'.') &&
+                (best < 0 || p.size() > m_subs[best].prioritet.size()))
+                best = i;
+        }
+        return best;
+    }
+
+    void subdivision(const SubInfo& s, QList<TReportRow>& out, TReportRow& parentTotals)
+    {
+        if (m_r.NumberBySubdivision)
+            m_index = 0;
+        QList<TReportRow> rows;
+        TReportRow heading;
+        heading.style = 3;
+        heading.text.insert(QStringLiteral("PRIORITET"), PriorityToDisplay(s.prioritet));
+        heading.text.insert(QStringLiteral("NAZVA_POS"), QStringLiteral("    ") + s.name);
+        for (const StaffRowInfo& row : staffRows(s.id)) {
+            QList<TReportRow> lines = staffRowLines(row);
+            for (const TReportRow& l : lines)
+                addTotals(heading, l);
+            rows += lines;
+        }
+        for (const SubInfo& child : m_subs)
+            if (parentOf(child) >= 0 && m_subs[parentOf(child)].id == s.id) {
+                TReportRow childTotals;
+                subdivision(child, rows, childTotals);
+                addTotals(heading, childTotals);
+            }
+        if (!hasRates(heading))
+            return; // a subdivision without any rate leaves no rows
+        out.append(heading);
+        out += rows;
+        addTotals(parentTotals, heading);
+    }
+
+    QList<StaffRowInfo> staffRows(int subdivisionId)
+    {
+        QList<StaffRowInfo> out;
+        db::Query q(m_tr.database(), m_tr);
+        q.setSql(QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
+                                "s.is_percent_chief_salar1, s.k4_prof, s.dic_kateg_id, s.k_sklad, s.stavka_svob, "
+                                "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz from reg_shtat s "
+                                "left join dic_dolgnost d on d.k4_prof = s.k4_prof where ") +
+                 institutionWhere(QStringLiteral("s.")) +
+                 QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.dic_med_prac_id, "
+                                "s.dic_tip_prac_id desc, s.nazva"));
+        q.prepare();
+        bindParams(q, institutionParams(m_r.Subdivision.Institution));
+        q.setParam(QStringLiteral("sub"), subdivisionId);
+        q.execute();
+        while (q.next()) {
+            StaffRowInfo r;
+            r.key = {m_r.Subdivision.Institution, intValue(q.value(0))};
+            r.name = q.value(1).toString();
+            r.postCode = q.value(2).toString();
+            r.grade = intValue(q.value(3));
+            r.staffType = intValue(q.value(4));
+            r.calcType = intValue(q.value(5));
+            r.k4 = intValue(q.value(6));
+            r.vacancyCategory = intValue(q.value(7));
+            r.head = q.value(8).toString().trimmed() == QStringLiteral("керівник") || r.k4 == 2006;
+            r.free = moneyValue(q.value(9));
+            r.tempFree = moneyValue(q.value(10));
+            r.s2 = moneyValue(q.value(11));
+            r.s1 = moneyValue(q.value(12));
+            r.budget = q.value(13).toString();
+            out.append(r);
+        }
+        return out;
+    }
+
+    QString categoryName(const StaffRowInfo& row, int category)
+    {
+        if (IsOthersTariffRow(row.staffType, row.k4) || row.staffType == 0 || row.staffType == 3)
+            return QString();
+        auto v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id > 0 and "
+                                                  "dic_kateg_id = :k"),
+                             {{QStringLiteral("k"), category}});
+        if (!v || isNullValue(*v) || v->toString().isEmpty())
+            v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6"));
+        return v && !isNullValue(*v) ? v->toString() : QString();
+    }
+
+    QString tariffText(const StaffRowInfo& row, int category, bool vacant)
+    {
+        if (row.calcType == 0 || row.calcType == 1) {
+            const bool others = IsOthersTariffRow(row.staffType, row.k4);
+            const bool averaged = TSettings::GetInstance()->intValue(
+                                      others ? TIniSetting::vl4OthersVacanciesCalculatingMethod
+                                             : TIniSetting::vlVacanciesCalculatingMethod) == 0;
+            if (vacant && averaged && !row.head) {
+                const qint64 low = row.s2.rescaled(0).units;
+                if (others && row.s1 == row.s2 && row.s2 == db::Decimal(low, 0).rescaled(2) && low >= 1 && low <= 24)
+                    return QString::number(low);
+                if (IsFlatSalaryRow(row.staffType, row.k4))
+                    return QString::number(row.grade);
+                return trText("середн.");
+            }
+            int g = row.grade;
+            if (row.calcType == 0 && !row.head)
+                g += GradesForCategory(category);
+            return QString::number(g);
+        }
+        if (row.calcType == 2 || row.calcType == 3)
+            return QString::number(row.grade);
+        return QString();
+    }
+
+    // adds one pay component into the line by the on-rate rule
+    void addComponent(LineValues& v, int type, int kind, const db::Decimal& amount)
+    {
+        const bool onRate = (type == 2 && m_r.SalaryAndIncreaseOnRate) ||
+                            ((type == 3 || type == 4) && m_r.AllowanceAndSurchargeOnRate);
+        db::Decimal entry;
+        if (onRate) {
+            entry = RoundBonusAmount(DecimalMul(v.rate(), amount));
+            v.pay = DecimalAdd(v.pay, entry);
+        } else {
+            entry = amount;
+            v.pay = DecimalAdd(v.pay, RoundDecimal(DecimalMul(v.rate(), amount), 2));
+        }
+        if (type == 2)
+            v.increase = DecimalAdd(v.increase, entry);
+        else if (type == 3)
+            v.surcharge = DecimalAdd(v.surcharge, entry);
+        else if (type == 4)
+            v.allowance = DecimalAdd(v.allowance, entry);
+        v.byKind[kind] = DecimalAdd(v.byKind.value(kind, zero()), entry);
+    }
+
+    void setSalary(LineValues& v, const db::Decimal& salary)
+    {
+        v.salary = salary;
+        v.pay = RoundDecimal(DecimalMul(v.rate(), salary), 2);
+        if (m_r.SalaryAndIncreaseOnRate)
+            v.salary = RoundSalaryAmount(DecimalMul(v.rate(), salary));
+    }
+
+    QList<TReportRow> staffRowLines(const StaffRowInfo& row)
+    {
+        QList<TReportRow> lines;
+        const QDate date = m_payment.Date();
+        // the worker posts on the row, by the workers' names
+        struct Post {
+            TPostKey key;
+            db::Decimal rate;
+            QString state, fio, fullName;
+            int kind, replaced;
+            bool standIn;
+        };
+        QList<Post> posts;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                    "r.reg_kadr_rabota_id, r.stavka, r.stan_zapisi, p.fio, p.prizvische || ' ' || p.imya "
+                                    "|| ' ' || p.pobatkovi, r.dic_tip_sumis_id, r.reg_kadr_pd_id_v, r.za_osn from "
+                                    "reg_kadr_rabota r left join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and "
+                                    "p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and "
+                                    "p.reg_kadr_pd_id = r.reg_kadr_pd_id where ") +
+                     institutionWhere(QStringLiteral("r.org_")) + QStringLiteral(" and r.reg_shtat_id = :s and ") +
+                     (m_tempFreeByWorker ? QStringLiteral("(r.stan_zapisi = '1' or r.stan_zapisi = '3')")
+                                         : QStringLiteral("r.stan_zapisi = '1'")) +
+                     QStringLiteral(" order by p.fio"));
+            q.prepare();
+            bindParams(q, institutionParams(row.key.Institution));
+            q.setParam(QStringLiteral("s"), row.key.Staff);
+            q.execute();
+            while (q.next())
+                posts.append({{{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                                intValue(q.value(4))},
+                               intValue(q.value(5))},
+                              moneyValue(q.value(6)),
+                              q.value(7).toString().trimmed(),
+                              q.value(8).toString(),
+                              q.value(9).toString(),
+                              intValue(q.value(10)),
+                              intValue(q.value(11)),
+                              q.value(12).toString().trimmed() == QStringLiteral("так") && !isNullValue(q.value(11))});
+        }
+        for (const Post& p : posts) {
+            LineValues v;
+            db::Decimal rate = p.rate;
+            if (p.state == QStringLiteral("3")) {
+                QVariantMap params = staffParams(row.key);
+                params.insert(QStringLiteral("v"), p.key.Worker.Worker);
+                const auto sub = scalarValue(m_tr,
+                                             QStringLiteral("select sum(stavka) from reg_kadr_rabota where (stan_zapisi "
+                                                            "= '1' or stan_zapisi = '3') and ") +
+                                                 institutionWhere(QStringLiteral("org_")) +
+                                                 QStringLiteral(" and reg_shtat_id = :reg_shtat_id and reg_kadr_pd_id_v = :v"),
+                                             params);
+                rate = DecimalSub(rate, sub ? moneyValue(*sub) : zero());
+            }
+            if (rate.units <= 0)
+                continue;
+            int category = -1;
+            TPaymentUtil::GetQualificationCategory(category, p.key.Worker, row.key.Staff, row.k4, row.staffType, date,
+                                                   &m_tr);
+            (p.kind == 0 ? v.rateMain : v.rateExt) = rate;
+            setSalary(v, m_payment.StaffSalary(row.key, category, false));
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
+                                    "reg_kadr_opl o left join dic_opl d on o.dic_opl_id = d.dic_opl_id where "
+                                    "o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
+                                    "o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and o.reg_kadr_rabota_id = :p "
+                                    "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
+                                    "o.opl_to > :d) order by o.dic_opl_id"));
+            q.prepare();
+            q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
+            q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
+            q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
+            q.setParam(QStringLiteral("i"), p.key.Worker.Institution.Institution);
+            q.setParam(QStringLiteral("w"), p.key.Worker.Worker);
+            q.setParam(QStringLiteral("p"), p.key.Post);
+            q.setParam(QStringLiteral("d"), date);
+            q.execute();
+            struct Pay {
+                int id, kind, type;
+                double percent;
+                db::Decimal amount;
+            };
+            QList<Pay> pays;
+            while (q.next())
+                pays.append({intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(4)), doubleValue(q.value(2)),
+                             moneyValue(q.value(3))});
+            q.close();
+            for (const Pay& pay : pays) {
+                const db::Decimal amount = m_r.Calculate
+                                               ? m_payment.CalculatePayment(p.key, pay.id, category, pay.kind, pay.percent)
+                                               : pay.amount;
+                addComponent(v, pay.type, pay.kind, amount);
+            }
+            QString name = p.fullName.trimmed().isEmpty() ? p.fio : p.fullName;
+            if (p.standIn) {
+                QVariantMap params = institutionParams(p.key.Worker.Institution);
+                params.insert(QStringLiteral("v"), p.replaced);
+                const auto replaced = scalarValue(
+                    m_tr, QStringLiteral("select fio from reg_kadr_pd where ") + institutionWhere() +
+                              QStringLiteral(" and reg_kadr_pd_id = :v"),
+                    params);
+                name += QStringLiteral(" (") + NumberText(p.rate) + trText(" ст. тимч. на час відс. осн. прац. ") +
+                        (replaced ? replaced->toString() : QString()) + u')';
+            }
+            writeLine(lines, row, v, tariffText(row, category, false), categoryName(row, category), name,
+                      p.key.Worker.Worker);
+        }
+        // the vacancy
+        db::Decimal free = row.free;
+        if (m_tempFreeByWorker)
+            free = DecimalSub(free, row.tempFree);
+        if (free.units > 0) {
+            LineValues v;
+            v.rateMain = free;
+            const int category = row.vacancyCategory;
+            setSalary(v, m_payment.StaffSalary(row.key, category, true));
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
+                                    "join dic_opl d on o.dic_opl_id = d.dic_opl_id where ") +
+                     staffWhere(QStringLiteral("o.")) +
+                     QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
+                                    "o.opl_to > :d) and o.salary_list = 1 order by o.dic_opl_id"));
+            q.prepare();
+            bindParams(q, staffParams(row.key));
+            q.setParam(QStringLiteral("d"), date);
+            q.execute();
+            struct Pay {
+                int kind, type;
+                double percent;
+                db::Decimal amount;
+            };
+            QList<Pay> pays;
+            while (q.next())
+                pays.append({intValue(q.value(0)), intValue(q.value(3)), doubleValue(q.value(1)), moneyValue(q.value(2))});
+            q.close();
+            for (const Pay& pay : pays) {
+                const db::Decimal amount = m_r.Calculate
+                                               ? m_payment.CalculateVacantPayment(row.key, category, pay.kind, pay.percent)
+                                               : pay.amount;
+                addComponent(v, pay.type, pay.kind, amount);
+            }
+            writeLine(lines, row, v, tariffText(row, category, true), categoryName(row, category),
+                      trText("вакантна"), 0);
+        }
+        return lines;
+    }
+
+    static void add(TReportRow& r, const QString& column, const db::Decimal& value)
+    {
+        r.value[column] = DecimalAdd(r.number(column), value);
+    }
+
+    void writeLine(QList<TReportRow>& lines, const StaffRowInfo& row, const LineValues& v, const QString& tariff,
+                   const QString& category, const QString& name, int worker)
+    {
+        const db::Decimal withIncrease = DecimalAdd(v.salary, v.increase);
+        TReportRow* line = nullptr;
+        for (TReportRow& l : lines) {
+            const bool same = m_type == TPaymentReportType::prtStaff
+                                  ? l.number(QStringLiteral("OKLAD")) == withIncrease
+                                  : l.number(QStringLiteral("OKLAD_SHTAT")) == v.salary &&
+                                        l.text.value(QStringLiteral("PIB")) == name;
+            if (same) {
+                line = &l;
+                break;
+            }
+        }
+        if (!line) {
+            lines.append(TReportRow());
+            line = &lines.last();
+            if (lines.size() == 1 || !m_r.OnePostName) {
+                if (lines.size() == 1)
+                    line->text.insert(QStringLiteral("PRIORITET"), QString::number(++m_index));
+                line->text.insert(QStringLiteral("NAZVA_POS"), row.name);
+                line->text.insert(QStringLiteral("POST_CODE"), row.postCode);
+            }
+            if (m_type == TPaymentReportType::prtStaff) {
+                if (withIncrease.units > 0)
+                    line->text.insert(QStringLiteral("TARIF"), tariff);
+                line->text.insert(QStringLiteral("KATEG_NAZVA"), category);
+                line->value.insert(QStringLiteral("OKLAD"), withIncrease);
+            } else {
+                line->text.insert(QStringLiteral("PIB"), name);
+                if (v.salary.units > 0)
+                    line->text.insert(QStringLiteral("DIC_TARIF_ID"), tariff);
+                if (worker > 0) {
+                    line->text.insert(QStringLiteral("REG_KADR_PD_ID"), QString::number(worker));
+                    line->text.insert(QStringLiteral("KATEG_NAZVA"), category);
+                }
+                line->value.insert(QStringLiteral("OKLAD_SHTAT"), v.salary);
+            }
+        }
+        if (m_type == TPaymentReportType::prtStaff) {
+            add(*line, QStringLiteral("STAVKA_ZAN"), v.rate());
+            add(*line, QStringLiteral("N1"), v.allowance);
+            add(*line, QStringLiteral("N301"), v.kinds({301}));
+            add(*line, QStringLiteral("N320"), v.kinds({320}));
+            add(*line, QStringLiteral("N311"), v.kinds({311}));
+            add(*line, QStringLiteral("D205"), v.kinds({205}));
+            add(*line, QStringLiteral("D207"), v.kinds({207}));
+            add(*line, QStringLiteral("D1"), v.surcharge);
+            add(*line, QStringLiteral("D2"), v.increase);
+            add(*line, QStringLiteral("OKLAD_YEAR"), v.pay);
+            add(*line, QStringLiteral("OKLAD_SHTAT"), v.pay);
+        } else {
+            add(*line, QStringLiteral("STAVKA_OSN"), v.rateMain);
+            add(*line, QStringLiteral("STAVKA_SOVM"), v.rateExt);
+            add(*line, QStringLiteral("P1"), v.kinds({101, 104, 105}));
+            add(*line, QStringLiteral("P2"), v.kinds({102}));
+            add(*line, QStringLiteral("P3"), v.kinds({103}));
+            add(*line, QStringLiteral("P4"), v.kinds({120}));
+            add(*line, QStringLiteral("P5"), v.kinds({140}));
+            add(*line, QStringLiteral("P6"), v.kinds({160}));
+            add(*line, QStringLiteral("NIGHT"), v.kinds({401}));
+            add(*line, QStringLiteral("D_ABS"), v.surcharge);
+            add(*line, QStringLiteral("N_ABS"), v.allowance);
+            line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
+            add(*line, QStringLiteral("FOND"), v.pay);
+        }
+    }
+};
+
+} // namespace
+
+TPaymentReport::TPaymentReport(TPaymentReportType type) : m_type(type) {}
+
+QList<TReportRow> TPaymentReport::Execute()
+{
+    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    tr.start();
+    Builder b(*this, m_type, tr);
+    QList<TReportRow> rows = b.run();
+    tr.commit();
+    return rows;
+}
+
+QStringList TPaymentReport::Columns() const
+{
+    QStringList out;
+    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+        out << QString::fromLatin1(c.name);
+    return out;
+}
+
+QStringList TPaymentReport::Captions() const
+{
+    QStringList out;
+    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+        out << trText(c.caption);
+    return out;
+}
+
+QStringList TPaymentReport::SummedColumns() const
+{
+    QStringList out;
+    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+        if (c.summed)
+            out << QString::fromLatin1(c.name);
+    return out;
+}
+
+THeadedTable TPaymentReport::ToTable(const QList<TReportRow>& rows) const
+{
+    THeadedTable t;
+    for (const QString& caption : Captions())
+        t.header << TSheetHeading(caption);
+    const QStringList columns = Columns();
+    for (const TReportRow& r : rows) {
+        QStringList cells;
+        for (const QString& c : columns) {
+            if (r.text.contains(c))
+                cells << r.text.value(c);
+            else if (r.value.contains(c) && r.value.value(c).units != 0)
+                cells << r.value.value(c).rescaled(2).toString();
+            else
+                cells << QString();
+        }
+        t.rows << cells;
+    }
+    t.sheetName = m_type == TPaymentReportType::prtStaff ? trText("Штатний розпис") : trText("Тарифікаційний список");
+    t.msOrientation = 2;
+    t.ooLandscape = true;
+    t.pagesWide = 1;
+    return t;
+}
+
+bool PrintPaymentReport(TPaymentReport& report)
+{
+    const std::shared_ptr<ISpreadsheetOutput> out = SpreadsheetOutput();
+    const QList<TReportRow> rows = report.Execute();
+    return out ? out->PrintTable(report.ToTable(rows)) : false;
+}
+
+} // namespace vc::staff

@@ -1,0 +1,70 @@
+#pragma once
+// The staff list (the staff schedule with its pay fund, one line per salary level of each staff
+// row) and the tariff list (one line per worker and per vacancy of each staff row, with
+// increases, surcharges and allowances) of an institution or of one subdivision with the
+// subdivisions nested in it, on a report date.
+//
+// The lists are built into a plain table of named columns first (the figures), and written to a
+// spreadsheet second. Subdivision headings carry their subdivision's totals (nested subdivisions
+// included); the institution total closes the list. Amounts come from the salary calculator of
+// the report date (computed from the rules, or as stored). A worker's post is valued on the staff
+// row it stands on (the staff row's own key, whatever institution the worker belongs to).
+
+#include "core/db/Decimal.h"
+#include "core/keys/Keys.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vc {
+struct THeadedTable;
+}
+
+namespace vc::staff {
+
+enum class TPaymentReportType { prtStaff, prtTariff };
+
+// One row of a list: its kind (`style`: 0 a post line, 1 a total row, 2 a separator, 3 a
+// subdivision heading with its totals) and its columns by (upper-case) name.
+struct TReportRow {
+    int style = 0;
+    QHash<QString, QString> text;
+    QHash<QString, db::Decimal> value;
+    db::Decimal number(const QString& column) const { return value.value(column, db::Decimal(0, 2)); }
+};
+
+class TPaymentReport {
+public:
+    explicit TPaymentReport(TPaymentReportType type);
+
+    TSubdivisionKey Subdivision;  // a subdivision below 1: the whole institution
+    QDate ReportDate;             // invalid: the working date
+    bool Calculate = true;        // salaries and amounts from the rules, not as stored
+    bool CommonSummary = true;    // the institution total at the end
+    bool NumberBySubdivision = true;
+    bool OnePostName = true;
+    bool AllowanceAndSurchargeOnRate = true;
+    bool SalaryAndIncreaseOnRate = false;
+
+    // Builds the list; database errors are raised.
+    QList<TReportRow> Execute();
+
+    // The columns of the list, in print order, with their captions.
+    QStringList Columns() const;
+    QStringList Captions() const;
+    // The list as a table for the spreadsheet output: texts, amounts with two decimals.
+    THeadedTable ToTable(const QList<TReportRow>& rows) const;
+    // The money and rate columns that totals add up.
+    QStringList SummedColumns() const;
+
+private:
+    TPaymentReportType m_type;
+};
+
+// Builds the list and hands it to the spreadsheet output (the suite the settings choose).
+bool PrintPaymentReport(TPaymentReport& report);
+
+} // namespace vc::staff
