@@ -8,6 +8,7 @@
 #include "core/metadata/SqlUtils.h"
 #include "core/metadata/SysTable.h"
 #include "core/rules/Formatting.h"
+#include "core/rules/SqlNames.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/Recoding.h"
 
@@ -18,7 +19,7 @@ namespace vc::dictionaries {
 
 namespace {
 
-const QString& ident(const QString& n) { return RequireSqlIdentifier(n, "correction"); }
+const QString& ident(const QString& n) { return RequireSqlName(n, "correction"); }
 
 struct TColumns {
     QString name;   // compared for duplicates

@@ -9,6 +9,7 @@
 #include "core/metadata/SqlUtils.h"
 #include "core/metadata/SysTable.h"
 #include "core/rules/RecordRights.h"
+#include "core/rules/SqlNames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -62,7 +63,7 @@ private:
 
 namespace {
 
-const QString& ident(const QString& name) { return RequireSqlIdentifier(name, "recoding"); }
+const QString& ident(const QString& name) { return RequireSqlName(name, "recoding"); }
 
 QString codesText(const QList<qint64>& key) {
     QStringList parts;

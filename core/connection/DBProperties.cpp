@@ -21,12 +21,6 @@ namespace {
 
 const QString kSysdba = QStringLiteral("SYSDBA");
 
-// An institution key that names no institution: a region, group or territory of 0 or less, or
-// a negative institution number (institution number 0 is a valid one).
-bool emptyInstitution(const TInstitutionKey &k) {
-    return k.Region <= 0 || k.Group <= 0 || k.Territory <= 0 || k.Institution < 0;
-}
-
 // The user's institution from the user's row (when there is one); a user bound to an
 // institution opens every register on it.
 void bindUserInstitution(const std::optional<TInstitutionKey> &rowKey) {
@@ -34,7 +28,7 @@ void bindUserInstitution(const std::optional<TInstitutionKey> &rowKey) {
     TInstitutionKey user = state.UserInstitution;
     if (rowKey)
         user = *rowKey;
-    if (emptyInstitution(user)) {
+    if (user.IsEmpty()) {
         user = TInstitutionKey{-1, -1, -1, -1};
     } else {
         state.CurrentInstitution = user;

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace vc {
@@ -112,28 +113,26 @@ bool OpenTmpDataSet(const QString& sql, const QVariantMap& params) {
     }
 }
 
-bool ExecKeyQuery(const QString& sql, int k1, int k2) {
-    TVellData& data = requireVellData();
-    db::Query& q = data.pFIBQuery1();
-    db::Transaction& tr = data.pFIBTransaction1();
+namespace {
+
+// The one execute-and-commit of this file: sets `q` up, runs it in `tr` and commits; on an error
+// logs it under `where`, rolls back (keeping the transaction open when `retaining`: the default
+// transaction stays in use) and answers false.
+bool executeCommitted(db::Query& q, db::Transaction& tr, const QString& where, bool retaining,
+                      const std::function<void()>& setUp) {
     try {
-        q.close();
-        q.setSql(sql);
-        q.prepare();
-        if (q.hasParam(QStringLiteral("K1")))
-            q.setParam(QStringLiteral("K1"), k1);
-        q.setParam(QStringLiteral("K2"), k2);
+        setUp();
         tr.startIfNeeded();
         q.execute();
         q.close();
         tr.commit();
         return true;
     } catch (const std::exception& e) {
-        WriteSqlErrorLog(QStringLiteral("ExecKeyQuery"), q, e);
+        WriteSqlErrorLog(where, q, e);
         try {
             q.close();
             if (tr.isActive())
-                tr.rollbackRetaining();
+                retaining ? tr.rollbackRetaining() : tr.rollback();
         } catch (const std::exception&) {
             // the connection is gone: nothing to roll back
         }
@@ -141,27 +140,29 @@ bool ExecKeyQuery(const QString& sql, int k1, int k2) {
     }
 }
 
+} // namespace
+
+bool ExecKeyQuery(const QString& sql, int k1, int k2) {
+    TVellData& data = requireVellData();
+    db::Query& q = data.pFIBQuery1();
+    return executeCommitted(q, data.pFIBTransaction1(), QStringLiteral("ExecKeyQuery"), true, [&] {
+        q.close();
+        q.setSql(sql);
+        q.prepare();
+        if (q.hasParam(QStringLiteral("K1")))
+            q.setParam(QStringLiteral("K1"), k1);
+        q.setParam(QStringLiteral("K2"), k2);
+    });
+}
+
 bool ExecSqlCommitted(const QString& sql, const QVariantMap& params) {
     db::Database& database = requireVellData().pFIBDatabase();
     db::Transaction tr(database, db::TransactionParams::write());
     db::Query q(database, tr);
-    try {
+    return executeCommitted(q, tr, QStringLiteral("ExecSqlCommitted"), false, [&] {
         q.setSql(sql);
         bind(q, params);
-        q.execute();
-        q.close();
-        tr.commit();
-        return true;
-    } catch (const std::exception& e) {
-        WriteSqlErrorLog(QStringLiteral("ExecSqlCommitted"), q, e);
-        try {
-            q.close();
-            if (tr.isActive())
-                tr.rollback();
-        } catch (const std::exception&) {
-        }
-        return false;
-    }
+    });
 }
 
 void SetDataSetSql(db::DataSet& dataSet, const QString& sql) {

@@ -21,6 +21,9 @@ struct TInstitutionKey {
     int Institution = 0;
 
     void Assign(const TInstitutionKey& akey) { *this = akey; }
+    // The key names no institution: a region, group or territory of 0 or less, or a negative
+    // institution number (institution number 0 is a valid one). The one test of the program.
+    bool IsEmpty() const { return Region <= 0 || Group <= 0 || Territory <= 0 || Institution < 0; }
     friend auto operator<=>(const TInstitutionKey&, const TInstitutionKey&) = default;
 };
 

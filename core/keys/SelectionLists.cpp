@@ -1,4 +1,5 @@
 #include "core/keys/SelectionLists.h"
+#include "core/rules/SqlNames.h"
 
 #include <stdexcept>
 
@@ -8,11 +9,7 @@ namespace {
 
 // Names pasted into a condition come from the program itself; refuse anything else so that a
 // mistake can never turn into injected SQL.
-const QString& checkedName(const QString& text) {
-    if (!isPlainSqlName(text))
-        throw std::invalid_argument("not a plain SQL name: " + text.toStdString());
-    return text;
-}
+const QString& checkedName(const QString& text) { return RequireSqlNameOrPrefix(text); }
 
 QString n(int v) { return QString::number(v); }
 
@@ -23,17 +20,6 @@ QString institutionTerm(const TInstitutionKey& k, const QString& p) {
 }
 
 } // namespace
-
-bool isPlainSqlName(const QString& text) {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
-                        (u >= u'0' && u <= u'9') || u == u'_' || u == u'$' || u == u'.';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
 
 QString TSelectedInstitutionList::GetCondition(const QString& aalias) const {
     QString prefix = checkedName(aalias);

@@ -79,8 +79,5 @@ public:
     QString GetCondition(const QString& aprefix) const;
 };
 
-// True for a text that may stand in SQL as an alias, prefix or column name: empty, or made only
-// of ASCII letters, digits, "_", "$" and ".".
-bool isPlainSqlName(const QString& text);
 
 } // namespace vc

@@ -10,6 +10,7 @@
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/SqlNames.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -238,7 +239,7 @@ void TRecodedKeys::Clear() {
 // TDictionaryData -----------------------------------------------------------------------------
 
 TDictionaryData::TDictionaryData(const QString &table, TDictionaryDataSets &owner)
-    : FOwner(owner), FTableName(RequireSqlIdentifier(table.trimmed(), "table").toUpper()) {
+    : FOwner(owner), FTableName(RequireSqlName(table.trimmed(), "table").toUpper()) {
     db::Transaction &tr = Transaction();
     db::Query q(tr.database(), tr);
     q.setSql(TSqlUtil::CreateSelect(
@@ -253,7 +254,7 @@ TDictionaryData::TDictionaryData(const QString &table, TDictionaryDataSets &owne
     q.execute();
     QStringList key;
     while (q.next())
-        key << RequireSqlIdentifier(q.value(0).toString().trimmed(), "key column");
+        key << RequireSqlName(q.value(0).toString().trimmed(), "key column");
     FDataKey.SetFields(key.join(QLatin1Char(';')));
 }
 
@@ -279,7 +280,7 @@ const QStringList &TDictionaryData::DataFields() {
         FDataFields.clear();
         for (const QString &f : FOwner.DatabaseStruct().FieldList(FTableName)) {
             if (!ignored.contains(f.toUpper()))
-                FDataFields << RequireSqlIdentifier(f, "column");
+                FDataFields << RequireSqlName(f, "column");
         }
         FDataFieldsRead = true;
     }
@@ -392,7 +393,7 @@ void TDictionaryData::CreateAddiditionKey(TDataKey &key, db::Transaction &transa
     if (key.Count() == 0)
         RequireKey();
     const int last = key.Count() - 1;
-    const QString own = RequireSqlIdentifier(key.FieldList().at(last), "key column");
+    const QString own = RequireSqlName(key.FieldList().at(last), "key column");
     QString condition;
     if (key.Count() == 1) {
         condition = QStringLiteral("%1 >= %2").arg(own).arg(kRecodeKeyBase);

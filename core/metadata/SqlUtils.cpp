@@ -74,21 +74,10 @@ QString TSqlUtil::CreateJoin(const QString &afirst, const QString &asecond, cons
         .arg(ajoinKind.toUpper(), table2, aliasPart, terms.join(QStringLiteral(" and ")));
 }
 
-bool IsSqlIdentifier(const QString &name) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]{0,62}$"));
-    return re.match(name).hasMatch();
-}
-
 QString QuoteSqlIdentifier(const QString &name) {
     QString n = name;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');
-}
-
-const QString &RequireSqlIdentifier(const QString &name, const char *what) {
-    if (!IsSqlIdentifier(name))
-        throw std::invalid_argument(std::string(what) + " is not a plain SQL name: " + name.toStdString());
-    return name;
 }
 
 } // namespace vc

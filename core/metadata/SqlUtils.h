@@ -39,13 +39,8 @@ public:
                               const QStringList &asecondFields, const QString &ajoinKind);
 };
 
-// True for a plain SQL identifier (letters, digits, "_" and "$", not starting with a digit),
-// the only kind of name the builders and the metadata routines put into statement text.
-bool IsSqlIdentifier(const QString &name);
 // `name` as a delimited identifier ("NAME", an inner double quote doubled), for names taken from
 // the database's metadata.
 QString QuoteSqlIdentifier(const QString &name);
-// Raises std::invalid_argument naming `what` when `name` is not a plain identifier; returns it.
-const QString &RequireSqlIdentifier(const QString &name, const char *what);
 
 } // namespace vc

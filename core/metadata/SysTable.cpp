@@ -7,6 +7,7 @@
 #include "core/log/Log.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/SqlNames.h"
 
 #include <QSet>
 #include <functional>
@@ -62,7 +63,7 @@ QList<ColumnFlag> columnsWithKeyFlag(db::Transaction &tr, const QString &table) 
     q.execute();
     QList<ColumnFlag> columns;
     while (q.next())
-        columns.append({RequireSqlIdentifier(q.value(0).toString().trimmed(), "column"), q.value(1).toInt() == 1});
+        columns.append({RequireSqlName(q.value(0).toString().trimmed(), "column"), q.value(1).toInt() == 1});
     q.close();
     return columns;
 }
@@ -321,7 +322,7 @@ QStringList GetKeyHierarchyTables(const QString &table, db::Transaction *atrans)
 }
 
 QString BuildInsertSql(const QString &table, db::Transaction *atrans) {
-    RequireSqlIdentifier(table, "table");
+    RequireSqlName(table, "table");
     const QStringList columns = readNames(MetadataTransaction(atrans),
                                           QStringLiteral("SELECT F.Rdb$field_name FIELD_NAME FROM Rdb$relation_fields F "
                                                          "WHERE F.Rdb$relation_name = :TableName "
@@ -331,13 +332,13 @@ QString BuildInsertSql(const QString &table, db::Transaction *atrans) {
         tableMissing(table);
     QStringList params;
     for (const QString &c : columns)
-        params << QLatin1Char(':') + RequireSqlIdentifier(c, "column");
+        params << QLatin1Char(':') + RequireSqlName(c, "column");
     return QStringLiteral("insert into %1 (%2) values (%3)")
         .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
 }
 
 QString BuildUpdateSql(const QString &table, db::Transaction *atrans) {
-    RequireSqlIdentifier(table, "table");
+    RequireSqlName(table, "table");
     const QList<ColumnFlag> columns = columnsWithKeyFlag(MetadataTransaction(atrans), table);
     if (columns.isEmpty())
         tableMissing(table);
@@ -351,7 +352,7 @@ QString BuildUpdateSql(const QString &table, db::Transaction *atrans) {
 }
 
 QString BuildDeleteSql(const QString &table, db::Transaction *atrans) {
-    RequireSqlIdentifier(table, "table");
+    RequireSqlName(table, "table");
     const QStringList keys = GetPrimaryKeyFields(table, atrans);
     if (keys.isEmpty()) {
         if (GetFieldNames(table.toUpper(), atrans).isEmpty())
@@ -360,7 +361,7 @@ QString BuildDeleteSql(const QString &table, db::Transaction *atrans) {
     }
     QString sql = QStringLiteral("delete from ") + table + QStringLiteral(" where 0 = 0");
     for (const QString &k : keys)
-        sql += QStringLiteral(" and ") + RequireSqlIdentifier(k, "column") + QStringLiteral(" = :") + k;
+        sql += QStringLiteral(" and ") + RequireSqlName(k, "column") + QStringLiteral(" = :") + k;
     return sql;
 }
 

@@ -264,7 +264,7 @@ bool TInstitutionUtil::SetKeyParams(db::DataSet& ads, const TInstitutionKey& ain
 }
 
 bool TInstitutionUtil::EmptyInstitution(const TInstitutionKey& k) {
-    return k.Region <= 0 || k.Group <= 0 || k.Territory <= 0 || k.Institution < 0;
+    return k.IsEmpty();
 }
 
 bool TInstitutionUtil::SetKey(TInstitutionKey* apkey, const TInstitutionKey& akey) {

@@ -14,6 +14,7 @@
 #include "core/objects/Institution.h"
 #include "core/rules/RecordRights.h"
 #include "core/rules/RulesSql.h"
+#include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ db::Transaction& transactionOr(db::Transaction* atrans) {
 // A table or column name from the program's own tables of names, upper-cased.
 QString identifier(const QString& name, const char* what) {
     const QString n = name.trimmed().toUpper();
-    RequireSqlIdentifier(n, what);
+    RequireSqlName(n, what);
     return n;
 }
 
@@ -328,7 +329,7 @@ void moveTableIntoBlock(db::Transaction& tr, const QString& name, int workstatio
     if (key.isEmpty() || !key.contains(idColumn))
         key = {idColumn};
     for (const QString& k : key)
-        RequireSqlIdentifier(k, "key column");
+        RequireSqlName(k, "key column");
 
     q.setSql(QStringLiteral("select %1 from %2 where (%3 < :id_from) or (%3 >= :id_till) order by %3, %1")
                  .arg(key.join(QStringLiteral(", ")), table, idColumn));

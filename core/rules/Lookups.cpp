@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/Institution.h"
+#include "core/rules/SqlNames.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -145,9 +146,9 @@ int GetWorkerStaffType(const TWorkerKey& worker) {
 }
 
 QVariant LookupFieldValue(const QString& column, const QString& table, const QString& keyColumn, int keyValue) {
-    RequireSqlIdentifier(column.trimmed(), "column");
-    RequireSqlIdentifier(table.trimmed(), "table");
-    RequireSqlIdentifier(keyColumn.trimmed(), "key column");
+    RequireSqlName(column.trimmed(), "column");
+    RequireSqlName(table.trimmed(), "table");
+    RequireSqlName(keyColumn.trimmed(), "key column");
     const std::optional<QVariant> v =
         TmpQueryValue(QStringLiteral("select %1 from %2 where %3 = :key_value")
                           .arg(column.trimmed(), table.trimmed(), keyColumn.trimmed()),

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <stdexcept>
+#include <string>
 
 namespace vc {
 
@@ -10,10 +11,27 @@ bool IsSqlName(const QString& name) {
     return re.match(name).hasMatch();
 }
 
-QString RequireSqlName(const QString& name) {
+const QString& RequireSqlName(const QString& name, const char* what) {
     if (!IsSqlName(name))
-        throw std::invalid_argument(QStringLiteral("Недопустиме ім'я в запиті: \"%1\"").arg(name).toStdString());
+        throw std::invalid_argument(std::string(what) + " is not a plain SQL name: \"" + name.toStdString() + '"');
     return name;
+}
+
+bool IsSqlNameOrPrefix(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+                        u == u'_' || u == u'$' || u == u'.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+const QString& RequireSqlNameOrPrefix(const QString& text) {
+    if (!IsSqlNameOrPrefix(text))
+        throw std::invalid_argument("not a plain SQL name: \"" + text.toStdString() + '"');
+    return text;
 }
 
 } // namespace vc

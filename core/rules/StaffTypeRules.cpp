@@ -153,8 +153,7 @@ bool GetWorkerKeyOfRow(const db::DataSet* ds, TWorkerKey* key) {
 }
 
 bool IsEmptyWorker(const TWorkerKey& key) {
-    const TInstitutionKey& i = key.Institution;
-    return i.Region <= 0 || i.Group <= 0 || i.Territory <= 0 || i.Institution < 0 || key.Worker < 0;
+    return key.Institution.IsEmpty() || key.Worker < 0;
 }
 
 int GetWorkerPostCodeByKey(const TWorkerKey& worker) {

@@ -15,6 +15,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/rules/RulesSql.h"
 #include "core/rules/RulesHooks.h"
+#include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsFiles.h"
 
@@ -191,7 +192,7 @@ bool CheckDuplicateDictionaryName(db::DataSet& dataSet, const QString& furtherCo
     const QString table = dataSet.updateTable().trimmed().toUpper();
     if (table.isEmpty())
         return false;
-    RequireSqlIdentifier(table, "table");
+    RequireSqlName(table, "table");
     if (rulesHooks().rememberSelection)
         rulesHooks().rememberSelection(dataSet);
 
@@ -238,7 +239,7 @@ bool CheckDuplicateDictionaryName(db::DataSet& dataSet, const QString& furtherCo
         const QString col = f.trimmed().toUpper();
         if (col.isEmpty() || params.contains(col))
             continue;
-        RequireSqlIdentifier(col, "column");
+        RequireSqlName(col, "column");
         sql += QStringLiteral(" and %1 = :%1").arg(col);
         params.insert(col, dataSet.value(col));
     }

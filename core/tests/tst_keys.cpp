@@ -1,6 +1,7 @@
 #include "core/keys/KeyRef.h"
 #include "core/keys/Keys.h"
 #include "core/keys/SelectionLists.h"
+#include "core/rules/SqlNames.h"
 
 #include <QSet>
 #include <QtTest>
@@ -219,7 +220,7 @@ private slots:
         TSelectedViyskomatList off;
         off.Add({1, 1});
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, off.GetCondition(name));
-        QVERIFY(isPlainSqlName(QStringLiteral("ustan.DIC_OBLAST_ID")));
+        QVERIFY(IsSqlNameOrPrefix(QStringLiteral("ustan.DIC_OBLAST_ID")));
     }
 
     void clearInstitution() {

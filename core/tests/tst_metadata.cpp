@@ -11,6 +11,7 @@
 #include "core/metadata/StructureCheck.h"
 #include "core/metadata/SysTable.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 
@@ -179,7 +180,7 @@ private slots:
     void identifiers() {
         QFETCH(QString, name);
         QFETCH(bool, plain);
-        QCOMPARE(IsSqlIdentifier(name), plain);
+        QCOMPARE(IsSqlName(name), plain);
     }
 
     // --- structure reader ---------------------------------------------------------------

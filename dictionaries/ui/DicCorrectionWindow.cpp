@@ -120,8 +120,9 @@ TFDicCor_Tuning::TFDicCor_Tuning(QWidget* parent, db::Database* database) : TFPa
 }
 
 TFDicCor_Tuning::~TFDicCor_Tuning() {
-    if (m_recoder && m_protocolFile)
-        m_recoder->SaveProtocol(m_protocolFile->text(), m_appendProtocol->isChecked());
+    if (m_recoder && m_saveProtocol && m_saveProtocol->isChecked() &&
+        !m_recoder->SaveProtocol(m_protocolFile->text().trimmed(), m_appendProtocol->isChecked()))
+        ShowError(m_recoder->LastError());
 }
 
 void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
@@ -255,7 +256,10 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     m_protocolFile->setObjectName(QStringLiteral("FESave"));
     m_appendProtocol = new QCheckBox(tr("Дописувати файл"), page);
     m_appendProtocol->setChecked(true);
-    form->addRow(tr("Зберігати протокол перекодування в файл"), m_protocolFile);
+    m_saveProtocol = new QCheckBox(tr("Зберігати протокол перекодування в файл"), page);
+    m_saveProtocol->setObjectName(QStringLiteral("CBIsSave"));
+    form->addRow(m_saveProtocol);
+    form->addRow(tr("Назва файлу"), m_protocolFile);
     form->addRow(m_appendProtocol);
 }
 
@@ -289,6 +293,10 @@ bool TFDicCor_Tuning::RunRecode() {
         ShowError(tr("Ви не маєте прав на заміну запису з кодом ") + codes.join(QLatin1Char(' ')));
         return false;
     }
+    if (m_saveProtocol->isChecked() && m_protocolFile->text().trimmed().isEmpty()) {
+        ShowError(tr("Вкажіть файл для зберігання протоколу"));
+        return false;
+    }
     if (!r.Recode(o, n)) {
         ShowError(tr("Під час перекодування виникла помилка") + QStringLiteral("\n") + r.LastError());
         return false;
@@ -306,7 +314,7 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
         ShowError(tr("Файл не існує"));
         return false;
     }
-    if (QFileInfo(file) == QFileInfo(m_protocolFile->text().trimmed())) {
+    if (m_saveProtocol->isChecked() && QFileInfo(file) == QFileInfo(m_protocolFile->text().trimmed())) {
         ShowError(tr("Файл для зберігання протоколу повинен відрізнятися від того, з якого відбувається перекодування"));
         return false;
     }

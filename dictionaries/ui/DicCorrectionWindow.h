@@ -72,6 +72,7 @@ private:
     QLineEdit* m_recFile = nullptr;
     QLineEdit* m_protocolFile = nullptr;
     QCheckBox* m_appendProtocol = nullptr;
+    QCheckBox* m_saveProtocol = nullptr;
     QTableWidget* m_versions = nullptr;
     std::unique_ptr<TDicRecoder> m_recoder;
 };

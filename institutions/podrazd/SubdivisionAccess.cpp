@@ -6,6 +6,7 @@
 #include "core/keys/SelectionLists.h"
 #include "core/log/Log.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/SqlNames.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/mainwindow/RoleGating.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -69,7 +70,7 @@ void TSubdivisionAccess::Store(db::Database& database, const QString& user) cons
 }
 
 QString TSubdivisionAccess::GetCondition(const QString& aprefix, const QString& apostfix, bool schedulerRole) const {
-    if (!isPlainSqlName(aprefix) || !isPlainSqlName(apostfix))
+    if (!IsSqlNameOrPrefix(aprefix) || !IsSqlNameOrPrefix(apostfix))
         return QStringLiteral(" and (0 = 1) ");
     if (m_keys.isEmpty())
         return schedulerRole ? QStringLiteral(" and (0 = 1) ") : QString();

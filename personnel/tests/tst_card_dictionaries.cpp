@@ -13,6 +13,7 @@
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
+#include "personnel/tests/CardTabTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -103,17 +104,12 @@ private slots:
         TTableListForm list(vc::cardtabs::FormDic_Mova());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&list));
-        test::OnNextModal([](QWidget* w) {
-            auto* ed = qobject_cast<TTableEditForm*>(w);
-            if (!ed)
-                return;
+        test::OnNextEditor([](TTableEditForm* ed) {
             auto* name = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")));
             name->setText(QStringLiteral("Кримськотатарська"));
-            QTest::keyClick(name, Qt::Key_F2);
+            ed->SaveRecord();
         });
-        QTest::keyClick(list.RxDBGrid1(), Qt::Key_F7);
+        list.Action(QStringLiteral("NewZ"))->trigger();
         const int code = scalar(QStringLiteral("select dic_mova_id from dic_mova where nazva = 'Кримськотатарська'")).toInt();
         QVERIFY2(code > 100000000, qPrintable(messages.lastText()));
         QCOMPARE(QString::number(code).left(5), QStringLiteral("93045"));

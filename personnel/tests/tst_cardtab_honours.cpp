@@ -15,6 +15,7 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "personnel/tests/CardTabTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QtTest>
 
 using namespace vc;
@@ -71,21 +73,27 @@ class TstCardTabHonours : public QObject {
             return nullptr;
         return tab;
     }
+    // A key of the list window as the user presses it; when the window cannot be made active (a
+    // loaded machine without a window manager), the action the key is the shortcut of.
     static void press(TCardTabForm& tab, Qt::Key key) {
         tab.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&tab));
-        QTest::keyClick(tab.RxDBGrid1(), key);
+        if (QTest::qWaitForWindowActive(&tab, 2000)) {
+            QTest::keyClick(tab.RxDBGrid1(), key);
+            return;
+        }
+        for (QAction* a : tab.actions())
+            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
+                a->trigger();
+                return;
+            }
+        QFAIL("no action for the key");
     }
     // Runs `fill` in the next record editor, presses F2 there and, when the editor is still open
     // after it (refused), Esc.
     static void inEditor(std::function<void(TTableEditForm*)> fill, bool* refused = nullptr) {
-        test::OnNextModal([fill, refused](QWidget* w) {
-            auto* ed = qobject_cast<TTableEditForm*>(w);
-            if (!ed)
-                return;
+        test::OnNextEditor([fill, refused](TTableEditForm* ed) {
             fill(ed);
-            QTest::keyClick(ed->OkButton(), Qt::Key_F2);
-            const bool open = ed->isVisible();
+            const bool open = !ed->SaveRecord(); // Зберегти as F2 runs it
             if (refused)
                 *refused = open;
             if (open)

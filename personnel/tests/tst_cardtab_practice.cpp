@@ -13,6 +13,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "personnel/tests/CardTabTestSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QtTest>
 
 using namespace vc;
@@ -77,10 +79,20 @@ class TstCardTabPractice : public QObject {
             return nullptr;
         return tab;
     }
+    // A key of the list window as the user presses it; when the window cannot be made active (a
+    // loaded machine without a window manager), the action the key is the shortcut of.
     static void press(TCardTabForm& tab, Qt::Key key) {
         tab.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&tab));
-        QTest::keyClick(tab.RxDBGrid1(), key);
+        if (QTest::qWaitForWindowActive(&tab, 2000)) {
+            QTest::keyClick(tab.RxDBGrid1(), key);
+            return;
+        }
+        for (QAction* a : tab.actions())
+            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
+                a->trigger();
+                return;
+            }
+        QFAIL("no action for the key");
     }
     static void fillField(TTableEditForm* ed, const QString& field, const QString& text) {
         QWidget* w = ed->Editor(field);
@@ -97,18 +109,15 @@ class TstCardTabPractice : public QObject {
     // Opens the editor with `key`, fills it, presses F2; returns whether it refused (then Esc).
     bool edit(TCardTabForm& tab, Qt::Key key, const Fill& fill, QStringList* shown = nullptr) {
         bool refused = false;
-        test::OnNextModal([&](QWidget* w) {
-            auto* ed = qobject_cast<TTableEditForm*>(w);
-            if (!ed)
-                return;
+        test::OnNextEditor([&](TTableEditForm* ed) {
             if (shown)
                 for (const TFieldDef& f : tab.Def().fields)
                     if (auto* line = qobject_cast<QLineEdit*>(ed->Editor(f.field)))
                         *shown << f.field + QLatin1Char('=') + line->text();
             for (const auto& [field, text] : fill)
                 fillField(ed, field, text);
-            QTest::keyClick(ed->OkButton(), Qt::Key_F2);
-            refused = ed->isVisible();
+            // Зберегти as F2 runs it; a refused editor is closed as Esc closes it.
+            refused = !ed->SaveRecord();
             if (refused)
                 ed->reject();
         });

@@ -1,6 +1,7 @@
 #include "scripts/demo/DemoData.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "scripts/demo/DemoDictionaries.h"
 #include "scripts/demo/DemoFiller.h"
 
 namespace vc::demo {
@@ -33,6 +34,7 @@ DemoStats Filler::run() {
     try {
         loadCatalog(m_db, m_w.transaction(), m_cat, m_historyStart.addYears(-60), m_today.addYears(5));
         extendCatalog(m_db, m_w, m_cat, m_rnd, qMax(1, m_opt.regions));
+        writeDictionaryDemo(m_w, m_cat);
         std::vector<Institution> plan;
         planInstitutions(plan);
         m_stats.regions = int(m_cat.regions.size());

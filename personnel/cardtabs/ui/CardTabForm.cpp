@@ -224,7 +224,7 @@ bool TCardTabForm::NewRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen())
         return false;
-    InsertCardRow(ds, m_card, Worker(), WorkingDate());
+    InsertCardRow(ds, m_card, Worker(), WorkingDate(), NewRowValues());
     return runEditor();
 }
 

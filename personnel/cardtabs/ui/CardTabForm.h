@@ -61,6 +61,9 @@ protected:
     TTableEditForm* CreateEditor() override;
     // The tab's own checks before a row is saved (after the order question); true lets it save.
     virtual bool CheckRow(TTableEditForm* editor) { Q_UNUSED(editor); return true; }
+    // Values a new row (not a copy) takes after the description's defaults (from the worker's row,
+    // for instance).
+    virtual QVariantMap NewRowValues() const { return {}; }
     // Runs when an editor of the window is made (to set fields the description cannot).
     virtual void EditorCreated(TTableEditForm* editor) { Q_UNUSED(editor); }
 

@@ -6,6 +6,8 @@
 #include "core/rules/StaffTypeRules.h"
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/PracticeTabs.h"
+#include "personnel/cardtabs/FamilyTab.h"
+#include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
 #include "shell/framework/TableEditForm.h"
 
@@ -115,6 +117,8 @@ TCardTabForm* CreatePracticeTab(const QString& name, QWidget* parent) {
 TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
     if (TCardTabForm* tab = CreateHonourTab(name, parent))
         return tab;
+    if (name == Reg_Rodyna().name)
+        return new TFormReg_Rodyna(parent);
     return CreatePracticeTab(name, parent);
 }
 

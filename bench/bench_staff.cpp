@@ -1,0 +1,301 @@
+// The staff list, the tariff list and the salary recalculation of the largest institution of a
+// demo database, against the principal statements they run, replayed bare on the same database
+// in the same run (the staff rows of every subdivision, the posts of every row, the pay
+// components of every post and vacancy, the staff row that values each line).
+//
+//   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_staff --benchmark_repetitions=3
+//
+// The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "staff/PaymentReport.h"
+#include "staff/SalaryRecalc.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace vc;
+
+namespace {
+
+struct Env {
+    QTemporaryDir home;
+    std::unique_ptr<TVellData> data;
+    TInstitutionKey inst;
+    QDate date;
+    bool ok = false;
+    Env()
+    {
+        const QString path = qEnvironmentVariable("VC_BENCH_DB");
+        if (path.isEmpty())
+            return;
+        qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
+        data = std::make_unique<TVellData>();
+        db::ConnectParams p;
+        p.databaseName = path;
+        data->pFIBDatabase().setParams(p);
+        data->pFIBDatabase().attach();
+        db::Transaction tr(data->pFIBDatabase(), db::TransactionParams::readOnly());
+        db::Query q(data->pFIBDatabase(), tr);
+        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, count(*) from reg_shtat "
+                                 "group by 1, 2, 3, 4 order by 5 desc"));
+        q.execute();
+        if (!q.next())
+            return;
+        inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        q.prepare(QStringLiteral("select syst_date from prg_tuning"));
+        q.execute();
+        date = q.next() && q.value(0).toDate().isValid() ? q.value(0).toDate() : QDate::currentDate();
+        ok = true;
+    }
+};
+
+Env& env()
+{
+    static Env e;
+    return e;
+}
+
+QVariantMap instParams()
+{
+    const TInstitutionKey& k = env().inst;
+    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("i"), k.Institution}};
+}
+
+int runAll(db::Query& q, const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    int n = 0;
+    while (q.next())
+        ++n;
+    q.close();
+    return n;
+}
+
+void BM_StaffList(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int rows = 0;
+    for (auto _ : state) {
+        staff::TPaymentReport r(staff::TPaymentReportType::prtStaff);
+        r.Subdivision.Institution = env().inst;
+        r.ReportDate = env().date;
+        rows = int(r.Execute().size());
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_TariffList(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int rows = 0;
+    for (auto _ : state) {
+        staff::TPaymentReport r(staff::TPaymentReportType::prtTariff);
+        r.Subdivision.Institution = env().inst;
+        r.ReportDate = env().date;
+        rows = int(r.Execute().size());
+    }
+    state.counters["rows"] = rows;
+}
+
+void BM_Recalculation(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int lines = 0;
+    for (auto _ : state) {
+        staff::TRecalcOptions o;
+        o.Institution = env().inst;
+        o.Date = env().date;
+        o.SaveMode = staff::TSaveMode::NoSave;
+        lines = int(staff::RunSalaryRecalc(o).Lines.size());
+    }
+    state.counters["lines"] = lines;
+}
+
+// The principal statements of a list, bare: per subdivision its staff rows; per staff row its
+// posts and its vacancy's components; per post its components and the row that values it.
+void BM_BareStatements(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    db::Database& database = env().data->pFIBDatabase();
+    int statements = 0;
+    for (auto _ : state) {
+        statements = 0;
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query subs(database, tr), rows(database, tr), posts(database, tr), pays(database, tr),
+            vacancy(database, tr), row(database, tr);
+        subs.prepare(QStringLiteral("select dic_podrazd_id from dic_podrazd where payment = 1 and dic_oblast_id = :r "
+                                    "and gruppa = :g and territoriy = :t and nom_ustan = :i"));
+        rows.prepare(QStringLiteral("select s.reg_shtat_id from reg_shtat s left join dic_dolgnost d on d.k4_prof = "
+                                    "s.k4_prof where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and "
+                                    "s.nom_ustan = :i and s.dic_podrazd_id = :sub"));
+        posts.prepare(QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                     "r.reg_kadr_rabota_id from reg_kadr_rabota r left join reg_kadr_pd p on "
+                                     "p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = "
+                                     "r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                                     "where r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and "
+                                     "r.org_nom_ustan = :i and r.reg_shtat_id = :s and r.stan_zapisi = '1' order by p.fio"));
+        pays.prepare(QStringLiteral("select o.reg_kadr_opl_id from reg_kadr_opl o left join dic_opl d on o.dic_opl_id = "
+                                    "d.dic_opl_id where o.org_dic_oblast_id = :r and o.org_gruppa = :g and "
+                                    "o.org_territoriy = :t and o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and "
+                                    "o.reg_kadr_rabota_id = :p and o.opl_from is not null and o.opl_from <= :d and "
+                                    "(o.opl_to is null or o.opl_to > :d)"));
+        vacancy.prepare(QStringLiteral("select o.dic_opl_id from reg_shtat_opl o left join dic_opl d on o.dic_opl_id = "
+                                       "d.dic_opl_id where o.dic_oblast_id = :r and o.gruppa = :g and o.territoriy = :t "
+                                       "and o.nom_ustan = :i and o.reg_shtat_id = :s and o.opl_from is not null and "
+                                       "o.opl_from <= :d and (o.opl_to is null or o.opl_to > :d) and o.salary_list = 1"));
+        row.prepare(QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
+                                   "k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, addpayment "
+                                   "from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                   "nom_ustan = :i and reg_shtat_id = :s"));
+        QVariantMap p = instParams();
+        p.insert(QStringLiteral("d"), env().date);
+        QList<int> subIds;
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            if (subs.hasParam(it.key()))
+                subs.setParam(it.key(), it.value());
+        subs.execute();
+        while (subs.next())
+            subIds << subs.value(0).toInt();
+        subs.close();
+        ++statements;
+        for (int sub : subIds) {
+            p.insert(QStringLiteral("sub"), sub);
+            QList<int> rowIds;
+            for (auto it = p.cbegin(); it != p.cend(); ++it)
+                if (rows.hasParam(it.key()))
+                    rows.setParam(it.key(), it.value());
+            rows.execute();
+            while (rows.next())
+                rowIds << rows.value(0).toInt();
+            rows.close();
+            ++statements;
+            for (int s : rowIds) {
+                p.insert(QStringLiteral("s"), s);
+                QList<std::pair<int, int>> postIds;
+                for (auto it = p.cbegin(); it != p.cend(); ++it)
+                    if (posts.hasParam(it.key()))
+                        posts.setParam(it.key(), it.value());
+                posts.execute();
+                while (posts.next())
+                    postIds << std::pair(posts.value(4).toInt(), posts.value(5).toInt());
+                posts.close();
+                ++statements;
+                for (const auto& [w, post] : postIds) {
+                    p.insert(QStringLiteral("w"), w);
+                    p.insert(QStringLiteral("p"), post);
+                    runAll(row, p);
+                    runAll(pays, p);
+                    statements += 2;
+                }
+                runAll(row, p);
+                runAll(vacancy, p);
+                statements += 2;
+            }
+        }
+        tr.commit();
+    }
+    state.counters["statements"] = statements;
+}
+
+// The principal statements of the recalculation's first mode, bare: per subdivision its staff
+// rows; per row its grade's stored salary, the row itself, and for its grade and the three above
+// the tariff-list row, the coefficient and the minimum wage of the date.
+void BM_RecalculationBare(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    db::Database& database = env().data->pFIBDatabase();
+    int statements = 0;
+    for (auto _ : state) {
+        statements = 0;
+        db::Transaction tr(database);
+        db::Query subs(database, tr), rows(database, tr), oklad(database, tr), row(database, tr), list(database, tr),
+            koef(database, tr), wage(database, tr);
+        subs.prepare(QStringLiteral("select dic_podrazd_id from dic_podrazd where dic_oblast_id = :r and gruppa = :g and "
+                                    "territoriy = :t and nom_ustan = :i order by prioritet, nazva"));
+        rows.prepare(QStringLiteral("select s.reg_shtat_id, s.dic_tarif_id from reg_shtat s where s.dic_oblast_id = :r "
+                                    "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :i and s.dic_podrazd_id = "
+                                    ":sub and s.stavka > 0 and coalesce(s.is_percent_chief_salar1, 0) not in (1, 4) "
+                                    "order by s.prioritet, s.nazva"));
+        oklad.prepare(QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g1"));
+        row.prepare(QStringLiteral("select dic_tarif_id, dic_med_prac_id, k4_prof, oklad_shtat, oklad_shtat_2, "
+                                   "oklad_shtat_1, oklad_shtat_v from reg_shtat where dic_oblast_id = :r and gruppa = :g "
+                                   "and territoriy = :t and nom_ustan = :i and reg_shtat_id = :s"));
+        list.prepare(QStringLiteral("select first 1 salary1 from dic_minimal_salary where begindate <= :d order by "
+                                    "begindate desc"));
+        koef.prepare(QStringLiteral("select koef from dic_tarif where dic_tarif_id = :g1"));
+        wage.prepare(QStringLiteral("select first 1 minimal_salary, minimal_salary_calc from dic_minimal_salary where "
+                                    "begindate <= :d order by begindate desc"));
+        QVariantMap p = instParams();
+        p.insert(QStringLiteral("d"), env().date);
+        QList<int> subIds;
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            if (subs.hasParam(it.key()))
+                subs.setParam(it.key(), it.value());
+        subs.execute();
+        while (subs.next())
+            subIds << subs.value(0).toInt();
+        subs.close();
+        ++statements;
+        for (int sub : subIds) {
+            p.insert(QStringLiteral("sub"), sub);
+            QList<std::pair<int, int>> rowIds;
+            for (auto it = p.cbegin(); it != p.cend(); ++it)
+                if (rows.hasParam(it.key()))
+                    rows.setParam(it.key(), it.value());
+            rows.execute();
+            while (rows.next())
+                rowIds << std::pair(rows.value(0).toInt(), rows.value(1).toInt());
+            rows.close();
+            ++statements;
+            for (const auto& [s, grade] : rowIds) {
+                p.insert(QStringLiteral("s"), s);
+                p.insert(QStringLiteral("g1"), grade);
+                runAll(oklad, p);
+                runAll(row, p);
+                statements += 2;
+                for (int g = grade; g < grade + 4; ++g) {
+                    p.insert(QStringLiteral("g1"), g);
+                    runAll(list, p);
+                    runAll(koef, p);
+                    runAll(wage, p);
+                    statements += 3;
+                }
+            }
+        }
+        tr.rollback();
+    }
+    state.counters["statements"] = statements;
+}
+
+} // namespace
+
+BENCHMARK(BM_RecalculationBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StaffList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TariffList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recalculation)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
