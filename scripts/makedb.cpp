@@ -7,6 +7,10 @@
 // --demo fills the new database with demonstration data: --workers workers (300) with --years years
 // of history (10); the same seed gives the same data on the same day. VC_ADMIN_PASSWORD, when set,
 // becomes the password of the database user (--user) in the program's own user list.
+//
+// A local database is built under a temporary name beside DATABASE ("DATABASE.part-<process>")
+// and takes its name only when it is complete, with forced writes on: a run that is stopped or
+// killed half-way never leaves a half-made database under the name the program opens.
 #include "core/db/Creation.h"
 #include "core/db/DbError.h"
 #include "core/db/Services.h"
@@ -18,8 +22,26 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+// Removes what runs killed earlier left: "DATABASE.part-<process>" files whose process is gone.
+static void removeAbandonedParts(const QString& database) {
+    const QFileInfo target(database);
+    const QString prefix = target.fileName() + QStringLiteral(".part-");
+    const QDir dir = target.absoluteDir();
+    for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool ok = false;
+        const qint64 pid = name.mid(prefix.size()).toLongLong(&ok);
+        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(dir.filePath(name));
+    }
+}
 
 // The program's log-on checks local users against its own user list: the password given in
 // VC_ADMIN_PASSWORD (never on the command line) is stored, hashed, for the database's user.
@@ -38,6 +60,9 @@ static int storeAdminPassword(const vc::db::ConnectParams& params, QTextStream& 
     }
     return 0;
 }
+
+static int build(const QCommandLineParser& p, const vc::db::ConnectParams& params, const QString& update,
+                 vc::demo::DemoOptions demo, QTextStream& err);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -78,10 +103,35 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!vc::db::Database::isRemote(params.databaseName) && QFileInfo::exists(params.databaseName)) {
-        err << "Файл " << params.databaseName << " вже існує.\n";
+    const bool local = !vc::db::Database::isRemote(params.databaseName);
+    const QString finalName = params.databaseName;
+    if (local && QFileInfo::exists(finalName)) {
+        err << "Файл " << finalName << " вже існує.\n";
         return 1;
     }
+    if (local) {
+        removeAbandonedParts(finalName);
+        params.databaseName = finalName + QStringLiteral(".part-") + QString::number(QCoreApplication::applicationPid());
+        QFile::remove(params.databaseName);
+    }
+    const int code = build(p, params, update, demo, err);
+    if (!local)
+        return code;
+    if (code != 0) {
+        QFile::remove(params.databaseName);
+        return code;
+    }
+    // QFile::rename never replaces: a file made under the final name meanwhile stays.
+    if (!QFile::rename(params.databaseName, finalName)) {
+        err << "Не вдалося перейменувати " << params.databaseName << " на " << finalName << ".\n";
+        QFile::remove(params.databaseName);
+        return 1;
+    }
+    return 0;
+}
+
+static int build(const QCommandLineParser& p, const vc::db::ConnectParams& params, const QString& update,
+                 vc::demo::DemoOptions demo, QTextStream& err) {
     try {
         vc::db::createDatabase(params, update, [&](const QString& script) {
             err << "  " << QFileInfo(script).fileName() << "\n";

@@ -77,4 +77,21 @@ QByteArray toCp1251(QStringView text) {
     return out;
 }
 
+QStringList charactersOutsideCp1251(QStringView text) {
+    QStringList out;
+    const QByteArray bytes = toCp1251(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (bytes[i] != '?' || text[i] == u'?')
+            continue;
+        qsizetype len = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            len = 2;
+        const QString ch = text.mid(i, len).toString();
+        if (!out.contains(ch))
+            out << ch;
+        i += len - 1;
+    }
+    return out;
+}
+
 } // namespace vc::db

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vc::db {
 
@@ -10,5 +11,8 @@ QString fromCp1251(const char* data, qsizetype size);
 inline QString fromCp1251(const QByteArray& bytes) { return fromCp1251(bytes.constData(), bytes.size()); }
 // Characters that Windows-1251 lacks become '?'.
 QByteArray toCp1251(QStringView text);
+// The characters of `text` that Windows-1251 lacks, each once, in order of appearance (an emoji
+// counts as one character); empty when every character fits.
+QStringList charactersOutsideCp1251(QStringView text);
 
 } // namespace vc::db

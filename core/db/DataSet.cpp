@@ -1,9 +1,11 @@
 #include "core/db/DataSet.h"
+#include "core/db/Cp1251.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -131,6 +133,9 @@ struct DataSet::Private {
         QList<QVariant> cells;
         UpdateKind kind = UpdateKind::Unmodified;
         bool alive = true;
+        // Written by this data set and not read back: the database's triggers may have set
+        // columns (the audit columns) to values the cache does not hold.
+        bool written = false;
     };
     struct Column {
         QString name;
@@ -178,6 +183,7 @@ struct DataSet::Private {
     bool eof = true;
     quint64 generation = 0;
 
+    QHash<QString, QString> labels; // upper-case field name -> the name the user knows
     QList<QVariant> editOld; // the row as it was when edit() began
     bool modified = false;
 
@@ -266,10 +272,12 @@ struct DataSet::Private {
     void loadTableInfo();
     std::vector<int> writableFields();
     std::vector<int> keyFieldIndexes();
-    Plan plan(StatementKind kind, const QList<QVariant>* cells, const QList<QVariant>* old);
+    Plan plan(StatementKind kind, const QList<QVariant>* cells, const QList<QVariant>* old, bool oldAsRead = true);
+    QString unchangedSince(const std::vector<int>& columns, Plan& p);
+    QString recordName(const QList<QVariant>& cells);
     Query& writeQuery();
     void bindNamed(Query& qr, const QList<QVariant>& cells, const QList<QVariant>& old);
-    void write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old);
+    void write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old, bool oldAsRead = true);
     bool readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out);
     void applyDefaults(QList<QVariant>& cells);
     template <typename Fn>
@@ -608,7 +616,7 @@ std::vector<int> DataSet::Private::keyFieldIndexes() {
 }
 
 DataSet::Private::Plan DataSet::Private::plan(StatementKind kind, const QList<QVariant>* cells,
-                                              const QList<QVariant>* old) {
+                                              const QList<QVariant>* old, bool oldAsRead) {
     Plan p;
     if (updateTable.isEmpty())
         return p;
@@ -637,26 +645,72 @@ DataSet::Private::Plan DataSet::Private::plan(StatementKind kind, const QList<QV
     }
     case StatementKind::Update: {
         QStringList sets;
+        std::vector<int> changed;
         for (int i : writableFields()) {
-            if (changedOnly && cells && old && sameValue((*cells)[i], (*old)[i]))
+            const bool same = cells && old && sameValue((*cells)[i], (*old)[i]);
+            if (changedOnly && same)
                 continue;
             sets << quoteIdent(fields[size_t(i)].column) + QStringLiteral(" = ?");
             p.binds.emplace_back(i, false);
+            if (!same)
+                changed.push_back(i);
         }
         if (sets.isEmpty())
             return Plan(); // nothing changed
-        const QString cond = where(true);
+        QString cond = where(true);
+        // The row must still hold what was read in every column the update changes: otherwise
+        // another user changed it since, and the update touches nothing.
+        if (old)
+            cond += unchangedSince(changed, p);
         p.sql = QStringLiteral("update %1 set %2 where %3").arg(table, sets.join(QStringLiteral(", ")), cond);
         break;
     }
-    case StatementKind::Delete:
-        p.sql = QStringLiteral("delete from %1 where %2").arg(table, where(true));
+    case StatementKind::Delete: {
+        QString cond = where(true);
+        // A row as read must still be as read; one this data set wrote may hold values its
+        // triggers set, unknown here: the key alone names it.
+        if (old && oldAsRead)
+            cond += unchangedSince(writableFields(), p);
+        p.sql = QStringLiteral("delete from %1 where %2").arg(table, cond);
         break;
+    }
     case StatementKind::Refresh:
         p.sql = QStringLiteral("select * from %1 where %2").arg(table, where(false));
         break;
     }
     return p;
+}
+
+// Conditions that the columns still hold their old values (appended to a key condition). Nulls
+// compare as nulls. Times are read to the millisecond while the engine keeps a tenth of it, so
+// they match within that millisecond. BLOB columns are left out: the engine cannot compare them
+// cheaply, and none of them is edited by more than one user at a time.
+QString DataSet::Private::unchangedSince(const std::vector<int>& columns, Plan& p) {
+    QString out;
+    for (int i : columns) {
+        const FieldInfo& f = fields[size_t(i)];
+        const QString col = quoteIdent(f.column);
+        switch (f.type) {
+        case FieldType::TextBlob:
+        case FieldType::Blob:
+        case FieldType::Null:
+            break;
+        case FieldType::Time:
+        case FieldType::Timestamp:
+            out += QStringLiteral(" and (%1 is not distinct from ? or (%1 >= ? and %1 < dateadd(1 millisecond to "
+                                  "cast(? as %2))))")
+                       .arg(col, f.type == FieldType::Time ? QStringLiteral("time") : QStringLiteral("timestamp"));
+            p.binds.emplace_back(i, true);
+            p.binds.emplace_back(i, true);
+            p.binds.emplace_back(i, true);
+            break;
+        default:
+            out += QStringLiteral(" and %1 is not distinct from ?").arg(col);
+            p.binds.emplace_back(i, true);
+            break;
+        }
+    }
+    return out;
 }
 
 Query& DataSet::Private::writeQuery() {
@@ -680,7 +734,8 @@ void DataSet::Private::bindNamed(Query& qr, const QList<QVariant>& cells, const 
     }
 }
 
-void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old) {
+void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old,
+                             bool oldAsRead) {
     const StatementKind sk = kind == UpdateKind::Inserted   ? StatementKind::Insert
                              : kind == UpdateKind::Deleted ? StatementKind::Delete
                                                            : StatementKind::Update;
@@ -697,7 +752,7 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
     }
     if (updateTable.isEmpty())
         throw DbError(QStringLiteral("Набір даних не можна змінювати: не задано таблицю чи оператор запису"));
-    const Plan p = plan(sk, &cells, &old);
+    const Plan p = plan(sk, &cells, &old, oldAsRead);
     if (p.sql.isEmpty())
         return;
     qr.setSql(p.sql);
@@ -706,10 +761,35 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
         const auto& [field, useOld] = p.binds[k];
         qr.setParam(int(k), useOld ? old.value(field) : cells.value(field));
     }
-    qr.execute();
+    try {
+        qr.execute();
+    } catch (const DbError& e) {
+        if (sk == StatementKind::Insert || !e.isLockConflict())
+            throw;
+        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
+                                                           "Запис %1 зараз змінює інший користувач. "
+                                                           "Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.")
+                                   .arg(recordName(old)),
+                               &e);
+    }
     if (sk != StatementKind::Insert && qr.rowsAffected() == 0)
-        throw DbError(QStringLiteral("Запис таблиці %1 не знайдено: його змінено або видалено іншим користувачем")
-                          .arg(updateTable));
+        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
+                                                           "Запис %1 не збережено: запис змінено або видалено іншим "
+                                                           "користувачем. Ваші зміни залишено; відкрийте запис "
+                                                           "знову, щоб побачити чинні дані.")
+                                   .arg(recordName(old)));
+}
+
+// "таблиці REG_USTAN (DIC_OBLAST_ID = 1, NOM_USTAN = 5)": the table and the key of a row.
+QString DataSet::Private::recordName(const QList<QVariant>& cells) {
+    QStringList key;
+    try {
+        for (int k : keyFieldIndexes())
+            key << fields[size_t(k)].name + QStringLiteral(" = ") + cells.value(k).toString();
+    } catch (const DbError&) {
+    }
+    const QString t = QCoreApplication::translate("vc::db::DataSet", "таблиці %1").arg(updateTable.toUpper());
+    return key.isEmpty() ? t : t + QStringLiteral(" (") + key.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out) {
@@ -1082,13 +1162,17 @@ void DataSet::setValue(int field, const QVariant& value) {
     d->requireField(field);
     if (d->state != DataSetState::Edit && d->state != DataSetState::Insert)
         throw DbError(QStringLiteral("Запис не в режимі редагування"));
-    const QVariant v = convertValue(d->fields[size_t(field)], value);
+    FieldInfo info = d->fields[size_t(field)];
+    info.label = d->labels.value(info.name.toUpper());
+    const QVariant v = convertValue(info, value);
     Private::Row* r = d->currentRow();
     r->cells[field] = v;
     d->modified = true;
     if (d->notifying())
         emit rowChanged(d->cur);
 }
+
+void DataSet::setFieldLabel(const QString& name, const QString& label) { d->labels.insert(name.toUpper(), label); }
 
 bool DataSet::isModified() const {
     return (d->state == DataSetState::Edit || d->state == DataSetState::Insert) && d->modified;
@@ -1302,6 +1386,7 @@ void DataSet::post() {
             }
             if (refreshed)
                 r.cells = fresh;
+            r.written = !refreshed;
             r.kind = UpdateKind::Unmodified;
         }
     }
@@ -1376,7 +1461,7 @@ void DataSet::remove() {
             r.kind = UpdateKind::Deleted;
         }
     } else {
-        d->write(UpdateKind::Deleted, r.cells, r.cells);
+        d->write(UpdateKind::Deleted, r.cells, r.cells, !r.written);
         r.alive = false;
     }
     const int pos = d->cur;
@@ -1415,7 +1500,8 @@ void DataSet::applyUpdates() {
             const Private::Row& r = d->store[size_t(id)];
             const auto it = d->original.constFind(id);
             const QList<QVariant>& old = it != d->original.cend() ? *it : r.cells;
-            d->write(r.kind, r.cells, r.kind == UpdateKind::Inserted ? QList<QVariant>(r.cells.size()) : old);
+            d->write(r.kind, r.cells, r.kind == UpdateKind::Inserted ? QList<QVariant>(r.cells.size()) : old,
+                     !r.written);
             if (d->refreshAfterPost && r.kind != UpdateKind::Deleted) {
                 QList<QVariant> fresh;
                 if (d->readBack(r.cells, old, &fresh))
@@ -1442,6 +1528,7 @@ void DataSet::commitUpdates() {
             r.alive = false;
             r.cells.clear();
         }
+        r.written = r.written || !d->refreshAfterPost;
         r.kind = UpdateKind::Unmodified;
     }
     d->log.clear();
@@ -1747,6 +1834,27 @@ DataSetEvents& DataSet::events() { return d->events; }
 // ---------------------------------------------------------------------------------------------
 // conversion
 
+// A text the column cannot hold is refused here, where the user typed it, rather than stored
+// as "?" or cut by the engine: characters outside Windows-1251 (an emoji, "Ł") and texts longer
+// than the column.
+void DataSet::checkText(const FieldInfo& f, const QString& text) {
+    const QString name = f.label.isEmpty() ? f.name : f.label;
+    const QStringList missing = charactersOutsideCp1251(text);
+    if (!missing.isEmpty())
+        throw DbError::forUser(
+            QCoreApplication::translate("vc::db::DataSet",
+                                        "Поле «%1» містить символи, яких база даних не може зберегти: %2. "
+                                        "Замініть або вилучіть їх.")
+                .arg(name, QStringLiteral("«") + missing.join(QStringLiteral("», «")) + QStringLiteral("»")));
+    if ((f.type == FieldType::Char || f.type == FieldType::VarChar) && f.length > 0 && text.size() > f.length)
+        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
+                                                           "Поле «%1» може містити не більше %2 символів; "
+                                                           "введено %3.")
+                                   .arg(name)
+                                   .arg(f.length)
+                                   .arg(text.size()));
+}
+
 QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
     if (nullish(v))
         return QVariant();
@@ -1790,12 +1898,15 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
     switch (f.type) {
     case FieldType::Char:
     case FieldType::VarChar:
-    case FieldType::TextBlob:
+    case FieldType::TextBlob: {
         if (f.binary)
             return t == QMetaType::QByteArray ? v : QVariant(toText(v).toUtf8());
-        if (t == QMetaType::QString)
-            return v.toString().isEmpty() ? QVariant() : v; // an empty text is null, as typed otherwise
-        return QVariant(toText(v));
+        const QVariant out = t == QMetaType::QString ? (v.toString().isEmpty() ? QVariant() : v) // empty is null
+                                                     : QVariant(toText(v));
+        if (out.isValid())
+            checkText(f, out.toString());
+        return out;
+    }
     case FieldType::SmallInt: {
         const QVariant r = wholeNumber(-32768, 32767);
         return r.isValid() ? QVariant(int(r.toLongLong())) : r;

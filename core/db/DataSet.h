@@ -280,8 +280,13 @@ public:
 
     DataSetEvents& events();
 
-    // The value converted to the field's type, as setValue() stores it.
+    // The value converted to the field's type, as setValue() stores it. A text with characters
+    // that Windows-1251 lacks, or longer than its CHAR/VARCHAR column, is refused with a DbError
+    // meant for the user that names the field (its label when one was set) and the characters or
+    // the length.
     static QVariant convertValue(const FieldInfo& field, const QVariant& value);
+    // The name the user knows a field by ("Назва"), for the messages of refused values.
+    void setFieldLabel(const QString& name, const QString& label);
 
 signals:
     void aboutToBeReset();
@@ -295,6 +300,7 @@ signals:
     void stateChanged();
 
 private:
+    static void checkText(const FieldInfo& field, const QString& text);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -33,6 +33,31 @@ bool DbError::isMissingDatabase() const {
 bool DbError::isUniqueViolation() const { return hasGds(UniqueKeyViolation) || hasGds(NoDuplicates); }
 bool DbError::isForeignKeyViolation() const { return hasGds(ForeignKey); }
 bool DbError::isLoginFailure() const { return hasGds(Login); }
+bool DbError::isStringTruncation() const { return hasGds(StringTruncation); }
+
+bool DbError::isCorruption() const {
+    return hasGds(BadDbFormat) || hasGds(DbCorrupt) || hasGds(BadPageType) || hasGds(BadPage) ||
+           hasGds(BadChecksum) || hasGds(WrongOds) || hasGds(BugCheck) ||
+           // a read the system did not refuse that still failed: the file ends too early
+           (hasGds(IoError) && m_osError == 0 && (hasGds(IoReadError) || hasGds(Random)));
+}
+
+bool DbError::isAccessDenied() const {
+    return hasGds(IoError) && (m_osError == EACCES || m_osError == EPERM || m_osError == EROFS);
+}
+
+bool DbError::isReadOnlyDatabase() const {
+    return hasGds(ReadOnlyDatabase) || (hasGds(IoError) && m_osError == EROFS);
+}
+
+DbError DbError::forUser(const QString& text, const DbError* cause) {
+    DbError e = cause ? DbError(text, cause->gdsCodes(), cause->sqlCode(), cause->sqlState()) : DbError(text);
+    if (cause)
+        e.setOsError(cause->osError());
+    e.setForUser();
+    return e;
+}
+
 bool DbError::isLockConflict() const {
     return hasGds(LockConflict) || hasGds(Deadlock) || hasGds(UpdateConflict);
 }

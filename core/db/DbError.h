@@ -23,6 +23,16 @@ public:
     int osError() const { return m_osError; }
     void setOsError(int e) { m_osError = e; }
 
+    // The text was written by the program for the user (a changed row, a record locked by another
+    // user, a value refused): the error handler shows it as it stands.
+    bool isForUser() const { return m_forUser; }
+    DbError& setForUser(bool on = true) {
+        m_forUser = on;
+        return *this;
+    }
+    // A message for the user that keeps the engine's codes of `cause`.
+    static DbError forUser(const QString& text, const DbError* cause = nullptr);
+
     // Where a script statement failed: 1-based line in the script, 0 when not from a script.
     int line() const { return m_line; }
     void setLine(int line) { m_line = line; }
@@ -35,6 +45,14 @@ public:
     bool isForeignKeyViolation() const;
     bool isLoginFailure() const;
     bool isLockConflict() const;
+    // A string longer than its column ("string right truncation").
+    bool isStringTruncation() const;
+    // The database file is damaged (a page of the wrong type, a bad checksum, a short file).
+    bool isCorruption() const;
+    // The operating system refused access to the database file.
+    bool isAccessDenied() const;
+    // The database file is read-only (or its folder is) and the engine needs to write.
+    bool isReadOnlyDatabase() const;
 
     // The engine's GDS codes used by the program.
     enum Gds : qint64 {
@@ -57,7 +75,22 @@ public:
         IoOpenError = 335544734,
         LostDbConnection = 335544741,
         AttShutdown = 335544856,
-        UserException = 335544517, // a PSQL exception raised by the database's own logic
+        UserException = 335544517,
+        ArithExcept = 335544321,
+        Random = 335544382, // a text of the engine's own ("File size is less than expected")
+        BadDbFormat = 335544323,
+        BugCheck = 335544333,
+        DbCorrupt = 335544335,
+        BadPageType = 335544403,
+        BadPage = 335544405,
+        BadChecksum = 335544649,
+        IoCreateError = 335544733,
+        IoReadError = 335544736,
+        IoWriteError = 335544737,
+        IoAccessError = 335544739,
+        ReadOnlyDatabase = 335544765,
+        ConcurrentTransaction = 335544878,
+        StringTruncation = 335544914, // a PSQL exception raised by the database's own logic
     };
 
 private:
@@ -67,6 +100,7 @@ private:
     QString m_sqlState;
     int m_osError = 0;
     int m_line = 0;
+    bool m_forUser = false;
 };
 
 } // namespace vc::db

@@ -51,6 +51,7 @@ struct FieldInfo {
     int length = 0;   // characters for Char/VarChar, bytes otherwise
     bool nullable = true;
     bool binary = false; // text of character set OCTETS: values are QByteArray
+    QString label;       // the name the user knows the field by, when a data set was given one
     // buffer layout (internal)
     unsigned sqlType = 0, subType = 0, charSet = 0, offset = 0, nullOffset = 0, byteLength = 0;
 };

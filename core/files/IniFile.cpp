@@ -1,10 +1,11 @@
 #include "core/files/IniFile.h"
 
+#include "core/files/AtomicWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -28,7 +29,9 @@ QHash<QString, quint64> &writeGenerations() {
     return generations;
 }
 
-QString decode(const QByteArray &bytes) {
+} // namespace
+
+QString DecodeIniText(const QByteArray &bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (bytes.startsWith("\xFF\xFE"))
@@ -42,6 +45,8 @@ QString decode(const QByteArray &bytes) {
     QStringDecoder cp1251("windows-1251");
     return cp1251.isValid() ? QString(cp1251(bytes)) : QString::fromLatin1(bytes);
 }
+
+namespace {
 
 // Delphi's ReadInteger: optional sign, decimal or hexadecimal ("0x" or "$"); hexadecimal
 // values take the full 32 bits ("$FFFFFFFF" is -1).
@@ -150,7 +155,7 @@ void IniFile::load() const {
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
     }
-    parse(decode(bytes));
+    parse(DecodeIniText(bytes));
     m_loaded = true;
 }
 
@@ -380,14 +385,12 @@ bool IniFile::save() {
         m_loaded = false; // show what is on disk, not the change that was not saved
         return false;
     }
-    QSaveFile file(m_fileName);
-    file.setDirectWriteFallback(true);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = tr("Не вдалося записати файл \"%1\": %2").arg(m_fileName, file.errorString());
-        m_loaded = false;
+    if (!WriteFileAtomically(m_fileName, text.toUtf8(), &m_error)) {
+        m_loaded = false; // the old file is still there, unchanged: show it
+        ReportFileWriteFailure(m_fileName, m_error);
         return false;
     }
+    ForgetFileWriteFailure(m_fileName);
     m_error.clear();
     m_generation = ++writeGenerations()[m_fileName];
     m_stamp = currentStamp();

@@ -9,6 +9,10 @@
 
 namespace vc {
 
+// The text of a settings file by the rule below: UTF-8 (with or without a byte-order mark),
+// UTF-16 with its mark, else Windows-1251. Every settings file of the program is read by it.
+QString DecodeIniText(const QByteArray &bytes);
+
 // A settings file in the classic Windows INI layout, read and written the way the
 // program's own files (KeyReg.ini, position.ini, the layout files) expect:
 //
@@ -25,7 +29,9 @@ namespace vc {
 //   carries a UTF-16 byte-order mark, and as Windows-1251 when it is not valid UTF-8;
 //   it is always written as UTF-8 without a byte-order mark, keeping its line ends.
 //
-// Every write goes through to the disk at once: the whole file is replaced atomically.
+// Every write goes through to the disk at once: the whole file is replaced atomically
+// (WriteFileAtomically): a failed write (a full disk) leaves the old file byte for byte and
+// is told to the user once.
 // The file is parsed once and parsed again only when it has changed on disk since, so
 // several objects (and programs) can share one file. A missing file reads as empty; the
 // first write creates it together with its folder. Writes report failure by returning

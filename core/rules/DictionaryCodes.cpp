@@ -408,4 +408,31 @@ QString GetNewGuidText() {
     return id.toString(QUuid::WithoutBraces).toLower();
 }
 
+QVariant WriteWithNewNumber(const QVariant& number, const std::function<QVariant()>& take,
+                            const std::function<void(const QVariant& number)>& write, const QString& what) {
+    try {
+        write(number);
+        return number;
+    } catch (const db::DbError& e) {
+        if (!e.isUniqueViolation())
+            throw;
+        WriteLog(QStringLiteral("%1: номер %2 вже зайнято, береться новий").arg(what, number.toString()));
+    }
+    const QVariant fresh = take();
+    try {
+        write(fresh);
+        return fresh;
+    } catch (const db::DbError& e) {
+        if (!e.isUniqueViolation())
+            throw;
+        throw db::DbError::forUser(
+            QCoreApplication::translate("vc::DictionaryCodes",
+                                        "%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер "
+                                        "%3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або "
+                                        "вкажіть інший номер.")
+                .arg(what, number.toString(), fresh.toString()),
+            &e);
+    }
+}
+
 } // namespace vc

@@ -22,6 +22,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace vc::db {
 class Transaction;
 }
@@ -93,6 +95,15 @@ QStringList WorkstationTables();
 // result is false. The moved identifiers are logged after the commit.
 bool PrepareTablesForWorkstation(const QStringList& tableNames, int workstation);
 bool PrepareTableForWorkstation(const QString& tableName, int workstation);
+
+// Writes a new row under a number taken as max + 1. `write` stores the row under the number it
+// is given and commits. When another user stored a row under the same number meanwhile (a
+// unique-key violation), `take` gives a fresh max + 1 and the row is written once more; when
+// that fails on the key too, a DbError meant for the user is raised that names the number
+// ("Номер 12 вже зайнято ..."). `write` must leave nothing behind when it fails. Returns the
+// number stored.
+QVariant WriteWithNewNumber(const QVariant& number, const std::function<QVariant()>& take,
+                            const std::function<void(const QVariant& number)>& write, const QString& what);
 
 // A new GUID: 36 lower-case characters without braces (8-4-4-4-12 hexadecimal digits).
 QString GetNewGuidText();

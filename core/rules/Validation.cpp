@@ -258,8 +258,16 @@ int CheckProgramFiles() {
         const QString upper = name.toUpper();
         const bool database = upper == QLatin1String("VELLUMCARE.GDB");
         QString path = name;
-        if (database && GetDatabaseLocation() != -1)
-            path = GetDatabaseFilePath();
+        if (database) {
+            // The file the program opens, not the bare name: the names differ in letter case
+            // and the database may be configured elsewhere. One on another computer is not
+            // checked here.
+            const QString opened = OpenedDatabaseName();
+            const int location = DatabaseLocationOf(opened);
+            if (location == -1)
+                continue;
+            path = location == 0 ? opened : DatabaseFilePathOf(opened);
+        }
         if (QDir::isRelativePath(path))
             path = workFilePath(path);
         const QFileInfo fi(path);

@@ -262,6 +262,15 @@ QString configuredDatabaseName() {
 }
 } // namespace
 
+QString OpenedDatabaseName() {
+    const QString defaultName = QStringLiteral("VELLUMCARE.GDB");
+    auto &s = *TSettings::GetInstance();
+    QString path = s.boolValue(TIniSetting::isDbInAppDir) ? defaultName : s.stringValue(TIniSetting::isDbPath).trimmed();
+    if (path.isEmpty() || path.toUpper() == defaultName)
+        path = workFilePath(defaultName);
+    return path;
+}
+
 int GetDatabaseLocation() { return DatabaseLocationOf(configuredDatabaseName()); }
 
 QString GetDatabaseFilePath() { return DatabaseFilePathOf(configuredDatabaseName()); }

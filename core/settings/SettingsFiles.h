@@ -82,6 +82,11 @@ QString GetProgramCaption();
 // path, 1 a server on this computer, -1 another computer.
 int GetDatabaseLocation();
 int DatabaseLocationOf(const QString &databaseName);
+// The database the program opens at log-on: the default VELLUMCARE.GDB in the work folder (also
+// when the setting names it bare, in any letter case, or the database is set to lie in the
+// program's folder), else the setting isDbPath as it stands ("host:path" for a server).
+QString OpenedDatabaseName();
+
 // The configured database path without its "host:" (or "host/port:") part.
 QString GetDatabaseFilePath();
 QString DatabaseFilePathOf(const QString &databaseName);

@@ -389,6 +389,99 @@ private slots:
                  salary);
     }
 
+    // Old values compared by the engine: times stored with a tenth of a millisecond (read to the
+    // millisecond), nulls, and columns a trigger set that the cache does not know.
+    void oldValuesCompared() {
+        {
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("recreate table stamps (id integer not null primary key, "
+                                                      "t timestamp, tm time, d date, n numeric(16,13), s char(4), "
+                                                      "note varchar(20), memo blob sub_type text)"));
+            tr.commit();
+            m_db->executeImmediate(tr, QStringLiteral(
+                "insert into stamps values (1, '2024-05-01 10:20:30.1234', '08:15:00.5678', '2024-05-01', "
+                "50.4500000000000, 'ab', null, 'пам''ятка')"));
+            tr.commit();
+        }
+        for (bool changedOnly : {true, false}) {
+            auto ds = std::make_unique<DataSet>(*m_db, *m_tr);
+            ds->setSelectSql(QStringLiteral("select * from stamps"));
+            ds->setUpdateTable(QStringLiteral("stamps"));
+            ds->setUpdateChangedFieldsOnly(changedOnly);
+            m_tr->startIfNeeded();
+            ds->open();
+            const QStringList columns{"t", "tm", "d", "n", "s", "note", "memo"};
+            const QVariantList values{QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)), QTime(9, 0), QDate(2025, 1, 2),
+                                      QStringLiteral("30.5234"), QStringLiteral("cd"), QStringLiteral("Мар'яна"),
+                                      QStringLiteral("нова")};
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                ds->edit();
+                ds->setValue(columns[i], values[i]);
+                ds->post(); // would be refused if the old value did not match
+            }
+            m_tr->commit();
+            // The row written twice by this data set, a trigger-free table: deleted by key.
+            m_tr->startIfNeeded();
+            ds->remove();
+            m_tr->rollback();
+            ds->close();
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("update stamps set t = '2024-05-01 10:20:30.1234', "
+                                                      "tm = '08:15:00.5678', d = '2024-05-01', n = 50.45, s = 'ab', "
+                                                      "note = null, memo = 'пам''ятка'"));
+            tr.commit();
+        }
+    }
+
+    // A row this data set wrote, whose other columns a trigger set: edited again and deleted.
+    void ownRowWrittenAgain() {
+        auto ds = kadr();
+        ds->open();
+        ds->edit();
+        ds->setValue(QStringLiteral("prizvische"), QStringLiteral("Перша"));
+        ds->post();
+        ds->edit();
+        ds->setValue(QStringLiteral("prizvische"), QStringLiteral("Друга"));
+        ds->setValue(QStringLiteral("code"), QStringLiteral("Z"));
+        ds->post();
+        ds->remove();
+        QCOMPARE(inTransaction(QStringLiteral("select count(*) from kadr where dic_oblast_id = 1 and kadr_id = 1")).toInt(), 0);
+    }
+
+    // Texts a column cannot hold are refused when set, naming the field and what does not fit.
+    void textsRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("too long") << "prizvische" << QString(61, QChar(0x0436)) << "не більше 60";
+        QTest::newRow("emoji") << "prizvische" << QString::fromUtf8("Ко\xF0\x9F\x98\x80т") << QString::fromUtf8("«\xF0\x9F\x98\x80»");
+        QTest::newRow("Polish") << "prizvische" << QStringLiteral("Łódź") << "«Ł», «ó», «ź»";
+        QTest::newRow("char too long") << "code" << QStringLiteral("abcdef") << "не більше 5";
+    }
+    void textsRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, said);
+        auto ds = kadr();
+        ds->setFieldLabel(QStringLiteral("prizvische"), QStringLiteral("Прізвище"));
+        ds->open();
+        const QVariant before = ds->value(field);
+        ds->edit();
+        try {
+            ds->setValue(field, value);
+            QFAIL("accepted");
+        } catch (const DbError& e) {
+            QVERIFY(e.isForUser());
+            QVERIFY2(e.text().contains(said), qPrintable(e.text()));
+            if (field == QLatin1String("prizvische"))
+                QVERIFY2(e.text().contains(QStringLiteral("«Прізвище»")), qPrintable(e.text()));
+        }
+        QCOMPARE(ds->value(field), before);
+        // What Windows-1251 holds passes: Ukrainian letters, the apostrophe, №, «», the dash.
+        ds->setValue(field, field == QLatin1String("code") ? QStringLiteral("№'«»—") : QStringLiteral("Мар'яна «Ґ» № 1 — є"));
+        ds->cancel();
+    }
+
     // Given statements with :FIELD and :OLD_FIELD parameters.
     void givenStatements() {
         auto ds = std::make_unique<DataSet>(*m_db, *m_tr);

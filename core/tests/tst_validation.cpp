@@ -316,6 +316,30 @@ private slots:
         TSettings::Destroy(); // KeyReg.ini may have gone
     }
 
+    // The check looks at the database the program opens: by default VELLUMCARE.GDB in the work
+    // folder, whatever the letter case of the setting; a read-only one is told as such.
+    void programFilesDefaultDatabase_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<int>("result");
+        QTest::newRow("no setting") << "" << true << 0;
+        QTest::newRow("bare name, other case") << "vellumcare.gdb" << true << 0;
+        QTest::newRow("read-only") << "" << false << 3;
+    }
+    void programFilesDefaultDatabase() {
+        QFETCH(QString, setting);
+        QFETCH(bool, writable);
+        QFETCH(int, result);
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false));
+        QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, setting));
+        for (const QString& name : {"VellumCare.ini", "user.ini"})
+            touch(name);
+        touch("VELLUMCARE.GDB", writable);
+        QCOMPARE(CheckProgramFiles(), result);
+        QFile::setPermissions(workFilePath("VELLUMCARE.GDB"), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(workFilePath("VELLUMCARE.GDB"));
+    }
+
     void dbPath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("valid");

@@ -135,10 +135,15 @@ TFormDic_PodrazdEd::TFormDic_PodrazdEd(const TTableDef& def, db::DataSet& dataSe
     if (QLineEdit* code = CodeEdit())
         code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), code));
     buildExtras();
-    // The coordinates: two digits, a point and thirteen digits.
+    // The coordinates: two digits, a point and thirteen digits. Setting a mask reformats the text
+    // the edit holds: it is set without telling the binding, and the stored values are shown
+    // again through it.
     for (const char* f : {"LATITUDE", "LONGITUDE"})
-        if (auto* e = qobject_cast<QLineEdit*>(Editor(QLatin1String(f))))
+        if (auto* e = qobject_cast<QLineEdit*>(Editor(QLatin1String(f)))) {
+            const QSignalBlocker quiet(e);
             e->setInputMask(QStringLiteral("00.0000000000000;_"));
+        }
+    Binding().load();
 }
 
 TFormDic_PodrazdEd::~TFormDic_PodrazdEd() = default;
@@ -543,9 +548,21 @@ bool TFormDic_PodrazdEd::CheckRecord() {
         return false;
     }
     const QString code = PriorityInputToStorage(typed);
-    if (box && typed.endsWith(QLatin1Char('.')))
-        box->setText(typed.left(typed.size() - 1));
+    const QString shown = typed.endsWith(QLatin1Char('.')) ? typed.left(typed.size() - 1) : typed;
     ds.setValue(QStringLiteral("PRIORITET"), code.isEmpty() ? QVariant() : QVariant(code));
+    // The row now holds the code in storage form and the binding shows it so; whatever the checks
+    // below decide, the box keeps the code as the user typed it (a refused check must not leave
+    // "001" there).
+    struct KeepTyped {
+        QLineEdit* box;
+        QString text;
+        ~KeepTyped() {
+            if (box && box->text() != text) {
+                const QSignalBlocker quiet(box);
+                box->setText(text);
+            }
+        }
+    } keepTyped{box, shown};
 
     if (m_tabs->currentIndex() == 0) {
         if (ds.asString(QStringLiteral("F20")) == QStringLiteral("так") &&

@@ -232,6 +232,109 @@ private slots:
         QCOMPARE(count(), 1);
     }
 
+    // Every column of the subdivision with the identifier, in table order, as stored.
+    QVariantList storedColumns(int id) {
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*m_db, tr);
+        q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+                  "and dic_podrazd_id = :id");
+        q.setParam("r", m_key.Region);
+        q.setParam("g", m_key.Group);
+        q.setParam("t", m_key.Territory);
+        q.setParam("u", m_key.Institution);
+        q.setParam("id", id);
+        q.execute();
+        QVariantList out;
+        if (q.next())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                out << q.value(i);
+        q.close();
+        tr.commit();
+        return out;
+    }
+    // Opens the editor on the register's (only) subdivision, runs `inEditor` in it.
+    void editExisting(const std::function<void(TFormDic_PodrazdEd*)>& inEditor) {
+        TFormDic_Podrazd list(m_key);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        bool reached = false;
+        test::OnNextModal([&](QWidget* w) {
+            auto* ed = qobject_cast<TFormDic_PodrazdEd*>(w);
+            if (!ed)
+                return;
+            reached = true;
+            QTest::qWaitForWindowActive(ed);
+            inEditor(ed);
+            if (ed->isVisible())
+                ed->reject();
+        }, &list);
+        list.EditRecord();
+        list.reject();
+        QVERIFY(reached);
+    }
+    void storeCoordinates() {
+        exec("update dic_podrazd set latitude = 50.4500000000000, longitude = 30.5234000000000, med_level = 'вторинний', "
+             "priznak = 'СЕЛО', f20 = 'Так', email = 'terapia@likarnia.ua', cabinet = 'Б ', real_street_name = "
+             "'Мар''їнська', address_equal_ustan = 0 where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
+             "and dic_podrazd_id = 1");
+    }
+
+    // A stored subdivision opened and saved without a change: every column stays as it was, the
+    // coordinates and list values the lists spell otherwise included.
+    void openedAndSavedUnchanged() {
+        reset();
+        storeCoordinates();
+        const QVariantList before = storedColumns(1);
+        QVERIFY(!before.isEmpty());
+        test::MessageRecorder messages;
+        bool closed = false;
+        editExisting([&](TFormDic_PodrazdEd* ed) {
+            QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("LATITUDE"))->text(), QStringLiteral("50.4500000000000"));
+            QTest::keyClick(ed->CodeEdit(), Qt::Key_F2);
+            closed = !ed->isVisible();
+        });
+        QVERIFY2(closed, qPrintable(messages.lastText()));
+        const QVariantList after = storedColumns(1);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after[i] == before[i] || (after[i].isValid() == before[i].isValid() &&
+                                               after[i].toString() == before[i].toString()),
+                     qPrintable(QString("column %1: %2 -> %3").arg(i).arg(before[i].toString(), after[i].toString())));
+    }
+
+    // A refused check leaves every box as the user left it (the code as typed, not its stored
+    // form); the correction then saves.
+    void refusedCheckThenCorrection() {
+        reset();
+        storeCoordinates();
+        test::MessageRecorder messages;
+        bool closed = false;
+        editExisting([&](TFormDic_PodrazdEd* ed) {
+            put(ed, "NAZVA", "Терапія Мар'яни");
+            put(ed, "LONGITUDE", "");
+            QTest::keyClick(ed->CodeEdit(), Qt::Key_F2);
+            QVERIFY(ed->isVisible());
+            QVERIFY(messages.saw("Якщо заповнена широта, то повинна бути заповнена довгота!"));
+            QCOMPARE(ed->CodeEdit()->text(), QStringLiteral("1"));
+            QWidget* name = ed->Editor("NAZVA");
+            const QString shownName = qobject_cast<QLineEdit*>(name)        ? qobject_cast<QLineEdit*>(name)->text()
+                                      : qobject_cast<QPlainTextEdit*>(name) ? qobject_cast<QPlainTextEdit*>(name)->toPlainText()
+                                      : qobject_cast<QTextEdit*>(name)      ? qobject_cast<QTextEdit*>(name)->toPlainText()
+                                                                            : QString();
+            QCOMPARE(shownName, QStringLiteral("Терапія Мар'яни"));
+            QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("LATITUDE"))->text(), QStringLiteral("50.4500000000000"));
+            put(ed, "LONGITUDE", "30.5234");
+            QTest::keyClick(ed->CodeEdit(), Qt::Key_F2);
+            closed = !ed->isVisible();
+        });
+        QVERIFY2(closed, qPrintable(messages.lastText()));
+        const QVariantMap r = row("001");
+        QCOMPARE(r["NAZVA"].toString(), QStringLiteral("Терапія Мар'яни"));
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LATITUDE"]).toDouble(), 50.45);
+        QCOMPARE(qvariant_cast<db::Decimal>(r["LONGITUDE"]).toDouble(), 30.5234);
+    }
+
     // A subdivision typed in every box of the first page is stored as typed.
     void everyFieldStored() {
         reset();

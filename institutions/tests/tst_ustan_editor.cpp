@@ -1,6 +1,7 @@
 // The institution editor: every check refuses bad input with its message and focuses the field;
 // a valid institution is stored with every field.
 #include "core/db/DataSet.h"
+#include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "institutions/tests/UstanFixture.h"
@@ -246,6 +247,73 @@ private slots:
         QCOMPARE(w.Pages()->widget(3)->findChildren<TUstanRecordList*>().size(), 1);
         w.reject();
         QCOMPARE(w.result(), int(QDialog::Accepted)); // stored during the showing
+    }
+
+    // An institution whose list columns hold values the lists spell otherwise (another letter
+    // case, a trailing blank): opened and saved on every data page
+    // without a change, every column stays as stored.
+    void listValuesSpelledOtherwiseKept() {
+        f.exec("update reg_ustan set priznak = 'МІСТО', ownership_patterns = 'комунальна', med_level = 'первинний', "
+               "ses_kateg = 'іі', organ = 'Міської', ndi = 'Так', lpz = 'НІ', f20 = 'так ', dic_tip_zakladu_id = 1, "
+               "dic_tip_ustan_id = 1, dic_nach_id = 1, dic_oblast_nas_id = 3, "
+               "dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1, stavka = 12.50, adres = ' Соборна ', address_equals = 0 "
+               "where territoriy = 5 and nom_ustan = 10");
+        auto columns = [this] {
+            db::Query q(*f.db, *f.tr);
+            q.prepare("select * from reg_ustan where dic_oblast_id = 3 and gruppa = 1 and territoriy = 5 and nom_ustan = 10");
+            f.tr->startIfNeeded();
+            q.execute();
+            QMap<QString, QVariant> out;
+            if (q.next())
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    out.insert(q.field(i).name, q.value(i));
+            q.close();
+            f.tr->commit();
+            return out;
+        };
+        const QMap<QString, QVariant> before = columns();
+        QVERIFY(!before.isEmpty());
+        openOn({3, 1, 5, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("OWNERSHIP_PATTERNS"))->currentText(), QStringLiteral("комунальна"));
+        QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("PRIZNAK"))->currentText(), QStringLiteral("МІСТО"));
+        QVERIFY2(w.Save(), qPrintable(m_messages.value(0).text));
+        w.Pages()->setCurrentIndex(2);
+        QCOMPARE(w.Pages()->currentIndex(), 2);
+        QVERIFY2(w.Save(), qPrintable(m_messages.value(0).text));
+        w.reject();
+        const QMap<QString, QVariant> after = columns();
+        QStringList changed;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (after.value(it.key()) != it.value())
+                changed << it.key() + ": [" + it.value().toString() + "] -> [" + after.value(it.key()).toString() + "]";
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // A question asked while leaving a page does not leave the window half-switched: the page
+    // asked for is shown with its buttons, or the page left stays.
+    void pageChangeQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("page");
+        QTest::newRow("yes: goes on") << int(mrYes) << 2;
+        QTest::newRow("no: stays") << int(mrNo) << 0;
+    }
+    void pageChangeQuestion() {
+        QFETCH(int, answer);
+        QFETCH(int, page);
+        f.exec("update reg_ustan set dic_nach_id = null where territoriy = 2 and nom_ustan = 10");
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        m_answer = answer;
+        w.Pages()->setCurrentIndex(2);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].text.contains(QStringLiteral("Посада керівника")));
+        QCOMPARE(w.Pages()->currentIndex(), page);
+        QVERIFY(w.findChild<QPushButton*>(QStringLiteral("bOk"))->isVisible());
+        w.reject();
+        f.exec("update reg_ustan set dic_nach_id = 1 where territoriy = 2 and nom_ustan = 10");
     }
 
     // The SES category can be chosen only for an institution whose full type is a sanitary one.

@@ -8,11 +8,13 @@
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
+#include "core/rules/DictionaryCodes.h"
 #include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "verification/VerifyPhone.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -192,6 +194,26 @@ void PrepareNewInstitution(db::DataSet& ds, const TInstitutionKey& place) {
         ds.setValue(QLatin1String(c), QStringLiteral("-"));
     ds.setValue(QStringLiteral("address_equals"), 1);
     ds.setValue(QStringLiteral("nom_ustan"), NextInstitutionNumber(db, tr));
+}
+
+void SaveInstitutionChanges(db::DataSet& ds, int autoNumber) {
+    const QString number = QStringLiteral("NOM_USTAN");
+    if (autoNumber <= 0 || ds.isEmpty() || ds.updateKind() != db::UpdateKind::Inserted ||
+        ds.asInt(number) != autoNumber) {
+        ds.applyAndCommitUpdates();
+        return;
+    }
+    WriteWithNewNumber(
+        autoNumber, [&] { return QVariant(NextInstitutionNumber(ds.database(), ds.transaction())); },
+        [&](const QVariant& n) {
+            if (ds.asInt(number) != n.toInt()) {
+                ds.edit();
+                ds.setValue(number, n);
+                ds.post();
+            }
+            ds.applyAndCommitUpdates();
+        },
+        QCoreApplication::translate("vc::ustan", "Нова установа"));
 }
 
 TUstanInfo GetUstanInfo(db::Database& db, db::Transaction& tr, const TInstitutionKey& key) {

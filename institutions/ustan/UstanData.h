@@ -93,6 +93,11 @@ int NextInstitutionNumberInTerritory(db::Database& db, db::Transaction& tr, cons
 // territory of `place` (parts below 0 are left empty) with their names, the values the editor
 // makes the user replace ("-"), the next number over the table.
 void PrepareNewInstitution(db::DataSet& ds, const TInstitutionKey& place);
+// Writes the register data set's cached changes and commits. A new institution still under the
+// number it was given (`autoNumber`; 0: none) that another user stored meanwhile gets a fresh
+// number once; when that is taken too, the error names the number. Nothing stays written when
+// it fails; the changes stay cached for another try.
+void SaveInstitutionChanges(db::DataSet& ds, int autoNumber);
 
 // ---- bulk deletion
 

@@ -1,6 +1,7 @@
 #include "institutions/ustan/UstanEditor.h"
 
 #include "core/db/DataSet.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -135,6 +136,10 @@ TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentE
     setObjectName(QStringLiteral("TFormReg_UstanEd"));
     setWindowTitle(tr("Реєстр медичних закладів"));
     build();
+    if (ds.state() == db::DataSetState::Insert)
+        m_autoNumber = ds.asInt(QStringLiteral("NOM_USTAN"));
+    for (const char* c : {"DIC_OBLAST_ID", "DIC_TIP_ZAKLADU_ID", "DIC_TIP_USTAN_ID"})
+        m_openCodes.insert(QLatin1String(c), ds.value(QLatin1String(c)));
     m_loading = true;
     load();
     loadSettlementNames(false);
@@ -216,7 +221,9 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
     }
     w->setObjectName(column.toUpper());
     form->addRow(caption, w);
-    m_bindings.push_back({column.toUpper(), kind, w});
+    m_bindings.push_back({column.toUpper(), kind, w, {}});
+    if (!caption.isEmpty())
+        m_ds.setFieldLabel(column, caption);
     m_byColumn.insert(column.toUpper(), w);
     return w;
 }
@@ -412,18 +419,26 @@ void TFormReg_UstanEd::build() {
         if (m_loading || index == m_page)
             return;
         const int left = m_page;
-        store();
         bool ok = false;
         try {
+            store();
             ok = validateAndPost(left) && applyChanges();
         } catch (const std::exception& e) {
-            ShowError(QString::fromUtf8(e.what()));
+            MyExcept(this, &e);
         }
         if (!ok) {
             m_loading = true;
             m_pages->setCurrentIndex(left);
+            m_page = left;
             m_loading = false;
+            showPageButtons(left);
             return;
+        }
+        // A question of the check may have shown the field it asks about on another page.
+        if (m_pages->currentIndex() != index) {
+            m_loading = true;
+            m_pages->setCurrentIndex(index);
+            m_loading = false;
         }
         m_page = index;
         keepKey();
@@ -450,7 +465,7 @@ void TFormReg_UstanEd::build() {
 QWidget* TFormReg_UstanEd::ControlOf(const QString& column) const { return m_byColumn.value(column.toUpper()); }
 
 void TFormReg_UstanEd::load() {
-    for (const Binding& b : m_bindings) {
+    for (Binding& b : m_bindings) {
         const QVariant v = m_ds.hasField(b.column) ? m_ds.value(b.column) : QVariant();
         switch (b.kind) {
         case Kind::Memo:
@@ -458,14 +473,26 @@ void TFormReg_UstanEd::load() {
             break;
         case Kind::Lookup: {
             auto* c = static_cast<QComboBox*>(b.widget);
-            const int i = v.isValid() ? c->findData(v.toInt()) : 0;
-            c->setCurrentIndex(i < 0 ? 0 : i);
+            int i = v.isValid() ? c->findData(v.toInt()) : 0;
+            if (i < 0) { // a code the dictionary does not hold (any more) is still shown
+                c->addItem(v.toString(), v.toInt());
+                i = c->count() - 1;
+            }
+            c->setCurrentIndex(i);
             break;
         }
-        case Kind::List:
-            static_cast<QComboBox*>(b.widget)->setCurrentIndex(
-                std::max(0, static_cast<QComboBox*>(b.widget)->findText(v.toString())));
+        case Kind::List: {
+            // The stored text is shown as it is, also when the list offers it in another spelling.
+            auto* c = static_cast<QComboBox*>(b.widget);
+            const QString t = v.toString();
+            int i = c->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (i < 0 && !t.isEmpty()) {
+                c->addItem(t);
+                i = c->count() - 1;
+            }
+            c->setCurrentIndex(std::max(0, i));
             break;
+        }
         case Kind::YesNo:
             static_cast<QComboBox*>(b.widget)->setCurrentIndex(!v.isValid() ? 0 : v.toInt() == 1 ? 1 : 2);
             break;
@@ -474,6 +501,8 @@ void TFormReg_UstanEd::load() {
             break;
         }
     }
+    for (Binding& b : m_bindings)
+        b.shown = readBinding(b);
     m_settlement[0][0]->setText(m_ds.asString(QStringLiteral("NAZVA_OBL")));
     m_settlement[0][1]->setText(m_ds.asString(QStringLiteral("NAZVA_RAYON_USTAN")));
     m_headPost->setText(m_ds.hasField(QStringLiteral("nach_nazva")) ? m_ds.asString(QStringLiteral("nach_nazva")).trimmed()
@@ -489,11 +518,29 @@ void TFormReg_UstanEd::setCell(const QString& column, const QVariant& value) {
     m_ds.setValue(column, value);
 }
 
+// Only what the user changed is written back: a stored value the widget cannot show exactly (a
+// padded text, a number in another notation) stays as stored while its widget is not touched.
 void TFormReg_UstanEd::storeBinding(const Binding& b) {
+    if (b.kind == Kind::ReadOnly)
+        return; // pickers write these columns themselves
+    const QVariant v = readBinding(b);
+    if (v == b.shown)
+        return;
+    setCell(b.column, v);
+}
+
+bool TFormReg_UstanEd::changedByUser(const QString& column) const {
+    for (const Binding& b : m_bindings)
+        if (b.column.compare(column, Qt::CaseInsensitive) == 0)
+            return readBinding(b) != b.shown;
+    return false;
+}
+
+QVariant TFormReg_UstanEd::readBinding(const Binding& b) const {
     QVariant v;
     switch (b.kind) {
     case Kind::ReadOnly:
-        return; // pickers write these columns themselves
+        return {};
     case Kind::Memo:
         v = static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
         break;
@@ -517,7 +564,7 @@ void TFormReg_UstanEd::storeBinding(const Binding& b) {
     }
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
         v = QVariant();
-    setCell(b.column, v);
+    return v;
 }
 
 void TFormReg_UstanEd::store() {
@@ -526,9 +573,16 @@ void TFormReg_UstanEd::store() {
     // The names the register shows beside the codes.
     auto name = [this](const char* column) { return static_cast<QComboBox*>(ControlOf(QLatin1String(column))); };
     auto nameOf = [](QComboBox* c) { return c->currentIndex() > 0 ? QVariant(c->currentText()) : QVariant(); };
-    setCell(QStringLiteral("NAZVA_OBL"), nameOf(name("DIC_OBLAST_ID")));
-    setCell(QStringLiteral("NAZVA_TIP_ZAKLADU"), nameOf(name("DIC_TIP_ZAKLADU_ID")));
-    setCell(QStringLiteral("NAZVA_TIP_USTAN"), nameOf(name("DIC_TIP_USTAN_ID")));
+    // Only for a code chosen in this editor: a stored name stays as stored otherwise.
+    auto codeChanged = [this](const QString& column) {
+        return changedByUser(column) || m_ds.value(column) != m_openCodes.value(column);
+    };
+    if (codeChanged(QStringLiteral("DIC_OBLAST_ID")))
+        setCell(QStringLiteral("NAZVA_OBL"), nameOf(name("DIC_OBLAST_ID")));
+    if (codeChanged(QStringLiteral("DIC_TIP_ZAKLADU_ID")))
+        setCell(QStringLiteral("NAZVA_TIP_ZAKLADU"), nameOf(name("DIC_TIP_ZAKLADU_ID")));
+    if (codeChanged(QStringLiteral("DIC_TIP_USTAN_ID")))
+        setCell(QStringLiteral("NAZVA_TIP_USTAN"), nameOf(name("DIC_TIP_USTAN_ID")));
     if (m_ds.asInt(QStringLiteral("ADDRESS_EQUALS")) == 1 || m_ds.isNull(QStringLiteral("ADDRESS_EQUALS")))
         applyAddressEquals();
 }
@@ -572,7 +626,7 @@ bool TFormReg_UstanEd::validateAndPost(int page) {
         try {
             m_ds.post();
         } catch (const std::exception& e) {
-            ShowInfo(QString::fromUtf8(e.what()));
+            MyExcept(this, &e);
             return false;
         }
     }
@@ -580,19 +634,25 @@ bool TFormReg_UstanEd::validateAndPost(int page) {
 }
 
 bool TFormReg_UstanEd::applyChanges() {
-    m_ds.applyAndCommitUpdates();
+    SaveInstitutionChanges(m_ds, m_autoNumber);
+    if (!m_ds.updatesPending())
+        m_autoNumber = 0;
     m_wasSaved = true;
+    // The number may have been replaced (another user took it meanwhile).
+    if (QWidget* number = ControlOf(QStringLiteral("NOM_USTAN")))
+        if (auto* e = qobject_cast<QLineEdit*>(number); e && e->text() != m_ds.asString(QStringLiteral("NOM_USTAN")))
+            e->setText(m_ds.asString(QStringLiteral("NOM_USTAN")));
     return true;
 }
 
 bool TFormReg_UstanEd::Save() {
-    store();
     try {
+        store(); // a value a field cannot hold is refused here, naming the field
         if (!validateAndPost(m_pages->currentIndex()))
             return false;
         applyChanges();
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        MyExcept(this, &e);
         return false;
     }
     keepKey();

@@ -101,6 +101,7 @@ private:
         QString column;
         Kind kind;
         QWidget* widget;
+        QVariant shown; // what the widget held right after the row was shown in it
     };
 
     void build();
@@ -110,6 +111,8 @@ private:
     void load();
     void store();
     void storeBinding(const Binding& b);
+    QVariant readBinding(const Binding& b) const;
+    bool changedByUser(const QString& column) const;
     bool validateAndPost(int page);
     bool applyChanges();
     void focusField(const QString& column);
@@ -144,6 +147,8 @@ private:
     bool m_wasSaved = false;
     bool m_loading = false;
     int m_page = 0;
+    int m_autoNumber = 0; // the number a new institution was given, while it is not stored
+    QHash<QString, QVariant> m_openCodes; // the coded columns whose names the row keeps, as opened
 };
 
 } // namespace vc::ustan

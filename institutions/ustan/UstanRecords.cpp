@@ -3,6 +3,7 @@
 #include "shell/widgets/TypingPause.h"
 
 #include "core/db/DataSet.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -556,7 +557,7 @@ bool TUstanRecordEditor::Save() {
         m_ds.post();
         m_ds.applyAndCommitUpdates();
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        MyExcept(this, &e);
         return false;
     }
     m_ds.locate(id, remembered);

@@ -75,6 +75,11 @@ QString bareName(QString name) {
 
 } // namespace
 
+const char* const kDamaged = QT_TRANSLATE_NOOP(
+    "TExceptionHandler",
+    "Файл бази даних пошкоджено. Закрийте програму, зробіть копію файла бази даних і виконайте "
+    "«Відновлення бази даних».");
+
 const QList<TDbErrorRule>& DbErrorRules() {
     static const QList<TDbErrorRule> rules = {
         {isc_no_priv, nullptr, "У Вас відсутні права для виконання даної операції!", false,
@@ -91,6 +96,32 @@ const QList<TDbErrorRule>& DbErrorRules() {
         {isc_unique_key_violation, nullptr,
          QT_TRANSLATE_NOOP("TExceptionHandler", "Поле повинно мати унікальне значення"), true,
          TErrorFieldSource::UniqueKey},
+        {isc_lock_conflict, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше."),
+         true, TErrorFieldSource::None, true},
+        {isc_update_conflict, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше."),
+         true, TErrorFieldSource::None, true},
+        {isc_deadlock, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше."),
+         true, TErrorFieldSource::None, true},
+        {isc_string_truncation, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler", "Текст довший, ніж дозволяє поле. Зміни не збережено."), true,
+         TErrorFieldSource::Truncation, true},
+        {isc_read_only_database, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "База даних відкрита лише для читання: зміни не збережено. Перевірте права на файл "
+                           "бази даних."),
+         true, TErrorFieldSource::None, true},
+        {isc_bad_db_format, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_db_corrupt, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_badpagtyp, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_badpage, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_bad_checksum, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_io_read_err, nullptr, kDamaged, true, TErrorFieldSource::None, true},
     };
     return rules;
 }
@@ -141,6 +172,12 @@ QString UserTextOfMessage(const QString& message) {
     return message.mid(open + 2, close - open - 2);
 }
 
+int TruncationLimit(const QString& message) {
+    static const QRegularExpression rx(QStringLiteral("expected length (\\d+)"));
+    const auto m = rx.match(message);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 QString ExceptionClassName(const std::exception& e) {
     const char* mangled = typeid(e).name();
     int status = 0;
@@ -183,8 +220,14 @@ TErrorReport DescribeException(const std::exception* e) {
     }
     r.databaseError = true;
     r.gdsCode = dbError->gdsCode();
+    // A text the program wrote for the user (a row changed by another user, a value refused).
+    if (dbError->isForUser()) {
+        r.boxText = r.message;
+        return r;
+    }
     for (const TDbErrorRule& rule : DbErrorRules()) {
         const bool hit = rule.textMarker ? r.message.contains(QString::fromUtf8(rule.textMarker))
+                         : rule.anywhere ? dbError->hasGds(rule.gdsCode)
                                          : dbError->gdsCode() == rule.gdsCode;
         if (!hit)
             continue;
@@ -201,6 +244,11 @@ TErrorReport DescribeException(const std::exception* e) {
             break;
         case TErrorFieldSource::UniqueKey:
             r.field = GetUniqueFieldName(r.message);
+            break;
+        case TErrorFieldSource::Truncation:
+            if (const int limit = TruncationLimit(r.message); limit > 0)
+                r.boxText = translate("Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.")
+                                .arg(limit);
             break;
         case TErrorFieldSource::None:
             break;

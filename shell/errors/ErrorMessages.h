@@ -15,7 +15,7 @@ class DbError;
 }
 
 // How the offending field is read from the engine's message.
-enum class TErrorFieldSource { None, NullColumn, CheckConstraint, ForeignKey, UniqueKey };
+enum class TErrorFieldSource { None, NullColumn, CheckConstraint, ForeignKey, UniqueKey, Truncation };
 
 // One row of the table. A row matches by the engine's main error code, or, when `textMarker` is
 // set, by that text anywhere in the message (whatever the code). The rows are tried in order.
@@ -25,6 +25,7 @@ struct TDbErrorRule {
     const char* message;     // the system's text
     bool translated;         // false: shown as written whatever the interface language
     TErrorFieldSource field;
+    bool anywhere = false;   // the code matches anywhere in the status vector, not only first
 };
 
 // The engine codes of the table.
@@ -32,6 +33,20 @@ inline constexpr qint64 isc_no_priv = 335544352;
 inline constexpr qint64 isc_check_constraint = 335544558;
 inline constexpr qint64 isc_foreign_key = 335544466;
 inline constexpr qint64 isc_unique_key_violation = 335544665;
+inline constexpr qint64 isc_lock_conflict = 335544345;
+inline constexpr qint64 isc_update_conflict = 335544451;
+inline constexpr qint64 isc_deadlock = 335544336;
+inline constexpr qint64 isc_string_truncation = 335544914;
+inline constexpr qint64 isc_bad_db_format = 335544323;
+inline constexpr qint64 isc_db_corrupt = 335544335;
+inline constexpr qint64 isc_badpagtyp = 335544403;
+inline constexpr qint64 isc_badpage = 335544405;
+inline constexpr qint64 isc_bad_checksum = 335544649;
+inline constexpr qint64 isc_io_read_err = 335544736;
+inline constexpr qint64 isc_read_only_database = 335544765;
+
+// "expected length 30, actual 45" of a string-truncation message gives 30; 0 when none.
+int TruncationLimit(const QString& message);
 
 const QList<TDbErrorRule>& DbErrorRules();
 

@@ -355,6 +355,7 @@ void TDataBinding::loadOne(const Bound& b) {
         return;
     const QVariant v = m_ds.isOpen() && m_ds.hasField(b.field) ? m_ds.value(b.field) : QVariant();
     SetEditorValue(b.editor, b.kind, v);
+    m_shown.insert(b.editor, {EditorValue(b.editor, b.kind), v});
 }
 
 void TDataBinding::load() {
@@ -364,31 +365,39 @@ void TDataBinding::load() {
     m_loading = false;
 }
 
-void TDataBinding::changed(const Bound& b) {
+bool TDataBinding::changed(const Bound& b) {
     if (m_loading || !b.editor || !m_ds.isOpen())
-        return;
+        return true;
     if (m_ds.state() != db::DataSetState::Edit && m_ds.state() != db::DataSetState::Insert)
-        return;
-    const QVariant v = EditorValue(b.editor, b.kind);
+        return true;
+    QVariant v = EditorValue(b.editor, b.kind);
+    // A widget that still shows what the row held when shown leaves the stored value as it is
+    // (a padded text shown trimmed, a list value spelled otherwise, a number in another notation).
+    if (const auto it = m_shown.constFind(b.editor); it != m_shown.cend() && v.isValid() == it->first.isValid() &&
+                                                      (!v.isValid() || textOf(v) == textOf(it->first)))
+        v = it->second;
     const QVariant old = m_ds.value(b.field);
     if (v.isValid() == old.isValid() && v.isValid() && textOf(v) == textOf(old))
-        return;
+        return true;
     if (!v.isValid() && !old.isValid())
-        return;
+        return true;
     m_storing = true;
     try {
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;
-        emit valueRefused(b.field, e.text());
-        return;
+        emit valueRefused(b.field, e.isForUser() ? e.text() : QString());
+        return false;
     }
     m_storing = false;
+    return true;
 }
 
-void TDataBinding::store() {
+bool TDataBinding::store() {
+    bool ok = true;
     for (const Bound& b : m_bound)
-        changed(b);
+        ok = changed(b) && ok;
+    return ok;
 }
 
 QWidget* TDataBinding::editorOf(const QString& field) const {

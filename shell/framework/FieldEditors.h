@@ -8,6 +8,7 @@
 // code, a refresh) is shown in the widget.
 #include "shell/framework/TableDef.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -90,13 +91,15 @@ public:
     // Shows the current row in every widget.
     void load();
     // Writes every widget's value into its field (the data set must be editing or inserting).
-    void store();
+    // False when a field refused its value (valueRefused was sent for it).
+    bool store();
     QWidget* editorOf(const QString& field) const;
     QStringList fields() const;
     db::DataSet& dataSet() const { return m_ds; }
 
 signals:
-    // A value the field refused (it stays as it was); the message says why.
+    // A value the field refused (it stays as it was); the message says why in the user's words
+    // (empty when only "not a valid value" can be said).
     void valueRefused(const QString& field, const QString& message);
 
 private:
@@ -105,11 +108,13 @@ private:
         QString field;
         TFieldKind kind;
     };
-    void changed(const Bound& b);
+    bool changed(const Bound& b);
     void loadOne(const Bound& b);
 
     db::DataSet& m_ds;
     QList<Bound> m_bound;
+    // Per widget: what it held right after the row was shown in it, and the row's value then.
+    QHash<QWidget*, std::pair<QVariant, QVariant>> m_shown;
     bool m_loading = false;
     bool m_storing = false;
 };

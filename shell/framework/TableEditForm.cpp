@@ -43,6 +43,7 @@ void TTableEditForm::build() {
         label->setBuddy(editor);
         form->addRow(label, editor);
         m_binding->bind(editor, f.field, f.kind);
+        m_ds.setFieldLabel(f.field, TableDefText(f.label));
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && f.kind == TFieldKind::Text)
             TrimOnExit(line);
     }
@@ -66,9 +67,9 @@ void TTableEditForm::build() {
     outer->addWidget(panel);
     connect(m_ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SaveRecord(); }); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString&) {
+    connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString& message) {
         FocusFieldControl(this, field);
-        ShowError(tr("Невірне значення"));
+        ShowError(message.isEmpty() ? tr("Невірне значення") : message);
     });
     setMinimumWidth(420);
 }
@@ -118,7 +119,8 @@ bool TTableEditForm::CheckRequiredFields() {
 bool TTableEditForm::SaveRecord() {
     if (!m_ok->isEnabled())
         return false;
-    m_binding->store();
+    if (!m_binding->store())
+        return false; // the refused field has been told and has the focus
     if (m_ds.state() != db::DataSetState::Edit && m_ds.state() != db::DataSetState::Insert)
         return false;
     // A date typed wrong is refused before anything else (its field gets the focus).

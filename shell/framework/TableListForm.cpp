@@ -69,6 +69,9 @@ TTableListForm::TTableListForm(const TTableDef& def, QWidget* parent, const TEdi
     m_ds = std::make_unique<db::DataSet>(*m_context.database, *m_context.transaction);
     m_ds->setObjectName(QStringLiteral("d_s"));
     m_ds->setUpdateTable(def.table, def.keyColumns());
+    // Only the columns the user changed are written: another workstation's change of another
+    // column of the row stays.
+    m_ds->setUpdateChangedFieldsOnly(true);
     m_ds->setRefreshAfterPost(true);
     buildWindow();
     buildActions();

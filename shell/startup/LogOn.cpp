@@ -9,15 +9,18 @@
 #include "core/db/Query.h"
 #include "core/db/Services.h"
 #include "core/db/Transaction.h"
+#include "core/files/AtomicWrite.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
+#include "core/settings/SettingsFiles.h"
 #include "core/rules/PasswordHash.h"
 
 #include <QCheckBox>
+#include <cerrno>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -32,7 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,7 +131,8 @@ QStringList LoadRecentUsersFile()
     QFile f(RecentUsersFilePath());
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    // Older versions wrote it in Windows-1251: read as every settings file is.
+    QStringList lines = DecodeIniText(f.readAll()).split(QLatin1Char('\n'));
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
@@ -140,25 +143,22 @@ QStringList LoadRecentUsersFile()
 
 bool SaveRecentUsersFile(const QStringList& lines)
 {
-    QSaveFile f(RecentUsersFilePath());
-    if (!f.open(QIODevice::WriteOnly))
+    const QString path = RecentUsersFilePath();
+    QString error;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!WriteFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &error)) {
+        ReportFileWriteFailure(path, error);
         return false;
-    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    return f.commit();
+    }
+    ForgetFileWriteFailure(path);
+    return true;
 }
 
 // ---- database location
 
 QString ConfiguredDatabasePath()
 {
-    auto& s = *TSettings::GetInstance();
-    QString path = s.boolValue(TIniSetting::isDbInAppDir) ? DefaultDbName
-                                                           : s.stringValue(TIniSetting::isDbPath).trimmed();
-    if (path.isEmpty())
-        path = DefaultDbName;
-    if (path.toUpper() == DefaultDbName)
-        path = workFilePath(DefaultDbName);
-    return path;
+    return OpenedDatabaseName(); // the start-up check of the program's files looks at the same one
 }
 
 bool IsRemoteDatabasePath(const QString& path)
@@ -345,21 +345,58 @@ QString ConnectErrorStateText(int state)
     }
 }
 
-TConnectFailure DescribeConnectError(const db::DbError& error)
+TConnectFailure DescribeConnectError(const db::DbError& error, const QString& path)
 {
     TConnectFailure f;
     const qint64 code = error.gdsCode();
-    if (code == 335544352)
+    const QString file = QDir::toNativeSeparators(path.isEmpty() ? QString() : DatabaseFilePathOf(path));
+    // The engine says "no permission for read-write access to database" when the file itself
+    // cannot be written: not a wrong user name or role.
+    const bool readOnlyFile = code == 335544352 &&
+                              (error.text().contains(QStringLiteral("read-write")) ||
+                               (!path.isEmpty() && !IsRemoteDatabasePath(path) && QFileInfo::exists(path) &&
+                                !QFileInfo(path).isWritable()));
+    if (readOnlyFile || error.isReadOnlyDatabase() || error.isAccessDenied())
+        f.state = 10;
+    else if (code == 335544352)
         f.state = 2;
     else if (code == db::DbError::Login || code == db::DbError::LockConflict)
         f.state = 3;
     else if (error.isMissingDatabase())
         f.state = 8; // a file that is not there is not "used by another process"
+    else if (error.isCorruption())
+        f.state = 9;
+    else if (code == db::DbError::IoError &&
+             (error.osError() == EAGAIN || error.osError() == EWOULDBLOCK || error.osError() == EBUSY))
+        f.state = 4; // the file is locked by another process
     else if (code == db::DbError::IoError)
-        f.state = 4;
+        f.state = 11;
     else
         f.state = 5;
-    f.message = f.state == 5 ? tr("Помилка при спробі з`єднання з базою.") : ConnectErrorStateText(f.state);
+    switch (f.state) {
+    case 5:
+        f.message = tr("Помилка при спробі з`єднання з базою.");
+        break;
+    case 9:
+        f.message = tr("Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).\r\n"
+                       "Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з "
+                       "резервної копії.")
+                        .arg(file);
+        break;
+    case 10:
+        f.message = tr("Немає дозволу на запис у файл бази даних %1.\r\nФайл або його папка доступні лише для "
+                       "читання: надайте права на запис і спробуйте ще раз.")
+                        .arg(file);
+        break;
+    case 11:
+        f.message = tr("Не вдалося прочитати або записати файл бази даних %1: %2")
+                        .arg(file, error.osError() ? FileErrorReason(error.osError()) : tr("помилка введення-виведення"));
+        break;
+    default:
+        f.message = ConnectErrorStateText(f.state);
+        break;
+    }
+    // The engine's own text goes to the log and the message's details, not the sentence shown.
     f.details = error.text();
     return f;
 }
@@ -485,7 +522,7 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
             }
         } catch (const db::DbError& e) {
             WriteLog(QStringLiteral("EFIBError code = %1 - %2").arg(e.gdsCode()).arg(e.text()));
-            failure = DescribeConnectError(e);
+            failure = DescribeConnectError(e, path);
         } catch (const std::exception& e) {
             const QString msg = QString::fromLocal8Bit(e.what());
             WriteLog(QStringLiteral("Error: %1\r\n message: %2\r\n sender:  MainForm")

@@ -119,13 +119,16 @@ struct TLogOnEnvironment {
 
 enum class TLogOnResult { Connected, Failed, RepairFinished };
 
-// The message of a failed connection for an engine error, and the error state (1..8) it maps to.
+// The message of a failed connection for an engine error, and the error state it maps to:
+// 1..8 as the log-on always had them; 9 a damaged database file (the repair is suggested), 10 no
+// permission to write the database file (named), 11 another error reading or writing the file.
+// `path` is the database named in the connection, for the messages that name the file.
 struct TConnectFailure {
     int state = 0;
     QString message; // what the user reads (Ukrainian)
     QString details; // the engine's own text: the log and "Детальніше" only
 };
-TConnectFailure DescribeConnectError(const db::DbError& error);
+TConnectFailure DescribeConnectError(const db::DbError& error, const QString& path = QString());
 QString ConnectErrorStateText(int state);
 
 // Runs the connection loop on `database` (the data module's connection): up to three passes,

@@ -3,7 +3,9 @@
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
+#include "core/db/Cp1251.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 // What the user administration does for a new local user: the password and the role.
 inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
@@ -112,6 +115,98 @@ private slots:
         QCOMPARE(GetRoleNameByDescription("Табель і графік"), QStringLiteral("SCHEDULER"));
         QCOMPARE(GetRoleDescriptionByName("SCHEDULER"), QStringLiteral("Табель і графік"));
         QCOMPARE(GetRoleNameByDescription("POWERADMIN"), QStringLiteral("POWERADMIN"));
+    }
+
+    // A user.ini written by an older version in Windows-1251 is read with its Cyrillic names,
+    // and rewritten (as UTF-8) without losing any.
+    void recentUsersInWindows1251() {
+        const QString path = workFilePath(QStringLiteral("user.ini"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(db::toCp1251(u"ІВАН:POWERUSER\r\nМАР'ЯНА:Табель і графік\r\n"));
+        }
+        const QStringList lines = LoadRecentUsersFile();
+        QCOMPARE(lines, (QStringList{"ІВАН:POWERUSER", "МАР'ЯНА:Табель і графік"}));
+        QVERIFY(SaveRecentUsersFile(UpdateRecentUsers(lines, QStringLiteral("Ольга"), QString())));
+        QCOMPARE(LoadRecentUsersFile(), (QStringList{"ОЛЬГА:", "ІВАН:POWERUSER", "МАР'ЯНА:Табель і графік"}));
+        QFile::remove(path);
+    }
+
+    // A database file that cannot be used is told as what it is: a half-copied file is damaged
+    // (the repair is suggested), not "used by another process".
+    void unusableDatabaseFile_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("truncated copy") << "truncate"
+                                        << QStringList{"пошкоджено", "Відновлення бази даних", "half.fdb"};
+        QTest::newRow("not a database") << "garbage" << QStringList{"пошкоджено", "half.fdb"};
+    }
+    void unusableDatabaseFile() {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, said);
+        const QString path = m_home.filePath(QStringLiteral("half.fdb"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QFile f(path);
+            if (damage == QLatin1String("truncate")) {
+                QVERIFY(f.resize(f.size() / 2));
+            } else {
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(64 * 1024, 'x'));
+            }
+        }
+        TVellData dm;
+        useDatabase(path);
+        test::MessageRecorder messagesSeen;
+        int calls = 0;
+        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
+        TLogOnEnvironment env;
+        env.prompt = prompter({in}, &calls);
+        TLogOnInput input;
+        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
+        QCOMPARE(messagesSeen.requests.size(), 1);
+        const QString text = messagesSeen.requests.first().text;
+        for (const QString& part : said)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("іншим процесом")) && !text.contains(QStringLiteral("інший процес")),
+                 qPrintable(text));
+        QFile::remove(path);
+    }
+
+    // The engine's errors that have no text of their own in the log-on get a Ukrainian one.
+    void connectErrorTexts_data() {
+        QTest::addColumn<QList<qint64>>("codes");
+        QTest::addColumn<int>("osError");
+        QTest::addColumn<QString>("engineText");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only file") << QList<qint64>{335544352} << 0
+                                        << "no permission for read-write access to database /d/base.fdb" << 10
+                                        << "Немає дозволу на запис у файл бази даних /d/base.fdb";
+        QTest::newRow("no access") << QList<qint64>{335544344, 335544734} << int(EACCES)
+                                   << "I/O error during \"open\" operation" << 10 << "Немає дозволу на запис";
+        QTest::newRow("locked by another") << QList<qint64>{335544344, 335544734} << int(EAGAIN)
+                                           << "I/O error during \"lock\" operation" << 4 << "інший процес";
+        QTest::newRow("bad page") << QList<qint64>{335544335} << 0 << "database file appears corrupt" << 9
+                                  << "пошкоджено";
+        QTest::newRow("role") << QList<qint64>{335544352} << 0 << "no permission for SELECT access to TABLE X" << 2
+                              << "ролі";
+    }
+    void connectErrorTexts() {
+        QFETCH(QList<qint64>, codes);
+        QFETCH(int, osError);
+        QFETCH(QString, engineText);
+        QFETCH(int, state);
+        QFETCH(QString, said);
+        db::DbError e(engineText, codes);
+        e.setOsError(osError);
+        const TConnectFailure f = DescribeConnectError(e, QStringLiteral("/d/base.fdb"));
+        QCOMPARE(f.state, state);
+        QVERIFY2(f.message.contains(said), qPrintable(f.message));
+        QVERIFY2(!f.message.contains(engineText), qPrintable(f.message));
     }
 
     void databasePath_data() {

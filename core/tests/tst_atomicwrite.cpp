@@ -1,0 +1,123 @@
+// Settings files on a disk that refuses the write: the old file stays byte for byte, the write
+// reports failure, the user is told once, and no half-written file is left behind.
+#include "core/files/AtomicWrite.h"
+#include "core/files/IniFile.h"
+#include "core/hooks/MessageDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace vc;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Files may not grow beyond `bytes` while it lives: the kernel refuses the write past the limit
+// (EFBIG), as a full disk refuses it with ENOSPC, below every layer of the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = bytes;
+        m_ok = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TstAtomicWrite : public QObject {
+    Q_OBJECT
+    QStringList m_shown;
+
+private slots:
+    void init() {
+        m_shown.clear();
+        SetMessageHandler([this](const MessageRequest& r) {
+            m_shown << r.text;
+            return mrOk;
+        });
+    }
+    void cleanup() { SetMessageHandler({}); }
+
+    // KeyReg.ini and VellumCare.ini: each refused write keeps the old file, says why and which
+    // file, and the user hears of a file once until it can be written again.
+    void refusedWriteKeepsOldFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString keyReg = dir.filePath(QStringLiteral("KeyReg.ini"));
+        const QString layouts = dir.filePath(QStringLiteral("VellumCare.ini"));
+        IniFile k(keyReg), l(layouts);
+        QVERIFY(k.writeString(QStringLiteral("Connect_par"), QStringLiteral("database_name"),
+                              QStringLiteral("/дані/Кам'янець/VELLUMCARE.GDB")));
+        QVERIFY(l.writeString(QStringLiteral("TFormReg_Kadr"), QStringLiteral("Width"), QStringLiteral("1024")));
+        const QByteArray oldKeyReg = readAll(keyReg), oldLayouts = readAll(layouts);
+        QVERIFY(!oldKeyReg.isEmpty());
+        const QString big(8192, QChar(u'x'));
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            QVERIFY(!k.writeString(QStringLiteral("Connect_par"), QStringLiteral("big"), big));
+            QVERIFY(!l.writeString(QStringLiteral("TFormReg_Kadr"), QStringLiteral("big"), big));
+            QVERIFY(!k.writeString(QStringLiteral("Connect_par"), QStringLiteral("big2"), big)); // told already
+        }
+        QCOMPARE(readAll(keyReg), oldKeyReg);
+        QCOMPARE(readAll(layouts), oldLayouts);
+        QVERIFY2(k.errorString().contains(QStringLiteral("KeyReg.ini")), qPrintable(k.errorString()));
+        QVERIFY2(k.errorString().contains(QStringLiteral("перевищує")), qPrintable(k.errorString()));
+        // The objects show what is on disk, not the change that was not saved.
+        QCOMPARE(k.readString(QStringLiteral("Connect_par"), QStringLiteral("database_name")),
+                 QStringLiteral("/дані/Кам'янець/VELLUMCARE.GDB"));
+        QVERIFY(!k.valueExists(QStringLiteral("Connect_par"), QStringLiteral("big")));
+        QCOMPARE(m_shown.size(), 2);
+        QVERIFY(m_shown[0].contains(QStringLiteral("KeyReg.ini")));
+        QVERIFY(m_shown[1].contains(QStringLiteral("VellumCare.ini")));
+        // Nothing half-written lies beside them.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // Space again: the write goes through, and a later failure is told again.
+        QVERIFY(k.writeString(QStringLiteral("Connect_par"), QStringLiteral("big"), big));
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(!k.writeString(QStringLiteral("Connect_par"), QStringLiteral("big3"), big));
+        }
+        QCOMPARE(m_shown.size(), 3);
+    }
+
+    // The file keeps its permissions; a missing folder's failure names the file.
+    void permissionsAndFailures() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("user.ini"));
+        QVERIFY(WriteFileAtomically(path, "A:\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(WriteFileAtomically(path, "B:\r\n"));
+        QCOMPARE(readAll(path), QByteArray("B:\r\n"));
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
+                 QFile::Permissions(QFile::WriteOwner));
+        QString error;
+        QVERIFY(!WriteFileAtomically(dir.filePath(QStringLiteral("немає/user.ini")), "x", &error));
+        QVERIFY2(error.contains(QStringLiteral("user.ini")), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAtomicWrite)
+#include "tst_atomicwrite.moc"
