@@ -1189,6 +1189,22 @@
         <source>Поле повинно мати унікальне значення</source>
         <translation>Поле должно иметь уникальное значение</translation>
     </message>
+    <message>
+        <source>Файл бази даних пошкоджено. Закрийте програму, зробіть копію файла бази даних і виконайте «Відновлення бази даних».</source>
+        <translation>Файл базы данных повреждён. Закройте программу, сделайте копию файла базы данных и выполните «Восстановление базы данных».</translation>
+    </message>
+    <message>
+        <source>Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше.</source>
+        <translation>Запись сейчас изменяет другой пользователь. Изменения не сохранены: попробуйте ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>Текст довший, ніж дозволяє поле. Зміни не збережено.</source>
+        <translation>Текст длиннее, чем позволяет поле. Изменения не сохранены.</translation>
+    </message>
+    <message>
+        <source>База даних відкрита лише для читання: зміни не збережено. Перевірте права на файл бази даних.</source>
+        <translation>База данных открыта только для чтения: изменения не сохранены. Проверьте права на файл базы данных.</translation>
+    </message>
 </context>
 <context>
     <name>TExperienceUtil</name>
@@ -1222,6 +1238,13 @@
 Номер должен состоять из 10 цифр, первая – 0.<byte value="xd"/>
 Допускается ввод символов: «(», «)» и «-».<byte value="xd"/>
 Например: 0123456789, (012)3456789, (0123)45-67-89.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PrizvEd</name>
+    <message>
+        <source>Заповніть поле &quot;Нове прізвище&quot;.</source>
+        <translation>Заполните поле &quot;Новая фамилия&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1342,32 @@
     </message>
 </context>
 <context>
+    <name>TFormZviln_Dek</name>
+    <message>
+        <source>Наказ  №, дата</source>
+        <translation>Приказ  №, дата</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>TPostUtil</name>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
     <name>TVerifyPost</name>
     <message>
         <source>Не вибрано посаду штатного розпису.</source>
@@ -1327,6 +1376,33 @@
     <message>
         <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
         <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkerUtil</name>
+    <message>
+        <source>У Вас відсутні права для виконання даної операції!</source>
+        <translation>У Вас отсутствуют права для выполнения данной операции!</translation>
+    </message>
+    <message>
+        <source>Працівника вже звільнено.</source>
+        <translation>Работник уже уволен.</translation>
+    </message>
+    <message>
+        <source>Відновити працівника </source>
+        <translation>Восстановить работника </translation>
+    </message>
+    <message>
+        <source> на роботі?</source>
+        <translation> на работе?</translation>
+    </message>
+    <message>
+        <source>Працівника </source>
+        <translation>Работник </translation>
+    </message>
+    <message>
+        <source> відновленно на роботі</source>
+        <translation> восстановлен на работе</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2223,18 @@
         <source>Інвалідність члена родини</source>
         <translation>Инвалидность члена семьи</translation>
     </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>з відпрацюванням робочого часу</source>
+        <translation>с отработкой рабочего времени</translation>
+    </message>
+    <message>
+        <source>без відпрацювання робочого часу</source>
+        <translation>без отработки рабочего времени</translation>
+    </message>
 </context>
 <context>
     <name>vc</name>
@@ -2458,6 +2546,69 @@
         <source>шаблон «%1» не відкрито</source>
         <translation>шаблон «%1» не открыт</translation>
     </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>на диску немає вільного місця</source>
+        <translation>на диске нет свободного места</translation>
+    </message>
+    <message>
+        <source>вичерпано дискову квоту користувача</source>
+        <translation>исчерпана дисковая квота пользователя</translation>
+    </message>
+    <message>
+        <source>файл перевищує дозволений розмір</source>
+        <translation>файл превышает допустимый размер</translation>
+    </message>
+    <message>
+        <source>немає прав на запис у папку або файл</source>
+        <translation>нет прав на запись в папку или файл</translation>
+    </message>
+    <message>
+        <source>диск доступний лише для читання</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення диска</source>
+        <translation>ошибка ввода-вывода диска</translation>
+    </message>
+    <message>
+        <source>помилка системи %1 (%2)</source>
+        <translation>ошибка системы %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
+        <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
+    </message>
+    <message>
+        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
+Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
+        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
+Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
+Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
+        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
+Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
+        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+</context>
+<context>
+    <name>vc::DictionaryCodes</name>
+    <message>
+        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
+        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
+    </message>
 </context>
 <context>
     <name>vc::IniFile</name>
@@ -2476,10 +2627,6 @@
     <message>
         <source>Не вдалося створити папку &quot;%1&quot;</source>
         <translation>Не удалось создать папку &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
-        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -4052,6 +4199,29 @@
     </message>
 </context>
 <context>
+    <name>vc::db::DataSet</name>
+    <message>
+        <source>Запис %1 зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.</source>
+        <translation>Запись %1 сейчас изменяет другой пользователь. Ваши изменения не сохранены: попробуйте сохранить ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>Запис %1 не збережено: запис змінено або видалено іншим користувачем. Ваші зміни залишено; відкрийте запис знову, щоб побачити чинні дані.</source>
+        <translation>Запись %1 не сохранена: запись изменена или удалена другим пользователем. Ваши изменения оставлены; откройте запись снова, чтобы увидеть действующие данные.</translation>
+    </message>
+    <message>
+        <source>таблиці %1</source>
+        <translation>таблицы %1</translation>
+    </message>
+    <message>
+        <source>Поле «%1» містить символи, яких база даних не може зберегти: %2. Замініть або вилучіть їх.</source>
+        <translation>Поле «%1» содержит символы, которые база данных не может сохранить: %2. Замените или удалите их.</translation>
+    </message>
+    <message>
+        <source>Поле «%1» може містити не більше %2 символів; введено %3.</source>
+        <translation>Поле «%1» может содержать не более %2 символов; введено %3.</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries</name>
     <message>
         <source>Ця дія дозволена лише користувачу з роллю адміністратора (POWERADMIN).</source>
@@ -4553,6 +4723,67 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TDiscardRestoreForm</name>
+    <message>
+        <source>Тимчасове звільнення та відновлення </source>
+        <translation>Временное увольнение и восстановление </translation>
+    </message>
+    <message>
+        <source>новий запис</source>
+        <translation>новая запись</translation>
+    </message>
+    <message>
+        <source>відновлено</source>
+        <translation>восстановлено</translation>
+    </message>
+    <message>
+        <source>тимчасово вільна</source>
+        <translation>временно свободна</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Стан запису</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Тимчасове звільнення</source>
+        <translation>Временное увольнение</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата</source>
+        <translation>Приказ  №, дата</translation>
+    </message>
+    <message>
+        <source>Відновлення на посаді</source>
+        <translation>Восстановление в должности</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Дата відновлення менша за дату звільнення.
+Продовжити?</source>
+        <translation>Дата восстановления меньше даты увольнения.
+Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TExperienceReport</name>
     <message>
         <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
@@ -4577,6 +4808,312 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFCopyPersonnelCardTuning</name>
+    <message>
+        <source>Копіювання особової картки</source>
+        <translation>Копирование личной карточки</translation>
+    </message>
+    <message>
+        <source>Працівник:</source>
+        <translation>Работник:</translation>
+    </message>
+    <message>
+        <source>Виберіть у вікні установ медичний заклад, в який потрібно скопіювати дані</source>
+        <translation>Выберите в окне учреждений медицинское учреждение, в которое нужно скопировать данные</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Відсутність</source>
+        <translation>Отсутствие</translation>
+    </message>
+    <message>
+        <source>Головний спеціаліст</source>
+        <translation>Главный специалист</translation>
+    </message>
+    <message>
+        <source>Держслужба</source>
+        <translation>Госслужба</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Ліцензія</source>
+        <translation>Лицензия</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Науковий ступінь, вчене звання</source>
+        <translation>Учёная степень, учёное звание</translation>
+    </message>
+    <message>
+        <source>Вибірні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Изменение фамилии</translation>
+    </message>
+    <message>
+        <source>Відмітити всі закладки особової картки</source>
+        <translation>Отметить все закладки личной карточки</translation>
+    </message>
+    <message>
+        <source>Копіювати</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormZviln_Dek</name>
+    <message>
+        <source>Відновити на роботі </source>
+        <translation>Восстановить на работе </translation>
+    </message>
+    <message>
+        <source>Звільнення з діючих посад  </source>
+        <translation>Увольнение с действующих должностей  </translation>
+    </message>
+    <message>
+        <source>Звільнення з роботи  </source>
+        <translation>Увольнение с работы  </translation>
+    </message>
+    <message>
+        <source>Дата відновлення</source>
+        <translation>Дата восстановления</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату відновлення.</source>
+        <translation>Необходимо заполнить дату восстановления.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormZviln_Dek_Ext</name>
+    <message>
+        <source>Тимчасове звільнення  </source>
+        <translation>Временное увольнение  </translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Тимчасово звільнити з сумісництва</source>
+        <translation>Временно уволить с совместительства</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TReportExperienciesForm</name>
+    <message>
+        <source>Звіт по стажу</source>
+        <translation>Отчёт по стажу</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>років</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>Стаж більше за</source>
+        <translation>Стаж больше</translation>
+    </message>
+    <message>
+        <source>Групувати за підрозділами</source>
+        <translation>Группировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Нумерація за підрозділами</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Групувати за типом медперсоналу</source>
+        <translation>Группировать по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>Відображати назву підрозділу</source>
+        <translation>Отображать название подразделения</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Стаж на дату</source>
+        <translation>Стаж на дату</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>  Розрахунок стажу для списку працівників  </source>
+        <translation>  Расчёт стажа для списка работников  </translation>
+    </message>
+    <message>
+        <source>Початок періоду</source>
+        <translation>Начало периода</translation>
+    </message>
+    <message>
+        <source>Кінець періоду</source>
+        <translation>Конец периода</translation>
+    </message>
+    <message>
+        <source>Стаж (років)</source>
+        <translation>Стаж (лет)</translation>
+    </message>
+    <message>
+        <source>  Зміни стажу за період  </source>
+        <translation>  Изменения стажа за период  </translation>
+    </message>
+    <message>
+        <source>На дату</source>
+        <translation>На дату</translation>
+    </message>
+    <message>
+        <source>  Зміна надбавки за вислугу років (ПКМУ №1418, 910)  </source>
+        <translation>  Изменение надбавки за выслугу лет (ПКМУ №1418, 910)  </translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Кількість записів: 0</source>
+        <translation>Количество записей: 0</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Кількість записів: %1</source>
+        <translation>Количество записей: %1</translation>
+    </message>
+    <message>
+        <source>Для розрахунку стажу необхідно ввести дату.</source>
+        <translation>Для расчёта стажа необходимо ввести дату.</translation>
+    </message>
+    <message>
+        <source>Для розрахунку змін стажу необхідно задати період.</source>
+        <translation>Для расчёта изменений стажа необходимо задать период.</translation>
+    </message>
+    <message>
+        <source>Невірно заданий період:<byte value="xd"/>
+Кінець періоду менший за початок.</source>
+        <translation>Неверно задан период:<byte value="xd"/>
+Конец периода меньше начала.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати рік</source>
+        <translation>Необходимо указать год</translation>
+    </message>
+    <message>
+        <source>Невірно задана дата</source>
+        <translation>Неверно задана дата</translation>
     </message>
 </context>
 <context>
@@ -4778,6 +5315,10 @@
     <message>
         <source>Список вилучених закладів</source>
         <translation>Список удалённых учреждений</translation>
+    </message>
+    <message>
+        <source>Нова установа</source>
+        <translation>Новое учреждение</translation>
     </message>
 </context>
 <context>
