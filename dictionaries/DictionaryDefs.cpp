@@ -85,11 +85,11 @@ const TTableDef& FormDic_Spec() {
     static const TTableDef def = [] {
         TTableDef d = dictionary(
             "TFormDic_Spec", QT_TRANSLATE_NOOP("TableDef", "Спеціальність"), "dic_spec", "dic_spec_id",
-            "select spec.*, med.nazva nazva1, 0 as isselect from dic_spec spec left outer join dic_med_prac med on "
-            "(spec.dic_med_prac_id = med.dic_med_prac_id) where 0 = 0 ",
-            "  and (spec.dic_spec_id>=%D and spec.dic_spec_id<=%D) ",
-            "  and (upper(spec.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::Always);
-        d.orderBy = QStringLiteral("spec.dic_spec_id, med.prioritet, med.dic_med_prac_id, spec.nazva");
+            "select sp.*, med.nazva nazva1, 0 as isselect from dic_spec sp left outer join dic_med_prac med on "
+            "(sp.dic_med_prac_id = med.dic_med_prac_id) where 0 = 0 ",
+            "  and (sp.dic_spec_id>=%D and sp.dic_spec_id<=%D) ",
+            "  and (upper(sp.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::Always);
+        d.orderBy = QStringLiteral("sp.dic_spec_id, med.prioritet, med.dic_med_prac_id, sp.nazva");
         d.multiSelect = true;
         d.columns.append({QStringLiteral("NAZVA1"), u(QT_TRANSLATE_NOOP("TableDef", "Тип мед. персоналу")), 200});
         d.sortGroup = {QStringLiteral("NAZVA"), QStringLiteral("DIC_MED_PRAC_ID")};
@@ -105,24 +105,24 @@ const TTableDef& FormDic_Dolgnost() {
     static const TTableDef def = [] {
         TTableDef d = dictionary(
             "TFormDic_Dolgnost", QT_TRANSLATE_NOOP("TableDef", "Посади"), "dic_dolgnost", "k4_prof",
-            "select dolgn.*, spec.nazva nazva1, tip_prac.nazva nazva2, med_prac.nazva nazva3, 0 as isselect from "
+            "select dolgn.*, sp.nazva nazva1, tip_prac.nazva nazva2, med_prac.nazva nazva3, 0 as isselect from "
             "dic_dolgnost dolgn left outer join dic_tip_prac tip_prac on (tip_prac.dic_tip_prac_id=dolgn.dic_tip_prac_id) "
             "left outer join dic_med_prac med_prac on (med_prac.dic_med_prac_id=dolgn.dic_med_prac_id) left outer join "
-            "dic_spec spec on (dolgn.dic_spec_id=spec.dic_spec_id) where 1=1 ",
+            "dic_spec sp on (dolgn.dic_spec_id=sp.dic_spec_id) where 1=1 ",
             "and (dolgn.k4_prof >= %D and dolgn.k4_prof <= %D) ",
             "and (upper(dolgn.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::Always);
         d.menuCommand = u(QT_TRANSLATE_NOOP("TableDef", "Посада"));
         d.orderBy = QStringLiteral("k4_prof");
         d.multiSelect = true;
         const char* const postName = QT_TRANSLATE_NOOP("TableDef", "Назва посади");
-        const char* const spec = QT_TRANSLATE_NOOP("TableDef", "Спеціальність");
+        const char* const specialityCaption = QT_TRANSLATE_NOOP("TableDef", "Спеціальність");
         const char* const staffType = QT_TRANSLATE_NOOP("TableDef", "Тип персоналу");
         const char* const medType = QT_TRANSLATE_NOOP("TableDef", "Тип мед. персоналу");
         const char* const kp = QT_TRANSLATE_NOOP("TableDef", "Код КП");
         const char* const grade = QT_TRANSLATE_NOOP("TableDef", "Тарифний розряд");
         d.columns = {{QStringLiteral("K4_PROF"), u(kCode), 70},
                      {QStringLiteral("NAZVA"), u(postName), 300},
-                     {QStringLiteral("NAZVA1"), u(spec), 180},
+                     {QStringLiteral("NAZVA1"), u(specialityCaption), 180},
                      {QStringLiteral("NAZVA2"), u(staffType), 120},
                      {QStringLiteral("NAZVA3"), u(medType), 120},
                      {QStringLiteral("ZKPPTR"), u(kp), 70},
@@ -134,7 +134,7 @@ const TTableDef& FormDic_Dolgnost() {
         tariff.length = 2;
         d.fields = {TFieldDef::text(QStringLiteral("NAZVA"), u(postName), 0, true),
                     TFieldDef::code(QStringLiteral("K4_PROF"), u(kCode), 9),
-                    TFieldDef::lookupOf(QStringLiteral("DIC_SPEC_ID"), u(spec), &FormDic_Spec()),
+                    TFieldDef::lookupOf(QStringLiteral("DIC_SPEC_ID"), u(specialityCaption), &FormDic_Spec()),
                     TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PRAC_ID"), u(staffType), &FormDic_Tip_Prac()),
                     TFieldDef::text(QStringLiteral("ZKPPTR"), u(kp), 20),
                     TFieldDef::lookupOf(QStringLiteral("DIC_MED_PRAC_ID"), u(medType), &FormDic_Med_Prac()),
@@ -389,8 +389,8 @@ TTableDef ZvitDef(int reportId) {
     d.keyFields = {QStringLiteral("DIC_ZVIT_ID"), QStringLiteral("KOD_STR")};
     // The report's id is the program's own whole number.
     d.baseSql = QStringLiteral(
-                    "select zvit.*, spec.nazva nazva1, med.nazva nazva2, d1.nazva nazva_z, d2.nazva nazva_po, '' nom_str0 "
-                    "from dic_zvit zvit left outer join dic_spec spec on zvit.dic_spec_id = spec.dic_spec_id "
+                    "select zvit.*, sp.nazva nazva1, med.nazva nazva2, d1.nazva nazva_z, d2.nazva nazva_po, '' nom_str0 "
+                    "from dic_zvit zvit left outer join dic_spec sp on zvit.dic_spec_id = sp.dic_spec_id "
                     "left outer join dic_med_prac med on zvit.dic_med_prac_id = med.dic_med_prac_id "
                     "left outer join dic_dolgnost d1 on zvit.kod_z = d1.k4_prof "
                     "left outer join dic_dolgnost d2 on zvit.kod_po = d2.k4_prof where zvit.dic_zvit_id=") +

@@ -17,7 +17,7 @@ QString likeParam(const QString& name) {
 } // namespace
 
 void AddPostFilterConditions(TFilterStatement& st, const TPostFilter& f) {
-    const std::pair<QString, const char*> names[] = {{f.specialityName, "spec.nazva"},
+    const std::pair<QString, const char*> names[] = {{f.specialityName, "sp.nazva"},
                                                      {f.staffTypeName, "tip_prac.nazva"},
                                                      {f.medStaffTypeName, "med_prac.nazva"}};
     int i = 0;
@@ -41,7 +41,7 @@ void AddSpecialityFilterConditions(TFilterStatement& st, const QString& medStaff
     if (text.isEmpty())
         return;
     if (text == QStringLiteral("молодший медперсонал") || text == QStringLiteral("інші")) {
-        st.sql += QStringLiteral("  and (spec.dic_spec_id = 0 or med.nazva = cast(:MED_TYPE as varchar(1000) character set WIN1251)) ");
+        st.sql += QStringLiteral("  and (sp.dic_spec_id = 0 or med.nazva = cast(:MED_TYPE as varchar(1000) character set WIN1251)) ");
         st.params.insert(QStringLiteral("MED_TYPE"), text);
         return;
     }

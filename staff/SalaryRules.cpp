@@ -394,9 +394,9 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
             t, QStringLiteral("select k4_prof from reg_shtat where ") + staffWhere(), rowParams);
         postCode = v ? intValue(*v) : 0;
     }
-    const auto spec = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
+    const auto specId = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
                                   rowParams);
-    const bool noSpeciality = !spec || isNullValue(*spec);
+    const bool noSpeciality = !specId || isNullValue(*specId);
 
     // the newest attestation of the worker for the row's speciality
     int found = -1;
@@ -405,12 +405,12 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
         db::Query q(t.database(), t);
         q.setSql(QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where ") +
                  workerWhere() +
-                 (noSpeciality ? QStringLiteral(" and dic_spec_id is null") : QStringLiteral(" and dic_spec_id = :spec")) +
+                 (noSpeciality ? QStringLiteral(" and dic_spec_id is null") : QStringLiteral(" and dic_spec_id = :specId")) +
                  QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"));
         q.prepare();
         bindParams(q, workerParams(worker));
         if (!noSpeciality)
-            q.setParam(QStringLiteral("spec"), intValue(*spec));
+            q.setParam(QStringLiteral("specId"), intValue(*specId));
         q.execute();
         if (q.next()) {
             found = isNullValue(q.value(0)) ? -1 : intValue(q.value(0));

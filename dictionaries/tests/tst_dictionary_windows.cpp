@@ -56,10 +56,10 @@ private slots:
             {345450202, "Сестра медична", 908, 21, 2, 5, "середня спеціальна"},
             {345450203, "Прибиральниця", QVariant(), 90, 6, QVariant(), QVariant()},
             {345450204, "Лікар-хірург", 906, 20, 1, 7, "вища"}};
-        for (const auto& [code, name, spec, tip, med, tarif, riven] : posts)
+        for (const auto& [code, name, specId, tip, med, tarif, riven] : posts)
             f.exec("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id, dic_tip_prac_id, dic_med_prac_id, dic_tarif_id, "
                    "riven_base, k_sklad) values (:c, :n, :s, :t, :m, :g, :r, '-')",
-                   {{"c", code}, {"n", name}, {"s", spec}, {"t", tip}, {"m", med}, {"g", tarif}, {"r", riven}});
+                   {{"c", code}, {"n", name}, {"s", specId}, {"t", tip}, {"m", med}, {"g", tarif}, {"r", riven}});
         f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (5, 1, 'Вінницький ТЦК')");
         f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (5, 2, 'Барський ТЦК')");
         f.exec("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (7, 1, 'Кам''янець-Подільський ТЦК')");

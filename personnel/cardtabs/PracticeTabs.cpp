@@ -27,21 +27,21 @@ const TCardTabDef& Reg_Kadr_Gol() {
         d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Головний спеціаліст"));
         d.table = QStringLiteral("REG_KADR_GOL");
         d.alias = QStringLiteral("gol");
-        d.select = QStringLiteral("select gol.*, spec.nazva from reg_kadr_gol gol "
-                                  "left join dic_spec spec on spec.dic_spec_id = gol.dic_spec_id");
-        const QString spec = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
+        d.select = QStringLiteral("select gol.*, sp.nazva from reg_kadr_gol gol "
+                                  "left join dic_spec sp on sp.dic_spec_id = gol.dic_spec_id");
+        const QString specialityCaption = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
         const QString level = u8(QT_TRANSLATE_NOOP("TableDef", "Рівень"));
         const QString from = u8(QT_TRANSLATE_NOOP("TableDef", "Дата початку"));
         const QString to = u8(QT_TRANSLATE_NOOP("TableDef", "Дата закінчення"));
-        d.filters = {{spec, QStringLiteral("spec.nazva")}};
+        d.filters = {{specialityCaption, QStringLiteral("sp.nazva")}};
         d.orderBy = QStringLiteral("gol.gol_date_from");
         d.copiedFields = {QStringLiteral("DIC_SPEC_ID"), QStringLiteral("RIVEN"), QStringLiteral("GOL_DATE_FROM"),
                           QStringLiteral("GOL_DATE_TO")};
-        d.columns = {{QStringLiteral("NAZVA"), spec, 260}, {QStringLiteral("RIVEN"), level, 100},
+        d.columns = {{QStringLiteral("NAZVA"), specialityCaption, 260}, {QStringLiteral("RIVEN"), level, 100},
                      {QStringLiteral("GOL_DATE_FROM"), from, 90, kDate}, {QStringLiteral("GOL_DATE_TO"), to, 90, kDate}};
         TFieldDef riven = TFieldDef::of(TFieldKind::List, QStringLiteral("RIVEN"), level);
         riven.items = {u8("районний"), u8("міський"), u8("обласний")};
-        d.fields = {DictionaryField(QStringLiteral("DIC_SPEC_ID"), spec, kSpecDictionary), riven,
+        d.fields = {DictionaryField(QStringLiteral("DIC_SPEC_ID"), specialityCaption, kSpecDictionary), riven,
                     TFieldDef::of(TFieldKind::Date, QStringLiteral("GOL_DATE_FROM"), from),
                     TFieldDef::of(TFieldKind::Date, QStringLiteral("GOL_DATE_TO"), to)};
         return d;
@@ -91,11 +91,11 @@ const TCardTabDef& Reg_Kadr_Licens() {
         d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Ліцензія"));
         d.table = QStringLiteral("REG_KADR_LICENS");
         d.alias = QStringLiteral("licens");
-        d.select = QStringLiteral("select licens.*, spec.nazva, l_organ.nazva as nazva1 from reg_kadr_licens licens "
-                                  "left join dic_spec spec on spec.dic_spec_id = licens.dic_spec_id "
+        d.select = QStringLiteral("select licens.*, sp.nazva, l_organ.nazva as nazva1 from reg_kadr_licens licens "
+                                  "left join dic_spec sp on sp.dic_spec_id = licens.dic_spec_id "
                                   "left join dic_l_organ l_organ on l_organ.dic_l_organ_id = licens.dic_l_organ_id");
-        const QString spec = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
-        d.filters = {{spec, QStringLiteral("spec.nazva")}};
+        const QString specialityCaption = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
+        d.filters = {{specialityCaption, QStringLiteral("sp.nazva")}};
         d.orderBy = QStringLiteral("licens.srok_date_from");
         d.defaults = {{QStringLiteral("LICENS_SER"), QStringLiteral("0")}, {QStringLiteral("LICENS_NOM"), QStringLiteral("0")},
                       {QStringLiteral("DIC_SPEC_ID"), 0}, {QStringLiteral("DIC_L_ORGAN_ID"), 0}};
@@ -104,7 +104,7 @@ const TCardTabDef& Reg_Kadr_Licens() {
                           QStringLiteral("SROK_DATE_FROM"), QStringLiteral("SROK_DATE_TO")};
         d.columns = {{QStringLiteral("LICENS_SER"), u8(QT_TRANSLATE_NOOP("TableDef", "Ліцензія - серія")), 60},
                      {QStringLiteral("LICENS_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "Ліцензія - №")), 90},
-                     {QStringLiteral("NAZVA"), spec, 220},
+                     {QStringLiteral("NAZVA"), specialityCaption, 220},
                      {QStringLiteral("RISH_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата прийняття рішення")), 90, kDate},
                      {QStringLiteral("RISH_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№ рішення")), 80},
                      {QStringLiteral("SROK_DATE_FROM"), u8(QT_TRANSLATE_NOOP("TableDef", "Строк дії ліцензії з")), 90, kDate},

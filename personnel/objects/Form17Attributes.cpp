@@ -154,8 +154,8 @@ Common start(Lookups& l, bool table1000) {
 }
 
 // Attestation / qualification of any speciality with the 181 on 1118 rule.
-void specFromAny(TForm17Attributes& a, const QVariant& spec, int k) {
-    a.Speciality = intOr(spec);
+void specFromAny(TForm17Attributes& a, const QVariant& specId, int k) {
+    a.Speciality = intOr(specId);
     if (a.Speciality == 181 && k == 1118) {
         a.Speciality = 114;
         a.PostCode = k;
@@ -239,7 +239,7 @@ struct DiplomaRule {
     QList<int> codes;
     std::function<bool(int s, int k)> keeps;
     int post;
-    int spec;
+    int specId;
 };
 
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -335,7 +335,7 @@ TForm17Attributes FillZvit17_1001(db::Database& database, const TWorkerKey& work
                     continue;
                 if (!(rule.post == 2008 && k == 2018))
                     a.PostCode = rule.post;
-                a.Speciality = rule.spec;
+                a.Speciality = rule.specId;
                 a.Note = tr("Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому");
                 break;
             }

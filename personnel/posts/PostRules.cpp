@@ -245,8 +245,8 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
             BindWorker(q, check.worker.Worker);
             return q.scalar().isValid();
         }();
-        const int spec = col(row, "DIC_SPEC_ID").toInt();
-        if (medical && (QList<int>{37, 77, 78, 102, 113, 124}.contains(spec) || col(row, "K4_PROF").toInt() == 2100))
+        const int specId = col(row, "DIC_SPEC_ID").toInt();
+        if (medical && (QList<int>{37, 77, 78, 102, 113, 124}.contains(specId) || col(row, "K4_PROF").toInt() == 2100))
             v = {};
     }
     if (v.code != 0) {

@@ -88,11 +88,11 @@ struct PersonnelFixture {
         return all;
     }
 
-    void addStaff(int id, int k4, int spec, int medType, double rate) {
+    void addStaff(int id, int k4, int specId, int medType, double rate) {
         exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, "
              "k4_prof, dic_spec_id, dic_med_prac_id, stavka, stavka_zan, stavka_svob) values (3, 1, 2, 1, :id, 1, :nazva, :k4, "
-             ":spec, :mt, :st, 0, :st)",
-             {{"id", id}, {"nazva", QString("Посада %1").arg(id)}, {"k4", k4}, {"spec", spec > 0 ? QVariant(spec) : QVariant()},
+             ":specId, :mt, :st, 0, :st)",
+             {{"id", id}, {"nazva", QString("Посада %1").arg(id)}, {"k4", k4}, {"specId", specId > 0 ? QVariant(specId) : QVariant()},
               {"mt", medType}, {"st", rate}});
     }
     TWorkerKey addWorker(int id, const QString& fio, int status = 0, int medType2 = 1) {

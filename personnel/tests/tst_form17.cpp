@@ -22,8 +22,8 @@ class TstForm17 : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        for (int spec : {430, 502, 413})
-            f.exec("update or insert into dic_spec (dic_spec_id, nazva) values (:id, 'спеціальність') matching (dic_spec_id)", {{"id", spec}});
+        for (int specId : {430, 502, 413})
+            f.exec("update or insert into dic_spec (dic_spec_id, nazva) values (:id, 'спеціальність') matching (dic_spec_id)", {{"id", specId}});
         for (int k : {2018, 2008})
             f.exec("update or insert into dic_dolgnost (k4_prof, nazva) values (:k, 'посада') matching (k4_prof)", {{"k", k}});
         for (int q : {52, 63})
@@ -33,7 +33,7 @@ private slots:
     void rules_data() {
         QTest::addColumn<int>("table");
         QTest::addColumn<int>("k4");          // the main post's staff row
-        QTest::addColumn<int>("spec");        // 0: none
+        QTest::addColumn<int>("specId");        // 0: none
         QTest::addColumn<int>("status");
         QTest::addColumn<QDate>("hired");
         QTest::addColumn<int>("attestSpec");  // -1: no attestation
@@ -87,7 +87,7 @@ private slots:
     void rules() {
         QFETCH(int, table);
         QFETCH(int, k4);
-        QFETCH(int, spec);
+        QFETCH(int, specId);
         QFETCH(int, status);
         QFETCH(QDate, hired);
         QFETCH(int, attestSpec);
@@ -98,7 +98,7 @@ private slots:
 
         const int id = ++m_next;
         const int medType = table == 1000 ? 1 : 2;
-        f.addStaff(id, k4, spec, medType, 1);
+        f.addStaff(id, k4, specId, medType, 1);
         const TWorkerKey w = f.addWorker(id, "Кам'янський Петро", status, medType);
         f.addPost(w, 1, id, 1.0, 0, "1", {{"priyiom_date_on", hired}});
         f.exec("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_obraz_id, med_not, "

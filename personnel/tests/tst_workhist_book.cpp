@@ -40,7 +40,7 @@ class TstWorkhistBook : public QObject {
         p.insert("st", state);
         p.insert("podr", kSub);
         p.insert("pos", QStringLiteral("лікар-терапевт"));
-        p.insert("spec", speciality);
+        p.insert("specName", speciality);
         p.insert("k1", accedeKind.value(0));
         p.insert("k2", accedeKind.value(1));
         p.insert("k3", accedeKind.value(2));
@@ -52,7 +52,7 @@ class TstWorkhistBook : public QObject {
                "nazva_pos_shtat, nazva_spec, nakaz_nom, nakaz_data, dic_gr_nakaz_id, dic_gr_pitan_id, "
                "dic_tip_dogov_id, nakaz_nom0, nakaz_data0, dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0) "
                "values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, 'так', :st, :on, "
-               ":off, :podr, :pos, :spec, '12-к', :on, :k1, :k2, :k3, '40-к', :off, :d1, :d2, :d3)",
+               ":off, :podr, :pos, :specName, '12-к', :on, :k1, :k2, :k3, '40-к', :off, :d1, :d2, :d3)",
                p);
     }
     int entryCount(int worker) {

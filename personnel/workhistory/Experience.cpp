@@ -166,8 +166,8 @@ std::optional<int> TExperienceUtil::FindExperience(TExperienceSource src, const 
     QString sql = QStringLiteral("select reg_kadr_experience_id from reg_kadr_experience where ") +
                   WorkerParamCondition() + QStringLiteral(" and dic_experience_type_id = :dic_experience_type_id");
     if (!aspeciality.isEmpty()) {
-        sql += QStringLiteral(" and upper(specialityname collate win1251_ua) like upper(cast(:spec as varchar(1002) character set win1251) collate win1251_ua)");
-        params.insert(QStringLiteral("spec"), QLatin1Char('%') + aspeciality + QLatin1Char('%'));
+        sql += QStringLiteral(" and upper(specialityname collate win1251_ua) like upper(cast(:specName as varchar(1002) character set win1251) collate win1251_ua)");
+        params.insert(QStringLiteral("specName"), QLatin1Char('%') + aspeciality + QLatin1Char('%'));
     }
     const QVariant v = scalarOf(src, sql, params);
     if (!v.isValid())

@@ -277,10 +277,10 @@ QString FormatExperience(const QString& description, const TExperienceAmount& am
         }
         if (i + 1 >= description.size())
             throw std::invalid_argument("format ends with %");
-        const QChar spec = description.at(++i);
-        if (spec == u'%') {
+        const QChar directive = description.at(++i);
+        if (directive == u'%') {
             out += u'%';
-        } else if (spec == u'd' && next < 3) {
+        } else if (directive == u'd' && next < 3) {
             out += QString::number(values[next++]);
         } else {
             throw std::invalid_argument("format of the length of service takes three %d only");

@@ -188,11 +188,11 @@ bool TNWorkBookRecord::Load(TExperienceSource src, const TWorkBookPost& post, TW
     params.insert(QStringLiteral("d"), kind == TWorkBookEntryKind::Discard ? post.discardDate : post.accedeDate);
     params.insert(QStringLiteral("podr"), post.subdivision);
     params.insert(QStringLiteral("pos"), post.staffPost);
-    params.insert(QStringLiteral("spec"), post.speciality);
+    params.insert(QStringLiteral("specName"), post.speciality);
     // an empty name may be stored as NULL or as an empty text
     Stmt s(src, QStringLiteral("select * from reg_kadr_trud where ") + WorkerParamCondition() +
                     QStringLiteral(" and trud_date_from = :d and coalesce(nazva_podr, '') = :podr and "
-                                   "coalesce(nazva_pos, '') = :pos and coalesce(nazva_spec, '') = :spec "
+                                   "coalesce(nazva_pos, '') = :pos and coalesce(nazva_spec, '') = :specName "
                                    "order by reg_kadr_trud_id"),
            params);
     if (!s.q.next())
@@ -441,12 +441,12 @@ QString TWorkBook::GetWorkBookNote(TExperienceSource src, const TPostKey& apost,
     p.insert(QStringLiteral("d"), date);
     p.insert(QStringLiteral("podr"), post.subdivision);
     p.insert(QStringLiteral("pos"), post.staffPost);
-    p.insert(QStringLiteral("spec"), post.speciality);
+    p.insert(QStringLiteral("specName"), post.speciality);
     return scalar(src,
                   QStringLiteral("select nazva_vidom_rob from reg_kadr_trud where ") + WorkerParamCondition() +
                       QStringLiteral(" and ") + dateColumn +
                       QStringLiteral(" = :d and coalesce(nazva_podr, '') = :podr and coalesce(nazva_pos, '') = :pos "
-                                     "and coalesce(nazva_spec, '') = :spec order by reg_kadr_trud_id"),
+                                     "and coalesce(nazva_spec, '') = :specName order by reg_kadr_trud_id"),
                   p)
         .toString();
 }

@@ -31,7 +31,7 @@ class TstSalaryRules : public QObject {
 
     // calcType, percent, grade, staffType, postCode, salaries (null allowed)
     void row(const TInstitutionKey& inst, int id, int calcType, const char* percent, int grade, int staffType,
-             int postCode, const char* s0, const char* s2, const char* s1, const char* sv, int spec = 0)
+             int postCode, const char* s0, const char* s2, const char* s1, const char* sv, int specId = 0)
     {
         m_f->exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
                                  "nazva, is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
@@ -40,7 +40,7 @@ class TstSalaryRules : public QObject {
                       .arg(inst.Region).arg(inst.Group).arg(inst.Territory).arg(inst.Institution).arg(id)
                       .arg(calcType).arg(QLatin1String(percent)).arg(grade).arg(staffType).arg(postCode)
                       .arg(QLatin1String(s0), QLatin1String(s2), QLatin1String(s1), QLatin1String(sv))
-                      .arg(spec ? QString::number(spec) : QStringLiteral("null")));
+                      .arg(specId ? QString::number(specId) : QStringLiteral("null")));
     }
 
 private slots:

@@ -51,10 +51,10 @@ public:
 protected:
     bool CheckRow(TTableEditForm* editor) override {
         const db::DataSet& ds = editor->DataSet();
-        const int spec = ds.asInt(QStringLiteral("DIC_SPEC_ID"));
-        if (spec == 0)
+        const int specId = ds.asInt(QStringLiteral("DIC_SPEC_ID"));
+        if (specId == 0)
             return refuse(editor, QStringLiteral("DIC_SPEC_ID"), tr("Ви заповнили не всі необхідні поля"));
-        if (IsInternshipSpeciality(spec, true)) {
+        if (IsInternshipSpeciality(specId, true)) {
             if (QWidget* w = editor->Editor(QStringLiteral("DIC_SPEC_ID")))
                 w->setFocus(Qt::OtherFocusReason);
             return false;
