@@ -1,10 +1,25 @@
 #pragma once
-// Helpers of the card-tab tests: act in the next record editor once it is open.
+// Helpers of the card-tab tests: a fresh database with one worker, statements run and read back,
+// keys pressed in a tab window, and acting in the next record editor once it is open.
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace vc::test {
 
@@ -23,5 +38,98 @@ inline void OnNextEditor(std::function<void(TTableEditForm*)> action) {
     });
     timer->start();
 }
+
+// A key of the list window as the user presses it; when the window cannot be made active (a
+// loaded machine without a window manager), the action the key is the shortcut of.
+inline void PressListKey(cardtabs::TCardTabForm& tab, Qt::Key key) {
+    tab.activateWindow();
+    if (QTest::qWaitForWindowActive(&tab, 2000)) {
+        QTest::keyClick(tab.RxDBGrid1(), key);
+        return;
+    }
+    for (QAction* a : tab.actions())
+        if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
+            a->trigger();
+            return;
+        }
+    QFAIL("no action for the key");
+}
+
+// A fresh schema database through the program's data module, with institution 3/1/2/10 and its
+// worker 1 Кам'янська Мар'яна Іванівна (surname Кам'янська, born 01.05.1980) open in `worker`,
+// the shell's hooks and the card dictionaries registered.
+struct CardTabFixture {
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> schema;
+    std::unique_ptr<TVellData> data;
+    db::Database* db = nullptr;
+    std::unique_ptr<db::DataSet> worker;
+
+    void create() {
+        QVERIFY(home.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
+        schema = std::make_unique<SchemaDatabase>();
+        data = std::make_unique<TVellData>();
+        db = &data->pFIBDatabase();
+        db->setParams(schema->params());
+        db->attach();
+        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
+                            "values (3, 1, 2, 10, 'Міська лікарня')"));
+        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                            "prizvische, narodg_date) values (3, 1, 2, 10, 1, 'Кам''янська Мар''яна Іванівна', 'Кам''янська', "
+                            "'1980-05-01')"));
+        db::Transaction& tr = data->pFIBTransaction1();
+        worker = std::make_unique<db::DataSet>(*db, tr);
+        worker->setSelectSql(QStringLiteral("select * from reg_kadr_pd where reg_kadr_pd_id = 1"));
+        tr.startIfNeeded();
+        worker->open();
+        InstallShellHooks();
+        cardtabs::RegisterCardDictionaries();
+    }
+    void destroy() {
+        RemoveShellHooks();
+        worker.reset();
+        data.reset();
+    }
+
+    void exec(const QString& sql) {
+        db::Transaction tr(*db);
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        tr.startIfNeeded();
+        q.execute();
+        tr.commit();
+    }
+    // The rows of a select, each as its cells joined by "|" (dates as dd.MM.yyyy).
+    QStringList rows(const QString& sql) {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        q.open();
+        QStringList out;
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QVariant v = q.value(i);
+                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        tr.commit();
+        return out;
+    }
+    // A tab window on the worker, shown.
+    template <typename Tab>
+    std::unique_ptr<Tab> show(std::unique_ptr<Tab> tab) {
+        if (!tab)
+            return nullptr;
+        tab->SetWorkerDataSet(worker.get());
+        tab->show();
+        if (!QTest::qWaitForWindowExposed(tab.get()))
+            return nullptr;
+        return tab;
+    }
+};
 
 } // namespace vc::test

@@ -30,60 +30,8 @@ using namespace vc::cardtabs;
 class TstCardTabFamily : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
-    std::unique_ptr<db::DataSet> m_worker;
-
-    void exec(const QString& sql) {
-        db::Transaction tr(*m_db);
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        tr.startIfNeeded();
-        q.execute();
-        tr.commit();
-    }
-    QStringList rows(const QString& sql) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        q.open();
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QVariant v = q.value(i);
-                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString());
-            }
-            out << cells.join(QLatin1Char('|'));
-        }
-        tr.commit();
-        return out;
-    }
-    std::unique_ptr<TFormReg_Rodyna> openTab() {
-        auto tab = std::make_unique<TFormReg_Rodyna>();
-        tab->SetWorkerDataSet(m_worker.get());
-        tab->show();
-        if (!QTest::qWaitForWindowExposed(tab.get()))
-            return nullptr;
-        return tab;
-    }
-    // A key of the list window as the user presses it; when the window cannot be made active (a
-    // loaded machine without a window manager), the action the key is the shortcut of.
-    static void press(TCardTabForm& tab, Qt::Key key) {
-        tab.activateWindow();
-        if (QTest::qWaitForWindowActive(&tab, 2000)) {
-            QTest::keyClick(tab.RxDBGrid1(), key);
-            return;
-        }
-        for (QAction* a : tab.actions())
-            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
-                a->trigger();
-                return;
-            }
-        QFAIL("no action for the key");
-    }
+    test::CardTabFixture f;
+    std::unique_ptr<TFormReg_Rodyna> openTab() { return f.show(std::make_unique<TFormReg_Rodyna>()); }
     static QLineEdit* line(TTableEditForm* ed, const char* field) {
         return qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
     }
@@ -109,7 +57,7 @@ class TstCardTabFamily : public QObject {
                 ed->reject();
             }
         });
-        press(tab, key);
+        test::PressListKey(tab, key);
         return out;
     }
     static void member(TTableEditForm* ed, int kind, const QString& name, const QString& patronymic, const QDate& birth) {
@@ -121,33 +69,12 @@ class TstCardTabFamily : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
-                            "values (3, 1, 2, 10, 'Міська лікарня')"));
-        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
-                            "prizvische, narodg_date) values (3, 1, 2, 10, 1, 'Кам''янська Мар''яна Іванівна', 'Кам''янська', "
-                            "'1980-05-01')"));
-        db::Transaction& tr = m_data->pFIBTransaction1();
-        m_worker = std::make_unique<db::DataSet>(*m_db, tr);
-        m_worker->setSelectSql(QStringLiteral("select * from reg_kadr_pd where reg_kadr_pd_id = 1"));
-        tr.startIfNeeded();
-        m_worker->open();
-        InstallShellHooks();
-        RegisterCardDictionaries();
+        f.create();
     }
     void cleanupTestCase() {
-        RemoveShellHooks();
-        m_worker.reset();
-        m_data.reset();
+        f.destroy();
     }
-    void init() { exec(QStringLiteral("delete from reg_rodyna")); }
+    void init() { f.exec(QStringLiteral("delete from reg_rodyna")); }
 
     // A new member starts with the worker's surname and dashes; saving asks about the first name,
     // and "Ні" leaves the editor open on it; "Так" goes on to the patronymic.
@@ -171,7 +98,7 @@ private slots:
         });
         QVERIFY(o.refused);
         QCOMPARE(o.focused, QStringLiteral("POBATKOVI"));
-        QVERIFY(rows(QStringLiteral("select * from reg_rodyna")).isEmpty());
+        QVERIFY(f.rows(QStringLiteral("select * from reg_rodyna")).isEmpty());
 
         // No kind: an error, nothing asked.
         messages.clear();
@@ -212,7 +139,7 @@ private slots:
         });
         QCOMPARE(o.refused, !stored);
         QCOMPARE(messages.requests.size(), questions);
-        const QStringList saved = rows(QStringLiteral("select dic_chlen_rod_id, narodg_date from reg_rodyna"));
+        const QStringList saved = f.rows(QStringLiteral("select dic_chlen_rod_id, narodg_date from reg_rodyna"));
         if (stored)
             QCOMPARE(saved, QStringList{QStringLiteral("%1|%2").arg(kind).arg(birth.toString(QStringLiteral("dd.MM.yyyy")))});
         else
@@ -232,7 +159,7 @@ private slots:
                      QCOMPARE(line(ed, "POBATKOVI")->text(), QStringLiteral("Олегівна"));
                  }).refused);
         QVERIFY(!edit(*tab, Qt::Key_F5, [](TTableEditForm*) {}).refused);
-        QCOMPARE(rows(QStringLiteral("select reg_rodyna_id, dic_chlen_rod_id, dic_invalidnist_id, prizvische, imya, pobatkovi, "
+        QCOMPARE(f.rows(QStringLiteral("select reg_rodyna_id, dic_chlen_rod_id, dic_invalidnist_id, prizvische, imya, pobatkovi, "
                                      "narodg_date, misce_rob from reg_rodyna order by reg_rodyna_id")),
                  (QStringList{QStringLiteral("1|4|999|Кам'янська|Мар'яна|Олегівна|03.02.1955|-"),
                               QStringLiteral("2|4|999|Кам'янська|Мар'яна|Олегівна|03.02.1955|-")}));

@@ -111,21 +111,6 @@ class TstCardTabFramework : public QObject {
         tab.activateWindow();
         QTest::qWaitForWindowActive(&tab, 2000); // keys fall back to the actions when it is not
     }
-    // A key of the list window as the user presses it; when the window cannot be made active (a
-    // loaded machine without a window manager), the action the key is the shortcut of.
-    static void press(TCardTabForm& tab, Qt::Key key) {
-        tab.activateWindow();
-        if (QTest::qWaitForWindowActive(&tab, 2000)) {
-            QTest::keyClick(tab.RxDBGrid1(), key);
-            return;
-        }
-        for (QAction* a : tab.actions())
-            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
-                a->trigger();
-                return;
-            }
-        QFAIL("no action for the key");
-    }
     // Runs `fill` in the next record editor, then presses F2 (or Esc when cancel).
     static void inEditor(std::function<void(TTableEditForm*)> fill, bool cancel = false) {
         test::OnNextEditor([fill, cancel](TTableEditForm* ed) {
@@ -228,7 +213,7 @@ private slots:
             shownLevel = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("STUP")))->text();
             setText(ed, "NAZVA", QStringLiteral("Мар'янська"));
         });
-        press(tab, Qt::Key_F7);
+        test::PressListKey(tab, Qt::Key_F7);
         QCOMPARE(shownLevel, QStringLiteral("-"));
         QVERIFY(stored(1).contains(QStringLiteral("4:Мар'янська:-")));
         QVERIFY(tab.Modified());
@@ -236,29 +221,29 @@ private slots:
 
         // A copy takes the name, not the level.
         inEditor([&](TTableEditForm* ed) { setText(ed, "STUP", QStringLiteral("A1")); });
-        press(tab, Qt::Key_F5);
+        test::PressListKey(tab, Qt::Key_F5);
         QVERIFY2(stored(1).contains(QStringLiteral("5:Мар'янська:A1")), qPrintable(stored(1).join(QLatin1Char(' '))));
 
         // An edit changes the current row only.
         QVERIFY(tab.d_s().locate(QStringList{QStringLiteral("T_CARD_ID")}, QVariantList{1}));
         inEditor([&](TTableEditForm* ed) { setText(ed, "STUP", QStringLiteral("C2")); });
-        press(tab, Qt::Key_F4);
+        test::PressListKey(tab, Qt::Key_F4);
         QVERIFY(stored(1).contains(QStringLiteral("1:Німецька:C2")));
 
         // Esc in the editor of a new row stores nothing.
         const QStringList before = stored(1);
         inEditor([&](TTableEditForm* ed) { setText(ed, "NAZVA", QStringLiteral("Скасована")); }, true);
-        press(tab, Qt::Key_F7);
+        test::PressListKey(tab, Qt::Key_F7);
         QCOMPARE(stored(1), before);
 
         // F8 asks first; "Ні" keeps the row, "Так" deletes it.
         QVERIFY(tab.d_s().locate(QStringList{QStringLiteral("T_CARD_ID")}, QVariantList{2}));
         messages.answers = {int(mrNo)};
-        press(tab, Qt::Key_F8);
+        test::PressListKey(tab, Qt::Key_F8);
         QCOMPARE(stored(1).size(), before.size());
         QVERIFY(tab.d_s().locate(QStringList{QStringLiteral("T_CARD_ID")}, QVariantList{2}));
         messages.answers = {int(mrYes)};
-        press(tab, Qt::Key_F8);
+        test::PressListKey(tab, Qt::Key_F8);
         QCOMPARE(stored(1).size(), before.size() - 1);
         QVERIFY(!stored(1).join(QLatin1Char(' ')).contains(QStringLiteral("Англійська")));
         QVERIFY(messages.saw(QStringLiteral("Ви дійсно бажаєте вилучити цей запис?")));
@@ -297,7 +282,7 @@ private slots:
         showTab(tab);
         QVERIFY(tab.d_s().locate(QStringList{QStringLiteral("T_CARD_ID")}, QVariantList{1}));
         messages.answers = {int(mrYes), int(mrNo)};
-        press(tab, Qt::Key_F8);
+        test::PressListKey(tab, Qt::Key_F8);
         QCOMPARE(messages.requests.size(), 2);
         QVERIFY(messages.requests.at(1).text.contains(QStringLiteral("Запис внесений наказом!")));
         QCOMPARE(stored(1).size(), 3);
@@ -310,7 +295,7 @@ private slots:
             QVERIFY(!ed->SaveRecord()); // refused: still open
         }, true);
         QVERIFY(tab.d_s().locate(QStringList{QStringLiteral("T_CARD_ID")}, QVariantList{1}));
-        press(tab, Qt::Key_F4);
+        test::PressListKey(tab, Qt::Key_F4);
         QVERIFY(messages.saw(QStringLiteral("потрібно змінити цей запис")));
         QVERIFY(stored(1).contains(QStringLiteral("1:Німецька:B1")));
     }
@@ -330,7 +315,7 @@ private slots:
             stayedOpen = !ed->SaveRecord() && ed->isVisible();
             kept = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("STUP")))->text();
         }, true);
-        press(tab, Qt::Key_F7);
+        test::PressListKey(tab, Qt::Key_F7);
         QVERIFY(stayedOpen);
         QCOMPARE(kept, QStringLiteral("занадто"));
         QCOMPARE(stored(1), before);

@@ -33,60 +33,10 @@ using namespace vc::cardtabs;
 class TstCardTabHonours : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
-    std::unique_ptr<db::DataSet> m_worker;
+    test::CardTabFixture f;
     const TWorkerKey kWorker{{3, 1, 2, 10}, 1};
-
-    void exec(const QString& sql) {
-        db::Transaction tr(*m_db);
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        tr.startIfNeeded();
-        q.execute();
-        tr.commit();
-    }
-    QStringList rows(const QString& sql) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        q.open();
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QVariant v = q.value(i);
-                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString());
-            }
-            out << cells.join(QLatin1Char('|'));
-        }
-        tr.commit();
-        return out;
-    }
     std::unique_ptr<TCardTabForm> openTab(const QString& name) {
-        std::unique_ptr<TCardTabForm> tab(CreateHonourTab(name));
-        tab->SetWorkerDataSet(m_worker.get());
-        tab->show();
-        if (!QTest::qWaitForWindowExposed(tab.get()))
-            return nullptr;
-        return tab;
-    }
-    // A key of the list window as the user presses it; when the window cannot be made active (a
-    // loaded machine without a window manager), the action the key is the shortcut of.
-    static void press(TCardTabForm& tab, Qt::Key key) {
-        tab.activateWindow();
-        if (QTest::qWaitForWindowActive(&tab, 2000)) {
-            QTest::keyClick(tab.RxDBGrid1(), key);
-            return;
-        }
-        for (QAction* a : tab.actions())
-            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
-                a->trigger();
-                return;
-            }
-        QFAIL("no action for the key");
+        return f.show(std::unique_ptr<TCardTabForm>(CreateHonourTab(name)));
     }
     // Runs `fill` in the next record editor, presses F2 there and, when the editor is still open
     // after it (refused), Esc.
@@ -114,41 +64,21 @@ class TstCardTabHonours : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
-                            "values (3, 1, 2, 10, 'Міська лікарня')"));
-        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
-                            "narodg_date) values (3, 1, 2, 10, 1, 'Кам''янська Мар''яна Іванівна', '1980-05-01')"));
-        exec(QStringLiteral("insert into dic_poch_zvan (dic_poch_zvan_id, nazva) values (501, 'Заслужений лікар України')"));
-        exec(QStringLiteral("insert into dic_vibir_organ (dic_vibir_organ_id, nazva) values (501, 'Кам''янець-Подільська міська рада')"));
-        exec(QStringLiteral("insert into dic_vibir_posada (dic_vibir_posada_id, nazva) values (501, 'Депутат')"));
-        exec(QStringLiteral("insert into dic_mova (dic_mova_id, nazva) values (501, 'Англійська (перевірка)')"));
-        exec(QStringLiteral("insert into dic_mova (dic_mova_id, nazva) values (502, 'Німецька (перевірка)')"));
-        exec(QStringLiteral("insert into reg_kadr_mova (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+        f.create();
+        f.exec(QStringLiteral("insert into dic_poch_zvan (dic_poch_zvan_id, nazva) values (501, 'Заслужений лікар України')"));
+        f.exec(QStringLiteral("insert into dic_vibir_organ (dic_vibir_organ_id, nazva) values (501, 'Кам''янець-Подільська міська рада')"));
+        f.exec(QStringLiteral("insert into dic_vibir_posada (dic_vibir_posada_id, nazva) values (501, 'Депутат')"));
+        f.exec(QStringLiteral("insert into dic_mova (dic_mova_id, nazva) values (501, 'Англійська (перевірка)')"));
+        f.exec(QStringLiteral("insert into dic_mova (dic_mova_id, nazva) values (502, 'Німецька (перевірка)')"));
+        f.exec(QStringLiteral("insert into reg_kadr_mova (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                             "reg_kadr_mova_id, dic_mova_id, mova_stup) values (3, 1, 2, 10, 1, 1, 501, 'B2')"));
-        exec(QStringLiteral("insert into reg_kadr_mova (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+        f.exec(QStringLiteral("insert into reg_kadr_mova (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                             "reg_kadr_mova_id, dic_mova_id, mova_stup) values (3, 1, 2, 10, 1, 2, 502, 'із словником')"));
-        db::Transaction& tr = m_data->pFIBTransaction1();
-        m_worker = std::make_unique<db::DataSet>(*m_db, tr);
-        m_worker->setSelectSql(QStringLiteral("select * from reg_kadr_pd where reg_kadr_pd_id = 1"));
-        tr.startIfNeeded();
-        m_worker->open();
-        InstallShellHooks();
-        RegisterCardDictionaries();
         SetWorkingDateSource([] { return QDate(2024, 3, 15); });
     }
     void cleanupTestCase() {
         SetWorkingDateSource(nullptr);
-        RemoveShellHooks();
-        m_worker.reset();
-        m_data.reset();
+        f.destroy();
     }
 
     // Levels are stored as codes and listed as the texts offered; a new language starts at "-".
@@ -166,9 +96,9 @@ private slots:
             qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_MOVA_ID")))->setValue(502);
             level->setCurrentIndex(level->findText(QStringLiteral("Advanced – C1")));
         });
-        press(*tab, Qt::Key_F7);
+        test::PressListKey(*tab, Qt::Key_F7);
         QCOMPARE(shown, QStringLiteral("-"));
-        QCOMPARE(rows(QStringLiteral("select dic_mova_id, mova_stup from reg_kadr_mova where reg_kadr_mova_id = 3")),
+        QCOMPARE(f.rows(QStringLiteral("select dic_mova_id, mova_stup from reg_kadr_mova where reg_kadr_mova_id = 3")),
                  QStringList{QStringLiteral("502|C1")});
     }
 
@@ -182,21 +112,21 @@ private slots:
         inEditor([&](TTableEditForm* ed) {
             shownDate = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NAGOROD_DATE_FROM")))->date();
         });
-        press(*tab, Qt::Key_F7);
+        test::PressListKey(*tab, Qt::Key_F7);
         QCOMPARE(shownDate, QDate(2024, 3, 15));
-        QCOMPARE(rows(QStringLiteral("select dic_poch_zvan_id, coalesce(pidstava_nom, ''), nagorod_date_from from reg_kadr_nagorod")),
+        QCOMPARE(f.rows(QStringLiteral("select dic_poch_zvan_id, coalesce(pidstava_nom, ''), nagorod_date_from from reg_kadr_nagorod")),
                  QStringList{QStringLiteral("0||15.03.2024")});
         QCOMPARE(tab->d_s().recordCount(), 1);
 
         bool refused = false;
         inEditor([&](TTableEditForm* ed) { setDate(ed, "NAGOROD_DATE_FROM", QDate(1980, 4, 30)); }, &refused);
-        press(*tab, Qt::Key_F4);
+        test::PressListKey(*tab, Qt::Key_F4);
         QVERIFY(refused);
         QVERIFY(messages.saw(QStringLiteral("дату народження")));
         inEditor([&](TTableEditForm* ed) { setDate(ed, "NAGOROD_DATE_FROM", QDate(1980, 5, 1)); }, &refused);
-        press(*tab, Qt::Key_F4);
+        test::PressListKey(*tab, Qt::Key_F4);
         QVERIFY(!refused);
-        QCOMPARE(rows(QStringLiteral("select nagorod_date_from from reg_kadr_nagorod")), QStringList{QStringLiteral("01.05.1980")});
+        QCOMPARE(f.rows(QStringLiteral("select nagorod_date_from from reg_kadr_nagorod")), QStringList{QStringLiteral("01.05.1980")});
     }
 
     // The leaving date may equal the election date or be empty, never earlier; a copy keeps the
@@ -213,10 +143,10 @@ private slots:
             setDate(ed, "VIBIR_DATE_FROM", QDate(2020, 11, 1));
             setDate(ed, "VIBIR_DATE_TO", QDate(2020, 10, 31));
         }, &refused);
-        press(*tab, Qt::Key_F7);
+        test::PressListKey(*tab, Qt::Key_F7);
         QVERIFY(refused);
         QVERIFY(messages.saw(QStringLiteral("Дата обрання")));
-        QVERIFY(rows(QStringLiteral("select * from reg_kadr_vibir")).isEmpty());
+        QVERIFY(f.rows(QStringLiteral("select * from reg_kadr_vibir")).isEmpty());
 
         inEditor([&](TTableEditForm* ed) {
             qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIBIR_ORGAN_ID")))->setValue(501);
@@ -224,14 +154,14 @@ private slots:
             setDate(ed, "VIBIR_DATE_FROM", QDate(2020, 11, 1));
             setDate(ed, "VIBIR_DATE_TO", QDate(2020, 11, 1));
         }, &refused);
-        press(*tab, Qt::Key_F7);
+        test::PressListKey(*tab, Qt::Key_F7);
         QVERIFY(!refused);
         QCOMPARE(column(*tab, QStringLiteral("NAZVA1")), QStringList{QStringLiteral("Депутат")});
 
         inEditor([](TTableEditForm*) {}, &refused);
-        press(*tab, Qt::Key_F5);
+        test::PressListKey(*tab, Qt::Key_F5);
         QVERIFY(!refused);
-        QCOMPARE(rows(QStringLiteral("select reg_kadr_vibir_id, dic_vibir_organ_id, dic_vibir_posada_id, organ_adres, "
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_vibir_id, dic_vibir_organ_id, dic_vibir_posada_id, organ_adres, "
                                      "vibir_date_from, coalesce(cast(vibir_date_to as varchar(10)), 'порожньо') "
                                      "from reg_kadr_vibir order by 1")),
                  (QStringList{QStringLiteral("1|501|501|-|01.11.2020|2020-11-01"),

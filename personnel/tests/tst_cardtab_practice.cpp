@@ -38,61 +38,9 @@ Q_DECLARE_METATYPE(Fill)
 class TstCardTabPractice : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
-    std::unique_ptr<db::DataSet> m_worker;
-
-    void exec(const QString& sql) {
-        db::Transaction tr(*m_db);
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        tr.startIfNeeded();
-        q.execute();
-        tr.commit();
-    }
-    QStringList rows(const QString& sql) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        q.open();
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QVariant v = q.value(i);
-                cells << (v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString());
-            }
-            out << cells.join(QLatin1Char('|'));
-        }
-        tr.commit();
-        return out;
-    }
+    test::CardTabFixture f;
     std::unique_ptr<TCardTabForm> openTab(const QString& name) {
-        std::unique_ptr<TCardTabForm> tab(CreateCardTab(name));
-        if (!tab)
-            return nullptr;
-        tab->SetWorkerDataSet(m_worker.get());
-        tab->show();
-        if (!QTest::qWaitForWindowExposed(tab.get()))
-            return nullptr;
-        return tab;
-    }
-    // A key of the list window as the user presses it; when the window cannot be made active (a
-    // loaded machine without a window manager), the action the key is the shortcut of.
-    static void press(TCardTabForm& tab, Qt::Key key) {
-        tab.activateWindow();
-        if (QTest::qWaitForWindowActive(&tab, 2000)) {
-            QTest::keyClick(tab.RxDBGrid1(), key);
-            return;
-        }
-        for (QAction* a : tab.actions())
-            if (a->shortcut() == QKeySequence(key) && a->isEnabled()) {
-                a->trigger();
-                return;
-            }
-        QFAIL("no action for the key");
+        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(name)));
     }
     static void fillField(TTableEditForm* ed, const QString& field, const QString& text) {
         QWidget* w = ed->Editor(field);
@@ -121,39 +69,19 @@ class TstCardTabPractice : public QObject {
             if (refused)
                 ed->reject();
         });
-        press(tab, key);
+        test::PressListKey(tab, key);
         return refused;
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
-                            "values (3, 1, 2, 10, 'Міська лікарня')"));
-        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
-                            "narodg_date) values (3, 1, 2, 10, 1, 'Кам''янська Мар''яна Іванівна', '1980-05-01')"));
-        exec(QStringLiteral("insert into dic_l_organ (dic_l_organ_id, nazva) values (501, 'МОЗ України')"));
-        db::Transaction& tr = m_data->pFIBTransaction1();
-        m_worker = std::make_unique<db::DataSet>(*m_db, tr);
-        m_worker->setSelectSql(QStringLiteral("select * from reg_kadr_pd where reg_kadr_pd_id = 1"));
-        tr.startIfNeeded();
-        m_worker->open();
-        InstallShellHooks();
-        RegisterCardDictionaries();
+        f.create();
+        f.exec(QStringLiteral("insert into dic_l_organ (dic_l_organ_id, nazva) values (501, 'МОЗ України')"));
         SetWorkingDateSource([] { return QDate(2024, 3, 15); });
     }
     void cleanupTestCase() {
         SetWorkingDateSource(nullptr);
-        RemoveShellHooks();
-        m_worker.reset();
-        m_data.reset();
+        f.destroy();
     }
 
     // Each check refuses with its message, in the order the editor takes them; the last fill of
@@ -212,7 +140,7 @@ private slots:
     // the working date at rank and category 0; a copy keeps the start and drops the end; the rank
     // filter lists every rank with its defaults and narrows with its bounds.
     void defaultsCopiesAndRangeFilter() {
-        QCOMPARE(rows(QStringLiteral("select dic_spec_id, dic_l_organ_id, licens_ser, licens_nom from reg_kadr_licens")),
+        QCOMPARE(f.rows(QStringLiteral("select dic_spec_id, dic_l_organ_id, licens_ser, licens_nom from reg_kadr_licens")),
                  QStringList{QStringLiteral("0|0|0|123456")});
         auto lic = openTab(QStringLiteral("TFormReg_Kadr_Licens"));
         QVERIFY(lic);
@@ -228,7 +156,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("KATEG=0")));
         QVERIFY(shown.contains(QStringLiteral("RANG_DATE_FROM=15.03.2024")));
         QVERIFY(!edit(*derg, Qt::Key_F5, {}));
-        QCOMPARE(rows(QStringLiteral("select rang, rang_date_from, coalesce(cast(rang_date_to as varchar(10)), '-') "
+        QCOMPARE(f.rows(QStringLiteral("select rang, rang_date_from, coalesce(cast(rang_date_to as varchar(10)), '-') "
                                      "from reg_kadr_derg order by reg_kadr_derg_id")),
                  (QStringList{QStringLiteral("7|15.03.2024|-"), QStringLiteral("3|15.03.2024|2030-01-01"),
                               QStringLiteral("3|15.03.2024|-")}));
