@@ -278,6 +278,11 @@ private slots:
         w.show();
         QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("OWNERSHIP_PATTERNS"))->currentText(), QStringLiteral("комунальна"));
         QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("PRIZNAK"))->currentText(), QStringLiteral("МІСТО"));
+        // A coded list shows the dictionary's name of the stored code.
+        auto* fullType = qobject_cast<QComboBox*>(w.ControlOf("DIC_TIP_ZAKLADU_ID"));
+        QCOMPARE(fullType->currentData().toInt(), 1);
+        QVERIFY(!fullType->currentText().isEmpty() && fullType->currentText() != QStringLiteral("1"));
+        QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("ADDRESS_EQUALS"))->currentText(), QStringLiteral("ні"));
         QVERIFY2(w.Save(), qPrintable(m_messages.value(0).text));
         w.Pages()->setCurrentIndex(2);
         QCOMPARE(w.Pages()->currentIndex(), 2);
