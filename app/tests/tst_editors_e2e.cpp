@@ -222,6 +222,49 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("TEL_SEKR")).toString().trimmed(), QStringLiteral("0322 12-34-56"));
     }
 
+    // Two workstations add an institution at once: the number this editor was given is stored
+    // by the other one first, and this one is stored under the next free number.
+    void newInstitutionNumberTakenMeanwhile()
+    {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        int given = 0;
+        bool saved = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
+            QVERIFY(reg);
+            reg->SelectInstitution(m_key);
+            QVERIFY(apptest::WithNextWindow([reg] { reg->CopyRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<ustan::TFormReg_UstanEd*>(e);
+                QVERIFY(ed);
+                given = qobject_cast<QLineEdit*>(ed->ControlOf("NOM_USTAN"))->text().toInt();
+                QVERIFY(given > 0);
+                QVariantMap params = keyParams(m_key);
+                params.insert(QStringLiteral("u"), given);
+                execElsewhere(database(),
+                              QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, "
+                                             "povna_nazva) values (:r, :g, :t, :u, 'Чужа', 'Чужа')"),
+                              params);
+                qobject_cast<QLineEdit*>(ed->ControlOf("NAZVA"))->setText(QStringLiteral("Мар'янівська амбулаторія"));
+                qobject_cast<QLineEdit*>(ed->ControlOf("KOD_EDRPOU"))->setText(QStringLiteral("38450999"));
+                saved = ed->Save();
+            }));
+        }));
+        m_program->SetAnswerer({});
+        QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        TInstitutionKey mine = m_key;
+        mine.Institution = given + 1;
+        const QVariantMap stored =
+            rowOf(database(), QStringLiteral("select nazva from reg_ustan") + kInstitution, keyParams(mine));
+        QCOMPARE(stored.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("Мар'янівська амбулаторія"));
+        mine.Institution = given;
+        QCOMPARE(rowOf(database(), QStringLiteral("select nazva from reg_ustan") + kInstitution, keyParams(mine))
+                     .value(QStringLiteral("NAZVA"))
+                     .toString(),
+                 QStringLiteral("Чужа"));
+    }
+
     // A subdivision with coordinates, opened from the subdivision register and saved unchanged.
     void subdivisionSavedUnchangedKeepsCoordinates()
     {
@@ -241,6 +284,9 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N11z"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFormDic_Podrazd*>(w);
             QVERIFY2(reg, w->metaObject()->className());
+            // The register opens on the institution last shown: the test's one is chosen in its list.
+            QVERIFY(reg->pFIBDataSet1().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
+                                               QVariantList{m_key.Region, m_key.Group, m_key.Territory, m_key.Institution}));
             QVERIFY(reg->d_s().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan;dic_podrazd_id"),
                                       QVariantList{m_key.Region, m_key.Group, m_key.Territory, m_key.Institution,
                                                    params.value(QStringLiteral("id"))}));
