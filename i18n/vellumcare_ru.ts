@@ -5884,6 +5884,10 @@
         <source>Скасувати</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
+    </message>
 </context>
 <context>
     <name>vc::ustan::TUstanRecordEditor</name>
