@@ -5919,6 +5919,10 @@
         <source>Скасувати</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
+    </message>
 </context>
 <context>
     <name>vc::ustan::TUstanRecordList</name>
