@@ -230,6 +230,7 @@ private slots:
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
         int given = 0;
+        int shownNumber = 0;
         bool saved = false;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
             auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
@@ -249,9 +250,11 @@ private slots:
                 qobject_cast<QLineEdit*>(ed->ControlOf("NAZVA"))->setText(QStringLiteral("Мар'янівська амбулаторія"));
                 qobject_cast<QLineEdit*>(ed->ControlOf("KOD_EDRPOU"))->setText(QStringLiteral("38450999"));
                 saved = ed->Save();
+                shownNumber = qobject_cast<QLineEdit*>(ed->ControlOf("NOM_USTAN"))->text().toInt();
             }));
         }));
         m_program->SetAnswerer({});
+        QCOMPARE(shownNumber, given + 1);
         QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         TInstitutionKey mine = m_key;
         mine.Institution = given + 1;

@@ -577,11 +577,7 @@ bool TFormReg_UstanEd::applyChanges() {
     SaveInstitutionChanges(m_ds, m_autoNumber);
     if (!m_ds.updatesPending())
         m_autoNumber = 0;
-    m_wasSaved = true;
-    // The number may have been replaced (another user took it meanwhile).
-    if (QWidget* number = ControlOf(QStringLiteral("NOM_USTAN")))
-        if (auto* e = qobject_cast<QLineEdit*>(number); e && e->text() != m_ds.asString(QStringLiteral("NOM_USTAN")))
-            e->setText(m_ds.asString(QStringLiteral("NOM_USTAN")));
+    m_wasSaved = true; // a number replaced meanwhile (another user took it) is shown by the binding
     return true;
 }
 

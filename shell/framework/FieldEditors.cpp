@@ -404,24 +404,10 @@ void TDataBinding::reload() {
 bool TDataBinding::changed(const Bound& b) {
     if (m_loading || !b.editor || !m_ds.isOpen())
         return true;
-    if (m_ds.state() != db::DataSetState::Edit && m_ds.state() != db::DataSetState::Insert) {
-        if (!m_editOnChange || m_ds.isEmpty() || m_ds.state() != db::DataSetState::Browse)
-            return true;
-        // Only a real change opens the row for editing.
-        const auto it = m_shown.constFind(b.editor);
-        const QVariant now = EditorValue(b.editor, b.kind);
-        if (it != m_shown.cend() && now.isValid() == it->first.isValid() &&
-            (!now.isValid() || textOf(now) == textOf(it->first)))
-            return true;
-        m_storing = true;
-        try {
-            m_ds.edit();
-        } catch (...) {
-            m_storing = false;
-            throw;
-        }
-        m_storing = false;
-    }
+    const bool editing = m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert;
+    const bool mayEdit = m_editOnChange && m_ds.state() == db::DataSetState::Browse && !m_ds.isEmpty();
+    if (!editing && !mayEdit)
+        return true;
     QVariant v = EditorValue(b.editor, b.kind);
     // A widget that still shows what the row held when shown leaves the stored value as it is
     // (a padded text shown trimmed, a list value spelled otherwise, a number in another notation).
@@ -435,12 +421,17 @@ bool TDataBinding::changed(const Bound& b) {
     }
     m_storing = true;
     try {
+        if (!editing)
+            m_ds.edit(); // only a real change opens the row for editing
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;
         m_refused.insert(b.editor, old);
         emit valueRefused(b.field, e.isForUser() ? e.text() : QString());
         return false;
+    } catch (...) {
+        m_storing = false;
+        throw;
     }
     m_storing = false;
     m_refused.remove(b.editor);
