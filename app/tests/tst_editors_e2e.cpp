@@ -222,6 +222,44 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("TEL_SEKR")).toString().trimmed(), QStringLiteral("0322 12-34-56"));
     }
 
+    // Another workstation holds the row in a transaction it has not finished: the save says so
+    // in Ukrainian, naming the record, and nothing is stored; once the other one is done the
+    // same editor saves.
+    void lockedByAnotherWorkstation()
+    {
+        const QVariantMap before = institutionRow();
+        db::Database other(database().params());
+        other.attach();
+        db::Transaction holding(other);
+        holding.start();
+        {
+            db::Query q(other, holding);
+            q.prepare(QStringLiteral("update reg_ustan set tel_sekr = tel_sekr") + kInstitution);
+            const QVariantMap key = keyParams(m_key);
+            for (auto it = key.cbegin(); it != key.cend(); ++it)
+                q.setParam(it.key(), it.value());
+            q.execute();
+        }
+        bool savedWhileHeld = true;
+        bool savedAfter = false;
+        QString said;
+        inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
+            qobject_cast<QLineEdit*>(ed.ControlOf("ZIP_CODE"))->setText(QStringLiteral("79008"));
+            savedWhileHeld = ed.Save();
+            said = m_program->Errors().value(0);
+            QCOMPARE(institutionRow().value(QStringLiteral("ZIP_CODE")), before.value(QStringLiteral("ZIP_CODE")));
+            holding.rollback();
+            savedAfter = ed.Save();
+        });
+        QVERIFY(!savedWhileHeld);
+        QVERIFY2(said.contains(QStringLiteral("інший користувач")) && said.contains(QStringLiteral("REG_USTAN")),
+                 qPrintable(said));
+        for (const char* english : {"lock conflict", "deadlock", "update conflicts"})
+            QVERIFY2(!said.contains(QLatin1String(english)), qPrintable(said));
+        QVERIFY2(savedAfter, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(institutionRow().value(QStringLiteral("ZIP_CODE")).toString().trimmed(), QStringLiteral("79008"));
+    }
+
     // Two workstations add an institution at once: the number this editor was given is stored
     // by the other one first, and this one is stored under the next free number.
     void newInstitutionNumberTakenMeanwhile()
