@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace vc {
 
@@ -328,6 +329,17 @@ TDataBinding::TDataBinding(db::DataSet& dataSet, QObject* parent) : QObject(pare
             m_refused.clear();
             load();
         }
+    });
+    connect(&m_ds, &db::DataSet::stateChanged, this, [this] {
+        // The row left editing (cancelled): a refused value waits for no correction any more.
+        if (m_storing || m_refused.isEmpty() || m_ds.state() != db::DataSetState::Browse)
+            return;
+        const QHash<QWidget*, QVariant> refused = std::exchange(m_refused, {});
+        m_loading = true;
+        for (const Bound& b : m_bound)
+            if (refused.contains(b.editor))
+                loadOne(b);
+        m_loading = false;
     });
     connect(&m_ds, &db::DataSet::wasReset, this, [this] {
         if (!m_storing) {
