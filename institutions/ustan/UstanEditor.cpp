@@ -120,13 +120,11 @@ namespace {
 QString RegionNameOf(db::Database& db, db::Transaction& tr, int region) {
     try {
         db::Query q(db, tr);
-        q.prepare(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :id"));
-        q.setParam(QStringLiteral("id"), region);
-        tr.startIfNeeded();
-        q.execute();
-        const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
-        q.close();
-        return name;
+        return q.firstValue(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :id"),
+                            {{QStringLiteral("id"), region}})
+            .value_or(QVariant())
+            .toString()
+            .trimmed();
     } catch (const std::exception&) {
         return {};
     }
@@ -626,14 +624,13 @@ void TFormReg_UstanEd::fullTypeChanged() {
     QString f20;
     try {
         db::Query q(m_ds.database(), m_ds.transaction());
-        q.prepare(QStringLiteral("select f20 from dic_tip_zakladu where dic_tip_zakladu_id = :id"));
-        q.setParam(QStringLiteral("id"), box->currentData());
-        m_ds.transaction().startIfNeeded();
-        q.execute();
-        if (q.next())
-            f20 = q.value(0).toString().trimmed();
-        q.close();
+        f20 = q.firstValue(QStringLiteral("select f20 from dic_tip_zakladu where dic_tip_zakladu_id = :id"),
+                           {{QStringLiteral("id"), box->currentData()}})
+                  .value_or(QVariant())
+                  .toString()
+                  .trimmed();
     } catch (const std::exception&) {
+        // An unreadable type leaves the "form 20" answer at "ні".
     }
     const QString word = f20 == QLatin1String("1") ? QStringLiteral("так") : QStringLiteral("ні");
     setCell(QStringLiteral("F20"), word);
@@ -943,20 +940,16 @@ void TFormReg_UstanEd::PickHead() {
     int storedStaff = 0;
     {
         db::Query q(db, tr);
-        q.prepare(QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
-                                 "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"));
-        q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-        q.setParam(QStringLiteral("gruppa"), key.Group);
-        q.setParam(QStringLiteral("territoriy"), key.Territory);
-        q.setParam(QStringLiteral("nom_ustan"), key.Institution);
-        tr.startIfNeeded();
-        q.execute();
-        if (!q.next()) {
-            q.close();
-            return;
-        }
-        storedStaff = q.value(0).isValid() ? q.value(0).toInt() : 0;
-        q.close();
+        const std::optional<QVariant> stored = q.firstValue(
+            QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
+                           "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
+            {{QStringLiteral("dic_oblast_id"), key.Region},
+             {QStringLiteral("gruppa"), key.Group},
+             {QStringLiteral("territoriy"), key.Territory},
+             {QStringLiteral("nom_ustan"), key.Institution}});
+        if (!stored)
+            return; // not stored (any more)
+        storedStaff = stored->isValid() ? stored->toInt() : 0;
     }
     int start = storedStaff;
     if (m_ds.state() == db::DataSetState::Edit && !m_ds.isNull(QStringLiteral("NACH_REG_SHTAT_ID")))
