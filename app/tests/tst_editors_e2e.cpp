@@ -186,6 +186,31 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
     }
 
+    // A refused check leaves every field as typed; the correction saves all of it.
+    void refusedCheckThenCorrection()
+    {
+        bool refused = false;
+        bool saved = false;
+        QString nameAfterRefusal;
+        inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
+            auto* name = qobject_cast<QLineEdit*>(ed.ControlOf("NAZVA"));
+            auto* code = qobject_cast<QLineEdit*>(ed.ControlOf("KOD_EDRPOU"));
+            name->setText(QStringLiteral("Лікарня св. Мар'яни"));
+            code->setText(QStringLiteral("3845012"));
+            refused = !ed.Save();
+            nameAfterRefusal = name->text();
+            code->setText(QStringLiteral("38450124"));
+            saved = ed.Save();
+        });
+        QVERIFY(refused);
+        QVERIFY2(m_program->Errors().value(0).contains(QStringLiteral("8 цифр")), qPrintable(m_program->Errors().value(0)));
+        QCOMPARE(nameAfterRefusal, QStringLiteral("Лікарня св. Мар'яни"));
+        QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QVariantMap after = institutionRow();
+        QCOMPARE(after.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("Лікарня св. Мар'яни"));
+        QCOMPARE(after.value(QStringLiteral("KOD_EDRPOU")).toString(), QStringLiteral("38450124"));
+    }
+
     // Another workstation saved the same field after the register read the row: the save is
     // refused with the Ukrainian message, the typed value stays in the editor and the other
     // change stays stored; a change of another field of the same row goes through beside it.
