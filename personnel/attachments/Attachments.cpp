@@ -21,11 +21,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vc::personnel::TAttachments", text);
-}
-
 const char* kCreateTable =
     "CREATE TABLE REG_IMAGES ( IMAGEID VARCHAR(36) NOT NULL, DIC_OBLAST_ID INTEGER, GRUPPA INTEGER, "
     "TERRITORIY INTEGER, NOM_USTAN INTEGER, REG_KADR_PD_ID INTEGER, DATA_ID INTEGER, "
@@ -76,7 +71,7 @@ QString LinkTableCaption(const QString& table)
 {
     for (const TLinkTable& t : LinkTables())
         if (table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0)
-            return tr(t.caption);
+            return QCoreApplication::translate("vc::personnel::TAttachments", t.caption);
     return {};
 }
 
@@ -185,10 +180,10 @@ QString AddAttachment(db::Database& images, const TWorkerKey& worker, const QStr
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw db::DbError(tr("Не вдалося прочитати файл \"%1\": %2").arg(QDir::toNativeSeparators(filePath), file.errorString()));
+        throw db::DbError(QCoreApplication::translate("vc::personnel::TAttachments", "Не вдалося прочитати файл \"%1\": %2").arg(QDir::toNativeSeparators(filePath), file.errorString()));
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw db::DbError(tr("Не вдалося прочитати файл \"%1\": %2").arg(QDir::toNativeSeparators(filePath), file.errorString()));
+        throw db::DbError(QCoreApplication::translate("vc::personnel::TAttachments", "Не вдалося прочитати файл \"%1\": %2").arg(QDir::toNativeSeparators(filePath), file.errorString()));
     const QString name = QFileInfo(filePath).fileName().left(200);
     const QString id = GetNewGuidText();
     InTransaction(images, [&](db::Transaction& tr) {
@@ -294,7 +289,7 @@ QString WriteAttachmentForViewing(const QString& storedName, const QByteArray& c
         folder = std::make_unique<QTemporaryDir>(tmpFolder() + QStringLiteral("/attachments-XXXXXX"));
         if (!folder->isValid()) {
             if (error)
-                *error = tr("Не вдалося створити тимчасову папку: %1").arg(folder->errorString());
+                *error = QCoreApplication::translate("vc::personnel::TAttachments", "Не вдалося створити тимчасову папку: %1").arg(folder->errorString());
             return {};
         }
         QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

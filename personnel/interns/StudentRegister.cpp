@@ -20,11 +20,6 @@ const char* kBase =
     " left join reg_ustan on (reg_intern.in_dic_oblast_id = reg_ustan.dic_oblast_id and reg_intern.in_gruppa = reg_ustan.gruppa"
     " and reg_intern.in_territoriy = reg_ustan.territoriy and reg_intern.in_nom_ustan = reg_ustan.nom_ustan)";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vc::personnel::TStudentRegister", text);
-}
-
 QString StartsWith(const QString& column, const QString& param)
 {
     return QStringLiteral("(upper(%1 COLLATE WIN1251_UA) like upper(cast(:%2 as varchar(8191) character set WIN1251) COLLATE WIN1251_UA))").arg(column, param);
@@ -87,7 +82,7 @@ int StoreStudent(db::Database& database, const QVariantMap& row, bool inserting)
     owner.Territory = row.value("TERRITORIY").toInt();
     owner.Institution = row.value("NOM_USTAN", -1).toInt();
     if (owner.IsEmpty())
-        throw db::DbError(tr("Не вибрано заклад, до якого належить студент"));
+        throw db::DbError(QCoreApplication::translate("vc::personnel::TStudentRegister", "Не вибрано заклад, до якого належить студент"));
     db::Transaction tr(database);
     tr.start();
     try {

@@ -80,11 +80,6 @@ QList<TCard> ReadCards(db::Database& database, db::Transaction& tr, TPhotoRange 
     return cards;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vc::personnel::TPhotoOperations", text);
-}
-
 template <class Work>
 TPhotoRunResult InOneTransaction(db::Database& database, Work&& work)
 {
@@ -165,7 +160,7 @@ TPhotoRunResult RescalePhotos(db::Database& database, TPhotoRange range, const T
     auto& marks = verification::TPhotoMarks::instance();
     if (!result.Cancelled) {
         for (const TPhotoFailure& f : result.Failures)
-            marks.AddPhoto(f.Worker, f.Error.isEmpty() ? tr("Помилка масштабування фотографії") : f.Error);
+            marks.AddPhoto(f.Worker, f.Error.isEmpty() ? QCoreApplication::translate("vc::personnel::TPhotoOperations", "Помилка масштабування фотографії") : f.Error);
     }
     return result;
 }

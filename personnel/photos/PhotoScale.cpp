@@ -29,11 +29,6 @@ std::int64_t MulDivRounded(std::int64_t a, std::int64_t b, std::int64_t c)
     return (a * b + c / 2) / c;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vc::personnel::TPhotoScale", text);
-}
-
 } // namespace
 
 int DetectImageFormat(const QByteArray& data)
@@ -120,7 +115,7 @@ QByteArray ScalePhoto(const QByteArray& picture, QSize box, QString* error)
     const QImage image = reader.read();
     if (image.isNull()) {
         if (error)
-            *error = tr("Не вдалося прочитати зображення: %1").arg(reader.errorString());
+            *error = QCoreApplication::translate("vc::personnel::TPhotoScale", "Не вдалося прочитати зображення: %1").arg(reader.errorString());
         return {};
     }
     const QImage scaled = ResampleBitmap(image, ScaledPhotoSize(image.size(), box));
@@ -130,7 +125,7 @@ QByteArray ScalePhoto(const QByteArray& picture, QSize box, QString* error)
     QImageWriter writer(&out, "jpg");
     if (!writer.write(scaled)) {
         if (error)
-            *error = tr("Не вдалося записати зображення: %1").arg(writer.errorString());
+            *error = QCoreApplication::translate("vc::personnel::TPhotoScale", "Не вдалося записати зображення: %1").arg(writer.errorString());
         return {};
     }
     return jpeg;
