@@ -5050,6 +5050,57 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormInternPostLink</name>
+    <message>
+        <source>7-Zip архіви (*.7z *.001)</source>
+        <translation>7-Zip архивы (*.7z *.001)</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для резервування</source>
+        <translation>Укажите файл для резервирования</translation>
+    </message>
+    <message>
+        <source>Експорт призначень інтернів</source>
+        <translation>Экспорт назначений интернов</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Резервування завершено успішно! Відкрити папку, що містить збережений файл?</source>
+        <translation>Резервирование завершено успешно! Открыть папку, содержащую сохранённый файл?</translation>
+    </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано успішно</source>
+        <translation>Импорт выполнен успешно</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormRegIntern</name>
     <message>
         <source>Табл.1001. Заклад та  його підрозділи</source>
@@ -5382,6 +5433,77 @@
     <message>
         <source>Файл &quot;%1&quot; є програмою або сценарієм, тому не відкривається. Його збережено в папці &quot;%2&quot;.</source>
         <translation>Файл &quot;%1&quot; является программой или сценарием, поэтому не открывается. Он сохранён в папке &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TInternPostLink</name>
+    <message>
+        <source>Програму архівації 7-Zip (7zz) не знайдено</source>
+        <translation>Программа архивации 7-Zip (7zz) не найдена</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити тимчасову папку</source>
+        <translation>Не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Архів бази даних не був створений.
+Резервування було перерване користувачем або в результаті помилки.</source>
+        <translation>Архив базы данных не был создан.
+Резервирование было прервано пользователем или в результате ошибки.</translation>
+    </message>
+    <message>
+        <source>Не вдалося замінити файл &quot;%1&quot;</source>
+        <translation>Не удалось заменить файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося розпакувати архів &quot;%1&quot;: %2</source>
+        <translation>Не удалось распаковать архив &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>В даному архіві відсутній файл %1.
+Можливо архів пошкоджений</source>
+        <translation>В данном архиве отсутствует файл %1.
+Возможно, архив повреждён</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 архіву пошкоджений, призначення не імпортовано</source>
+        <translation>Файл %1 архива повреждён, назначения не импортированы</translation>
+    </message>
+    <message>
+        <source>Посаду працівника не знайдено</source>
+        <translation>Должность работника не найдена</translation>
+    </message>
+    <message>
+        <source>Не вірне прізвище, ім&apos;я або по-батькові</source>
+        <translation>Неверная фамилия, имя или отчество</translation>
+    </message>
+    <message>
+        <source>Не вірна дата народження</source>
+        <translation>Неверная дата рождения</translation>
+    </message>
+    <message>
+        <source>Не вірна стать</source>
+        <translation>Неверный пол</translation>
+    </message>
+    <message>
+        <source>Вже встановлено значення посади розподілення</source>
+        <translation>Уже установлено значение должности распределения</translation>
+    </message>
+    <message>
+        <source>Не вірна назва посади</source>
+        <translation>Неверное название должности</translation>
+    </message>
+    <message>
+        <source>Розподіл на неіснуючу посаду</source>
+        <translation>Распределение на несуществующую должность</translation>
     </message>
 </context>
 <context>

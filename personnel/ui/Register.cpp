@@ -5,6 +5,7 @@
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/interns/ui/FormInternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
@@ -28,6 +29,11 @@ void RegisterSubsystem()
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
     // The students' register ("Студенти"): a register of the main window without a number.
+    // The exchange of interns' distribution links ("Експорт", "Імпорт").
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),
+                                                  [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ImportInternPostLink"),
+                                                  [](QObject*, const QVariant&) { TFormInternPostLink::ImportInternPostLink(); });
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
     });
