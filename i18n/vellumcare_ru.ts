@@ -6452,6 +6452,10 @@
         <source>Скасувати</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
+    </message>
 </context>
 <context>
     <name>vc::ustan::TUstanRecordEditor</name>
@@ -6478,6 +6482,10 @@
     <message>
         <source>Скасувати</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
     </message>
 </context>
 <context>
