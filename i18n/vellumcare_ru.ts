@@ -1536,20 +1536,8 @@
         <translation>Территория</translation>
     </message>
     <message>
-        <source>Номер закладу</source>
-        <translation>Номер учреждения</translation>
-    </message>
-    <message>
-        <source>Діє з</source>
-        <translation>Действует с</translation>
-    </message>
-    <message>
         <source>Оклад</source>
         <translation>Оклад</translation>
-    </message>
-    <message>
-        <source>Макс. розрахунковий оклад</source>
-        <translation>Макс. расчётный оклад</translation>
     </message>
     <message>
         <source>Примітка</source>
@@ -2234,6 +2222,18 @@
     <message>
         <source>без відпрацювання робочого часу</source>
         <translation>без отработки рабочего времени</translation>
+    </message>
+    <message>
+        <source>Оклад завідуючого</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Оклад завідувача</source>
+        <translation>Оклад заведующего</translation>
     </message>
 </context>
 <context>
@@ -4279,6 +4279,22 @@
         <source>Значення для розрахунку заробітної плати повинно бути більше за нуль.</source>
         <translation>Значение для расчёта заработной платы должно быть больше нуля.</translation>
     </message>
+    <message>
+        <source>Змінено оклад керівника згідно окладу </source>
+        <translation>Изменён оклад руководителя согласно окладу </translation>
+    </message>
+    <message>
+        <source>Необхідно внести коректне значення окладу головного лікаря.</source>
+        <translation>Необходимо внести корректное значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Необхідно внести значення окладу головного лікаря.</source>
+        <translation>Необходимо внести значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Значення окладу головного лікаря повинно бути більше за нуль.</source>
+        <translation>Значение оклада главного врача должно быть больше нуля.</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4490,6 +4506,42 @@
     <message>
         <source>Тарифн. розряд</source>
         <translation>Тарифн. разряд</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalary</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalaryEd</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Незнайдено керівника.<byte value="xd"/>
+У штатному розписі керівнику необхідно встановити тип розрахунку &quot;оклад керівника&quot;</source>
+        <translation>Не найден руководитель.<byte value="xd"/>
+В штатном расписании руководителю необходимо установить тип расчёта &quot;оклад руководителя&quot;</translation>
     </message>
 </context>
 <context>
