@@ -4586,6 +4586,18 @@
         <source>по</source>
         <translation>по</translation>
     </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Тарифний коефіцієнт</source>
+        <translation>Тарифный коэффициент</translation>
+    </message>
+    <message>
+        <source>Розмір посадового окладу</source>
+        <translation>Размер должностного оклада</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
