@@ -3,6 +3,8 @@
 // a picked recoding of a system code without the switch is refused; the administrator logon
 // refuses credentials that do not carry the role.
 #include "core/db/Database.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/hooks/SpreadsheetOutput.h"
 #include "core/rules/RecordRights.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
@@ -11,11 +13,27 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
 
 using namespace vc;
 using namespace vc::dictionaries;
+
+namespace {
+// The spreadsheet output of the tests: the tables it was given.
+class RecordingOutput : public ISpreadsheetOutput {
+public:
+    QList<THeadedTable> tables;
+    bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return true; }
+    bool PrintTable(const THeadedTable& table) override {
+        tables << table;
+        return true;
+    }
+    bool ShowSheet(const TPlainSheet&) override { return true; }
+};
+} // namespace
 
 class TstCorrectionWindow : public QObject {
     Q_OBJECT
@@ -65,6 +83,68 @@ private slots:
         const QList<TCorrectionSheet> sheets = w.RunCorrection();
         QCOMPARE(sheets.size(), 1);
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450001").toInt(), 0);
+    }
+
+    // The case options: the lowering's own options and the choice between writing at once and
+    // asking follow their boxes; asked, each lowering names the old and the new name and is
+    // written only after Yes.
+    void caseLoweringAskedThroughTheWindow() {
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450003, 'Судова Медицина')");
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450004, 'Спортивна Медицина')");
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.Option("CBCase")->isChecked());
+        QVERIFY(!w.Option("CBCaseDic")->isEnabled());
+        QVERIFY(!w.CaseAsk()->isEnabled());
+        w.Option("CBCase")->setChecked(true);
+        QVERIFY(w.Option("CBCaseDic")->isEnabled());
+        QVERIFY(w.CaseAsk()->isEnabled());
+        w.Option("CBCorrect")->setChecked(false);
+        QVERIFY(!w.CaseAsk()->isEnabled());
+        w.Option("CBCorrect")->setChecked(true);
+        w.Option("CBCaseDic")->setChecked(true);
+        w.Option("CBDuplicate")->setChecked(false);
+        w.Option("CBPrefix")->setChecked(false);
+        w.CaseAsk()->setChecked(true);
+        const int row = rowOf(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
+        for (int i = 0; i < w.CorrectionList()->count(); ++i)
+            w.CorrectionList()->item(i)->setCheckState(i == row ? Qt::Checked : Qt::Unchecked);
+        QStringList asked;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            asked << r.text;
+            return r.text.contains(QStringLiteral("Судова")) ? int(mrYes) : int(mrNo);
+        });
+        const QList<TCorrectionSheet> sheets = w.RunCorrection();
+        SetMessageHandler(previous);
+        QCOMPARE(sheets.size(), 1);
+        QVERIFY(asked.contains(QStringLiteral("Замінити \n\"Судова Медицина\"\n на \n\"Судова медицина\"")));
+        QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 345450003").toString(), QStringLiteral("Судова медицина"));
+        QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 345450004").toString(), QStringLiteral("Спортивна Медицина"));
+    }
+
+    // "Сформувати" on either page: a sheet of local records per dictionary that has some.
+    void localRecordsListFromBothPages() {
+        auto output = std::make_shared<RecordingOutput>();
+        const auto previous = SetSpreadsheetOutput(output);
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* button : {"BFormDicList", "BFormDicListRecode"}) {
+            output->tables.clear();
+            auto* b = w.findChild<QPushButton*>(QString::fromLatin1(button));
+            QVERIFY(b);
+            b->click();
+            bool spec = false;
+            for (const THeadedTable& t : output->tables)
+                if (t.sheetName == QStringLiteral("DIC_SPEC")) {
+                    spec = true;
+                    for (const QStringList& cells : t.rows)
+                        QVERIFY2(cells.first().toLongLong() > 10000, qPrintable(cells.join(u'|')));
+                }
+            QVERIFY2(spec, button);
+        }
+        SetSpreadsheetOutput(previous);
     }
 
     void credentialsWithoutTheRoleAreRefused() {

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -168,8 +169,10 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true},
         {"CBDuplicate", tr("Видаляти подвійні записи"), true},
         {"CBCase", tr("Замінювати великі літери на маленькі"), false},
+        {"CBCorrect", tr("Корегувати помилкові записи"), true},
         {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false},
-        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false}};
+        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false},
+        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false}};
     for (const auto& [name, caption, on] : options) {
         auto* c = new QCheckBox(caption, box);
         c->setObjectName(QString::fromLatin1(name));
@@ -177,6 +180,17 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         v->addWidget(c);
         m_options << c;
     }
+    // How a lowering is written: at once, or after the user's answer for each record.
+    m_caseAuto = new QRadioButton(tr("Автоматично"), box);
+    m_caseAuto->setObjectName(QStringLiteral("RBCorrectAuto"));
+    m_caseAuto->setChecked(true);
+    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), box);
+    m_caseAsk->setObjectName(QStringLiteral("RBCorrectUser"));
+    v->addWidget(m_caseAuto);
+    v->addWidget(m_caseAsk);
+    connect(Option(QStringLiteral("CBCase")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
+    connect(Option(QStringLiteral("CBCorrect")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
+    updateCaseOptions();
     auto* start = new QPushButton(tr("Корегувати"), box);
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
@@ -194,8 +208,39 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         });
     });
     v->addWidget(start);
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), box);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* form = new QPushButton(tr("Сформувати"), listBox);
+    form->setObjectName(QStringLiteral("BFormDicList"));
+    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(form);
+    v->addWidget(listBox);
     v->addStretch();
     layout->addWidget(box, 1);
+}
+
+void TFDicCor_Tuning::updateCaseOptions() {
+    const bool lowering = Option(QStringLiteral("CBCase"))->isChecked();
+    for (const char* name : {"CBCorrect", "CBCaseFirst", "CBCaseAbbreviation", "CBCaseDic"})
+        Option(QString::fromLatin1(name))->setEnabled(lowering);
+    const bool choice = lowering && Option(QStringLiteral("CBCorrect"))->isChecked();
+    m_caseAuto->setEnabled(choice);
+    m_caseAsk->setEnabled(choice);
+}
+
+bool TFDicCor_Tuning::RunLocalRecordsList() {
+    TDicCorrector corrector(*m_db, {});
+    QList<TLocalRecordsSheet> sheets;
+    for (int i = 0; i < m_corList->count(); ++i)
+        sheets << corrector.LocalRecords(m_corList->item(i)->data(Qt::UserRole).toString());
+    bool any = false;
+    for (const TLocalRecordsSheet& sh : sheets)
+        any = any || !sh.rows.isEmpty();
+    if (!any) {
+        ShowInfo(tr("Не знайдено довідників, що потребують обробки"));
+        return false;
+    }
+    return PrintLocalRecords(sheets);
 }
 
 QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
@@ -208,11 +253,27 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
     o.lowerCase = Option(QStringLiteral("CBCase"))->isChecked();
     o.lowerFirst = Option(QStringLiteral("CBCaseFirst"))->isChecked();
     o.lowerAbbreviations = Option(QStringLiteral("CBCaseAbbreviation"))->isChecked();
+    o.correctCase = Option(QStringLiteral("CBCorrect"))->isChecked();
+    o.caseEveryDictionary = Option(QStringLiteral("CBCaseDic"))->isChecked();
+    if (m_caseAsk->isChecked())
+        o.askCase = [](const QString& before, const QString& after) {
+            const int answer = MessageDialog(tr("Замінити ") + QStringLiteral("\n\"") + before + QStringLiteral("\"\n") +
+                                                 tr(" на ") + QStringLiteral("\n\"") + after + QLatin1Char('"'),
+                                             TMsgDlgType::mtInformation,
+                                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+                                             TMsgDlgBtn::mbYes);
+            using Answer = TCorrectionOptions::TCaseAnswer;
+            return answer == mrYes ? Answer::Replace : (answer == mrNo ? Answer::Keep : Answer::Cancel);
+        };
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i)
-        if (m_corList->item(i)->checkState() == Qt::Checked)
-            sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (int i = 0; i < m_corList->count(); ++i) {
+        if (m_corList->item(i)->checkState() != Qt::Checked)
+            continue;
+        sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+        if (sheets.last().cancelled)
+            break;
+    }
     return sheets;
 }
 
@@ -261,6 +322,13 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     form->addRow(m_saveProtocol);
     form->addRow(tr("Назва файлу"), m_protocolFile);
     form->addRow(m_appendProtocol);
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), page);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* list = new QPushButton(tr("Сформувати"), listBox);
+    list->setObjectName(QStringLiteral("BFormDicListRecode"));
+    connect(list, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(list);
+    form->addRow(listBox);
 }
 
 TDicRecoder& TFDicCor_Tuning::recoder() {

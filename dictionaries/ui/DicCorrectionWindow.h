@@ -42,6 +42,12 @@ public:
     QListWidget* CorrectionList() const { return m_corList; }
     QCheckBox* Option(const QString& name) const;
     QList<TCorrectionSheet> RunCorrection();
+    // "Сформувати": the local records of every dictionary offered for correction, marked or
+    // not; false when there were none (the user is told) or the output refused.
+    bool RunLocalRecordsList();
+    // The case options' radio buttons ("Автоматично", "По запиту у користувача").
+    class QRadioButton* CaseAuto() const { return m_caseAuto; }
+    class QRadioButton* CaseAsk() const { return m_caseAsk; }
     QComboBox* RecodeTable() const { return m_recTable; }
     QLineEdit* OldCode(int i) const { return m_old[i]; }
     QLineEdit* NewCode(int i) const { return m_new[i]; }
@@ -57,6 +63,7 @@ private:
     void buildRecodePage(QWidget* page);
     void buildVersionPage(QWidget* page);
     void fillLists();
+    void updateCaseOptions();
     void fillVersions();
     TDicRecoder& recoder();
 
@@ -66,6 +73,8 @@ private:
     QTabWidget* m_tabs;
     QListWidget* m_corList = nullptr;
     QList<QCheckBox*> m_options;
+    class QRadioButton* m_caseAuto = nullptr;
+    class QRadioButton* m_caseAsk = nullptr;
     QComboBox* m_recTable = nullptr;
     QLineEdit* m_old[3] = {};
     QLineEdit* m_new[3] = {};
