@@ -4295,6 +4295,10 @@
         <source>Значення окладу головного лікаря повинно бути більше за нуль.</source>
         <translation>Значение оклада главного врача должно быть больше нуля.</translation>
     </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4472,6 +4476,42 @@
     <message>
         <source>Вкажіть файл для зберігання протоколу</source>
         <translation>Укажите файл для сохранения протокола</translation>
+    </message>
+    <message>
+        <source>Корегувати помилкові записи</source>
+        <translation>Корректировать ошибочные записи</translation>
+    </message>
+    <message>
+        <source>Обробляти довідники, що виділені синім кольором</source>
+        <translation>Обрабатывать справочники, выделенные синим цветом</translation>
+    </message>
+    <message>
+        <source>Автоматично</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>По запиту у користувача</source>
+        <translation>По запросу у пользователя</translation>
+    </message>
+    <message>
+        <source> Список довідників, що потребують корегування </source>
+        <translation> Список справочников, требующих корректировки </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Не знайдено довідників, що потребують обробки</source>
+        <translation>Не найдено справочников, требующих обработки</translation>
+    </message>
+    <message>
+        <source>Замінити </source>
+        <translation>Заменить </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
     </message>
 </context>
 <context>
