@@ -8,6 +8,7 @@
 #include "core/rules/RecordRights.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
+#include "dictionaries/ui/RecodePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,6 +146,53 @@ private slots:
             QVERIFY2(spec, button);
         }
         SetSpreadsheetOutput(previous);
+    }
+
+    // Recoding a settlement (keyed under its region and district) by picking both records level
+    // by level: the districts offered are those of the chosen region, the records those of the
+    // chosen district; the codes and names fill the page and the recoding moves the reference.
+    void recodingPickedLevelByLevel() {
+        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (1, 345450001, 'Барський')");
+        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (1, 345450002, 'Жмеринський')");
+        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (2, 345450003, 'Ковельський')");
+        f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva) "
+               "values (1, 345450002, 345450011, 'Мар''янівка')");
+        f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva) "
+               "values (1, 345450002, 345450012, 'Мар''янівка ')");
+        f.exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, dic_oblast_nas_id, "
+               "dic_rayon_ustan_id, dic_nas_punkt_id) values (1, 1, 1, 77, 'Мар''янівська амбулаторія', 1, 345450002, 345450012)");
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int at = w.RecodeTable()->findData(QStringLiteral("DIC_NAS_PUNKT"));
+        QVERIFY(at >= 0);
+        w.RecodeTable()->setCurrentIndex(at);
+        auto pick = [&](bool oldSide, qint64 code) {
+            return w.PickRecord(oldSide, [&](TRecodeRecordPicker* p) {
+                QCOMPARE(p->Levels(), 3);
+                p->Master(0)->setCurrentIndex(p->Master(0)->findData(1));
+                QStringList districts;
+                for (int i = 0; i < p->Master(1)->count(); ++i)
+                    districts << p->Master(1)->itemText(i);
+                QCOMPARE(districts, (QStringList{"Барський", "Жмеринський"}));
+                p->Master(1)->setCurrentIndex(p->Master(1)->findData(345450002));
+                QCOMPARE(p->Records()->rowCount(), 2);
+                for (int r = 0; r < p->Records()->rowCount(); ++r)
+                    if (p->Records()->item(r, 0)->text() == QString::number(code))
+                        p->Records()->setCurrentCell(r, 0);
+                QVERIFY(p->Choose());
+            });
+        };
+        QVERIFY(pick(true, 345450012));
+        QVERIFY(pick(false, 345450011));
+        QCOMPARE(w.OldCode(0)->text(), QStringLiteral("1"));
+        QCOMPARE(w.OldCode(1)->text(), QStringLiteral("345450002"));
+        QCOMPARE(w.OldCode(2)->text(), QStringLiteral("345450012"));
+        QCOMPARE(w.NewCode(2)->text(), QStringLiteral("345450011"));
+        QCOMPARE(w.OldName()->text(), QStringLiteral("Вінницька, Жмеринський, Мар'янівка"));
+        QVERIFY(w.RunRecode());
+        QCOMPARE(f.scalar("select dic_nas_punkt_id from reg_ustan where nom_ustan = 77").toLongLong(), 345450011LL);
+        QCOMPARE(f.scalar("select count(*) from dic_nas_punkt where dic_nas_punkt_id = 345450012").toInt(), 0);
     }
 
     void credentialsWithoutTheRoleAreRefused() {

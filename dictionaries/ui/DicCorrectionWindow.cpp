@@ -9,6 +9,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
+#include "dictionaries/ui/RecodePicker.h"
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc::dictionaries {
@@ -290,6 +292,17 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
             row->addWidget(e);
             (side == 0 ? m_old : m_new)[i] = e;
         }
+        auto* name = new QLineEdit(page);
+        name->setObjectName(side == 0 ? QStringLiteral("EPPK_OName") : QStringLiteral("EPPK_NName"));
+        name->setReadOnly(true);
+        row->addWidget(name, 2);
+        (side == 0 ? m_oldName : m_newName) = name;
+        auto* pick = new QToolButton(page);
+        pick->setObjectName(side == 0 ? QStringLiteral("SBPPK_OCode") : QStringLiteral("SBPPK_NCode"));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати"));
+        row->addWidget(pick);
+        connect(pick, &QToolButton::clicked, this, [this, side] { RunGuarded(this, [this, side] { PickRecord(side == 0); }); });
         form->addRow(side == 0 ? tr("Старий код") : tr("Новий код"), row);
     }
     auto* recode = new QPushButton(tr("Перекодувати"), page);
@@ -338,6 +351,29 @@ TDicRecoder& TFDicCor_Tuning::recoder() {
     return *m_recoder;
 }
 
+bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeRecordPicker*)>& drive) {
+    const QString table = m_recTable->currentData().toString();
+    if (table.isEmpty())
+        return false;
+    QLineEdit* const* codes = oldSide ? m_old : m_new;
+    QList<qint64> start;
+    for (int i = 0; i < 3; ++i)
+        if (!codes[i]->text().trimmed().isEmpty())
+            start << codes[i]->text().trimmed().toLongLong();
+    TRecodeRecordPicker picker(*m_db, table, start, this);
+    if (drive)
+        drive(&picker);
+    if (picker.result() != QDialog::Accepted && picker.exec() != QDialog::Accepted)
+        return false;
+    const QList<qint64> key = picker.Key();
+    for (int i = 0; i < 3; ++i)
+        codes[i]->setText(i < key.size() ? QString::number(key.at(i)) : QString());
+    (oldSide ? m_oldName : m_newName)->setText(picker.Names().join(QStringLiteral(", ")));
+    (oldSide ? m_oldNames : m_newNames) = picker.Names();
+    (oldSide ? m_oldPicked : m_newPicked) = key;
+    return true;
+}
+
 bool TFDicCor_Tuning::RunRecode() {
     TDicRecoder& r = recoder();
     const int k = r.KeySize();
@@ -365,7 +401,10 @@ bool TFDicCor_Tuning::RunRecode() {
         ShowError(tr("Вкажіть файл для зберігання протоколу"));
         return false;
     }
-    if (!r.Recode(o, n)) {
+    // The names of picked records go into the protocol line (while their codes stand).
+    const QStringList oldNames = o == m_oldPicked ? m_oldNames : QStringList();
+    const QStringList newNames = n == m_newPicked ? m_newNames : QStringList();
+    if (!r.Recode(o, n, oldNames, newNames)) {
         ShowError(tr("Під час перекодування виникла помилка") + QStringLiteral("\n") + r.LastError());
         return false;
     }
