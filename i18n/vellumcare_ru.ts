@@ -2264,7 +2264,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Перервати</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Ім&apos;я файлу (повне)</source>
@@ -2993,7 +2993,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +3008,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3316,7 +3316,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Тарифний розряд</source>
@@ -3767,7 +3767,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -3916,7 +3916,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -4019,7 +4019,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Табельний №</source>
@@ -4513,6 +4513,10 @@
         <source> на </source>
         <translation> на </translation>
     </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -4665,6 +4669,29 @@
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
         <translation>Вы можете редактировать и добавлять только записи с типом медицинского персонала &quot;другие&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TRecodeRecordPicker</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Запис не вибрано</source>
+        <translation>Запись не выбрана</translation>
     </message>
 </context>
 <context>
@@ -5990,7 +6017,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -6017,7 +6044,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
