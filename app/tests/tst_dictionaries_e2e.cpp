@@ -149,6 +149,7 @@ private slots:
         const QString ofInstitution =
             QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
         const int before = count(d, QStringLiteral("select count(*) from dic_head_salary") + ofInstitution, keyParams);
+        QCOMPARE(before, 1); // the demo's row of the institution's head
 
         bool saved = false;
         int listed = -1;
