@@ -266,6 +266,10 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             parts << ident(pk.at(i)) + QStringLiteral(" = :K") + QString::number(i);
         keyCond = parts.join(QStringLiteral(" and "));
     }
+    const auto isReference = [&](const QList<qint64>& key) {
+        const QString code = QString::number(key.last());
+        return !m_options.referencePrefix.isEmpty() && code.size() == 9 && code.startsWith(m_options.referencePrefix);
+    };
     auto bindKey = [](db::Query& q, const QList<qint64>& key) {
         for (int i = 0; i < key.size(); ++i)
             q.setParam(QStringLiteral("K") + QString::number(i), key.at(i));
@@ -303,7 +307,7 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
         }
         row.name = text;
         if (text == r.text) {
-            if (row.caseSuggested) {
+            if (row.caseSuggested && !isReference(r.key)) {
                 rowOf.insert(keyText(r.key), int(sheet.rows.size()));
                 sheet.rows << row;
             }
@@ -327,8 +331,10 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             row.name = r.text;
             row.failure = e.text();
         }
-        rowOf.insert(keyText(r.key), int(sheet.rows.size()));
-        sheet.rows << row;
+        if (!isReference(r.key) || !row.failure.isEmpty()) {
+            rowOf.insert(keyText(r.key), int(sheet.rows.size()));
+            sheet.rows << row;
+        }
         if (sheet.cancelled)
             break;
     }
@@ -348,7 +354,7 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
     }
     QSet<QString> gone;
     for (const Rec& r : records) {
-        if (!IsLocalCode(t, r.key.last()))
+        if (!IsLocalCode(t, r.key.last()) || isReference(r.key))
             continue;
         TCorrectionRow result;
         result.key = r.key;

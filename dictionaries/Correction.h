@@ -36,6 +36,10 @@ struct TCorrectionOptions {
     // "По запиту у користувача": each lowering is asked first (none: "Автоматично").
     enum class TCaseAnswer { Replace, Keep, Cancel };
     std::function<TCaseAnswer(const QString& before, const QString& after)> askCase;
+    // Reference mode (after the reference versions ran): the records of the reference (nine-digit
+    // codes beginning with the dictionary's reference prefix) are the standard: they are neither
+    // listed, nor merged, nor removed; local twins are merged into them. Empty: no reference.
+    QString referencePrefix;
 };
 
 // One protocol row: what was done to a record.

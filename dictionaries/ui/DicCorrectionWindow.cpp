@@ -465,6 +465,8 @@ bool TFDicCor_Tuning::RunVersions(bool all) {
     }
     const bool ok = versions.Execute(false);
     fillVersions();
+    // What the correction of the changed dictionaries did, as its protocol.
+    PrintCorrectionProtocol(versions.CorrectionSheets());
     if (ok)
         ShowInfo(tr("Приведення довідників до еталонного вигляду виконано успішно!"));
     else
