@@ -1536,20 +1536,8 @@
         <translation>Территория</translation>
     </message>
     <message>
-        <source>Номер закладу</source>
-        <translation>Номер учреждения</translation>
-    </message>
-    <message>
-        <source>Діє з</source>
-        <translation>Действует с</translation>
-    </message>
-    <message>
         <source>Оклад</source>
         <translation>Оклад</translation>
-    </message>
-    <message>
-        <source>Макс. розрахунковий оклад</source>
-        <translation>Макс. расчётный оклад</translation>
     </message>
     <message>
         <source>Примітка</source>
@@ -2235,6 +2223,18 @@
         <source>без відпрацювання робочого часу</source>
         <translation>без отработки рабочего времени</translation>
     </message>
+    <message>
+        <source>Оклад завідуючого</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Оклад завідувача</source>
+        <translation>Оклад заведующего</translation>
+    </message>
 </context>
 <context>
     <name>vc</name>
@@ -2264,7 +2264,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Перервати</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Ім&apos;я файлу (повне)</source>
@@ -2993,7 +2993,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +3008,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3316,7 +3316,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Тарифний розряд</source>
@@ -3767,7 +3767,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -3916,7 +3916,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -4019,7 +4019,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Табельний №</source>
@@ -4279,6 +4279,26 @@
         <source>Значення для розрахунку заробітної плати повинно бути більше за нуль.</source>
         <translation>Значение для расчёта заработной платы должно быть больше нуля.</translation>
     </message>
+    <message>
+        <source>Змінено оклад керівника згідно окладу </source>
+        <translation>Изменён оклад руководителя согласно окладу </translation>
+    </message>
+    <message>
+        <source>Необхідно внести коректне значення окладу головного лікаря.</source>
+        <translation>Необходимо внести корректное значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Необхідно внести значення окладу головного лікаря.</source>
+        <translation>Необходимо внести значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Значення окладу головного лікаря повинно бути більше за нуль.</source>
+        <translation>Значение оклада главного врача должно быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4457,6 +4477,46 @@
         <source>Вкажіть файл для зберігання протоколу</source>
         <translation>Укажите файл для сохранения протокола</translation>
     </message>
+    <message>
+        <source>Корегувати помилкові записи</source>
+        <translation>Корректировать ошибочные записи</translation>
+    </message>
+    <message>
+        <source>Обробляти довідники, що виділені синім кольором</source>
+        <translation>Обрабатывать справочники, выделенные синим цветом</translation>
+    </message>
+    <message>
+        <source>Автоматично</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>По запиту у користувача</source>
+        <translation>По запросу у пользователя</translation>
+    </message>
+    <message>
+        <source> Список довідників, що потребують корегування </source>
+        <translation> Список справочников, требующих корректировки </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Не знайдено довідників, що потребують обробки</source>
+        <translation>Не найдено справочников, требующих обработки</translation>
+    </message>
+    <message>
+        <source>Замінити </source>
+        <translation>Заменить </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -4490,6 +4550,42 @@
     <message>
         <source>Тарифн. розряд</source>
         <translation>Тарифн. разряд</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalary</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalaryEd</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Незнайдено керівника.<byte value="xd"/>
+У штатному розписі керівнику необхідно встановити тип розрахунку &quot;оклад керівника&quot;</source>
+        <translation>Не найден руководитель.<byte value="xd"/>
+В штатном расписании руководителю необходимо установить тип расчёта &quot;оклад руководителя&quot;</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4630,18 @@
         <source>по</source>
         <translation>по</translation>
     </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Тарифний коефіцієнт</source>
+        <translation>Тарифный коэффициент</translation>
+    </message>
+    <message>
+        <source>Розмір посадового окладу</source>
+        <translation>Размер должностного оклада</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
@@ -4561,6 +4669,29 @@
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
         <translation>Вы можете редактировать и добавлять только записи с типом медицинского персонала &quot;другие&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TRecodeRecordPicker</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Запис не вибрано</source>
+        <translation>Запись не выбрана</translation>
     </message>
 </context>
 <context>
@@ -6450,7 +6581,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -6481,7 +6612,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
