@@ -68,11 +68,11 @@ TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, con
                                bool serviceOnly, const TAskYesNo& ask) {
     const TAskYesNo yes = ask ? ask : [](const QString&) { return true; };
     if (!rec.DateFrom.isValid())
-        return refuse(tr_("Заповніть поле \"Дата з\"."), QStringLiteral("TRUD_DATE_FROM"));
+        return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Заповніть поле \"Дата з\".")), QStringLiteral("TRUD_DATE_FROM"));
     if (!serviceOnly && rec.Text.trimmed().isEmpty())
-        return refuse(tr_("Заповніть поле \"Відомості про роботу\"."), QStringLiteral("NAZVA_VIDOM_ROB"));
+        return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Заповніть поле \"Відомості про роботу\".")), QStringLiteral("NAZVA_VIDOM_ROB"));
     if (rec.DateTo.isValid() && rec.DateTo < rec.DateFrom)
-        return refuse(DatesOrderMessage(tr_("Дата"), tr_("по")), QStringLiteral("TRUD_DATE_FROM"));
+        return refuse(DatesOrderMessage(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Дата")), tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "по"))), QStringLiteral("TRUD_DATE_FROM"));
 
     QVariantMap p = WorkerParams(rec.Worker());
     p.insert(QStringLiteral("id"), rec.WBRecord);
@@ -90,24 +90,24 @@ TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, con
                                            "coalesce(nazva_pos, '') = :pos and coalesce(nazva_spec, '') = :specName"),
                    d)
                 .isValid())
-            return refuse(tr_("Запис з такою датою, \r\nпідрозділом, посадою та спеціальність \r\nвже існує в трудовій книзі!"),
+            return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Запис з такою датою, \r\nпідрозділом, посадою та спеціальність \r\nвже існує в трудовій книзі!")),
                           QStringLiteral("NAZVA_PODR"));
         if (rec.Number > 0) {
             QVariantMap n = p;
             n.insert(QStringLiteral("num"), rec.Number);
             if (scalar(src, others + QStringLiteral(" and number = :num"), n).isValid() &&
-                !yes(tr_("Запис з номером %1 вже існує в трудовій книзі\r\nПродовжити? ").arg(rec.Number)))
+                !yes(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Запис з номером %1 вже існує в трудовій книзі\r\nПродовжити? ")).arg(rec.Number)))
                 return refuse({}, QStringLiteral("NUMBER"));
         }
         if (rec.Order.date.isValid() && rec.Order.number.trimmed().isEmpty() &&
-            !yes(tr_("Не заповнений номер наказу.\r\nПродовжити? ")))
+            !yes(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Не заповнений номер наказу.\r\nПродовжити? "))))
             return refuse({}, QStringLiteral("NAKAZ_NOM"));
         if (!rec.Order.date.isValid() && !rec.Order.number.trimmed().isEmpty() &&
-            !yes(tr_("Не заповнена дата наказу.\r\nПродовжити? ")))
+            !yes(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Не заповнена дата наказу.\r\nПродовжити? "))))
             return refuse({}, QStringLiteral("NAKAZ_DATE"));
         rec.KZOT = rec.KZOT.trimmed();
         if (rec.KZOT.isEmpty()) {
-            if (!yes(tr_("Не заповнено поле - \"Стаття КЗпП\".\r\nПродовжити?")))
+            if (!yes(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Не заповнено поле - \"Стаття КЗпП\".\r\nПродовжити?"))))
                 return refuse({}, QStringLiteral("NAZVA_KZOT"));
             rec.KZOT = QStringLiteral(" ");
         }
@@ -134,8 +134,7 @@ TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, con
             if (base.isValid() && base > rec.DateFrom) {
                 // the record would not count this period: nothing is written
                 src.tr.rollback();
-                return refuse(tr_("Дата з якої введено запис (%1), менша за дату початкового стажу (%2).\r\n"
-                                  "При необхідності змініть дату з якого розраховується стаж.")
+                return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Дата з якої введено запис (%1), менша за дату початкового стажу (%2).\r\nПри необхідності змініть дату з якого розраховується стаж."))
                                   .arg(rec.DateFrom.toString(QStringLiteral("dd.MM.yyyy")), k.name),
                               QStringLiteral("EXPERIENCIES"));
             }
@@ -157,7 +156,7 @@ TSaveOutcome CheckExperienceRecord(TExperienceSource src, const TExperience& r, 
                                    const QDate& birthDate) {
     const int kind = kindName.isEmpty() ? 0 : TExperienceUtil::GetDicId(src, kindName, false);
     if (kind == 0)
-        return refuse(trExp("Необхідно вибрати вид стажу."), QStringLiteral("KIND"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Необхідно вибрати вид стажу.")), QStringLiteral("KIND"));
     QVariantMap p = WorkerParams(r.worker);
     p.insert(QStringLiteral("kind"), kind);
     p.insert(QStringLiteral("id"), r.id);
@@ -167,23 +166,23 @@ TSaveOutcome CheckExperienceRecord(TExperienceSource src, const TExperience& r, 
                    QStringLiteral(" and dic_experience_type_id = :kind and reg_kadr_experience_id <> :id"),
                p)
             .isValid())
-        return refuse(trExp("Працівник вже має запис з видом стажу \"%1\"").arg(kindName), QStringLiteral("KIND"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Працівник вже має запис з видом стажу \"%1\"")).arg(kindName), QStringLiteral("KIND"));
     if (r.years < 0)
-        return refuse(trExp("Кількість років не може мати від'ємне значення."), QStringLiteral("YEARS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість років не може мати від'ємне значення.")), QStringLiteral("YEARS"));
     if (r.years > 80)
-        return refuse(trExp("Кількість років не може мати значення більше 80-ти."), QStringLiteral("YEARS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість років не може мати значення більше 80-ти.")), QStringLiteral("YEARS"));
     const int baseYear = r.date.isValid() ? r.date.year() : 1899;
     const int birthYear = birthDate.isValid() ? birthDate.year() : 1899;
     if (r.years > baseYear - birthYear - 10)
-        return refuse(trExp("Кількість років містить завелике значення."), QStringLiteral("YEARS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість років містить завелике значення.")), QStringLiteral("YEARS"));
     if (r.months < 0)
-        return refuse(trExp("Кількість місяців не може мати від'ємне значення."), QStringLiteral("MONTHS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість місяців не може мати від'ємне значення.")), QStringLiteral("MONTHS"));
     if (r.months > 11)
-        return refuse(trExp("Кількість місяців повинна бути менша за 12."), QStringLiteral("MONTHS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість місяців повинна бути менша за 12.")), QStringLiteral("MONTHS"));
     if (r.days < 0)
-        return refuse(trExp("Кількість днів не може мати від'ємне значення."), QStringLiteral("DAYS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість днів не може мати від'ємне значення.")), QStringLiteral("DAYS"));
     if (r.days > 30)
-        return refuse(trExp("Кількість днів повинна бути менша за 31."), QStringLiteral("DAYS"));
+        return refuse(trExp(QT_TRANSLATE_NOOP("TFormReg_Kadr_ExperienceEd", "Кількість днів повинна бути менша за 31.")), QStringLiteral("DAYS"));
     TSaveOutcome ok;
     ok.saved = true;
     return ok;

@@ -216,9 +216,10 @@ void TFormTrud_Rabota::showEvent(QShowEvent* e) {
 void TFormTrud_Rabota::ApplyFilter() {
     const QVariant keep = m_posts->isOpen() && !m_posts->isEmpty() ? m_posts->value(QStringLiteral("REG_KADR_RABOTA_ID"))
                                                                    : QVariant();
-    QString sql = QStringLiteral("select rabota.*, case when rabota.stan_zapisi = '2' then '")
-                  + tr("закінчила дію") + QStringLiteral("' else '") + tr("діюча")
-                  + QStringLiteral("' end stan_text from reg_kadr_rabota rabota where ")
+    // the status texts are bound like any other value
+    QString sql = QStringLiteral("select rabota.*, case when rabota.stan_zapisi = '2' then cast(:stan_done as "
+                                 "varchar(60)) else cast(:stan_active as varchar(60)) end stan_text from reg_kadr_rabota "
+                                 "rabota where ")
                   + WorkerParamCondition(QStringLiteral("rabota."));
     if (m_show->currentIndex() == 0)
         sql += QStringLiteral(" and (rabota.stan_zapisi is null or rabota.stan_zapisi <> '2')");
@@ -231,6 +232,8 @@ void TFormTrud_Rabota::ApplyFilter() {
     const QVariantMap p = WorkerParams(m_worker);
     for (auto it = p.begin(); it != p.end(); ++it)
         m_posts->setParam(it.key(), it.value());
+    m_posts->setParam(QStringLiteral("stan_done"), tr("закінчила дію"));
+    m_posts->setParam(QStringLiteral("stan_active"), tr("діюча"));
     m_src.tr.startIfNeeded();
     m_posts->open();
     if (keep.isValid())
