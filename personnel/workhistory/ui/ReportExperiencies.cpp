@@ -8,6 +8,8 @@
 #include "core/objects/Institution.h"
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "reports/output/export/SuiteChoice.h"
+#include "reports/output/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -259,6 +261,9 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     rl->addWidget(m_grid);
     auto* history = button(tr("Трудова книжка, стаж"), QStringLiteral("WorkHistoryButton"), tr("Enter"));
     tools->insertWidget(1, history);
+    auto* printTable = button(tr("Друк таблиці (F11)"), QStringLiteral("PrintTableButton"), tr("F11"));
+    tools->insertWidget(1, printTable);
+    connect(printTable, &QPushButton::clicked, this, [this] { PrintTable(); });
     connect(history, &QPushButton::clicked, this, [this] {
         const QModelIndex i = m_grid->currentIndex();
         OpenWorkHistory(i.isValid() ? i.row() : -1);
@@ -464,9 +469,33 @@ void TReportExperienciesForm::PrintReportActionExecute() {
     src.tr.commitRetaining();
 }
 
+bool TReportExperienciesForm::PrintTable() {
+    if (m_model->rowCount() == 0)
+        return false;
+    TMemoryGrid grid;
+    static const char* const fields[] = {"NOMPP", "NAME", "TABNOMER", "SUBDIVISION", "POSTNAME", "EXPERIENCETYPE",
+                                         "YEARS", "MONTHS", "DAYS", "CHANGEDATE"};
+    for (int c = 0; c < TExperienceReportModel::ColumnCount; ++c) {
+        const bool number = c >= TExperienceReportModel::Years && c <= TExperienceReportModel::Days;
+        grid.addField(QLatin1String(fields[c]), number ? TFieldType::ftInteger : TFieldType::ftString,
+                      m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), !m_grid->isColumnHidden(c));
+    }
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        QVariantList row;
+        for (int c = 0; c < TExperienceReportModel::ColumnCount; ++c)
+            row << m_model->data(m_model->index(r, c), Qt::DisplayRole);
+        grid.rows << row;
+    }
+    return ExportGridToSpreadsheet(grid, nullptr, 0, tr("Звіт"));
+}
+
 void TReportExperienciesForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2 && m_tabs->currentIndex() == 0) {
         ExecuteButtonClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F11 && m_tabs->currentIndex() == 1) {
+        PrintTable();
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_tabs->currentIndex() == 1 && m_grid->hasFocus()) {

@@ -61,6 +61,8 @@ public:
     void ExecuteSecondButtonClick();
     void ExecuteThirdButtonClick();
     void PrintReportActionExecute();
+    // "Друк таблиці (F11)": the list as the grid shows it, to a spreadsheet.
+    bool PrintTable();
 
     void SetInstitution(const TInstitutionKey& key);
     // The subdivision condition: the chosen subdivision with the subdivisions under it; only
