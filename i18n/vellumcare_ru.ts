@@ -6254,6 +6254,14 @@
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
+    <message>
+        <source>Друк таблиці (F11)</source>
+        <translation>Печать таблицы (F11)</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TStudentRegister</name>
