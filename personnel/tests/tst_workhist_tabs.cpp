@@ -325,6 +325,86 @@ private slots:
         QCOMPARE(tab->Records()->rowCount(), before + 1);
         QCOMPARE(f.rows("select years, months, days, accededate from reg_kadr_experience where dic_experience_type_id = 6"),
                  QStringList{QStringLiteral("3|0|30|01.02.2020")});
+        // the service shown is the computation's
+        int row = -1;
+        for (int r = 0; r < tab->Records()->rowCount(); ++r)
+            if (tab->Records()->item(r, 0)->data(Qt::UserRole + 1).toInt() == 6)
+                row = r;
+        QVERIFY(row >= 0);
+        db::Transaction tr(*f.db);
+        const TExperienceSource src{*f.db, tr};
+        QCOMPARE(tab->Records()->item(row, 3)->text(),
+                 TExperienceUtil::GetExperience(src, tab->DateEdit()->date(), kWorker, 6, QString::fromUtf8(kExperienceFormat)));
+        tr.commit();
+
+        // a copy of the hiring entry in the service-period editor: its text emptied is stored as a
+        // blank, the article is the copy's, the post's names are not taken
+        const int entries = count("select count(*) from reg_kadr_trud");
+        tab->SetLowerActive(false);
+        TFormReg_Kadr_Experience::SetEntryEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+            QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Kadr_TrudExEd"));
+            ed->DateFrom()->setDate(QDate(2022, 2, 1));
+            ed->Text()->clear();
+            ed->SetTickedKinds({});
+            ed->Save();
+            if (ed->isVisible())
+                ed->reject();
+        });
+        tab->Links().first();
+        QVERIFY(tab->CopyEntry());
+        TFormReg_Kadr_Experience::SetEntryEditorHook({});
+        QCOMPARE(count("select count(*) from reg_kadr_trud"), entries + 1);
+        QCOMPARE(f.rows("select nazva_vidom_rob, nazva_kzot, nazva_podr from reg_kadr_trud where trud_date_from = '2022-02-01'"),
+                 QStringList{QStringLiteral(" |ст. 24 КЗпП України|")});
+    }
+
+    // Deleting a stored record whose kind the book lists asks the book's question and takes the
+    // kind out of the entries as a whole item.
+    void serviceRecordDeletedFromTheBook() {
+        f.exec("update reg_kadr_trud set experiencies = 'загальний, медичний, мед' where reg_kadr_trud_id = 91");
+        auto tab = std::make_unique<TFormReg_Kadr_Experience>(kWorker);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        int row = -1;
+        for (int r = 0; r < tab->Records()->rowCount(); ++r)
+            if (tab->Records()->item(r, 0)->data(Qt::UserRole + 1).toInt() == 2)
+                row = r;
+        QVERIFY(row >= 0);
+        answer = mrNo;
+        QVERIFY(!tab->DeleteExperience(row));
+        QVERIFY(messages.contains(QStringLiteral("Вид стажу \"стаж для надбавки за вислугу років (медичний)\" відмічений у "
+                                                 "записах трудової книжки\r\nБажаєте вилучити даний стаж?")));
+        QCOMPARE(count("select count(*) from reg_kadr_experience where dic_experience_type_id = 2"), 1);
+        answer = mrYes;
+        QVERIFY(tab->DeleteExperience(row));
+        QCOMPARE(count("select count(*) from reg_kadr_experience where dic_experience_type_id = 2"), 0);
+        QCOMPARE(f.rows("select experiencies from reg_kadr_trud where reg_kadr_trud_id = 91"),
+                 QStringList{QStringLiteral("загальний, мед")});
+    }
+
+    // Вилучити asks; Ні keeps the entry, Так deletes it.
+    void deleteAsks() {
+        auto tab = bookTab();
+        QVERIFY(tab);
+        QVERIFY(tab->d_s().locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")}, QVariantList{90}));
+        answer = mrNo;
+        QVERIFY(!tab->DeleteRecord());
+        QCOMPARE(count("select count(*) from reg_kadr_trud where reg_kadr_trud_id = 90"), 1);
+        answer = mrYes;
+        QVERIFY(tab->DeleteRecord());
+        QCOMPARE(count("select count(*) from reg_kadr_trud where reg_kadr_trud_id = 90"), 0);
+    }
+
+    // The three tabs of a worker in one window; Esc in a docked tab closes the window, not the tab.
+    void tabsOfAWorker() {
+        TFormWorkHistory window(kWorker);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.BookTab() && window.ServiceTab() && window.SurnameTab());
+        QCOMPARE(window.BookTab()->d_s().recordCount(), count("select count(*) from reg_kadr_trud where reg_kadr_pd_id = 1"));
+        QTest::keyClick(window.BookTab()->RxDBGrid1(), Qt::Key_Escape);
+        QVERIFY(window.BookTab()->isVisibleTo(&window));
+        QVERIFY(!window.isVisible());
     }
 };
 

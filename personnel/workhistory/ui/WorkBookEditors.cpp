@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -737,6 +738,13 @@ bool TFormReg_Kadr_TrudEd::Save() {
     }
     accept();
     return true;
+}
+
+void TFormReg_Kadr_TrudEd::showEvent(QShowEvent* e) {
+    TFParentEd::showEvent(e);
+    // the names of an entry that belongs to a post are the post's
+    for (QToolButton* b : {m_pickPodr, m_pickPos, m_pickSpec, m_pickPost})
+        b->setEnabled(!isFromPost);
 }
 
 void TFormReg_Kadr_TrudEd::keyPressEvent(QKeyEvent* e) {

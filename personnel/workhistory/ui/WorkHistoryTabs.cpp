@@ -126,6 +126,15 @@ QDate birthDateOf(TExperienceSource src, const TWorkerKey& worker) {
     return q.next() ? q.value(0).toDate() : QDate();
 }
 
+// Esc in a tab docked into a page belongs to the window around it (the tab would hide itself).
+bool passEscapeUp(QWidget* tab, QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && !tab->isWindow()) {
+        e->ignore();
+        return true;
+    }
+    return false;
+}
+
 void rollbackIfActive(db::Transaction& tr) {
     if (tr.isActive())
         tr.rollback();
@@ -232,6 +241,11 @@ void TFormReg_Kadr_Trud::ClearFilterControls() {
 }
 
 void TFormReg_Kadr_Trud::SetEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook) { bookEditorHook() = std::move(hook); }
+
+void TFormReg_Kadr_Trud::keyPressEvent(QKeyEvent* e) {
+    if (!passEscapeUp(this, e))
+        cardtabs::TCardTabForm::keyPressEvent(e);
+}
 
 TExperienceSource TFormReg_Kadr_Trud::Source() { return {*Context().database, m_saveTr}; }
 
@@ -542,10 +556,7 @@ TFormReg_Kadr_Experience::TFormReg_Kadr_Experience(const TWorkerKey& worker, QWi
         addAction(a);
     };
     key(Qt::Key_F7, [this] { m_lowerActive ? (void)NewExperience() : (void)NewEntry(false); });
-    key(Qt::Key_F5, [this] {
-        if (m_lowerActive)
-            CopyExperience(currentRecordRow());
-    });
+    key(Qt::Key_F5, [this] { m_lowerActive ? (void)CopyExperience(currentRecordRow()) : (void)CopyEntry(); });
     key(Qt::Key_F4, [this] { m_lowerActive ? (void)EditExperience(currentRecordRow()) : (void)EditEntry(); });
     key(Qt::Key_F8, [this] { m_lowerActive ? (void)DeleteExperience(currentRecordRow()) : (void)DeleteEntry(); });
     key(Qt::Key_F11, [this] {
@@ -579,6 +590,11 @@ void TFormReg_Kadr_Experience::showEvent(QShowEvent* e) {
     }
     Refresh();
     m_linksGrid->setFocus();
+}
+
+void TFormReg_Kadr_Experience::keyPressEvent(QKeyEvent* e) {
+    if (!passEscapeUp(this, e))
+        TFParent::keyPressEvent(e);
 }
 
 bool TFormReg_Kadr_Experience::eventFilter(QObject* watched, QEvent* e) {
@@ -774,6 +790,28 @@ bool TFormReg_Kadr_Experience::NewEntry(bool full) {
     return saved;
 }
 
+bool TFormReg_Kadr_Experience::CopyEntry() {
+    if (!m_links->isOpen() || m_links->isEmpty())
+        return false;
+    TNWorkBookRecord current(m_worker);
+    if (!current.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
+        return false;
+    TNWorkBookRecord copy(m_worker);
+    copy.CopyRecord(source(), current);
+    // a service period of its own: not the post's names
+    copy.PodrName.clear();
+    copy.PostName.clear();
+    copy.SpecName.clear();
+    copy.Order = current.Order;
+    TFormReg_Kadr_TrudEd editor(source(), copy, true, true, &m_memory, this);
+    editor.IsCopyRecord = true;
+    editor.BirthDate = birthDateOf(source(), m_worker);
+    const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
+    rollbackIfActive(m_tr);
+    Refresh();
+    return saved;
+}
+
 bool TFormReg_Kadr_Experience::EditEntry() {
     if (!m_links->isOpen() || m_links->isEmpty())
         return false;
@@ -825,6 +863,11 @@ bool TFormReg_Kadr_Experience::PrintCalculation(int row) {
 // --- the surname tab
 
 TFormReg_Kadr_Prizv::TFormReg_Kadr_Prizv(QWidget* parent) : cardtabs::TCardTabForm(Reg_Kadr_Prizv(), parent) {}
+
+void TFormReg_Kadr_Prizv::keyPressEvent(QKeyEvent* e) {
+    if (!passEscapeUp(this, e))
+        cardtabs::TCardTabForm::keyPressEvent(e);
+}
 
 bool TFormReg_Kadr_Prizv::runEditor(int id, const QString& previous, const TWorkBookOrder& order) {
     db::Transaction tr(*Context().database);

@@ -62,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void ClearFilterControls() override;
 
 private:
@@ -127,6 +128,8 @@ public:
     bool CopyExperience(int row);
     bool DeleteExperience(int row);
     bool NewEntry(bool full);
+    // Копія of the current entry in the service-period editor.
+    bool CopyEntry();
     bool EditEntry();
     bool DeleteEntry();
     bool PrintCalculation(int row);
@@ -139,6 +142,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -170,6 +174,9 @@ public:
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool runEditor(int id, const QString& previous, const TWorkBookOrder& order);
