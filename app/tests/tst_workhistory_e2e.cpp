@@ -187,8 +187,40 @@ private slots:
                              scalar(database(), QStringLiteral("select count(*) from reg_kadr_experience where ") +
                                                     WorkerParamCondition(), worker));
                     QVERIFY(history->ServiceTab()->Records()->rowCount() > 0);
+                    // an entry saved through the book tab of the program's connection
+                    bookPages->setCurrentIndex(0);
+                    const QString entries = QStringLiteral("select count(*) from reg_kadr_trud where ") + WorkerParamCondition();
+                    const int before = scalar(database(), entries, worker);
+                    TFormReg_Kadr_Trud::SetEditorHook([](TFormReg_Kadr_TrudEd* ed) {
+                        ed->DateFrom()->setDate(QDate(2001, 9, 3));
+                        ed->Text()->setPlainText(QStringLiteral("Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню."));
+                        ed->Article()->setText(QStringLiteral("ст. 24 КЗпП України"));
+                        ed->SetTickedKinds({});
+                        ed->Save();
+                        if (ed->isVisible())
+                            ed->reject();
+                    });
+                    QVERIFY(history->BookTab()->NewRecord());
+                    TFormReg_Kadr_Trud::SetEditorHook({});
+                    QCOMPARE(scalar(database(), entries, worker), before + 1);
+                    QCOMPARE(history->BookTab()->d_s().recordCount(), before + 1);
+
+                    // a surname change through the surname tab (the question answered Так)
                     history->Pages()->setCurrentIndex(1);
                     QVERIFY(history->SurnameTab()->d_s().isOpen());
+                    TFormReg_Kadr_PrizvEd::SetEditorHook([](TFormReg_Kadr_PrizvEd* ed) {
+                        ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
+                        ed->Save();
+                        if (ed->isVisible())
+                            ed->reject();
+                    });
+                    QVERIFY(history->SurnameTab()->NewRecord());
+                    TFormReg_Kadr_PrizvEd::SetEditorHook({});
+                    QCOMPARE(scalar(database(),
+                                    QStringLiteral("select count(*) from reg_kadr_pd where prizvische = 'Дем''яненко' and ") +
+                                        WorkerParamCondition(),
+                                    worker),
+                             1);
                 }));
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));

@@ -782,7 +782,7 @@ bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
 bool TFormReg_Kadr_Experience::NewEntry(bool full) {
     TNWorkBookRecord rec(m_worker);
     rec.NewRecord(source());
-    TFormReg_Kadr_TrudEd editor(source(), rec, true, !full, &m_memory, this);
+    TFormReg_Kadr_TrudEd editor(source(), rec, true, !full, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     editor.BirthDate = birthDateOf(source(), m_worker);
     const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
     rollbackIfActive(m_tr);
@@ -803,7 +803,7 @@ bool TFormReg_Kadr_Experience::CopyEntry() {
     copy.PostName.clear();
     copy.SpecName.clear();
     copy.Order = current.Order;
-    TFormReg_Kadr_TrudEd editor(source(), copy, true, true, &m_memory, this);
+    TFormReg_Kadr_TrudEd editor(source(), copy, true, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     editor.IsCopyRecord = true;
     editor.BirthDate = birthDateOf(source(), m_worker);
     const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
@@ -818,7 +818,7 @@ bool TFormReg_Kadr_Experience::EditEntry() {
     TNWorkBookRecord rec(m_worker);
     if (!rec.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
         return false;
-    TFormReg_Kadr_TrudEd editor(source(), rec, false, true, &m_memory, this);
+    TFormReg_Kadr_TrudEd editor(source(), rec, false, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     editor.BirthDate = birthDateOf(source(), m_worker);
     const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
     rollbackIfActive(m_tr);
@@ -1020,13 +1020,18 @@ QTabWidget* makeBookPage(QWidget* page, TFormReg_Kadr_Trud* book, const TWorkerK
     book->Dock(bookPage);
     auto* service = new TFormReg_Kadr_Experience(worker, servicePage);
     service->setWindowFlags(Qt::Widget);
+    service->SetMemory(&book->Memory());
     auto* sl = new QVBoxLayout(servicePage);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->addWidget(service);
     // the service follows the book's changes when its tab is shown
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [book, service](int index) {
         if (index == 1)
-            RunGuarded(service, [service] { service->Refresh(); });
+            RunGuarded(service, [service, book] {
+                // the worker the card shows now
+                service->SetWorker(book->Worker());
+                service->Refresh();
+            });
         else
             RunGuarded(book, [book] {
                 book->Reload();

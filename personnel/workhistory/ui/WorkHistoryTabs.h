@@ -119,6 +119,9 @@ public:
     QComboBox* KindFilter() const { return m_kind; }
     QComboBox* ShowFilter() const { return m_show; }
 
+    // The worker (read again by the next Refresh).
+    void SetWorker(const TWorkerKey& worker) { m_worker = worker; }
+    const TWorkerKey& Worker() const { return m_worker; }
     // Reads both lists again and computes the service at the date.
     void Refresh();
     void Calculate();
@@ -136,6 +139,9 @@ public:
     // Which grid the actions act on (the one entered last).
     bool LowerActive() const { return m_lowerActive; }
     void SetLowerActive(bool on) { m_lowerActive = on; }
+
+    // The card's memory of the last saved entry, shared with the book tab of the same page.
+    void SetMemory(TWorkBookCardMemory* memory) { m_sharedMemory = memory; }
 
     static void SetExperienceEditorHook(std::function<void(TFormReg_Kadr_ExperienceEd*)> hook);
     static void SetEntryEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook);
@@ -163,6 +169,7 @@ private:
     QComboBox* m_show = nullptr;
     QList<TServiceKind> m_kinds;
     TWorkBookCardMemory m_memory;
+    TWorkBookCardMemory* m_sharedMemory = nullptr;
     bool m_lowerActive = false;
 };
 
