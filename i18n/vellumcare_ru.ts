@@ -1241,10 +1241,137 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_ExperienceEd</name>
+    <message>
+        <source>Необхідно вибрати вид стажу.</source>
+        <translation>Необходимо выбрать вид стажа.</translation>
+    </message>
+    <message>
+        <source>Працівник вже має запис з видом стажу &quot;%1&quot;</source>
+        <translation>У работника уже есть запись с видом стажа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Кількість років не може мати від&apos;ємне значення.</source>
+        <translation>Количество лет не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість років не може мати значення більше 80-ти.</source>
+        <translation>Количество лет не может иметь значение больше 80-ти.</translation>
+    </message>
+    <message>
+        <source>Кількість років містить завелике значення.</source>
+        <translation>Количество лет содержит слишком большое значение.</translation>
+    </message>
+    <message>
+        <source>Кількість місяців не може мати від&apos;ємне значення.</source>
+        <translation>Количество месяцев не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість місяців повинна бути менша за 12.</source>
+        <translation>Количество месяцев должно быть меньше 12.</translation>
+    </message>
+    <message>
+        <source>Кількість днів не може мати від&apos;ємне значення.</source>
+        <translation>Количество дней не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість днів повинна бути менша за 31.</source>
+        <translation>Количество дней должно быть меньше 31.</translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_PrizvEd</name>
     <message>
         <source>Заповніть поле &quot;Нове прізвище&quot;.</source>
         <translation>Заполните поле &quot;Новая фамилия&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_Trud</name>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>форма П2</source>
+        <translation>форма П2</translation>
+    </message>
+    <message>
+        <source>трудова книжка</source>
+        <translation>трудовая книжка</translation>
+    </message>
+    <message>
+        <source>що враховуються у стаж</source>
+        <translation>учитываемые в стаже</translation>
+    </message>
+    <message>
+        <source>що вираховуються зі стажу</source>
+        <translation>вычитаемые из стажа</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_TrudEd</name>
+    <message>
+        <source>Заповніть поле &quot;Дата з&quot;.</source>
+        <translation>Заполните поле &quot;Дата с&quot;.</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Відомості про роботу&quot;.</source>
+        <translation>Заполните поле &quot;Сведения о работе&quot;.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Запис з такою датою, <byte value="xd"/>
+підрозділом, посадою та спеціальність <byte value="xd"/>
+вже існує в трудовій книзі!</source>
+        <translation>Запись с такой датой, <byte value="xd"/>
+подразделением, должностью и специальностью <byte value="xd"/>
+уже существует в трудовой книжке!</translation>
+    </message>
+    <message>
+        <source>Запис з номером %1 вже існує в трудовій книзі<byte value="xd"/>
+Продовжити? </source>
+        <translation>Запись с номером %1 уже существует в трудовой книжке<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнен номер приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнена дата приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнено поле - &quot;Стаття КЗпП&quot;.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле - &quot;Статья КЗоТ&quot;.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Дата з якої введено запис (%1), менша за дату початкового стажу (%2).<byte value="xd"/>
+При необхідності змініть дату з якого розраховується стаж.</source>
+        <translation>Дата, с которой введена запись (%1), меньше даты начального стажа (%2).<byte value="xd"/>
+При необходимости измените дату, с которой рассчитывается стаж.</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2361,62 @@
     <message>
         <source>Оклад завідувача</source>
         <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Відомості про роб.</source>
+        <translation>Сведения о раб.</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>№ зап.</source>
+        <translation>№ зап.</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>№ нак.</source>
+        <translation>№ прик.</translation>
+    </message>
+    <message>
+        <source>Дата нак.</source>
+        <translation>Дата прик.</translation>
+    </message>
+    <message>
+        <source>Враховувати в стаж</source>
+        <translation>Учитывать в стаже</translation>
+    </message>
+    <message>
+        <source>Тр.кн.</source>
+        <translation>Тр.кн.</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+    <message>
+        <source>Попереднє прізвище</source>
+        <translation>Предыдущая фамилия</translation>
+    </message>
+    <message>
+        <source>№ наказа</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
     </message>
 </context>
 <context>
@@ -5442,6 +5625,511 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormReg_Kadr_Experience</name>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Новий: Стаж</source>
+        <translation>Новый: Стаж</translation>
+    </message>
+    <message>
+        <source>Новий: Труд.діяльність</source>
+        <translation>Новый: Труд.деятельность</translation>
+    </message>
+    <message>
+        <source>Труд.діяльність(розш.)</source>
+        <translation>Труд.деятельность(расш.)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Друк розрахунку</source>
+        <translation>Печать расчёта</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Стаж на дату:</source>
+        <translation>Стаж на дату:</translation>
+    </message>
+    <message>
+        <source>Показувати записи</source>
+        <translation>Показывать записи</translation>
+    </message>
+    <message>
+        <source> Трудова діяльність, що враховується у стаж </source>
+        <translation> Трудовая деятельность, учитываемая в стаже </translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source> Стаж </source>
+        <translation> Стаж </translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Стаж на дату прийому</source>
+        <translation>Стаж на дату приёма</translation>
+    </message>
+    <message>
+        <source>Стаж на дату</source>
+        <translation>Стаж на дату</translation>
+    </message>
+    <message>
+        <source>Відомості (спец., посада та інш.)</source>
+        <translation>Сведения (спец., должность и др.)</translation>
+    </message>
+    <message>
+        <source>Стаж на </source>
+        <translation>Стаж на </translation>
+    </message>
+    <message>
+        <source>Вид стажу &quot;%1&quot; відмічений у записах трудової книжки<byte value="xd"/>
+Бажаєте вилучити даний стаж?</source>
+        <translation>Вид стажа &quot;%1&quot; отмечен в записях трудовой книжки<byte value="xd"/>
+Желаете удалить данный стаж?</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно видалити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Працівник не має записів про стаж.</source>
+        <translation>У работника нет записей о стаже.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_ExperienceEd</name>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Стаж на дату</source>
+        <translation>Стаж на дату</translation>
+    </message>
+    <message>
+        <source>Відомості (спец., посада)</source>
+        <translation>Сведения (спец., должность)</translation>
+    </message>
+    <message>
+        <source>років:</source>
+        <translation>лет:</translation>
+    </message>
+    <message>
+        <source>місяців:</source>
+        <translation>месяцев:</translation>
+    </message>
+    <message>
+        <source>днів:</source>
+        <translation>дней:</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_Prizv</name>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PrizvEd</name>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+    <message>
+        <source>Наказ (№, дата):</source>
+        <translation>Приказ (№, дата):</translation>
+    </message>
+    <message>
+        <source>Попереднє прізвище</source>
+        <translation>Предыдущая фамилия</translation>
+    </message>
+    <message>
+        <source>Нове прізвище</source>
+        <translation>Новая фамилия</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнен номер приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнена дата приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Змінити прізвище у паспортній частині?</source>
+        <translation>Изменить фамилию в паспортной части?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_Trud</name>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Показувати записи</source>
+        <translation>Показывать записи</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_TrudEd</name>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада за штатним розкл.</source>
+        <translation>Должность по штатному расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Посада…</source>
+        <translation>Должность…</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Наказ №, дата :</source>
+        <translation>Приказ №, дата :</translation>
+    </message>
+    <message>
+        <source>Показувати в формі П2</source>
+        <translation>Показывать в форме П2</translation>
+    </message>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Шаблон</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Дані для шаблону (необов&apos;язкові)</source>
+        <translation>Данные для шаблона (необязательные)</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Показувати в труд.кн.</source>
+        <translation>Показывать в труд.кн.</translation>
+    </message>
+    <message>
+        <source>№ запису</source>
+        <translation>№ записи</translation>
+    </message>
+    <message>
+        <source>вичитати</source>
+        <translation>вычитать</translation>
+    </message>
+    <message>
+        <source>додавати</source>
+        <translation>добавлять</translation>
+    </message>
+    <message>
+        <source>Тип розрахунку</source>
+        <translation>Тип расчёта</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Відраховувати заданий період з наступних видів стажу</source>
+        <translation>Вычитать заданный период из следующих видов стажа</translation>
+    </message>
+    <message>
+        <source>Додавати заданий період у наступні види стажу</source>
+        <translation>Добавлять заданный период в следующие виды стажа</translation>
+    </message>
+    <message>
+        <source>Видаляти існуючі значення в полях &quot;Відомості про роботу&quot; та &quot;Cтаття КЗпП&quot;<byte value="xd"/>
+при додаванні тексту шаблону?</source>
+        <translation>Удалять существующие значения в полях &quot;Сведения о работе&quot; и &quot;Статья КЗоТ&quot;<byte value="xd"/>
+при добавлении текста шаблона?</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Дата менша за<byte value="xd"/>
+дату народження (%1)</source>
+        <translation>Дата меньше<byte value="xd"/>
+даты рождения (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormSelectExperienceType</name>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormTrud_Rabota</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати (прийом)</source>
+        <translation>Выбрать (приём)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Вибрати (звільнення)</source>
+        <translation>Выбрать (увольнение)</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>З якого часу </source>
+        <translation>С какого времени </translation>
+    </message>
+    <message>
+        <source>По який час</source>
+        <translation>По какое время</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>закінчила дію</source>
+        <translation>закончила действие</translation>
+    </message>
+    <message>
+        <source>діюча</source>
+        <translation>действующая</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormWorkHistory</name>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormZviln_Dek</name>
     <message>
         <source>Відновити на роботі </source>
@@ -5806,6 +6494,26 @@
     <message>
         <source>Невірно задана дата</source>
         <translation>Неверно задана дата</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Друк таблиці (F11)</source>
+        <translation>Печать таблицы (F11)</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::personnel {
@@ -22,6 +23,10 @@ void RegisterSubsystem()
     // The length-of-service report of the main menu.
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TReportExperienciesForm.ShowReport"),
                                                   [](QObject*, const QVariant&) { TReportExperienciesForm::ShowReport(); });
+    // The work-record book, the service and the surname tabs of a worker chosen in the worker
+    // picker (the card docks the same tabs through CreateWorkBookPage).
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormReg_Kadr_Trud.ShowWorkHistory"),
+                                                  [](QObject*, const QVariant&) { TFormWorkHistory::ShowWorkHistory(); });
     // The form 17 refresh of the core takes a worker's attributes from the personnel register.
     rulesHooks().computeForm17 = ComputeForm17;
     // The employment-type dictionary, browsed from the menu and picked from the post editors.
