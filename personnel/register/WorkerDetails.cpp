@@ -141,15 +141,35 @@ const TWorkerDetailDef& WorkerDetailDef(TWorkerDetail kind)
     return WorkerDetails().first();
 }
 
+namespace {
+QVariantMap workerParams(const TWorkerKey& w)
+{
+    return {{QStringLiteral("dic_oblast_id"), w.Institution.Region},
+            {QStringLiteral("gruppa"), w.Institution.Group},
+            {QStringLiteral("territoriy"), w.Institution.Territory},
+            {QStringLiteral("nom_ustan"), w.Institution.Institution},
+            {QStringLiteral("reg_kadr_pd_id"), w.Worker}};
+}
+} // namespace
+
+TSqlStatement WorkerPostsSelect(const TWorkerKey& w, TPostChoice choice)
+{
+    QString sql = kPostsSelect;
+    if (choice == TPostChoice::Live)
+        sql += QStringLiteral("rabota.stan_zapisi <> '2' and ");
+    else if (choice == TPostChoice::MainEmployment)
+        sql += QStringLiteral("rabota.dic_tip_sumis_id = 0 and ");
+    sql += workerOf("rabota") + QStringLiteral(" order by rabota.PRIYIOM_DATE_ON, rabota.reg_kadr_rabota_id");
+    return {sql, workerParams(w)};
+}
+
 TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
 {
     QString sql;
     switch (kind) {
     case TWorkerDetail::LivePosts:
     case TWorkerDetail::AllPosts:
-        sql = kPostsSelect + (kind == TWorkerDetail::LivePosts ? QStringLiteral("rabota.stan_zapisi <> '2' and ") : QString()) +
-              workerOf("rabota") + QStringLiteral(" order by rabota.PRIYIOM_DATE_ON, rabota.reg_kadr_rabota_id");
-        break;
+        return WorkerPostsSelect(w, kind == TWorkerDetail::LivePosts ? TPostChoice::Live : TPostChoice::All);
     case TWorkerDetail::Vacations:
         sql = QStringLiteral(
                   "select v.*, vid.nazva, "
@@ -200,12 +220,7 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
               workerOf("p") + QStringLiteral(" order by p.reg_kadr_rabota_id, p.opl_from, p.reg_kadr_opl_id");
         break;
     }
-    return {sql,
-            {{QStringLiteral("dic_oblast_id"), w.Institution.Region},
-             {QStringLiteral("gruppa"), w.Institution.Group},
-             {QStringLiteral("territoriy"), w.Institution.Territory},
-             {QStringLiteral("nom_ustan"), w.Institution.Institution},
-             {QStringLiteral("reg_kadr_pd_id"), w.Worker}}};
+    return {sql, workerParams(w)};
 }
 
 } // namespace vc::personnel

@@ -33,5 +33,9 @@ const TWorkerDetailDef& WorkerDetailDef(TWorkerDetail kind);
 // The select of the worker's rows of a detail table, in the order the frame shows them; the five
 // key values are bound.
 TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& worker);
+// The worker's posts with the posts frame's columns: every post, only the live ones (state other
+// than 2), or only the posts of main employment.
+enum class TPostChoice { All, Live, MainEmployment };
+TSqlStatement WorkerPostsSelect(const TWorkerKey& worker, TPostChoice choice);
 
 } // namespace vc::personnel

@@ -5,6 +5,7 @@
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/posts/EmploymentTypes.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
@@ -25,6 +26,8 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The personnel register, register 5 of the dispatcher ("Кадри").
+    TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
 }
 
 } // namespace vc::personnel
