@@ -11,6 +11,7 @@
 #include "core/files/WorkFolder.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/register/ui/PostSelectForm.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -191,6 +192,23 @@ private slots:
             QCOMPARE(listed, posts);
             reg->Action(QStringLiteral("N462z"))->trigger();
         });
+    }
+
+    // Other windows open the register on a worker of any status through the windows' table.
+    void openedOnAWorker()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 9 order by nom_ustan desc, reg_kadr_pd_id desc"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        TWorkerKey shown;
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(openRegister(w)); }, [&](QWidget* win) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(win);
+            QVERIFY(reg);
+            QVERIFY(reg->CurrentWorker(&shown));
+        }));
+        QVERIFY(shown == w);
     }
 
     // The detail tables show the current worker's rows as the database holds them, in order.

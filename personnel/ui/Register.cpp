@@ -6,6 +6,7 @@
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
@@ -28,6 +29,12 @@ void RegisterSubsystem()
     cardtabs::RegisterCardDictionaries();
     // The personnel register, register 5 of the dispatcher ("Кадри").
     TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
+    // Other personnel windows open the register on a worker through the windows' table.
+    PersonnelWindows().openRegister = [](const TWorkerKey& worker, QWidget* parent) {
+        TFormReg_Kadr_PD window(parent);
+        window.SetInitialWorker(worker);
+        window.exec();
+    };
 }
 
 } // namespace vc::personnel

@@ -17,6 +17,7 @@
 #include "personnel/register/ui/FilterDialog.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/register/ui/RegisterMenu.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/RoleGating.h"
@@ -305,9 +306,36 @@ void TFormReg_Kadr_PD::buildActions()
 {
     // The card editor and the post operations open through their own windows; until those are
     // part of the program, their commands stay disabled.
-    QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, {});
+    QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
+        const QVariantList key = m_institution->currentData().toList();
+        TWorkerKey current;
+        const TInstitutionKey institution = key.size() == 4
+                                                ? TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}
+                                                : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
+        if (institution.IsEmpty())
+            return;
+        const TWorkerKey made = newCard(institution, this);
+        KadrFilter();
+        if (made.Worker > 0)
+            LocateWorker(made);
+    });
     QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, {});
-    QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, {});
+    QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        openCard(w, this);
+        KadrFilter();
+        LocateWorker(w);
+    });
+    QAction* postsWindow = addAction("PostsZ", tr("Посади"), {}, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        openPosts(w, this);
+        KadrFilter();
+        LocateWorker(w);
+    });
     QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
     QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
                                 [this] { ChangeDismissedStatus(); });
@@ -336,14 +364,14 @@ void TFormReg_Kadr_PD::buildActions()
     exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, {});
 
-    m_toolBar->addActions({add, copy, edit, del});
+    m_toolBar->addActions({add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel, filterDialog});
     m_toolBar->addSeparator();
     m_toolBar->addAction(p2);
 
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, status, copyOut};
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, exportList};
     own.admin = {garble};
@@ -509,6 +537,19 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     guarded([this] {
         fillInstitutions();
         SetRegistryView(m_view);
+        if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
+            // the worker's institution, every status
+            for (int i = 1; i < m_institution->count(); ++i) {
+                const QVariantList k = m_institution->itemData(i).toList();
+                if (TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == m_initial.Institution) {
+                    const QSignalBlocker b(m_institution);
+                    m_institution->setCurrentIndex(i);
+                }
+            }
+            m_status->setCurrentIndex(0);
+            KadrFilter();
+            LocateWorker(m_initial);
+        }
     });
 }
 
@@ -720,6 +761,10 @@ void TFormReg_Kadr_PD::updateCommands()
     const bool has = CurrentWorker(&w);
     const int status = has ? m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() : -1;
     Action(QStringLiteral("DeleteZ"))->setEnabled(has);
+    // the card and posts windows open through the personnel windows' table, once they are there
+    Action(QStringLiteral("NewZ"))->setEnabled(bool(PersonnelWindows().newCard));
+    Action(QStringLiteral("EditZ"))->setEnabled(has && bool(PersonnelWindows().openCard));
+    Action(QStringLiteral("PostsZ"))->setEnabled(has && bool(PersonnelWindows().openPosts));
     Action(QStringLiteral("N_35z"))->setEnabled(has);
     Action(QStringLiteral("WorkerStatusChangeAction"))->setEnabled(has && status == wsDismissed);
     Action(QStringLiteral("N_z"))->setEnabled(has && IsAdministrator());

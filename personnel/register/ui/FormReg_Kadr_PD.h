@@ -71,6 +71,9 @@ public:
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
 
+    // The worker the register is positioned on when it is shown.
+    void SetInitialWorker(const TWorkerKey& worker) { m_initial = worker; }
+
     // Values kept for the filter dialog (they have no control on the panel).
     TWorkerListFilter& DialogFilter() { return m_dialogFilter; }
 
@@ -109,6 +112,7 @@ private:
     bool m_clearing = false;
     bool m_shown = false;
     TWorkerListFilter m_dialogFilter;
+    TWorkerKey m_initial;
 
     // Filter controls (named as the register names them).
     QComboBox* m_institution = nullptr; // "UstanCombo"
