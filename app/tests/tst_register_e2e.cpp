@@ -12,6 +12,8 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/output/engine/OfficeService.h"
+#include "reports/output/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -133,12 +136,14 @@ class TstRegisterE2E : public QObject {
 private slots:
     void initTestCase()
     {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         m_home = std::make_unique<apptest::TDemoHome>(120);
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
     void cleanupTestCase()
     {
+        output::OfficeService::instance().shutdown();
         m_program.reset();
         m_home.reset();
     }
@@ -209,6 +214,36 @@ private slots:
             QVERIFY(reg->CurrentWorker(&shown));
         }));
         QVERIFY(shown == w);
+    }
+
+    // "Форма П-2" from the register: the options dialog, then the card of the current worker
+    // stored (the Microsoft side by default: DOCX) and read back; the register stays on the worker.
+    void personalCardFromTheRegister()
+    {
+        QString stored;
+        QString surname;
+        TWorkerKey before, after;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->ActiveDataSet().recordCount() > 1);
+            reg->ActiveDataSet().setCurrentRow(1);
+            QVERIFY(reg->CurrentWorker(&before));
+            surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
+            const QString last = output::lastStoredDocument();
+            ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [](QWidget* win) {
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            reg->Action(QStringLiteral("FormaP2"))->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFP2Tuning")});
+            stored = output::lastStoredDocument();
+            QVERIFY(stored != last);
+            QVERIFY(reg->CurrentWorker(&after));
+        });
+        QVERIFY(before == after);
+        QVERIFY2(stored.endsWith(QLatin1String(".docx")), qPrintable(stored));
+        const test::StoredText doc = test::readDocx(stored);
+        QVERIFY(doc.plain.contains(surname));
+        QCOMPARE(doc.tables.size(), 8);
+        QVERIFY(!doc.plain.contains(QLatin1String("<reg_kadr_pd.")));
     }
 
     // The detail tables show the current worker's rows as the database holds them, in order.

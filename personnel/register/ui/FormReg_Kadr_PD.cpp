@@ -15,7 +15,10 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/register/RegisterCommands.h"
 #include "personnel/register/ui/FilterDialog.h"
+#include "personnel/register/CardP2Print.h"
+#include "personnel/register/ui/P2Tuning.h"
 #include "personnel/register/ui/PostSelectForm.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "personnel/register/ui/RegisterMenu.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -362,7 +365,7 @@ void TFormReg_Kadr_PD::buildActions()
     });
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
     exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
-    QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, {});
+    QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
 
     m_toolBar->addActions({add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
@@ -918,6 +921,31 @@ void TFormReg_Kadr_PD::GarbleSurnames()
         return;
     personnel::GarbleSurnames(m_db, workers);
     KadrFilter();
+}
+
+void TFormReg_Kadr_PD::PrintPersonalCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    // In the posts view the card carries the tab number of the post row, and the register comes
+    // back to that very row.
+    const bool byPost = m_view == V::wvPosts;
+    const QVariant post = byPost ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")) : QVariant();
+    TFP2Tuning dialog(this);
+    if (dialog.exec() == QDialog::Accepted) {
+        TP2Options options = dialog.Options();
+        if (byPost)
+            options.tabNumber = m_list->value(QStringLiteral("RABOTA_TAB_NOM")).toString();
+        if (const int suite = ChooseTextApplication(); suite != 0)
+            PrintFormT2(m_db, w, options, suite);
+    }
+    if (!m_list->isOpen())
+        KadrFilter();
+    if (byPost)
+        m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(w) + QVariantList{post});
+    else
+        LocateWorker(w);
 }
 
 void TFormReg_Kadr_PD::showFilterDialog()

@@ -68,6 +68,8 @@ public:
     void ChangeDismissedStatus();
     void CopyCardToInstitution();
     void GarbleSurnames();
+    // "Форма П-2" of the current worker.
+    void PrintPersonalCard();
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
 
