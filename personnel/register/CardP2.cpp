@@ -6,7 +6,6 @@
 #include "core/rules/Form17.h"
 #include "personnel/workhistory/Experience.h"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace vc::personnel {
@@ -15,7 +14,8 @@ namespace {
 
 using Row = QVariantMap; // upper-case column names
 
-QString tr_(const char* text) { return QCoreApplication::translate("TCardP2", text); }
+// The card is the statutory Ukrainian form: its words are the form's, whatever the interface language.
+QString tr_(const char* text) { return QString::fromUtf8(text); }
 
 QString blank(const QString& s)
 {

@@ -28,6 +28,7 @@
 #include "shell/widgets/SelectViewDialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -238,7 +239,7 @@ void TFormReg_Kadr_PD::build()
     m_detailBox = new QComboBox(detailPanel);
     m_detailBox->setObjectName(QStringLiteral("ComboBox4"));
     for (const TWorkerDetailDef& d : WorkerDetails())
-        m_detailBox->addItem(tr(d.caption), int(d.kind));
+        m_detailBox->addItem(QCoreApplication::translate("TFormReg_Kadr_PD", d.caption), int(d.kind));
     dtop->addWidget(m_detailOn);
     dtop->addWidget(m_detailBox, 1);
     dl->addLayout(dtop);
@@ -709,7 +710,7 @@ void TFormReg_Kadr_PD::setGridColumns()
     const QList<Column> wanted = viewColumns(m_view);
     for (const Column& c : wanted)
         if (m_list->hasField(QLatin1String(c.field)))
-            cols.append({QLatin1String(c.field), tr(c.caption), c.width,
+            cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
                          QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
     for (int i = 0; i < cols.size(); ++i)
@@ -735,7 +736,7 @@ void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
     m_detailGrid->setObjectName(QLatin1String(def.objectName));
     QList<db::DataSetColumn> cols;
     for (const TDetailColumn& c : def.columns)
-        cols.append({QLatin1String(c.field), tr(c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
+        cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
     m_detailModel->setColumns(cols);
     for (int c = 0; c < cols.size(); ++c)
         m_detailGrid->setColumnWidth(c, cols[c].width);

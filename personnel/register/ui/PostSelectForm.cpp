@@ -7,6 +7,7 @@
 #include "personnel/register/WorkerDetails.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -136,7 +137,7 @@ void TPostSelectForm::Load()
     m_model->clear();
     QStringList headers{QStringLiteral(" ")};
     for (const auto& c : kColumns)
-        headers << tr(c[1]);
+        headers << QCoreApplication::translate("TPostSelectForm", c[1]);
     m_model->setHorizontalHeaderLabels(headers);
     if (PostKey.Worker.Worker < 0)
         return;
