@@ -1,9 +1,11 @@
 #include "personnel/ui/Register.h"
 
+#include "core/data/VellData.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -35,6 +37,10 @@ void RegisterSubsystem()
         window.SetInitialWorker(worker);
         window.exec();
     };
+    // The students' register ("Студенти"): a register of the main window without a number.
+    TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
+        return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::personnel
