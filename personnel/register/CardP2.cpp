@@ -474,6 +474,10 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     if (!o.isDaysCount)
         card.tables[p2Vacations].removeColumn = 3;
 
+    // 27. The photo (its format is told from its bytes when it is printed).
+    if (o.isFoto && !v("PHOTO").isNull() && !v("PHOTO_EXT").isNull())
+        card.photo = v("PHOTO").toByteArray();
+
     // 24-26. Housing, personnel officer, creation date.
     if (v("DIC_GITLO_ID").isNull() || v("DIC_GITLO_ID").toInt() != 7) {
         m[QStringLiteral("<dodatok>")] = line(86);

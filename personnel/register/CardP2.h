@@ -5,6 +5,7 @@
 
 #include "core/keys/Keys.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -55,6 +56,7 @@ struct TCardP2 {
     QString fio;
     QMap<QString, QString> markers; // marker (with its angle brackets) → text
     QList<TP2TableData> tables;     // p2TableCount entries
+    QByteArray photo;               // the stored photo, when the options ask for it and there is one
 };
 
 // Reads the worker's card. `found` is false when the worker does not exist.

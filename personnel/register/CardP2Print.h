@@ -17,9 +17,15 @@ namespace vc::personnel {
 // Removes the table with the given index (whose first data row holds `marker`).
 using TRemoveTable = std::function<bool(int index, const QString& marker)>;
 
-// Fills `doc` (made from the template already) with the card; false when the office failed.
+// Puts a picture file into the photo frame (whose text is the marker "<photo>").
+using TInsertPhoto = std::function<bool(const QString& file)>;
+
+// Fills `doc` (made from the template already) with the card; false when the office failed. The
+// photo goes through a private temporary file, scaled into the card's box; only BMP and JPEG
+// photos are printed (told from their bytes, whatever their stored extension), another format is
+// told to the user and the rest of the card is printed.
 bool WriteCardP2(IOfficeTextDocumentExport& doc, const TCardP2& card, const TP2Options& options,
-                 const TRemoveTable& removeTable);
+                 const TRemoveTable& removeTable, const TInsertPhoto& insertPhoto);
 
 // The template of the card.
 QString CardP2Template();

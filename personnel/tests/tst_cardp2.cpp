@@ -2,6 +2,7 @@
 // stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
 // none left, the tables of the card's kind with the worker's rows in the database's order.
 #include "core/db/Query.h"
+#include "core/hooks/MessageDialog.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/register/CardP2.h"
@@ -9,6 +10,8 @@
 #include "reports/output/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -190,6 +193,64 @@ private slots:
                 dates << (r[0].toDate().isValid() ? r[0].toDate().toString(QStringLiteral("dd.MM.yy")) : QStringLiteral(""));
             QCOMPARE(column(doc.tables[6], 0), dates);
         }
+    }
+
+    // The photo is put into the card's frame when it is a BMP or JPEG picture, whatever its stored
+    // extension says; another format is told and the rest of the card is printed.
+    void photo_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("images");
+        QTest::newRow("ODT, JPEG") << 1 << QByteArray("JPG") << "jpg" << 1;
+        QTest::newRow("DOCX, JPEG stored as .bmp") << 2 << QByteArray("JPG") << "bmp" << 1;
+        QTest::newRow("ODT, BMP") << 1 << QByteArray("BMP") << "bmp" << 1;
+        QTest::newRow("DOCX, PNG") << 2 << QByteArray("PNG") << "jpg" << 0;
+    }
+    void photo()
+    {
+        QFETCH(int, suite);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, extension);
+        QFETCH(int, images);
+        QImage picture(300, 380, QImage::Format_RGB32);
+        picture.fill(QColor(120, 160, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, format.constData()));
+        {
+            db::Transaction tr(*db);
+            db::Query q(*db, tr);
+            q.prepare(QStringLiteral("update reg_kadr_pd set photo = :p, photo_ext = :e") + of(""));
+            q.setParam(QStringLiteral("p"), bytes);
+            q.setParam(QStringLiteral("e"), extension);
+            q.setParam(QStringLiteral("r"), worker.Institution.Region);
+            q.setParam(QStringLiteral("g"), worker.Institution.Group);
+            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+            q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+            q.setParam(QStringLiteral("w"), worker.Worker);
+            tr.start();
+            q.execute();
+            tr.commit();
+        }
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&told](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        // the frame itself counts as a drawing in a DOCX: compare with the card printed without photo
+        TP2Options o;
+        const int without = print(suite, o).images;
+        QVERIFY(told.isEmpty());
+        o.isFoto = true;
+        const test::StoredText doc = print(suite, o);
+        SetMessageHandler(previous);
+        QVERIFY(!doc.tables.isEmpty());
+        QCOMPARE(doc.images > without, images == 1);
+        QCOMPARE(told, images ? QStringList() : QStringList{QStringLiteral("Формат фотографії не підтримується програмою")});
+        QVERIFY(!doc.plain.contains(QLatin1String("<photo>")));
     }
 
     // The card of a worker that does not exist prints nothing.
