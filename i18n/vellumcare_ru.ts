@@ -1170,6 +1170,13 @@
     </message>
 </context>
 <context>
+    <name>TCardP2</name>
+    <message>
+        <source>Формат фотографії не підтримується програмою</source>
+        <translation>Формат фотографии не поддерживается программой</translation>
+    </message>
+</context>
+<context>
     <name>TExceptionHandler</name>
     <message>
         <source>Ви заповнили не всі необхідні поля</source>
