@@ -196,7 +196,22 @@ private slots:
             listed.sort();
             QCOMPARE(listed, posts);
             reg->Action(QStringLiteral("N462z"))->trigger();
+            // the window fits the smallest screen the program supports
+            QVERIFY(reg->minimumSizeHint().width() <= 1366);
+            QVERIFY(reg->minimumSizeHint().height() <= 768);
         });
+    }
+
+    // The view chosen last comes back at the next opening.
+    void viewKeptBetweenOpenings()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) { reg->Action(QStringLiteral("N462_z"))->trigger(); });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            QVERIFY(reg->Action(QStringLiteral("N462_z"))->isChecked());
+            reg->Action(QStringLiteral("N462z"))->trigger();
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) { QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull); });
     }
 
     // Other windows open the register on a worker of any status through the windows' table.
@@ -332,10 +347,13 @@ private slots:
             // a value the engine refuses: a text where the day number goes
             reg->DialogFilter().regionName = QString(2000, QLatin1Char('x'));
             m_program->ClearMessages();
+            bool refused = false;
             try {
                 reg->KadrFilter();
-            } catch (...) {
+            } catch (const std::exception&) {
+                refused = true;
             }
+            QVERIFY(refused);
             QVERIFY(!reg->IsFiltering());
             reg->DialogFilter() = TWorkerListFilter();
             reg->KadrFilter();

@@ -5,6 +5,8 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
@@ -166,6 +168,29 @@ QList<int> idsOf(const QString& delimited)
     return ids;
 }
 
+// The view is kept in the layout file: "0" full, "1" short, "2" with pay, "3" by post.
+const char* const kLayoutFile = "VellumCare.ini";
+
+TWorkerRegistryView LoadRegistryView()
+{
+    const IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+    switch (ini.readString(QStringLiteral("Registry"), QStringLiteral("RegistryView"), QStringLiteral("0")).toInt()) {
+    case 1: return V::wvShort;
+    case 2: return V::wvPayment;
+    case 3: return V::wvPosts;
+    default: return V::wvFull;
+    }
+}
+
+void StoreRegistryView(TWorkerRegistryView view)
+{
+    const int code = view == V::wvShort ? 1 : view == V::wvPayment ? 2 : view == V::wvPosts ? 3 : view == V::wvFull ? 0 : -1;
+    if (code < 0)
+        return;
+    IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+    ini.writeString(QStringLiteral("Registry"), QStringLiteral("RegistryView"), QString::number(code));
+}
+
 bool IsAdministrator()
 {
     const TFMain* main = TFMain::Instance();
@@ -177,6 +202,7 @@ bool IsAdministrator()
 TFormReg_Kadr_PD::TFormReg_Kadr_PD(QWidget* parent)
     : TFParent(parent), m_db(requireMainConnection()), m_tr(requireDefaultTransaction())
 {
+    m_view = LoadRegistryView();
     build();
 }
 
@@ -691,8 +717,10 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
 
 void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
 {
-    if (view != V::wvNone)
+    if (view != V::wvNone && view != m_view) {
         m_view = view;
+        StoreRegistryView(m_view);
+    }
     const struct {
         const char* action;
         V view;
