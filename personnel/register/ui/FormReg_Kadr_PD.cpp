@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -735,9 +736,15 @@ void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
 void TFormReg_Kadr_PD::setGridColumns()
 {
     QList<db::DataSetColumn> cols;
-    const QList<Column> wanted = viewColumns(m_view);
+    QList<Column> wanted = viewColumns(m_view);
+    // The institution's name when the list covers more than one institution; the region's name
+    // only with "Показати всі області".
+    const TWorkerListScope scope = CurrentScope();
+    const bool several = scope.showAllRegions || scope.institution < 0;
+    if (scope.showAllRegions)
+        wanted << Column{"NAZVA_OBL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Область"), 100};
     for (const Column& c : wanted)
-        if (m_list->hasField(QLatin1String(c.field)))
+        if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")))
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
                          QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
@@ -926,14 +933,23 @@ void TFormReg_Kadr_PD::GarbleSurnames()
     if (!AskYesNo(tr("Ви дійсно бажаєте зіпсувати прізвища?"), TMsgDlgBtn::mbNo))
         return;
     QList<TWorkerKey> workers;
+    QSet<QString> seen; // the posts view lists a worker once per post
     for (int r = 0; r < m_list->recordCount(); ++r) {
         TWorkerKey k{{m_list->valueAt(r, m_list->fieldIndex(kKeyFields[0])).toInt(),
                       m_list->valueAt(r, m_list->fieldIndex(kKeyFields[1])).toInt(),
                       m_list->valueAt(r, m_list->fieldIndex(kKeyFields[2])).toInt(),
                       m_list->valueAt(r, m_list->fieldIndex(kKeyFields[3])).toInt()},
                      m_list->valueAt(r, m_list->fieldIndex(kKeyFields[4])).toInt()};
-        if (!workers.contains(k))
+        const QString id = QStringLiteral("%1/%2/%3/%4/%5")
+                               .arg(k.Institution.Region)
+                               .arg(k.Institution.Group)
+                               .arg(k.Institution.Territory)
+                               .arg(k.Institution.Institution)
+                               .arg(k.Worker);
+        if (!seen.contains(id)) {
+            seen.insert(id);
             workers << k;
+        }
     }
     QString backup;
     try {
