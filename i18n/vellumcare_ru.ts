@@ -1605,6 +1605,10 @@
         <source>Базовий рівень</source>
         <translation>Базовый уровень</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PrizvEd</name>
