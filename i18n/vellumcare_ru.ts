@@ -1170,6 +1170,13 @@
     </message>
 </context>
 <context>
+    <name>TCardP2</name>
+    <message>
+        <source>Формат фотографії не підтримується програмою</source>
+        <translation>Формат фотографии не поддерживается программой</translation>
+    </message>
+</context>
+<context>
     <name>TExceptionHandler</name>
     <message>
         <source>Ви заповнили не всі необхідні поля</source>
@@ -1277,6 +1284,369 @@
     <message>
         <source>Кількість днів повинна бути менша за 31.</source>
         <translation>Количество дней должно быть меньше 31.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PD</name>
+    <message>
+        <source>Не вдалося створити папку %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>Посади (діючі)</source>
+        <translation>Должности (действующие)</translation>
+    </message>
+    <message>
+        <source>Посади (всі)</source>
+        <translation>Должности (все)</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>За період по:</source>
+        <translation>За период по:</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Залишок</source>
+        <translation>Остаток</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Компенсація</source>
+        <translation>Компенсация</translation>
+    </message>
+    <message>
+        <source>Відкл. з:</source>
+        <translation>Отозв. с:</translation>
+    </message>
+    <message>
+        <source>Відкл. по:</source>
+        <translation>Отозв. по:</translation>
+    </message>
+    <message>
+        <source>Мат.допомога</source>
+        <translation>Мат.помощь</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Присв./Подовж.</source>
+        <translation>Присв./Продл.</translation>
+    </message>
+    <message>
+        <source>Номер наказу (атестація)</source>
+        <translation>Номер приказа (аттестация)</translation>
+    </message>
+    <message>
+        <source>Видавник наказу</source>
+        <translation>Издатель приказа</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін до</source>
+        <translation>Срок до</translation>
+    </message>
+    <message>
+        <source>Місце проходження</source>
+        <translation>Место прохождения</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Рівень підготовки</source>
+        <translation>Уровень подготовки</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>Кількість балів</source>
+        <translation>Количество баллов</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>№ зап.</source>
+        <translation>№ зап.</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>№ нак.</source>
+        <translation>№ прик.</translation>
+    </message>
+    <message>
+        <source>Дата нак.</source>
+        <translation>Дата прик.</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Враховувати в стаж</source>
+        <translation>Учитывать в стаж</translation>
+    </message>
+    <message>
+        <source>П2</source>
+        <translation>П2</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Розм.ст.</source>
+        <translation>Разм.ст.</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1855,73 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>TPostSelectForm</name>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
     </message>
 </context>
 <context>
@@ -5263,6 +5700,256 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFFilter</name>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>січень</source>
+        <translation>январь</translation>
+    </message>
+    <message>
+        <source>лютий</source>
+        <translation>февраль</translation>
+    </message>
+    <message>
+        <source>березень</source>
+        <translation>март</translation>
+    </message>
+    <message>
+        <source>квітень</source>
+        <translation>апрель</translation>
+    </message>
+    <message>
+        <source>травень</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>червень</source>
+        <translation>июнь</translation>
+    </message>
+    <message>
+        <source>липень</source>
+        <translation>июль</translation>
+    </message>
+    <message>
+        <source>серпень</source>
+        <translation>август</translation>
+    </message>
+    <message>
+        <source>вересень</source>
+        <translation>сентябрь</translation>
+    </message>
+    <message>
+        <source>жовтень</source>
+        <translation>октябрь</translation>
+    </message>
+    <message>
+        <source>листопад</source>
+        <translation>ноябрь</translation>
+    </message>
+    <message>
+        <source>грудень</source>
+        <translation>декабрь</translation>
+    </message>
+    <message>
+        <source>Місяць народження</source>
+        <translation>Месяц рождения</translation>
+    </message>
+    <message>
+        <source>Число   з               по</source>
+        <translation>Число   с               по</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Мед. заклади</source>
+        <translation>Мед. учреждения</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Тип (повний)</source>
+        <translation>Тип (полный)</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFP2Tuning</name>
+    <message>
+        <source>Форма П2</source>
+        <translation>Форма П2</translation>
+    </message>
+    <message>
+        <source> Вид документу </source>
+        <translation> Вид документа </translation>
+    </message>
+    <message>
+        <source>Відповідно до наказу № 495/656 від 25.12.2009р.</source>
+        <translation>Согласно приказу № 495/656 от 25.12.2009г.</translation>
+    </message>
+    <message>
+        <source>Розширений, додані таблиці атестації та кваліфікації</source>
+        <translation>Расширенный, добавлены таблицы аттестации и квалификации</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Друкувати фото</source>
+        <translation>Печатать фото</translation>
+    </message>
+    <message>
+        <source>Друкувати кількість днів відпустки</source>
+        <translation>Печатать количество дней отпуска</translation>
+    </message>
+    <message>
+        <source>Друкувати розмір ставки в табл. «Призначення»</source>
+        <translation>Печатать размер ставки в табл. «Назначение»</translation>
+    </message>
+    <message>
+        <source>Вставити перед адресою назву області та району</source>
+        <translation>Вставить перед адресом название области и района</translation>
+    </message>
+    <message>
+        <source>рік</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Родинний стан: друкувати рік або дату народж.</source>
+        <translation>Семейное положение: печатать год или дату рожд.</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Період для посад/відп.:   з</source>
+        <translation>Период для должн./отп.:   с</translation>
+    </message>
+    <message>
+        <source>Друкувати дані по працівнику кадрової служби</source>
+        <translation>Печатать данные о работнике кадровой службы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Друкувати дату формування звіту</source>
+        <translation>Печатать дату формирования отчета</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Розмір шрифта</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Для звичайних даних (Прізвище, Ім&apos;я...)</source>
+        <translation>Для обычных данных (Фамилия, Имя...)</translation>
+    </message>
+    <message>
+        <source>Для даних в таблицях</source>
+        <translation>Для данных в таблицах</translation>
+    </message>
+    <message>
+        <source>Кількість пустих рядків в таблицях</source>
+        <translation>Количество пустых строк в таблицах</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Післядипломна професійна підготовка</source>
+        <translation>Последипломная профессиональная подготовка</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Признначення  і перерведення</source>
+        <translation>Назначение  и перевод</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Професійна освіта на виробництві</source>
+        <translation>Профессиональное образование на производстве</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Дата &quot;періоду по&quot; менша за &quot;дату з&quot;</source>
+        <translation>Дата &quot;периода по&quot; меньше &quot;даты с&quot;</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFPersonnelPhoto</name>
     <message>
         <source>Операції з фотографіями</source>
@@ -5772,6 +6459,281 @@
     <message>
         <source>Некоректна дата</source>
         <translation>Некорректная дата</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PD</name>
+    <message>
+        <source>Кадри. </source>
+        <translation>Кадры. </translation>
+    </message>
+    <message>
+        <source>Додаткове вікно</source>
+        <translation>Дополнительное окно</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Змінити статус прац. – «Звільнений»</source>
+        <translation>Изменить статус раб. – «Уволенный»</translation>
+    </message>
+    <message>
+        <source>Копіювання ОК в інший мед. заклад</source>
+        <translation>Копирование ЛК в другое мед. учреждение</translation>
+    </message>
+    <message>
+        <source>Зіпсувати прізвища</source>
+        <translation>Испортить фамилии</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Показати всі області</source>
+        <translation>Показать все области</translation>
+    </message>
+    <message>
+        <source>Вид реестра кадрів: розширений</source>
+        <translation>Вид реестра кадров: расширенный</translation>
+    </message>
+    <message>
+        <source>                             скорочений</source>
+        <translation>                             сокращенный</translation>
+    </message>
+    <message>
+        <source>                             з оплатою праці</source>
+        <translation>                             с оплатой труда</translation>
+    </message>
+    <message>
+        <source>                             за посадою</source>
+        <translation>                             по должности</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Експорт списку</source>
+        <translation>Экспорт списка</translation>
+    </message>
+    <message>
+        <source>Експорт списку стане доступним разом з експортом інформації</source>
+        <translation>Экспорт списка станет доступным вместе с экспортом информации</translation>
+    </message>
+    <message>
+        <source>Форма П-2</source>
+        <translation>Форма П-2</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Дата народжен.</source>
+        <translation>Дата рожден.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>жіноча</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>чоловіча</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>внутрішні сумісники</source>
+        <translation>внутренние совместители</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в шт. роз.</source>
+        <translation>Должность в шт. расп.</translation>
+    </message>
+    <message>
+        <source>Спец. основна</source>
+        <translation>Спец. основная</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до:</source>
+        <translation>Категория до:</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
+    <message>
+        <source>інша</source>
+        <translation>другое</translation>
+    </message>
+    <message>
+        <source>Навч. заклад</source>
+        <translation>Уч. заведение</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, учеба и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Дата &quot;%1&quot; більша за дату &quot;%2&quot;</source>
+        <translation>Дата &quot;%1&quot; больше даты &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>кадрів: %1</source>
+        <translation>кадров: %1</translation>
+    </message>
+    <message>
+        <source>в таблиці: %1</source>
+        <translation>в таблице: %1</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити особову картку працівника %1?</source>
+        <translation>Вы действительно хотите удалить личную карточку работника %1?</translation>
+    </message>
+    <message>
+        <source>Змінити статус працівника неможливо:
+Відсутній запис про посаду основного місця працевлаштування.</source>
+        <translation>Изменить статус работника невозможно:
+Отсутствует запись о должности основного места трудоустройства.</translation>
+    </message>
+    <message>
+        <source>Оберіть заклад, до якого копіюється картка</source>
+        <translation>Выберите учреждение, в которое копируется карточка</translation>
+    </message>
+    <message>
+        <source>Особову картку скопійовано до закладу «%1» (кандидат, код %2).</source>
+        <translation>Личная карточка скопирована в учреждение «%1» (кандидат, код %2).</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зіпсувати прізвища?</source>
+        <translation>Вы действительно хотите испортить фамилии?</translation>
+    </message>
+    <message>
+        <source>Резервну копію бази даних не створено, прізвища не змінено.
+%1</source>
+        <translation>Резервная копия базы данных не создана, фамилии не изменены.
+%1</translation>
+    </message>
+    <message>
+        <source>Буде змінено прізвища %1 працівників списку в базі даних.
+Резервну копію бази збережено: %2
+Продовжити?</source>
+        <translation>Будут изменены фамилии %1 работников списка в базе данных.
+Резервная копия базы сохранена: %2
+Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -6341,6 +7303,59 @@
     <message>
         <source>Не вдалося записати зображення: %1</source>
         <translation>Не удалось записать изображение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPostSelectForm</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Відмінити</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду (або кілька посад) на яких буде відновлено працівника.
+Посади матимуть статус &quot;вільна тимчасово&quot;</source>
+        <translation>Необходимо выбрать должность (или несколько должностей), на которых будет восстановлен работник.
+Должности получат статус &quot;свободна временно&quot;</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
     </message>
 </context>
 <context>

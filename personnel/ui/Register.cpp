@@ -8,6 +8,8 @@
 #include "personnel/interns/ui/FormInternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
@@ -33,6 +35,14 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The personnel register, register 5 of the dispatcher ("Кадри").
+    TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
+    // Other personnel windows open the register on a worker through the windows' table.
+    PersonnelWindows().openRegister = [](const TWorkerKey& worker, QWidget* parent) {
+        TFormReg_Kadr_PD window(parent);
+        window.SetInitialWorker(worker);
+        window.exec();
+    };
     // The students' register ("Студенти"): a register of the main window without a number.
     // The exchange of interns' distribution links ("Експорт", "Імпорт").
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),
