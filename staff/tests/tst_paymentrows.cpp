@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentRows.h"
+#include "staff/SalaryRecalc.h"
 
 #include <QtTest>
 #include <memory>
@@ -289,6 +290,63 @@ private slots:
                      .Outcome,
                  TWriteOutcome::Skipped);
         QCOMPARE(staffCount(QStringLiteral("dic_opl_id = 105")), 1);
+    }
+
+    // The worker modes of the recalculation touch only the kinds chosen, and "no save" keeps nothing.
+    void workerRecalculation()
+    {
+        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus3, 10);
+        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus10, 20);
+        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus20, 30);
+        m_years = 12;
+        m_f->exec({"insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 7, 1, 3, 1, 2, 10, 7, "
+                   "1, 320, 5, 250, '2024-01-01')",
+                   "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 7, 2, 3, 1, 2, 10, 7, "
+                   "1, 101, 24.1, 1205, '2024-01-01')"});
+        const auto percents = [&] {
+            return text(QStringLiteral("select list(cast(procent as numeric(9, 2)), ';') from (select procent from "
+                                       "reg_kadr_opl order by reg_kadr_opl_id)"));
+        };
+        const QString before = percents();
+        TRecalcOptions o;
+        o.Institution = kHospital;
+        o.Date = QDate(2026, 6, 1);
+        o.StaffSalaries = false;
+        o.StaffPayments = false;
+        o.WorkerPercents = true;
+        o.Pay320 = true; // the category supplement (101) is not chosen
+        o.SaveMode = TSaveMode::NoSave;
+        TRecalcResult r = RunSalaryRecalc(o);
+        QCOMPARE(percents(), before);
+        QCOMPARE(r.Lines.size(), 1);
+        QCOMPARE(r.Lines.first().SalaryNew, Kopecks(20));
+        QCOMPARE(r.Lines.first().PostName, QString());
+        o.SaveMode = TSaveMode::SaveChanges;
+        r = RunSalaryRecalc(o);
+        QVERIFY(r.Committed);
+        QCOMPARE(percents(), QStringLiteral("20.00;24.10"));
+
+        // mode 4 adds the seniority supplement the department head lacks: not under "no save"
+        o.WorkerPercents = false;
+        o.WorkerAmounts = true;
+        o.SaveMode = TSaveMode::NoSave;
+        r = RunSalaryRecalc(o);
+        bool listed = false;
+        for (const TRecalcLine& l : r.Lines)
+            listed = listed || (l.Worker.Worker == 7 && l.Notes == QStringLiteral("буде додано"));
+        QVERIFY(listed);
+        QCOMPARE(count(QStringLiteral("reg_kadr_rabota_id = 3")), 0);
+        QCOMPARE(percents(), QStringLiteral("20.00;24.10"));
+        o.SaveMode = TSaveMode::SaveChanges;
+        r = RunSalaryRecalc(o);
+        QCOMPARE(r.Added, 1);
+        QCOMPARE(count(QStringLiteral("reg_kadr_rabota_id = 3 and dic_opl_id = 320 and procent = 20")), 1);
+        // the category supplement kept its percent, its amount follows the salary
+        QCOMPARE(percents(), QStringLiteral("20.00;24.10;20.00"));
     }
 
     void failedAddLeavesNothing()
