@@ -11,6 +11,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentRows.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/payments/PaymentVerification.h"
 
 #include <QtTest>
 #include <memory>
@@ -347,6 +348,55 @@ private slots:
         QCOMPARE(count(QStringLiteral("reg_kadr_rabota_id = 3 and dic_opl_id = 320 and procent = 20")), 1);
         // the category supplement kept its percent, its amount follows the salary
         QCOMPARE(percents(), QStringLiteral("20.00;24.10;20.00"));
+    }
+
+    // The check against the staff schedule: matching kinds side by side, a kind of the staff row the
+    // worker lacks, a row on a given amount, and a computed entitlement; nothing written.
+    void verification()
+    {
+        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus10, 20);
+        m_years = 12;
+        m_f->exec({"insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                   "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, salary_list) values (3, 1, 2, 10, 20, 1, 105, "
+                   "10, 700, '2025-01-01', 1)",
+                   "insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                   "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, salary_list) values (3, 1, 2, 10, 20, 2, 301, "
+                   "10, 300, '2025-01-01', 1)",
+                   // ended before the date: not counted
+                   "insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                   "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, opl_to, salary_list) values (3, 1, 2, 10, 20, "
+                   "3, 140, 10, 300, '2025-01-01', '2026-01-01', 1)",
+                   "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 7, 1, 3, 1, 2, 10, 7, "
+                   "1, 105, 10, 650, '2025-01-01')",
+                   "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 7, 2, 3, 1, 2, 10, 7, "
+                   "1, 120, 0, 100, '2025-01-01')"});
+        const QList<TVerifyLine> lines = VerifyPayments(kHospital, 0, QDate(2026, 6, 1));
+        QStringList got;
+        for (const TVerifyLine& l : lines) {
+            if (l.Header) {
+                got << QStringLiteral("[%1]%2").arg(l.Priority, l.Post);
+                continue;
+            }
+            got << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(l.Number)
+                       .arg(l.Kind)
+                       .arg(l.WorkerAmount ? l.WorkerAmount->toString() : QStringLiteral("-"))
+                       .arg(l.StaffAmount ? l.StaffAmount->toString() : QStringLiteral("-"))
+                       .arg(l.Notes);
+        }
+        QCOMPARE(got, QStringList({
+                          QStringLiteral("[1]    Терапевтичне відділення"),
+                          QStringLiteral("1 105 650.00 700.00 "),
+                          QStringLiteral("2 120 100.00 - На вказаний відсоток"),
+                          QStringLiteral("3 301 - 300.00 у штатному розписі"),
+                          // the department head lacks the seniority supplement: 20 % of 12345
+                          QStringLiteral("4 320 - 2469.00 розраховано"),
+                      }));
+        QCOMPARE(count(QStringLiteral("1 = 1")), 2);
     }
 
     void failedAddLeavesNothing()
