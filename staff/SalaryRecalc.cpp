@@ -21,8 +21,6 @@ namespace vc::staff {
 
 namespace {
 
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::SalaryRecalc", text); }
-
 int setting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
 
 struct Subdivision {
@@ -82,7 +80,7 @@ private:
                 ++result.Written;
                 return QString();
             }
-            return trText("не перераховано");
+            return QCoreApplication::translate("vc::staff::SalaryRecalc", "не перераховано");
         case TSaveMode::NoSave:
             break;
         }
@@ -92,7 +90,7 @@ private:
     // The note of rows recalculated after a head salary changed.
     static QString followUp(const QString& extra, const QString& note)
     {
-        return extra.isEmpty() ? note : note + trText("(після перерахунку окладу керівника)");
+        return extra.isEmpty() ? note : note + QCoreApplication::translate("vc::staff::SalaryRecalc", "(після перерахунку окладу керівника)");
     }
     bool writes() const { return m_o.SaveMode != TSaveMode::NoSave; }
     QString payName(int kind)
@@ -105,7 +103,7 @@ private:
     static QString questionFor(const QString& what, const QString& post, const QString& subdivision,
                                const QString& middle, const QString& last)
     {
-        return what + u'"' + post + QStringLiteral("\",\r\n") + trText("з підрозділу ") + u'"' + subdivision +
+        return what + u'"' + post + QStringLiteral("\",\r\n") + QCoreApplication::translate("vc::staff::SalaryRecalc", "з підрозділу ") + u'"' + subdivision +
                QStringLiteral("\",\r\n") + middle + last;
     }
 
@@ -188,7 +186,7 @@ private:
                     line.Post = r.name;
                     line.Rates = r.rates;
                     line.SalaryNew = added.Value;
-                    line.Notes = writes() ? trText("додано") : trText("буде додано");
+                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
                     line.PaymentName = payName(paykind::HeadOfSubdivision);
                     line.Tariff = r.grade;
                     line.Staff = r.key;
@@ -210,15 +208,15 @@ private:
                 if (base)
                     newSalary = RoundSalaryAmount(PercentOf(*base, r.percent, 2));
                 else
-                    missing = r.calcType == 2 ? trText("не знайдено рядок окладу головного лікаря")
-                                              : trText("не знайдено рядок окладу головного бухгалтера");
+                    missing = r.calcType == 2 ? QCoreApplication::translate("vc::staff::SalaryRecalc", "не знайдено рядок окладу головного лікаря")
+                                              : QCoreApplication::translate("vc::staff::SalaryRecalc", "не знайдено рядок окладу головного бухгалтера");
             } else if (r.grade >= 1) {
                 const auto v = scalarValue(m_tr, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
                                            {{QStringLiteral("g"), r.grade}});
                 if (v && !isNullValue(*v))
                     newSalary = moneyValue(*v);
                 else
-                    missing = trText("тарифного розряду немає в тарифній сітці");
+                    missing = QCoreApplication::translate("vc::staff::SalaryRecalc", "тарифного розряду немає в тарифній сітці");
             }
             const db::Decimal newValue = newSalary.value_or(db::Decimal(0, 2));
             const bool mismatch =
@@ -250,19 +248,19 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (mismatch && same)
-                line.Notes = trText("Оклад не відповідає значенню тарифної сітки на дату розрахунку");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "Оклад не відповідає значенню тарифної сітки на дату розрахунку");
             if (same && !correction && missing.isEmpty()) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             } else if (r.grade == 0 && !percentRow) {
-                line.Notes = trText("заповніть тарифний розряд");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
             } else if (!missing.isEmpty()) {
                 line.Notes = missing;
             } else {
                 const QString question = questionFor(
-                    trText("Для посади "), r.name, sub.name,
-                    trText("оклад ") + NumberText(r.s0) + trText(" грн. буде замінено на ") + NumberText(newValue) +
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
                         QStringLiteral(" грн.\r\n"),
-                    trText("Провести перерахунок даної посади?"));
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
                 const QString note = decide(question, [&] { writeStaffSalary(r, percentRow, flat, others, newValue); });
                 if (!note.isEmpty() || !line.Notes.isEmpty())
                     line.Notes = note.isEmpty() ? line.Notes : note;
@@ -397,12 +395,12 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (same) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
                 rollbackTo(sp);
             } else {
                 bool keep = false;
-                const QString question = questionFor(trText("Для працівника "), r.name, sub.name, report,
-                                                     trText("Провести перерахунок для даної особи?"));
+                const QString question = questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для працівника "), r.name, sub.name, report,
+                                                     QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок для даної особи?"));
                 line.Notes = decide(question, [&] { keep = true; });
                 if (!keep)
                     rollbackTo(sp);
@@ -447,15 +445,15 @@ private:
                        bool failed)
     {
         if (failed) {
-            line.Notes = trText("помилка під час перерахунку");
+            line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "помилка під час перерахунку");
             rollbackTo(sp);
         } else if (SameKopecks(line.SalaryOld, line.SalaryNew)) {
-            line.Notes = trText("не змінено");
+            line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             rollbackTo(sp);
         } else {
             bool keep = false;
-            const QString question = questionFor(trText("Для працівника "), line.Post, subName, report,
-                                                 trText("Провести перерахунок для даної особи?"));
+            const QString question = questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для працівника "), line.Post, subName, report,
+                                                 QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок для даної особи?"));
             line.Notes = decide(question, [&] { keep = true; });
             if (!keep)
                 rollbackTo(sp);
@@ -609,7 +607,7 @@ private:
                     line.Post = p.fio;
                     line.Rates = p.rates;
                     line.SalaryNew = s.Value;
-                    line.Notes = writes() ? trText("додано") : trText("буде додано");
+                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
                     line.PostName = postName(p.post);
                     line.PaymentName = payName(kind);
                     line.Staff = {m_o.Institution, p.staffRowId};
@@ -729,15 +727,15 @@ private:
             line.Staff = r.key;
             ++listed;
             if (same) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             } else if (r.grade == 0) {
-                line.Notes = trText("заповніть тарифний розряд");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
             } else {
                 const QString question = questionFor(
-                    trText("Для посади "), r.name, sub.name,
-                    trText("оклад ") + NumberText(r.s0) + trText(" грн. буде замінено на ") + NumberText(newValue) +
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
                         QStringLiteral(" грн.\r\n"),
-                    trText("Провести перерахунок даної посади?"));
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
                 bool written = false;
                 line.Notes = decide(question, [&] {
                     writeHeadSalary(r.key, newValue);
@@ -763,9 +761,9 @@ private:
         // the dictionary question only when the run writes and a head salary was written
         if (writes() && changedHeadSalary.units > 0 && m_o.AskHeadDictionary &&
             !TPayment::EqualHeadSalary(m_o.Date, changedRow, changedHeadSalary, &m_tr)) {
-            const QString question = trText("Значення окладу не відповідає значенню з довідника.") +
-                                     QStringLiteral("\r\n") + trText("Внести у довідник оклад керівника ") +
-                                     NumberText(changedHeadSalary) + trText(" на ") +
+            const QString question = QCoreApplication::translate("vc::staff::SalaryRecalc", "Значення окладу не відповідає значенню з довідника.") +
+                                     QStringLiteral("\r\n") + QCoreApplication::translate("vc::staff::SalaryRecalc", "Внести у довідник оклад керівника ") +
+                                     NumberText(changedHeadSalary) + QCoreApplication::translate("vc::staff::SalaryRecalc", " на ") +
                                      m_o.Date.toString(QStringLiteral("dd.MM.yyyy")) + u'?';
             if (m_o.AskHeadDictionary(question)) {
                 TPayment::SetHeadSalaryIntoDictionary(m_o.Date, changedRow.Institution, changedHeadSalary, m_tr);
@@ -837,9 +835,9 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
         if (options.HeadSalaries)
             modes << QStringLiteral("5");
         audit.setParam(QStringLiteral("name"),
-                       trText("Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
+                       QCoreApplication::translate("vc::staff::SalaryRecalc", "Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
                            .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
-                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : trText("усі"))
+                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : QCoreApplication::translate("vc::staff::SalaryRecalc", "усі"))
                            .arg(result.Written));
         audit.execute();
         tr.commit();

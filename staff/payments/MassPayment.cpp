@@ -15,8 +15,6 @@ namespace vc::staff {
 
 namespace {
 
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::MassPayment", text); }
-
 struct Post {
     TPostKey key;
     int staffRowId = 0;
@@ -95,31 +93,31 @@ TMassCheck CheckMassPayment(const TMassPaymentRequest& r, bool workersMode)
 {
     const bool adding = r.Action == TMassAction::Add;
     if (!workersMode && !r.StaffRows && !r.WorkerPosts)
-        return {adding ? trText("Не вибрано місце для додавання записів про оплату.")
-                       : trText("Не вибрано місце для закривання записів про оплату."),
+        return {adding ? QCoreApplication::translate("vc::staff::MassPayment", "Не вибрано місце для додавання записів про оплату.")
+                       : QCoreApplication::translate("vc::staff::MassPayment", "Не вибрано місце для закривання записів про оплату."),
                 QStringLiteral("place"), true};
     if (r.Kind <= 0)
-        return {trText("Необхідно вибрати тип та вид оплати."), QStringLiteral("kind")};
+        return {QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вибрати тип та вид оплати."), QStringLiteral("kind")};
     if (adding) {
         if (qFuzzyIsNull(r.Percent))
-            return {trText("Необхідно ввести значення в полі \"Відсоток\"!"), QStringLiteral("percent")};
+            return {QCoreApplication::translate("vc::staff::MassPayment", "Необхідно ввести значення в полі \"Відсоток\"!"), QStringLiteral("percent")};
         if (r.Percent < 0 || r.Percent > 100)
-            return {trText("Некоректне значення в полі \"Відсоток\"!"), QStringLiteral("percent")};
+            return {QCoreApplication::translate("vc::staff::MassPayment", "Некоректне значення в полі \"Відсоток\"!"), QStringLiteral("percent")};
     }
     // removing rows without an end date, or all of them, takes no date
     const bool dateUsed = r.Action != TMassAction::Remove || r.Scope == TRemoveScope::InForceOnDate;
     if (dateUsed && !r.Date.isValid())
-        return {adding ? trText("Необхідно вказати дату призначення оплат.")
-                       : trText("Необхідно вказати дату зняття оплат."),
+        return {adding ? QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вказати дату призначення оплат.")
+                       : QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вказати дату зняття оплат."),
                 QStringLiteral("date")};
     if (adding && r.EndDate.isValid() && r.EndDate < r.Date)
-        return {trText("Дата зняття не може бути раніше дати призначення."), QStringLiteral("date")};
+        return {QCoreApplication::translate("vc::staff::MassPayment", "Дата зняття не може бути раніше дати призначення."), QStringLiteral("date")};
     const bool orderUsed = r.Action != TMassAction::Remove && (workersMode || r.WorkerPosts);
     if (orderUsed) {
         if (r.OrderDate.isValid() && r.OrderNumber.trimmed().isEmpty())
-            return {trText("Необхідно вказати номер наказу."), QStringLiteral("order")};
+            return {QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вказати номер наказу."), QStringLiteral("order")};
         if (!r.OrderNumber.trimmed().isEmpty() && !r.OrderDate.isValid())
-            return {trText("Необхідно вказати дату наказу."), QStringLiteral("order")};
+            return {QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вказати дату наказу."), QStringLiteral("order")};
     }
     return {};
 }

@@ -17,8 +17,6 @@ namespace vc::staff {
 
 namespace {
 
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::PaymentVerification", text); }
-
 // the one validity rule of the pay rows, for the alias
 QString validOn(const QString& alias)
 {
@@ -133,7 +131,7 @@ public:
                     TVerifyLine l = line(r.name, r.kind);
                     l.WorkerAmount = r.amount;
                     if (qFuzzyIsNull(r.percent))
-                        l.Notes = trText("На вказаний відсоток");
+                        l.Notes = QCoreApplication::translate("vc::staff::PaymentVerification", "На вказаний відсоток");
                     for (const PayRow& s : staffPays)
                         if (s.kind == r.kind) {
                             l.StaffAmount = s.amount;
@@ -147,7 +145,7 @@ public:
                         continue;
                     TVerifyLine l = line(s.name, s.kind);
                     l.StaffAmount = s.amount;
-                    l.Notes = trText("у штатному розписі");
+                    l.Notes = QCoreApplication::translate("vc::staff::PaymentVerification", "у штатному розписі");
                     lines.append(l);
                 }
                 const bool mainOrInner = h.combination == 0 || h.combination == 2;
@@ -161,7 +159,7 @@ public:
                         return;
                     TVerifyLine l = line(kindName(kind), kind);
                     l.StaffAmount = s.Value;
-                    l.Notes = trText("розраховано");
+                    l.Notes = QCoreApplication::translate("vc::staff::PaymentVerification", "розраховано");
                     lines.append(l);
                 };
                 if (!kinds.contains(paykind::Category) && h.headCategory == QStringLiteral("керівник") && !intern &&

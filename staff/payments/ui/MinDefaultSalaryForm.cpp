@@ -16,8 +16,6 @@ namespace vc::staff {
 
 namespace {
 
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", text); }
-
 // Runs `f` in one transaction of its own: committed when it returns, rolled back and raised on
 // a failure.
 template <class F>
@@ -47,12 +45,12 @@ TMinDefaultSalaryForm::TMinDefaultSalaryForm(const TInstitutionKey& institution,
     : TFParentEd(parent), m_institution(institution)
 {
     setObjectName(QStringLiteral("TMinDefaultSalaryForm"));
-    setWindowTitle(trText("Мінімальна сума заробітної плати"));
+    setWindowTitle(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальна сума заробітної плати"));
     resize(640, 520);
     auto* layout = new QVBoxLayout(this);
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setHorizontalHeaderLabels({trText("Назва посади"), trText("Заробітна плата")});
+    m_grid->setHorizontalHeaderLabels({QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Назва посади"), QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Заробітна плата")});
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_grid->verticalHeader()->hide();
@@ -63,10 +61,10 @@ TMinDefaultSalaryForm::TMinDefaultSalaryForm(const TInstitutionKey& institution,
     layout->addWidget(m_grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(trText("Зберегти"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Зберегти"), this);
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(trText("Скасувати"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Скасувати"), this);
     cancel->setObjectName(QStringLiteral("bCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -81,7 +79,7 @@ void TMinDefaultSalaryForm::load()
     try {
         inOwnTransaction([&](db::Transaction& tr) { RecalcMinDefault(tr, m_institution, false); });
     } catch (const std::exception& e) {
-        ShowError(trText("Не вдалося встановити мінімальні суми за замовчуванням:") + QStringLiteral("\n") +
+        ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Не вдалося встановити мінімальні суми за замовчуванням:") + QStringLiteral("\n") +
                   failureText(e));
     }
     try {
@@ -91,7 +89,7 @@ void TMinDefaultSalaryForm::load()
         tr.commit();
     } catch (const std::exception& e) {
         m_rows.clear();
-        ShowError(trText("Не вдалося прочитати мінімальні суми заробітної плати:") + QStringLiteral("\n") +
+        ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Не вдалося прочитати мінімальні суми заробітної плати:") + QStringLiteral("\n") +
                   failureText(e));
     }
     m_grid->setRowCount(int(m_rows.size()));
@@ -127,14 +125,14 @@ bool TMinDefaultSalaryForm::Save()
     QList<TPostMinSalary> rows;
     int bad = -1;
     if (!EditedRows(rows, &bad)) {
-        ShowError(trText("Некоректне значення суми заробітної плати."));
+        ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Некоректне значення суми заробітної плати."));
         m_grid->setCurrentCell(bad, 1);
         return false;
     }
     try {
         inOwnTransaction([&](db::Transaction& tr) { SavePostSalaries(tr, m_institution, rows); });
     } catch (const std::exception& e) {
-        ShowError(trText("Мінімальні суми не збережено:") + QStringLiteral("\n") + failureText(e));
+        ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальні суми не збережено:") + QStringLiteral("\n") + failureText(e));
         return false;
     }
     m_rows = rows;
@@ -155,7 +153,7 @@ void TMinDefaultSalaryForm::ShowForInstitution(QWidget* parent)
 {
     const auto institution = MinDefaultInstitution();
     if (!institution) {
-        ShowInfo(trText("Спочатку виберіть заклад."));
+        ShowInfo(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Спочатку виберіть заклад."));
         return;
     }
     TMinDefaultSalaryForm form(*institution, parent);
@@ -167,17 +165,17 @@ void TMinDefaultSalaryForm::ApplyDefaults(QWidget* parent)
     Q_UNUSED(parent);
     const auto institution = MinDefaultInstitution();
     if (!institution) {
-        ShowInfo(trText("Спочатку виберіть заклад."));
+        ShowInfo(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Спочатку виберіть заклад."));
         return;
     }
     try {
         TMinDefaultCount count;
         inOwnTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, *institution, true); });
-        ShowInfo(trText("Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.")
+        ShowInfo(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.")
                      .arg(count.Doctors)
                      .arg(count.Middle));
     } catch (const std::exception& e) {
-        ShowError(trText("Мінімальні суми не змінено:") + QStringLiteral("\n") + failureText(e));
+        ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальні суми не змінено:") + QStringLiteral("\n") + failureText(e));
     }
 }
 
