@@ -1,9 +1,11 @@
 #include "personnel/ui/Register.h"
 
+#include "core/data/VellData.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
@@ -25,6 +27,10 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The students' register ("Студенти"): a register of the main window without a number.
+    TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
+        return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::personnel
