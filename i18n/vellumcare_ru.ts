@@ -5759,6 +5759,26 @@
         <source>Тарифікаційний список</source>
         <translation>Тарификационный список</translation>
     </message>
+    <message>
+        <source>Доплата до мінімальної заробітної плати</source>
+        <translation>Доплата до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (лікарі)</source>
+        <translation>Доплата до минимальной суммы должности (врачи)</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (інші)</source>
+        <translation>Доплата до минимальной суммы должности (прочие)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.лік.)</source>
+        <translation>% от оклада гл.врача)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.бух.)</source>
+        <translation>% от оклада гл.бух.)</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
