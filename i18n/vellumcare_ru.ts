@@ -4360,6 +4360,10 @@
         <translation>Установить новые значения минимальной заработной платы в должностях штатного расписания?<byte value="xd"/>
 (Внимание! Вручную откорректированные значения в штатном расписании будут изменены в соответствии с типом медперсонала)</translation>
     </message>
+    <message>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
+    </message>
 </context>
 <context>
     <name>vc::TRefusingOutput</name>
@@ -7539,6 +7543,49 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::MassPayment</name>
+    <message>
+        <source>Не вибрано місце для додавання записів про оплату.</source>
+        <translation>Не выбрано место для добавления записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Не вибрано місце для закривання записів про оплату.</source>
+        <translation>Не выбрано место для закрытия записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати тип та вид оплати.</source>
+        <translation>Необходимо выбрать тип и вид оплаты.</translation>
+    </message>
+    <message>
+        <source>Необхідно ввести значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Необходимо ввести значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Некоректне значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Некорректное значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату призначення оплат.</source>
+        <translation>Необходимо указать дату назначения оплат.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату зняття оплат.</source>
+        <translation>Необходимо указать дату снятия оплат.</translation>
+    </message>
+    <message>
+        <source>Дата зняття не може бути раніше дати призначення.</source>
+        <translation>Дата снятия не может быть раньше даты назначения.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати номер наказу.</source>
+        <translation>Необходимо указать номер приказа.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату наказу.</source>
+        <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::PaymentReport</name>
     <message>
         <source>№ з/п</source>
@@ -7659,6 +7706,226 @@
     <message>
         <source>Фонд заробітної плати</source>
         <translation>Фонд заработной платы</translation>
+    </message>
+    <message>
+        <source>  Разом по ЛПЗ: у т.ч.</source>
+        <translation>  Итого по ЛПУ: в т.ч.</translation>
+    </message>
+    <message>
+        <source>  Разом по тарифікаційному списку: у т.ч.</source>
+        <translation>  Итого по тарификационному списку: в т.ч.</translation>
+    </message>
+    <message>
+        <source>середн.</source>
+        <translation>средн.</translation>
+    </message>
+    <message>
+        <source> ст. тимч. на час відс. осн. прац. </source>
+        <translation> ст. врем. на время отс. осн. раб. </translation>
+    </message>
+    <message>
+        <source>вакантна</source>
+        <translation>вакантная</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Тарифікаційний список</source>
+        <translation>Тарификационный список</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної заробітної плати</source>
+        <translation>Доплата до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (лікарі)</source>
+        <translation>Доплата до минимальной суммы должности (врачи)</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (інші)</source>
+        <translation>Доплата до минимальной суммы должности (прочие)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.лік.)</source>
+        <translation>% от оклада гл.врача)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.бух.)</source>
+        <translation>% от оклада гл.бух.)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentVerification</name>
+    <message>
+        <source>На вказаний відсоток</source>
+        <translation>На указанный процент</translation>
+    </message>
+    <message>
+        <source>у штатному розписі</source>
+        <translation>в штатном расписании</translation>
+    </message>
+    <message>
+        <source>розраховано</source>
+        <translation>рассчитано</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::SalaryRecalc</name>
+    <message>
+        <source>не перераховано</source>
+        <translation>не пересчитано</translation>
+    </message>
+    <message>
+        <source>(після перерахунку окладу керівника)</source>
+        <translation>(после перерасчёта оклада руководителя)</translation>
+    </message>
+    <message>
+        <source>з підрозділу </source>
+        <translation>из подразделения </translation>
+    </message>
+    <message>
+        <source>додано</source>
+        <translation>добавлено</translation>
+    </message>
+    <message>
+        <source>буде додано</source>
+        <translation>будет добавлено</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного лікаря</source>
+        <translation>не найдена строка оклада главного врача</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного бухгалтера</source>
+        <translation>не найдена строка оклада главного бухгалтера</translation>
+    </message>
+    <message>
+        <source>тарифного розряду немає в тарифній сітці</source>
+        <translation>тарифного разряда нет в тарифной сетке</translation>
+    </message>
+    <message>
+        <source>Оклад не відповідає значенню тарифної сітки на дату розрахунку</source>
+        <translation>Оклад не соответствует значению тарифной сетки на дату расчёта</translation>
+    </message>
+    <message>
+        <source>не змінено</source>
+        <translation>не изменено</translation>
+    </message>
+    <message>
+        <source>заповніть тарифний розряд</source>
+        <translation>заполните тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Для посади </source>
+        <translation>Для должности </translation>
+    </message>
+    <message>
+        <source>оклад </source>
+        <translation>оклад </translation>
+    </message>
+    <message>
+        <source> грн. буде замінено на </source>
+        <translation> грн. будет заменён на </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок даної посади?</source>
+        <translation>Провести перерасчёт данной должности?</translation>
+    </message>
+    <message>
+        <source>Для працівника </source>
+        <translation>Для работника </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок для даної особи?</source>
+        <translation>Провести перерасчёт для данного лица?</translation>
+    </message>
+    <message>
+        <source>помилка під час перерахунку</source>
+        <translation>ошибка во время перерасчёта</translation>
+    </message>
+    <message>
+        <source>Значення окладу не відповідає значенню з довідника.</source>
+        <translation>Значение оклада не соответствует значению из справочника.</translation>
+    </message>
+    <message>
+        <source>Внести у довідник оклад керівника </source>
+        <translation>Внести в справочник оклад руководителя </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4</source>
+        <translation>Расчёт по оплате труда на %1, режимы %2, подразделение %3, изменено строк: %4</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TMinDefaultSalaryForm</name>
+    <message>
+        <source>Мінімальна сума заробітної плати</source>
+        <translation>Минимальная сумма заработной платы</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Заробітна плата</source>
+        <translation>Заработная плата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вдалося встановити мінімальні суми за замовчуванням:</source>
+        <translation>Не удалось установить минимальные суммы по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати мінімальні суми заробітної плати:</source>
+        <translation>Не удалось прочитать минимальные суммы заработной платы:</translation>
+    </message>
+    <message>
+        <source>Некоректне значення суми заробітної плати.</source>
+        <translation>Некорректное значение суммы заработной платы.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не збережено:</source>
+        <translation>Минимальные суммы не сохранены:</translation>
+    </message>
+    <message>
+        <source>Спочатку виберіть заклад.</source>
+        <translation>Сначала выберите учреждение.</translation>
+    </message>
+    <message>
+        <source>Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.</source>
+        <translation>Минимальная сумма заработной платы изменена в должностях: врачей %1, среднего медперсонала %2.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не змінено:</source>
+        <translation>Минимальные суммы не изменены:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TPayment</name>
+    <message>
+        <source> що займає посаду </source>
+        <translation> занимающий должность </translation>
+    </message>
+    <message>
+        <source> підрозділу </source>
+        <translation> подразделения </translation>
     </message>
 </context>
 <context>
