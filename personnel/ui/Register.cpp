@@ -1,6 +1,11 @@
 #include "personnel/ui/Register.h"
 
+#include "core/connection/MainConnection.h"
+#include "core/objects/ApplicationInstance.h"
 #include "core/rules/RulesHooks.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/posts/ui/PostsForm.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
@@ -25,6 +30,13 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // Every command that changes a worker asks the logged-on user's role itself.
+    currentRoleProvider() = []() -> const ISecurityRole* { return &TApplicationInstance::Instance().UserRole(); };
+    // The posts window, opened by the card, the register and the other personnel windows.
+    PersonnelWindows().openPosts = [](const TWorkerKey& worker, QWidget* parent) {
+        if (db::Database* database = mainConnection())
+            ShowWorkerPosts(*database, worker, parent);
+    };
 }
 
 } // namespace vc::personnel
