@@ -236,7 +236,7 @@ void TFormPost::build() {
     p->addRow(tx("Тип мед. персоналу"), m_medType);
     p->addRow(tx("Керівний склад"), m_executive);
     p->addRow(tx("Умови праці"), m_conditions);
-    m_groups[4] = {m_staffButton, m_conditions};
+    m_groups[4] = {m_conditions, m_staffButton};
     right->addWidget(postBox);
 
     m_intern = new QCheckBox(tx("За кошти фізичних(юридичних) осіб"));
