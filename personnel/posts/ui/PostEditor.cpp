@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -542,7 +543,13 @@ void TFormPost::PickStaff() {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
     const double free = StaffFreeRate(m_db, tr, chosen);
-    const QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    // the category and attestation of the worker for the chosen row's speciality
+    FillPostAttestation(m_db, tr, names,
+                        {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                          m_row.value("NOM_USTAN").toInt()},
+                         m_row.value("REG_KADR_PD_ID").toInt()},
+                        chosen, setting(TIniSetting::isGetSpecForAttest));
     tr.commit();
     const double r = rate();
     // Rates compared in hundredths.

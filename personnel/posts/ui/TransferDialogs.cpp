@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
@@ -384,7 +385,9 @@ void TTransferPostForm::PickStaff() {
         return;
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
-    const QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    TSettings* settings = TSettings::GetInstance();
+    FillPostAttestation(m_db, tr, names, m_post.Worker, chosen, settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
     tr.commit();
     const bool other = !(chosen == staffOf(m_new));
     for (auto it = names.begin(); it != names.end(); ++it)
