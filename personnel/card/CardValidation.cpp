@@ -199,8 +199,8 @@ struct Checker {
         tr.commit();
         if (!postsType.isValid() || (isSet(r, "DIC_MED_PRAC_ID2") && r.value("DIC_MED_PRAC_ID2").toInt() == postsType.toInt()))
             return true;
-        result.message = tx("Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади") +
-                         QStringLiteral("\n") + tx("Змінити тип медперсоналу у паспортній частині?");
+        result.message = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади") +
+                         QStringLiteral("\n") + QCoreApplication::translate("TFormReg_Kadr_PDEd", "Змінити тип медперсоналу у паспортній частині?");
         const int answer = MessageDialog(result.message, TMsgDlgType::mtWarning,
                                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0, TMsgDlgBtn::mbYes);
         if (answer == mrYes) {

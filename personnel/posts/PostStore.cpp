@@ -17,8 +17,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("TPostUtil", text); }
-
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -97,7 +95,7 @@ void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& ro
     if (exec(database, tr,
              QStringLiteral("update reg_kadr_rabota set %1 where %2").arg(sets.join(", "), where.join(QStringLiteral(" and "))),
              params) != 1)
-        throw std::runtime_error(tx("Посаду не знайдено.").toStdString());
+        throw std::runtime_error(QCoreApplication::translate("TPostUtil", "Посаду не знайдено.").toStdString());
 }
 
 // The substitutes of a left post: posts on the same staff row that stand in for its worker. When
@@ -258,7 +256,7 @@ QVariantMap NewPostTemplate(db::Database& database, const TWorkerKey& workerKey,
     if (!worker.Load(database, tr, workerKey)) {
         tr.commit();
         if (refused)
-            *refused = tx("Працівника не знайдено.");
+            *refused = QCoreApplication::translate("TPostUtil", "Працівника не знайдено.");
         return {};
     }
     const TNewPostDefaults d = GetNewPostDefaults(database, tr, workerKey, nullptr,
@@ -300,7 +298,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         if (!worker.Load(database, tr, post.Worker)) {
             tr.rollback();
             result.code = -1;
-            result.message = tx("Працівника не знайдено.");
+            result.message = QCoreApplication::translate("TPostUtil", "Працівника не знайдено.");
             ShowError(result.message);
             return result;
         }
@@ -308,7 +306,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         if (!inserting && before.isEmpty()) {
             tr.rollback();
             result.code = -1;
-            result.message = tx("Посаду не знайдено.");
+            result.message = QCoreApplication::translate("TPostUtil", "Посаду не знайдено.");
             ShowError(result.message);
             return result;
         }
@@ -319,7 +317,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         if (dismissing && !input.value("PRIYIOM_DATE_OFF").toDate().isValid()) {
             tr.rollback();
             result.code = 8;
-            result.message = tx("Необхідно заповнити дату звільнення.");
+            result.message = QCoreApplication::translate("TPostUtil", "Необхідно заповнити дату звільнення.");
             ShowError(result.message);
             return result;
         }

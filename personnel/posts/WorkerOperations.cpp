@@ -504,7 +504,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
         // A post cannot be left before it was taken.
         const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
         if (oldAccede.isValid() && discardDate < oldAccede)
-            return refuse(tx("Дата звільнення менша за") + QStringLiteral("\n") + tx("дату прийому ") +
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+                          QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
                           oldAccede.toString(QStringLiteral("dd.MM.yyyy")));
         leavePost(database, tr, oldPost, discardDate, input.order);
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};

@@ -17,14 +17,12 @@ namespace vc::staff {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::staff::StaffRowPicker", text); }
-
 class TStaffRowPickForm : public TFParent {
 public:
     TStaffRowPickForm(db::Database& database, const TStaffPickRequest& request, QWidget* parent)
         : TFParent(parent), m_tr(database, db::TransactionParams::readOnly()), m_rows(database, m_tr) {
         setObjectName(QStringLiteral("TStaffRowPickForm"));
-        setWindowTitle(tx("Вибір посади штатного розпису"));
+        setWindowTitle(QCoreApplication::translate("vc::staff::StaffRowPicker", "Вибір посади штатного розпису"));
         resize(900, 520);
         auto* layout = new QVBoxLayout(this);
         QString sql = QStringLiteral(
@@ -56,13 +54,13 @@ public:
         m_grid->verticalHeader()->hide();
         m_model = new db::DataSetModel(&m_rows, this);
         m_model->setReadOnly(true);
-        m_model->setColumns({{QStringLiteral("REG_SHTAT_ID"), tx("№")},
-                             {QStringLiteral("NAZVA_PODR"), tx("Підрозділ")},
-                             {QStringLiteral("NAZVA"), tx("Посада в штат. роз.")},
-                             {QStringLiteral("MED_NAZVA"), tx("Тип мед. персоналу")},
-                             {QStringLiteral("STAVKA"), tx("Ставок"), 0, QStringLiteral("2")},
-                             {QStringLiteral("STAVKA_ZAN"), tx("Зайнято"), 0, QStringLiteral("2")},
-                             {QStringLiteral("STAVKA_SVOB"), tx("Вільно"), 0, QStringLiteral("2")}});
+        m_model->setColumns({{QStringLiteral("REG_SHTAT_ID"), QCoreApplication::translate("vc::staff::StaffRowPicker", "№")},
+                             {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Підрозділ")},
+                             {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Посада в штат. роз.")},
+                             {QStringLiteral("MED_NAZVA"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Тип мед. персоналу")},
+                             {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Ставок"), 0, QStringLiteral("2")},
+                             {QStringLiteral("STAVKA_ZAN"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Зайнято"), 0, QStringLiteral("2")},
+                             {QStringLiteral("STAVKA_SVOB"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Вільно"), 0, QStringLiteral("2")}});
         m_grid->setModel(m_model);
         m_grid->resizeColumnsToContents();
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
@@ -78,10 +76,10 @@ public:
         layout->addWidget(m_grid, 1);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
-        auto* ok = new QPushButton(tx("Вибрати"), this);
+        auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::StaffRowPicker", "Вибрати"), this);
         ok->setObjectName(QStringLiteral("bOk"));
         ok->setEnabled(!request.viewOnly);
-        auto* cancel = new QPushButton(tx("Скасувати"), this);
+        auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::StaffRowPicker", "Скасувати"), this);
         cancel->setObjectName(QStringLiteral("bCancel"));
         buttons->addWidget(ok);
         buttons->addWidget(cancel);

@@ -36,8 +36,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::personnel::TFormReg_Dekret", text); }
-
 const QStringList kFilterFields{QStringLiteral("FIO"), QStringLiteral("K_PD_DIC_STAN_ZAPISI_ID"), QStringLiteral("NAZVA_PODR"),
                                 QStringLiteral("NAZVA_POS_SHTAT")};
 
@@ -46,7 +44,7 @@ const QStringList kFilterFields{QStringLiteral("FIO"), QStringLiteral("K_PD_DIC_
 TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worker, QWidget* parent)
     : TFParent(parent), m_db(database), m_institution(worker.Institution), m_shownWorker(worker.Worker) {
     setObjectName(QStringLiteral("TFormReg_Dekret"));
-    setWindowTitle(tx("Операції з тимчасово відсутніми і тими хто їх заміщає"));
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Операції з тимчасово відсутніми і тими хто їх заміщає"));
     resize(1200, 620);
     m_tr = std::make_unique<db::Transaction>(m_db, db::TransactionParams::readOnly());
     m_chain = std::make_unique<db::DataSet>(m_db, *m_tr);
@@ -63,76 +61,76 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
         };
     };
     auto postOfRow = [this]() -> TPostKey { return {rowWorker(), m_chain->isOpen() && !m_chain->isEmpty() ? m_chain->asInt("REG_KADR_RABOTA_ID") : 0}; };
-    connect(addAction("SpeedButton145_z", tx("Особова картка")), &QAction::triggered, this, guarded([this] {
+    connect(addAction("SpeedButton145_z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Особова картка")), &QAction::triggered, this, guarded([this] {
                 const TWorkerKey w = rowWorker();
                 if (w.Worker > 0 && openCard(w, this))
                     Reload();
             }));
-    connect(addAction("SpeedButton145Z", tx("Прийняти")), &QAction::triggered, this,
+    connect(addAction("SpeedButton145Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Прийняти")), &QAction::triggered, this,
             workerCommand([this](const TWorkerKey& w) { return NewPostCommand(m_db, w, TFPostAction::paAccede, this); }));
-    connect(addAction("SpeedButton149Z", tx("Перевести")), &QAction::triggered, this, guarded([this, postOfRow] {
+    connect(addAction("SpeedButton149Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Перевести")), &QAction::triggered, this, guarded([this, postOfRow] {
                 const TPostKey p = postOfRow();
                 if (p.Post > 0)
                     runChanging([this, p] { return TransferPostCommand(m_db, p, this); });
             }));
-    connect(addAction("SpeedButton146Z", tx("Звільнити з пос.")), &QAction::triggered, this, guarded([this, postOfRow] {
+    connect(addAction("SpeedButton146Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Звільнити з пос.")), &QAction::triggered, this, guarded([this, postOfRow] {
                 const TPostKey p = postOfRow();
                 if (p.Post > 0)
                     runChanging([this, p] { return DismissPostCommand(m_db, p, this); });
             }));
-    connect(addAction("SpeedButton147Z", tx("Звільнити тимчасово")), &QAction::triggered, this, workerCommand([this](const TWorkerKey& w) {
+    connect(addAction("SpeedButton147Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Звільнити тимчасово")), &QAction::triggered, this, workerCommand([this](const TWorkerKey& w) {
                 const int status = m_chain->asInt("DIC_STAN_ZAPISI_ID");
                 return status == wsAbsent || status == wsAbsentExternal || status == wsWorkingOnLeave ? RecoverWorkerCommand(m_db, w, this)
                                                                                                        : TemporarilyDiscardCommand(m_db, w, this);
             }));
-    connect(addAction("SpeedButton148Z", tx("Звільнити з роботи")), &QAction::triggered, this,
+    connect(addAction("SpeedButton148Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Звільнити з роботи")), &QAction::triggered, this,
             workerCommand([this](const TWorkerKey& w) { return DiscardWorkerCommand(m_db, w, this); }));
-    connect(addAction("NewZ", tx("Новий"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this,
+    connect(addAction("NewZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Новий"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this,
             workerCommand([this](const TWorkerKey& w) { return NewPostCommand(m_db, w, TFPostAction::paEdit, this); }));
-    connect(addAction("EditZ", tx("Змінити"), QKeySequence(Qt::Key_F4)), &QAction::triggered, this, guarded([this, postOfRow] {
+    connect(addAction("EditZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Змінити"), QKeySequence(Qt::Key_F4)), &QAction::triggered, this, guarded([this, postOfRow] {
                 const TPostKey p = postOfRow();
                 if (p.Post > 0)
                     runChanging([this, p] { return EditPostCommand(m_db, p, this); });
             }));
-    connect(addAction("DeleteZ", tx("Вилучити"), QKeySequence(Qt::Key_F8)), &QAction::triggered, this, guarded([this, postOfRow] {
+    connect(addAction("DeleteZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Вилучити"), QKeySequence(Qt::Key_F8)), &QAction::triggered, this, guarded([this, postOfRow] {
                 const TPostKey p = postOfRow();
                 if (p.Post > 0)
                     runChanging([this, p] { return DeletePostCommand(m_db, p, this); });
             }));
-    connect(addAction("FilterZ", tx("Фiльтр"), QKeySequence(Qt::Key_F12)), &QAction::triggered, this, guarded([this] { Reload(); }));
-    connect(addAction("CancelFilterZ", tx("Скасувати фільтр"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this, guarded([this] {
+    connect(addAction("FilterZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Фiльтр"), QKeySequence(Qt::Key_F12)), &QAction::triggered, this, guarded([this] { Reload(); }));
+    connect(addAction("CancelFilterZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Скасувати фільтр"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this, guarded([this] {
                 for (QComboBox* c : m_filters) {
                     const QSignalBlocker b(c);
                     c->setEditText(QString());
                 }
                 Reload();
             }));
-    connect(addAction("PrintZ", tx("Друк"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
+    connect(addAction("PrintZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Друк"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
             guarded([this] { ExportGridToOffice(m_chain.get(), m_grid, 0); }));
-    auto* panel = addAction("VidPanelZ", tx("Панель інструментів"));
+    auto* panel = addAction("VidPanelZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Панель інструментів"));
     panel->setCheckable(true);
     panel->setChecked(true);
     connect(panel, &QAction::toggled, this, [this](bool on) { m_toolbar->setVisible(on); });
-    auto* filter = addAction("VidFilterZ", tx("Фільтрація записів"));
+    auto* filter = addAction("VidFilterZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Фільтрація записів"));
     filter->setCheckable(true);
     filter->setChecked(true);
     connect(filter, &QAction::toggled, this, [this](bool on) { m_filterPanel->setVisible(on); });
-    connect(addAction("AutoGridZ", tx("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10)), &QAction::triggered, this,
+    connect(addAction("AutoGridZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10)), &QAction::triggered, this,
             [this] { FitColumnWidths(m_grid); });
-    connect(addAction("AutoGridColZ", tx("Автопідбір ширини поточної колонки")), &QAction::triggered, this,
+    connect(addAction("AutoGridColZ", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Автопідбір ширини поточної колонки")), &QAction::triggered, this,
             [this] { FitCurrentColumnWidth(m_grid); });
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(2, 2, 2, 2);
     auto* menu = new QMenuBar(this);
-    auto* edit = menu->addMenu(tx("Правка"));
+    auto* edit = menu->addMenu(QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Правка"));
     for (const char* n : {"SpeedButton145_z", "SpeedButton145Z", "SpeedButton149Z", "SpeedButton146Z", "SpeedButton147Z", "SpeedButton148Z"})
         edit->addAction(Action(QString::fromLatin1(n)));
     edit->addSeparator();
     for (const char* n : {"NewZ", "EditZ", "DeleteZ"})
         edit->addAction(Action(QString::fromLatin1(n)));
-    menu->addMenu(tx("Документи"))->addAction(Action("PrintZ"));
-    auto* view = menu->addMenu(tx("Вид"));
+    menu->addMenu(QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Документи"))->addAction(Action("PrintZ"));
+    auto* view = menu->addMenu(QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Вид"));
     for (const char* n : {"VidPanelZ", "VidFilterZ", "AutoGridZ", "AutoGridColZ"})
         view->addAction(Action(QString::fromLatin1(n)));
     top->setMenuBar(menu);
@@ -143,9 +141,9 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
     top->addWidget(m_toolbar);
 
     auto* info = new QGridLayout;
-    const QList<QPair<QString, QString>> fields{{"FIO", tx("Працівник")}, {"STAVKA", tx("Розмір ставки")},
-                                                {"NAZVA_POS_SHTAT", tx("Посада в шт.роз.")}, {"NAZVA_PODR", tx("Підрозділ")},
-                                                {"V_FIO", tx("Осн. працівник")}, {"K_PD_DIC_STAN_ZAPISI_ID_FULL", tx("Статус працівника")}};
+    const QList<QPair<QString, QString>> fields{{"FIO", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Працівник")}, {"STAVKA", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Розмір ставки")},
+                                                {"NAZVA_POS_SHTAT", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Посада в шт.роз.")}, {"NAZVA_PODR", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Підрозділ")},
+                                                {"V_FIO", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Осн. працівник")}, {"K_PD_DIC_STAN_ZAPISI_ID_FULL", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Статус працівника")}};
     for (int i = 0; i < fields.size(); ++i) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Top_") + fields.at(i).first);
@@ -188,7 +186,7 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
     m_filterPanel = new QWidget(this);
     auto* f = new QHBoxLayout(m_filterPanel);
     f->setContentsMargins(0, 0, 0, 0);
-    const QStringList captions{tx("Працівник"), tx("Статус працівника"), tx("Підрозділ"), tx("Посада в шт.роз.")};
+    const QStringList captions{QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Працівник"), QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Статус працівника"), QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Підрозділ"), QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Посада в шт.роз.")};
     for (int i = 0; i < captions.size(); ++i) {
         f->addWidget(new QLabel(captions.at(i), m_filterPanel));
         auto* c = new QComboBox(m_filterPanel);
@@ -202,7 +200,7 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
         f->addWidget(c, 1);
         m_filters << c;
     }
-    m_auto = new QCheckBox(tx("авто"), m_filterPanel);
+    m_auto = new QCheckBox(QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "авто"), m_filterPanel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
     f->addWidget(m_auto);
@@ -329,7 +327,7 @@ void TFormReg_Dekret::afterScroll() {
     for (const auto& [name, operation] : commands)
         Action(QString::fromLatin1(name))->setEnabled(!restricted && PostCommandEnabled(operation, status, posts, state));
     if (state > -1)
-        Action("SpeedButton147Z")->setText(state == 3 ? tx("Відновити на посаді") : tx("Звільнити тимчасово"));
+        Action("SpeedButton147Z")->setText(state == 3 ? QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Відновити на посаді") : QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Звільнити тимчасово"));
     for (const char* n : {"NewZ", "EditZ", "DeleteZ"})
         Action(QString::fromLatin1(n))->setEnabled(!restricted && row);
     if (row && m_grid->model())

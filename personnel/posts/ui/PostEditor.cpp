@@ -31,8 +31,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::personnel::TFormPost", text); }
-
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -121,7 +119,7 @@ void TFormPost::build() {
     top->addLayout(columns);
 
     // Group 1: conditions of employment.
-    auto* conditionsBox = new QGroupBox(tx("Умови працевлаштування"));
+    auto* conditionsBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Умови працевлаштування"));
     conditionsBox->setObjectName(QStringLiteral("GroupConditions"));
     auto* c = new QFormLayout(conditionsBox);
     m_type = valueCombo(QStringLiteral("DIC_TIP_SUMIS_ID"), types);
@@ -130,19 +128,19 @@ void TFormPost::build() {
     m_term = valueCombo(QStringLiteral("POSTIYNO"), {{TermPermanent, TermPermanent}, {TermTemporary, TermTemporary}, {TermContract, TermContract}});
     m_zaOsn = valueCombo(QStringLiteral("ZA_OSN"), yesNo);
     m_mainWorker = valueCombo(QStringLiteral("REG_KADR_PD_ID_V"), {});
-    m_mainWorkerLabel = new QLabel(tx("Прізвище"));
+    m_mainWorkerLabel = new QLabel(QCoreApplication::translate("vc::personnel::TFormPost", "Прізвище"));
     m_noviy = valueCombo(QStringLiteral("NOVIY"), yesNo);
     m_noviyText = readOnlyEdit(QStringLiteral("NOVIY_TEXT"));
     m_rate = valueCombo(QStringLiteral("STAVKA"), {{"1", 1.0}, {"0.75", 0.75}, {"0.5", 0.5}, {"0.25", 0.25}, {"0.1", 0.1}}, true);
     m_probation = valueCombo(QStringLiteral("VIPROBUV"), {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"6", "6"}}, true);
     m_partTime = valueCombo(QStringLiteral("NEPOLNIY"),
                             {{"-", "-"},
-                             {tx("неповний робочий день    годин    з    по"), QStringLiteral("неповний робочий день    годин    з    по")},
-                             {tx("неповний робочий тиждень"), QStringLiteral("неповний робочий тиждень")}},
+                             {QCoreApplication::translate("vc::personnel::TFormPost", "неповний робочий день    годин    з    по"), QStringLiteral("неповний робочий день    годин    з    по")},
+                             {QCoreApplication::translate("vc::personnel::TFormPost", "неповний робочий тиждень"), QStringLiteral("неповний робочий тиждень")}},
                             true);
     m_inP2 = valueCombo(QStringLiteral("IN_P2"), yesNo);
-    m_state = valueCombo(QStringLiteral("STAN_ZAPISI"), {{tx("зайнята"), "1"}, {tx("вільна"), "2"},
-                                                         {tx("вільна тимчасово (декрет, навчання, тощо)"), "3"}, {tx("без ставки"), "4"}});
+    m_state = valueCombo(QStringLiteral("STAN_ZAPISI"), {{QCoreApplication::translate("vc::personnel::TFormPost", "зайнята"), "1"}, {QCoreApplication::translate("vc::personnel::TFormPost", "вільна"), "2"},
+                                                         {QCoreApplication::translate("vc::personnel::TFormPost", "вільна тимчасово (декрет, навчання, тощо)"), "3"}, {QCoreApplication::translate("vc::personnel::TFormPost", "без ставки"), "4"}});
     m_workType = valueCombo(QStringLiteral("DIC_WORK_TYPE_ID"), workTypes);
     m_tabNum = new QLineEdit;
     m_tabNum->setObjectName(QStringLiteral("TAB_NOM"));
@@ -150,25 +148,25 @@ void TFormPost::build() {
     auto* noviyLine = new QHBoxLayout;
     noviyLine->addWidget(m_noviy);
     noviyLine->addWidget(m_noviyText);
-    c->addRow(tx("Вид працевлашт-ня"), m_type);
-    c->addRow(tx("Термін працевл-ня"), m_term);
-    c->addRow(tx("На час відсутності осн.прац."), m_zaOsn);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид працевлашт-ня"), m_type);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін працевл-ня"), m_term);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "На час відсутності осн.прац."), m_zaOsn);
     c->addRow(m_mainWorkerLabel, m_mainWorker);
-    c->addRow(tx("Основна посада"), noviyLine);
-    c->addRow(tx("Розмір ставки"), m_rate);
-    c->addRow(tx("Строк випр. (міс)"), m_probation);
-    c->addRow(tx("Неповний робочий "), m_partTime);
-    c->addRow(tx("Друк в П2"), m_inP2);
-    c->addRow(tx("Статус посади"), m_state);
-    c->addRow(tx("Графік роботи"), m_workType);
-    c->addRow(tx("Табельний номер"), m_tabNum);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Основна посада"), noviyLine);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Розмір ставки"), m_rate);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Строк випр. (міс)"), m_probation);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Неповний робочий "), m_partTime);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Друк в П2"), m_inP2);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Статус посади"), m_state);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), m_workType);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
     m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_tabNum};
     columns->addWidget(conditionsBox);
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
     // Group 2: hiring.
-    auto* accedeBox = new QGroupBox(tx("Прийом на посаду"));
+    auto* accedeBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Прийом на посаду"));
     accedeBox->setObjectName(QStringLiteral("GroupAccede"));
     auto* a = new QFormLayout(accedeBox);
     m_accede = new TDateEdit;
@@ -180,18 +178,18 @@ void TFormPost::build() {
     m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
     m_tempDate = new TDateEdit;
     m_tempDate->setObjectName(QStringLiteral("TEMP_DATE"));
-    m_tempDateLabel = new QLabel(tx("Кінцевий термін"));
+    m_tempDateLabel = new QLabel(QCoreApplication::translate("vc::personnel::TFormPost", "Кінцевий термін"));
     auto* orderLine = new QHBoxLayout;
     orderLine->addWidget(m_orderNo, 1);
     orderLine->addWidget(m_orderDate);
-    a->addRow(tx("Дата"), m_accede);
-    a->addRow(tx("Наказ  №, дата   "), orderLine);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
     m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate};
     right->addWidget(accedeBox);
 
     // Group 3: dismissal.
-    auto* discardBox = new QGroupBox(tx("Звільнення з посади"));
+    auto* discardBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Звільнення з посади"));
     discardBox->setObjectName(QStringLiteral("GroupDiscard"));
     auto* d = new QFormLayout(discardBox);
     m_discard = new TDateEdit;
@@ -204,13 +202,13 @@ void TFormPost::build() {
     auto* orderLine0 = new QHBoxLayout;
     orderLine0->addWidget(m_orderNo0, 1);
     orderLine0->addWidget(m_orderDate0);
-    d->addRow(tx("Дата"), m_discard);
-    d->addRow(tx("Наказ  №, дата   "), orderLine0);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
     m_groups[3] = {m_discard, m_orderNo0, m_orderDate0};
     right->addWidget(discardBox);
 
     // Group 4: the post.
-    auto* postBox = new QGroupBox(tx("Посада"));
+    auto* postBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Посада"));
     postBox->setObjectName(QStringLiteral("GroupPost"));
     auto* p = new QFormLayout(postBox);
     m_subdivision = readOnlyEdit(QStringLiteral("NAZVA_PODR"));
@@ -220,37 +218,37 @@ void TFormPost::build() {
     m_staffType = readOnlyEdit(QStringLiteral("NAZVA_TIP_PRAC"));
     m_medType = readOnlyEdit(QStringLiteral("NAZVA_MED_PRAC"));
     m_executive = readOnlyEdit(QStringLiteral("K_SKLAD"));
-    m_staffButton = new QPushButton(tx("Вибрати"));
+    m_staffButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"));
     m_staffButton->setObjectName(QStringLiteral("StaffButton"));
-    m_staffButton->setToolTip(tx("Вибрати (Ctrl+F1)"));
+    m_staffButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
     m_conditions = valueCombo(QStringLiteral("DIC_SHKIDL_ID"), conditions);
     m_conditions->setMinimumContentsLength(24);
     m_conditions->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* subdivisionLine = new QHBoxLayout;
     subdivisionLine->addWidget(m_subdivision, 1);
     subdivisionLine->addWidget(m_staffButton);
-    p->addRow(tx("Підрозділ"), subdivisionLine);
-    p->addRow(tx("Посада з класифік."), m_postName);
-    p->addRow(tx("Посада в штат. роз."), m_staffPostName);
-    p->addRow(tx("Спеціальність осн."), m_speciality);
-    p->addRow(tx("Тип персоналу"), m_staffType);
-    p->addRow(tx("Тип мед. персоналу"), m_medType);
-    p->addRow(tx("Керівний склад"), m_executive);
-    p->addRow(tx("Умови праці"), m_conditions);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), subdivisionLine);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада з класифік."), m_postName);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_staffPostName);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Спеціальність осн."), m_speciality);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип персоналу"), m_staffType);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
     m_groups[4] = {m_conditions, m_staffButton};
     right->addWidget(postBox);
 
-    m_intern = new QCheckBox(tx("За кошти фізичних(юридичних) осіб"));
+    m_intern = new QCheckBox(QCoreApplication::translate("vc::personnel::TFormPost", "За кошти фізичних(юридичних) осіб"));
     m_intern->setObjectName(QStringLiteral("cbIntern"));
     m_intern->hide();
     top->addWidget(m_intern);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = new QPushButton(tx("Зберегти"));
+    m_ok = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Зберегти"));
     m_ok->setObjectName(QStringLiteral("bOk"));
     m_ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tx("Скасувати"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
     buttons->addWidget(m_ok);
@@ -555,8 +553,8 @@ void TFormPost::PickStaff() {
     // Rates compared in hundredths.
     auto cents = [](double v) { return std::lround(v * 100.0); };
     if ((!(chosen == m_prevStaff) || cents(r - m_prevRate) > cents(free)) && cents(r) > cents(free)) {
-        if (AskYesNo(tx("Для вибранної посади немає ") + rateText(r) + tx(" вільних ставок!!!") + QStringLiteral("\r") +
-                     tx("Встановити розмір ставки ") + rateText(free) + QStringLiteral("?")))
+        if (AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Для вибранної посади немає ") + rateText(r) + QCoreApplication::translate("vc::personnel::TFormPost", " вільних ставок!!!") + QStringLiteral("\r") +
+                     QCoreApplication::translate("vc::personnel::TFormPost", "Встановити розмір ставки ") + rateText(free) + QStringLiteral("?")))
             setRate(std::round(free * 100.0) / 100.0);
     }
     for (auto it = names.begin(); it != names.end(); ++it)
@@ -594,7 +592,7 @@ bool TFormPost::Save() {
     for (const QString& c : orderColumns)
         byOrder = byOrder && m_row.value(c).toInt() > 0;
     if (byOrder && !setting(TIniSetting::isCanEditNakazRecords) &&
-        !AskYesNo(tx("Запис внесений наказом!") + QStringLiteral("\n") + tx("Ви впевнені, що потрібно змінити цей запис?")))
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
         return false;
     const TLevelValidation level = EditMode == TPostEditMode::emFromTab ? TLevelValidation::lvNormal : TLevelValidation::lvAdditional;
     bool ran = RunGuarded(this, [&] { m_result = StorePostRow(m_db, row, m_action, m_inserting, level); });

@@ -41,8 +41,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::personnel::TPostsForm", text); }
-
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -110,24 +108,24 @@ void bindWorker(db::DataSet& ds, const TWorkerKey& w) {
 
 QList<db::DataSetColumn> ReplacementChainColumns() {
     const QString date = QStringLiteral("dd.MM.yyyy");
-    return {{QStringLiteral("TAB_NOM"), tx("№")},
-            {QStringLiteral("FIO"), tx("Працівник")},
-            {QStringLiteral("STAVKA"), tx("Ставка"), 0, QStringLiteral("2")},
-            {QStringLiteral("NOVIY"), tx("Осн. пос.")},
-            {QStringLiteral("PRIYIOM_DATE_ON"), tx("Прийнятий"), 0, date},
-            {QStringLiteral("NAKAZ_NOM"), tx("№ нак.на пр.")},
-            {QStringLiteral("POSTIYNO"), tx("Термін працевлашт.")},
-            {QStringLiteral("NAZVA_PODR"), tx("Назва підрозділу")},
-            {QStringLiteral("NAZVA_SPEC"), tx("Спеціальність")},
-            {QStringLiteral("NAZVA_POS_SHTAT"), tx("Назва посади в штатному розписі")},
-            {QStringLiteral("NAZVA_MED_PRAC"), tx("Тип мед. персоналу")},
-            {QStringLiteral("PRIYIOM_DATE_OFF"), tx("Звільнений"), 0, date},
-            {QStringLiteral("STAN_ZAPISI1"), tx("Статус посади")},
-            {QStringLiteral("ZA_OSN"), tx("За основного")},
-            {QStringLiteral("V_TAB_NOM"), tx("№")},
-            {QStringLiteral("V_FIO"), tx("Основний працівник")},
-            {QStringLiteral("NAZVA"), tx("Вид працевлаштування")},
-            {QStringLiteral("K_PD_DIC_STAN_ZAPISI_ID"), tx("Статус працівника")}};
+    return {{QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
+            {QStringLiteral("FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Працівник")},
+            {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Ставка"), 0, QStringLiteral("2")},
+            {QStringLiteral("NOVIY"), QCoreApplication::translate("vc::personnel::TPostsForm", "Осн. пос.")},
+            {QStringLiteral("PRIYIOM_DATE_ON"), QCoreApplication::translate("vc::personnel::TPostsForm", "Прийнятий"), 0, date},
+            {QStringLiteral("NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на пр.")},
+            {QStringLiteral("POSTIYNO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Термін працевлашт.")},
+            {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
+            {QStringLiteral("NAZVA_SPEC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність")},
+            {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади в штатному розписі")},
+            {QStringLiteral("NAZVA_MED_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип мед. персоналу")},
+            {QStringLiteral("PRIYIOM_DATE_OFF"), QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнений"), 0, date},
+            {QStringLiteral("STAN_ZAPISI1"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус посади")},
+            {QStringLiteral("ZA_OSN"), QCoreApplication::translate("vc::personnel::TPostsForm", "За основного")},
+            {QStringLiteral("V_TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
+            {QStringLiteral("V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
+            {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")},
+            {QStringLiteral("K_PD_DIC_STAN_ZAPISI_ID"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус працівника")}};
 }
 
 TPostsForm::TPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* parent)
@@ -170,19 +168,19 @@ QAction* TPostsForm::Action(const QString& name) const { return m_actions.value(
 
 void TPostsForm::buildActions() {
     auto guarded = [this](void (TPostsForm::*m)()) { return [this, m] { RunGuarded(this, [this, m] { (this->*m)(); }); }; };
-    connect(addAction("SpeedButton145Z", tx("Прийняти")), &QAction::triggered, this, guarded(&TPostsForm::cmdNew));
-    Action("SpeedButton145Z")->setToolTip(tx("Прийняти на посаду"));
-    connect(addAction("SpeedButton149Z", tx("Перевести")), &QAction::triggered, this, guarded(&TPostsForm::cmdTransfer));
-    Action("SpeedButton149Z")->setToolTip(tx("Перевести на посаду"));
-    connect(addAction("ExchangePostAction", tx("Ротація посад")), &QAction::triggered, this, guarded(&TPostsForm::cmdExchange));
-    connect(addAction("SpeedButton146Z", tx("Звільнити з посади")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissPost));
-    connect(addAction("SpeedButton147Z", tx("Звільнити тимчасово")), &QAction::triggered, this, guarded(&TPostsForm::cmdTemporary));
-    connect(addAction("SpeedButton148Z", tx("Звільнити з роботи")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissWorker));
-    connect(addAction("SetMainButtonZ", tx("Зробити основною")), &QAction::triggered, this, guarded(&TPostsForm::cmdSetMain));
-    connect(addAction("NewDiscardRecoveryAction", tx("Новий")), &QAction::triggered, this, [this] {
+    connect(addAction("SpeedButton145Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Прийняти")), &QAction::triggered, this, guarded(&TPostsForm::cmdNew));
+    Action("SpeedButton145Z")->setToolTip(QCoreApplication::translate("vc::personnel::TPostsForm", "Прийняти на посаду"));
+    connect(addAction("SpeedButton149Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Перевести")), &QAction::triggered, this, guarded(&TPostsForm::cmdTransfer));
+    Action("SpeedButton149Z")->setToolTip(QCoreApplication::translate("vc::personnel::TPostsForm", "Перевести на посаду"));
+    connect(addAction("ExchangePostAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Ротація посад")), &QAction::triggered, this, guarded(&TPostsForm::cmdExchange));
+    connect(addAction("SpeedButton146Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити з посади")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissPost));
+    connect(addAction("SpeedButton147Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити тимчасово")), &QAction::triggered, this, guarded(&TPostsForm::cmdTemporary));
+    connect(addAction("SpeedButton148Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити з роботи")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissWorker));
+    connect(addAction("SetMainButtonZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Зробити основною")), &QAction::triggered, this, guarded(&TPostsForm::cmdSetMain));
+    connect(addAction("NewDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Новий")), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] { runChanging([this] { return NewTempDiscard(m_db, m_worker, this); }); });
     });
-    connect(addAction("EditDiscardRecoveryAction", tx("Редагувати")), &QAction::triggered, this, [this] {
+    connect(addAction("EditDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Редагувати")), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] {
             if (!m_discards->isOpen() || m_discards->isEmpty())
                 return;
@@ -192,45 +190,45 @@ void TPostsForm::buildActions() {
             runChanging([this, row] { return MayChangeWorkers() && EditTempDiscard(m_db, row, this); });
         });
     });
-    connect(addAction("RemoveDiscardRecoveryAction", tx("Вилучити")), &QAction::triggered, this, [this] {
+    connect(addAction("RemoveDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Вилучити")), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] {
             if (!m_discards->isOpen() || m_discards->isEmpty())
                 return;
             const int id = m_discards->asInt(QStringLiteral("REG_KADR_RABOTA_TEMP_ID"));
             runChanging([this, id] {
                 return MayChangeWorkers() &&
-                       MessageDialog(tx("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                       MessageDialog(QCoreApplication::translate("vc::personnel::TPostsForm", "Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes &&
                        RemoveTempDiscard(m_db, m_worker, id);
             });
         });
     });
-    connect(addAction("SelectZ", tx("Вибрати")), &QAction::triggered, this, guarded(&TPostsForm::cmdSelect));
-    connect(addAction("NewZ", tx("Новий"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this, guarded(&TPostsForm::cmdNew));
-    connect(addAction("EditZ", tx("Змінити"), QKeySequence(Qt::Key_F4)), &QAction::triggered, this, guarded(&TPostsForm::cmdEdit));
-    connect(addAction("DeleteZ", tx("Вилучити"), QKeySequence(Qt::Key_F8)), &QAction::triggered, this, guarded(&TPostsForm::cmdDelete));
-    connect(addAction("PrintZ", tx("Друк"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this, guarded(&TPostsForm::cmdPrint));
-    auto* dekret = addAction("DekretAction", tx("Тимч.відс. та ті хто їх заміщає"));
+    connect(addAction("SelectZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Вибрати")), &QAction::triggered, this, guarded(&TPostsForm::cmdSelect));
+    connect(addAction("NewZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Новий"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this, guarded(&TPostsForm::cmdNew));
+    connect(addAction("EditZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Змінити"), QKeySequence(Qt::Key_F4)), &QAction::triggered, this, guarded(&TPostsForm::cmdEdit));
+    connect(addAction("DeleteZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Вилучити"), QKeySequence(Qt::Key_F8)), &QAction::triggered, this, guarded(&TPostsForm::cmdDelete));
+    connect(addAction("PrintZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Друк"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this, guarded(&TPostsForm::cmdPrint));
+    auto* dekret = addAction("DekretAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Тимч.відс. та ті хто їх заміщає"));
     dekret->setCheckable(true);
     connect(dekret, &QAction::triggered, this, [this] { RunGuarded(this, [this] { layoutPanels(); }); });
-    auto* discards = addAction("DiscardRestoreAction", tx("Тимчасові звільнення та відновлення"));
+    auto* discards = addAction("DiscardRestoreAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Тимчасові звільнення та відновлення"));
     discards->setCheckable(true);
     connect(discards, &QAction::triggered, this, [this] { RunGuarded(this, [this] { layoutPanels(); }); });
-    auto* panel = addAction("VidPanelZ", tx("Панель інструментів"));
+    auto* panel = addAction("VidPanelZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Панель інструментів"));
     panel->setCheckable(true);
     panel->setChecked(true);
     connect(panel, &QAction::toggled, this, [this](bool on) { m_toolbar->setVisible(on); });
-    auto* filter = addAction("VidFilterZ", tx("Фільтрація записів"));
+    auto* filter = addAction("VidFilterZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Фільтрація записів"));
     filter->setCheckable(true);
     filter->setChecked(true);
     connect(filter, &QAction::toggled, this, [this](bool on) { m_filterPanel->setVisible(on); });
-    connect(addAction("AutoGridZ", tx("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10)), &QAction::triggered, this,
+    connect(addAction("AutoGridZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10)), &QAction::triggered, this,
             [this] { FitColumnWidths(m_chainGrid->hasFocus() ? m_chainGrid : m_postsGrid); });
-    connect(addAction("AutoGridColZ", tx("Автопідбір ширини поточної колонки")), &QAction::triggered, this,
+    connect(addAction("AutoGridColZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Автопідбір ширини поточної колонки")), &QAction::triggered, this,
             [this] { FitCurrentColumnWidth(m_chainGrid->hasFocus() ? m_chainGrid : m_postsGrid); });
-    connect(addAction("FilterZ", tx("Фiльтр"), QKeySequence(Qt::Key_F12)), &QAction::triggered, this,
+    connect(addAction("FilterZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Фiльтр"), QKeySequence(Qt::Key_F12)), &QAction::triggered, this,
             [this] { RunGuarded(this, [this] { ApplyFilter(); }); });
-    connect(addAction("CancelFilterZ", tx("Скасувати фільтр"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this, [this] {
+    connect(addAction("CancelFilterZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Скасувати фільтр"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] {
             for (QLineEdit* e : {m_filterSubdivision, m_filterPost, m_filterSpeciality}) {
                 const QSignalBlocker b(e);
@@ -242,12 +240,12 @@ void TPostsForm::buildActions() {
         });
     });
     // The order buttons of the service menu do nothing here: orders are made in the orders register.
-    addAction("Button3Z", tx("Наказ на прийом"));
-    addAction("Button13Z", tx("Наказ на звільнення"));
-    auto* status = addAction("zEHealthStatus", tx("Статус в eHealth"));
+    addAction("Button3Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Наказ на прийом"));
+    addAction("Button13Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Наказ на звільнення"));
+    auto* status = addAction("zEHealthStatus", QCoreApplication::translate("vc::personnel::TPostsForm", "Статус в eHealth"));
     status->setVisible(false);
     connect(status, &QAction::triggered, this, [this] { RunGuarded(this, [this] { cmdEHealth(false); }); });
-    auto* deactivate = addAction("zEHealthDeactivate", tx("Деактивувавти в EHealth"));
+    auto* deactivate = addAction("zEHealthDeactivate", QCoreApplication::translate("vc::personnel::TPostsForm", "Деактивувавти в EHealth"));
     deactivate->setVisible(false);
     connect(deactivate, &QAction::triggered, this, [this] { RunGuarded(this, [this] { cmdEHealth(true); }); });
 }
@@ -257,22 +255,22 @@ void TPostsForm::buildLayout() {
     top->setContentsMargins(2, 2, 2, 2);
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MainMenu"));
-    auto* edit = menu->addMenu(tx("Правка"));
+    auto* edit = menu->addMenu(QCoreApplication::translate("vc::personnel::TPostsForm", "Правка"));
     for (const char* n : {"SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction", "SpeedButton146Z", "SpeedButton147Z",
                           "SpeedButton148Z", "SetMainButtonZ"})
         edit->addAction(Action(QString::fromLatin1(n)));
-    auto* sub = edit->addMenu(tx("  Тимчасове звільнення та відновлення"));
+    auto* sub = edit->addMenu(QCoreApplication::translate("vc::personnel::TPostsForm", "  Тимчасове звільнення та відновлення"));
     for (const char* n : {"NewDiscardRecoveryAction", "EditDiscardRecoveryAction", "RemoveDiscardRecoveryAction"})
         sub->addAction(Action(QString::fromLatin1(n)));
     edit->addSeparator();
     for (const char* n : {"NewZ", "EditZ", "DeleteZ"})
         edit->addAction(Action(QString::fromLatin1(n)));
-    auto* docs = menu->addMenu(tx("Документи"));
+    auto* docs = menu->addMenu(QCoreApplication::translate("vc::personnel::TPostsForm", "Документи"));
     docs->addAction(Action("PrintZ"));
-    auto* view = menu->addMenu(tx("Вид"));
+    auto* view = menu->addMenu(QCoreApplication::translate("vc::personnel::TPostsForm", "Вид"));
     for (const char* n : {"DekretAction", "DiscardRestoreAction", "VidPanelZ", "VidFilterZ", "AutoGridZ", "AutoGridColZ"})
         view->addAction(Action(QString::fromLatin1(n)));
-    auto* service = menu->addMenu(tx("Сервіс"));
+    auto* service = menu->addMenu(QCoreApplication::translate("vc::personnel::TPostsForm", "Сервіс"));
     service->addAction(Action("Button3Z"));
     service->addAction(Action("Button13Z"));
     top->setMenuBar(menu);
@@ -287,26 +285,26 @@ void TPostsForm::buildLayout() {
     m_postsModel = new db::DataSetModel(m_posts.get(), this);
     m_postsModel->setReadOnly(true);
     const QString date = QStringLiteral("dd.MM.yyyy");
-    m_postsModel->setColumns({{QStringLiteral("TAB_NOM"), tx("Таб.№")},
-                              {QStringLiteral("NAZVA"), tx("Вид працевлаштування")},
-                              {QStringLiteral("STAVKA"), tx("Ставка"), 0, QStringLiteral("2")},
-                              {QStringLiteral("NOVIY"), tx("Осн. пос.")},
-                              {QStringLiteral("PRIYIOM_DATE_ON"), tx("Прийнятий"), 0, date},
-                              {QStringLiteral("NAKAZ_NOM"), tx("№ нак.на пр.")},
-                              {QStringLiteral("POSTIYNO"), tx("Термін працевлашт.")},
-                              {QStringLiteral("NAZVA_PODR"), tx("Назва підрозділу")},
-                              {QStringLiteral("NAZVA_SPEC"), tx("Спеціальність")},
-                              {QStringLiteral("NAZVA_POS_SHTAT"), tx("Назва посади в штатному розписі")},
-                              {QStringLiteral("NAZVA_MED_PRAC"), tx("Тип мед. персоналу")},
-                              {QStringLiteral("PRIYIOM_DATE_OFF"), tx("Звільнений"), 0, date},
-                              {QStringLiteral("STAN_ZAPISI1"), tx("Статус посади")},
-                              {QStringLiteral("REG_KADR_PD_ID_V_FIO"), tx("Основний працівник")},
-                              {QStringLiteral("KATEG_NAZVA"), tx("Категорія")},
-                              {QStringLiteral("TERMIN_DATE_TO"), tx("Категорія до"), 0, date},
-                              {QStringLiteral("NAZVA_TIP_PRAC"), tx("Тип персоналу")},
-                              {QStringLiteral("K_SKLAD"), tx("Керівний склад")},
-                              {QStringLiteral("TEMP_DATE"), tx("Тимч. до"), 0, date},
-                              {QStringLiteral("EHEALTH_STATUS"), tx("eHealth")}});
+    m_postsModel->setColumns({{QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "Таб.№")},
+                              {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")},
+                              {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Ставка"), 0, QStringLiteral("2")},
+                              {QStringLiteral("NOVIY"), QCoreApplication::translate("vc::personnel::TPostsForm", "Осн. пос.")},
+                              {QStringLiteral("PRIYIOM_DATE_ON"), QCoreApplication::translate("vc::personnel::TPostsForm", "Прийнятий"), 0, date},
+                              {QStringLiteral("NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на пр.")},
+                              {QStringLiteral("POSTIYNO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Термін працевлашт.")},
+                              {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
+                              {QStringLiteral("NAZVA_SPEC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність")},
+                              {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади в штатному розписі")},
+                              {QStringLiteral("NAZVA_MED_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип мед. персоналу")},
+                              {QStringLiteral("PRIYIOM_DATE_OFF"), QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнений"), 0, date},
+                              {QStringLiteral("STAN_ZAPISI1"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус посади")},
+                              {QStringLiteral("REG_KADR_PD_ID_V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
+                              {QStringLiteral("KATEG_NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія")},
+                              {QStringLiteral("TERMIN_DATE_TO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія до"), 0, date},
+                              {QStringLiteral("NAZVA_TIP_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип персоналу")},
+                              {QStringLiteral("K_SKLAD"), QCoreApplication::translate("vc::personnel::TPostsForm", "Керівний склад")},
+                              {QStringLiteral("TEMP_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тимч. до"), 0, date},
+                              {QStringLiteral("EHEALTH_STATUS"), QCoreApplication::translate("vc::personnel::TPostsForm", "eHealth")}});
     m_postsGrid = makeGrid(this, QStringLiteral("RxDBGrid_Rabota"), m_postsModel);
     m_postsGrid->installEventFilter(this);
     connect(m_postsGrid, &QTableView::doubleClicked, this, [this] {
@@ -327,7 +325,7 @@ void TPostsForm::buildLayout() {
     m_chainPanel->setObjectName(QStringLiteral("DekretPanel"));
     auto* chainLayout = new QVBoxLayout(m_chainPanel);
     chainLayout->setContentsMargins(0, 0, 0, 0);
-    chainLayout->addWidget(new QLabel(tx("  Тимчасово відсутні працівники та ті хто їх заміщає"), m_chainPanel));
+    chainLayout->addWidget(new QLabel(QCoreApplication::translate("vc::personnel::TPostsForm", "  Тимчасово відсутні працівники та ті хто їх заміщає"), m_chainPanel));
     m_chainModel = new db::DataSetModel(m_chain.get(), this);
     m_chainModel->setReadOnly(true);
     m_chainModel->setColumns(ReplacementChainColumns());
@@ -338,19 +336,19 @@ void TPostsForm::buildLayout() {
     m_discardPanel->setObjectName(QStringLiteral("DiscardPanel"));
     auto* discardLayout = new QVBoxLayout(m_discardPanel);
     discardLayout->setContentsMargins(0, 0, 0, 0);
-    discardLayout->addWidget(new QLabel(tx("  Тимчасове звільнення та відновлення"), m_discardPanel));
+    discardLayout->addWidget(new QLabel(QCoreApplication::translate("vc::personnel::TPostsForm", "  Тимчасове звільнення та відновлення"), m_discardPanel));
     m_discardModel = new db::DataSetModel(m_discards.get(), this);
     m_discardModel->setReadOnly(true);
-    m_discardModel->setColumns({{QStringLiteral("REG_KADR_RABOTA_TEMP_ID"), tx("№")},
-                                {QStringLiteral("STATENAME"), tx("Стан запису")},
-                                {QStringLiteral("NAZVA_PODR"), tx("Назва підрозділу")},
-                                {QStringLiteral("NAZVA_POS"), tx("Назва посади")},
-                                {QStringLiteral("DISCARD_DATE_VIEW"), tx("Дата звільнення"), 0, date},
-                                {QStringLiteral("DISCARD_NAKAZ_NOM"), tx("№ нак.на звілн.")},
-                                {QStringLiteral("DISCARD_NAKAZ_DATE"), tx("Дата нак.на звілн."), 0, date},
-                                {QStringLiteral("RECOVER_DATE"), tx("Дата відновлення"), 0, date},
-                                {QStringLiteral("RECOVER_NAKAZ_NOM"), tx("№ нак.на відн.")},
-                                {QStringLiteral("RECOVER_NAKAZ_DATE"), tx("Дата нак.на відн."), 0, date}});
+    m_discardModel->setColumns({{QStringLiteral("REG_KADR_RABOTA_TEMP_ID"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
+                                {QStringLiteral("STATENAME"), QCoreApplication::translate("vc::personnel::TPostsForm", "Стан запису")},
+                                {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
+                                {QStringLiteral("NAZVA_POS"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади")},
+                                {QStringLiteral("DISCARD_DATE_VIEW"), QCoreApplication::translate("vc::personnel::TPostsForm", "Дата звільнення"), 0, date},
+                                {QStringLiteral("DISCARD_NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на звілн.")},
+                                {QStringLiteral("DISCARD_NAKAZ_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Дата нак.на звілн."), 0, date},
+                                {QStringLiteral("RECOVER_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Дата відновлення"), 0, date},
+                                {QStringLiteral("RECOVER_NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на відн.")},
+                                {QStringLiteral("RECOVER_NAKAZ_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Дата нак.на відн."), 0, date}});
     m_discardGrid = makeGrid(m_discardPanel, QStringLiteral("TempDiscardGrid"), m_discardModel);
     connect(m_discardGrid, &QTableView::doubleClicked, this, [this] { Action("EditDiscardRecoveryAction")->trigger(); });
     discardLayout->addWidget(m_discardGrid);
@@ -379,19 +377,19 @@ void TPostsForm::buildLayout() {
         });
         return e;
     };
-    m_filterSubdivision = filterEdit(QStringLiteral("Edit15"), tx("Назва підрозділу"));
-    m_filterPost = filterEdit(QStringLiteral("Edit16"), tx("Посада в шт.роз."));
-    m_filterSpeciality = filterEdit(QStringLiteral("Edit17"), tx("Спеціальність"));
-    f->addWidget(new QLabel(tx("Показувати"), m_filterPanel));
+    m_filterSubdivision = filterEdit(QStringLiteral("Edit15"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу"));
+    m_filterPost = filterEdit(QStringLiteral("Edit16"), QCoreApplication::translate("vc::personnel::TPostsForm", "Посада в шт.роз."));
+    m_filterSpeciality = filterEdit(QStringLiteral("Edit17"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність"));
+    f->addWidget(new QLabel(QCoreApplication::translate("vc::personnel::TPostsForm", "Показувати"), m_filterPanel));
     m_filterState = new QComboBox(m_filterPanel);
     m_filterState->setObjectName(QStringLiteral("ComboBox1"));
-    m_filterState->addItems({tx("діючі рядки"), tx("рядки, які закінчили дію"), tx("всі рядки")});
+    m_filterState->addItems({QCoreApplication::translate("vc::personnel::TPostsForm", "діючі рядки"), QCoreApplication::translate("vc::personnel::TPostsForm", "рядки, які закінчили дію"), QCoreApplication::translate("vc::personnel::TPostsForm", "всі рядки")});
     connect(m_filterState, &QComboBox::currentIndexChanged, this, [this] {
         if (m_autoArmed && m_auto->isChecked())
             RunGuarded(this, [this] { ApplyFilter(); });
     });
     f->addWidget(m_filterState);
-    m_auto = new QCheckBox(tx("авто"), m_filterPanel);
+    m_auto = new QCheckBox(QCoreApplication::translate("vc::personnel::TPostsForm", "авто"), m_filterPanel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto_PostsForm"));
     m_auto->setChecked(true);
     f->addWidget(m_auto);
@@ -410,10 +408,10 @@ void TPostsForm::buildLayout() {
             *captionLabel = c;
         return v;
     };
-    m_sum = total(QStringLiteral("SumLabel"), tx("Сума ставок: "));
-    m_main = total(QStringLiteral("MainLabel"), tx("Основне місце роботи: "));
-    m_other = total(QStringLiteral("OtherLabel"), tx("Сумісництво, тощо: "));
-    m_external = total(QStringLiteral("ExternalLabel"), tx("Сумісництво зовнішнє: "), &m_externalCaption);
+    m_sum = total(QStringLiteral("SumLabel"), QCoreApplication::translate("vc::personnel::TPostsForm", "Сума ставок: "));
+    m_main = total(QStringLiteral("MainLabel"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основне місце роботи: "));
+    m_other = total(QStringLiteral("OtherLabel"), QCoreApplication::translate("vc::personnel::TPostsForm", "Сумісництво, тощо: "));
+    m_external = total(QStringLiteral("ExternalLabel"), QCoreApplication::translate("vc::personnel::TPostsForm", "Сумісництво зовнішнє: "), &m_externalCaption);
     top->addLayout(totals);
 }
 
@@ -434,9 +432,9 @@ void TPostsForm::loadWorker() {
         m_status = -1;
     }
     tr.commit();
-    setWindowTitle(tx("Посади") + QString(13, QLatin1Char(' ')) + m_fio + QString(11, QLatin1Char(' ')) + m_institutionName);
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TPostsForm", "Посади") + QString(13, QLatin1Char(' ')) + m_fio + QString(11, QLatin1Char(' ')) + m_institutionName);
     const bool absent = m_status == wsAbsent || m_status == wsAbsentExternal;
-    const QString caption = absent ? tx("Відновити на посаді") : tx("Звільнити тимчасово");
+    const QString caption = absent ? QCoreApplication::translate("vc::personnel::TPostsForm", "Відновити на посаді") : QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити тимчасово");
     Action("SpeedButton147Z")->setText(caption);
     Action("SpeedButton147Z")->setToolTip(caption);
 }
@@ -595,7 +593,7 @@ void TPostsForm::afterScroll() {
         a->setEnabled(FormAction != 1 && !restricted && PostCommandEnabled(operation, m_status, m_actualPosts, postState));
     }
     if (postState > -1) {
-        const QString caption = postState == 3 ? tx("Відновити на посаді") : tx("Звільнити тимчасово");
+        const QString caption = postState == 3 ? QCoreApplication::translate("vc::personnel::TPostsForm", "Відновити на посаді") : QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити тимчасово");
         Action("SpeedButton147Z")->setText(caption);
         Action("SpeedButton147Z")->setToolTip(caption);
     }
@@ -713,14 +711,14 @@ void TPostsForm::cmdEHealth(bool deactivate) {
         return;
     const QString token = webservices::eHealthFacing().token(m_worker.Institution);
     if (token.isEmpty()) {
-        ShowError(tx("Помилка авторизації в системі eHealth"));
+        ShowError(QCoreApplication::translate("vc::personnel::TPostsForm", "Помилка авторизації в системі eHealth"));
         return;
     }
     const webservices::TEHealthCallResult r = deactivate ? webservices::eHealthFacing().deactivateEmployee(token, id)
                                                          : webservices::eHealthFacing().employeeId(token, id);
     if (!r.ok) {
         if (!r.error.isEmpty())
-            ShowError((deactivate ? tx("Під час деактивації працівника виникли помилки:\r\n") : tx("Під час перевірки статусу виникли помилки:\r\n")) +
+            ShowError((deactivate ? QCoreApplication::translate("vc::personnel::TPostsForm", "Під час деактивації працівника виникли помилки:\r\n") : QCoreApplication::translate("vc::personnel::TPostsForm", "Під час перевірки статусу виникли помилки:\r\n")) +
                       r.error);
         return;
     }

@@ -32,8 +32,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::personnel::TTransferPostForm", text); }
-
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -72,10 +70,10 @@ QString workerName(db::Database& database, db::Transaction& tr, const TWorkerKey
 QPushButton* addSaveCancel(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(tx("Зберегти"));
+    auto* ok = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Зберегти"));
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tx("Скасувати"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
     buttons->addWidget(ok);
@@ -93,19 +91,19 @@ QPushButton* addSaveCancel(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
 
 // The old post's fields, read-only, shared by both dialogs.
 void fillOldSide(QFormLayout* form, const QVariantMap& row, const QString& type, const QString& mainWorker) {
-    shown(form, tx("Вид працевлашт-ня"), QStringLiteral("SrcType"), type);
-    shown(form, tx("Основна посада"), QStringLiteral("SrcNoviy"), row.value("NOVIY").toString().trimmed());
-    shown(form, tx("Термін працевл-ня"), QStringLiteral("SrcTerm"), row.value("POSTIYNO").toString().trimmed());
-    shown(form, tx("На час відс.осн.прац."), QStringLiteral("SrcZaOsn"), row.value("ZA_OSN").toString().trimmed());
-    shown(form, tx("Кінцевий термін"), QStringLiteral("SrcTempDate"), row.value("TEMP_DATE").toDate().toString(QStringLiteral("dd.MM.yyyy")));
-    shown(form, tx("Розмір ставки"), QStringLiteral("SrcRate"), rateText(rateOf(row.value("STAVKA"))));
-    shown(form, tx("Підрозділ"), QStringLiteral("SrcSubdivision"), row.value("NAZVA_PODR").toString().trimmed());
-    shown(form, tx("Посада з класифік."), QStringLiteral("SrcPost"), row.value("NAZVA_POS").toString().trimmed());
-    shown(form, tx("Посада в штат. роз."), QStringLiteral("SrcStaffPost"), row.value("NAZVA_POS_SHTAT").toString().trimmed());
-    shown(form, tx("Спеціальність осн."), QStringLiteral("SrcSpeciality"), row.value("NAZVA_SPEC").toString().trimmed());
-    shown(form, tx("Тип мед. персоналу"), QStringLiteral("SrcMedType"), row.value("NAZVA_MED_PRAC").toString().trimmed());
-    shown(form, tx("Основний працівник"), QStringLiteral("SrcMainWorker"), mainWorker);
-    shown(form, tx("Дата прийому"), QStringLiteral("SrcAccede"), row.value("PRIYIOM_DATE_ON").toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вид працевлашт-ня"), QStringLiteral("SrcType"), type);
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основна посада"), QStringLiteral("SrcNoviy"), row.value("NOVIY").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Термін працевл-ня"), QStringLiteral("SrcTerm"), row.value("POSTIYNO").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "На час відс.осн.прац."), QStringLiteral("SrcZaOsn"), row.value("ZA_OSN").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Кінцевий термін"), QStringLiteral("SrcTempDate"), row.value("TEMP_DATE").toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("SrcRate"), rateText(rateOf(row.value("STAVKA"))));
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), QStringLiteral("SrcSubdivision"), row.value("NAZVA_PODR").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("SrcPost"), row.value("NAZVA_POS").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("SrcStaffPost"), row.value("NAZVA_POS_SHTAT").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("SrcSpeciality"), row.value("NAZVA_SPEC").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип мед. персоналу"), QStringLiteral("SrcMedType"), row.value("NAZVA_MED_PRAC").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основний працівник"), QStringLiteral("SrcMainWorker"), mainWorker);
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), QStringLiteral("SrcAccede"), row.value("PRIYIOM_DATE_ON").toDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 TStaffKey staffOf(const QVariantMap& row) {
@@ -138,7 +136,7 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
             types << qMakePair(q.value(0).toInt(), q.value(1).toString().trimmed());
     }
     tr.commit();
-    setWindowTitle(tx("Переведення ") + m_worker.Fio + QStringLiteral("   (") + m_worker.StatusName.trimmed() + QStringLiteral(")"));
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Переведення ") + m_worker.Fio + QStringLiteral("   (") + m_worker.StatusName.trimmed() + QStringLiteral(")"));
 
     const QDate discard = m_old.value("PRIYIOM_DATE_OFF").toDate().isValid() ? m_old.value("PRIYIOM_DATE_OFF").toDate() : WorkingDate();
     // The new post starts as the old one: its conditions of employment, on the same staff row.
@@ -156,19 +154,19 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     auto* top = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
     top->addLayout(sides);
-    auto* left = new QGroupBox(tx("Посада що звільняється"));
+    auto* left = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада що звільняється"));
     auto* l = new QFormLayout(left);
     fillOldSide(l, m_old, oldType, oldMain);
     m_discard = new TDateEdit;
     m_discard->setObjectName(QStringLiteral("DiscardDateEditSrc"));
     m_discard->setDate(discard);
-    l->addRow(tx("Дата звільнення"), m_discard);
-    auto* leftMore = new QPushButton(tx("Детальніше"));
+    l->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення"), m_discard);
+    auto* leftMore = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Детальніше"));
     leftMore->setObjectName(QStringLiteral("SrcMoreButton"));
     l->addRow(QString(), leftMore);
     sides->addWidget(left);
 
-    auto* right = new QGroupBox(tx("Посада на яку переводиться"));
+    auto* right = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада на яку переводиться"));
     auto* r = new QFormLayout(right);
     m_type = new QComboBox;
     m_type->setObjectName(QStringLiteral("DIC_TIP_SUMIS_ID"));
@@ -176,23 +174,23 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
         m_type->addItem(name, id);
     m_type->setMinimumContentsLength(24);
     m_type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    r->addRow(tx("Вид працевлашт-ня"), m_type);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вид працевлашт-ня"), m_type);
     m_term = new QComboBox;
     m_term->setObjectName(QStringLiteral("POSTIYNO"));
     for (const QString& t : {TermPermanent, TermTemporary, TermContract})
         m_term->addItem(t, t);
-    r->addRow(tx("Термін працевл-ня"), m_term);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Термін працевл-ня"), m_term);
     m_zaOsn = new QComboBox;
     m_zaOsn->setObjectName(QStringLiteral("ZA_OSN"));
     m_zaOsn->addItem(Yes, Yes);
     m_zaOsn->addItem(No, No);
-    r->addRow(tx("На час відсутн.осн.прац."), m_zaOsn);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "На час відсутн.осн.прац."), m_zaOsn);
     m_tempDate = new TDateEdit;
     m_tempDate->setObjectName(QStringLiteral("TEMP_DATE"));
-    r->addRow(tx("Кінцевий термін"), m_tempDate);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Кінцевий термін"), m_tempDate);
     m_rate = new QComboBox;
     m_rate->setObjectName(QStringLiteral("STAVKA"));
-    r->addRow(tx("Розмір ставки"), m_rate);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), m_rate);
     m_noviy = new QComboBox;
     m_noviy->setObjectName(QStringLiteral("NOVIY"));
     m_noviy->addItem(Yes, Yes);
@@ -203,29 +201,29 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     auto* noviyLine = new QHBoxLayout;
     noviyLine->addWidget(m_noviy);
     noviyLine->addWidget(m_noviyText);
-    r->addRow(tx("Основна посада"), noviyLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основна посада"), noviyLine);
     m_subdivision = new QLineEdit;
     m_subdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
     m_subdivision->setReadOnly(true);
-    auto* pick = new QPushButton(tx("Вибрати"));
+    auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
-    pick->setToolTip(tx("Вибрати (Ctrl+F1)"));
+    pick->setToolTip(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати (Ctrl+F1)"));
     auto* subdivisionLine = new QHBoxLayout;
     subdivisionLine->addWidget(m_subdivision, 1);
     subdivisionLine->addWidget(pick);
-    r->addRow(tx("Підрозділ"), subdivisionLine);
-    m_postName = shown(r, tx("Посада з класифік."), QStringLiteral("NAZVA_POS"));
-    m_staffPostName = shown(r, tx("Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
-    m_speciality = shown(r, tx("Спеціальність осн."), QStringLiteral("NAZVA_SPEC"));
-    m_staffType = shown(r, tx("Тип персоналу"), QStringLiteral("NAZVA_TIP_PRAC"));
-    m_medType = shown(r, tx("Тип мед. персоналу"), QStringLiteral("NAZVA_MED_PRAC"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    m_postName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("NAZVA_POS"));
+    m_staffPostName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
+    m_speciality = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("NAZVA_SPEC"));
+    m_staffType = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип персоналу"), QStringLiteral("NAZVA_TIP_PRAC"));
+    m_medType = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип мед. персоналу"), QStringLiteral("NAZVA_MED_PRAC"));
     m_mainWorker = new QComboBox;
     m_mainWorker->setObjectName(QStringLiteral("REG_KADR_PD_ID_V"));
-    r->addRow(tx("Основний працівник"), m_mainWorker);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основний працівник"), m_mainWorker);
     m_accede = new TDateEdit;
     m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
     m_accede->setDate(discard.addDays(1));
-    r->addRow(tx("Дата прийому"), m_accede);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
     m_orderNo = new QLineEdit;
     m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
     m_orderNo->setMaxLength(32);
@@ -234,8 +232,8 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     auto* orderLine = new QHBoxLayout;
     orderLine->addWidget(m_orderNo, 1);
     orderLine->addWidget(m_orderDate);
-    r->addRow(tx("Наказ  №, дата:"), orderLine);
-    auto* rightMore = new QPushButton(tx("Детальніше"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    auto* rightMore = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Детальніше"));
     rightMore->setObjectName(QStringLiteral("DesMoreButton"));
     r->addRow(QString(), rightMore);
     sides->addWidget(right);
@@ -419,23 +417,23 @@ bool TTransferPostForm::Save() {
     const QDate discard = m_discard->date();
     const QDate accede = m_accede->date();
     if (!discard.isValid()) {
-        ShowError(tx("Необхідно заповнити дату звільнення."));
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Необхідно заповнити дату звільнення."));
         m_discard->setFocus();
         return false;
     }
     if (!accede.isValid() || discard >= accede) {
-        ShowError(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
         m_accede->setFocus();
         return false;
     }
     if (accede > discard.addDays(1) &&
-        !AskYesNo(tx("Дата звільнення менша за дату прийому більше ніж на 1 день.\r\nПродовжити переведення?"))) {
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення менша за дату прийому більше ніж на 1 день.\r\nПродовжити переведення?"))) {
         m_discard->setFocus();
         return false;
     }
     const QVariantMap row = newRow();
     if (PostHasPay(m_db, m_post, false) && !(staffOf(row) == staffOf(m_old)) &&
-        !AskYesNo(tx("По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть "
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть "
                      "закриті.\r\nПродовжити переведення?")))
         return false;
     TAccedeInput in;
@@ -461,7 +459,7 @@ bool TTransferPostForm::Save() {
 TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& post, QWidget* parent)
     : TFParentEd(parent), m_db(database), m_first(post) {
     setObjectName(QStringLiteral("TExchangePostForm"));
-    setWindowTitle(tx("Ротація посад"));
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Ротація посад"));
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
     m_firstRow = ReadPostRow(m_db, tr, post);
@@ -476,27 +474,27 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     auto* top = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
     top->addLayout(sides);
-    auto* left = new QGroupBox(tx("Посада першого працівника"));
+    auto* left = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада першого працівника"));
     auto* l = new QFormLayout(left);
-    shown(l, tx("Працівник"), QStringLiteral("FirstWorker"), fio);
+    shown(l, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), QStringLiteral("FirstWorker"), fio);
     fillOldSide(l, m_firstRow, type, mainWorker);
     m_discard = new TDateEdit;
     m_discard->setObjectName(QStringLiteral("DiscardDateEditSrc"));
     m_discard->setDate(date);
-    l->addRow(tx("Дата звільнення"), m_discard);
+    l->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення"), m_discard);
     sides->addWidget(left);
 
-    auto* right = new QGroupBox(tx("Посада другого працівника"));
+    auto* right = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада другого працівника"));
     auto* r = new QFormLayout(right);
     m_secondWorker = new QComboBox;
     m_secondWorker->setObjectName(QStringLiteral("SecondWorker"));
-    auto* selectWorker = new QPushButton(tx("Вибрати"));
+    auto* selectWorker = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     selectWorker->setObjectName(QStringLiteral("SelectWorker"));
     auto* workerLine = new QHBoxLayout;
     workerLine->addWidget(m_secondWorker, 1);
     workerLine->addWidget(selectWorker);
-    r->addRow(tx("Працівник"), workerLine);
-    auto* pick = new QPushButton(tx("Вибрати"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), workerLine);
+    auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
     m_secondSubdivision = new QLineEdit;
     m_secondSubdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
@@ -504,13 +502,13 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     auto* subdivisionLine = new QHBoxLayout;
     subdivisionLine->addWidget(m_secondSubdivision, 1);
     subdivisionLine->addWidget(pick);
-    r->addRow(tx("Підрозділ"), subdivisionLine);
-    m_secondPost = shown(r, tx("Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
-    m_secondRate = shown(r, tx("Розмір ставки"), QStringLiteral("STAVKA"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    m_secondPost = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
+    m_secondRate = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("STAVKA"));
     m_accede = new TDateEdit;
     m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
     m_accede->setDate(date.addDays(1));
-    r->addRow(tx("Дата прийому"), m_accede);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
     m_orderNo = new QLineEdit;
     m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
     m_orderNo->setMaxLength(32);
@@ -519,7 +517,7 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     auto* orderLine = new QHBoxLayout;
     orderLine->addWidget(m_orderNo, 1);
     orderLine->addWidget(m_orderDate);
-    r->addRow(tx("Наказ  №, дата:"), orderLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
     sides->addWidget(right);
     addSaveCancel(this, top, this);
 
@@ -587,7 +585,7 @@ bool TExchangePostForm::fillCandidates(const QString& condition, const QVariantM
     q.close();
     tr.commit();
     if (keys.isEmpty()) {
-        ShowError(emptyMessage + rateText(rateOf(m_firstRow.value("STAVKA"))) + tx(" ставки"));
+        ShowError(emptyMessage + rateText(rateOf(m_firstRow.value("STAVKA"))) + QCoreApplication::translate("vc::personnel::TTransferPostForm", " ставки"));
         return false;
     }
     m_candidates = keys;
@@ -604,7 +602,7 @@ bool TExchangePostForm::TakeStaffRow(const TStaffKey& staff) {
                                          "r.org_nom_ustan = :su and r.reg_shtat_id = :shtat"),
                           {{"sr", staff.Institution.Region}, {"sg", staff.Institution.Group}, {"st", staff.Institution.Territory},
                            {"su", staff.Institution.Institution}, {"shtat", staff.Staff}},
-                          tx("По обраній посаді немає працівників, що займають "));
+                          QCoreApplication::translate("vc::personnel::TTransferPostForm", "По обраній посаді немає працівників, що займають "));
 }
 
 bool TExchangePostForm::TakeWorker(const TWorkerKey& worker) {
@@ -612,14 +610,14 @@ bool TExchangePostForm::TakeWorker(const TWorkerKey& worker) {
                                          "p.reg_kadr_pd_id = :w"),
                           {{"wr", worker.Institution.Region}, {"wg", worker.Institution.Group}, {"wt", worker.Institution.Territory},
                            {"wu", worker.Institution.Institution}, {"w", worker.Worker}},
-                          tx("Обраний працівник незаймає посад на "));
+                          QCoreApplication::translate("vc::personnel::TTransferPostForm", "Обраний працівник незаймає посад на "));
 }
 
 bool TExchangePostForm::Save() {
     const int i = m_secondWorker->currentIndex();
     const TPostKey second = i >= 0 && i < m_candidates.size() ? m_candidates.at(i) : m_first;
     if (second.Worker == m_first.Worker) {
-        ShowError(tx("Необхідно вибрати посаду або людину"));
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Необхідно вибрати посаду або людину"));
         return false;
     }
     return ExchangePosts(m_db, m_first, second, m_discard->date(), m_accede->date(), {m_orderNo->text().trimmed(), m_orderDate->date()})
