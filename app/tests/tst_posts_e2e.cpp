@@ -7,7 +7,9 @@
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -277,11 +279,18 @@ private slots:
         QCOMPARE(after.size(), before.size() + 1);
         QCOMPARE(after.last(), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. так %4")
                                    .arg(after.size()).arg(mainStaff).arg(base.addDays(21).toString("dd.MM.yyyy")).arg(W.Worker));
-        // the absent worker's window shows the chain
+        // the absent worker's window shows the chain, and so does the window of absent workers
         withPosts(W, [&](personnel::TPostsForm* form) {
             QVERIFY(form->ChainPanelVisible());
             QVERIFY(form->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
         });
+        QVERIFY(apptest::WithNextWindow([&] { personnel::EditDekretWorker(*mainConnection(), W, &m_program->MainForm()); },
+                                        [&](QWidget* window) {
+                                            auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(window);
+                                            QVERIFY(dekret);
+                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
+                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
+                                        }));
     }
 
     void reinstatementWaitsForTheSubstitute() {

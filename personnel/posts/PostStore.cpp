@@ -55,8 +55,9 @@ const QStringList& keyColumns() {
     return k;
 }
 
-// The columns of reg_kadr_rabota (upper-case), read once from the table itself.
-QStringList tableColumns(db::Database& database, db::Transaction& tr) {
+} // namespace
+
+QStringList PostTableColumns(db::Database& database, db::Transaction& tr) {
     static QStringList columns;
     if (columns.isEmpty()) {
         db::Query q(database, tr);
@@ -70,9 +71,11 @@ QStringList tableColumns(db::Database& database, db::Transaction& tr) {
     return columns;
 }
 
+namespace {
+
 // Writes the row (insert, or update of the row with the same key): only the table's own columns.
 void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& row, bool inserting) {
-    const QStringList columns = tableColumns(database, tr);
+    const QStringList columns = PostTableColumns(database, tr);
     QStringList names, values, sets;
     QVariantMap params;
     for (const QString& c : columns) {

@@ -23,6 +23,9 @@ namespace vc::personnel {
 QVariantMap ReadPostRow(db::Database& database, const TPostKey& post);
 QVariantMap ReadPostRow(db::Database& database, db::Transaction& tr, const TPostKey& post);
 
+// The columns of reg_kadr_rabota (upper-case), read once from the table itself.
+QStringList PostTableColumns(db::Database& database, db::Transaction& tr);
+
 // The staff row's names as a post row carries them (subdivision, post, speciality, types,
 // working conditions, executive staff) and its key columns; empty when the staff row is missing.
 QVariantMap StaffPostColumns(db::Database& database, db::Transaction& tr, const TStaffKey& staff);

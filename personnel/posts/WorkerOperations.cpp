@@ -322,8 +322,9 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
     static const QStringList own{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "REG_KADR_RABOTA_ID",
                                  "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID",
                                  "STAN_ZAPISI", "PRIYIOM_DATE_OFF", "TRG"};
+    const QStringList columns = in.extra.isEmpty() ? QStringList() : PostTableColumns(database, tr);
     for (auto it = in.extra.begin(); it != in.extra.end(); ++it)
-        if (!own.contains(it.key().toUpper()) && !names.contains(it.key().toUpper()))
+        if (!own.contains(it.key().toUpper()) && !names.contains(it.key().toUpper()) && columns.contains(it.key().toUpper()))
             row.insert(it.key().toUpper(), it.value());
     return row;
 }

@@ -218,6 +218,31 @@ private slots:
         f.exec("delete from reg_kadr_pd where reg_kadr_pd_id in (240, 241)");
     }
 
+    // A dismissal date stored with a correction leaves the post and closes its pay records too: a
+    // left post paid on would be a wrong result.
+    void correctionWithDismissalDateClosesPay() {
+        const TWorkerKey w = f.addWorker(245, "Коригована Ніна");
+        f.addPost(w, 1, 1, 1.0);
+        f.addPost(w, 2, 3, 0.5, 2);
+        f.addPay({w, 2}, 1);
+        QVariantMap row = ReadPostRow(*f.db, {w, 2});
+        row.insert("PRIYIOM_DATE_OFF", QDate(2024, 7, 31));
+        const TPostStoreResult r = StorePostRow(*f.db, row, TFPostAction::paEdit, false);
+        QVERIFY(r.stored);
+        QCOMPARE(r.payClosed, 1);
+        QCOMPARE(post(245, 2, "stan_zapisi"), QString("2"));
+        QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 245").toDate(), QDate(2024, 7, 31));
+        f.exec("delete from reg_kadr_pd where reg_kadr_pd_id = 245");
+    }
+
+    void editorFitsTheScreen() {
+        const TWorkerKey w = f.addWorker(246, "Екран Ліна");
+        TFormPost editor(*f.db, NewPostTemplate(*f.db, w, QDate(2024, 1, 10)), TFPostAction::paAccede, true);
+        QVERIFY(editor.sizeHint().width() <= 1366);
+        QVERIFY(editor.sizeHint().height() <= 768);
+        f.exec("delete from reg_kadr_pd where reg_kadr_pd_id = 246");
+    }
+
     // Broken at the last write (the staff-row counters): the database stays exactly as before.
     void brokenHalfWayLeavesNothing_data() {
         QTest::addColumn<int>("action");

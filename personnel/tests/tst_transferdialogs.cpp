@@ -81,6 +81,7 @@ private slots:
         f.addPost(w, 1, 1, 1.0);
         TTransferPostForm dialog(*f.db, {w, 1});
         QCOMPARE(dialog.OfferedRates(), (QStringList{"1.00", "0.75", "0.50", "0.25", "0.00"}));
+        QVERIFY(dialog.sizeHint().width() <= 1366 && dialog.sizeHint().height() <= 768);
         auto* type = dialog.findChild<QComboBox*>("DIC_TIP_SUMIS_ID");
         type->setCurrentIndex(type->findData(etInternal));
         QCOMPARE(dialog.OfferedRates(), (QStringList{"0.50", "0.25", "0.00"}));

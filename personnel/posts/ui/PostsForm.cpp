@@ -307,6 +307,12 @@ void TPostsForm::buildLayout() {
                               {QStringLiteral("EHEALTH_STATUS"), QCoreApplication::translate("vc::personnel::TPostsForm", "eHealth")}});
     m_postsGrid = makeGrid(this, QStringLiteral("RxDBGrid_Rabota"), m_postsModel);
     m_postsGrid->installEventFilter(this);
+    // The popup menu of the posts grid.
+    m_postsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* n : {"SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction", "SpeedButton146Z", "SpeedButton147Z",
+                          "SpeedButton148Z", "SetMainButtonZ", "NewZ", "EditZ", "DeleteZ", "PrintZ", "VidPanelZ", "VidFilterZ",
+                          "AutoGridZ", "AutoGridColZ", "FilterZ", "CancelFilterZ"})
+        m_postsGrid->addAction(Action(QString::fromLatin1(n)));
     connect(m_postsGrid, &QTableView::doubleClicked, this, [this] {
         RunGuarded(this, [this] { FormAction == 1 ? cmdSelect() : cmdEdit(); });
     });
