@@ -2,6 +2,7 @@
 
 #include "core/connection/MainConnection.h"
 #include "core/objects/ApplicationInstance.h"
+#include "core/data/VellData.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/ui/PostsForm.h"
@@ -9,6 +10,7 @@
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
@@ -37,6 +39,10 @@ void RegisterSubsystem()
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
     };
+    // The students' register ("Студенти"): a register of the main window without a number.
+    TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
+        return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::personnel
