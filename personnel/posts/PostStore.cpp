@@ -358,9 +358,21 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
                                     "zviln_nakaz_nom = null, zviln_nakaz_data = null where ") + WorkerWhere(),
                      p);
             }
-            if (type == etMain && row.value("NOVIY").toString().trimmed() == Yes) {
+            // A main-place post becomes the main one when marked so, for a worker taken on again,
+            // and for a worker without a main post.
+            bool hasMain = false;
+            {
+                db::Query m(database, tr);
+                m.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where noviy = 'так' and stan_zapisi <> '2' and "
+                                         "reg_kadr_rabota_id <> :reg_kadr_rabota_id and ") + WorkerWhere());
+                BindWorker(m, post.Worker);
+                m.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
+                hasMain = m.scalar().isValid();
+            }
+            if (type == etMain && (row.value("NOVIY").toString().trimmed() == Yes || candidate || !hasMain)) {
                 QVariantMap p = workerParams(post.Worker);
                 p.insert("reg_kadr_rabota_id", post.Post);
+                exec(database, tr, QStringLiteral("update reg_kadr_rabota set noviy = 'так' where ") + PostWhere(), p);
                 exec(database, tr,
                      QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = 'ні' where ") + WorkerWhere() +
                          QStringLiteral(" and reg_kadr_rabota_id <> :reg_kadr_rabota_id and noviy = 'так' and stan_zapisi <> '2'"),

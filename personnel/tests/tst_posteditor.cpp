@@ -139,7 +139,6 @@ private slots:
             return true;
         };
         QVariantMap row = NewPostTemplate(*f.db, w, QDate(2024, 2, 1));
-        row.insert("NOVIY", "так");
         TFormPost editor(*f.db, row, TFPostAction::paAccede, true);
         f.answer = mrYes;
         f.messages.clear();
@@ -151,6 +150,7 @@ private slots:
         QVERIFY(editor.Result().stored);
         QCOMPARE(post(220, 1, "stan_zapisi"), QString("1"));
         QCOMPARE(post(220, 1, "reg_shtat_id"), QString("4"));
+        QCOMPARE(post(220, 1, "noviy"), QString("так")); // a candidate's main-place post is the main one
         QCOMPARE(post(220, 1, "cast(cast(stavka as numeric(5,2)) as varchar(10))"), QString("0.50"));
         QCOMPARE(f.scalar("select dic_stan_zapisi_id from reg_kadr_pd where reg_kadr_pd_id = 220").toInt(), 0);
         QCOMPARE(f.scalar("select reg_kadr_rabota_id from reg_kadr_pd where reg_kadr_pd_id = 220").toInt(), 1);

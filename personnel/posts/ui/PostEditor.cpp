@@ -14,6 +14,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -274,6 +275,15 @@ void TFormPost::build() {
         }
     });
     m_state->setEnabled(false);
+    // Ctrl+F1 runs the picker of the staff row.
+    auto* picker = new QAction(this);
+    picker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    picker->setShortcutContext(Qt::WindowShortcut);
+    addAction(picker);
+    connect(picker, &QAction::triggered, this, [this] {
+        if (m_staffButton->isEnabled())
+            m_staffButton->click();
+    });
 }
 
 void TFormPost::load() {
