@@ -10,6 +10,7 @@
 #include "staff/ui/StaffRowPicker.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,30 @@ private slots:
         QTEST(groups, "groups");
         QTEST(editor.findChild<QPushButton*>("StaffButton")->isEnabled(), "staffButton");
         QVERIFY(!editor.findChild<QComboBox*>("STAN_ZAPISI")->isEnabled());
+    }
+
+    // An intern position without rate is paid by persons: the term is a contract and stays so.
+    void internPaidByPersons() {
+        const TWorkerKey w = f.addWorker(205, "Інтерн Мар'ян");
+        f.addPost(w, 1, 2, 0.0, 0, "4", {{"postiyno", "контракт"}});
+        TFormPost editor(*f.db, ReadPostRow(*f.db, {w, 1}), TFPostAction::paEdit, false);
+        auto* intern = editor.findChild<QCheckBox*>("cbIntern");
+        QVERIFY(!intern->isHidden());
+        QVERIFY(intern->isChecked());
+        auto* term = editor.findChild<QComboBox*>("POSTIYNO");
+        QVERIFY(!term->isEnabled());
+        intern->setChecked(false);
+        QVERIFY(term->isEnabled());
+        term->setCurrentIndex(term->findData("постійно"));
+        editor.findChild<QComboBox*>("STAVKA")->setEditText("1");
+        intern->setChecked(true);
+        QCOMPARE(editor.Row().value("POSTIYNO").toString(), QString("контракт"));
+        QCOMPARE(editor.Row().value("STAVKA").toDouble(), 0.0);
+        QCOMPARE(editor.Row().value("STAN_ZAPISI").toString(), QString("4"));
+        // a doctor's position offers nothing of the kind
+        f.addPost(w, 2, 1, 0.5, 2);
+        TFormPost doctor(*f.db, ReadPostRow(*f.db, {w, 2}), TFPostAction::paEdit, false);
+        QVERIFY(doctor.findChild<QCheckBox*>("cbIntern")->isHidden());
     }
 
     void typeAndTermHandlers() {

@@ -63,6 +63,11 @@ private slots:
         QCOMPARE(form->Posts().asInt("REG_KADR_RABOTA_ID"), 3);
         shown->setCurrentIndex(2);
         QCOMPARE(form->Posts().recordCount(), 3);
+        // a left post on light red, a live one as every row
+        QVERIFY(form->LocatePost(3));
+        QCOMPARE(PostRowColour(form->PostsGrid(), form->Posts().currentRow()), QColor(0xFF, 0xD2, 0xD2));
+        QVERIFY(form->LocatePost(1));
+        QVERIFY(!PostRowColour(form->PostsGrid(), form->Posts().currentRow()).isValid());
         form->findChild<QLineEdit*>("Edit16")->setText("посада 4");
         QCOMPARE(form->Posts().recordCount(), 1);
         form->Action("CancelFilterZ")->trigger();
@@ -132,6 +137,10 @@ private slots:
         QVERIFY(form->ChainPanelVisible());
         QVERIFY(form->Chain().isOpen());
         QCOMPARE(form->Chain().recordCount(), 2);
+        QVERIFY(form->Chain().locate("REG_KADR_PD_ID", 50));
+        QCOMPARE(PostRowColour(form->ChainGrid(), form->Chain().currentRow()), QColor(0xFF, 0xE7, 0xAF));
+        QVERIFY(form->Chain().locate("REG_KADR_PD_ID", 51));
+        QVERIFY(!PostRowColour(form->ChainGrid(), form->Chain().currentRow()).isValid());
         // a worker without an absent post in his chain: the panel stays hidden even when asked for
         const TWorkerKey plain = f.addWorker(52, "Звичайна Ліна");
         f.addPost(plain, 1, 3, 1.0);

@@ -113,6 +113,33 @@ private slots:
         QVERIFY(!inTr([&](db::Transaction& tr) { return GetGraduationDate(*f.db, tr, w); }).isValid());
     }
 
+    // The attestation list names category 1 by the staff type and the board with its free text;
+    // an education record tells its medical flag and base level.
+    void attestationListAndEducation() {
+        const TWorkerKey w = f.addWorker(60, "Провізорка Ганна", 0, 4);
+        f.exec("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (9, 'Комісія МОЗ') matching (dic_a_organ_id)");
+        f.exec("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
+               "dic_kateg_id, dic_a_organ_id, a_organ_txt) values (3, 1, 2, 1, 60, 1, 1, 9, 'обласна')");
+        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
+        db::DataSet ds(*f.db, tr);
+        QVERIFY(OpenAttestations(ds, w));
+        QCOMPARE(ds.asString("NAZVA").trimmed(), QString("провізор-спеціаліст"));
+        QCOMPARE(ds.asString("NAZVA2").trimmed(), QString("Комісія МОЗ - обласна"));
+        ds.close();
+        tr.commit();
+        f.exec("update or insert into dic_riven_osvit (dic_riven_osvit_id, nazva, riven_base) values (77, 'магістр', '1') "
+               "matching (dic_riven_osvit_id)");
+        f.exec("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_obraz_id, "
+               "dic_riven_osvit_id, med_not, diplom_vid_date) values (3, 1, 2, 1, 60, 1, 77, 'медична', '2005-06-30')");
+        f.exec("update reg_kadr_pd set reg_kadr_obraz_id = 1 where reg_kadr_pd_id = 60");
+        const TEducationInfo e = inTr([&](db::Transaction& t) { return LoadEducation(*f.db, t, w, 1); });
+        QVERIFY(e.loaded);
+        QCOMPARE(e.medical, QString("медична"));
+        QCOMPARE(e.baseLevel, QString("вища"));
+        QVERIFY(inTr([&](db::Transaction& t) { return ExistsMedEducation(*f.db, t, w); }));
+        QCOMPARE(inTr([&](db::Transaction& t) { return GetGraduationDate(*f.db, t, w); }), QDate(2005, 6, 30));
+    }
+
     // The latest attestation for the staff row's speciality (or its intern pair); none: category 6,
     // or none for staff types 3 and 6.
     void postAttestationLink_data() {

@@ -358,6 +358,19 @@ void TFormPost::load() {
             m_discard->setDate(m_orderDate0->date());
     }
     m_state->setEnabled(false);
+    // An intern position may be paid by persons (no rate, a contract).
+    if ((m_action == TFPostAction::paEdit || m_action == TFPostAction::paAccedeEdit) && m_prevStaff.Staff > 0) {
+        db::Transaction itr(m_db, db::TransactionParams::readOnly());
+        itr.start();
+        const bool intern = IsInternStaff(m_db, itr, m_prevStaff);
+        itr.commit();
+        m_intern->setVisible(intern);
+        if (intern && !m_inserting && rateOf(m_row.value("STAVKA")) == 0.0) {
+            const QSignalBlocker block(m_intern);
+            m_intern->setChecked(true);
+            m_term->setEnabled(false);
+        }
+    }
     // A temporarily absent worker keeps the main-place type.
     if ((m_workerStatus == wsAbsent || m_workerStatus == wsWorkingOnLeave) && comboValue(m_type).toInt() == etMain) {
         m_type->setEnabled(false);

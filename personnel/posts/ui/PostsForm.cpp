@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPainter>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableView>
@@ -70,6 +71,32 @@ QTableView* makeGrid(QWidget* parent, const QString& name, db::DataSetModel* mod
     return grid;
 }
 
+// Rows of one post state painted on their own colour, the rest as every grid paints them.
+class TStateRowDelegate : public TGridCellDelegate {
+public:
+    TStateRowDelegate(QTableView* grid, const QString& state, const QColor& colour, bool markCurrentRow)
+        : TGridCellDelegate(grid, markCurrentRow, false), m_grid(grid), m_state(state), m_colour(colour) {
+        grid->setProperty("vcStateRowState", state);
+        grid->setProperty("vcStateRowColour", colour);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QColor colour = PostRowColour(m_grid, index.row());
+        QStyleOptionViewItem o = cellOption(option, index);
+        if (!colour.isValid() || (o.state & QStyle::State_Selected)) {
+            TGridCellDelegate::paint(painter, option, index);
+            return;
+        }
+        o.backgroundBrush = colour;
+        o.palette.setColor(QPalette::Text, Qt::black);
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    QTableView* m_grid;
+    QString m_state;
+    QColor m_colour;
+};
+
 void syncGrid(QTableView* grid, db::DataSetModel* model) {
     const int row = model->dataSet()->isOpen() ? model->dataSet()->currentRow() : -1;
     if (row >= 0)
@@ -105,6 +132,24 @@ void bindWorker(db::DataSet& ds, const TWorkerKey& w) {
 }
 
 } // namespace
+
+QColor PostRowColour(const QTableView* grid, int row) {
+    auto* model = grid ? qobject_cast<db::DataSetModel*>(grid->model()) : nullptr;
+    if (!model || !model->dataSet()->isOpen())
+        return {};
+    const db::DataSet* ds = model->dataSet();
+    const int field = ds->fieldIndex(QStringLiteral("STAN_ZAPISI"));
+    if (field < 0 || row < 0 || row >= ds->recordCount())
+        return {};
+    // a value that cannot be read paints the row as an ordinary one
+    if (ds->valueAt(row, field).toString().trimmed() != grid->property("vcStateRowState").toString())
+        return {};
+    return grid->property("vcStateRowColour").value<QColor>();
+}
+
+void PaintPostStateRows(QTableView* grid, const QString& state, const QColor& colour, bool markCurrentRow) {
+    grid->setItemDelegate(new TStateRowDelegate(grid, state, colour, markCurrentRow));
+}
 
 QList<db::DataSetColumn> ReplacementChainColumns() {
     const QString date = QStringLiteral("dd.MM.yyyy");
@@ -306,6 +351,7 @@ void TPostsForm::buildLayout() {
                               {QStringLiteral("TEMP_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тимч. до"), 0, date},
                               {QStringLiteral("EHEALTH_STATUS"), QCoreApplication::translate("vc::personnel::TPostsForm", "eHealth")}});
     m_postsGrid = makeGrid(this, QStringLiteral("RxDBGrid_Rabota"), m_postsModel);
+    PaintPostStateRows(m_postsGrid, PostLeft, QColor(0xFF, 0xD2, 0xD2), true);
     m_postsGrid->installEventFilter(this);
     // The popup menu of the posts grid.
     m_postsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -336,6 +382,7 @@ void TPostsForm::buildLayout() {
     m_chainModel->setReadOnly(true);
     m_chainModel->setColumns(ReplacementChainColumns());
     m_chainGrid = makeGrid(m_chainPanel, QStringLiteral("DekretRxDBGrid"), m_chainModel);
+    PaintPostStateRows(m_chainGrid, PostTemporarilyFree, QColor(0xFF, 0xE7, 0xAF), false);
     chainLayout->addWidget(m_chainGrid);
 
     m_discardPanel = new QWidget(bottomSplitter);
@@ -356,6 +403,7 @@ void TPostsForm::buildLayout() {
                                 {QStringLiteral("RECOVER_NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на відн.")},
                                 {QStringLiteral("RECOVER_NAKAZ_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Дата нак.на відн."), 0, date}});
     m_discardGrid = makeGrid(m_discardPanel, QStringLiteral("TempDiscardGrid"), m_discardModel);
+    DrawGridCell(m_discardGrid, true, false);
     connect(m_discardGrid, &QTableView::doubleClicked, this, [this] { Action("EditDiscardRecoveryAction")->trigger(); });
     discardLayout->addWidget(m_discardGrid);
     splitter->addWidget(m_bottomArea);

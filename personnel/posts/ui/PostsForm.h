@@ -9,6 +9,7 @@
 #include "core/db/DataSetModel.h"
 #include "shell/forms/FormBases.h"
 
+#include <QColor>
 #include <QMap>
 #include <memory>
 
@@ -28,6 +29,12 @@ class Transaction;
 } // namespace vc::db
 
 namespace vc::personnel {
+
+// The colour a grid's row is painted on for its post state (invalid: the ordinary painting): a
+// left post on light red in the posts grid, a temporarily free one on light orange in the chains.
+QColor PostRowColour(const QTableView* grid, int row);
+// Makes the grid paint the rows of that post state on that colour.
+void PaintPostStateRows(QTableView* grid, const QString& state, const QColor& colour, bool markCurrentRow);
 
 // The columns of a replacement-chain grid (the posts window and the window of absent workers).
 QList<db::DataSetColumn> ReplacementChainColumns();
