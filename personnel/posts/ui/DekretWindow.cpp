@@ -15,6 +15,7 @@
 #include "personnel/posts/ui/TransferDialogs.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "staff/ReplacementChains.h"
 
 #include <QAction>
@@ -206,6 +207,10 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
     m_auto->setChecked(true);
     f->addWidget(m_auto);
     top->addWidget(m_filterPanel);
+    FormStorage1().AddGrid(m_grid, [this](int logical) { return m_model->column(logical).field.toUpper(); });
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    FormStorage1().AddCheckable(m_auto);
 }
 
 TFormReg_Dekret::~TFormReg_Dekret() { m_grid->setModel(nullptr); }

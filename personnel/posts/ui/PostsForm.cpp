@@ -16,6 +16,7 @@
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/TransferDialogs.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "staff/ReplacementChains.h"
 #include "webservices/EHealthFacing.h"
 
@@ -187,6 +188,13 @@ TPostsForm::TPostsForm(db::Database& database, const TWorkerKey& worker, QWidget
     resize(1200, 640);
     buildActions();
     buildLayout();
+    // The layout kept between runs: the grids' columns and the view switches.
+    FormStorage1().AddGrid(m_postsGrid, [this](int logical) { return m_postsModel->column(logical).field.toUpper(); });
+    FormStorage1().AddGrid(m_chainGrid, [this](int logical) { return m_chainModel->column(logical).field.toUpper(); });
+    FormStorage1().AddGrid(m_discardGrid, [this](int logical) { return m_discardModel->column(logical).field.toUpper(); });
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
+    FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
+    FormStorage1().AddCheckable(m_auto);
     connect(m_posts.get(), &db::DataSet::currentRowChanged, this, [this] { afterScroll(); });
     connect(m_posts.get(), &db::DataSet::wasReset, this, [this] { afterScroll(); });
 }
