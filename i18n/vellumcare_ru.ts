@@ -1650,6 +1650,17 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_PDEd</name>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+    <message>
+        <source>Змінити тип медперсоналу у паспортній частині?</source>
+        <translation>Изменить тип медперсонала в паспортной части?</translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_PrizvEd</name>
     <message>
         <source>Заповніть поле &quot;Нове прізвище&quot;.</source>
@@ -1930,6 +1941,18 @@
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
+    <message>
+        <source>Посаду не знайдено.</source>
+        <translation>Должность не найдена.</translation>
+    </message>
+    <message>
+        <source>Працівника не знайдено.</source>
+        <translation>Работник не найден.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
 </context>
 <context>
     <name>TVerifyPost</name>
@@ -1967,6 +1990,14 @@
     <message>
         <source> відновленно на роботі</source>
         <translation> восстановлен на работе</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
     </message>
 </context>
 <context>
@@ -6106,6 +6137,201 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormPost</name>
+    <message>
+        <source>Умови працевлаштування</source>
+        <translation>Условия трудоустройства</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>неповний робочий день    годин    з    по</source>
+        <translation>неполный рабочий день    часов    с    по</translation>
+    </message>
+    <message>
+        <source>неповний робочий тиждень</source>
+        <translation>неполная рабочая неделя</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, обучение и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Строк випр. (міс)</source>
+        <translation>Испыт. срок (мес)</translation>
+    </message>
+    <message>
+        <source>Неповний робочий </source>
+        <translation>Неполный рабочий </translation>
+    </message>
+    <message>
+        <source>Друк в П2</source>
+        <translation>Печать в П2</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Графік роботи</source>
+        <translation>График работы</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прийом на посаду</source>
+        <translation>Приём на должность</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата   </source>
+        <translation>Приказ  №, дата   </translation>
+    </message>
+    <message>
+        <source>Звільнення з посади</source>
+        <translation>Увольнение с должности</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>За кошти фізичних(юридичних) осіб</source>
+        <translation>За счёт физических(юридических) лиц</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Для вибранної посади немає </source>
+        <translation>Для выбранной должности нет </translation>
+    </message>
+    <message>
+        <source> вільних ставок!!!</source>
+        <translation> свободных ставок!!!</translation>
+    </message>
+    <message>
+        <source>Встановити розмір ставки </source>
+        <translation>Установить размер ставки </translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!</source>
+        <translation>Запись внесена приказом!</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>Всі записи про оплату праці, що були внесені по даній посаді, були закриті.</source>
+        <translation>Все записи об оплате труда, внесённые по данной должности, были закрыты.</translation>
+    </message>
+    <message>
+        <source>Даний співробітник має статус - &quot;Звільнений&quot;. <byte value="xd"/>
+Якщо співробітник був дійсно звільнений, то для його повторного прийому на роботу <byte value="xd"/>
+правильніше створити нову особову картку працівника.<byte value="xd"/>
+Якщо співробітник не звільнявся, то потрібно використовувати поточну команду.<byte value="xd"/>
+Продовжити виконання команди - &quot;Нова посада&quot; (або &quot;Прийняти на посаду&quot;)?</source>
+        <translation>Данный сотрудник имеет статус - &quot;Уволен&quot;. <byte value="xd"/>
+Если сотрудник действительно был уволен, то для его повторного приёма на работу <byte value="xd"/>
+правильнее создать новую личную карточку работника.<byte value="xd"/>
+Если сотрудник не увольнялся, то нужно использовать текущую команду.<byte value="xd"/>
+Продолжить выполнение команды - &quot;Новая должность&quot; (или &quot;Принять на должность&quot;)?</translation>
+    </message>
+    <message>
+        <source>Працівника вже звільнено з цієї посади.</source>
+        <translation>Работник уже уволен с этой должности.</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormRegIntern</name>
     <message>
         <source>Табл.1001. Заклад та  його підрозділи</source>
@@ -6313,6 +6539,121 @@
     <message>
         <source>Невірно вказана дата народження</source>
         <translation>Неверно указана дата рождения</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Dekret</name>
+    <message>
+        <source>Операції з тимчасово відсутніми і тими хто їх заміщає</source>
+        <translation>Операции с временно отсутствующими и теми, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Звільнити з пос.</source>
+        <translation>Уволить с долж.</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Осн. працівник</source>
+        <translation>Осн. работник</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
     </message>
 </context>
 <context>
@@ -7363,6 +7704,337 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TPostsForm</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик.на пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>За основного</source>
+        <translation>За основного</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Прийняти на посаду</source>
+        <translation>Принять на должность</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Перевести на посаду</source>
+        <translation>Перевести на должность</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Звільнити з посади</source>
+        <translation>Уволить с должности</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Зробити основною</source>
+        <translation>Сделать основной</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Тимч.відс. та ті хто їх заміщає</source>
+        <translation>Врем.отс. и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Тимчасові звільнення та відновлення</source>
+        <translation>Временные увольнения и восстановления</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Наказ на прийом</source>
+        <translation>Приказ о приёме</translation>
+    </message>
+    <message>
+        <source>Наказ на звільнення</source>
+        <translation>Приказ об увольнении</translation>
+    </message>
+    <message>
+        <source>Статус в eHealth</source>
+        <translation>Статус в eHealth</translation>
+    </message>
+    <message>
+        <source>Деактивувавти в EHealth</source>
+        <translation>Деактивировать в EHealth</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>  Тимчасове звільнення та відновлення</source>
+        <translation>  Временное увольнение и восстановление</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>eHealth</source>
+        <translation>eHealth</translation>
+    </message>
+    <message>
+        <source>  Тимчасово відсутні працівники та ті хто їх заміщає</source>
+        <translation>  Временно отсутствующие работники и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Стан запису</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>№ нак.на звілн.</source>
+        <translation>№ прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на звілн.</source>
+        <translation>Дата прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата відновлення</source>
+        <translation>Дата восстановления</translation>
+    </message>
+    <message>
+        <source>№ нак.на відн.</source>
+        <translation>№ прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на відн.</source>
+        <translation>Дата прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Сума ставок: </source>
+        <translation>Сумма ставок: </translation>
+    </message>
+    <message>
+        <source>Основне місце роботи: </source>
+        <translation>Основное место работы: </translation>
+    </message>
+    <message>
+        <source>Сумісництво, тощо: </source>
+        <translation>Совместительство и т.п.: </translation>
+    </message>
+    <message>
+        <source>Сумісництво зовнішнє: </source>
+        <translation>Совместительство внешнее: </translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
+    </message>
+    <message>
+        <source>Помилка авторизації в системі eHealth</source>
+        <translation>Ошибка авторизации в системе eHealth</translation>
+    </message>
+    <message>
+        <source>Під час деактивації працівника виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При деактивации работника возникли ошибки:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Під час перевірки статусу виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При проверке статуса возникли ошибки:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TReportExperienciesForm</name>
     <message>
         <source>Звіт по стажу</source>
@@ -7540,6 +8212,161 @@
     <message>
         <source>Не вибрано заклад, до якого належить студент</source>
         <translation>Не выбрано учреждение, к которому относится студент</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TTransferPostForm</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відс.осн.прац.</source>
+        <translation>На время отс.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Переведення </source>
+        <translation>Перевод </translation>
+    </message>
+    <message>
+        <source>Посада що звільняється</source>
+        <translation>Освобождаемая должность</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Посада на яку переводиться</source>
+        <translation>Должность, на которую переводится</translation>
+    </message>
+    <message>
+        <source>На час відсутн.осн.прац.</source>
+        <translation>На время отсутств.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата:</source>
+        <translation>Приказ  №, дата:</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата прийому не може бути менша або дорівнювати даті звільнення.</source>
+        <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за дату прийому більше ніж на 1 день.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>Дата увольнения меньше даты приёма более чем на 1 день.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть закриті.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>По должности, с которой переводится работник, внесены записи об оплате труда. При переводе они будут закрыты.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Посада першого працівника</source>
+        <translation>Должность первого работника</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада другого працівника</source>
+        <translation>Должность второго работника</translation>
+    </message>
+    <message>
+        <source> ставки</source>
+        <translation> ставки</translation>
+    </message>
+    <message>
+        <source>По обраній посаді немає працівників, що займають </source>
+        <translation>По выбранной должности нет работников, занимающих </translation>
+    </message>
+    <message>
+        <source>Обраний працівник незаймає посад на </source>
+        <translation>Выбранный работник не занимает должностей на </translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду або людину</source>
+        <translation>Необходимо выбрать должность или человека</translation>
     </message>
 </context>
 <context>
@@ -7864,6 +8691,49 @@
     <message>
         <source>усі</source>
         <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffRowPicker</name>
+    <message>
+        <source>Вибір посади штатного розпису</source>
+        <translation>Выбор должности штатного расписания</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Зайнято</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Вільно</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
