@@ -27,6 +27,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -144,6 +145,7 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
+        {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
     };
     return probes;
 }

@@ -32,6 +32,13 @@ class TDateEdit;
 using SubdivisionAccessCondition = std::function<QString(const QString& prefix)>;
 SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondition condition);
 
+// Opens the personnel card of `worker` for editing (the personnel subsystem's card window, set at
+// start-up); true when the card was saved. Returns the opener set before. Without an opener the
+// picker's "Особова картка" stays disabled.
+using WorkerCardOpener = std::function<bool(const TWorkerKey& worker, QWidget* parent)>;
+WorkerCardOpener SetWorkerCardOpener(WorkerCardOpener opener);
+bool HasWorkerCardOpener();
+
 class TWorkerSelectForm : public TFParent {
     Q_OBJECT
 public:
@@ -71,6 +78,10 @@ public:
     void ApplyTypeChoice(const QString& namesText, const QString& condition);
     // Picks the current row: true when a worker was read (the window then closes with OK).
     bool SelectCurrent();
+    // "Особова картка": opens the card of the worker of the current row; when the card was saved
+    // the list is read again, on the same worker. True when the card was saved.
+    bool OpenWorkerCard();
+    QAction* EditWorkerAction() const { return m_editWorker; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -104,6 +115,7 @@ private:
     QComboBox* m_typeBox = nullptr;
     QComboBox* m_statusBox = nullptr;
     QCheckBox* m_auto = nullptr;
+    QAction* m_editWorker = nullptr;
     TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
 };
 
