@@ -140,10 +140,12 @@ public:
             sep.style = 2;
             out.append(sep);
             total.style = 1;
-            total.text.insert(QStringLiteral("NAZVA_POS"),
-                              m_type == TPaymentReportType::prtStaff
-                                  ? trText("  Разом по ЛПЗ: у т.ч.")
-                                  : trText("  Разом по тарифікаційному списку: у т.ч."));
+            total.text.insert(
+                QStringLiteral("NAZVA_POS"),
+                m_type == TPaymentReportType::prtStaff
+                    ? QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по ЛПЗ: у т.ч.")
+                    : QCoreApplication::translate("vc::staff::PaymentReport",
+                                                  "  Разом по тарифікаційному списку: у т.ч."));
             out.append(total);
         }
         return out;
@@ -285,7 +287,7 @@ private:
                     return QString::number(low);
                 if (IsFlatSalaryRow(row.staffType, row.k4))
                     return QString::number(row.grade);
-                return trText("середн.");
+                return QCoreApplication::translate("vc::staff::PaymentReport", "середн.");
             }
             int g = row.grade;
             if (row.calcType == 0 && !row.head)
@@ -429,7 +431,9 @@ private:
                     m_tr, QStringLiteral("select fio from reg_kadr_pd where ") + institutionWhere() +
                               QStringLiteral(" and reg_kadr_pd_id = :v"),
                     params);
-                name += QStringLiteral(" (") + NumberText(p.rate) + trText(" ст. тимч. на час відс. осн. прац. ") +
+                name += QStringLiteral(" (") + NumberText(p.rate) +
+                        QCoreApplication::translate("vc::staff::PaymentReport",
+                                                    " ст. тимч. на час відс. осн. прац. ") +
                         (replaced ? replaced->toString() : QString()) + u')';
             }
             writeLine(lines, row, v, tariffText(row, category, false), categoryName(row, category), name,
@@ -470,7 +474,7 @@ private:
                 addComponent(v, pay.type, pay.kind, amount);
             }
             writeLine(lines, row, v, tariffText(row, category, true), categoryName(row, category),
-                      trText("вакантна"), 0);
+                      QCoreApplication::translate("vc::staff::PaymentReport", "вакантна"), 0);
         }
         return lines;
     }
@@ -607,7 +611,9 @@ THeadedTable TPaymentReport::ToTable(const QList<TReportRow>& rows) const
         }
         t.rows << cells;
     }
-    t.sheetName = m_type == TPaymentReportType::prtStaff ? trText("Штатний розпис") : trText("Тарифікаційний список");
+    t.sheetName = m_type == TPaymentReportType::prtStaff
+                      ? QCoreApplication::translate("vc::staff::PaymentReport", "Штатний розпис")
+                      : QCoreApplication::translate("vc::staff::PaymentReport", "Тарифікаційний список");
     t.msOrientation = 2;
     t.ooLandscape = true;
     t.pagesWide = 1;

@@ -18,8 +18,6 @@ namespace vc::staff {
 
 namespace {
 
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::SalaryRecalc", text); }
-
 int setting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
 
 struct Subdivision {
@@ -73,7 +71,7 @@ private:
                 ++result.Written;
                 return QString();
             }
-            return trText("не перераховано");
+            return QCoreApplication::translate("vc::staff::SalaryRecalc", "не перераховано");
         case TSaveMode::NoSave:
             break;
         }
@@ -83,7 +81,8 @@ private:
     static QString questionFor(const QString& what, const QString& post, const QString& subdivision,
                                const QString& middle, const QString& last)
     {
-        return what + u'"' + post + QStringLiteral("\",\r\n") + trText("з підрозділу ") + u'"' + subdivision +
+        return what + u'"' + post + QStringLiteral("\",\r\n") +
+               QCoreApplication::translate("vc::staff::SalaryRecalc", "з підрозділу ") + u'"' + subdivision +
                QStringLiteral("\",\r\n") + middle + last;
     }
 
@@ -164,15 +163,20 @@ private:
                 if (base)
                     newSalary = RoundSalaryAmount(PercentOf(*base, r.percent, 2));
                 else
-                    missing = r.calcType == 2 ? trText("не знайдено рядок окладу головного лікаря")
-                                              : trText("не знайдено рядок окладу головного бухгалтера");
+                    missing =
+                        r.calcType == 2
+                            ? QCoreApplication::translate("vc::staff::SalaryRecalc",
+                                                          "не знайдено рядок окладу головного лікаря")
+                            : QCoreApplication::translate("vc::staff::SalaryRecalc",
+                                                          "не знайдено рядок окладу головного бухгалтера");
             } else if (r.grade >= 1) {
                 const auto v = scalarValue(m_tr, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
                                            {{QStringLiteral("g"), r.grade}});
                 if (v && !isNullValue(*v))
                     newSalary = moneyValue(*v);
                 else
-                    missing = trText("тарифного розряду немає в тарифній сітці");
+                    missing = QCoreApplication::translate("vc::staff::SalaryRecalc",
+                                                          "тарифного розряду немає в тарифній сітці");
             }
             const db::Decimal newValue = newSalary.value_or(db::Decimal(0, 2));
             const bool mismatch =
@@ -204,19 +208,24 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (mismatch && same)
-                line.Notes = trText("Оклад не відповідає значенню тарифної сітки на дату розрахунку");
+                line.Notes = QCoreApplication::translate(
+                    "vc::staff::SalaryRecalc",
+                    "Оклад не відповідає значенню тарифної сітки на дату розрахунку");
             if (same && !correction && missing.isEmpty()) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             } else if (r.grade == 0 && !percentRow) {
-                line.Notes = trText("заповніть тарифний розряд");
+                line.Notes =
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
             } else if (!missing.isEmpty()) {
                 line.Notes = missing;
             } else {
                 const QString question = questionFor(
-                    trText("Для посади "), r.name, sub.name,
-                    trText("оклад ") + NumberText(r.s0) + trText(" грн. буде замінено на ") + NumberText(newValue) +
-                        QStringLiteral(" грн.\r\n"),
-                    trText("Провести перерахунок даної посади?"));
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) +
+                        QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") +
+                        NumberText(newValue) + QStringLiteral(" грн.\r\n"),
+                    QCoreApplication::translate("vc::staff::SalaryRecalc",
+                                                "Провести перерахунок даної посади?"));
                 const QString note = decide(question, [&] { writeStaffSalary(r, percentRow, flat, others, newValue); });
                 if (!note.isEmpty() || !line.Notes.isEmpty())
                     line.Notes = note.isEmpty() ? line.Notes : note;
@@ -349,12 +358,15 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (same) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
                 rollbackTo(sp);
             } else {
                 bool keep = false;
-                const QString question = questionFor(trText("Для працівника "), r.name, sub.name, report,
-                                                     trText("Провести перерахунок для даної особи?"));
+                const QString question =
+                    questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для працівника "),
+                                r.name, sub.name, report,
+                                QCoreApplication::translate("vc::staff::SalaryRecalc",
+                                                            "Провести перерахунок для даної особи?"));
                 line.Notes = decide(question, [&] { keep = true; });
                 if (!keep)
                     rollbackTo(sp);
@@ -408,11 +420,15 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
             modes << QStringLiteral("1");
         if (options.StaffPayments)
             modes << QStringLiteral("2");
-        audit.setParam(QStringLiteral("name"),
-                       trText("Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
-                           .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
-                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : trText("усі"))
-                           .arg(result.Written));
+        audit.setParam(
+            QStringLiteral("name"),
+            QCoreApplication::translate(
+                "vc::staff::SalaryRecalc",
+                "Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
+                .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
+                .arg(options.Subdivision > 0 ? QString::number(options.Subdivision)
+                                             : QCoreApplication::translate("vc::staff::SalaryRecalc", "усі"))
+                .arg(result.Written));
         audit.execute();
         tr.commit();
         result.Committed = true;
