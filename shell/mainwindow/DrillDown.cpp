@@ -102,6 +102,12 @@ void RegisterListWindow(const QString& className, TListWindowFactory factory)
 
 bool HasListWindow(const QString& className) { return factories().contains(className); }
 
+std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker)
+{
+    const auto it = factories().constFind(className);
+    return it == factories().constEnd() ? nullptr : (*it)(asPicker);
+}
+
 void ClearListWindows()
 {
     for (const QString& cls : factories().keys())
