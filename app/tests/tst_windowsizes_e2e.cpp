@@ -193,7 +193,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
-    // The institution editor from the institution register, on an institution row.
+    // The institution editor from the institution register (in its grid view), on an institution
+    // row.
     void institutionEditorFits()
     {
         QStringList faults;
@@ -201,7 +202,9 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
             auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
             QVERIFY(reg);
+            // The register's other view, the grid of institutions, fits as well.
             reg->SetTreeView(false);
+            faults << faultsOf(reg, reg->objectName());
             QVERIFY(!reg->pFIBDataSetReg_Ustan().isEmpty());
             edited = WithModal([reg] { reg->EditRecord(); },
                                [&](QWidget* editor) { faults << faultsOf(editor, editor->objectName()); });

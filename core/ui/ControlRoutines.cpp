@@ -291,8 +291,9 @@ void SplitFormIntoColumns(QFormLayout* form, int columns) {
 
 void PlaceBesideField(QFormLayout* form, QWidget* field, QWidget* button) {
     int row = -1;
-    QFormLayout::ItemRole role;
-    form->getWidgetPosition(field, &row, &role);
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    if (field)
+        form->getWidgetPosition(field, &row, &role);
     if (row < 0) {
         form->addRow(QString(), button);
         return;

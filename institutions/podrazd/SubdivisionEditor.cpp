@@ -214,7 +214,12 @@ void TFormDic_PodrazdEd::addResetButton(const QString& field) {
     auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
     auto* b = new QPushButton(QCoreApplication::translate("Subdivisions", "Скинути"), this);
     b->setObjectName(QStringLiteral("bReset") + field);
-    form->addRow(QString(), b);
+    // Beside the field it empties.
+    QWidget* target = Combo(field) ? static_cast<QWidget*>(Combo(field)) : Editor(field);
+    if (target)
+        PlaceBesideField(form, target, b);
+    else
+        form->addRow(QString(), b);
     connect(b, &QPushButton::clicked, this, [this, field] {
         RunGuarded(this, [&] {
             editRow();
@@ -310,7 +315,10 @@ void TFormDic_PodrazdEd::buildExtras() {
     alter->setObjectName(QStringLiteral("bAlter"));
     alter->setToolTip(QCoreApplication::translate("Subdivisions", "Відмінки (Ctrl+F1)"));
     alter->setMaximumWidth(30);
-    form->addRow(QString(), alter);
+    if (QWidget* name = Editor(QStringLiteral("NAZVA")))
+        PlaceBesideField(form, name, alter);
+    else
+        form->addRow(QString(), alter);
     connect(alter, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             db::DataSet& ds = DataSet();

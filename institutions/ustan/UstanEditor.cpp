@@ -343,7 +343,7 @@ void TFormReg_UstanEd::build() {
     resetLevel->setObjectName(QStringLiteral("sbResetMedLevel"));
     resetLevel->setToolTip(tr("Скинути"));
     connect(resetLevel, &QPushButton::clicked, this, &TFormReg_UstanEd::ResetMedLevel);
-    p1->addRow(QString(), resetLevel);
+    PlaceBesideField(p1, findChild<QWidget*>(QStringLiteral("MED_LEVEL")), resetLevel);
     add(p1, tr("Катег. закладу (СЕС)"), QStringLiteral("SES_KATEG"), Kind::List, 0,
         {QStringLiteral("І"), QStringLiteral("ІІ"), QStringLiteral("ІІІ"), QStringLiteral("Позакатегорійна")})
         ->setToolTip(tr("Категорія закладу (СЕС)"));
