@@ -8,7 +8,6 @@
 #include "core/state/RegisterNavigation.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/MainServices.h"
-#include "shell/pickers/WorkerSelect.h"
 #include "shell/startup/StartUp.h"
 
 #include <QCoreApplication>
@@ -76,12 +75,6 @@ void personnel()
     pay.personnelRegisterDataSet = [] { return static_cast<db::DataSet*>(nullptr); };
     pay.experience = [](const TWorkerKey&, int, const QDate&) { return std::optional<TExperience>(); };
     registerNavigationHooks().orderPointWindowOpen = [] { return false; };
-    // The worker picker's "Особова картка": the card window is not part of this build yet; the
-    // user is told so and nothing is stored.
-    SetWorkerCardOpener([](const TWorkerKey&, QWidget*) {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Особова картка")));
-        return false;
-    });
     // Unset, these say themselves that they cannot run (form 17), or do nothing (a card, an
     // order point, the worker export): they stay absent.
     DeclareNotBuilt({"rulesHooks.computeForm17", "registerNavigationHooks.openWorkerCard",

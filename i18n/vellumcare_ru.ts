@@ -5330,10 +5330,6 @@
         <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
         <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
     </message>
-    <message>
-        <source>Особова картка</source>
-        <translation>Личная карточка</translation>
-    </message>
 </context>
 <context>
     <name>vc::cardtabs::TCardRecordEditor</name>

@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/pickers/WorkerSelect.h"
 
 #include <QAction>
@@ -73,9 +74,15 @@ private slots:
         m_home.reset();
     }
 
-    // Until the card window is built the program's opener says so and changes nothing.
-    void cardNotBuiltSaysSo()
+    // The program's opener goes through the personnel windows' table: the card of the row the
+    // picker stands on is asked for; without a card window the user is told so and the picker
+    // stays as it was.
+    void cardThroughThePersonnelWindows()
     {
+        personnel::TPersonnelWindows& windows = personnel::PersonnelWindows();
+        const auto previous = windows.openCard;
+        std::optional<TWorkerKey> asked;
+        windows.openCard = [&](const TWorkerKey& worker, QWidget*) { asked = worker; };
         m_program->ClearMessages();
         bool ran = false;
         QVERIFY(apptest::WithNextWindow([this] {
@@ -87,16 +94,23 @@ private slots:
             QVERIFY(picker->EditWorkerAction()->isEnabled());
             QVERIFY(picker->Workers().recordCount() > 1);
             standOn(picker, 1);
-            const int worker = picker->Workers().asInt(QStringLiteral("reg_kadr_pd_id"));
+            const TWorkerKey second = keyOfCurrentRow(picker->Workers());
             picker->EditWorkerAction()->trigger();
-            QCOMPARE(picker->Workers().asInt(QStringLiteral("reg_kadr_pd_id")), worker);
-            QVERIFY(picker->isVisible()); // the picker stays open, nothing was picked
+            QVERIFY(asked.has_value());
+            QVERIFY(*asked == second);
+            QVERIFY(keyOfCurrentRow(picker->Workers()) == second);
+
+            // No card window: a message, the same row, the picker open.
+            windows.openCard = {};
+            asked.reset();
+            picker->EditWorkerAction()->trigger();
+            QCOMPARE(m_program->Messages().size(), 1);
+            QVERIFY(keyOfCurrentRow(picker->Workers()) == second);
+            QVERIFY(picker->isVisible());
             ran = true;
         }));
+        windows.openCard = previous;
         QVERIFY(ran);
-        QCOMPARE(m_program->Messages().size(), 1);
-        QVERIFY2(m_program->Messages().first().text.contains(QStringLiteral("Особова картка")),
-                 qPrintable(m_program->Messages().first().text));
     }
 
     // The card of the row the picker stands on opens; a saved card (here: a new surname) is read

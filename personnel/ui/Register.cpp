@@ -7,8 +7,10 @@
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
 
 namespace vc::personnel {
 
@@ -25,6 +27,10 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The worker picker's "Особова картка" opens the card through the personnel windows' table
+    // (which tells the user when the card is not available); after a shown card the picker
+    // reads its list again.
+    SetWorkerCardOpener([](const TWorkerKey& worker, QWidget* parent) { return openCard(worker, parent); });
 }
 
 } // namespace vc::personnel

@@ -487,7 +487,7 @@ bool TWorkerSelectForm::OpenWorkerCard() {
     const WorkerCardOpener open = cardOpener(); // the opener may set another while it runs
     if (!open(key, this))
         return false;
-    // The card was saved: read the list again and stand on the same worker.
+    // The card may have changed the worker: read the list again and stand on the same worker.
     Worker = key;
     WorkerSet = true;
     OpenList();
