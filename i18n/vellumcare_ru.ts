@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>GridToExcel</name>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>шаблон «%1» не відкрито</source>
+        <translation>шаблон «%1» не открыт</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Помилка під час запуску Excel</source>
+        <translation>Ошибка при запуске Excel</translation>
+    </message>
+</context>
+<context>
     <name>InstitutionCopy</name>
     <message>
         <source>Вкажіть старий медичний заклад</source>
@@ -291,6 +314,147 @@
 информация о них уже присутствовала в реестре кадров. <byte value="xd"/>
 Вся информация была добавлена к уже существующим карточкам. <byte value="xd"/>
 Перечень указанных работников содержится в протоколе.</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в новому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в новому ЛПЗ</source>
+        <translation>изменён статус в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час вилучення зі старого ЛПЗ</source>
+        <translation>ошибка при удалении из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>вилучено зі старого ЛПЗ</source>
+        <translation>удалено из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в старому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в старому ЛПЗ</source>
+        <translation>изменён статус в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>Протокол корегування</source>
+        <translation>Протокол корректировки</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вилучено</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>ПІП</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Дія</source>
+        <translation>Действие</translation>
+    </message>
+</context>
+<context>
+    <name>LogOn</name>
+    <message>
+        <source>Невірний пароль або ім&apos;я користувача</source>
+        <translation>Неверный пароль или имя пользователя</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені користувача або ролі</source>
+        <translation>Ошибка при вводе имени пользователя или роли</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені, паролю або ролі користувача</source>
+        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
+    </message>
+    <message>
+        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
+Напевно програма вже запущена.</source>
+        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
+Вероятно, программа уже запущена.</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Помилка при спробі з`єднання з базою.</source>
+        <translation>Ошибка при попытке соединения с базой.</translation>
+    </message>
+    <message>
+        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
+Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
+        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
+Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
+Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
+        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
+Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
+        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Шифрування</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Розшифрування</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source> інформації заверешно</source>
+        <translation> информации завершено</translation>
+    </message>
+    <message>
+        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
+        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
+    </message>
+    <message>
+        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
+        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
+    </message>
+    <message>
+        <source>Виконати процедуру аварійного відновлення?</source>
+        <translation>Выполнить процедуру аварийного восстановления?</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1441,53 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Інформація</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перервати</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Повторити</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Продовжити</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Все</translation>
+    </message>
+</context>
+<context>
     <name>Office</name>
     <message>
         <source>Експорт не виконано: %1.</source>
@@ -1285,6 +1496,58 @@
     <message>
         <source>Експорт у електронну таблицю</source>
         <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>немає дозволу на запис</source>
+        <translation>нет разрешения на запись</translation>
+    </message>
+    <message>
+        <source>тека доступна лише для читання</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>на диску не вистачає місця</source>
+        <translation>на диске не хватает места</translation>
+    </message>
+    <message>
+        <source>теку не знайдено</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>помилка запису (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>офісний пакет не зміг записати файл</source>
+        <translation>офисный пакет не смог записать файл</translation>
+    </message>
+    <message>
+        <source>не вдалося створити теку</source>
+        <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>не вдалося підібрати ім&apos;я файлу</source>
+        <translation>не удалось подобрать имя файла</translation>
+    </message>
+    <message>
+        <source>Не вдалося запустити офісний пакет: %1.</source>
+        <translation>Не удалось запустить офисный пакет: %1.</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не створено: %2.</source>
+        <translation>Документ «%1» не создан: %2.</translation>
+    </message>
+    <message>
+        <source>без назви</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>не вдалося створити тимчасову теку</source>
+        <translation>не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
+        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1656,93 @@
     <message>
         <source>Наказ відсутній в реєстрі наказів!</source>
         <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadSheet</name>
+    <message>
+        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
+        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
+        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в OpenOffice.org Calc</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в Microsoft Excel </source>
+        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в Microsoft Excel </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetOutput</name>
+    <message>
+        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
+        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Веллумкер</source>
+        <translation>Веллумкер</translation>
+    </message>
+    <message>
+        <source>Помилка оновлення бази даних</source>
+        <translation>Ошибка обновления базы данных</translation>
+    </message>
+    <message>
+        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
+</source>
+        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
+        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Немає доступу до бази!<byte value="xd"/>
+Файл має атрибут &quot;тільки для читання&quot;</source>
+        <translation>Нет доступа к базе!<byte value="xd"/>
+Файл имеет атрибут &quot;только для чтения&quot;</translation>
+    </message>
+    <message>
+        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
+        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок окладів тарифної сітки?</source>
+        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
+    </message>
+    <message>
+        <source>Перерахунок завершено</source>
+        <translation>Перерасчёт завершён</translation>
+    </message>
+    <message>
+        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
+Провести експорт?</source>
+        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
+Провести экспорт?</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +2244,51 @@
     </message>
 </context>
 <context>
+    <name>SuiteChoice</name>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+    <message>
+        <source>MS Word в системі не знайдено</source>
+        <translation>MS Word в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Word?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Word?</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Excel?</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте зробити експорт в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете выполнить экспорт в MS Excel?</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+</context>
+<context>
     <name>TExceptionHandler</name>
     <message>
         <source>Ви заповнили не всі необхідні поля</source>
@@ -1956,6 +2351,42 @@
         <source>Дата розрахунку менша за дату початку відліку</source>
         <translation>Дата расчёта меньше даты начала отсчёта</translation>
     </message>
+    <message>
+        <source>(вираховується) </source>
+        <translation>(вычитается) </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Зміни стажу за період з </source>
+        <translation>Изменения стажа за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Вид стажу: </source>
+        <translation>Вид стажа: </translation>
+    </message>
+    <message>
+        <source>Звіт по стажам</source>
+        <translation>Отчёт по стажам</translation>
+    </message>
+    <message>
+        <source>Звіт по стажу: </source>
+        <translation>Отчёт по стажу: </translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Стаж на дату: </source>
+        <translation>Стаж на дату: </translation>
+    </message>
 </context>
 <context>
     <name>TFVerifyPhone</name>
@@ -1982,6 +2413,45 @@
 Номер должен состоять из 10 цифр, первая – 0.<byte value="xd"/>
 Допускается ввод символов: «(», «)» и «-».<byte value="xd"/>
 Например: 0123456789, (012)3456789, (0123)45-67-89.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PD</name>
+    <message>
+        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>Расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
+    </message>
+    <message>
+        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
+        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
+    </message>
+    <message>
+        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
+        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2904,160 @@
     <message>
         <source>Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95</source>
         <translation>Сумма ставок для работника, который временно уволен и работает, должна быть не больше 0.95</translation>
+    </message>
+</context>
+<context>
+    <name>TReportExperienciesForm</name>
+    <message>
+        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
+        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
+    </message>
+    <message>
+        <source>(за період з </source>
+        <translation>(за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>  Заклад: </source>
+        <translation>  Учреждение: </translation>
+    </message>
+    <message>
+        <source>    Пiдpоздiл: </source>
+        <translation>    Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyInstitution</name>
+    <message>
+        <source>Не вказано повну назву закладу</source>
+        <translation>Не указано полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано скорочену назву закладу</source>
+        <translation>Не указано сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано ознаку закладу (місто, село)</source>
+        <translation>Не указан признак учреждения (город, село)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (повний)</source>
+        <translation>Не указан тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (скорочений)</source>
+        <translation>Не указан тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Не вказано населений пункт адреси реєстрації</source>
+        <translation>Не указан населённый пункт адреса регистрации</translation>
+    </message>
+    <message>
+        <source>Не вказано код ЄДРПОУ</source>
+        <translation>Не указан код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
+        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не може бути 00000000</source>
+        <translation>Код ЕГРПОУ не может быть 00000000</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
+        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
+    </message>
+    <message>
+        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
+        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
+    </message>
+    <message>
+        <source>Невірна адреса електронної пошти закладу</source>
+        <translation>Неверный адрес электронной почты учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано категорію закладу (СЕС)</source>
+        <translation>Не указана категория учреждения (СЭС)</translation>
+    </message>
+    <message>
+        <source>Не вказано керівника закладу</source>
+        <translation>Не указан руководитель учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано посаду керівника</source>
+        <translation>Не указана должность руководителя</translation>
+    </message>
+    <message>
+        <source>Не вказано кількість ставок у медичному закладі</source>
+        <translation>Не указано количество ставок в медицинском учреждении</translation>
+    </message>
+    <message>
+        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
+        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
+    </message>
+    <message>
+        <source>Тел. керівника: </source>
+        <translation>Тел. руководителя: </translation>
+    </message>
+    <message>
+        <source>Тел. секретаря: </source>
+        <translation>Тел. секретаря: </translation>
+    </message>
+    <message>
+        <source>Факс: </source>
+        <translation>Факс: </translation>
+    </message>
+    <message>
+        <source>Тел. нач. від. кадрів: </source>
+        <translation>Тел. нач. отд. кадров: </translation>
+    </message>
+    <message>
+        <source>Відсутній діючий акредитаційний сертифікат</source>
+        <translation>Отсутствует действующий аккредитационный сертификат</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Вид помилки</source>
+        <translation>Вид ошибки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -3480,6 +4104,85 @@
     </message>
 </context>
 <context>
+    <name>UstanPrint</name>
+    <message>
+        <source>Інформація про ЛПЗ</source>
+        <translation>Информация о ЛПУ</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Заміни шт. розпису</source>
+        <translation>Замены шт. расписания</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>К-ть записів в реестрі</source>
+        <translation>Кол-во записей в реестре</translation>
+    </message>
+    <message>
+        <source>Відсутні записи для друку</source>
+        <translation>Отсутствуют записи для печати</translation>
+    </message>
+    <message>
+        <source>Список вилучених закладів</source>
+        <translation>Список удалённых учреждений</translation>
+    </message>
+</context>
+<context>
     <name>Validation</name>
     <message>
         <source>Код повинен складатися не більше як з 9 цифр</source>
@@ -3507,314 +4210,29 @@
     </message>
 </context>
 <context>
-    <name>vc</name>
+    <name>vc::DictionaryCodes</name>
     <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
+        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
+        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
     </message>
+</context>
+<context>
+    <name>vc::IniFile</name>
     <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
+        <source>Неприпустима назва розділу &quot;%1&quot;</source>
+        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Інформація</source>
-        <translation>Информация</translation>
+        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
+        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Підтвердження</source>
-        <translation>Подтверждение</translation>
+        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
+        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
     </message>
     <message>
-        <source>Так</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>Ні</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Перервати</source>
-        <translation>Прервать</translation>
-    </message>
-    <message>
-        <source>Повторити</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Продовжити</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>В базі даних знайдені деякі невідповідності:</source>
-        <translation>В базе данных найдены некоторые несоответствия:</translation>
-    </message>
-    <message>
-        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
-        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
-    </message>
-    <message>
-        <source>Проводиться зміна настройок програми.</source>
-        <translation>Выполняется изменение настроек программы.</translation>
-    </message>
-    <message>
-        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
-        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в новому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в новому ЛПЗ</source>
-        <translation>изменён статус в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час вилучення зі старого ЛПЗ</source>
-        <translation>ошибка при удалении из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>вилучено зі старого ЛПЗ</source>
-        <translation>удалено из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в старому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в старому ЛПЗ</source>
-        <translation>изменён статус в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Помилка під час запуску Excel</source>
-        <translation>Ошибка при запуске Excel</translation>
-    </message>
-    <message>
-        <source>Невірний пароль або ім&apos;я користувача</source>
-        <translation>Неверный пароль или имя пользователя</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені користувача або ролі</source>
-        <translation>Ошибка при вводе имени пользователя или роли</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені, паролю або ролі користувача</source>
-        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
-    </message>
-    <message>
-        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
-Напевно програма вже запущена.</source>
-        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
-Вероятно, программа уже запущена.</translation>
-    </message>
-    <message>
-        <source>Не вдалося знайти файл з базою даних!</source>
-        <translation>Не удалось найти файл с базой данных!</translation>
-    </message>
-    <message>
-        <source>Помилка при спробі з`єднання з базою.</source>
-        <translation>Ошибка при попытке соединения с базой.</translation>
-    </message>
-    <message>
-        <source>Шифрування</source>
-        <translation>Шифрование</translation>
-    </message>
-    <message>
-        <source>Розшифрування</source>
-        <translation>Расшифровка</translation>
-    </message>
-    <message>
-        <source> інформації заверешно</source>
-        <translation> информации завершено</translation>
-    </message>
-    <message>
-        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
-        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
-    </message>
-    <message>
-        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
-        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
-    </message>
-    <message>
-        <source>Виконати процедуру аварійного відновлення?</source>
-        <translation>Выполнить процедуру аварийного восстановления?</translation>
-    </message>
-    <message>
-        <source>Користувач</source>
-        <translation>Пользователь</translation>
-    </message>
-    <message>
-        <source>Веллумкер</source>
-        <translation>Веллумкер</translation>
-    </message>
-    <message>
-        <source>Помилка оновлення бази даних</source>
-        <translation>Ошибка обновления базы данных</translation>
-    </message>
-    <message>
-        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
-</source>
-        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Продовжити?</source>
-        <translation>Продолжить?</translation>
-    </message>
-    <message>
-        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
-        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
-    </message>
-    <message>
-        <source>Немає доступу до бази!<byte value="xd"/>
-Файл має атрибут &quot;тільки для читання&quot;</source>
-        <translation>Нет доступа к базе!<byte value="xd"/>
-Файл имеет атрибут &quot;только для чтения&quot;</translation>
-    </message>
-    <message>
-        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
-        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
-    </message>
-    <message>
-        <source>Провести перерахунок окладів тарифної сітки?</source>
-        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
-    </message>
-    <message>
-        <source>Перерахунок завершено</source>
-        <translation>Перерасчёт завершён</translation>
-    </message>
-    <message>
-        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
-Провести експорт?</source>
-        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
-Провести экспорт?</translation>
-    </message>
-    <message>
-        <source>Не вказано повну назву закладу</source>
-        <translation>Не указано полное название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано скорочену назву закладу</source>
-        <translation>Не указано сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано ознаку закладу (місто, село)</source>
-        <translation>Не указан признак учреждения (город, село)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (повний)</source>
-        <translation>Не указан тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (скорочений)</source>
-        <translation>Не указан тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>Не вказано населений пункт адреси реєстрації</source>
-        <translation>Не указан населённый пункт адреса регистрации</translation>
-    </message>
-    <message>
-        <source>Не вказано код ЄДРПОУ</source>
-        <translation>Не указан код ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
-        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не може бути 00000000</source>
-        <translation>Код ЕГРПОУ не может быть 00000000</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
-        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
-    </message>
-    <message>
-        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
-        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
-    </message>
-    <message>
-        <source>Невірна адреса електронної пошти закладу</source>
-        <translation>Неверный адрес электронной почты учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано категорію закладу (СЕС)</source>
-        <translation>Не указана категория учреждения (СЭС)</translation>
-    </message>
-    <message>
-        <source>Не вказано керівника закладу</source>
-        <translation>Не указан руководитель учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано посаду керівника</source>
-        <translation>Не указана должность руководителя</translation>
-    </message>
-    <message>
-        <source>Не вказано кількість ставок у медичному закладі</source>
-        <translation>Не указано количество ставок в медицинском учреждении</translation>
-    </message>
-    <message>
-        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
-        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
-        <source>Текст помилки</source>
-        <translation>Текст ошибки</translation>
-    </message>
-    <message>
-        <source>Вид помилки</source>
-        <translation>Вид ошибки</translation>
-    </message>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>шаблон «%1» не відкрито</source>
-        <translation>шаблон «%1» не открыт</translation>
+        <source>Не вдалося створити папку &quot;%1&quot;</source>
+        <translation>Не удалось создать папку &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
@@ -3852,51 +4270,67 @@
         <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
         <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
     </message>
+</context>
+<context>
+    <name>vc::SettingsFiles</name>
     <message>
-        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
-Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
-        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
-Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+        <source>Проводиться зміна настройок програми.</source>
+        <translation>Выполняется изменение настроек программы.</translation>
     </message>
     <message>
-        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
-Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
-        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
-Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
-        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
-    </message>
-    <message>
-        <source>помилка введення-виведення</source>
-        <translation>ошибка ввода-вывода</translation>
+        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
+        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
-    <name>vc::DictionaryCodes</name>
+    <name>vc::StructureCheck</name>
     <message>
-        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
-        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
-    </message>
-</context>
-<context>
-    <name>vc::IniFile</name>
-    <message>
-        <source>Неприпустима назва розділу &quot;%1&quot;</source>
-        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+        <source>кількість таблиць, </source>
+        <translation>количество таблиц, </translation>
     </message>
     <message>
-        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
-        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+        <source>кількість таблиць = </source>
+        <translation>количество таблиц = </translation>
     </message>
     <message>
-        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
-        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+        <source>кількість полів, </source>
+        <translation>количество полей, </translation>
     </message>
     <message>
-        <source>Не вдалося створити папку &quot;%1&quot;</source>
-        <translation>Не удалось создать папку &quot;%1&quot;</translation>
+        <source>кількість полів = </source>
+        <translation>количество полей = </translation>
+    </message>
+    <message>
+        <source>розмір полів, </source>
+        <translation>размер полей, </translation>
+    </message>
+    <message>
+        <source>розмір полів = </source>
+        <translation>размер полей = </translation>
+    </message>
+    <message>
+        <source>кількість ключів, </source>
+        <translation>количество ключей, </translation>
+    </message>
+    <message>
+        <source>кількість ключів = </source>
+        <translation>количество ключей = </translation>
+    </message>
+    <message>
+        <source>кількість тригерів, </source>
+        <translation>количество триггеров, </translation>
+    </message>
+    <message>
+        <source>кількість тригерів = </source>
+        <translation>количество триггеров = </translation>
+    </message>
+    <message>
+        <source>В базі даних знайдені деякі невідповідності:</source>
+        <translation>В базе данных найдены некоторые несоответствия:</translation>
+    </message>
+    <message>
+        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
+        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
     </message>
 </context>
 <context>
@@ -4339,49 +4773,6 @@
     <message>
         <source>Очистити</source>
         <translation>Очистить</translation>
-    </message>
-</context>
-<context>
-    <name>vc::TOldInstitutionClearing</name>
-    <message>
-        <source>Протокол корегування</source>
-        <translation>Протокол корректировки</translation>
-    </message>
-    <message>
-        <source>Штатний розпис</source>
-        <translation>Штатное расписание</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>Назва</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Вилучено</source>
-        <translation>Удалено</translation>
-    </message>
-    <message>
-        <source>так</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>Підрозділи</source>
-        <translation>Подразделения</translation>
-    </message>
-    <message>
-        <source>Особові картки</source>
-        <translation>Личные карточки</translation>
-    </message>
-    <message>
-        <source>ПІП</source>
-        <translation>ФИО</translation>
-    </message>
-    <message>
-        <source>Дія</source>
-        <translation>Действие</translation>
     </message>
 </context>
 <context>
@@ -5012,13 +5403,6 @@
     </message>
 </context>
 <context>
-    <name>vc::TRefusingOutput</name>
-    <message>
-        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
-        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
-    </message>
-</context>
-<context>
     <name>vc::TSplashForm</name>
     <message>
         <source>Зачекайте! </source>
@@ -5161,21 +5545,6 @@
 Дальнейшая работа невозможна.<byte value="xd"/>
 Программа будет завершена.<byte value="xd"/>
 Перед следующей работой убедитесь, что сервер БД доступен</translation>
-    </message>
-</context>
-<context>
-    <name>vc::TVerifyInstitution</name>
-    <message>
-        <source>Відсутній діючий акредитаційний сертифікат</source>
-        <translation>Отсутствует действующий аккредитационный сертификат</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -5931,150 +6300,12 @@
         <source>Документ збережено у файлі:</source>
         <translation>Документ сохранён в файле:</translation>
     </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno</name>
-    <message>
-        <source>немає дозволу на запис</source>
-        <translation>нет разрешения на запись</translation>
-    </message>
-    <message>
-        <source>тека доступна лише для читання</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>на диску не вистачає місця</source>
-        <translation>на диске не хватает места</translation>
-    </message>
-    <message>
-        <source>теку не знайдено</source>
-        <translation>папка не найдена</translation>
-    </message>
-    <message>
-        <source>помилка запису (%1)</source>
-        <translation>ошибка записи (%1)</translation>
-    </message>
-    <message>
-        <source>офісний пакет не зміг записати файл</source>
-        <translation>офисный пакет не смог записать файл</translation>
-    </message>
-    <message>
-        <source>не вдалося створити теку</source>
-        <translation>не удалось создать папку</translation>
-    </message>
-    <message>
-        <source>не вдалося підібрати ім&apos;я файлу</source>
-        <translation>не удалось подобрать имя файла</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno::DocHolder</name>
-    <message>
-        <source>Не вдалося запустити офісний пакет: %1.</source>
-        <translation>Не удалось запустить офисный пакет: %1.</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не створено: %2.</source>
-        <translation>Документ «%1» не создан: %2.</translation>
-    </message>
-    <message>
-        <source>без назви</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>не вдалося створити тимчасову теку</source>
-        <translation>не удалось создать временную папку</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
-        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel</name>
     <message>
         <source>Це вікно ще не входить до цієї версії програми.</source>
         <translation>Это окно ещё не входит в эту версию программы.</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>Расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
-    </message>
-    <message>
-        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
-        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
-    </message>
-    <message>
-        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
-        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
-    </message>
-    <message>
-        <source>(вираховується) </source>
-        <translation>(вычитается) </translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>Зміни стажу за період з </source>
-        <translation>Изменения стажа за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>Вид стажу: </source>
-        <translation>Вид стажа: </translation>
-    </message>
-    <message>
-        <source>Звіт по стажам</source>
-        <translation>Отчёт по стажам</translation>
-    </message>
-    <message>
-        <source>Звіт по стажу: </source>
-        <translation>Отчёт по стажу: </translation>
-    </message>
-    <message>
-        <source>Дата друку: </source>
-        <translation>Дата печати: </translation>
-    </message>
-    <message>
-        <source>Стаж на дату: </source>
-        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
@@ -6136,33 +6367,6 @@
 Продовжити?</source>
         <translation>Дата восстановления меньше даты увольнения.
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>vc::personnel::TExperienceReport</name>
-    <message>
-        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
-        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
-    </message>
-    <message>
-        <source>(за період з </source>
-        <translation>(за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>  Заклад: </source>
-        <translation>  Учреждение: </translation>
-    </message>
-    <message>
-        <source>    Пiдpоздiл: </source>
-        <translation>    Подразделение: </translation>
-    </message>
-    <message>
-        <source>Тип мед.персоналу: </source>
-        <translation>Тип мед.персонала: </translation>
     </message>
 </context>
 <context>
@@ -6690,82 +6894,7 @@
     </message>
 </context>
 <context>
-    <name>vc::uOffice</name>
-    <message>
-        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
-        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в OpenOffice.org Calc</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в Microsoft Excel </source>
-        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в Microsoft Excel </translation>
-    </message>
-    <message>
-        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
-        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
-    </message>
-</context>
-<context>
     <name>vc::ustan</name>
-    <message>
-        <source>Інформація про ЛПЗ</source>
-        <translation>Информация о ЛПУ</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>Район</source>
-        <translation>Район</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
-        <source>ЄДРПОУ</source>
-        <translation>ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Тип закладу (повний)</source>
-        <translation>Тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Скорочена назва закладу</source>
-        <translation>Сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Тип закладу (скорочений)</source>
-        <translation>Тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>К-ть записів в реестрі</source>
-        <translation>Кол-во записей в реестре</translation>
-    </message>
-    <message>
-        <source>Відсутні записи для друку</source>
-        <translation>Отсутствуют записи для печати</translation>
-    </message>
-    <message>
-        <source>Список вилучених закладів</source>
-        <translation>Список удалённых учреждений</translation>
-    </message>
     <message>
         <source>Нова установа</source>
         <translation>Новое учреждение</translation>
