@@ -1,12 +1,14 @@
 // The program started through its own start-up on a laptop screen (1366x768): every register the
 // dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
-// it opens; every described list window no menu names, and its editor; the institution and
-// subdivision editors opened from their registers. Each must fit the screen as the shell's size
+// it opens; the menu's service and report windows and drill-down chains; every described list
+// window no menu names, and its editor; the institution and subdivision editors opened from
+// their registers. Each must fit the screen as the shell's size
 // test requires (shell/tests/WindowFit.h).
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "core/rules/RecordRights.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -120,7 +123,12 @@ private slots:
                 }
         }
     }
-    void init() { m_program->ClearMessages(); }
+    // Each window as on its first showing: no size or column widths stored by an earlier row.
+    void init()
+    {
+        m_program->ClearMessages();
+        QFile::remove(TFormStorage::LayoutFilePath());
+    }
 
     void registerFits()
     {
@@ -155,6 +163,33 @@ private slots:
                 faults << editorFaults(list);
         });
         QVERIFY2(opened, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The other windows of the main menu: service windows, report windows, class operations and
+    // the first list of each drill-down chain.
+    void menuWindowFits_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
+            switch (e->family) {
+            case TCommandFamily::Tool:
+            case TCommandFamily::ReportWindow:
+            case TCommandFamily::Call:
+            case TCommandFamily::Chain:
+                if (TCommandDispatcher::instance().IsAvailable(e->action))
+                    QTest::newRow(qPrintable(e->action + u' ' + e->target)) << e->action;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    void menuWindowFits()
+    {
+        QFETCH(QString, action);
+        QStringList faults;
+        QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

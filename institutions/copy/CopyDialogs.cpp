@@ -1,5 +1,7 @@
 #include "institutions/copy/CopyDialogs.h"
 
+#include "core/ui/GridRoutines.h"
+
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -38,6 +40,7 @@ QTableWidget* makeGrid(const QStringList& titles, QWidget* parent) {
     grid->setSortingEnabled(true);
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->verticalHeader()->hide();
+    KeepColumnTitlesWhole(grid);
     return grid;
 }
 
