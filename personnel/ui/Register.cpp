@@ -2,6 +2,7 @@
 
 #include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
+#include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/posts/EmploymentTypes.h"
@@ -25,6 +26,8 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The personnel card.
+    RegisterCardWindows();
 }
 
 } // namespace vc::personnel
