@@ -4650,6 +4650,10 @@
 <context>
     <name>vc::personnel</name>
     <message>
+        <source>Це вікно ще не входить до цієї версії програми.</source>
+        <translation>Это окно ещё не входит в эту версию программы.</translation>
+    </message>
+    <message>
         <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
         <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
     </message>

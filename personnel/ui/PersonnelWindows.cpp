@@ -1,0 +1,63 @@
+#include "personnel/ui/PersonnelWindows.h"
+
+#include "core/hooks/MessageDialog.h"
+
+#include <QCoreApplication>
+
+namespace vc::personnel {
+
+namespace {
+
+void tellNotAvailable()
+{
+    ShowWarning(QCoreApplication::translate("vc::personnel", "Це вікно ще не входить до цієї версії програми."));
+}
+
+} // namespace
+
+TPersonnelWindows& PersonnelWindows()
+{
+    static TPersonnelWindows table;
+    return table;
+}
+
+bool openCard(const TWorkerKey& worker, QWidget* parent)
+{
+    if (!PersonnelWindows().openCard) {
+        tellNotAvailable();
+        return false;
+    }
+    PersonnelWindows().openCard(worker, parent);
+    return true;
+}
+
+TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent)
+{
+    if (!PersonnelWindows().newCard) {
+        tellNotAvailable();
+        return {};
+    }
+    return PersonnelWindows().newCard(institution, parent);
+}
+
+bool openPosts(const TWorkerKey& worker, QWidget* parent)
+{
+    if (!PersonnelWindows().openPosts) {
+        tellNotAvailable();
+        return false;
+    }
+    PersonnelWindows().openPosts(worker, parent);
+    return true;
+}
+
+bool openRegister(const TWorkerKey& worker, QWidget* parent)
+{
+    if (!PersonnelWindows().openRegister) {
+        tellNotAvailable();
+        return false;
+    }
+    PersonnelWindows().openRegister(worker, parent);
+    return true;
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,37 @@
+#pragma once
+// The table through which the personnel windows open each other: the card, a new card, a worker's
+// posts and the personnel register. Each window's own code sets its entry when the subsystem is
+// registered; a window that wants another calls the functions below and never includes the other
+// window's header, so the card, the posts window and the register do not depend on each other.
+
+#include "core/keys/Keys.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace vc::personnel {
+
+struct TPersonnelWindows {
+    // Opens the personnel card of a worker (modal or docked, as the card decides).
+    std::function<void(const TWorkerKey& worker, QWidget* parent)> openCard;
+    // Opens an empty personnel card for a new worker of an institution; answers the new worker's
+    // key once the card has been stored (Worker 0 when nothing was stored).
+    std::function<TWorkerKey(const TInstitutionKey& institution, QWidget* parent)> newCard;
+    // Opens the posts window of a worker.
+    std::function<void(const TWorkerKey& worker, QWidget* parent)> openPosts;
+    // Opens the personnel register, positioned on the worker when the key is not empty.
+    std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
+};
+
+// The one table of the program.
+TPersonnelWindows& PersonnelWindows();
+
+// Callers use these: each runs its entry, or tells the user that the window is not available yet
+// and answers false (newCard answers a key with Worker 0).
+bool openCard(const TWorkerKey& worker, QWidget* parent = nullptr);
+TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent = nullptr);
+bool openPosts(const TWorkerKey& worker, QWidget* parent = nullptr);
+bool openRegister(const TWorkerKey& worker = {}, QWidget* parent = nullptr);
+
+} // namespace vc::personnel
