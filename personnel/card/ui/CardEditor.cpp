@@ -11,6 +11,7 @@
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -678,6 +679,7 @@ void TFormReg_Kadr_PDEd::fillDictionaries() {
         if (!c || !c->property("vcLookupSql").isValid() || c->count() > 0)
             continue;
         const QSignalBlocker block(c);
+        c->addItem(QString(), QVariant()); // nothing chosen
         db::Query q(m_db, t);
         q.prepare(c->property("vcLookupSql").toString());
         q.execute();
@@ -958,14 +960,17 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
     const QString name = m_pages->widget(index)->objectName();
     if (name == QStringLiteral("ZVIT")) {
         // showing the page only shows the row: nothing is derived or stored
+        refreshFromDatabase();
         showAddressNames();
         showForm17Names();
     } else if (name == QStringLiteral("REG_KADR_TRUD")) {
+        refreshFromDatabase();
         m_onDate->setDate(WorkingDate());
         showTotalExperience();
         m_workBookTabs->setCurrentIndex(0);
         dockTab(index);
     } else if (name == QStringLiteral("REG_KADR_PD")) {
+        refreshFromDatabase();
         showPhoto();
     } else {
         dockTab(index);
@@ -990,6 +995,18 @@ void TFormReg_Kadr_PDEd::dockTab(int index) {
         holder->layout()->addWidget(note);
         return;
     }
+    if (dockedName == QStringLiteral("TPostsForm")) {
+        // the posts window opens through the personnel windows' table
+        auto* open = new QPushButton(tr("Посади працівника..."), holder);
+        open->setObjectName(QStringLiteral("NotBuiltNote"));
+        connect(open, &QPushButton::clicked, this, [this] {
+            openPosts(m_card.key(), this);
+            refreshFromDatabase();
+        });
+        holder->layout()->addWidget(open);
+        holder->layout()->setAlignment(open, Qt::AlignCenter);
+        return;
+    }
     if (cardtabs::TCardTabForm* tab = cardtabs::CreateCardTab(dockedName, holder)) {
         tab->SetWorker(m_card.key());
         tab->Dock(holder);
@@ -1000,6 +1017,31 @@ void TFormReg_Kadr_PDEd::dockTab(int index) {
     note->setObjectName(QStringLiteral("NotBuiltNote"));
     note->setAlignment(Qt::AlignCenter);
     holder->layout()->addWidget(note);
+}
+
+void TFormReg_Kadr_PDEd::refreshFromDatabase() {
+    // what the docked windows stored (the status, the main post or education) shows on the card;
+    // the card's own edits not stored yet stay
+    if (m_card.inserting)
+        return;
+    try {
+        const TCardRecord fresh = LoadCard(m_db, m_card.key());
+        for (auto it = fresh.row.cbegin(); it != fresh.row.cend(); ++it) {
+            const QVariant mine = m_card.row.value(it.key());
+            const QVariant was = m_card.old.value(it.key());
+            const bool unchanged = isNullValue(mine) ? isNullValue(was)
+                                                     : (!isNullValue(was) && (mine.typeId() == QMetaType::QByteArray
+                                                                                  ? mine.toByteArray() == was.toByteArray()
+                                                                                  : mine.toString() == was.toString()));
+            if (unchanged)
+                m_card.row.insert(it.key(), it.value());
+        }
+        m_card.old = fresh.row;
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return;
+    }
+    pushAll();
 }
 
 void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
@@ -1214,7 +1256,8 @@ void TFormReg_Kadr_PDEd::photoButton() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("Усі (*.jpg *.jpeg *.bmp *.png)"), tr("Зображення JPEG (*.jpg *.jpeg)"), tr("Рисунки BMP (*.bmp)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = dialog.exec();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QFile file(dialog.selectedFiles().first());
     if (!file.open(QIODevice::ReadOnly)) {

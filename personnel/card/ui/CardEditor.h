@@ -98,6 +98,8 @@ private:
     bool leaveDataPage(int index);
     bool storeNow();
     void showPage(int index);
+    // Takes what others stored into the card, keeping the card's own unstored edits.
+    void refreshFromDatabase();
     void dockTab(int index);
     void hidePagesBySettings();
     TCardPage pageKind(int index) const;

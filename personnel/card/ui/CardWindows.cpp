@@ -5,7 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/objects/PersonnelRights.h"
-#include "shell/mainwindow/Dispatcher.h"
+#include "personnel/ui/PersonnelWindows.h"
 
 #include <QVariant>
 
@@ -34,18 +34,10 @@ TWorkerKey ShowNewWorkerCard(const TInstitutionKey& institution, QWidget* parent
 }
 
 void RegisterCardWindows() {
-    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormReg_Kadr_PDEd"), [](QObject* owner, const QVariant& argument) {
-        const QVariantList k = argument.toList();
-        if (k.size() < 4)
-            return;
-        const TInstitutionKey inst{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()};
-        QWidget* parent = qobject_cast<QWidget*>(owner);
-        const int worker = k.size() > 4 ? k[4].toInt() : 0;
-        if (worker > 0)
-            ShowWorkerCard({inst, worker}, parent);
-        else
-            ShowNewWorkerCard(inst, parent);
-    });
+    PersonnelWindows().openCard = [](const TWorkerKey& worker, QWidget* parent) { ShowWorkerCard(worker, parent); };
+    PersonnelWindows().newCard = [](const TInstitutionKey& institution, QWidget* parent) {
+        return ShowNewWorkerCard(institution, parent);
+    };
 }
 
 } // namespace vc::personnel

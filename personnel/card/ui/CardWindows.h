@@ -14,8 +14,7 @@ bool ShowWorkerCard(const TWorkerKey& worker, QWidget* parent = nullptr, const T
 // was stored.
 TWorkerKey ShowNewWorkerCard(const TInstitutionKey& institution, QWidget* parent = nullptr);
 
-// Registers the card's commands with the program's dispatcher ("TFormReg_Kadr_PDEd": the worker
-// key in the argument, a new card when its worker part is 0).
+// Sets the card's entries (openCard, newCard) of the personnel windows' table.
 void RegisterCardWindows();
 
 } // namespace vc::personnel
