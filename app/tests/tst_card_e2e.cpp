@@ -10,7 +10,9 @@
 #include "core/db/Transaction.h"
 #include "institutions/dictionaries/Settlements.h"
 #include "core/state/RegisterState.h"
+#include "core/objects/ApplicationInstance.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -159,6 +161,24 @@ QVariantList pickSettlement(QPushButton* button, const QString& part) {
     picked[3] = RegisterState::instance().SelectedRecordName;
     return picked;
 }
+
+// A role that allows the workers' register only as given.
+class TRole : public ISecurityRole {
+public:
+    bool view = true, edit = true, restricted = false;
+    QString UserName() const override { return QStringLiteral("ADMIN"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
+        if (area != TSecurityRoleAccess::raWorkers)
+            return true;
+        switch (action) {
+        case TSecurityAccessAction::saView: return view;
+        case TSecurityAccessAction::saEdit: return edit;
+        case TSecurityAccessAction::saRestrictedView: return restricted;
+        default: return true;
+        }
+    }
+};
 
 } // namespace
 
@@ -387,6 +407,84 @@ private slots:
         QCOMPARE(cardRow(m_key).value("IDENT_KOD"), before.value("IDENT_KOD"));
     }
 
+    // Choosing citizenship on the additional page clears a residence permit (the user's choice);
+    // a non-citizen keeps it.
+    void citizenshipChosenClearsPermit() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'ні', vid_na_prog = 'так', vid_na_prog_nom_dov = '17', "
+                               "vid_na_prog_dov_kim = 'ДМС'"),
+                m_key);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
+            QVERIFY(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->isEnabled());
+            QCOMPARE(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->text(), QString("ДМС"));
+            choose(card, zv, "GROMAD_UKR", QStringLiteral("так"));
+            QVERIFY(!field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->isEnabled());
+            QCOMPARE(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->text(), QString());
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        const QVariantMap row = cardRow(m_key);
+        QCOMPARE(row.value("GROMAD_UKR").toString(), QString("так"));
+        QCOMPARE(row.value("VID_NA_PROG").toString(), QString("ні"));
+        QCOMPARE(row.value("VID_NA_PROG_NOM_DOV").toString(), QString("0"));
+        QVERIFY(!row.value("VID_NA_PROG_DOV_KIM").isValid());
+    }
+
+    // "Атестація" without a current main post tells so and stays.
+    void attestationNeedsMainPost() {
+        QVERIFY(m_key.Worker > 0);
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            field<QPushButton>(card, "REG_KADR_PD", "AttestationButton")->click();
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QVERIFY(m_program->Errors().contains(QStringLiteral("С початку введіть основну посаду!")));
+            field<QPushButton>(card, "REG_KADR_PD", "EducationButton")->click();
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_OBRAZ")));
+        }));
+    }
+
+    // The program gives the card commands the logged-on user's role; a user who may only look
+    // cannot store, and a restricted view hides the personal data and the other pages.
+    void rightsInsideTheCommands() {
+        QVERIFY(m_key.Worker > 0);
+        QVERIFY(currentRoleProvider());
+        QCOMPARE(currentRoleProvider()(), &TApplicationInstance::Instance().UserRole());
+        const auto saved = currentRoleProvider();
+        TRole role;
+        currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
+        const QVariantMap before = cardRow(m_key);
+        role.edit = false;
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "TEL", QStringLiteral("111"));
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(card->isVisible());
+        }));
+        QVERIFY(m_program->Errors().contains(NoRightsMessage()));
+        QCOMPARE(cardRow(m_key), before);
+        QCOMPARE(newCard(m_inst).Worker, 0);
+
+        role.edit = true;
+        role.view = false;
+        role.restricted = true;
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            QVERIFY(card->RestrictedView());
+            QCOMPARE(field<QLineEdit>(card, "REG_KADR_PD", "IDENT_KOD")->text(), QString("Доступ обмежено"));
+            QStringList shown;
+            for (int i = 0; i < pages(card)->count(); ++i)
+                if (pages(card)->isTabVisible(i))
+                    shown << pages(card)->widget(i)->objectName();
+            QCOMPARE(shown, (QStringList{"REG_KADR_PD", "REG_KADR_RABOTA", "REG_KADR_OPL"}));
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(card->isVisible());
+        }));
+        QCOMPARE(cardRow(m_key), before);
+        currentRoleProvider() = saved;
+    }
+
     // Each check of the card, reached by "Зберегти" (F2) on its page, tells its message, focuses
     // its field and stores nothing.
     void checksFocusTheirField_data() {
@@ -416,10 +514,10 @@ private slots:
             << pd << QStringList{"T2_DATE=12.05.1995"}
             << "Помилка при вводі дати:\nзначення поля \"Дата народження + 12 років\" повинно бути не більше за \"Дата заповнення форми П-2\""
             << "NARODG_DATE";
-        QTest::newRow("housing queue before birth") << "ZVIT" << QStringList{"NA_OBLIKU_Z_DATE=01.01.1980"}
+        QTest::newRow("housing queue before birth") << "ZVIT" << QStringList{"GITLO=ні", "NA_OBLIKU_Z_DATE=01.01.1980"}
                                                     << "Дата менша за\nдату народження (12.05.1990)" << "NA_OBLIKU_Z_DATE";
         QTest::newRow("certificate valid before issued")
-            << "ZVIT" << QStringList{"VID_NA_PROG_DOV_DATE=10.01.2020", "VID_NA_PROG_DOV_DO_DATE=01.01.2020"}
+            << "ZVIT" << QStringList{"GROMAD_UKR=ні", "VID_NA_PROG_DOV_DATE=10.01.2020", "VID_NA_PROG_DOV_DO_DATE=01.01.2020"}
             << "Помилка при вводі дати:\nзначення поля \"Дата видачі довідки\" повинно бути не більше за \"Діє до:\""
             << "VID_NA_PROG_DOV_DATE";
         QTest::newRow("dismissed before hired") << "REG_KADR_TRUD" << QStringList{"PRIN_DATE=01.09.2015", "ZVILN_DATA=01.09.2014"}
@@ -451,6 +549,10 @@ private slots:
                 if (text == "@none") {
                     auto* c = field<QComboBox>(card, page, name);
                     c->setCurrentIndex(0);
+                    continue;
+                }
+                if (auto* combo = field<QComboBox>(card, page, name)) {
+                    choose(card, page, name, text);
                     continue;
                 }
                 if (text == "@today")

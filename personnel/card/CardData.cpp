@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
 #include "personnel/card/CardCommands.h"
+#include "personnel/objects/Form17Attributes.h"
 #include "personnel/objects/WorkerSql.h"
 
 #include <QBuffer>
@@ -20,10 +21,6 @@ namespace {
 
 QString tx(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_PDEd", text); }
 
-const QStringList& keyColumns() {
-    static const QStringList k{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"};
-    return k;
-}
 // Columns the database writes itself (audit), never by the card.
 const QSet<QString>& auditColumns() {
     static const QSet<QString> a{"C_USER", "C_DATE", "P_USER", "P_DATE"};
@@ -276,6 +273,186 @@ QString CardCaption(db::Database& database, const TCardRecord& card) {
     }
     return card.text("FIO") + QStringLiteral(" (") + status + QStringLiteral(")") + QString(10, QLatin1Char(' ')) +
            institution;
+}
+
+QString TemporaryAcceptanceText(const QString& term, int employmentType, const QDate& until) {
+    static const QHash<int, QString> suffixes{{0, QStringLiteral(" (осн.)")},      {1, QStringLiteral(" (зовн.)")},
+                                              {2, QStringLiteral(" (суміс.)")},    {3, QStringLiteral(" (суміщ.)")},
+                                              {4, QStringLiteral(" (розш.)")},     {6, QStringLiteral(" (вик.тимч.)")},
+                                              {201, QStringLiteral(" (висок.дос.)")}, {202, QStringLiteral(" (особ.важл.)")},
+                                              {203, QStringLiteral(" (складн.)")}};
+    QString text = tx("Прийнятий") + (term.trimmed() == TermContract ? tx(" на контракт") : tx(" тимчасово")) +
+                   suffixes.value(employmentType);
+    if (until.isValid())
+        text += tx(" до ") + until.toString(QStringLiteral("dd.MM.yyyy")) + tx(" р");
+    return text;
+}
+
+TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool specialityForAttestation) {
+    TCardSummary s;
+    if (card.inserting)
+        return s;
+    const TWorkerKey key = card.key();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    auto one = [&](const QString& sql, const QVariantMap& params, auto&& read) {
+        db::Query q(database, tr);
+        q.prepare(sql);
+        BindWorker(q, key);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        if (q.next())
+            read(q);
+    };
+    if (!isNullValue(card.value("REG_KADR_RABOTA_ID")))
+        one(QStringLiteral("select nazva_podr, nazva_pos_shtat, stavka from reg_kadr_rabota where ") + WorkerWhere() +
+                QStringLiteral(" and reg_kadr_rabota_id = :id"),
+            {{"id", card.value("REG_KADR_RABOTA_ID")}}, [&](db::Query& q) {
+                s.mainPostFound = true;
+                s.postSubdivision = q.value(0).toString().trimmed();
+                s.postName = q.value(1).toString().trimmed();
+                s.postRate = q.value(2).toString();
+            });
+    if (!isNullValue(card.value("REG_KADR_OBRAZ_ID")))
+        one(QStringLiteral("select o.med_not, r.nazva from reg_kadr_obraz o left join dic_riven_osvit r on "
+                           "r.dic_riven_osvit_id = o.dic_riven_osvit_id where ") +
+                WorkerWhere(QStringLiteral("o.")) + QStringLiteral(" and o.reg_kadr_obraz_id = :id"),
+            {{"id", card.value("REG_KADR_OBRAZ_ID")}}, [&](db::Query& q) {
+                s.educationKind = q.value(0).toString().trimmed();
+                s.educationLevel = q.value(1).toString().trimmed();
+            });
+    if (!isNullValue(card.value("REG_KADR_ATTEST_ID")))
+        one(QStringLiteral("select a.kategoriya_tip, k.nazva, a.termin_date_to, a.attest_nakaz_nom, a.attest_nakaz_date "
+                           "from reg_kadr_attest a left join dic_kateg k on k.dic_kateg_id = a.dic_kateg_id where ") +
+                WorkerWhere(QStringLiteral("a.")) + QStringLiteral(" and a.reg_kadr_attest_id = :id"),
+            {{"id", card.value("REG_KADR_ATTEST_ID")}}, [&](db::Query& q) {
+                s.attestKind = q.value(0).toString().trimmed();
+                s.attestCategory = q.value(1).toString().trimmed();
+                s.attestTermTo = q.value(2).toDate();
+                s.attestOrder = q.value(3).toString().trimmed();
+                if (q.value(4).toDate().isValid())
+                    s.attestOrder += tx(" від ") + q.value(4).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            });
+    // the newest course: of the main speciality, unless the staff type needs none
+    const bool withoutSpeciality = card.value("DIC_MED_PRAC_ID2").toInt() == 2 && !specialityForAttestation;
+    if (withoutSpeciality || !isNullValue(card.value("DIC_SPEC_ID2"))) {
+        QString sql = QStringLiteral("select first 1 k.reg_kadr_kval_id, v.nazva, k.prohod_date_to from reg_kadr_kval k "
+                                     "left join dic_vid_pidg v on v.dic_vid_pidg_id = k.dic_vid_pidg_id where ") +
+                      WorkerWhere(QStringLiteral("k."));
+        QVariantMap params;
+        if (!withoutSpeciality) {
+            sql += QStringLiteral(" and k.dic_spec_id = :spec");
+            params.insert("spec", card.value("DIC_SPEC_ID2"));
+        }
+        one(sql + QStringLiteral(" order by k.prohod_date_from desc"), params, [&](db::Query& q) {
+            s.courseId = q.value(0).toInt();
+            s.courseKind = q.value(1).toString().trimmed();
+            s.courseEnd = q.value(2).toDate();
+        });
+    }
+    if (!isNullValue(card.value("DIC_SPEC_ID2"))) {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"));
+        q.setParam(QStringLiteral("id"), card.value("DIC_SPEC_ID2"));
+        s.mainSpeciality = q.scalar().toString().trimmed();
+    }
+    one(QStringLiteral("select first 1 temp_date, postiyno, dic_tip_sumis_id from reg_kadr_rabota where postiyno <> :permanent "
+                       "and stan_zapisi <> '2' and ") +
+            WorkerWhere() + QStringLiteral(" order by dic_tip_sumis_id, temp_date"),
+        {{"permanent", TermPermanent}}, [&](db::Query& q) {
+            const QDate until = q.value(0).toDate();
+            s.temporaryText = TemporaryAcceptanceText(q.value(1).toString(), q.value(2).toInt(), until);
+            s.temporaryUrgent = until.isValid() && until <= QDate::currentDate().addMonths(1);
+        });
+    tr.commit();
+    return s;
+}
+
+bool HasMainPost(db::Database& database, const TWorkerKey& worker) {
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
+              QStringLiteral(" and stan_zapisi <> '2' and noviy = :yes"));
+    BindWorker(q, worker);
+    q.setParam(QStringLiteral("yes"), Yes);
+    tr.start();
+    const bool found = q.scalar().isValid();
+    tr.commit();
+    return found;
+}
+
+int ExistingWorker(db::Database& database, const TCardRecord& card) {
+    if (card.text("PRIZVISCHE").trimmed().isEmpty() || !card.date("NARODG_DATE").isValid())
+        return 0;
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
+                             "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and prizvische = :s "
+                             "and imya is not distinct from :n and pobatkovi is not distinct from :p and sex = :sex and "
+                             "narodg_date = :birth and dic_stan_zapisi_id <> 9"));
+    BindInstitution(q, card.institution);
+    q.setParam(QStringLiteral("s"), card.text("PRIZVISCHE"));
+    q.setParam(QStringLiteral("n"), card.value("IMYA"));
+    q.setParam(QStringLiteral("p"), card.value("POBATKOVI"));
+    q.setParam(QStringLiteral("sex"), card.text("SEX"));
+    q.setParam(QStringLiteral("birth"), card.date("NARODG_DATE"));
+    tr.start();
+    const int id = q.scalar().toInt();
+    tr.commit();
+    return id;
+}
+
+QString ComputeForm17Data(db::Database& database, TCardRecord& card, const QDate& workingDate) {
+    if (isNullValue(card.value("DIC_MED_PRAC_ID2")))
+        return tx("Заповніть тип мед.персоналу на закладці \"Паспортні дані\"");
+    card.set("DIC_MED_PRAC_ID", card.value("DIC_MED_PRAC_ID2"));
+    const QString automatic = card.text("IS_AUTO");
+    if (!automatic.isEmpty() && automatic != QStringLiteral("1"))
+        return {};
+    for (const char* c : {"DIC_SPEC_ID", "DIC_MED_PRAC_ID", "DIC_KATEG_ID", "K4_PROF", "NOM_STR"})
+        card.set(QString::fromLatin1(c), QVariant());
+    const int staffType = card.value("DIC_MED_PRAC_ID2").toInt();
+    bool table1001 = false;
+    if (staffType == 1) {
+        // a doctor whose main education is not medical and whose main post is of a medical staff row
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral(
+            "select first 1 pd.reg_kadr_pd_id from reg_kadr_pd pd "
+            "join reg_kadr_obraz o on o.dic_oblast_id = pd.dic_oblast_id and o.gruppa = pd.gruppa and o.territoriy = pd.territoriy "
+            "and o.nom_ustan = pd.nom_ustan and o.reg_kadr_pd_id = pd.reg_kadr_pd_id and o.reg_kadr_obraz_id = pd.reg_kadr_obraz_id "
+            "and o.med_not = 'немедична' "
+            "join dic_riven_osvit r on r.dic_riven_osvit_id = o.dic_riven_osvit_id and r.riven_base = '1' "
+            "join reg_kadr_rabota w on w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and w.territoriy = pd.territoriy "
+            "and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and w.reg_kadr_rabota_id = pd.reg_kadr_rabota_id "
+            "join reg_shtat sh on sh.dic_oblast_id = w.org_dic_oblast_id and sh.gruppa = w.org_gruppa and sh.territoriy = w.org_territoriy "
+            "and sh.nom_ustan = w.org_nom_ustan and sh.reg_shtat_id = w.reg_shtat_id and sh.dic_med_prac_id = 1 where ") +
+                  WorkerWhere(QStringLiteral("pd.")));
+        BindWorker(q, card.key());
+        tr.start();
+        table1001 = q.scalar().isValid();
+        tr.commit();
+    } else if (staffType == 2 || staffType == 3 || staffType == 5) {
+        table1001 = true;
+    } else if (staffType != 4) {
+        card.set("IS_AUTO", QStringLiteral("0"));
+        card.set("DIC_MED_PRAC_ID", card.value("DIC_MED_PRAC_ID2"));
+        return {};
+    }
+    const TForm17Attributes a = table1001 ? FillZvit17_1001(database, card.key(), workingDate)
+                                          : FillZvit17_1000(database, card.key(), workingDate);
+    if (a.Speciality != -1)
+        card.set("DIC_SPEC_ID", a.Speciality);
+    if (a.StaffType != -1)
+        card.set("DIC_MED_PRAC_ID", a.StaffType);
+    if (a.Category != -1)
+        card.set("DIC_KATEG_ID", a.Category);
+    if (a.Research != -1)
+        card.set("RESEARCH_INSTITUTE", a.Research);
+    if (a.PostCode != -1)
+        card.set("K4_PROF", a.PostCode);
+    return {};
 }
 
 QString NormalizeText(const QString& text) {

@@ -82,6 +82,44 @@ bool ClearResidencePermit(TCardRecord& card);
 // The same for housing: a worker with housing has no housing queue.
 bool ClearHousingQueue(TCardRecord& card);
 
+// --- what the passport page shows beside the row
+
+struct TCardSummary {
+    // the main post
+    QString postSubdivision, postName, postRate;
+    bool mainPostFound = false;
+    // the main education: medical or not, the base level
+    QString educationKind, educationLevel;
+    // the attestation of the card
+    QString attestKind, attestCategory, attestOrder;
+    QDate attestTermTo;
+    // the newest qualification course (of the main speciality, unless the staff type needs none)
+    QString courseKind;
+    QDate courseEnd;
+    int courseId = -1;
+    // the main speciality's name
+    QString mainSpeciality;
+    // the temporary or contract acceptance ("Прийнятий тимчасово (осн.) до 01.02.2027 р"); empty: none
+    QString temporaryText;
+    bool temporaryUrgent = false; // ends within a month
+};
+TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool specialityForAttestation);
+// The text of a temporary or contract acceptance (`postiyno`, the employment type, the end date).
+QString TemporaryAcceptanceText(const QString& term, int employmentType, const QDate& until);
+
+// The worker has a current main post (not left, "новий" = "так").
+bool HasMainPost(db::Database& database, const TWorkerKey& worker);
+
+// A not dismissed worker of the institution with the same surname, name, patronymic, sex and
+// birth date (0: none; an empty surname finds nobody).
+int ExistingWorker(db::Database& database, const TCardRecord& card);
+
+// The form 17 data of the additional data page derived by "Розрахувать": the staff type copied
+// from the passport page, and with automatic derivation on the speciality, category, post code
+// and research flag of the table the staff type belongs to. Changes the row only (nothing is
+// stored); an empty text when it ran, else the warning to show.
+QString ComputeForm17Data(db::Database& database, TCardRecord& card, const QDate& workingDate);
+
 // --- addresses
 
 struct TAddressNames {

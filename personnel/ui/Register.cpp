@@ -1,10 +1,12 @@
 #include "personnel/ui/Register.h"
 
+#include "core/objects/ApplicationInstance.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
@@ -28,6 +30,8 @@ void RegisterSubsystem()
     cardtabs::RegisterCardDictionaries();
     // The personnel card.
     RegisterCardWindows();
+    // The commands that change workers check the logged-on user's role themselves.
+    currentRoleProvider() = []() -> const ISecurityRole* { return &TApplicationInstance::Instance().UserRole(); };
 }
 
 } // namespace vc::personnel

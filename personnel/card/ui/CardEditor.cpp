@@ -12,6 +12,7 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "shell/declension/AlterForm.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -204,6 +205,17 @@ void TFormReg_Kadr_PDEd::build() {
         m_pages->addTab(page, tr(def.caption));
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
+    // free texts typed by the user: trimmed, a leading "-" removed
+    for (const char* c : {"NARODG_MISCE", "PASPORT_VID_KIM", "PASPORT_SER", "TEL", "TEL_MOB", "TEL_RAB1", "TEL_RAB2",
+                          "VID_NA_PROG_DOV_KIM", "SVID_SER", "ADRES"})
+        for (QWidget* w : m_bound.values(QString::fromLatin1(c)))
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+                connect(e, &QLineEdit::editingFinished, this, [e] {
+                    if (e->isModified() && NormalizeText(e->text()) != e->text())
+                        e->setText(NormalizeText(e->text()));
+                });
+    for (QWidget* w : m_bound.values(QStringLiteral("PASPORT_VID_DATE")))
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::passportDateLeft);
 }
 
 QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
@@ -242,20 +254,34 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     fio->setProperty(kReadOnly, true);
     fio->setToolTip(tr("Прізвище ім'я по-батькові"));
     identity->addRow(tr("П.І.Б."), fio);
-    for (const auto& [column, caption] : {std::pair{"PRIZVISCHE", "Прізвище"}, std::pair{"IMYA", "Ім'я"},
-                                          std::pair{"POBATKOVI", "По-батькові"}}) {
-        QLineEdit* e = lineEdit(QString::fromLatin1(column), 100);
+    for (const auto& [column, caption] : {std::pair{"PRIZVISCHE", QT_TR_NOOP("Прізвище")}, std::pair{"IMYA", QT_TR_NOOP("Ім'я")},
+                                          std::pair{"POBATKOVI", QT_TR_NOOP("По-батькові")}}) {
+        const QString c = QString::fromLatin1(column);
+        QLineEdit* e = lineEdit(c, 100);
         connect(e, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::namesLeft);
-        identity->addRow(tr(caption), e);
+        auto* row = new QHBoxLayout;
+        row->addWidget(e, 1);
+        auto* alter = new QPushButton(tr("в"));
+        alter->setObjectName(c + QStringLiteral("_ALTER"));
+        alter->setToolTip(tr("Відмінки (Ctrl+F1)"));
+        alter->setFixedWidth(28);
+        alter->setFocusPolicy(Qt::NoFocus);
+        connect(alter, &QPushButton::clicked, this, [this, c] { alterName(c); });
+        m_ctrlF1.insert(e, alter);
+        row->addWidget(alter);
+        identity->addRow(tr(caption), row);
     }
     top->addLayout(identity, 1);
     left->addLayout(top);
 
     auto* person = new QFormLayout;
     QComboBox* sex = textCombo(QStringLiteral("SEX"), {QStringLiteral("чоловіча"), QStringLiteral("жіноча")});
+    connect(sex, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::sexChosen);
     person->addRow(tr("Стать"), sex);
     auto* birth = new QHBoxLayout;
-    birth->addWidget(dateEdit(QStringLiteral("NARODG_DATE")));
+    TDateEdit* birthDate = dateEdit(QStringLiteral("NARODG_DATE"));
+    connect(birthDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::offerExistingWorker);
+    birth->addWidget(birthDate);
     birth->addWidget(lineEdit(QStringLiteral("NARODG_MISCE"), 1000), 1);
     auto* birthLabel = new QLabel(tr("Дата і місце нар."));
     birthLabel->setToolTip(tr("Дата і місце народження"));
@@ -276,6 +302,9 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     person->addRow(tr("Тип мед. персоналу"),
                    lookup(QStringLiteral("DIC_MED_PRAC_ID2"),
                           QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by dic_med_prac_id")));
+    auto* specLabel = new QLabel(tr("Спеціальність осн."));
+    specLabel->setToolTip(tr("Спеціальність основна"));
+    person->addRow(specLabel, display(QStringLiteral("SPEC_NAZVA")));
     left->addLayout(person);
 
     auto* passport = new QGroupBox(tr("Паспорт:"));
@@ -300,6 +329,26 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     pl->addWidget(issuerLabel, 1, 2);
     pl->addWidget(lineEdit(QStringLiteral("PASPORT_VID_KIM"), 1000), 1, 3, 1, 3);
     left->addWidget(passport);
+
+    // the main post, education, attestation and the newest course, each with its button
+    auto* summary = new QGroupBox;
+    auto* sg = new QGridLayout(summary);
+    auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(button);
+        connect(b, &QPushButton::clicked, this, [this, button] { quickEdit(button); });
+        sg->addWidget(b, row, 0);
+        for (int i = 0; i < names.size(); ++i)
+            sg->addWidget(display(names[i]), row, 1 + i);
+    };
+    addSummary(0, QStringLiteral("MainPostButton"), tr("Основна посада"),
+               {QStringLiteral("RABOTA_NAZVA_PODR"), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"), QStringLiteral("RABOTA_STAVKA")});
+    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"), {QStringLiteral("OBRAZ_MED_NOT"), QStringLiteral("RIVEN_NAZVA")});
+    addSummary(2, QStringLiteral("AttestationButton"), tr("Атестація"),
+               {QStringLiteral("ATTEST_KATEGORIYA_TIP"), QStringLiteral("KATEG_NAZVA"), QStringLiteral("ATTEST_TERMIN_DATE_TO")});
+    addSummary(3, QStringLiteral("QualificationButton"), tr("Кваліфікація"),
+               {QStringLiteral("KVAL_VID_PIDG"), QStringLiteral("KVAL_PROHOD_DATE_TO")});
+    left->addWidget(summary);
     left->addStretch();
 
     // right: addresses, phones, dates
@@ -327,6 +376,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     index->setMaximumWidth(70);
     address->addWidget(index);
     QLineEdit* propiska = lineEdit(QStringLiteral("PROPISKA"), 1000);
+    connect(propiska, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::registrationTextLeft);
     address->addWidget(propiska, 1);
     rl->addRow(tr("Індекс, адреса"), address);
     right->addWidget(reg);
@@ -413,7 +463,14 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
                lookup(QStringLiteral("DIC_KATEG_ID"), QStringLiteral("select dic_kateg_id, nazva from dic_kateg order by prioritet")));
     QComboBox* autoBox = codeCombo(QStringLiteral("IS_AUTO"), {{QStringLiteral("1"), Yes}, {QStringLiteral("0"), No}});
     autoBox->setToolTip(tr("Автоматичний розрахунок"));
-    fl->addRow(tr("Автомат. розрахунок"), autoBox);
+    connect(autoBox, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::applyDependentStates);
+    auto* autoRow = new QHBoxLayout;
+    autoRow->addWidget(autoBox, 1);
+    auto* compute = new QPushButton(tr("Розрахувать"));
+    compute->setObjectName(QStringLiteral("ComputeButton"));
+    connect(compute, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::computeForm17);
+    autoRow->addWidget(compute);
+    fl->addRow(tr("Автомат. розрахунок"), autoRow);
     left->addWidget(f17);
 
     auto* permit = new QGroupBox(tr("Вид на проживання"));
@@ -442,7 +499,8 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     left->addStretch();
 
     // the two addresses, each with its own picker
-    for (const auto& [prefix, caption] : {std::pair{"ADRES", "Місце проживання"}, std::pair{"PROP", "Місце реєстрації (прописки)"}}) {
+    for (const auto& [prefix, caption] : {std::pair{"ADRES", QT_TR_NOOP("Місце проживання")},
+                                          std::pair{"PROP", QT_TR_NOOP("Місце реєстрації (прописки)")}}) {
         const QString p = QString::fromLatin1(prefix);
         auto* group = new QGroupBox(tr(caption));
         auto* gl = new QFormLayout(group);
@@ -461,7 +519,10 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         ind->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ind));
         ind->setMaximumWidth(70);
         a->addWidget(ind);
-        a->addWidget(lineEdit(p == QStringLiteral("PROP") ? QStringLiteral("PROPISKA") : QStringLiteral("ADRES"), 1000), 1);
+        QLineEdit* text = lineEdit(p == QStringLiteral("PROP") ? QStringLiteral("PROPISKA") : QStringLiteral("ADRES"), 1000);
+        if (p == QStringLiteral("PROP"))
+            connect(text, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::registrationTextLeft);
+        a->addWidget(text, 1);
         gl->addRow(tr("Індекс, адреса"), a);
         right->addWidget(group);
     }
@@ -627,6 +688,8 @@ void TFormReg_Kadr_PDEd::pushAll() {
     showAddressNames();
     showForm17Names();
     showTotalExperience();
+    showSummary();
+    applyDependentStates();
 }
 
 void TFormReg_Kadr_PDEd::pullFrom(QWidget* page) {
@@ -720,6 +783,7 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
         return;
     setProperty("vcShown", true);
     fillDictionaries();
+    fillMaritalStatuses();
     {
         const QSignalBlocker block(m_pages);
         m_pages->setCurrentIndex(0);
@@ -758,6 +822,7 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
                 if (auto* e = qobject_cast<QLineEdit*>(w)) {
                     e->setProperty(kReadOnly, true);
                     m_bound.remove(column, w);
+                    e->setMaxLength(32767);
                     e->setText(tr("Доступ обмежено"));
                 }
                 w->setEnabled(false);
@@ -1045,6 +1110,12 @@ void TFormReg_Kadr_PDEd::refreshFromDatabase() {
 }
 
 void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::ControlModifier) {
+        if (QPushButton* b = m_ctrlF1.value(focusWidget()); b && b->isEnabled() && b->isVisible())
+            b->click();
+        e->accept();
+        return;
+    }
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
         if (isDataPage(m_pages->currentIndex()))
             SaveCard();
@@ -1302,6 +1373,194 @@ void TFormReg_Kadr_PDEd::priorServiceLeft(QLineEdit* edit, int maximum) {
     if (edit->text() != plainText(m_card.value(edit->objectName())))
         m_card.set(edit->objectName(), edit->text().toInt());
     showTotalExperience();
+}
+
+void TFormReg_Kadr_PDEd::fillMaritalStatuses() {
+    // the statuses of the worker's sex, "-" and the one the card holds
+    QComboBox* c = qobject_cast<QComboBox*>(FieldEdit(QStringLiteral("DIC_ROD_STAN_ID")));
+    if (!c)
+        return;
+    const QSignalBlocker block(c);
+    c->clear();
+    c->addItem(QString(), QVariant());
+    db::Transaction t(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, t);
+    q.prepare(QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan where sex = :sex or sex = '-' or "
+                             "dic_rod_stan_id is not distinct from :current order by dic_rod_stan_id"));
+    q.setParam(QStringLiteral("sex"), m_card.text("SEX"));
+    q.setParam(QStringLiteral("current"), m_card.value("DIC_ROD_STAN_ID"));
+    t.start();
+    q.execute();
+    while (q.next())
+        c->addItem(q.value(1).toString().trimmed(), q.value(0));
+    t.commit();
+    int i = -1;
+    for (int k = 0; k < c->count(); ++k)
+        if (sameShown(c->itemData(k), m_card.value("DIC_ROD_STAN_ID")))
+            i = k;
+    c->setCurrentIndex(i);
+}
+
+void TFormReg_Kadr_PDEd::showSummary() {
+    QWidget* page = Page(QStringLiteral("REG_KADR_PD"));
+    if (!page)
+        return;
+    TCardSummary s;
+    try {
+        s = CardSummary(m_db, m_card, TSettings::GetInstance()->boolValue(TIniSetting::isGetSpecForAttest));
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+    }
+    auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+    const std::pair<const char*, QString> shown[] = {
+        {"RABOTA_NAZVA_PODR", s.postSubdivision}, {"RABOTA_NAZVA_POS_SHTAT", s.postName}, {"RABOTA_STAVKA", s.postRate},
+        {"OBRAZ_MED_NOT", s.educationKind}, {"RIVEN_NAZVA", s.educationLevel}, {"ATTEST_KATEGORIYA_TIP", s.attestKind},
+        {"KATEG_NAZVA", s.attestCategory}, {"ATTEST_TERMIN_DATE_TO", date(s.attestTermTo)}, {"KVAL_VID_PIDG", s.courseKind},
+        {"KVAL_PROHOD_DATE_TO", date(s.courseEnd)}, {"SPEC_NAZVA", s.mainSpeciality}};
+    for (const auto& [name, text] : shown)
+        if (auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            e->setText(text);
+            e->setCursorPosition(0);
+        }
+    m_temporaryAcceptance->setVisible(!s.temporaryText.isEmpty());
+    m_temporaryAcceptance->setText(s.temporaryText);
+    m_temporaryAcceptance->setStyleSheet(s.temporaryUrgent ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+}
+
+void TFormReg_Kadr_PDEd::applyDependentStates() {
+    // what the row shows decides which groups may be typed into; nothing is written here
+    QWidget* page = Page(QStringLiteral("ZVIT"));
+    if (!page || m_restricted)
+        return;
+    const bool foreigner = m_card.text("GROMAD_UKR") == No;
+    for (const char* c : {"VID_NA_PROG", "VID_NA_PROG_NOM_DOV", "VID_NA_PROG_DOV_KIM", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"})
+        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
+            w->setEnabled(foreigner);
+    const bool homeless = m_card.text("GITLO") == No;
+    for (const char* c : {"DIC_GITLO_ID", "NA_OBLIKU_Z_DATE", "HOUSE_ORDER_NUMBER", "HOUSE_ORDER_DATE"})
+        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
+            w->setEnabled(homeless);
+    const bool byHand = m_card.text("IS_AUTO") == QStringLiteral("0");
+    for (const char* c : {"DIC_SPEC_ID", "DIC_KATEG_ID", "K4_PROF_NAME", "DIC_MED_PRAC_NAME"})
+        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
+            w->setEnabled(byHand);
+}
+
+void TFormReg_Kadr_PDEd::computeForm17() {
+    if (m_restricted)
+        return;
+    pullCurrent();
+    QString warning;
+    try {
+        warning = ComputeForm17Data(m_db, m_card, WorkingDate());
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return;
+    }
+    if (!warning.isEmpty())
+        ShowWarning(warning);
+    pushAll();
+}
+
+bool TFormReg_Kadr_PDEd::storeBeforeCommand() {
+    if (!ValidateCard())
+        return false;
+    return storeNow();
+}
+
+void TFormReg_Kadr_PDEd::alterName(const QString& column) {
+    if (m_restricted || !storeBeforeCommand())
+        return;
+    if (m_card.inserting)
+        return;
+    TAlterForm::AlterWord(m_card.institution, m_card.key().Worker, QStringLiteral("reg_kadr_pd"), column);
+}
+
+void TFormReg_Kadr_PDEd::sexChosen() {
+    pullCurrent();
+    fillMaritalStatuses();
+    offerExistingWorker();
+}
+
+void TFormReg_Kadr_PDEd::offerExistingWorker() {
+    if (!m_card.inserting)
+        return;
+    pullCurrent();
+    int found = 0;
+    try {
+        found = ExistingWorker(m_db, m_card);
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return;
+    }
+    if (found <= 0 || !AskYesNo(tr("Знайдено інформацію про працівника. Завантажити її?")))
+        return;
+    // the card now edits the worker found; what was typed for the new card is dropped
+    try {
+        m_card = LoadCard(m_db, {m_card.institution, found});
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return;
+    }
+    pushAll();
+    showPhoto();
+    FillCaption();
+}
+
+void TFormReg_Kadr_PDEd::registrationTextLeft() {
+    auto* e = qobject_cast<QLineEdit*>(sender());
+    if (!e || !e->isModified())
+        return;
+    e->setText(NormalizeText(e->text()));
+    pullCurrent();
+    const QString residence = m_card.text("ADRES").trimmed();
+    if (residence.isEmpty() || residence == QStringLiteral("-")) {
+        m_card.set("ADRES", m_card.value("PROPISKA"));
+        m_card.set("ADRES_IND", m_card.value("PROP_IND"));
+        pushAll();
+    }
+}
+
+void TFormReg_Kadr_PDEd::passportDateLeft() {
+    auto* e = qobject_cast<TDateEdit*>(sender());
+    QWidget* page = m_pages->currentWidget();
+    auto* birth = page ? page->findChild<TDateEdit*>(QStringLiteral("NARODG_DATE")) : nullptr;
+    const QDate birthDate = birth ? birth->date() : m_card.date("NARODG_DATE");
+    if (!e || !e->date().isValid() || !birthDate.isValid())
+        return;
+    if (e->date() < birthDate.addYears(14)) {
+        ShowError(tr("Недопустимо мала дата видачі паспорту"));
+        e->setFocus();
+    }
+}
+
+void TFormReg_Kadr_PDEd::quickEdit(const QString& button) {
+    if (!storeBeforeCommand() || m_card.inserting)
+        return;
+    if (button == QStringLiteral("MainPostButton")) {
+        openPosts(m_card.key(), this);
+        refreshFromDatabase();
+        return;
+    }
+    if (button != QStringLiteral("EducationButton")) {
+        bool mainPost = false;
+        try {
+            mainPost = HasMainPost(m_db, m_card.key());
+        } catch (const db::DbError& e) {
+            ShowError(e.text());
+            return;
+        }
+        if (!mainPost) {
+            if (QWidget* b = FieldEdit(QStringLiteral("MainPostButton")))
+                b->setFocus();
+            ShowError(tr("С початку введіть основну посаду!"));
+            return;
+        }
+    }
+    const QString page = button == QStringLiteral("EducationButton")     ? QStringLiteral("REG_KADR_OBRAZ")
+                         : button == QStringLiteral("AttestationButton") ? QStringLiteral("REG_KADR_ATTEST")
+                                                                         : QStringLiteral("REG_KADR_KVAL");
+    m_pages->setCurrentWidget(Page(page));
 }
 
 } // namespace vc::personnel

@@ -117,7 +117,19 @@ private:
     void showTotalExperience();
     void priorServiceLeft(QLineEdit* edit, int maximum);
     void fillDictionaries();
+    void fillMaritalStatuses();
     void showForm17Names();
+    void showSummary();
+    void applyDependentStates();
+    void computeForm17();
+    void alterName(const QString& column);
+    void sexChosen();
+    void offerExistingWorker();
+    void registrationTextLeft();
+    void passportDateLeft();
+    void quickEdit(const QString& button);
+    // The checks and the store a command runs before it opens another window; false: stay.
+    bool storeBeforeCommand();
 
     db::Database& m_db;
     TCardRecord m_card;
@@ -143,6 +155,7 @@ private:
     QLineEdit* m_totalDays = nullptr;
     QTabBar* m_workBookTabs = nullptr;
     QList<QPushButton*> m_saveButtons;
+    QHash<QWidget*, QPushButton*> m_ctrlF1; // Ctrl+F1 in the edit presses its button
 };
 
 } // namespace vc::personnel
