@@ -901,17 +901,21 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
                 state.row.insert(QString::fromLatin1(c), d->text());
     const TCardCheck check = personnel::ValidateCard(m_db, state);
     // the steps that correct the row (the post's id put back, the series of an ID card, the staff type)
+    bool corrected = false;
     for (const char* c : {"REG_KADR_RABOTA_ID", "PASPORT_SER", "DIC_MED_PRAC_ID2"}) {
         const QString column = QString::fromLatin1(c);
-        if (!sameShown(state.row.value(column), m_card.value(column)))
+        if (!sameShown(state.row.value(column), m_card.value(column))) {
             m_card.set(column, state.row.value(column));
+            corrected = true;
+        }
     }
+    if (corrected)
+        pushAll();
     if (!check.ok) {
         if (QWidget* w = FieldEdit(check.field); w && w->isEnabled() && w->isVisible())
             w->setFocus();
         return false;
     }
-    pushAll();
     return true;
 }
 

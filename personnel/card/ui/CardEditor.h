@@ -67,11 +67,12 @@ public:
     // pay and posts pages, no saving.
     bool RestrictedView() const { return m_restricted; }
     void ApplyAccessRights() override;
+    // Closes without storing what was not stored yet.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
 
 private:
     // layout
