@@ -19,7 +19,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_PDEd", text); }
 
 // Columns the database writes itself (audit), never by the card.
 const QSet<QString>& auditColumns() {
@@ -107,7 +106,7 @@ TCardRecord LoadCard(db::Database& database, const TWorkerKey& key) {
     tr.start();
     q.execute();
     if (!q.next())
-        throw db::DbError::forUser(tx("Картку працівника не знайдено: можливо, її вилучив інший користувач."));
+        throw db::DbError::forUser(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Картку працівника не знайдено: можливо, її вилучив інший користувач."));
     TCardRecord card;
     card.row = readRow(q);
     tr.commit();
@@ -211,7 +210,7 @@ void updateCard(db::Database& database, db::Transaction& tr, const TCardRecord& 
     }
     q.execute();
     if (q.rowsAffected() == 0)
-        throw db::DbError::forUser(tx("Картку не збережено: її змінив або вилучив інший користувач. Ваші зміни "
+        throw db::DbError::forUser(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Картку не збережено: її змінив або вилучив інший користувач. Ваші зміни "
                                       "залишено; відкрийте картку знову, щоб побачити чинні дані."));
 }
 
@@ -281,10 +280,10 @@ QString TemporaryAcceptanceText(const QString& term, int employmentType, const Q
                                               {4, QStringLiteral(" (розш.)")},     {6, QStringLiteral(" (вик.тимч.)")},
                                               {201, QStringLiteral(" (висок.дос.)")}, {202, QStringLiteral(" (особ.важл.)")},
                                               {203, QStringLiteral(" (складн.)")}};
-    QString text = tx("Прийнятий") + (term.trimmed() == TermContract ? tx(" на контракт") : tx(" тимчасово")) +
+    QString text = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Прийнятий") + (term.trimmed() == TermContract ? QCoreApplication::translate("TFormReg_Kadr_PDEd", " на контракт") : QCoreApplication::translate("TFormReg_Kadr_PDEd", " тимчасово")) +
                    suffixes.value(employmentType);
     if (until.isValid())
-        text += tx(" до ") + until.toString(QStringLiteral("dd.MM.yyyy")) + tx(" р");
+        text += QCoreApplication::translate("TFormReg_Kadr_PDEd", " до ") + until.toString(QStringLiteral("dd.MM.yyyy")) + QCoreApplication::translate("TFormReg_Kadr_PDEd", " р");
     return text;
 }
 
@@ -332,7 +331,7 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
                 s.attestTermTo = q.value(2).toDate();
                 s.attestOrder = q.value(3).toString().trimmed();
                 if (q.value(4).toDate().isValid())
-                    s.attestOrder += tx(" від ") + q.value(4).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+                    s.attestOrder += QCoreApplication::translate("TFormReg_Kadr_PDEd", " від ") + q.value(4).toDate().toString(QStringLiteral("dd.MM.yyyy"));
             });
     // the newest course: of the main speciality, unless the staff type needs none
     const bool withoutSpeciality = card.value("DIC_MED_PRAC_ID2").toInt() == 2 && !specialityForAttestation;
@@ -405,7 +404,7 @@ int ExistingWorker(db::Database& database, const TCardRecord& card) {
 
 QString ComputeForm17Data(db::Database& database, TCardRecord& card, const QDate& workingDate) {
     if (isNullValue(card.value("DIC_MED_PRAC_ID2")))
-        return tx("Заповніть тип мед.персоналу на закладці \"Паспортні дані\"");
+        return QCoreApplication::translate("TFormReg_Kadr_PDEd", "Заповніть тип мед.персоналу на закладці \"Паспортні дані\"");
     card.set("DIC_MED_PRAC_ID", card.value("DIC_MED_PRAC_ID2"));
     const QString automatic = card.text("IS_AUTO");
     if (!automatic.isEmpty() && automatic != QStringLiteral("1"))
@@ -580,7 +579,7 @@ QByteArray PhotoForStore(const QByteArray& fileData, QString* error) {
         image = reader.read();
     if (image.isNull()) {
         if (error)
-            *error = tx("Файл не є зображенням JPEG, PNG або BMP.");
+            *error = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Файл не є зображенням JPEG, PNG або BMP.");
         return {};
     }
     if (image.width() > PhotoWidth || image.height() > PhotoHeight)

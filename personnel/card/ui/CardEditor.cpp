@@ -202,7 +202,7 @@ void TFormReg_Kadr_PDEd::build() {
             l->setContentsMargins(0, 0, 0, 0);
         }
         page->setObjectName(name);
-        m_pages->addTab(page, tr(def.caption));
+        m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
     // free texts typed by the user: trimmed, a leading "-" removed
