@@ -123,6 +123,7 @@ TDateEdit* TFormReg_Kadr_PDEd::dateEdit(const QString& column) {
     auto* e = new TDateEdit;
     e->setObjectName(column);
     e->setDateRange(QDate(1900, 1, 1), QDate(3029, 1, 1));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 36);
     m_bound.insert(column, e);
     return e;
 }
@@ -205,6 +206,19 @@ void TFormReg_Kadr_PDEd::build() {
         m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
     }
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
+    // the data pages are dense: a tight layout keeps the window within a 1366 x 768 screen
+    for (const char* name : {"REG_KADR_PD", "ZVIT", "REG_KADR_TRUD"})
+        if (QWidget* page = Page(QString::fromLatin1(name))) {
+            for (QFormLayout* f : page->findChildren<QFormLayout*>())
+                f->setVerticalSpacing(2);
+            for (QGroupBox* g : page->findChildren<QGroupBox*>())
+                if (g->layout())
+                    g->layout()->setContentsMargins(6, 2, 6, 2);
+            for (QLayout* l : page->findChildren<QLayout*>())
+                if (qobject_cast<QBoxLayout*>(l) && !qobject_cast<QGroupBox*>(l->parentWidget()))
+                    l->setSpacing(4);
+            page->layout()->setContentsMargins(6, 4, 6, 4);
+        }
     // free texts typed by the user: trimmed, a leading "-" removed
     for (const char* c : {"NARODG_MISCE", "PASPORT_VID_KIM", "PASPORT_SER", "TEL", "TEL_MOB", "TEL_RAB1", "TEL_RAB2",
                           "VID_NA_PROG_DOV_KIM", "SVID_SER", "ADRES"})
@@ -328,7 +342,6 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     issuerLabel->setObjectName(QStringLiteral("PassportIssuerLabel"));
     pl->addWidget(issuerLabel, 1, 2);
     pl->addWidget(lineEdit(QStringLiteral("PASPORT_VID_KIM"), 1000), 1, 3, 1, 3);
-    left->addWidget(passport);
 
     // the main post, education, attestation and the newest course, each with its button
     auto* summary = new QGroupBox;
@@ -411,6 +424,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     phl->addWidget(new QLabel(tr("робочий №2")), 1, 2);
     phl->addWidget(lineEdit(QStringLiteral("TEL_RAB2"), 32), 1, 3);
     right->addWidget(phones);
+    right->addWidget(passport);
 
     auto* more = new QFormLayout;
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
@@ -605,8 +619,9 @@ QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
         e->setValidator(new QIntValidator(0, 999, e));
         const int maximum = prior[i].second;
         connect(e, &QLineEdit::editingFinished, this, [this, e, maximum] { priorServiceLeft(e, maximum); });
-        tl->addWidget(e, 0, 1 + 2 * i);
-        tl->addWidget(new QLabel(tr(units[i])), 0, 2 + 2 * i);
+        e->setMaximumWidth(60);
+        tl->addWidget(e, 0, 2 + 2 * i);
+        tl->addWidget(new QLabel(tr(units[i])), 0, 3 + 2 * i);
     }
     tl->addWidget(new QLabel(tr("на дату:")), 1, 0);
     m_onDate = new TDateEdit;
@@ -617,10 +632,12 @@ QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
     const char* names[] = {"TotalYears", "TotalMonths", "TotalDays"};
     for (int i = 0; i < 3; ++i) {
         *results[i] = display(QString::fromLatin1(names[i]));
+        (*results[i])->setMaximumWidth(60);
         tl->addWidget(*results[i], 1, 2 + 2 * i);
         tl->addWidget(new QLabel(tr(units[i])), 1, 3 + 2 * i);
     }
-    hl->addWidget(total, 0, 3, 2, 1);
+    tl->setColumnStretch(8, 1);
+    hl->addWidget(total, 2, 0, 1, 3);
     outer->addWidget(header);
 
     auto* body = new QHBoxLayout;
@@ -1018,6 +1035,9 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
     }
     // the docked window of the page left is closed
     if (QWidget* docked = m_docked.take(left)) {
+        // what the tab stored counts as a change of the worker
+        if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
+            m_modified = true;
         docked->close();
         docked->deleteLater();
     }
@@ -1132,8 +1152,11 @@ void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
 void TFormReg_Kadr_PDEd::reject() {
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))
-        if (docked)
+        if (docked) {
+            if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
+                m_modified = true;
             docked->close();
+        }
     m_card.row = m_card.old;
     TFParentEd::reject();
 }
