@@ -11,7 +11,9 @@
 #include "institutions/dictionaries/Settlements.h"
 #include "core/state/RegisterState.h"
 #include "core/objects/ApplicationInstance.h"
+#include "core/settings/Settings.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
@@ -407,6 +409,21 @@ private slots:
         QCOMPARE(cardRow(m_key).value("IDENT_KOD"), before.value("IDENT_KOD"));
     }
 
+    // A page whose setting is off is hidden and keeps its place.
+    void pagesHiddenBySettings() {
+        QVERIFY(m_key.Worker > 0);
+        TSettings* settings = TSettings::GetInstance();
+        const QVariant was = settings->GetValue(TIniSetting::isShowTab_REG_KADR_MOVA);
+        settings->SetValue(TIniSetting::isShowTab_REG_KADR_MOVA, false);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            QCOMPARE(pages(card)->count(), 22);
+            QVERIFY(!pages(card)->isTabVisible(pageIndex(card, QStringLiteral("REG_KADR_MOVA"))));
+            QVERIFY(pages(card)->isTabVisible(pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"))));
+            QCOMPARE(pageIndex(card, QStringLiteral("REG_KADR_MOVA")), 19);
+        }));
+        settings->SetValue(TIniSetting::isShowTab_REG_KADR_MOVA, was);
+    }
+
     // Choosing citizenship on the additional page clears a residence permit (the user's choice);
     // a non-citizen keeps it.
     void citizenshipChosenClearsPermit() {
@@ -423,6 +440,10 @@ private slots:
             QVERIFY(!field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->isEnabled());
             QCOMPARE(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->text(), QString());
             pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            // the languages tab is docked on the worker just stored
+            auto* tab = card->Page(QStringLiteral("REG_KADR_MOVA"))->findChild<cardtabs::TCardTabForm*>();
+            QVERIFY(tab);
+            QCOMPARE(tab->Worker().Worker, m_key.Worker);
         }));
         const QVariantMap row = cardRow(m_key);
         QCOMPARE(row.value("GROMAD_UKR").toString(), QString("так"));
