@@ -330,6 +330,21 @@ private slots:
         QCOMPARE(stored150.size(), QSize(150, 190));
     }
 
+    // A new card cancelled before any page was left leaves nothing in the database.
+    void newCardCancelledLeavesNothing() {
+        const int before = scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+        TWorkerKey stored{m_inst, -1};
+        QVERIFY(apptest::WithNextWindow([&] { stored = newCard(m_inst); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "PRIZVISCHE", QStringLiteral("О'Браєн"));
+            QTest::keyClick(card, Qt::Key_Escape);
+            QVERIFY(!card->isVisible());
+        }));
+        QCOMPARE(stored.Worker, 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt(), before);
+    }
+
     // Reopened, the card shows every field as typed and the photo.
     void reopenedAsTyped() {
         QVERIFY(m_key.Worker > 0);
@@ -407,6 +422,57 @@ private slots:
         }));
         // Cancel drops what was not stored
         QCOMPARE(cardRow(m_key).value("IDENT_KOD"), before.value("IDENT_KOD"));
+    }
+
+    // Leaving the education page with several educations and none chosen as the main one asks;
+    // "так" keeps the user there, "ні" takes the newest. One education becomes the main one.
+    void mainEducationOnLeaving() {
+        QVERIFY(m_key.Worker > 0);
+        const QString insert = QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                              "reg_kadr_pd_id, reg_kadr_obraz_id, nazva_institut) values (:r, :g, :t, :u, :w, :id, :n)");
+        auto addEducation = [&](int id, const QString& name) {
+            db::Transaction tr(database());
+            db::Query q(database(), tr);
+            q.prepare(insert);
+            q.setParam("r", m_key.Institution.Region);
+            q.setParam("g", m_key.Institution.Group);
+            q.setParam("t", m_key.Institution.Territory);
+            q.setParam("u", m_key.Institution.Institution);
+            q.setParam("w", m_key.Worker);
+            q.setParam("id", id);
+            q.setParam("n", name);
+            tr.start();
+            q.execute();
+            tr.commit();
+        };
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        addEducation(901, QStringLiteral("Кам'янець-Подільський медичний коледж"));
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const int education = pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"));
+            pages(card)->setCurrentIndex(education);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        QCOMPARE(cardRow(m_key).value("REG_KADR_OBRAZ_ID").toInt(), 901);
+
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        addEducation(902, QStringLiteral("Вінницький медичний університет"));
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const int education = pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"));
+            pages(card)->setCurrentIndex(education);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), education); // "так": corrected by hand
+            QVERIFY(!cardRow(m_key).value("REG_KADR_OBRAZ_ID").isValid());
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            m_program->SetAnswerer({});
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        QVERIFY(m_program->Messages().size() >= 1);
+        QVERIFY(m_program->Messages().first().text.startsWith(QStringLiteral("Необхідно вибрати основну освіту.")));
+        QCOMPARE(cardRow(m_key).value("REG_KADR_OBRAZ_ID").toInt(), 902);
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        execute(QStringLiteral("delete from reg_kadr_obraz"), m_key);
     }
 
     // A page whose setting is off is hidden and keeps its place.

@@ -368,6 +368,26 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
     return s;
 }
 
+int MainEducationFor(db::Database& database, const TWorkerKey& worker, const QVariant& current, bool* several) {
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select count(*), max(reg_kadr_obraz_id), min(reg_kadr_obraz_id) from reg_kadr_obraz where ") +
+              WorkerWhere());
+    BindWorker(q, worker);
+    tr.start();
+    q.execute();
+    q.next();
+    const int count = q.value(0).toInt(), newest = q.value(1).toInt(), only = q.value(2).toInt();
+    tr.commit();
+    if (several)
+        *several = count > 1;
+    if (count == 1)
+        return isNullValue(current) || current.toInt() != only ? only : -1;
+    if (count > 1 && isNullValue(current))
+        return newest;
+    return -1;
+}
+
 bool HasMainPost(db::Database& database, const TWorkerKey& worker) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);

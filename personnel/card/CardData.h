@@ -107,6 +107,11 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
 // The text of a temporary or contract acceptance (`postiyno`, the employment type, the end date).
 QString TemporaryAcceptanceText(const QString& term, int employmentType, const QDate& until);
 
+// The main education a worker's education rows call for: with one row that row, with several
+// and none chosen the newest (the one with the highest id); -1 when the card's choice stands.
+// `several` tells whether the worker has more than one row.
+int MainEducationFor(db::Database& database, const TWorkerKey& worker, const QVariant& current, bool* several);
+
 // The worker has a current main post (not left, "новий" = "так").
 bool HasMainPost(db::Database& database, const TWorkerKey& worker);
 

@@ -1024,6 +1024,11 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
     if (m_switching)
         return;
     const int left = m_current;
+    if (left != index && m_pages->widget(left)->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) {
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentIndex(left);
+        return;
+    }
     if (left != index && isDataPage(left)) {
         if (!leaveDataPage(left)) {
             const QSignalBlocker block(m_pages);
@@ -1150,6 +1155,8 @@ void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFormReg_Kadr_PDEd::reject() {
+    if (m_pages->currentWidget()->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation())
+        return;
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))
         if (docked) {
@@ -1588,6 +1595,29 @@ void TFormReg_Kadr_PDEd::quickEdit(const QString& button) {
                          : button == QStringLiteral("AttestationButton") ? QStringLiteral("REG_KADR_ATTEST")
                                                                          : QStringLiteral("REG_KADR_KVAL");
     m_pages->setCurrentWidget(Page(page));
+}
+
+bool TFormReg_Kadr_PDEd::checkMainEducation() {
+    if (m_card.inserting || m_restricted)
+        return true;
+    refreshFromDatabase(); // the education tab may have chosen the main education itself
+    bool several = false;
+    int main = -1;
+    try {
+        main = MainEducationFor(m_db, m_card.key(), m_card.value("REG_KADR_OBRAZ_ID"), &several);
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return true;
+    }
+    if (main < 0)
+        return true;
+    if (several && AskYesNo(tr("Необхідно вибрати основну освіту.\nБажаєте виправити?\nтак - виправити вручну;\n"
+                               "ні - виправити автоматично.")))
+        return false;
+    if (!MayChangeWorkers())
+        return true;
+    m_card.set("REG_KADR_OBRAZ_ID", main);
+    return storeNow();
 }
 
 } // namespace vc::personnel

@@ -129,6 +129,9 @@ private:
     void registrationTextLeft();
     void passportDateLeft();
     void quickEdit(const QString& button);
+    // Leaving the education page: the worker's main education chosen (one row) or asked for
+    // (several rows and none chosen); false keeps the user on the page.
+    bool checkMainEducation();
     // The checks and the store a command runs before it opens another window; false: stay.
     bool storeBeforeCommand();
 
