@@ -22,7 +22,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Personnel register, orders and students (personnel/).
     DeclareNotBuilt({
-        "N18z", "N88z", "acShowStaffOrders", "actIntern"
+        "N18z", "N88z", "acShowStaffOrders"
     });
     // Work and vacation schedules.
     DeclareNotBuilt({

@@ -1243,94 +1243,6 @@
 <context>
     <name>TFormReg_Kadr_PDEd</name>
     <message>
-        <source>Паспортні дані</source>
-        <translation>Паспортные данные</translation>
-    </message>
-    <message>
-        <source>Склад сім&apos;ї</source>
-        <translation>Состав семьи</translation>
-    </message>
-    <message>
-        <source>Освіта</source>
-        <translation>Образование</translation>
-    </message>
-    <message>
-        <source>Кваліфікація</source>
-        <translation>Квалификация</translation>
-    </message>
-    <message>
-        <source>Атестація, кваліфік.</source>
-        <translation>Аттестация, квалифик.</translation>
-    </message>
-    <message>
-        <source>Категорії, пенсії</source>
-        <translation>Категории, пенсии</translation>
-    </message>
-    <message>
-        <source>Додаткові відомості</source>
-        <translation>Дополнительные сведения</translation>
-    </message>
-    <message>
-        <source>Посади</source>
-        <translation>Должности</translation>
-    </message>
-    <message>
-        <source>Оплата праці</source>
-        <translation>Оплата труда</translation>
-    </message>
-    <message>
-        <source>Відпустки</source>
-        <translation>Отпуска</translation>
-    </message>
-    <message>
-        <source>Відсутність на р.місті</source>
-        <translation>Отсутствие на раб.месте</translation>
-    </message>
-    <message>
-        <source>Головний спеціаліст</source>
-        <translation>Главный специалист</translation>
-    </message>
-    <message>
-        <source>Держслужба</source>
-        <translation>Госслужба</translation>
-    </message>
-    <message>
-        <source>Трудова книжка, стаж</source>
-        <translation>Трудовая книжка, стаж</translation>
-    </message>
-    <message>
-        <source>Військовий облік</source>
-        <translation>Воинский учёт</translation>
-    </message>
-    <message>
-        <source>Ліцензія</source>
-        <translation>Лицензия</translation>
-    </message>
-    <message>
-        <source>Нагороди, відзнаки</source>
-        <translation>Награды, отличия</translation>
-    </message>
-    <message>
-        <source>Наук. ступ., вчене зв.</source>
-        <translation>Уч. степ., учёное зв.</translation>
-    </message>
-    <message>
-        <source>Виборні органи</source>
-        <translation>Выборные органы</translation>
-    </message>
-    <message>
-        <source>Іноземні мови</source>
-        <translation>Иностранные языки</translation>
-    </message>
-    <message>
-        <source>Зміна прізвища</source>
-        <translation>Изменение фамилии</translation>
-    </message>
-    <message>
-        <source>Прикріплені файли</source>
-        <translation>Прикреплённые файлы</translation>
-    </message>
-    <message>
         <source>Картку працівника не знайдено: можливо, її вилучив інший користувач.</source>
         <translation>Карточка работника не найдена: возможно, её удалил другой пользователь.</translation>
     </message>
@@ -1581,6 +1493,94 @@
 </source>
         <translation>Дата рождения больше сегодняшней!
 </translation>
+    </message>
+    <message>
+        <source>Паспортні дані</source>
+        <translation>Паспортные данные</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Атестація, кваліфік.</source>
+        <translation>Аттестация, квалифик.</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Додаткові відомості</source>
+        <translation>Дополнительные сведения</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Відсутність на р.місті</source>
+        <translation>Отсутствие на раб.месте</translation>
+    </message>
+    <message>
+        <source>Головний спеціаліст</source>
+        <translation>Главный специалист</translation>
+    </message>
+    <message>
+        <source>Держслужба</source>
+        <translation>Госслужба</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Ліцензія</source>
+        <translation>Лицензия</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Наук. ступ., вчене зв.</source>
+        <translation>Уч. степ., учёное зв.</translation>
+    </message>
+    <message>
+        <source>Виборні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Изменение фамилии</translation>
+    </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
     </message>
 </context>
 <context>
@@ -5070,6 +5070,37 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TAttachments</name>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити тимчасову папку: %1</source>
+        <translation>Не удалось создать временную папку: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TDiscardRestoreForm</name>
     <message>
         <source>Тимчасове звільнення та відновлення </source>
@@ -5258,6 +5289,317 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFPersonnelPhoto</name>
+    <message>
+        <source>Операції з фотографіями</source>
+        <translation>Операции с фотографиями</translation>
+    </message>
+    <message>
+        <source>Картки</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>По всім установам (крім звільнених)</source>
+        <translation>По всем учреждениям (кроме уволенных)</translation>
+    </message>
+    <message>
+        <source>В поточній установі (всі картки)</source>
+        <translation>В текущем учреждении (все карточки)</translation>
+    </message>
+    <message>
+        <source>По всім установам (всі картки)</source>
+        <translation>По всем учреждениям (все карточки)</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Пошук фотографій</source>
+        <translation>Поиск фотографий</translation>
+    </message>
+    <message>
+        <source>Масштабування фотографій</source>
+        <translation>Масштабирование фотографий</translation>
+    </message>
+    <message>
+        <source>Вилучення фотографій</source>
+        <translation>Удаление фотографий</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Карток з фотографіями не знайдено</source>
+        <translation>Карточек с фотографиями не найдено</translation>
+    </message>
+    <message>
+        <source>Карток з фотографіями знайдено: %1</source>
+        <translation>Карточек с фотографиями найдено: %1</translation>
+    </message>
+    <message>
+        <source>Ви впевнені?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Операцію перервано, фотографії не змінено</source>
+        <translation>Операция прервана, фотографии не изменены</translation>
+    </message>
+    <message>
+        <source>Карток з фотографіями знайдено: %1
+Змаштабовано: %2</source>
+        <translation>Карточек с фотографиями найдено: %1
+Отмасштабировано: %2</translation>
+    </message>
+    <message>
+        <source>Вилучено фотографій: %1</source>
+        <translation>Удалено фотографий: %1</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormRegIntern</name>
+    <message>
+        <source>Табл.1001. Заклад та  його підрозділи</source>
+        <translation>Табл.1001. Учреждение и  его подразделения</translation>
+    </message>
+    <message>
+        <source>Табл.2100. &amp;Штати.</source>
+        <translation>Табл.2100. &amp;Штаты.</translation>
+    </message>
+    <message>
+        <source>Розділ 2. Штати закладу на кінець звітного року</source>
+        <translation>Раздел 2. Штаты учреждения на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Табл.2100. &amp;Штати закладу.</source>
+        <translation>Табл.2100. &amp;Штаты учреждения.</translation>
+    </message>
+    <message>
+        <source>Табл.1003. Веллумкер. Лікарі пенс.віку, сільська місцевість</source>
+        <translation>Табл.1003. Веллумкер. Врачи пенс.возраста, сельская местность</translation>
+    </message>
+    <message>
+        <source>Табл.1004. Веллумкер. Середній медичний персонал пенс.віку, сільська місцевість</source>
+        <translation>Табл.1004. Веллумкер. Средний медицинский персонал пенс.возраста, сельская местность</translation>
+    </message>
+    <message>
+        <source>ГУ ДСЕС. Табл.1. Штати закладу на кінець звітного року</source>
+        <translation>ГУ ДСЭС. Табл.1. Штаты учреждения на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>ГУ ДСЕС. Табл.2. Посади на кінець звітного року</source>
+        <translation>ГУ ДСЭС. Табл.2. Должности на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>ЛЦ ДСЕС. Табл.1. Штати закладу на кінець звітного року</source>
+        <translation>ЛЦ ДСЭС. Табл.1. Штаты учреждения на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>ЛЦ ДСЕС. Табл.2. Посади на кінець звітного року</source>
+        <translation>ЛЦ ДСЭС. Табл.2. Должности на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Табл.1001. &amp;Штати.</source>
+        <translation>Табл.1001. &amp;Штаты.</translation>
+    </message>
+    <message>
+        <source>Розділ 1. Кількість закладів швидкої медичної допомоги на кінець звітного року</source>
+        <translation>Раздел 1. Количество учреждений скорой медицинской помощи на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Розділ 3. Кількість персоналу за стажем роботи та віком на кінець звітного року</source>
+        <translation>Раздел 3. Количество персонала по стажу работы и возрасту на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Розділ 4. Кваліфікація працівників на кінець звітного року</source>
+        <translation>Раздел 4. Квалификация работников на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Реєстр студентів</source>
+        <translation>Реестр студентов</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>№ студента</source>
+        <translation>№ студента</translation>
+    </message>
+    <message>
+        <source>ПІБ студента</source>
+        <translation>ФИО студента</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Рік випуску</source>
+        <translation>Год выпуска</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Заклад знайдено</source>
+        <translation>Учреждение найдено</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>ПІБ інтерна</source>
+        <translation>ФИО интерна</translation>
+    </message>
+    <message>
+        <source>Розподілені</source>
+        <translation>Распределённые</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Виберіть у дереві заклад, до якого належить новий студент</source>
+        <translation>Выберите в дереве учреждение, к которому относится новый студент</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormRegInternEd</name>
+    <message>
+        <source>Студент</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>ПІБ студента</source>
+        <translation>ФИО студента</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Заклад розподілу</source>
+        <translation>Учреждение распределения</translation>
+    </message>
+    <message>
+        <source>Рік випуску</source>
+        <translation>Год выпуска</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Невірно вказана дата народження</source>
+        <translation>Неверно указана дата рождения</translation>
     </message>
 </context>
 <context>
@@ -5832,6 +6174,99 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TImagesForm</name>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Всі файли (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Зображення (*.jpg *.jpeg *.bmp)</source>
+        <translation>Изображения (*.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Документи (*.pdf *.doc *.docx *.xls *.xlsx)</source>
+        <translation>Документы (*.pdf *.doc *.docx *.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Всі (*.jpg *.jpeg *.bmp *.bin *.pdf)</source>
+        <translation>Все (*.jpg *.jpeg *.bmp *.bin *.pdf)</translation>
+    </message>
+    <message>
+        <source>Назва файлу</source>
+        <translation>Название файла</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Прикріплено до даних</source>
+        <translation>Прикреплено к данным</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>%1 стр.</source>
+        <translation>%1 стр.</translation>
+    </message>
+    <message>
+        <source>Всього сторінок: %1</source>
+        <translation>Всего страниц: %1</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; є програмою або сценарієм, тому не відкривається. Його збережено в папці &quot;%2&quot;.</source>
+        <translation>Файл &quot;%1&quot; является программой или сценарием, поэтому не открывается. Он сохранён в папке &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPhotoOperations</name>
+    <message>
+        <source>Помилка масштабування фотографії</source>
+        <translation>Ошибка масштабирования фотографии</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPhotoScale</name>
+    <message>
+        <source>Не вдалося прочитати зображення: %1</source>
+        <translation>Не удалось прочитать изображение: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати зображення: %1</source>
+        <translation>Не удалось записать изображение: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TReportExperienciesForm</name>
     <message>
         <source>Звіт по стажу</source>
@@ -5982,6 +6417,13 @@
     <message>
         <source>Невірно задана дата</source>
         <translation>Неверно задана дата</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TStudentRegister</name>
+    <message>
+        <source>Не вибрано заклад, до якого належить студент</source>
+        <translation>Не выбрано учреждение, к которому относится студент</translation>
     </message>
 </context>
 <context>

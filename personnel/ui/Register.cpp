@@ -1,12 +1,14 @@
 #include "personnel/ui/Register.h"
 
 #include "core/objects/ApplicationInstance.h"
+#include "core/data/VellData.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
@@ -32,6 +34,10 @@ void RegisterSubsystem()
     RegisterCardWindows();
     // The commands that change workers check the logged-on user's role themselves.
     currentRoleProvider() = []() -> const ISecurityRole* { return &TApplicationInstance::Instance().UserRole(); };
+    // The students' register ("Студенти"): a register of the main window without a number.
+    TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
+        return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::personnel

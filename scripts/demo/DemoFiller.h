@@ -45,6 +45,7 @@ private:
 
     // writing
     void writeInstitution(Institution& inst);
+    void writeStudents(const Institution& inst);
     void writeWorker(Institution& inst, Worker& w);
     void writeExperience(const Institution& inst, const Worker& w, const QDate& base, int years, int months, int days);
 

@@ -243,6 +243,44 @@ void Filler::writeInstitution(Institution& inst) {
             .set("DIC_PIDSTAVA_ID", e.basis ? QVariant(e.basis) : QVariant())
             .insert();
     }
+    writeStudents(inst);
+}
+
+// A few students distributed to the institution or still waiting for a distribution, from their
+// own random stream so that the rest of the demo stays as it was.
+void Filler::writeStudents(const Institution& inst) {
+    Random rnd(std::uint32_t(inst.region->id * 7919 + inst.nom * 104729 + 17));
+    NameMaker names(rnd);
+    std::vector<const PostInfo*> posts;
+    for (const StaffRow& row : inst.staff)
+        if (row.post && row.post->medPrac <= 2)
+            posts.push_back(row.post);
+    TableInserter& t = m_w.table(QStringLiteral("REG_INTERN"));
+    const int count = rnd.range(3, 6);
+    for (int i = 1; i <= count; ++i) {
+        const Sex sex = rnd.chance(0.6) ? Sex::Female : Sex::Male;
+        const PersonName n = names.make(sex);
+        const int year = m_today.year() - rnd.range(0, 2);
+        setKey(t, inst);
+        t.set("REG_INTERN_ID", i)
+            .set("PRIZVISCHE", n.full())
+            .set("IMYA", n.name)
+            .set("POBATKOVI", n.patronymic)
+            .set("SEX", sexText(sex))
+            .set("NARODG_DATE", QDate(year - 22 - rnd.range(0, 3), rnd.range(1, 12), rnd.range(1, 28)))
+            .set("OUTYEAR", year)
+            .set("K4_PROF", posts.empty() ? QVariant() : QVariant(posts[size_t(rnd.range(0, int(posts.size()) - 1))]->code))
+            .set("IDCODE", QStringLiteral("%1").arg(rnd.range(100000000, 999999999)) + QString::number(rnd.range(0, 9)));
+        // Most are distributed to the institution itself, some elsewhere by name, some not yet.
+        const int kind = rnd.range(0, 9);
+        const bool here = kind < 6, elsewhere = kind == 6;
+        t.set("IN_DIC_OBLAST_ID", here ? QVariant(inst.region->id) : QVariant())
+            .set("IN_GRUPPA", here ? QVariant(inst.group) : QVariant())
+            .set("IN_TERRITORIY", here ? QVariant(inst.territory) : QVariant())
+            .set("IN_NOM_USTAN", here ? QVariant(inst.nom) : QVariant())
+            .set("IN_NAZVA", elsewhere ? QVariant(QStringLiteral("Кам'янець-Подільська міська лікарня")) : QVariant())
+            .insert();
+    }
 }
 
 QString Filler::placeOfPost(const Institution& inst, const Post& p) const {

@@ -100,4 +100,30 @@ int LeafCount(const TTreeView& nodes) {
     return n;
 }
 
+void TMemoryGrid::addField(const QString& name, TFieldType type, const QString& title, bool visible)
+{
+    fields << Field{name, type};
+    cols << TGridColumn{name, title.isEmpty() ? name : title, visible, {}};
+}
+
+int TMemoryGrid::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TMemoryGrid::text(int r, int f) const
+{
+    const QVariant v = value(r, f);
+    if (!v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return shortDateText(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime)
+        return shortDateText(v.toDateTime().date());
+    return v.toString();
+}
+
 } // namespace vc
