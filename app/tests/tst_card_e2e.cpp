@@ -12,6 +12,7 @@
 #include "core/state/RegisterState.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/settings/Settings.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -473,6 +474,18 @@ private slots:
         QCOMPARE(cardRow(m_key).value("REG_KADR_OBRAZ_ID").toInt(), 902);
         execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
         execute(QStringLiteral("delete from reg_kadr_obraz"), m_key);
+    }
+
+    // The attached files of the worker are docked in their page.
+    void attachedFilesDocked() {
+        QVERIFY(m_key.Worker > 0);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_Images")));
+            auto* files = card->Page(QStringLiteral("REG_Images"))->findChild<TImagesForm*>();
+            QVERIFY(files);
+            QCOMPARE(files->Worker().Worker, m_key.Worker);
+            QVERIFY(files->isVisible());
+        }));
     }
 
     // A page whose setting is off is hidden and keeps its place.

@@ -7,6 +7,7 @@
 #include "core/settings/Settings.h"
 #include "personnel/card/CardCommands.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/photos/PhotoScale.h"
 #include "personnel/objects/WorkerSql.h"
 
 #include <QBuffer>
@@ -587,36 +588,14 @@ bool InstitutionSettlement(db::Database& database, const TInstitutionKey& instit
 }
 
 QByteArray PhotoForStore(const QByteArray& fileData, QString* error) {
-    QBuffer in;
-    in.setData(fileData);
-    in.open(QIODevice::ReadOnly);
-    QImageReader reader(&in);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format().toLower();
-    static const QSet<QByteArray> accepted{"jpeg", "jpg", "png", "bmp"};
-    QImage image;
-    if (accepted.contains(format))
-        image = reader.read();
-    if (image.isNull()) {
+    // only pictures told by their content; the program's one scaling brings them to the card's box
+    static const QSet<int> accepted{ifBmp, ifJpegJfif, ifPng};
+    if (!accepted.contains(DetectImageFormat(fileData))) {
         if (error)
             *error = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Файл не є зображенням JPEG, PNG або BMP.");
         return {};
     }
-    if (image.width() > PhotoWidth || image.height() > PhotoHeight)
-        image = image.scaled(PhotoWidth, PhotoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (image.hasAlphaChannel())
-        image = image.convertToFormat(QImage::Format_RGB32);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(image)) {
-        if (error)
-            *error = writer.errorString();
-        return {};
-    }
-    return out;
+    return ScalePhoto(fileData, CardPhotoBox, error);
 }
 
 QImage StoredPhoto(const QByteArray& data, const QString& extension) {

@@ -143,11 +143,9 @@ bool InstitutionSettlement(db::Database& database, const TInstitutionKey& instit
 
 // --- photo
 
-// The largest size a stored photo has (the aspect ratio kept).
-inline constexpr int PhotoWidth = 150;
-inline constexpr int PhotoHeight = 190;
-// The photo file's data scaled in memory to fit 150 x 190 and encoded as JPEG; empty with
-// `error` set when the data is not a picture (JPEG, PNG or BMP, told by its content).
+// The photo file's data brought in memory to the card's box (150 x 190, the aspect ratio kept, by
+// the program's photo scaling) and encoded as JPEG; empty with `error` set when the data is not a
+// picture (JPEG, PNG or BMP, told by its content).
 QByteArray PhotoForStore(const QByteArray& fileData, QString* error);
 // The stored photo as a picture: the format told by the content (the stored extension only a
 // hint when it is one of jpg, jpeg, png, bmp); a null image when it is not a picture.

@@ -45,12 +45,10 @@ private slots:
         QTest::addColumn<int>("d");
         QTest::addColumn<QDate>("onDate");
         QTest::addColumn<QString>("expected");
-        const QDate working(2024, 1, 1);
         QTest::newRow("prior service added") << QDate(2010, 9, 1) << 2 << 5 << 20 << QDate(2020, 8, 31) << "12 5 19";
         QTest::newRow("no hire date: the prior service") << QDate() << 2 << 5 << 20 << QDate(2020, 8, 31) << "2 5 20";
         QTest::newRow("hired after the working date") << QDate(2024, 2, 1) << 1 << 0 << 0 << QDate(2024, 3, 1) << "1 0 0";
         QTest::newRow("days borrowed") << QDate(2019, 3, 25) << 0 << 0 << 0 << QDate(2020, 3, 10) << "0 11 16"; // March has 31 days
-        Q_UNUSED(working);
     }
     void totalExperience() {
         QFETCH(QDate, hire);
@@ -59,7 +57,7 @@ private slots:
         QFETCH(int, d);
         QFETCH(QDate, onDate);
         QFETCH(QString, expected);
-        const TYearsMonthsDays t = TotalExperience(hire, {y, m, d}, onDate, QDate(2024, 1, 1));
+        const TYearsMonthsDays t = TotalExperience(hire, {y, m, d}, onDate, QDate(2024, 1, 1)); // the working date
         QCOMPARE(QStringLiteral("%1 %2 %3").arg(t.years).arg(t.months).arg(t.days), expected);
     }
 
@@ -77,14 +75,14 @@ private slots:
         QCOMPARE(FittedPhotoSize(picture.width(), picture.height()), shown);
     }
 
-    // A photo file becomes a JPEG of at most 150 x 190 in memory, whatever its format; a file that
+    // A photo file becomes a JPEG brought to 150 x 190 in memory, whatever its format; a file that
     // is not a picture is refused with a message.
     void photoForStore_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QSize>("stored");
         QTest::newRow("PNG 300x380") << encoded(picture(300, 380), "png") << QSize(150, 190);
         QTest::newRow("BMP 600x400") << encoded(picture(600, 400), "bmp") << QSize(150, 100);
-        QTest::newRow("JPEG 100x100") << encoded(picture(100, 100), "jpeg") << QSize(100, 100);
+        QTest::newRow("JPEG 100x100: brought to the box") << encoded(picture(100, 100), "jpeg") << QSize(150, 150);
         QTest::newRow("not a picture") << QByteArray("#!/bin/sh\nrm -rf ~\n") << QSize();
     }
     void photoForStore() {

@@ -8,6 +8,9 @@
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/Settlements.h"
+#include "core/data/VellData.h"
+#include "personnel/attachments/Attachments.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -1099,6 +1102,24 @@ void TFormReg_Kadr_PDEd::dockTab(int index) {
         });
         holder->layout()->addWidget(open);
         holder->layout()->setAlignment(open, Qt::AlignCenter);
+        return;
+    }
+    if (dockedName == QStringLiteral("TImagesForm")) {
+        // the attached files live in their own database beside the main one
+        TVellData* data = VellData();
+        if (data && ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params())) {
+            auto* files = new TImagesForm(data->ImagesDatabase(), holder);
+            files->setWindowFlags(Qt::Widget);
+            holder->layout()->addWidget(files);
+            files->SetWorker(m_card.key());
+            files->show();
+            m_docked.insert(index, files);
+            return;
+        }
+        auto* note = new QLabel(tr("Не вдалося відкрити базу прикріплених файлів."), holder);
+        note->setObjectName(QStringLiteral("NotBuiltNote"));
+        note->setAlignment(Qt::AlignCenter);
+        holder->layout()->addWidget(note);
         return;
     }
     if (cardtabs::TCardTabForm* tab = cardtabs::CreateCardTab(dockedName, holder)) {
