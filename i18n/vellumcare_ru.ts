@@ -6122,6 +6122,10 @@
 да - исправить вручную;
 нет - исправить автоматически.</translation>
     </message>
+    <message>
+        <source>Не вдалося відкрити базу прикріплених файлів.</source>
+        <translation>Не удалось открыть базу прикреплённых файлов.</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormZviln_Dek</name>
