@@ -614,6 +614,10 @@ private slots:
             << pd << QStringList{"T2_DATE=12.05.1995"}
             << "Помилка при вводі дати:\nзначення поля \"Дата народження + 12 років\" повинно бути не більше за \"Дата заповнення форми П-2\""
             << "NARODG_DATE";
+        QTest::newRow("passport issue date that is no date")
+            << pd << QStringList{"PASPORT_VID_DATE=31.02.2001"} << "Некоректна дата" << "PASPORT_VID_DATE";
+        QTest::newRow("housing queue date that is no date") << "ZVIT" << QStringList{"GITLO=ні", "NA_OBLIKU_Z_DATE=31.02.2020"}
+                                                            << "Некоректна дата перебування на обліку" << "NA_OBLIKU_Z_DATE";
         QTest::newRow("housing queue before birth") << "ZVIT" << QStringList{"GITLO=ні", "NA_OBLIKU_Z_DATE=01.01.1980"}
                                                     << "Дата менша за\nдату народження (12.05.1990)" << "NA_OBLIKU_Z_DATE";
         QTest::newRow("certificate valid before issued")

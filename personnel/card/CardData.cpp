@@ -241,6 +241,13 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
             card.row = row;
             card.old = row;
             card.inserting = false;
+            // what the database's triggers set is what the next store compares with
+            try {
+                const TCardRecord stored = LoadCard(database, card.key());
+                card.row = stored.row;
+                card.old = stored.row;
+            } catch (const db::DbError&) {
+            }
             return true;
         } catch (const db::DbError& e) {
             if (tr.isActive())

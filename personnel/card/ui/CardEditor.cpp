@@ -908,17 +908,23 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
     state.workingDate = WorkingDate();
     state.today = QDate::currentDate();
     state.verifyPhone = TSettings::GetInstance()->boolValue(TIniSetting::isVerifyPhone);
-    // the date edits hold what was typed: a wrong date is reported as such
-    if (state.page == TCardPage::Passport)
-        if (auto* birth = qobject_cast<TDateEdit*>(FieldEdit(QStringLiteral("NARODG_DATE"))); birth && birth->isWrong()) {
-            ShowError(tr("Некоректна дата"));
-            birth->setFocus();
-            return false;
+    // the date edits hold what was typed: a date that is not one is reported as such (the three
+    // dates of the additional page by the page's own messages)
+    static const QStringList ownMessages{"NA_OBLIKU_Z_DATE", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"};
+    TDateEdit* firstWrong = nullptr;
+    for (TDateEdit* d : m_pages->currentWidget()->findChildren<TDateEdit*>()) {
+        if (!d->isWrong() || !m_bound.contains(d->objectName(), d))
+            continue;
+        if (state.page == TCardPage::Additional && ownMessages.contains(d->objectName())) {
+            state.row.insert(d->objectName(), d->text());
+            if (!firstWrong)
+                firstWrong = d;
+            continue;
         }
-    if (state.page == TCardPage::Additional)
-        for (const char* c : {"NA_OBLIKU_Z_DATE", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"})
-            if (auto* d = qobject_cast<TDateEdit*>(FieldEdit(QString::fromLatin1(c))); d && d->isWrong())
-                state.row.insert(QString::fromLatin1(c), d->text());
+        ShowError(tr("Некоректна дата"));
+        d->setFocus();
+        return false;
+    }
     const TCardCheck check = personnel::ValidateCard(m_db, state);
     // the steps that correct the row (the post's id put back, the series of an ID card, the staff type)
     bool corrected = false;
@@ -932,7 +938,8 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
     if (corrected)
         pushAll();
     if (!check.ok) {
-        if (QWidget* w = FieldEdit(check.field); w && w->isEnabled() && w->isVisible())
+        QWidget* w = check.field.isEmpty() ? firstWrong : FieldEdit(check.field);
+        if (w && w->isEnabled() && w->isVisible())
             w->setFocus();
         return false;
     }
