@@ -92,7 +92,6 @@ private:
     void pushAll();
     void pullFrom(QWidget* page);
     void pullCurrent();
-    QString shownText(const QString& column, QWidget* w) const;
 
     // pages
     void pageChanged(int index);
@@ -140,7 +139,6 @@ private:
     TPostKey m_postKey;
     bool m_modified = false;
     bool m_restricted = false;
-    bool m_switching = false;
     int m_current = 0;
 
     QTabWidget* m_pages = nullptr;
