@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardServices.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -369,6 +370,16 @@ private slots:
             QCOMPARE(field<QComboBox>(card, zv, "AFTEREDU")->currentText(), QString("резидентура"));
             const QString tb = QStringLiteral("REG_KADR_TRUD");
             QCOMPARE(field<QLineEdit>(card, tb, "TRUD_SER")->text(), QString("БТ-I"));
+            // the services the record editors call reach the card shown
+            QCOMPARE(CurrentCard(), card);
+            const TSettlementPickerInputs in = GetVals4DicNasPunkt(QStringLiteral("prop"));
+            QCOMPARE(in.settlement, before.value("PROP_DIC_NAS_PUNKT_ID").toInt());
+            QCOMPARE(in.region, before.value("PROP_DIC_OBLAST_ID").toInt());
+            TDateEdit date;
+            date.setText(m_birth.toString("dd.MM.yyyy"));
+            QVERIFY(isDateMinNarodg4PD(&date));
+            date.setText(m_birth.addDays(1).toString("dd.MM.yyyy"));
+            QVERIFY(!isDateMinNarodg4PD(&date));
             QCOMPARE(field<QLineEdit>(card, tb, "STAG_MONTH")->text(), QString("5"));
         }));
         QCOMPARE(cardRow(m_key), before);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -69,7 +70,35 @@ TFormReg_Kadr_PDEd::TFormReg_Kadr_PDEd(db::Database& database, QWidget* parent) 
     setMinimumSize(900, 600);
 }
 
-TFormReg_Kadr_PDEd::~TFormReg_Kadr_PDEd() = default;
+namespace {
+
+// The cards being shown, the innermost last.
+QList<QPointer<TFormReg_Kadr_PDEd>>& shownCards() {
+    static QList<QPointer<TFormReg_Kadr_PDEd>> cards;
+    return cards;
+}
+
+} // namespace
+
+TFormReg_Kadr_PDEd::~TFormReg_Kadr_PDEd() { shownCards().removeAll(this); }
+
+TFormReg_Kadr_PDEd* TFormReg_Kadr_PDEd::Current() {
+    auto& cards = shownCards();
+    cards.removeAll(nullptr);
+    return cards.isEmpty() ? nullptr : cards.last().data();
+}
+
+QDate TFormReg_Kadr_PDEd::ShownBirthDate() const {
+    if (QWidget* page = Page(QStringLiteral("REG_KADR_PD")))
+        if (auto* birth = page->findChild<TDateEdit*>(QStringLiteral("NARODG_DATE")); birth && !birth->isWrong())
+            return birth->date();
+    return m_card.date("NARODG_DATE");
+}
+
+void TFormReg_Kadr_PDEd::hideEvent(QHideEvent* e) {
+    shownCards().removeAll(this);
+    TFParentEd::hideEvent(e);
+}
 
 // ---------------------------------------------------------------- values
 
@@ -196,6 +225,8 @@ void TFormReg_Kadr_PDEd::hidePagesBySettings() {
 
 void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     TFParentEd::showEvent(e);
+    if (!shownCards().contains(this))
+        shownCards().append(this);
     if (property("vcShown").toBool())
         return;
     setProperty("vcShown", true);

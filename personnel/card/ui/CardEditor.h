@@ -50,6 +50,12 @@ public:
     const TCardRecord& Card() const { return m_card; }
     TWorkerKey WorkerKey() const { return m_card.key(); }
 
+    // The card being shown (the innermost one); nullptr when none is.
+    static TFormReg_Kadr_PDEd* Current();
+    db::Database& Database() const { return m_db; }
+    // The birth date the passport page shows (what is typed, else the row's).
+    QDate ShownBirthDate() const;
+
     QTabWidget* PageControl1() const { return m_pages; }
     // The page of the given name ("REG_KADR_PD", "ZVIT", "REG_KADR_TRUD", "REG_RODYNA"...).
     QWidget* Page(const QString& name) const;
@@ -72,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

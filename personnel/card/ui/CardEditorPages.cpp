@@ -1,5 +1,6 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/card/ui/CardEditorParts.h"
+#include "personnel/card/ui/CardServices.h"
 
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
@@ -78,7 +79,7 @@ QLineEdit* TFormReg_Kadr_PDEd::display(const QString& name) {
     e->setObjectName(name);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: #E8E7E3; }"));
+    SetLocked(e, true);
     return e;
 }
 

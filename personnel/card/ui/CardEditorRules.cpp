@@ -1,5 +1,6 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/card/ui/CardEditorParts.h"
+#include "personnel/card/ui/CardServices.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -334,12 +335,16 @@ void TFormReg_Kadr_PDEd::applyDependentStates() {
         return;
     const bool foreigner = m_card.text("GROMAD_UKR") == No;
     for (const char* c : {"VID_NA_PROG", "VID_NA_PROG_NOM_DOV", "VID_NA_PROG_DOV_KIM", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"})
-        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
+        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c))) {
             w->setEnabled(foreigner);
+            SetLocked(w, !foreigner);
+        }
     const bool homeless = m_card.text("GITLO") == No;
     for (const char* c : {"DIC_GITLO_ID", "NA_OBLIKU_Z_DATE", "HOUSE_ORDER_NUMBER", "HOUSE_ORDER_DATE"})
-        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
+        if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c))) {
             w->setEnabled(homeless);
+            SetLocked(w, !homeless);
+        }
     const bool byHand = m_card.text("IS_AUTO") == QStringLiteral("0");
     for (const char* c : {"DIC_SPEC_ID", "DIC_KATEG_ID", "K4_PROF_NAME", "DIC_MED_PRAC_NAME"})
         if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c)))
