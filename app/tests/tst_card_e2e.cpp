@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -496,6 +497,17 @@ private slots:
             QVERIFY(files);
             QCOMPARE(files->Worker().Worker, m_key.Worker);
             QVERIFY(files->isVisible());
+            // the work-book page: its list, and the length of service on the second tab
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_TRUD")));
+            QWidget* book = card->Page(QStringLiteral("REG_KADR_TRUD"));
+            auto* tabs = book->findChild<QTabBar*>(QStringLiteral("WorkBookTab"));
+            QVERIFY(tabs);
+            QCOMPARE(tabs->currentIndex(), 0);
+            QVERIFY(book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
+            tabs->setCurrentIndex(1);
+            QVERIFY(!book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
+            QWidget* service = book->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_ExperienceHolder"));
+            QVERIFY(service->findChild<cardtabs::TCardTabForm*>() || service->findChild<QWidget*>(QStringLiteral("NotBuiltNote")));
         }));
     }
 

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -302,7 +303,10 @@ QWidget* TFormReg_Kadr_PDEd::FieldEdit(const QString& column) const {
 
 void TFormReg_Kadr_PDEd::FillCaption() {
     try {
-        setWindowTitle(CardCaption(m_db, m_card));
+        QString caption = CardCaption(m_db, m_card);
+        if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
+            caption += QString(20, QLatin1Char(' ')) + version;
+        setWindowTitle(caption);
     } catch (const db::DbError&) {
         setWindowTitle(tr("Кадри"));
     }
@@ -475,13 +479,16 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
         m_pages->setCurrentIndex(index);
     }
     // the docked window of the page left is closed
-    if (QWidget* docked = m_docked.take(left)) {
+    for (QWidget* docked : m_docked.values(left)) {
+        if (!docked)
+            continue;
         // what the tab stored counts as a change of the worker
         if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
             m_modified = true;
         docked->close();
         docked->deleteLater();
     }
+    m_docked.remove(left);
     m_current = index;
     showPage(index);
 }
@@ -510,13 +517,22 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
 
 void TFormReg_Kadr_PDEd::dockTab(int index) {
     QWidget* page = m_pages->widget(index);
-    const QString tabName = QString::fromLatin1(CardPages()[index].tab);
-    QWidget* holder = page;
-    if (page->objectName() == QStringLiteral("REG_KADR_TRUD"))
-        holder = page->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_TrudHolder"));
-    const QString dockedName = page->objectName() == QStringLiteral("REG_KADR_TRUD") ? QStringLiteral("TFormReg_Kadr_Trud") : tabName;
+    if (page->objectName() == QStringLiteral("REG_KADR_TRUD")) {
+        // the work-book page docks its list, and the length of service on its second tab
+        dockInto(index, page->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_TrudHolder")), QStringLiteral("TFormReg_Kadr_Trud"));
+        return;
+    }
+    dockInto(index, page, QString::fromLatin1(CardPages()[index].tab));
+}
+
+void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& dockedName) {
+    if (!holder)
+        return;
+    for (const QPointer<QWidget>& w : m_docked.values(index))
+        if (w && w->parentWidget() == holder)
+            return; // docked already
     // a note left by an earlier showing goes
-    if (QLabel* note = holder->findChild<QLabel*>(QStringLiteral("NotBuiltNote"), Qt::FindDirectChildrenOnly))
+    for (QWidget* note : holder->findChildren<QWidget*>(QStringLiteral("NotBuiltNote"), Qt::FindDirectChildrenOnly))
         note->deleteLater();
     if (m_card.inserting) {
         auto* note = new QLabel(tr("Спочатку збережіть картку працівника."), holder);

@@ -108,6 +108,9 @@ private:
     // Takes what others stored into the card, keeping the card's own unstored edits.
     void refreshFromDatabase();
     void dockTab(int index);
+    // Docks the window of that name (a card tab, the attached files; the posts open through the
+    // personnel windows' table) in `holder` of page `index`; a note where it is not built.
+    void dockInto(int index, QWidget* holder, const QString& name);
     void hidePagesBySettings();
     TCardPage pageKind(int index) const;
     bool isDataPage(int index) const;
@@ -151,7 +154,7 @@ private:
     QTabWidget* m_pages = nullptr;
     QMultiHash<QString, QWidget*> m_bound; // column -> its edits (one column may show on two pages)
     QHash<QString, QList<std::pair<QString, QString>>> m_codes; // coded combos: column -> (stored, shown)
-    QHash<int, QPointer<QWidget>> m_docked;
+    QMultiHash<int, QPointer<QWidget>> m_docked; // page -> the windows docked in it
     QLabel* m_photo = nullptr;
     QPushButton* m_photoButton = nullptr;
     QCheckBox* m_idCard = nullptr;

@@ -576,9 +576,11 @@ QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
         l->setContentsMargins(0, 0, 0, 0);
         stack->addWidget(holder);
     }
-    connect(m_workBookTabs, &QTabBar::currentChanged, this, [stack, header](int i) {
+    connect(m_workBookTabs, &QTabBar::currentChanged, this, [this, stack, header](int i) {
         stack->setCurrentIndex(i);
         header->setVisible(i == 0);
+        if (i == 1 && m_pages->currentWidget() == Page(QStringLiteral("REG_KADR_TRUD")))
+            dockInto(m_pages->currentIndex(), stack->widget(1), QStringLiteral("TFormReg_Kadr_Experience"));
     });
     body->addWidget(stack, 1);
     outer->addLayout(body, 1);
