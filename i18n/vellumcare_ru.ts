@@ -90,6 +90,40 @@
         <source>Перевищення діапазону кодів для віддаленого підрозділу</source>
         <translation>Превышение диапазона кодов для удалённого подразделения</translation>
     </message>
+    <message>
+        <source>Неможливо створити запис. Відсутні параметри для створення коду!</source>
+        <translation>Невозможно создать запись. Отсутствуют параметры для создания кода!</translation>
+    </message>
+</context>
+<context>
+    <name>Form17</name>
+    <message>
+        <source>Розрахунок атрибутів форми 17 недоступний</source>
+        <translation>Расчёт атрибутов формы 17 недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>GridToExcel</name>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>шаблон «%1» не відкрито</source>
+        <translation>шаблон «%1» не открыт</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Помилка під час запуску Excel</source>
+        <translation>Ошибка при запуске Excel</translation>
+    </message>
 </context>
 <context>
     <name>InstitutionCopy</name>
@@ -112,6 +146,315 @@
     <message>
         <source>Вибраний підрозділ не має номеру</source>
         <translation>Выбранное подразделение не имеет номера</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в новому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в новому ЛПЗ</source>
+        <translation>изменён статус в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час вилучення зі старого ЛПЗ</source>
+        <translation>ошибка при удалении из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>вилучено зі старого ЛПЗ</source>
+        <translation>удалено из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в старому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в старому ЛПЗ</source>
+        <translation>изменён статус в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>Протокол корегування</source>
+        <translation>Протокол корректировки</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вилучено</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>ПІП</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Дія</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Копіювання: Підрозділ -&gt; ЛПЗ</source>
+        <translation>Копирование: Подразделение -&gt; ЛПУ</translation>
+    </message>
+    <message>
+        <source>Копіювання: ЛПЗ -&gt; Підрозділ</source>
+        <translation>Копирование: ЛПУ -&gt; Подразделение</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територiя</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source> Старий медичний заклад </source>
+        <translation> Старое медицинское учреждение </translation>
+    </message>
+    <message>
+        <source> Новий медичний заклад </source>
+        <translation> Новое медицинское учреждение </translation>
+    </message>
+    <message>
+        <source> Підрозділ </source>
+        <translation> Подразделение </translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Створювати нову картку працівника</source>
+        <translation>Создавать новую карточку работника</translation>
+    </message>
+    <message>
+        <source>Вилучати підрозділ і записи штатного розпису  зі старого ЛПЗ</source>
+        <translation>Удалять подразделение и записи штатного расписания  из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>Вилучати особові картки працівників зі старого ЛПЗ</source>
+        <translation>Удалять личные карточки работников из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source> Протокол копіювання </source>
+        <translation> Протокол копирования </translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Кількість записів</source>
+        <translation>Количество записей</translation>
+    </message>
+    <message>
+        <source>Скопійовано</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Копіювати</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Нет данных для печати</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати новий медичний заклад</source>
+        <translation>Нужно указать новое медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Увага!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Після копіювання зі старого ЛПЗ будуть вилучені:</source>
+        <translation>После копирования из старого ЛПУ будут удалены:</translation>
+    </message>
+    <message>
+        <source>- підрозділ, його підпорядковані підрозділи і записи штатного розпису;</source>
+        <translation>- подразделение, его подчинённые подразделения и записи штатного расписания;</translation>
+    </message>
+    <message>
+        <source>- особові картки працівників (картки працівників з іншими посадами в старому ЛПЗ змінять статус).</source>
+        <translation>- личные карточки работников (карточки работников с другими должностями в старом ЛПУ изменят статус).</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено успішно</source>
+        <translation>Копирование завершено успешно</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено <byte value="xd"/>
+Під час копіювання виникли помилки<byte value="xd"/>
+Таблиці в яких виникли помилки виділені в протоколі червоним кольором<byte value="xd"/>
+Через винекнення помилок при копіюванні, записи зі cтарого ЛПЗ не видалялись<byte value="xd"/>
+Жодних змін до реєстру не внесено.</source>
+        <translation>Копирование завершено <byte value="xd"/>
+Во время копирования возникли ошибки<byte value="xd"/>
+Таблицы, в которых возникли ошибки, выделены в протоколе красным цветом<byte value="xd"/>
+Из-за ошибок при копировании записи из старого ЛПУ не удалялись<byte value="xd"/>
+Никаких изменений в реестр не внесено.</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено <byte value="xd"/>
+Під час копіювання виникли помилки<byte value="xd"/>
+Таблиці в яких виникли помилки виділені в протоколі червоним кольором<byte value="xd"/>
+Жодних змін до реєстру не внесено.</source>
+        <translation>Копирование завершено <byte value="xd"/>
+Во время копирования возникли ошибки<byte value="xd"/>
+Таблицы, в которых возникли ошибки, выделены в протоколе красным цветом<byte value="xd"/>
+Никаких изменений в реестр не внесено.</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати протокол корегування:</source>
+        <translation>Не удалось показать протокол корректировки:</translation>
+    </message>
+    <message>
+        <source>Деякі картки працівників не було скопійовано, <byte value="xd"/>
+інформація про них вже була присутня в реєстрі кадрів. <byte value="xd"/>
+Уся інформація була додана до вже існуючих карток. <byte value="xd"/>
+Перелік вказаних працівників міститься у протоколі.</source>
+        <translation>Некоторые карточки работников не были скопированы, <byte value="xd"/>
+информация о них уже присутствовала в реестре кадров. <byte value="xd"/>
+Вся информация была добавлена к уже существующим карточкам. <byte value="xd"/>
+Перечень указанных работников содержится в протоколе.</translation>
+    </message>
+</context>
+<context>
+    <name>LogOn</name>
+    <message>
+        <source>Невірний пароль або ім&apos;я користувача</source>
+        <translation>Неверный пароль или имя пользователя</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені користувача або ролі</source>
+        <translation>Ошибка при вводе имени пользователя или роли</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені, паролю або ролі користувача</source>
+        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
+    </message>
+    <message>
+        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
+Напевно програма вже запущена.</source>
+        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
+Вероятно, программа уже запущена.</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Помилка при спробі з`єднання з базою.</source>
+        <translation>Ошибка при попытке соединения с базой.</translation>
+    </message>
+    <message>
+        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
+Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
+        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
+Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
+Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
+        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
+Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
+        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Шифрування</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Розшифрування</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source> інформації заверешно</source>
+        <translation> информации завершено</translation>
+    </message>
+    <message>
+        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
+        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
+    </message>
+    <message>
+        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
+        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
+    </message>
+    <message>
+        <source>Виконати процедуру аварійного відновлення?</source>
+        <translation>Выполнить процедуру аварийного восстановления?</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1441,53 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Інформація</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перервати</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Повторити</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Продовжити</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Все</translation>
+    </message>
+</context>
+<context>
     <name>Office</name>
     <message>
         <source>Експорт не виконано: %1.</source>
@@ -1106,6 +1496,58 @@
     <message>
         <source>Експорт у електронну таблицю</source>
         <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>немає дозволу на запис</source>
+        <translation>нет разрешения на запись</translation>
+    </message>
+    <message>
+        <source>тека доступна лише для читання</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>на диску не вистачає місця</source>
+        <translation>на диске не хватает места</translation>
+    </message>
+    <message>
+        <source>теку не знайдено</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>помилка запису (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>офісний пакет не зміг записати файл</source>
+        <translation>офисный пакет не смог записать файл</translation>
+    </message>
+    <message>
+        <source>не вдалося створити теку</source>
+        <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>не вдалося підібрати ім&apos;я файлу</source>
+        <translation>не удалось подобрать имя файла</translation>
+    </message>
+    <message>
+        <source>Не вдалося запустити офісний пакет: %1.</source>
+        <translation>Не удалось запустить офисный пакет: %1.</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не створено: %2.</source>
+        <translation>Документ «%1» не создан: %2.</translation>
+    </message>
+    <message>
+        <source>без назви</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>не вдалося створити тимчасову теку</source>
+        <translation>не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
+        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
     </message>
 </context>
 <context>
@@ -1163,10 +1605,698 @@
     </message>
 </context>
 <context>
+    <name>RecordRights</name>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав на удаление этой записи!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Відсутні права на додавання записів</source>
+        <translation>Отсутствуют права на добавление записей</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для зміни цього запису!</source>
+        <translation>Вы не имеете прав для изменения этой записи!</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Новий запис</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>За аналогом</source>
+        <translation>По аналогу</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+</context>
+<context>
     <name>RegisterNavigation</name>
     <message>
         <source>Наказ відсутній в реєстрі наказів!</source>
         <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadSheet</name>
+    <message>
+        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
+        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
+        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в OpenOffice.org Calc</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в Microsoft Excel </source>
+        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в Microsoft Excel </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetOutput</name>
+    <message>
+        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
+        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Веллумкер</source>
+        <translation>Веллумкер</translation>
+    </message>
+    <message>
+        <source>Помилка оновлення бази даних</source>
+        <translation>Ошибка обновления базы данных</translation>
+    </message>
+    <message>
+        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
+</source>
+        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
+        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Немає доступу до бази!<byte value="xd"/>
+Файл має атрибут &quot;тільки для читання&quot;</source>
+        <translation>Нет доступа к базе!<byte value="xd"/>
+Файл имеет атрибут &quot;только для чтения&quot;</translation>
+    </message>
+    <message>
+        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
+        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок окладів тарифної сітки?</source>
+        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
+    </message>
+    <message>
+        <source>Перерахунок завершено</source>
+        <translation>Перерасчёт завершён</translation>
+    </message>
+    <message>
+        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
+Провести експорт?</source>
+        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
+Провести экспорт?</translation>
+    </message>
+</context>
+<context>
+    <name>SubdivisionCertificates</name>
+    <message>
+        <source>Дата видачі свідоцтва</source>
+        <translation>Дата выдачи свидетельства</translation>
+    </message>
+    <message>
+        <source>Термін дії свідоцтва до</source>
+        <translation>Срок действия свидетельства до</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Орган з атестації</source>
+        <translation>Орган по аттестации</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата видачі</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Серія</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про атестацію</source>
+        <translation>Свидетельство об аттестации</translation>
+    </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Subdivisions</name>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відокремлений підрозділ</source>
+        <translation>Обособленное подразделение</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>Бюджет/Госпрозр.</source>
+        <translation>Бюджет/Хозрасч.</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Врах. в звіті розподілу інтернів</source>
+        <translation>Учит. в отчёте распределения интернов</translation>
+    </message>
+    <message>
+        <source>Врах. в тарифікаційному списку</source>
+        <translation>Учит. в тарификационном списке</translation>
+    </message>
+    <message>
+        <source>Розраховувати додаткові надбавки</source>
+        <translation>Рассчитывать дополнительные надбавки</translation>
+    </message>
+    <message>
+        <source>Підрозділ з підготовки кадрів, НДІ або орган управління</source>
+        <translation>Подразделение по подготовке кадров, НИИ или орган управления</translation>
+    </message>
+    <message>
+        <source>Адреса співпадає з адресою закладу</source>
+        <translation>Адрес совпадает с адресом учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Область / Район / Населений пункт</source>
+        <translation>Область / Район / Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Тип вулиці</source>
+        <translation>Тип улицы</translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation>п</translation>
+    </message>
+    <message>
+        <source>Відмінки (Ctrl+F1)</source>
+        <translation>Падежи (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Згідно інструкції <byte value="xd"/>
+данні про посади працівників госпрозрахункових відділень<byte value="xd"/>
+не включаються в таблицю 1100 форми 20.<byte value="xd"/>
+Для збереження заданих значень виберіть - &quot;так&quot;,<byte value="xd"/>
+для повернення до редагування виберіть - &quot;ні&quot;.<byte value="xd"/>
+Зберегти?</source>
+        <translation>Согласно инструкции <byte value="xd"/>
+данные о должностях работников хозрасчётных отделений<byte value="xd"/>
+не включаются в таблицу 1100 формы 20.<byte value="xd"/>
+Для сохранения заданных значений выберите - &quot;так&quot;,<byte value="xd"/>
+для возврата к редактированию выберите - &quot;ні&quot;.<byte value="xd"/>
+Сохранить?</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що цей підрозділ може одночасно бути<byte value="xd"/>
+фізіотерапевтичним кабінетом і приймальним відділенням?</source>
+        <translation>Вы уверены, что это подразделение может одновременно быть<byte value="xd"/>
+физиотерапевтическим кабинетом и приёмным отделением?</translation>
+    </message>
+    <message>
+        <source>Якщо заповнена довгота, то повинна бути заповнена широта!</source>
+        <translation>Если заполнена долгота, то должна быть заполнена широта!</translation>
+    </message>
+    <message>
+        <source>Якщо заповнена широта, то повинна бути заповнена довгота!</source>
+        <translation>Если заполнена широта, то должна быть заполнена долгота!</translation>
+    </message>
+    <message>
+        <source>Редагувати № підрозділу</source>
+        <translation>Редактировать № подразделения</translation>
+    </message>
+    <message>
+        <source>По даній команді буде виконана  зміна номера поточного підрозділу <byte value="xd"/>
+(крім команди &quot;Перерахувати&quot;) і відповідне перерахування номерів <byte value="xd"/>
+всіх наступних підрозділів. Номери розраховуються по-порядку. <byte value="xd"/>
+Перераховуються тільки номери поточного рівня вкладеності підрозділів.</source>
+        <translation>По данной команде будет выполнено  изменение номера текущего подразделения <byte value="xd"/>
+(кроме команды &quot;Пересчитать&quot;) и соответствующий пересчёт номеров <byte value="xd"/>
+всех следующих подразделений. Номера рассчитываются по порядку. <byte value="xd"/>
+Пересчитываются только номера текущего уровня вложенности подразделений.</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Збільшити на 1</source>
+        <translation>Увеличить на 1</translation>
+    </message>
+    <message>
+        <source>Зменшити на1</source>
+        <translation>Уменьшить на 1</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращённый)</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Бюдж/Госпрозр</source>
+        <translation>Бюдж/Хозрасч</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Врах.в ф.20 т.1100</source>
+        <translation>Учит.в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотер.каб.</source>
+        <translation>Физиотер.каб.</translation>
+    </message>
+    <message>
+        <source>Прийм.від.</source>
+        <translation>Приём.отд.</translation>
+    </message>
+    <message>
+        <source>Дата видачі свід.</source>
+        <translation>Дата выдачи свид.</translation>
+    </message>
+    <message>
+        <source>Свідоцтво</source>
+        <translation>Свидетельство</translation>
+    </message>
+    <message>
+        <source>Орган з атестації</source>
+        <translation>Орган по аттестации</translation>
+    </message>
+    <message>
+        <source>Термін дії свід.</source>
+        <translation>Срок действия свид.</translation>
+    </message>
+    <message>
+        <source>№ підрозділу в Терволкі</source>
+        <translation>№ подразделения в Терволке</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Дата свідоцтва</source>
+        <translation>Дата свидетельства</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Свідотство</source>
+        <translation>Свидетельство</translation>
+    </message>
+    <message>
+        <source>Кількість підрозділів: </source>
+        <translation>Количество подразделений: </translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відображення закладів</source>
+        <translation>Отображение учреждений</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Показувати: повний список</source>
+        <translation>Показывать: полный список</translation>
+    </message>
+    <message>
+        <source>по мед. закладам</source>
+        <translation>по мед. учреждениям</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Вибрати усі підрозділи</source>
+        <translation>Выбрать все подразделения</translation>
+    </message>
+    <message>
+        <source>Зняти виділення з усіх підрозділів</source>
+        <translation>Снять выделение со всех подразделений</translation>
+    </message>
+    <message>
+        <source>Підрозділи.</source>
+        <translation>Подразделения.</translation>
+    </message>
+    <message>
+        <source>Кількість підрозділів:</source>
+        <translation>Количество подразделений:</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Не було вибрано жодного підрозділу.<byte value="xd"/>
+Для вибору необхідно відмітити потрібні підрозділи.<byte value="xd"/>
+Продовжити порожній вибір?</source>
+        <translation>Не было выбрано ни одного подразделения.<byte value="xd"/>
+Для выбора необходимо отметить нужные подразделения.<byte value="xd"/>
+Продолжить пустой выбор?</translation>
+    </message>
+    <message>
+        <source>Спочатку потрібно внести медичний заклад!</source>
+        <translation>Сначала нужно внести медицинское учреждение!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити підрозділ</source>
+        <translation>Вы действительно хотите удалить подразделение</translation>
+    </message>
+    <message>
+        <source>Увага!!!<byte value="xd"/>
+1. По даному підрозділу існують записи в штатному розписі і вони теж будуть вилучені.<byte value="xd"/>
+2. В реєстрі кадрів існують працівники, які працюють на посадах в даному підрозділі.<byte value="xd"/>
+В разі вилучення підрозділу та відповідних посад з штатного розкладу, для працівників<byte value="xd"/>
+потрібно змінити статус на звільнений та виконати корегування закладки посада.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!!!<byte value="xd"/>
+1. По данному подразделению существуют записи в штатном расписании, и они тоже будут удалены.<byte value="xd"/>
+2. В реестре кадров существуют работники, которые работают на должностях в данном подразделении.<byte value="xd"/>
+В случае удаления подразделения и соответствующих должностей из штатного расписания для работников<byte value="xd"/>
+нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>SuiteChoice</name>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+    <message>
+        <source>MS Word в системі не знайдено</source>
+        <translation>MS Word в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Word?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Word?</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Excel?</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте зробити експорт в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете выполнить экспорт в MS Excel?</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+</context>
+<context>
+    <name>TCardP2</name>
+    <message>
+        <source>Формат фотографії не підтримується програмою</source>
+        <translation>Формат фотографии не поддерживается программой</translation>
     </message>
 </context>
 <context>
@@ -1205,12 +2335,68 @@
         <source>База даних відкрита лише для читання: зміни не збережено. Перевірте права на файл бази даних.</source>
         <translation>База данных открыта только для чтения: изменения не сохранены. Проверьте права на файл базы данных.</translation>
     </message>
+    <message>
+        <source>При виконанні програми</source>
+        <translation>При выполнении программы</translation>
+    </message>
+    <message>
+        <source>виникла помилка</source>
+        <translation>возникла ошибка</translation>
+    </message>
+    <message>
+        <source>з повідомленням</source>
+        <translation>с сообщением</translation>
+    </message>
+    <message>
+        <source>Невідома помилка</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.</source>
+        <translation>Текст длиннее, чем позволяет поле (не более %1 символов). Изменения не сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>TExperienceUtil</name>
     <message>
         <source>Дата розрахунку менша за дату початку відліку</source>
         <translation>Дата расчёта меньше даты начала отсчёта</translation>
+    </message>
+    <message>
+        <source>(вираховується) </source>
+        <translation>(вычитается) </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Зміни стажу за період з </source>
+        <translation>Изменения стажа за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Вид стажу: </source>
+        <translation>Вид стажа: </translation>
+    </message>
+    <message>
+        <source>Звіт по стажам</source>
+        <translation>Отчёт по стажам</translation>
+    </message>
+    <message>
+        <source>Звіт по стажу: </source>
+        <translation>Отчёт по стажу: </translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Стаж на дату: </source>
+        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
@@ -1241,10 +2427,887 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_ExperienceEd</name>
+    <message>
+        <source>Необхідно вибрати вид стажу.</source>
+        <translation>Необходимо выбрать вид стажа.</translation>
+    </message>
+    <message>
+        <source>Працівник вже має запис з видом стажу &quot;%1&quot;</source>
+        <translation>У работника уже есть запись с видом стажа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Кількість років не може мати від&apos;ємне значення.</source>
+        <translation>Количество лет не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість років не може мати значення більше 80-ти.</source>
+        <translation>Количество лет не может иметь значение больше 80-ти.</translation>
+    </message>
+    <message>
+        <source>Кількість років містить завелике значення.</source>
+        <translation>Количество лет содержит слишком большое значение.</translation>
+    </message>
+    <message>
+        <source>Кількість місяців не може мати від&apos;ємне значення.</source>
+        <translation>Количество месяцев не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість місяців повинна бути менша за 12.</source>
+        <translation>Количество месяцев должно быть меньше 12.</translation>
+    </message>
+    <message>
+        <source>Кількість днів не може мати від&apos;ємне значення.</source>
+        <translation>Количество дней не может иметь отрицательное значение.</translation>
+    </message>
+    <message>
+        <source>Кількість днів повинна бути менша за 31.</source>
+        <translation>Количество дней должно быть меньше 31.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PD</name>
+    <message>
+        <source>Не вдалося створити папку %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>Посади (діючі)</source>
+        <translation>Должности (действующие)</translation>
+    </message>
+    <message>
+        <source>Посади (всі)</source>
+        <translation>Должности (все)</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>За період по:</source>
+        <translation>За период по:</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Залишок</source>
+        <translation>Остаток</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Компенсація</source>
+        <translation>Компенсация</translation>
+    </message>
+    <message>
+        <source>Відкл. з:</source>
+        <translation>Отозв. с:</translation>
+    </message>
+    <message>
+        <source>Відкл. по:</source>
+        <translation>Отозв. по:</translation>
+    </message>
+    <message>
+        <source>Мат.допомога</source>
+        <translation>Мат.помощь</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Присв./Подовж.</source>
+        <translation>Присв./Продл.</translation>
+    </message>
+    <message>
+        <source>Номер наказу (атестація)</source>
+        <translation>Номер приказа (аттестация)</translation>
+    </message>
+    <message>
+        <source>Видавник наказу</source>
+        <translation>Издатель приказа</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін до</source>
+        <translation>Срок до</translation>
+    </message>
+    <message>
+        <source>Місце проходження</source>
+        <translation>Место прохождения</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Рівень підготовки</source>
+        <translation>Уровень подготовки</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>Кількість балів</source>
+        <translation>Количество баллов</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>№ зап.</source>
+        <translation>№ зап.</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>№ нак.</source>
+        <translation>№ прик.</translation>
+    </message>
+    <message>
+        <source>Дата нак.</source>
+        <translation>Дата прик.</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Враховувати в стаж</source>
+        <translation>Учитывать в стаж</translation>
+    </message>
+    <message>
+        <source>П2</source>
+        <translation>П2</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Розм.ст.</source>
+        <translation>Разм.ст.</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>Расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
+    </message>
+    <message>
+        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
+        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
+    </message>
+    <message>
+        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
+        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PDEd</name>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+    <message>
+        <source>Змінити тип медперсоналу у паспортній частині?</source>
+        <translation>Изменить тип медперсонала в паспортной части?</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата</source>
+        <translation>Недопустимо малая дата</translation>
+    </message>
+    <message>
+        <source>Недопустимо велика дата</source>
+        <translation>Недопустимо большая дата</translation>
+    </message>
+    <message>
+        <source>Дата менша за
+дату народження (</source>
+        <translation>Дата меньше
+даты рождения (</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно бути не більше за &quot;</source>
+        <translation>&quot; должно быть не больше &quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата або номер наказу прийому на роботу.
+Бажаєте виправити дату?</source>
+        <translation>Не заполнена дата или номер приказа о приёме на работу.
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Дата прийому (</source>
+        <translation>Дата приёма (</translation>
+    </message>
+    <message>
+        <source>) на одну з посад
+значно менша за дату заповнення форми П-2 
+Бажаєте виправити дату?</source>
+        <translation>) на одну из должностей
+значительно меньше даты заполнения формы П-2 
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>) на роботу
+відрізняється від дати заповнення форми П2 більш ніж на місяць
+Бажаєте виправити дату?</source>
+        <translation>) на работу
+отличается от даты заполнения формы П2 более чем на месяц
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Увага!
+Дата заповнення форми П-2 більша за системну.
+Продовжити?</source>
+        <translation>Внимание!
+Дата заполнения формы П-2 больше системной.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>) на роботу
+не може бути більше за дату прийому (</source>
+        <translation>) на работу
+не может быть больше даты приёма (</translation>
+    </message>
+    <message>
+        <source>) на посаду
+Бажаєте виправити дату?</source>
+        <translation>) на должность
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Для працюючого співробітника заповнена дата або наказ на звільнення з роботи.
+Бажаєте виправити?</source>
+        <translation>Для работающего сотрудника заполнена дата или приказ об увольнении с работы.
+Желаете исправить?</translation>
+    </message>
+    <message>
+        <source>Дата видачі паспорту повинна бути 
+більша на 14 років за дату народження. 
+Продовжити? </source>
+        <translation>Дата выдачи паспорта должна быть 
+больше даты рождения на 14 лет. 
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дублюється ідентифікаційний номер
+Продовжити? </source>
+        <translation>Дублируется идентификационный номер
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Громадянство України повинно мати значення &quot;так&quot; або &quot;ні&quot;
+Продовжити? </source>
+        <translation>Гражданство Украины должно иметь значение &quot;так&quot; или &quot;ні&quot;
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Посада &quot;</source>
+        <translation>Должность &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; вибрана з іншої організації. 
+Дану посаду потрібно вилучити!</source>
+        <translation>&quot; выбрана из другой организации. 
+Данную должность нужно удалить!</translation>
+    </message>
+    <message>
+        <source>
+Бажаєте виправити?</source>
+        <translation>
+Желаете исправить?</translation>
+    </message>
+    <message>
+        <source>Дата народження + 12 років</source>
+        <translation>Дата рождения + 12 лет</translation>
+    </message>
+    <message>
+        <source>Дата заповнення форми П-2</source>
+        <translation>Дата заполнения формы П-2</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>На обліку з:</source>
+        <translation>На учёте с:</translation>
+    </message>
+    <message>
+        <source>Дата видачі довідки</source>
+        <translation>Дата выдачи справки</translation>
+    </message>
+    <message>
+        <source>Діє до:</source>
+        <translation>Действует до:</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Цей табельний номер вже зайнято!</source>
+        <translation>Этот табельный номер уже занят!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Ідентифікаційний код&quot; повинно мати 10 цифр або дорівнювати 0</source>
+        <translation>Значение поля &quot;Идентификационный код&quot; должно иметь 10 цифр или равняться 0</translation>
+    </message>
+    <message>
+        <source>Прізвище не може бути пустим</source>
+        <translation>Фамилия не может быть пустой</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Дата народження&quot; не може бути пустим!!!</source>
+        <translation>Значение поля &quot;Дата рождения&quot; не может быть пустым!!!</translation>
+    </message>
+    <message>
+        <source>Ця людина вже є!</source>
+        <translation>Этот человек уже есть!</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата видачі паспорту</source>
+        <translation>Недопустимо малая дата выдачи паспорта</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Населений пункт&quot; не може бути пустим!!!</source>
+        <translation>Значение поля &quot;Населённый пункт&quot; не может быть пустым!!!</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Тип мед персоналу&quot;!</source>
+        <translation>Заполните поле &quot;Тип мед персонала&quot;!</translation>
+    </message>
+    <message>
+        <source>Дата народження більша за сьогоднішню!
+</source>
+        <translation>Дата рождения больше сегодняшней!
+</translation>
+    </message>
+    <message>
+        <source>Картку працівника не знайдено: можливо, її вилучив інший користувач.</source>
+        <translation>Карточка работника не найдена: возможно, её удалил другой пользователь.</translation>
+    </message>
+    <message>
+        <source>Картку не збережено: її змінив або вилучив інший користувач. Ваші зміни залишено; відкрийте картку знову, щоб побачити чинні дані.</source>
+        <translation>Карточка не сохранена: её изменил или удалил другой пользователь. Ваши изменения оставлены; откройте карточку снова, чтобы увидеть действующие данные.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source> на контракт</source>
+        <translation> на контракт</translation>
+    </message>
+    <message>
+        <source> тимчасово</source>
+        <translation> временно</translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation> до </translation>
+    </message>
+    <message>
+        <source> р</source>
+        <translation> г</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>Заповніть тип мед.персоналу на закладці &quot;Паспортні дані&quot;</source>
+        <translation>Заполните тип мед.персонала на закладке &quot;Паспортные данные&quot;</translation>
+    </message>
+    <message>
+        <source>Файл не є зображенням JPEG, PNG або BMP.</source>
+        <translation>Файл не является изображением JPEG, PNG или BMP.</translation>
+    </message>
+    <message>
+        <source>Телефон домашній: </source>
+        <translation>Телефон домашний: </translation>
+    </message>
+    <message>
+        <source>Телефон мобільний: </source>
+        <translation>Телефон мобильный: </translation>
+    </message>
+    <message>
+        <source>Телефон робочий 1: </source>
+        <translation>Телефон рабочий 1: </translation>
+    </message>
+    <message>
+        <source>Телефон робочий 2: </source>
+        <translation>Телефон рабочий 2: </translation>
+    </message>
+    <message>
+        <source>Некоректна дата перебування на обліку
+</source>
+        <translation>Некорректная дата пребывания на учёте
+</translation>
+    </message>
+    <message>
+        <source>Некоректна дата видачі довідки
+</source>
+        <translation>Некорректная дата выдачи справки
+</translation>
+    </message>
+    <message>
+        <source>Некоректна дата кінцевого сроку дії довідки
+</source>
+        <translation>Некорректная дата конечного срока действия справки
+</translation>
+    </message>
+    <message>
+        <source>Паспортні дані</source>
+        <translation>Паспортные данные</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Атестація, кваліфік.</source>
+        <translation>Аттестация, квалифик.</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Додаткові відомості</source>
+        <translation>Дополнительные сведения</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Відсутність на р.місті</source>
+        <translation>Отсутствие на раб.месте</translation>
+    </message>
+    <message>
+        <source>Головний спеціаліст</source>
+        <translation>Главный специалист</translation>
+    </message>
+    <message>
+        <source>Держслужба</source>
+        <translation>Госслужба</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Ліцензія</source>
+        <translation>Лицензия</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Наук. ступ., вчене зв.</source>
+        <translation>Уч. степ., учёное зв.</translation>
+    </message>
+    <message>
+        <source>Виборні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Изменение фамилии</translation>
+    </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_PrizvEd</name>
     <message>
         <source>Заповніть поле &quot;Нове прізвище&quot;.</source>
         <translation>Заполните поле &quot;Новая фамилия&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_Trud</name>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>форма П2</source>
+        <translation>форма П2</translation>
+    </message>
+    <message>
+        <source>трудова книжка</source>
+        <translation>трудовая книжка</translation>
+    </message>
+    <message>
+        <source>що враховуються у стаж</source>
+        <translation>учитываемые в стаже</translation>
+    </message>
+    <message>
+        <source>що вираховуються зі стажу</source>
+        <translation>вычитаемые из стажа</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_TrudEd</name>
+    <message>
+        <source>Заповніть поле &quot;Дата з&quot;.</source>
+        <translation>Заполните поле &quot;Дата с&quot;.</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Відомості про роботу&quot;.</source>
+        <translation>Заполните поле &quot;Сведения о работе&quot;.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Запис з такою датою, <byte value="xd"/>
+підрозділом, посадою та спеціальність <byte value="xd"/>
+вже існує в трудовій книзі!</source>
+        <translation>Запись с такой датой, <byte value="xd"/>
+подразделением, должностью и специальностью <byte value="xd"/>
+уже существует в трудовой книжке!</translation>
+    </message>
+    <message>
+        <source>Запис з номером %1 вже існує в трудовій книзі<byte value="xd"/>
+Продовжити? </source>
+        <translation>Запись с номером %1 уже существует в трудовой книжке<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнен номер приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнена дата приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнено поле - &quot;Стаття КЗпП&quot;.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле - &quot;Статья КЗоТ&quot;.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Дата з якої введено запис (%1), менша за дату початкового стажу (%2).<byte value="xd"/>
+При необхідності змініть дату з якого розраховується стаж.</source>
+        <translation>Дата, с которой введена запись (%1), меньше даты начального стажа (%2).<byte value="xd"/>
+При необходимости измените дату, с которой рассчитывается стаж.</translation>
     </message>
 </context>
 <context>
@@ -1361,10 +3424,387 @@
     </message>
 </context>
 <context>
+    <name>TPostSelectForm</name>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+</context>
+<context>
     <name>TPostUtil</name>
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Посаду не знайдено.</source>
+        <translation>Должность не найдена.</translation>
+    </message>
+    <message>
+        <source>Працівника не знайдено.</source>
+        <translation>Работник не найден.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Працівник </source>
+        <translation>Работник </translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Ставка не повинна бути більша за 1</source>
+        <translation>Ставка не должна быть больше 1</translation>
+    </message>
+    <message>
+        <source>Працівник вже має запис по вибраній посаді</source>
+        <translation>Работник уже имеет запись по выбранной должности</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату прийому.</source>
+        <translation>Необходимо заполнить дату приёма.</translation>
+    </message>
+    <message>
+        <source>Дата прийому менша за дату народження (</source>
+        <translation>Дата приёма меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування по контракту може бути тільки &quot;основне місце роботи&quot;</source>
+        <translation>Вид трудоустройства по контракту может быть только &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Не вказаний кінцевий термін працевлаштування за контрактом.</source>
+        <translation>Не указан конечный срок трудоустройства по контракту.</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування менша за дату народження (</source>
+        <translation>Дата окончания срока трудоустройства меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування за контрактом менша за</source>
+        <translation>Дата окончания срока трудоустройства по контракту меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому (</source>
+        <translation>дату приёма (</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну тимчасового працевлаштування менша за</source>
+        <translation>Дата окончания срока временного трудоустройства меньше</translation>
+    </message>
+    <message>
+        <source>Дата прийому значно менша за</source>
+        <translation>Дата приёма значительно меньше</translation>
+    </message>
+    <message>
+        <source>дату заповнення форми П-2 (</source>
+        <translation>дату заполнения формы П-2 (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за дату народження (</source>
+        <translation>Дата увольнения меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>дату приёма </translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати основного працівника.</source>
+        <translation>Необходимо выбрать основного работника.</translation>
+    </message>
+    <message>
+        <source>Дата наказу на прийом менша за дату народження (</source>
+        <translation>Дата приказа о приёме меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу (прийом на посаду).</source>
+        <translation>Не заполнен номер приказа (приём на должность).</translation>
+    </message>
+    <message>
+        <source>Дата наказу на звільнення менша за дату народження (</source>
+        <translation>Дата приказа об увольнении меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу (звільнення з посади).</source>
+        <translation>Не заполнен номер приказа (увольнение с должности).</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу (прийом на посаду).</source>
+        <translation>Не заполнена дата приказа (приём на должность).</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу (звільнення з посади).</source>
+        <translation>Не заполнена дата приказа (увольнение с должности).</translation>
+    </message>
+    <message>
+        <source>Не заповнена посада на яку розподілено інтерна.</source>
+        <translation>Не заполнена должность, на которую распределён интерн.</translation>
+    </message>
+    <message>
+        <source>Змінити тип медперсоналу у паспортній частині?</source>
+        <translation>Изменить тип медперсонала в паспортной части?</translation>
+    </message>
+    <message>
+        <source>Для основного працівника повинно бути:</source>
+        <translation>Для основного работника должно быть:</translation>
+    </message>
+    <message>
+        <source>або сума ставок для «основного місця працевлаштування» дорівнює 1,</source>
+        <translation>или сумма ставок для «основного места трудоустройства» равна 1,</translation>
+    </message>
+    <message>
+        <source>або «Вид працевлаштування» тільки - «Основне місце працевлаштування»!</source>
+        <translation>или «Вид трудоустройства» только - «Основное место трудоустройства»!</translation>
+    </message>
+    <message>
+        <source>Коригування запису можливо в картці, на закладці – «Посади».</source>
+        <translation>Корректировка записи возможна в карточке, на закладке – «Должности».</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> підписанний.</source>
+        <translation> подписан.</translation>
+    </message>
+    <message>
+        <source>Зміни данних по посаді може не відповідати змісту наказу.</source>
+        <translation>Изменения данных по должности могут не соответствовать содержанию приказа.</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни у посаді?</source>
+        <translation>Сохранить изменения в должности?</translation>
+    </message>
+    <message>
+        <source>Сума ставок для вида працевлаштування &quot;сумісництво зовнішнє&quot; має бути не більше за 0.5</source>
+        <translation>Сумма ставок для вида трудоустройства &quot;совместительство внешнее&quot; должна быть не больше 0.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95</source>
+        <translation>Сумма ставок для работника, который временно уволен и работает, должна быть не больше 0.95</translation>
+    </message>
+</context>
+<context>
+    <name>TReportExperienciesForm</name>
+    <message>
+        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
+        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
+    </message>
+    <message>
+        <source>(за період з </source>
+        <translation>(за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>  Заклад: </source>
+        <translation>  Учреждение: </translation>
+    </message>
+    <message>
+        <source>    Пiдpоздiл: </source>
+        <translation>    Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyInstitution</name>
+    <message>
+        <source>Не вказано повну назву закладу</source>
+        <translation>Не указано полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано скорочену назву закладу</source>
+        <translation>Не указано сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано ознаку закладу (місто, село)</source>
+        <translation>Не указан признак учреждения (город, село)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (повний)</source>
+        <translation>Не указан тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (скорочений)</source>
+        <translation>Не указан тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Не вказано населений пункт адреси реєстрації</source>
+        <translation>Не указан населённый пункт адреса регистрации</translation>
+    </message>
+    <message>
+        <source>Не вказано код ЄДРПОУ</source>
+        <translation>Не указан код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
+        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не може бути 00000000</source>
+        <translation>Код ЕГРПОУ не может быть 00000000</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
+        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
+    </message>
+    <message>
+        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
+        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
+    </message>
+    <message>
+        <source>Невірна адреса електронної пошти закладу</source>
+        <translation>Неверный адрес электронной почты учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано категорію закладу (СЕС)</source>
+        <translation>Не указана категория учреждения (СЭС)</translation>
+    </message>
+    <message>
+        <source>Не вказано керівника закладу</source>
+        <translation>Не указан руководитель учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано посаду керівника</source>
+        <translation>Не указана должность руководителя</translation>
+    </message>
+    <message>
+        <source>Не вказано кількість ставок у медичному закладі</source>
+        <translation>Не указано количество ставок в медицинском учреждении</translation>
+    </message>
+    <message>
+        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
+        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
+    </message>
+    <message>
+        <source>Тел. керівника: </source>
+        <translation>Тел. руководителя: </translation>
+    </message>
+    <message>
+        <source>Тел. секретаря: </source>
+        <translation>Тел. секретаря: </translation>
+    </message>
+    <message>
+        <source>Факс: </source>
+        <translation>Факс: </translation>
+    </message>
+    <message>
+        <source>Тел. нач. від. кадрів: </source>
+        <translation>Тел. нач. отд. кадров: </translation>
+    </message>
+    <message>
+        <source>Відсутній діючий акредитаційний сертифікат</source>
+        <translation>Отсутствует действующий аккредитационный сертификат</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Вид помилки</source>
+        <translation>Вид ошибки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +3843,76 @@
     <message>
         <source> відновленно на роботі</source>
         <translation> восстановлен на работе</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
+    </message>
+    <message>
+        <source>Перевищення діапазону кодів для віддаленого підрозділу</source>
+        <translation>Превышение диапазона кодов для удалённого подразделения</translation>
+    </message>
+    <message>
+        <source>Картку працівника не знайдено.</source>
+        <translation>Карточка работника не найдена.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату прийому.</source>
+        <translation>Необходимо заполнить дату приёма.</translation>
+    </message>
+    <message>
+        <source>Працівника не знайдено.</source>
+        <translation>Работник не найден.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату відновлення.</source>
+        <translation>Необходимо заполнить дату восстановления.</translation>
+    </message>
+    <message>
+        <source>працівників </source>
+        <translation>работников </translation>
+    </message>
+    <message>
+        <source>працівника </source>
+        <translation>работника </translation>
+    </message>
+    <message>
+        <source> з посади </source>
+        <translation> с должности </translation>
+    </message>
+    <message>
+        <source>Для відновлення працівника необхідно спочатку звільнити 
+</source>
+        <translation>Для восстановления работника необходимо сначала уволить 
+</translation>
+    </message>
+    <message>
+        <source>Після звільнення повторіть відновлення </source>
+        <translation>После увольнения повторите восстановление </translation>
+    </message>
+    <message>
+        <source>Дата прийому не може бути менша або дорівнювати даті звільнення.</source>
+        <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
+    </message>
+    <message>
+        <source>Посаду не знайдено.</source>
+        <translation>Должность не найдена.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду або людину</source>
+        <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+    <message>
+        <source>Ротацію необхідно проводити з посадами які мають однакові ставки</source>
+        <translation>Ротацию необходимо проводить с должностями, которые имеют одинаковые ставки</translation>
     </message>
 </context>
 <context>
@@ -1536,20 +4046,8 @@
         <translation>Территория</translation>
     </message>
     <message>
-        <source>Номер закладу</source>
-        <translation>Номер учреждения</translation>
-    </message>
-    <message>
-        <source>Діє з</source>
-        <translation>Действует с</translation>
-    </message>
-    <message>
         <source>Оклад</source>
         <translation>Оклад</translation>
-    </message>
-    <message>
-        <source>Макс. розрахунковий оклад</source>
-        <translation>Макс. расчётный оклад</translation>
     </message>
     <message>
         <source>Примітка</source>
@@ -2235,280 +4733,192 @@
         <source>без відпрацювання робочого часу</source>
         <translation>без отработки рабочего времени</translation>
     </message>
+    <message>
+        <source>Оклад завідуючого</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Оклад завідувача</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Відомості про роб.</source>
+        <translation>Сведения о раб.</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>№ зап.</source>
+        <translation>№ зап.</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>№ нак.</source>
+        <translation>№ прик.</translation>
+    </message>
+    <message>
+        <source>Дата нак.</source>
+        <translation>Дата прик.</translation>
+    </message>
+    <message>
+        <source>Враховувати в стаж</source>
+        <translation>Учитывать в стаже</translation>
+    </message>
+    <message>
+        <source>Тр.кн.</source>
+        <translation>Тр.кн.</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+    <message>
+        <source>Попереднє прізвище</source>
+        <translation>Предыдущая фамилия</translation>
+    </message>
+    <message>
+        <source>№ наказа</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>Бюдж/Госпрозр</source>
+        <translation>Бюдж/Хозрасч</translation>
+    </message>
+    <message>
+        <source>Врах.в ф.20 т.1100</source>
+        <translation>Учит.в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотер.каб.</source>
+        <translation>Физиотер.каб.</translation>
+    </message>
+    <message>
+        <source>Прийм.від.</source>
+        <translation>Приём.отд.</translation>
+    </message>
+    <message>
+        <source>№ підрозділу в Терволкі</source>
+        <translation>№ подразделения в Терволке</translation>
+    </message>
+    <message>
+        <source>Врах. в ф.20 т.1100</source>
+        <translation>Учит. в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотерапевтичний кабінет</source>
+        <translation>Физиотерапевтический кабинет</translation>
+    </message>
+    <message>
+        <source>Приймальне відділення</source>
+        <translation>Приёмное отделение</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу ф.20 т.1001</source>
+        <translation>Тип подразделения ф.20 т.1001</translation>
+    </message>
+    <message>
+        <source>Ознака населеного пункту</source>
+        <translation>Признак населённого пункта</translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги</source>
+        <translation>Уровень медицинской помощи</translation>
+    </message>
+    <message>
+        <source>Третинний</source>
+        <translation>Третичный</translation>
+    </message>
+    <message>
+        <source>№ в Терволкі</source>
+        <translation>№ в Терволке</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Поверх</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Широта</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Довгота</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Індекс</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Вулиця</source>
+        <translation>Улица</translation>
+    </message>
+    <message>
+        <source>Будинок</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Квартира</source>
+        <translation>Квартира</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
 </context>
 <context>
-    <name>vc</name>
+    <name>UstanPrint</name>
     <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Інформація</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Підтвердження</source>
-        <translation>Подтверждение</translation>
-    </message>
-    <message>
-        <source>Так</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>Ні</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Перервати</source>
-        <translation>Прервать</translation>
-    </message>
-    <message>
-        <source>Повторити</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Продовжити</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>В базі даних знайдені деякі невідповідності:</source>
-        <translation>В базе данных найдены некоторые несоответствия:</translation>
-    </message>
-    <message>
-        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
-        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
-    </message>
-    <message>
-        <source>Проводиться зміна настройок програми.</source>
-        <translation>Выполняется изменение настроек программы.</translation>
-    </message>
-    <message>
-        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
-        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в новому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в новому ЛПЗ</source>
-        <translation>изменён статус в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час вилучення зі старого ЛПЗ</source>
-        <translation>ошибка при удалении из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>вилучено зі старого ЛПЗ</source>
-        <translation>удалено из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в старому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в старому ЛПЗ</source>
-        <translation>изменён статус в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Помилка під час запуску Excel</source>
-        <translation>Ошибка при запуске Excel</translation>
-    </message>
-    <message>
-        <source>Невірний пароль або ім&apos;я користувача</source>
-        <translation>Неверный пароль или имя пользователя</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені користувача або ролі</source>
-        <translation>Ошибка при вводе имени пользователя или роли</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені, паролю або ролі користувача</source>
-        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
-    </message>
-    <message>
-        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
-Напевно програма вже запущена.</source>
-        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
-Вероятно, программа уже запущена.</translation>
-    </message>
-    <message>
-        <source>Не вдалося знайти файл з базою даних!</source>
-        <translation>Не удалось найти файл с базой данных!</translation>
-    </message>
-    <message>
-        <source>Помилка при спробі з`єднання з базою.</source>
-        <translation>Ошибка при попытке соединения с базой.</translation>
-    </message>
-    <message>
-        <source>Шифрування</source>
-        <translation>Шифрование</translation>
-    </message>
-    <message>
-        <source>Розшифрування</source>
-        <translation>Расшифровка</translation>
-    </message>
-    <message>
-        <source> інформації заверешно</source>
-        <translation> информации завершено</translation>
-    </message>
-    <message>
-        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
-        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
-    </message>
-    <message>
-        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
-        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
-    </message>
-    <message>
-        <source>Виконати процедуру аварійного відновлення?</source>
-        <translation>Выполнить процедуру аварийного восстановления?</translation>
-    </message>
-    <message>
-        <source>Користувач</source>
-        <translation>Пользователь</translation>
-    </message>
-    <message>
-        <source>Веллумкер</source>
-        <translation>Веллумкер</translation>
-    </message>
-    <message>
-        <source>Помилка оновлення бази даних</source>
-        <translation>Ошибка обновления базы данных</translation>
-    </message>
-    <message>
-        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
-</source>
-        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Продовжити?</source>
-        <translation>Продолжить?</translation>
-    </message>
-    <message>
-        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
-        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
-    </message>
-    <message>
-        <source>Немає доступу до бази!<byte value="xd"/>
-Файл має атрибут &quot;тільки для читання&quot;</source>
-        <translation>Нет доступа к базе!<byte value="xd"/>
-Файл имеет атрибут &quot;только для чтения&quot;</translation>
-    </message>
-    <message>
-        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
-        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
-    </message>
-    <message>
-        <source>Провести перерахунок окладів тарифної сітки?</source>
-        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
-    </message>
-    <message>
-        <source>Перерахунок завершено</source>
-        <translation>Перерасчёт завершён</translation>
-    </message>
-    <message>
-        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
-Провести експорт?</source>
-        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
-Провести экспорт?</translation>
-    </message>
-    <message>
-        <source>Не вказано повну назву закладу</source>
-        <translation>Не указано полное название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано скорочену назву закладу</source>
-        <translation>Не указано сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано ознаку закладу (місто, село)</source>
-        <translation>Не указан признак учреждения (город, село)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (повний)</source>
-        <translation>Не указан тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (скорочений)</source>
-        <translation>Не указан тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>Не вказано населений пункт адреси реєстрації</source>
-        <translation>Не указан населённый пункт адреса регистрации</translation>
-    </message>
-    <message>
-        <source>Не вказано код ЄДРПОУ</source>
-        <translation>Не указан код ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
-        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не може бути 00000000</source>
-        <translation>Код ЕГРПОУ не может быть 00000000</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
-        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
-    </message>
-    <message>
-        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
-        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
-    </message>
-    <message>
-        <source>Невірна адреса електронної пошти закладу</source>
-        <translation>Неверный адрес электронной почты учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано категорію закладу (СЕС)</source>
-        <translation>Не указана категория учреждения (СЭС)</translation>
-    </message>
-    <message>
-        <source>Не вказано керівника закладу</source>
-        <translation>Не указан руководитель учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано посаду керівника</source>
-        <translation>Не указана должность руководителя</translation>
-    </message>
-    <message>
-        <source>Не вказано кількість ставок у медичному закладі</source>
-        <translation>Не указано количество ставок в медицинском учреждении</translation>
-    </message>
-    <message>
-        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
-        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
+        <source>Інформація про ЛПЗ</source>
+        <translation>Информация о ЛПУ</translation>
     </message>
     <message>
         <source>Область</source>
@@ -2527,24 +4937,113 @@
         <translation>№ учреждения</translation>
     </message>
     <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
         <source>Повна назва закладу</source>
         <translation>Полное название учреждения</translation>
     </message>
     <message>
-        <source>Текст помилки</source>
-        <translation>Текст ошибки</translation>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
     </message>
     <message>
-        <source>Вид помилки</source>
-        <translation>Вид ошибки</translation>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
     </message>
     <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
     </message>
     <message>
-        <source>шаблон «%1» не відкрито</source>
-        <translation>шаблон «%1» не открыт</translation>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Заміни шт. розпису</source>
+        <translation>Замены шт. расписания</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>К-ть записів в реестрі</source>
+        <translation>Кол-во записей в реестре</translation>
+    </message>
+    <message>
+        <source>Відсутні записи для друку</source>
+        <translation>Отсутствуют записи для печати</translation>
+    </message>
+    <message>
+        <source>Список вилучених закладів</source>
+        <translation>Список удалённых учреждений</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Код повинен складатися не більше як з 9 цифр</source>
+        <translation>Код должен состоять не более чем из 9 цифр</translation>
+    </message>
+    <message>
+        <source>Код повинен складатися не більше як з 4 цифр</source>
+        <translation>Код должен состоять не более чем из 4 цифр</translation>
+    </message>
+    <message>
+        <source>Введені дані містять зайві пробіли або символ &apos;-&apos; на початку.</source>
+        <translation>Введённые данные содержат лишние пробелы или символ &apos;-&apos; в начале.</translation>
+    </message>
+    <message>
+        <source>Замінити:</source>
+        <translation>Заменить:</translation>
+    </message>
+    <message>
+        <source>на:</source>
+        <translation>на:</translation>
+    </message>
+    <message>
+        <source>Запис із вказаною назвою вже присутній у довіднику</source>
+        <translation>Запись с указанным названием уже присутствует в справочнике</translation>
+    </message>
+</context>
+<context>
+    <name>vc::DictionaryCodes</name>
+    <message>
+        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
+        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::IniFile</name>
+    <message>
+        <source>Неприпустима назва розділу &quot;%1&quot;</source>
+        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
+        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
+        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити папку &quot;%1&quot;</source>
+        <translation>Не удалось создать папку &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
@@ -2582,51 +5081,67 @@
         <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
         <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
     </message>
+</context>
+<context>
+    <name>vc::SettingsFiles</name>
     <message>
-        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
-Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
-        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
-Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+        <source>Проводиться зміна настройок програми.</source>
+        <translation>Выполняется изменение настроек программы.</translation>
     </message>
     <message>
-        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
-Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
-        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
-Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
-        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
-    </message>
-    <message>
-        <source>помилка введення-виведення</source>
-        <translation>ошибка ввода-вывода</translation>
+        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
+        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
-    <name>vc::DictionaryCodes</name>
+    <name>vc::StructureCheck</name>
     <message>
-        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
-        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
-    </message>
-</context>
-<context>
-    <name>vc::IniFile</name>
-    <message>
-        <source>Неприпустима назва розділу &quot;%1&quot;</source>
-        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+        <source>кількість таблиць, </source>
+        <translation>количество таблиц, </translation>
     </message>
     <message>
-        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
-        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+        <source>кількість таблиць = </source>
+        <translation>количество таблиц = </translation>
     </message>
     <message>
-        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
-        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+        <source>кількість полів, </source>
+        <translation>количество полей, </translation>
     </message>
     <message>
-        <source>Не вдалося створити папку &quot;%1&quot;</source>
-        <translation>Не удалось создать папку &quot;%1&quot;</translation>
+        <source>кількість полів = </source>
+        <translation>количество полей = </translation>
+    </message>
+    <message>
+        <source>розмір полів, </source>
+        <translation>размер полей, </translation>
+    </message>
+    <message>
+        <source>розмір полів = </source>
+        <translation>размер полей = </translation>
+    </message>
+    <message>
+        <source>кількість ключів, </source>
+        <translation>количество ключей, </translation>
+    </message>
+    <message>
+        <source>кількість ключів = </source>
+        <translation>количество ключей = </translation>
+    </message>
+    <message>
+        <source>кількість тригерів, </source>
+        <translation>количество триггеров, </translation>
+    </message>
+    <message>
+        <source>кількість тригерів = </source>
+        <translation>количество триггеров = </translation>
+    </message>
+    <message>
+        <source>В базі даних знайдені деякі невідповідності:</source>
+        <translation>В базе данных найдены некоторые несоответствия:</translation>
+    </message>
+    <message>
+        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
+        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
     </message>
 </context>
 <context>
@@ -2698,7 +5213,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Ім&apos;я файлу (повне)</source>
@@ -2993,7 +5508,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +5523,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +5572,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3069,49 +5584,6 @@
     <message>
         <source>Очистити</source>
         <translation>Очистить</translation>
-    </message>
-</context>
-<context>
-    <name>vc::TOldInstitutionClearing</name>
-    <message>
-        <source>Протокол корегування</source>
-        <translation>Протокол корректировки</translation>
-    </message>
-    <message>
-        <source>Штатний розпис</source>
-        <translation>Штатное расписание</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>Назва</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Вилучено</source>
-        <translation>Удалено</translation>
-    </message>
-    <message>
-        <source>так</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>Підрозділи</source>
-        <translation>Подразделения</translation>
-    </message>
-    <message>
-        <source>Особові картки</source>
-        <translation>Личные карточки</translation>
-    </message>
-    <message>
-        <source>ПІП</source>
-        <translation>ФИО</translation>
-    </message>
-    <message>
-        <source>Дія</source>
-        <translation>Действие</translation>
     </message>
 </context>
 <context>
@@ -3316,7 +5788,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Тарифний розряд</source>
@@ -3740,12 +6212,9 @@
         <translation>Установить новые значения минимальной заработной платы в должностях штатного расписания?<byte value="xd"/>
 (Внимание! Вручную откорректированные значения в штатном расписании будут изменены в соответствии с типом медперсонала)</translation>
     </message>
-</context>
-<context>
-    <name>vc::TRefusingOutput</name>
     <message>
-        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
-        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
     </message>
 </context>
 <context>
@@ -3767,7 +6236,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -3894,21 +6363,6 @@
     </message>
 </context>
 <context>
-    <name>vc::TVerifyInstitution</name>
-    <message>
-        <source>Відсутній діючий акредитаційний сертифікат</source>
-        <translation>Отсутствует действующий аккредитационный сертификат</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
-    </message>
-</context>
-<context>
     <name>vc::TWaitForm</name>
     <message>
         <source>Зачекайте, будь ласка</source>
@@ -3916,7 +6370,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -4019,7 +6473,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Табельний №</source>
@@ -4279,6 +6733,74 @@
         <source>Значення для розрахунку заробітної плати повинно бути більше за нуль.</source>
         <translation>Значение для расчёта заработной платы должно быть больше нуля.</translation>
     </message>
+    <message>
+        <source>Змінено оклад керівника згідно окладу </source>
+        <translation>Изменён оклад руководителя согласно окладу </translation>
+    </message>
+    <message>
+        <source>Необхідно внести коректне значення окладу головного лікаря.</source>
+        <translation>Необходимо внести корректное значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Необхідно внести значення окладу головного лікаря.</source>
+        <translation>Необходимо внести значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Значення окладу головного лікаря повинно бути більше за нуль.</source>
+        <translation>Значение оклада главного врача должно быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Пробіли на початку та кінці</source>
+        <translation>Пробелы в начале и в конце</translation>
+    </message>
+    <message>
+        <source>Подвійні пробіли</source>
+        <translation>Двойные пробелы</translation>
+    </message>
+    <message>
+        <source>Тире</source>
+        <translation>Тире</translation>
+    </message>
+    <message>
+        <source>Записи, що не використовуються та такі, що дублюються</source>
+        <translation>Неиспользуемые и дублирующиеся записи</translation>
+    </message>
+    <message>
+        <source>Заміна регістру літер</source>
+        <translation>Замена регистра букв</translation>
+    </message>
+    <message>
+        <source>Виконані дії</source>
+        <translation>Выполненные действия</translation>
+    </message>
+    <message>
+        <source>Запис</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>помилка</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Графа тарифікаційного списку не відповідає <byte value="xd"/>
+типу оплати праці!</source>
+        <translation>Графа тарификационного списка не соответствует <byte value="xd"/>
+типу оплаты труда!</translation>
+    </message>
+    <message>
+        <source>Для обов&apos;язкового виду праці <byte value="xd"/>
+графа тарифікаційного списку має бути заповнена!</source>
+        <translation>Для обязательного вида труда <byte value="xd"/>
+графа тарификационного списка должна быть заполнена!</translation>
+    </message>
+    <message>
+        <source>Невірний формат для поля &quot;Ознака розрахунку&quot;</source>
+        <translation>Неверный формат для поля &quot;Признак расчёта&quot;</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4293,6 +6815,35 @@
     <message>
         <source>Файл не існує</source>
         <translation>Файл не существует</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TDicVersions</name>
+    <message>
+        <source>Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)</source>
+        <translation>Приведение справочников к эталонному виду разрешено только администратору (роль POWERADMIN)</translation>
+    </message>
+    <message>
+        <source>Під час оновлення виникли помилки в наступних довідниках:<byte value="xd"/>
+</source>
+        <translation>Во время обновления возникли ошибки в следующих справочниках:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Помилка в залежному довіднику: </source>
+        <translation>Ошибка в зависимом справочнике: </translation>
+    </message>
+    <message>
+        <source>оновлено успішно</source>
+        <translation>обновлено успешно</translation>
+    </message>
+    <message>
+        <source>помилка під час оновлення</source>
+        <translation>ошибка во время обновления</translation>
+    </message>
+    <message>
+        <source>Довідник відсутній у DIC_TABLES</source>
+        <translation>Справочник отсутствует в DIC_TABLES</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +7008,46 @@
         <source>Вкажіть файл для зберігання протоколу</source>
         <translation>Укажите файл для сохранения протокола</translation>
     </message>
+    <message>
+        <source>Корегувати помилкові записи</source>
+        <translation>Корректировать ошибочные записи</translation>
+    </message>
+    <message>
+        <source>Обробляти довідники, що виділені синім кольором</source>
+        <translation>Обрабатывать справочники, выделенные синим цветом</translation>
+    </message>
+    <message>
+        <source>Автоматично</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>По запиту у користувача</source>
+        <translation>По запросу у пользователя</translation>
+    </message>
+    <message>
+        <source> Список довідників, що потребують корегування </source>
+        <translation> Список справочников, требующих корректировки </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Не знайдено довідників, що потребують обробки</source>
+        <translation>Не найдено справочников, требующих обработки</translation>
+    </message>
+    <message>
+        <source>Замінити </source>
+        <translation>Заменить </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -4490,6 +7081,42 @@
     <message>
         <source>Тарифн. розряд</source>
         <translation>Тарифн. разряд</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalary</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalaryEd</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Незнайдено керівника.<byte value="xd"/>
+У штатному розписі керівнику необхідно встановити тип розрахунку &quot;оклад керівника&quot;</source>
+        <translation>Не найден руководитель.<byte value="xd"/>
+В штатном расписании руководителю необходимо установить тип расчёта &quot;оклад руководителя&quot;</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +7161,18 @@
         <source>по</source>
         <translation>по</translation>
     </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Тарифний коефіцієнт</source>
+        <translation>Тарифный коэффициент</translation>
+    </message>
+    <message>
+        <source>Розмір посадового окладу</source>
+        <translation>Размер должностного оклада</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
@@ -4564,6 +7203,29 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TRecodeRecordPicker</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Запис не вибрано</source>
+        <translation>Запись не выбрана</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TZakonEditor</name>
     <message>
         <source>Вибрати (Ctrl+F1)</source>
@@ -4580,150 +7242,12 @@
         <source>Документ збережено у файлі:</source>
         <translation>Документ сохранён в файле:</translation>
     </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno</name>
-    <message>
-        <source>немає дозволу на запис</source>
-        <translation>нет разрешения на запись</translation>
-    </message>
-    <message>
-        <source>тека доступна лише для читання</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>на диску не вистачає місця</source>
-        <translation>на диске не хватает места</translation>
-    </message>
-    <message>
-        <source>теку не знайдено</source>
-        <translation>папка не найдена</translation>
-    </message>
-    <message>
-        <source>помилка запису (%1)</source>
-        <translation>ошибка записи (%1)</translation>
-    </message>
-    <message>
-        <source>офісний пакет не зміг записати файл</source>
-        <translation>офисный пакет не смог записать файл</translation>
-    </message>
-    <message>
-        <source>не вдалося створити теку</source>
-        <translation>не удалось создать папку</translation>
-    </message>
-    <message>
-        <source>не вдалося підібрати ім&apos;я файлу</source>
-        <translation>не удалось подобрать имя файла</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno::DocHolder</name>
-    <message>
-        <source>Не вдалося запустити офісний пакет: %1.</source>
-        <translation>Не удалось запустить офисный пакет: %1.</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не створено: %2.</source>
-        <translation>Документ «%1» не создан: %2.</translation>
-    </message>
-    <message>
-        <source>без назви</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>не вдалося створити тимчасову теку</source>
-        <translation>не удалось создать временную папку</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
-        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel</name>
     <message>
         <source>Це вікно ще не входить до цієї версії програми.</source>
         <translation>Это окно ещё не входит в эту версию программы.</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>Расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
-    </message>
-    <message>
-        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
-        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
-    </message>
-    <message>
-        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
-        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
-    </message>
-    <message>
-        <source>(вираховується) </source>
-        <translation>(вычитается) </translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>Зміни стажу за період з </source>
-        <translation>Изменения стажа за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>Вид стажу: </source>
-        <translation>Вид стажа: </translation>
-    </message>
-    <message>
-        <source>Звіт по стажам</source>
-        <translation>Отчёт по стажам</translation>
-    </message>
-    <message>
-        <source>Звіт по стажу: </source>
-        <translation>Отчёт по стажу: </translation>
-    </message>
-    <message>
-        <source>Дата друку: </source>
-        <translation>Дата печати: </translation>
-    </message>
-    <message>
-        <source>Стаж на дату: </source>
-        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
@@ -4816,33 +7340,6 @@
 Продовжити?</source>
         <translation>Дата восстановления меньше даты увольнения.
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>vc::personnel::TExperienceReport</name>
-    <message>
-        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
-        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
-    </message>
-    <message>
-        <source>(за період з </source>
-        <translation>(за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>  Заклад: </source>
-        <translation>  Учреждение: </translation>
-    </message>
-    <message>
-        <source>    Пiдpоздiл: </source>
-        <translation>    Подразделение: </translation>
-    </message>
-    <message>
-        <source>Тип мед.персоналу: </source>
-        <translation>Тип мед.персонала: </translation>
     </message>
 </context>
 <context>
@@ -4949,6 +7446,256 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFFilter</name>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>січень</source>
+        <translation>январь</translation>
+    </message>
+    <message>
+        <source>лютий</source>
+        <translation>февраль</translation>
+    </message>
+    <message>
+        <source>березень</source>
+        <translation>март</translation>
+    </message>
+    <message>
+        <source>квітень</source>
+        <translation>апрель</translation>
+    </message>
+    <message>
+        <source>травень</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>червень</source>
+        <translation>июнь</translation>
+    </message>
+    <message>
+        <source>липень</source>
+        <translation>июль</translation>
+    </message>
+    <message>
+        <source>серпень</source>
+        <translation>август</translation>
+    </message>
+    <message>
+        <source>вересень</source>
+        <translation>сентябрь</translation>
+    </message>
+    <message>
+        <source>жовтень</source>
+        <translation>октябрь</translation>
+    </message>
+    <message>
+        <source>листопад</source>
+        <translation>ноябрь</translation>
+    </message>
+    <message>
+        <source>грудень</source>
+        <translation>декабрь</translation>
+    </message>
+    <message>
+        <source>Місяць народження</source>
+        <translation>Месяц рождения</translation>
+    </message>
+    <message>
+        <source>Число   з               по</source>
+        <translation>Число   с               по</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Мед. заклади</source>
+        <translation>Мед. учреждения</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Тип (повний)</source>
+        <translation>Тип (полный)</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFP2Tuning</name>
+    <message>
+        <source>Форма П2</source>
+        <translation>Форма П2</translation>
+    </message>
+    <message>
+        <source> Вид документу </source>
+        <translation> Вид документа </translation>
+    </message>
+    <message>
+        <source>Відповідно до наказу № 495/656 від 25.12.2009р.</source>
+        <translation>Согласно приказу № 495/656 от 25.12.2009г.</translation>
+    </message>
+    <message>
+        <source>Розширений, додані таблиці атестації та кваліфікації</source>
+        <translation>Расширенный, добавлены таблицы аттестации и квалификации</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Друкувати фото</source>
+        <translation>Печатать фото</translation>
+    </message>
+    <message>
+        <source>Друкувати кількість днів відпустки</source>
+        <translation>Печатать количество дней отпуска</translation>
+    </message>
+    <message>
+        <source>Друкувати розмір ставки в табл. «Призначення»</source>
+        <translation>Печатать размер ставки в табл. «Назначение»</translation>
+    </message>
+    <message>
+        <source>Вставити перед адресою назву області та району</source>
+        <translation>Вставить перед адресом название области и района</translation>
+    </message>
+    <message>
+        <source>рік</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Родинний стан: друкувати рік або дату народж.</source>
+        <translation>Семейное положение: печатать год или дату рожд.</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Період для посад/відп.:   з</source>
+        <translation>Период для должн./отп.:   с</translation>
+    </message>
+    <message>
+        <source>Друкувати дані по працівнику кадрової служби</source>
+        <translation>Печатать данные о работнике кадровой службы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Друкувати дату формування звіту</source>
+        <translation>Печатать дату формирования отчета</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Розмір шрифта</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Для звичайних даних (Прізвище, Ім&apos;я...)</source>
+        <translation>Для обычных данных (Фамилия, Имя...)</translation>
+    </message>
+    <message>
+        <source>Для даних в таблицях</source>
+        <translation>Для данных в таблицах</translation>
+    </message>
+    <message>
+        <source>Кількість пустих рядків в таблицях</source>
+        <translation>Количество пустых строк в таблицах</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Післядипломна професійна підготовка</source>
+        <translation>Последипломная профессиональная подготовка</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Признначення  і перерведення</source>
+        <translation>Назначение  и перевод</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Професійна освіта на виробництві</source>
+        <translation>Профессиональное образование на производстве</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Дата &quot;періоду по&quot; менша за &quot;дату з&quot;</source>
+        <translation>Дата &quot;периода по&quot; меньше &quot;даты с&quot;</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFPersonnelPhoto</name>
     <message>
         <source>Операції з фотографіями</source>
@@ -5047,6 +7794,252 @@
     <message>
         <source>Кадри</source>
         <translation>Кадры</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormInternPostLink</name>
+    <message>
+        <source>7-Zip архіви (*.7z *.001)</source>
+        <translation>7-Zip архивы (*.7z *.001)</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для резервування</source>
+        <translation>Укажите файл для резервирования</translation>
+    </message>
+    <message>
+        <source>Експорт призначень інтернів</source>
+        <translation>Экспорт назначений интернов</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Резервування завершено успішно! Відкрити папку, що містить збережений файл?</source>
+        <translation>Резервирование завершено успешно! Открыть папку, содержащую сохранённый файл?</translation>
+    </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано успішно</source>
+        <translation>Импорт выполнен успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormPost</name>
+    <message>
+        <source>Умови працевлаштування</source>
+        <translation>Условия трудоустройства</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>неповний робочий день    годин    з    по</source>
+        <translation>неполный рабочий день    часов    с    по</translation>
+    </message>
+    <message>
+        <source>неповний робочий тиждень</source>
+        <translation>неполная рабочая неделя</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, обучение и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Строк випр. (міс)</source>
+        <translation>Испыт. срок (мес)</translation>
+    </message>
+    <message>
+        <source>Неповний робочий </source>
+        <translation>Неполный рабочий </translation>
+    </message>
+    <message>
+        <source>Друк в П2</source>
+        <translation>Печать в П2</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Графік роботи</source>
+        <translation>График работы</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прийом на посаду</source>
+        <translation>Приём на должность</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата   </source>
+        <translation>Приказ  №, дата   </translation>
+    </message>
+    <message>
+        <source>Звільнення з посади</source>
+        <translation>Увольнение с должности</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>За кошти фізичних(юридичних) осіб</source>
+        <translation>За счёт физических(юридических) лиц</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Для вибранної посади немає </source>
+        <translation>Для выбранной должности нет </translation>
+    </message>
+    <message>
+        <source> вільних ставок!!!</source>
+        <translation> свободных ставок!!!</translation>
+    </message>
+    <message>
+        <source>Встановити розмір ставки </source>
+        <translation>Установить размер ставки </translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!</source>
+        <translation>Запись внесена приказом!</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>Всі записи про оплату праці, що були внесені по даній посаді, були закриті.</source>
+        <translation>Все записи об оплате труда, внесённые по данной должности, были закрыты.</translation>
+    </message>
+    <message>
+        <source>Даний співробітник має статус - &quot;Звільнений&quot;. <byte value="xd"/>
+Якщо співробітник був дійсно звільнений, то для його повторного прийому на роботу <byte value="xd"/>
+правильніше створити нову особову картку працівника.<byte value="xd"/>
+Якщо співробітник не звільнявся, то потрібно використовувати поточну команду.<byte value="xd"/>
+Продовжити виконання команди - &quot;Нова посада&quot; (або &quot;Прийняти на посаду&quot;)?</source>
+        <translation>Данный сотрудник имеет статус - &quot;Уволен&quot;. <byte value="xd"/>
+Если сотрудник действительно был уволен, то для его повторного приёма на работу <byte value="xd"/>
+правильнее создать новую личную карточку работника.<byte value="xd"/>
+Если сотрудник не увольнялся, то нужно использовать текущую команду.<byte value="xd"/>
+Продолжить выполнение команды - &quot;Новая должность&quot; (или &quot;Принять на должность&quot;)?</translation>
+    </message>
+    <message>
+        <source>Працівника вже звільнено з цієї посади.</source>
+        <translation>Работник уже уволен с этой должности.</translation>
     </message>
 </context>
 <context>
@@ -5260,6 +8253,1426 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormReg_Dekret</name>
+    <message>
+        <source>Операції з тимчасово відсутніми і тими хто їх заміщає</source>
+        <translation>Операции с временно отсутствующими и теми, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Звільнити з пос.</source>
+        <translation>Уволить с долж.</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Осн. працівник</source>
+        <translation>Осн. работник</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_Experience</name>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Новий: Стаж</source>
+        <translation>Новый: Стаж</translation>
+    </message>
+    <message>
+        <source>Новий: Труд.діяльність</source>
+        <translation>Новый: Труд.деятельность</translation>
+    </message>
+    <message>
+        <source>Труд.діяльність(розш.)</source>
+        <translation>Труд.деятельность(расш.)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Друк розрахунку</source>
+        <translation>Печать расчёта</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Стаж на дату:</source>
+        <translation>Стаж на дату:</translation>
+    </message>
+    <message>
+        <source>Показувати записи</source>
+        <translation>Показывать записи</translation>
+    </message>
+    <message>
+        <source> Трудова діяльність, що враховується у стаж </source>
+        <translation> Трудовая деятельность, учитываемая в стаже </translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source> Стаж </source>
+        <translation> Стаж </translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Стаж на дату прийому</source>
+        <translation>Стаж на дату приёма</translation>
+    </message>
+    <message>
+        <source>Стаж на дату</source>
+        <translation>Стаж на дату</translation>
+    </message>
+    <message>
+        <source>Відомості (спец., посада та інш.)</source>
+        <translation>Сведения (спец., должность и др.)</translation>
+    </message>
+    <message>
+        <source>Стаж на </source>
+        <translation>Стаж на </translation>
+    </message>
+    <message>
+        <source>Вид стажу &quot;%1&quot; відмічений у записах трудової книжки<byte value="xd"/>
+Бажаєте вилучити даний стаж?</source>
+        <translation>Вид стажа &quot;%1&quot; отмечен в записях трудовой книжки<byte value="xd"/>
+Желаете удалить данный стаж?</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно видалити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Працівник не має записів про стаж.</source>
+        <translation>У работника нет записей о стаже.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_ExperienceEd</name>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Стаж на дату</source>
+        <translation>Стаж на дату</translation>
+    </message>
+    <message>
+        <source>Відомості (спец., посада)</source>
+        <translation>Сведения (спец., должность)</translation>
+    </message>
+    <message>
+        <source>років:</source>
+        <translation>лет:</translation>
+    </message>
+    <message>
+        <source>місяців:</source>
+        <translation>месяцев:</translation>
+    </message>
+    <message>
+        <source>днів:</source>
+        <translation>дней:</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PD</name>
+    <message>
+        <source>Кадри. </source>
+        <translation>Кадры. </translation>
+    </message>
+    <message>
+        <source>Додаткове вікно</source>
+        <translation>Дополнительное окно</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Змінити статус прац. – «Звільнений»</source>
+        <translation>Изменить статус раб. – «Уволенный»</translation>
+    </message>
+    <message>
+        <source>Копіювання ОК в інший мед. заклад</source>
+        <translation>Копирование ЛК в другое мед. учреждение</translation>
+    </message>
+    <message>
+        <source>Зіпсувати прізвища</source>
+        <translation>Испортить фамилии</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Показати всі області</source>
+        <translation>Показать все области</translation>
+    </message>
+    <message>
+        <source>Вид реестра кадрів: розширений</source>
+        <translation>Вид реестра кадров: расширенный</translation>
+    </message>
+    <message>
+        <source>                             скорочений</source>
+        <translation>                             сокращенный</translation>
+    </message>
+    <message>
+        <source>                             з оплатою праці</source>
+        <translation>                             с оплатой труда</translation>
+    </message>
+    <message>
+        <source>                             за посадою</source>
+        <translation>                             по должности</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Експорт списку</source>
+        <translation>Экспорт списка</translation>
+    </message>
+    <message>
+        <source>Експорт списку стане доступним разом з експортом інформації</source>
+        <translation>Экспорт списка станет доступным вместе с экспортом информации</translation>
+    </message>
+    <message>
+        <source>Форма П-2</source>
+        <translation>Форма П-2</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Дата народжен.</source>
+        <translation>Дата рожден.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>жіноча</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>чоловіча</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>внутрішні сумісники</source>
+        <translation>внутренние совместители</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в шт. роз.</source>
+        <translation>Должность в шт. расп.</translation>
+    </message>
+    <message>
+        <source>Спец. основна</source>
+        <translation>Спец. основная</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до:</source>
+        <translation>Категория до:</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
+    <message>
+        <source>інша</source>
+        <translation>другое</translation>
+    </message>
+    <message>
+        <source>Навч. заклад</source>
+        <translation>Уч. заведение</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, учеба и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Дата &quot;%1&quot; більша за дату &quot;%2&quot;</source>
+        <translation>Дата &quot;%1&quot; больше даты &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>кадрів: %1</source>
+        <translation>кадров: %1</translation>
+    </message>
+    <message>
+        <source>в таблиці: %1</source>
+        <translation>в таблице: %1</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити особову картку працівника %1?</source>
+        <translation>Вы действительно хотите удалить личную карточку работника %1?</translation>
+    </message>
+    <message>
+        <source>Змінити статус працівника неможливо:
+Відсутній запис про посаду основного місця працевлаштування.</source>
+        <translation>Изменить статус работника невозможно:
+Отсутствует запись о должности основного места трудоустройства.</translation>
+    </message>
+    <message>
+        <source>Оберіть заклад, до якого копіюється картка</source>
+        <translation>Выберите учреждение, в которое копируется карточка</translation>
+    </message>
+    <message>
+        <source>Особову картку скопійовано до закладу «%1» (кандидат, код %2).</source>
+        <translation>Личная карточка скопирована в учреждение «%1» (кандидат, код %2).</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зіпсувати прізвища?</source>
+        <translation>Вы действительно хотите испортить фамилии?</translation>
+    </message>
+    <message>
+        <source>Резервну копію бази даних не створено, прізвища не змінено.
+%1</source>
+        <translation>Резервная копия базы данных не создана, фамилии не изменены.
+%1</translation>
+    </message>
+    <message>
+        <source>Буде змінено прізвища %1 працівників списку в базі даних.
+Резервну копію бази збережено: %2
+Продовжити?</source>
+        <translation>Будут изменены фамилии %1 работников списка в базе данных.
+Резервная копия базы сохранена: %2
+Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PDEd</name>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Доступ обмежено</source>
+        <translation>Доступ ограничен</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти - &quot;</source>
+        <translation>Базовый уровень образования - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не відповідає
+</source>
+        <translation>&quot; не соответствует
+</translation>
+    </message>
+    <message>
+        <source>типу мед. персоналу – &quot;</source>
+        <translation>типу мед. персонала – &quot;</translation>
+    </message>
+    <message>
+        <source>Відсутня основна освіта!</source>
+        <translation>Отсутствует основное образование!</translation>
+    </message>
+    <message>
+        <source>Відсутня основна освіта!
+Продовжити?</source>
+        <translation>Отсутствует основное образование!
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Спочатку збережіть картку працівника.</source>
+        <translation>Сначала сохраните карточку работника.</translation>
+    </message>
+    <message>
+        <source>Посади працівника...</source>
+        <translation>Должности работника...</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити базу прикріплених файлів.</source>
+        <translation>Не удалось открыть базу прикреплённых файлов.</translation>
+    </message>
+    <message>
+        <source>Ця закладка ще не доступна в програмі.</source>
+        <translation>Эта закладка ещё не доступна в программе.</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Особова картка працівника:</source>
+        <translation>Личная карточка работника:</translation>
+    </message>
+    <message>
+        <source>Внести фото</source>
+        <translation>Внести фото</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прізвище ім&apos;я по-батькові</source>
+        <translation>Фамилия имя отчество</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation>п</translation>
+    </message>
+    <message>
+        <source>Відмінки (Ctrl+F1)</source>
+        <translation>Падежи (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата і місце нар.</source>
+        <translation>Дата и место рожд.</translation>
+    </message>
+    <message>
+        <source>Дата і місце народження</source>
+        <translation>Дата и место рождения</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Род.ст.</source>
+        <translation>Сем.пол.</translation>
+    </message>
+    <message>
+        <source>Громадянство України</source>
+        <translation>Гражданство Украины</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Паспорт:</source>
+        <translation>Паспорт:</translation>
+    </message>
+    <message>
+        <source>ID-картка</source>
+        <translation>ID-карта</translation>
+    </message>
+    <message>
+        <source>серія, №</source>
+        <translation>серия, №</translation>
+    </message>
+    <message>
+        <source>Зап.</source>
+        <translation>Зап.</translation>
+    </message>
+    <message>
+        <source>дата видачі </source>
+        <translation>дата выдачи </translation>
+    </message>
+    <message>
+        <source>ким виданий</source>
+        <translation>кем выдан</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Місце реєстрації (прописки):</source>
+        <translation>Место регистрации (прописки):</translation>
+    </message>
+    <message>
+        <source>Обл., м. респ. підп.</source>
+        <translation>Обл., г. респ. подч.</translation>
+    </message>
+    <message>
+        <source>Область, місто республіканського підпорядкування</source>
+        <translation>Область, город республиканского подчинения</translation>
+    </message>
+    <message>
+        <source>Р-н, міс.об.п.</source>
+        <translation>Р-н, гор.обл.п.</translation>
+    </message>
+    <message>
+        <source>Район, місто обласного підпорядкування</source>
+        <translation>Район, город областного подчинения</translation>
+    </message>
+    <message>
+        <source>Населений пункт</source>
+        <translation>Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Індекс, адреса</source>
+        <translation>Индекс, адрес</translation>
+    </message>
+    <message>
+        <source>Місце прожив.</source>
+        <translation>Место прожив.</translation>
+    </message>
+    <message>
+        <source>Місце проживання</source>
+        <translation>Место проживания</translation>
+    </message>
+    <message>
+        <source>Телефон:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>домашній</source>
+        <translation>домашний</translation>
+    </message>
+    <message>
+        <source>робочий №1</source>
+        <translation>рабочий №1</translation>
+    </message>
+    <message>
+        <source>мобільний</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <source>робочий №2</source>
+        <translation>рабочий №2</translation>
+    </message>
+    <message>
+        <source>Наявність житла</source>
+        <translation>Наличие жилья</translation>
+    </message>
+    <message>
+        <source>Дата заповнення форми П-2</source>
+        <translation>Дата заполнения формы П-2</translation>
+    </message>
+    <message>
+        <source>Наказ:</source>
+        <translation>Приказ:</translation>
+    </message>
+    <message>
+        <source>Прийом на роботу</source>
+        <translation>Приём на работу</translation>
+    </message>
+    <message>
+        <source>Звільнення з роботи</source>
+        <translation>Увольнение с работы</translation>
+    </message>
+    <message>
+        <source>Особова картка працівника (додаткові відомості):</source>
+        <translation>Личная карточка работника (дополнительные сведения):</translation>
+    </message>
+    <message>
+        <source>Дані для форми 17 т.1000, 1001</source>
+        <translation>Данные для формы 17 т.1000, 1001</translation>
+    </message>
+    <message>
+        <source>Посада з класиф.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Автоматичний розрахунок</source>
+        <translation>Автоматический расчёт</translation>
+    </message>
+    <message>
+        <source>Розрахувать</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Автомат. розрахунок</source>
+        <translation>Автомат. расчёт</translation>
+    </message>
+    <message>
+        <source>Вид на проживання</source>
+        <translation>Вид на жительство</translation>
+    </message>
+    <message>
+        <source>Громадянст. України</source>
+        <translation>Гражданство Украины</translation>
+    </message>
+    <message>
+        <source>Номер довідки</source>
+        <translation>Номер справки</translation>
+    </message>
+    <message>
+        <source>Ким видана довідка</source>
+        <translation>Кем выдана справка</translation>
+    </message>
+    <message>
+        <source>Дата видачі довідки</source>
+        <translation>Дата выдачи справки</translation>
+    </message>
+    <message>
+        <source>Діє до:</source>
+        <translation>Действует до:</translation>
+    </message>
+    <message>
+        <source>Житло</source>
+        <translation>Жильё</translation>
+    </message>
+    <message>
+        <source>Вид ж-ла для незаб.</source>
+        <translation>Вид ж-ья для необесп.</translation>
+    </message>
+    <message>
+        <source>На обліку з:</source>
+        <translation>На учёте с:</translation>
+    </message>
+    <message>
+        <source>№ розпорядження</source>
+        <translation>№ распоряжения</translation>
+    </message>
+    <message>
+        <source>Дата розп. викон.</source>
+        <translation>Дата расп. исполк.</translation>
+    </message>
+    <message>
+        <source>Місце реєстрації (прописки)</source>
+        <translation>Место регистрации (прописки)</translation>
+    </message>
+    <message>
+        <source>Область, місто респ. підп.</source>
+        <translation>Область, город респ. подч.</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про соціальне страхування</source>
+        <translation>Свидетельство о социальном страховании</translation>
+    </message>
+    <message>
+        <source>Дані для форми П2 з останнього місця роботи</source>
+        <translation>Данные для формы П2 с последнего места работы</translation>
+    </message>
+    <message>
+        <source>Останнє місце роб.</source>
+        <translation>Последнее место раб.</translation>
+    </message>
+    <message>
+        <source>Останнє місце роботи</source>
+        <translation>Последнее место работы</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Остання посада</source>
+        <translation>Последняя должность</translation>
+    </message>
+    <message>
+        <source>Причина звільнення</source>
+        <translation>Причина увольнения</translation>
+    </message>
+    <message>
+        <source>Виводити у телефонний довідник робочий номер</source>
+        <translation>Выводить в телефонный справочник рабочий номер</translation>
+    </message>
+    <message>
+        <source>домашній номер</source>
+        <translation>домашний номер</translation>
+    </message>
+    <message>
+        <source>Електронна пошта</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
+        <source>Післядипломне навчання</source>
+        <translation>Последипломное обучение</translation>
+    </message>
+    <message>
+        <source>резидентура</source>
+        <translation>резидентура</translation>
+    </message>
+    <message>
+        <source>аспірантура</source>
+        <translation>аспирантура</translation>
+    </message>
+    <message>
+        <source>докторантура</source>
+        <translation>докторантура</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Прийом </source>
+        <translation>Приём </translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>наказ №</source>
+        <translation>приказ №</translation>
+    </message>
+    <message>
+        <source>дата н-зу</source>
+        <translation>дата пр-за</translation>
+    </message>
+    <message>
+        <source>Звільнення </source>
+        <translation>Увольнение </translation>
+    </message>
+    <message>
+        <source>Загальний стаж роботи</source>
+        <translation>Общий стаж работы</translation>
+    </message>
+    <message>
+        <source>на дату прийому:</source>
+        <translation>на дату приёма:</translation>
+    </message>
+    <message>
+        <source>років</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>місяців</source>
+        <translation>месяцев</translation>
+    </message>
+    <message>
+        <source>днів</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>на дату:</source>
+        <translation>на дату:</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+    <message>
+        <source>орган що видав</source>
+        <translation>орган, который выдал</translation>
+    </message>
+    <message>
+        <source>Вилучити фото</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити фото?</source>
+        <translation>Вы действительно желаете удалить фото?</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Усі (*.jpg *.jpeg *.bmp *.png)</source>
+        <translation>Все (*.jpg *.jpeg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Зображення JPEG (*.jpg *.jpeg)</source>
+        <translation>Изображения JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Рисунки BMP (*.bmp)</source>
+        <translation>Рисунки BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл </source>
+        <translation>Не удалось прочитать файл </translation>
+    </message>
+    <message>
+        <source>Невірне значення, спробуйте ще раз</source>
+        <translation>Неверное значение, попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>Знайдено інформацію про працівника. Завантажити її?</source>
+        <translation>Найдена информация о работнике. Загрузить её?</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата видачі паспорту</source>
+        <translation>Недопустимо малая дата выдачи паспорта</translation>
+    </message>
+    <message>
+        <source>С початку введіть основну посаду!</source>
+        <translation>Сначала введите основную должность!</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати основну освіту.
+Бажаєте виправити?
+так - виправити вручну;
+ні - виправити автоматично.</source>
+        <translation>Необходимо выбрать основное образование.
+Желаете исправить?
+да - исправить вручную;
+нет - исправить автоматически.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_Prizv</name>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PrizvEd</name>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+    <message>
+        <source>Наказ (№, дата):</source>
+        <translation>Приказ (№, дата):</translation>
+    </message>
+    <message>
+        <source>Попереднє прізвище</source>
+        <translation>Предыдущая фамилия</translation>
+    </message>
+    <message>
+        <source>Нове прізвище</source>
+        <translation>Новая фамилия</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнен номер приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнена дата приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Змінити прізвище у паспортній частині?</source>
+        <translation>Изменить фамилию в паспортной части?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_Trud</name>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Показувати записи</source>
+        <translation>Показывать записи</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_TrudEd</name>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада за штатним розкл.</source>
+        <translation>Должность по штатному расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Посада…</source>
+        <translation>Должность…</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Наказ №, дата :</source>
+        <translation>Приказ №, дата :</translation>
+    </message>
+    <message>
+        <source>Показувати в формі П2</source>
+        <translation>Показывать в форме П2</translation>
+    </message>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Шаблон</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Дані для шаблону (необов&apos;язкові)</source>
+        <translation>Данные для шаблона (необязательные)</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Показувати в труд.кн.</source>
+        <translation>Показывать в труд.кн.</translation>
+    </message>
+    <message>
+        <source>№ запису</source>
+        <translation>№ записи</translation>
+    </message>
+    <message>
+        <source>вичитати</source>
+        <translation>вычитать</translation>
+    </message>
+    <message>
+        <source>додавати</source>
+        <translation>добавлять</translation>
+    </message>
+    <message>
+        <source>Тип розрахунку</source>
+        <translation>Тип расчёта</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Відраховувати заданий період з наступних видів стажу</source>
+        <translation>Вычитать заданный период из следующих видов стажа</translation>
+    </message>
+    <message>
+        <source>Додавати заданий період у наступні види стажу</source>
+        <translation>Добавлять заданный период в следующие виды стажа</translation>
+    </message>
+    <message>
+        <source>Видаляти існуючі значення в полях &quot;Відомості про роботу&quot; та &quot;Cтаття КЗпП&quot;<byte value="xd"/>
+при додаванні тексту шаблону?</source>
+        <translation>Удалять существующие значения в полях &quot;Сведения о работе&quot; и &quot;Статья КЗоТ&quot;<byte value="xd"/>
+при добавлении текста шаблона?</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Дата менша за<byte value="xd"/>
+дату народження (%1)</source>
+        <translation>Дата меньше<byte value="xd"/>
+даты рождения (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormSelectExperienceType</name>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormTrud_Rabota</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати (прийом)</source>
+        <translation>Выбрать (приём)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Вибрати (звільнення)</source>
+        <translation>Выбрать (увольнение)</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>З якого часу </source>
+        <translation>С какого времени </translation>
+    </message>
+    <message>
+        <source>По який час</source>
+        <translation>По какое время</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>закінчила дію</source>
+        <translation>закончила действие</translation>
+    </message>
+    <message>
+        <source>діюча</source>
+        <translation>действующая</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormWorkHistory</name>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormZviln_Dek</name>
     <message>
         <source>Відновити на роботі </source>
@@ -5385,6 +9798,77 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TInternPostLink</name>
+    <message>
+        <source>Програму архівації 7-Zip (7zz) не знайдено</source>
+        <translation>Программа архивации 7-Zip (7zz) не найдена</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити тимчасову папку</source>
+        <translation>Не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Архів бази даних не був створений.
+Резервування було перерване користувачем або в результаті помилки.</source>
+        <translation>Архив базы данных не был создан.
+Резервирование было прервано пользователем или в результате ошибки.</translation>
+    </message>
+    <message>
+        <source>Не вдалося замінити файл &quot;%1&quot;</source>
+        <translation>Не удалось заменить файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося розпакувати архів &quot;%1&quot;: %2</source>
+        <translation>Не удалось распаковать архив &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>В даному архіві відсутній файл %1.
+Можливо архів пошкоджений</source>
+        <translation>В данном архиве отсутствует файл %1.
+Возможно, архив повреждён</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 архіву пошкоджений, призначення не імпортовано</source>
+        <translation>Файл %1 архива повреждён, назначения не импортированы</translation>
+    </message>
+    <message>
+        <source>Посаду працівника не знайдено</source>
+        <translation>Должность работника не найдена</translation>
+    </message>
+    <message>
+        <source>Не вірне прізвище, ім&apos;я або по-батькові</source>
+        <translation>Неверная фамилия, имя или отчество</translation>
+    </message>
+    <message>
+        <source>Не вірна дата народження</source>
+        <translation>Неверная дата рождения</translation>
+    </message>
+    <message>
+        <source>Не вірна стать</source>
+        <translation>Неверный пол</translation>
+    </message>
+    <message>
+        <source>Вже встановлено значення посади розподілення</source>
+        <translation>Уже установлено значение должности распределения</translation>
+    </message>
+    <message>
+        <source>Не вірна назва посади</source>
+        <translation>Неверное название должности</translation>
+    </message>
+    <message>
+        <source>Розподіл на неіснуючу посаду</source>
+        <translation>Распределение на несуществующую должность</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TPhotoOperations</name>
     <message>
         <source>Помилка масштабування фотографії</source>
@@ -5400,6 +9884,390 @@
     <message>
         <source>Не вдалося записати зображення: %1</source>
         <translation>Не удалось записать изображение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPostSelectForm</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Відмінити</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду (або кілька посад) на яких буде відновлено працівника.
+Посади матимуть статус &quot;вільна тимчасово&quot;</source>
+        <translation>Необходимо выбрать должность (или несколько должностей), на которых будет восстановлен работник.
+Должности получат статус &quot;свободна временно&quot;</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPostsForm</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик.на пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>За основного</source>
+        <translation>За основного</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Прийняти на посаду</source>
+        <translation>Принять на должность</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Перевести на посаду</source>
+        <translation>Перевести на должность</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Звільнити з посади</source>
+        <translation>Уволить с должности</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Зробити основною</source>
+        <translation>Сделать основной</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Тимч.відс. та ті хто їх заміщає</source>
+        <translation>Врем.отс. и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Тимчасові звільнення та відновлення</source>
+        <translation>Временные увольнения и восстановления</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Наказ на прийом</source>
+        <translation>Приказ о приёме</translation>
+    </message>
+    <message>
+        <source>Наказ на звільнення</source>
+        <translation>Приказ об увольнении</translation>
+    </message>
+    <message>
+        <source>Статус в eHealth</source>
+        <translation>Статус в eHealth</translation>
+    </message>
+    <message>
+        <source>Деактивувавти в EHealth</source>
+        <translation>Деактивировать в EHealth</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>  Тимчасове звільнення та відновлення</source>
+        <translation>  Временное увольнение и восстановление</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>eHealth</source>
+        <translation>eHealth</translation>
+    </message>
+    <message>
+        <source>  Тимчасово відсутні працівники та ті хто їх заміщає</source>
+        <translation>  Временно отсутствующие работники и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Стан запису</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>№ нак.на звілн.</source>
+        <translation>№ прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на звілн.</source>
+        <translation>Дата прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата відновлення</source>
+        <translation>Дата восстановления</translation>
+    </message>
+    <message>
+        <source>№ нак.на відн.</source>
+        <translation>№ прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на відн.</source>
+        <translation>Дата прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Сума ставок: </source>
+        <translation>Сумма ставок: </translation>
+    </message>
+    <message>
+        <source>Основне місце роботи: </source>
+        <translation>Основное место работы: </translation>
+    </message>
+    <message>
+        <source>Сумісництво, тощо: </source>
+        <translation>Совместительство и т.п.: </translation>
+    </message>
+    <message>
+        <source>Сумісництво зовнішнє: </source>
+        <translation>Совместительство внешнее: </translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
+    </message>
+    <message>
+        <source>Помилка авторизації в системі eHealth</source>
+        <translation>Ошибка авторизации в системе eHealth</translation>
+    </message>
+    <message>
+        <source>Під час деактивації працівника виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При деактивации работника возникли ошибки:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Під час перевірки статусу виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При проверке статуса возникли ошибки:<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -5554,12 +10422,230 @@
         <source>Невірно задана дата</source>
         <translation>Неверно задана дата</translation>
     </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Друк таблиці (F11)</source>
+        <translation>Печать таблицы (F11)</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TStudentRegister</name>
     <message>
         <source>Не вибрано заклад, до якого належить студент</source>
         <translation>Не выбрано учреждение, к которому относится студент</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TTransferPostForm</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відс.осн.прац.</source>
+        <translation>На время отс.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Переведення </source>
+        <translation>Перевод </translation>
+    </message>
+    <message>
+        <source>Посада що звільняється</source>
+        <translation>Освобождаемая должность</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Посада на яку переводиться</source>
+        <translation>Должность, на которую переводится</translation>
+    </message>
+    <message>
+        <source>На час відсутн.осн.прац.</source>
+        <translation>На время отсутств.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата:</source>
+        <translation>Приказ  №, дата:</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата прийому не може бути менша або дорівнювати даті звільнення.</source>
+        <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за дату прийому більше ніж на 1 день.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>Дата увольнения меньше даты приёма более чем на 1 день.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть закриті.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>По должности, с которой переводится работник, внесены записи об оплате труда. При переводе они будут закрыты.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Посада першого працівника</source>
+        <translation>Должность первого работника</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада другого працівника</source>
+        <translation>Должность второго работника</translation>
+    </message>
+    <message>
+        <source> ставки</source>
+        <translation> ставки</translation>
+    </message>
+    <message>
+        <source>По обраній посаді немає працівників, що займають </source>
+        <translation>По выбранной должности нет работников, занимающих </translation>
+    </message>
+    <message>
+        <source>Обраний працівник незаймає посад на </source>
+        <translation>Выбранный работник не занимает должностей на </translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду або людину</source>
+        <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::MassPayment</name>
+    <message>
+        <source>Не вибрано місце для додавання записів про оплату.</source>
+        <translation>Не выбрано место для добавления записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Не вибрано місце для закривання записів про оплату.</source>
+        <translation>Не выбрано место для закрытия записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати тип та вид оплати.</source>
+        <translation>Необходимо выбрать тип и вид оплаты.</translation>
+    </message>
+    <message>
+        <source>Необхідно ввести значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Необходимо ввести значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Некоректне значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Некорректное значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату призначення оплат.</source>
+        <translation>Необходимо указать дату назначения оплат.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату зняття оплат.</source>
+        <translation>Необходимо указать дату снятия оплат.</translation>
+    </message>
+    <message>
+        <source>Дата зняття не може бути раніше дати призначення.</source>
+        <translation>Дата снятия не может быть раньше даты назначения.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати номер наказу.</source>
+        <translation>Необходимо указать номер приказа.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату наказу.</source>
+        <translation>Необходимо указать дату приказа.</translation>
     </message>
 </context>
 <context>
@@ -5684,84 +10770,272 @@
         <source>Фонд заробітної плати</source>
         <translation>Фонд заработной платы</translation>
     </message>
+    <message>
+        <source>  Разом по ЛПЗ: у т.ч.</source>
+        <translation>  Итого по ЛПУ: в т.ч.</translation>
+    </message>
+    <message>
+        <source>  Разом по тарифікаційному списку: у т.ч.</source>
+        <translation>  Итого по тарификационному списку: в т.ч.</translation>
+    </message>
+    <message>
+        <source>середн.</source>
+        <translation>средн.</translation>
+    </message>
+    <message>
+        <source> ст. тимч. на час відс. осн. прац. </source>
+        <translation> ст. врем. на время отс. осн. раб. </translation>
+    </message>
+    <message>
+        <source>вакантна</source>
+        <translation>вакантная</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Тарифікаційний список</source>
+        <translation>Тарификационный список</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної заробітної плати</source>
+        <translation>Доплата до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (лікарі)</source>
+        <translation>Доплата до минимальной суммы должности (врачи)</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (інші)</source>
+        <translation>Доплата до минимальной суммы должности (прочие)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.лік.)</source>
+        <translation>% от оклада гл.врача)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.бух.)</source>
+        <translation>% от оклада гл.бух.)</translation>
+    </message>
 </context>
 <context>
-    <name>vc::uOffice</name>
+    <name>vc::staff::PaymentVerification</name>
     <message>
-        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
-        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в OpenOffice.org Calc</translation>
+        <source>На вказаний відсоток</source>
+        <translation>На указанный процент</translation>
     </message>
     <message>
-        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в Microsoft Excel </source>
-        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в Microsoft Excel </translation>
+        <source>у штатному розписі</source>
+        <translation>в штатном расписании</translation>
     </message>
     <message>
-        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
-        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
+        <source>розраховано</source>
+        <translation>рассчитано</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::SalaryRecalc</name>
+    <message>
+        <source>не перераховано</source>
+        <translation>не пересчитано</translation>
+    </message>
+    <message>
+        <source>(після перерахунку окладу керівника)</source>
+        <translation>(после перерасчёта оклада руководителя)</translation>
+    </message>
+    <message>
+        <source>з підрозділу </source>
+        <translation>из подразделения </translation>
+    </message>
+    <message>
+        <source>додано</source>
+        <translation>добавлено</translation>
+    </message>
+    <message>
+        <source>буде додано</source>
+        <translation>будет добавлено</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного лікаря</source>
+        <translation>не найдена строка оклада главного врача</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного бухгалтера</source>
+        <translation>не найдена строка оклада главного бухгалтера</translation>
+    </message>
+    <message>
+        <source>тарифного розряду немає в тарифній сітці</source>
+        <translation>тарифного разряда нет в тарифной сетке</translation>
+    </message>
+    <message>
+        <source>Оклад не відповідає значенню тарифної сітки на дату розрахунку</source>
+        <translation>Оклад не соответствует значению тарифной сетки на дату расчёта</translation>
+    </message>
+    <message>
+        <source>не змінено</source>
+        <translation>не изменено</translation>
+    </message>
+    <message>
+        <source>заповніть тарифний розряд</source>
+        <translation>заполните тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Для посади </source>
+        <translation>Для должности </translation>
+    </message>
+    <message>
+        <source>оклад </source>
+        <translation>оклад </translation>
+    </message>
+    <message>
+        <source> грн. буде замінено на </source>
+        <translation> грн. будет заменён на </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок даної посади?</source>
+        <translation>Провести перерасчёт данной должности?</translation>
+    </message>
+    <message>
+        <source>Для працівника </source>
+        <translation>Для работника </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок для даної особи?</source>
+        <translation>Провести перерасчёт для данного лица?</translation>
+    </message>
+    <message>
+        <source>помилка під час перерахунку</source>
+        <translation>ошибка во время перерасчёта</translation>
+    </message>
+    <message>
+        <source>Значення окладу не відповідає значенню з довідника.</source>
+        <translation>Значение оклада не соответствует значению из справочника.</translation>
+    </message>
+    <message>
+        <source>Внести у довідник оклад керівника </source>
+        <translation>Внести в справочник оклад руководителя </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4</source>
+        <translation>Расчёт по оплате труда на %1, режимы %2, подразделение %3, изменено строк: %4</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffRowPicker</name>
+    <message>
+        <source>Вибір посади штатного розпису</source>
+        <translation>Выбор должности штатного расписания</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Зайнято</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Вільно</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TMinDefaultSalaryForm</name>
+    <message>
+        <source>Мінімальна сума заробітної плати</source>
+        <translation>Минимальная сумма заработной платы</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Заробітна плата</source>
+        <translation>Заработная плата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вдалося встановити мінімальні суми за замовчуванням:</source>
+        <translation>Не удалось установить минимальные суммы по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати мінімальні суми заробітної плати:</source>
+        <translation>Не удалось прочитать минимальные суммы заработной платы:</translation>
+    </message>
+    <message>
+        <source>Некоректне значення суми заробітної плати.</source>
+        <translation>Некорректное значение суммы заработной платы.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не збережено:</source>
+        <translation>Минимальные суммы не сохранены:</translation>
+    </message>
+    <message>
+        <source>Спочатку виберіть заклад.</source>
+        <translation>Сначала выберите учреждение.</translation>
+    </message>
+    <message>
+        <source>Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.</source>
+        <translation>Минимальная сумма заработной платы изменена в должностях: врачей %1, среднего медперсонала %2.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не змінено:</source>
+        <translation>Минимальные суммы не изменены:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TPayment</name>
+    <message>
+        <source> що займає посаду </source>
+        <translation> занимающий должность </translation>
+    </message>
+    <message>
+        <source> підрозділу </source>
+        <translation> подразделения </translation>
     </message>
 </context>
 <context>
     <name>vc::ustan</name>
-    <message>
-        <source>Інформація про ЛПЗ</source>
-        <translation>Информация о ЛПУ</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>Район</source>
-        <translation>Район</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
-        <source>ЄДРПОУ</source>
-        <translation>ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Тип закладу (повний)</source>
-        <translation>Тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Скорочена назва закладу</source>
-        <translation>Сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Тип закладу (скорочений)</source>
-        <translation>Тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>К-ть записів в реестрі</source>
-        <translation>Кол-во записей в реестре</translation>
-    </message>
-    <message>
-        <source>Відсутні записи для друку</source>
-        <translation>Отсутствуют записи для печати</translation>
-    </message>
-    <message>
-        <source>Список вилучених закладів</source>
-        <translation>Список удалённых учреждений</translation>
-    </message>
     <message>
         <source>Нова установа</source>
         <translation>Новое учреждение</translation>
@@ -6328,7 +11602,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -6359,7 +11633,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "staff/PersonnelFacing.h"
 #include "staff/ReplacementChains.h"
@@ -17,8 +18,6 @@
 namespace vc::personnel {
 
 namespace {
-
-QString tx(const char* text) { return QCoreApplication::translate("TWorkerUtil", text); }
 
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
@@ -315,30 +314,16 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
                     {"TEMP_DATE", DateOrNull(in.tempDate)}, {"PRIYIOM_DATE_ON", DateOrNull(in.accede)},
                     {"NAKAZ_NOM", TextOrNull(in.order.number)}, {"NAKAZ_DATA", DateOrNull(in.order.date)},
                     {"IN_P2", Yes}, {"IN_TRUD", Yes}, {"TRG", "1"}};
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select s.nazva, s.k_sklad, s.dic_shkidl_id, podr.nazva, d.nazva, sp.nazva, tp.nazva, mp.nazva "
-                             "from reg_shtat s left join dic_podrazd podr on (podr.dic_oblast_id = s.dic_oblast_id and "
-                             "podr.gruppa = s.gruppa and podr.territoriy = s.territoriy and podr.nom_ustan = s.nom_ustan and "
-                             "podr.dic_podrazd_id = s.dic_podrazd_id) left join dic_dolgnost d on (d.k4_prof = s.k4_prof) "
-                             "left join dic_spec sp on (sp.dic_spec_id = s.dic_spec_id) left join dic_tip_prac tp on "
-                             "(tp.dic_tip_prac_id = s.dic_tip_prac_id) left join dic_med_prac mp on "
-                             "(mp.dic_med_prac_id = s.dic_med_prac_id) where s.dic_oblast_id = :dic_oblast_id and "
-                             "s.gruppa = :gruppa and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan and "
-                             "s.reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(q, s);
-    q.setParam(QStringLiteral("reg_shtat_id"), in.staff.Staff);
-    q.execute();
-    if (q.next()) {
-        row.insert("NAZVA_POS_SHTAT", q.value(0));
-        row.insert("K_SKLAD", q.value(1));
-        row.insert("DIC_SHKIDL_ID", q.value(2));
-        row.insert("NAZVA_PODR", q.value(3));
-        row.insert("NAZVA_POS", q.value(4).isValid() ? q.value(4) : q.value(0));
-        row.insert("NAZVA_SPEC", q.value(5));
-        row.insert("NAZVA_TIP_PRAC", q.value(6));
-        row.insert("NAZVA_MED_PRAC", q.value(7));
-    }
-    q.close();
+    const QVariantMap names = StaffPostColumns(database, tr, in.staff);
+    for (auto it = names.begin(); it != names.end(); ++it)
+        row.insert(it.key(), it.value());
+    static const QStringList own{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "REG_KADR_RABOTA_ID",
+                                 "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID",
+                                 "STAN_ZAPISI", "PRIYIOM_DATE_OFF", "TRG"};
+    const QStringList columns = in.extra.isEmpty() ? QStringList() : PostTableColumns(database, tr);
+    for (auto it = in.extra.begin(); it != in.extra.end(); ++it)
+        if (!own.contains(it.key().toUpper()) && !names.contains(it.key().toUpper()) && columns.contains(it.key().toUpper()))
+            row.insert(it.key().toUpper(), it.value());
     return row;
 }
 
@@ -346,11 +331,11 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!input.accede.isValid())
-        return refuse(tx("Необхідно заповнити дату прийому."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату прийому."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, input.worker))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
@@ -382,11 +367,11 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
@@ -421,11 +406,11 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
@@ -455,11 +440,11 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату відновлення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату відновлення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi = '3'"));
         QString working;
         QList<TPostKey> substitutes;
@@ -470,15 +455,22 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
                 const QVariantMap row = readPost(database, tr, lp.key);
                 if (!working.isEmpty())
                     working += QStringLiteral("\n");
-                working += (names.contains(QStringLiteral(",")) ? tx("працівників ") : tx("працівника ")) + names +
-                           tx(" з посади ") + QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
+                working += (names.contains(QStringLiteral(","))
+                                ? QCoreApplication::translate("TWorkerUtil", "працівників ")
+                                : QCoreApplication::translate("TWorkerUtil", "працівника ")) +
+                           names + QCoreApplication::translate("TWorkerUtil", " з посади ") +
+                           QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
                            QStringLiteral("\"\n");
             }
             substitutes << substituteChain(database, tr, lp, true);
         }
         if (!working.isEmpty()) {
-            const QString message = tx("Для відновлення працівника необхідно спочатку звільнити \n") + working +
-                                    tx("Після звільнення повторіть відновлення ") + worker.Fio;
+            const QString message =
+                QCoreApplication::translate("TWorkerUtil",
+                                            "Для відновлення працівника необхідно спочатку звільнити \n") +
+                working +
+                QCoreApplication::translate("TWorkerUtil", "Після звільнення повторіть відновлення ") +
+                worker.Fio;
             ShowInfo(message);
             return {false, message, {}, {}};
         }
@@ -508,13 +500,20 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!discardDate.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     if (!input.accede.isValid() || input.accede <= discardDate)
-        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        return refuse(QCoreApplication::translate(
+            "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap old = readPost(database, tr, oldPost);
         if (old.isEmpty())
-            return refuse(tx("Посаду не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
+        // A post cannot be left before it was taken.
+        const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
+        if (oldAccede.isValid() && discardDate < oldAccede)
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+                          QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
+                          oldAccede.toString(QStringLiteral("dd.MM.yyyy")));
         leavePost(database, tr, oldPost, discardDate, input.order);
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
@@ -541,18 +540,20 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (first.Worker == second.Worker)
-        return refuse(tx("Необхідно вибрати посаду або людину"));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
     if (!discardDate.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     if (!accedeDate.isValid() || accedeDate <= discardDate)
-        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        return refuse(QCoreApplication::translate(
+            "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
         if (a.isEmpty() || b.isEmpty())
-            return refuse(tx("Необхідно вибрати посаду або людину"));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
         auto rate = [](const QVariant& v) { return std::round(rateOf(v) * 100.0); };
         if (rate(a.value("STAVKA")) != rate(b.value("STAVKA")))
-            return refuse(tx("Ротацію необхідно проводити з посадами які мають однакові ставки"));
+            return refuse(QCoreApplication::translate(
+                "TWorkerUtil", "Ротацію необхідно проводити з посадами які мають однакові ставки"));
         leavePost(database, tr, first, discardDate, order);
         leavePost(database, tr, second, discardDate, order);
         closePay(database, tr, first, discardDate, order);
@@ -594,7 +595,7 @@ TOperationResult SetMainPost(db::Database& database, const TPostKey& post) {
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap row = readPost(database, tr, post);
         if (row.isEmpty() || row.value("STAN_ZAPISI").toString() == PostLeft)
-            return refuse(tx("Посаду не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
         setMainPost(database, tr, post);
         return {true, {}, post, {}};
     });
