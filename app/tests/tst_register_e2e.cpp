@@ -195,6 +195,20 @@ private slots:
             posts.sort();
             listed.sort();
             QCOMPARE(listed, posts);
+            // "Вид працевлашт-ня": "основне місце роботи" is employment type 0
+            auto* employment = reg->findChild<QComboBox*>(QStringLiteral("SumisTypeBox"));
+            employment->setCurrentIndex(1);
+            reg->KadrFilter();
+            const int mainPosts = rows(database(),
+                                       QStringLiteral("select count(*) from reg_kadr_pd k join reg_kadr_rabota r on "
+                                                      "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+                                                      "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                                                      "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1' and "
+                                                      "r.dic_tip_sumis_id = 0 where") + ofInst,
+                                       inst)[0][0].toInt();
+            QVERIFY(mainPosts > 0);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), mainPosts);
+            employment->setCurrentIndex(0);
             reg->Action(QStringLiteral("N462z"))->trigger();
             // the window fits the smallest screen the program supports
             QVERIFY(reg->minimumSizeHint().width() <= 1366);

@@ -477,7 +477,9 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_staffKind = combo("ComboBox14", tr("Тип персоналу"), {}, true);
     m_category = combo("ComboBox12", tr("Категорія"), {}, true);
     dates("DateEdit3", "DateEdit4", tr("Категорія до:"), &m_termFrom, &m_termTo);
-    m_educationKind = combo("ComboBox10", tr("Вид освіти"), {}, true);
+    // the stored data words of the kind of education
+    m_educationKind = combo("ComboBox10", tr("Вид освіти"), {QString(), QStringLiteral("медична"), QStringLiteral("немедична")},
+                            false);
     m_baseLevel = combo("ComboBox11", tr("Базовий рівень"), {QString(), tr("вища"), tr("середня спеціальна"), tr("інша")},
                         false);
     m_institute = edit("Edit7", tr("Навч. заклад"));
@@ -489,14 +491,18 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     pg->addWidget(new QLabel(tr("Статус посади"), m_postsPage), 0, 0);
     m_postState = new QComboBox(m_postsPage);
     m_postState->setObjectName(QStringLiteral("PostStateBox"));
-    m_postState->addItems({tr("всі"), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
+    m_postState->addItems({QString(), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
                            tr("без ставки")});
     m_postState->setCurrentIndex(1);
     pg->addWidget(m_postState, 0, 1);
     pg->addWidget(new QLabel(tr("Вид працевлашт-ня"), m_postsPage), 1, 0);
     m_employment = new QComboBox(m_postsPage);
     m_employment->setObjectName(QStringLiteral("SumisTypeBox"));
-    m_employment->addItem(tr("всі"));
+    // the item's place is its meaning for the filter (items 5 and 6 are employment types 6 and 5)
+    m_employment->addItems({QString(), tr("основне місце роботи"), tr("сумісництво зовнішнє"), tr("сумісництво"),
+                            tr("суміщення професій (посад)"),
+                            tr("розширення зони обслуговування або збільшення обсягу робіт"),
+                            tr("виконання обов'язків тимчасово відсутніх працівників")});
     pg->addWidget(m_employment, 1, 1);
     g->addWidget(m_postsPage, row++, 0, 1, 3);
 
@@ -554,9 +560,7 @@ void TFormReg_Kadr_PD::fillInstitutions()
     };
     fill(m_category, QStringLiteral("select nazva from dic_kateg order by prioritet"));
     fill(m_staffKind, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva"));
-    fill(m_educationKind, QStringLiteral("select distinct med_not from reg_kadr_obraz where med_not is not null order by 1"));
     fill(m_subdivision, QStringLiteral("select distinct nazva from dic_podrazd order by nazva"));
-    m_employment->addItems(rowsOf(m_db, QStringLiteral("select nazva from dic_tip_sumis order by dic_tip_sumis_id")));
 }
 
 void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
@@ -701,7 +705,8 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
             e->clear();
         for (TDateEdit* d : {m_birthFrom, m_birthTo, m_termFrom, m_termTo})
             d->clearDate();
-        for (QComboBox* c : {m_subdivision, m_category, m_staffKind, m_educationKind}) {
+        m_educationKind->setCurrentIndex(0);
+        for (QComboBox* c : {m_subdivision, m_category, m_staffKind}) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());
         }
