@@ -6133,10 +6133,6 @@
         <translation>Статус должности</translation>
     </message>
     <message>
-        <source>всі</source>
-        <translation>все</translation>
-    </message>
-    <message>
         <source>зайнята</source>
         <translation>занята</translation>
     </message>
@@ -6219,6 +6215,30 @@
         <translation>Будут изменены фамилии %1 работников списка в базе данных.
 Резервная копия базы сохранена: %2
 Продолжить?</translation>
+    </message>
+    <message>
+        <source>основне місце роботи</source>
+        <translation>основное место работы</translation>
+    </message>
+    <message>
+        <source>сумісництво зовнішнє</source>
+        <translation>совместительство внешнее</translation>
+    </message>
+    <message>
+        <source>сумісництво</source>
+        <translation>совместительство</translation>
+    </message>
+    <message>
+        <source>суміщення професій (посад)</source>
+        <translation>совмещение профессий (должностей)</translation>
+    </message>
+    <message>
+        <source>розширення зони обслуговування або збільшення обсягу робіт</source>
+        <translation>расширение зоны обслуживания или увеличение объема работ</translation>
+    </message>
+    <message>
+        <source>виконання обов&apos;язків тимчасово відсутніх працівників</source>
+        <translation>исполнение обязанностей временно отсутствующих работников</translation>
     </message>
 </context>
 <context>
