@@ -128,8 +128,8 @@ class TstRegisterE2E : public QObject {
     }
     static void everyStatusEveryInstitution(TFormReg_Kadr_PD* reg)
     {
-        reg->findChild<QComboBox*>(QStringLiteral("UstanCombo"))->setCurrentIndex(0);
         reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+        reg->ChooseInstitutions(-1); // the tree's top: every institution
         reg->KadrFilter();
     }
 
@@ -209,6 +209,20 @@ private slots:
             QVERIFY(mainPosts > 0);
             QCOMPARE(reg->ActiveDataSet().recordCount(), mainPosts);
             employment->setCurrentIndex(0);
+            reg->Action(QStringLiteral("N462z"))->trigger();
+            // Climbing the tree from the institution to its region in the full view goes to the
+            // short view, which lists the region's workers.
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
+            reg->ChooseInstitutions(scope.region);
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            QCOMPARE(reg->ActiveDataSet().recordCount(),
+                     rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 0 and "
+                                                     "dic_oblast_id = :r"),
+                          {{QStringLiteral("r"), scope.region}})[0][0].toInt());
+            // down again to the institution: the short view stays
+            reg->ChooseInstitutions(scope.region, scope.group, scope.territory, scope.institution);
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), int(names.size()));
             reg->Action(QStringLiteral("N462z"))->trigger();
             // the window fits the smallest screen the program supports
             QVERIFY(reg->minimumSizeHint().width() <= 1366);

@@ -47,6 +47,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace vc::personnel {
@@ -241,6 +242,14 @@ void TFormReg_Kadr_PD::build()
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
     outer->addWidget(split, 1);
+    m_tree = new QTreeWidget(split);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setMinimumWidth(180);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_clearing && m_shown)
+            guarded([this] { treeMoved(); });
+    });
     auto* filterPanel = new QWidget(split);
     filterPanel->setObjectName(QStringLiteral("Panel6"));
     buildFilterPanel(filterPanel);
@@ -280,7 +289,9 @@ void TFormReg_Kadr_PD::build()
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 1);
+    split->setSizes({230, 330, 740});
 
     auto* status = new QHBoxLayout;
     m_workerCount = new QLabel(this);
@@ -338,11 +349,11 @@ void TFormReg_Kadr_PD::buildActions()
     // The card editor and the post operations open through their own windows; until those are
     // part of the program, their commands stay disabled.
     QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
-        const QVariantList key = m_institution->currentData().toList();
+        const TWorkerListScope scope = CurrentScope();
         TWorkerKey current;
-        const TInstitutionKey institution = key.size() == 4
-                                                ? TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}
-                                                : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
+        const TInstitutionKey institution =
+            scope.institution >= 0 ? TInstitutionKey{scope.region, scope.group, scope.territory, scope.institution}
+                                   : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
         if (institution.IsEmpty())
             return;
         const TWorkerKey made = newCard(institution, this);
@@ -451,14 +462,6 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         g->addWidget(*b, row++, 2);
     };
 
-    label(tr("Заклад"));
-    m_institution = new QComboBox(panel);
-    m_institution->setObjectName(QStringLiteral("UstanCombo"));
-    g->addWidget(m_institution, row++, 1, 1, 2);
-    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_clearing && m_shown)
-            guarded([this] { KadrFilter(); });
-    });
     m_surname = edit("Edit1", tr("Прізвище"));
     m_tabNumber = edit("Edit4", tr("Табельний №"));
     dates("DateEdit1", "DateEdit2", tr("Дата народжен."), &m_birthFrom, &m_birthTo);
@@ -523,27 +526,46 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
 
 void TFormReg_Kadr_PD::fillInstitutions()
 {
-    const QSignalBlocker b(m_institution);
-    m_institution->clear();
-    m_institution->addItem(tr("Усі заклади"), QVariant());
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva) from "
-                             "reg_ustan order by nazva_obl, gruppa, nazva_ter, nom_ustan"));
-    tr.start();
+    m_institutions.clear();
+    db::Transaction read(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, read);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva), nazva_obl, "
+                             "nazva_grp, nazva_ter from reg_ustan order by nazva_obl, dic_oblast_id, nazva_grp, gruppa, "
+                             "nazva_ter, territoriy, nom_ustan"));
+    read.start();
     q.execute();
-    const TInstitutionKey current = RegisterState::instance().CurrentInstitution;
-    int chosen = 0;
+    const QSignalBlocker b(m_tree);
+    m_tree->clear();
+    auto* all = new QTreeWidgetItem(m_tree, {tr("Усі заклади")});
+    all->setData(0, Qt::UserRole, QVariantList{-1, -1, -1, -1});
+    all->setData(0, Qt::UserRole + 1, -1);
+    QHash<QString, QTreeWidgetItem*> nodes;
+    auto node = [&](QTreeWidgetItem* parent, const QString& id, const QString& name, const QVariantList& key, int level) {
+        QTreeWidgetItem*& n = nodes[id];
+        if (!n) {
+            n = new QTreeWidgetItem(parent, {name});
+            n->setData(0, Qt::UserRole, key);
+            n->setData(0, Qt::UserRole + 1, level);
+        }
+        return n;
+    };
     while (q.next()) {
-        const QVariantList key{q.value(0), q.value(1), q.value(2), q.value(3)};
-        m_institution->addItem(q.value(4).toString(), key);
-        if (key[0].toInt() == current.Region && key[1].toInt() == current.Group && key[2].toInt() == current.Territory &&
-            key[3].toInt() == current.Institution)
-            chosen = m_institution->count() - 1;
+        const int r = q.value(0).toInt(), g = q.value(1).toInt(), t = q.value(2).toInt(), i = q.value(3).toInt();
+        m_institutions.append({{r, g, t, i}, q.value(4).toString()});
+        QTreeWidgetItem* region = node(all, QStringLiteral("%1").arg(r), q.value(5).toString(), {r, -1, -1, -1}, 0);
+        QTreeWidgetItem* group = node(region, QStringLiteral("%1/%2").arg(r).arg(g), q.value(6).toString(), {r, g, -1, -1}, 1);
+        QTreeWidgetItem* territory =
+            node(group, QStringLiteral("%1/%2/%3").arg(r).arg(g).arg(t), q.value(7).toString(), {r, g, t, -1}, 2);
+        node(territory, QStringLiteral("%1/%2/%3/%4").arg(r).arg(g).arg(t).arg(i), q.value(4).toString(), {r, g, t, i}, 3);
     }
-    tr.commit();
+    read.commit();
+    m_tree->expandToDepth(1);
     // the institution the program works in; the first one when it is not among them
-    m_institution->setCurrentIndex(chosen > 0 ? chosen : std::min(1, m_institution->count() - 1));
+    QTreeWidgetItem* current = institutionNode(RegisterState::instance().CurrentInstitution);
+    if (!current && !m_institutions.isEmpty())
+        current = institutionNode(m_institutions.first().key);
+    m_tree->setCurrentItem(current ? current : all);
+    m_level = m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt();
 
     // The lists of the filter boxes (dictionary names; typed text is still free).
     TFormSelectViewStatus statuses(this);
@@ -574,12 +596,10 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
         SetRegistryView(m_view);
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
             // the worker's institution, every status
-            for (int i = 1; i < m_institution->count(); ++i) {
-                const QVariantList k = m_institution->itemData(i).toList();
-                if (TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == m_initial.Institution) {
-                    const QSignalBlocker b(m_institution);
-                    m_institution->setCurrentIndex(i);
-                }
+            if (QTreeWidgetItem* n = institutionNode(m_initial.Institution)) {
+                const QSignalBlocker b(m_tree);
+                m_tree->setCurrentItem(n);
+                m_level = 3;
             }
             m_status->setCurrentIndex(0);
             KadrFilter();
@@ -618,7 +638,7 @@ TWorkerListFilter TFormReg_Kadr_PD::CurrentFilter() const
 TWorkerListScope TFormReg_Kadr_PD::CurrentScope() const
 {
     TWorkerListScope s;
-    const QVariantList key = m_institution->currentData().toList();
+    const QVariantList key = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole).toList() : QVariantList();
     if (key.size() == 4) {
         s.region = key[0].toInt();
         s.group = key[1].toInt();
@@ -626,7 +646,7 @@ TWorkerListScope TFormReg_Kadr_PD::CurrentScope() const
         s.institution = key[3].toInt();
     }
     s.showAllRegions = Action(QStringLiteral("ShowAllObl"))->isChecked();
-    s.noInstitutions = m_institution->count() <= 1;
+    s.noInstitutions = m_institutions.isEmpty();
     s.postsPageShown = m_view == V::wvPosts;
     return s;
 }
@@ -760,8 +780,16 @@ void TFormReg_Kadr_PD::setGridColumns()
 void TFormReg_Kadr_PD::updateCounts()
 {
     m_workerCount->setText(tr("кадрів: %1").arg(m_list->isOpen() ? m_list->recordCount() : 0));
-    m_institutionCount->setText(tr("в таблиці: %1").arg(CurrentScope().institution >= 0 ? 1 : m_institution->count() - 1));
-    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") + m_institution->currentText());
+    const TWorkerListScope scope = CurrentScope();
+    int institutions = 0;
+    for (const Institution& i : m_institutions)
+        if ((scope.region == -1 || i.key.Region == scope.region) && (scope.group == -1 || i.key.Group == scope.group) &&
+            (scope.territory == -1 || i.key.Territory == scope.territory) &&
+            (scope.institution == -1 || i.key.Institution == scope.institution))
+            ++institutions;
+    m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
+    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") +
+                   (m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString()));
 }
 
 void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
@@ -812,6 +840,40 @@ void TFormReg_Kadr_PD::updateCommands()
     Action(QStringLiteral("N_35z"))->setEnabled(has);
     Action(QStringLiteral("WorkerStatusChangeAction"))->setEnabled(has && status == wsDismissed);
     Action(QStringLiteral("N_z"))->setEnabled(has && IsAdministrator());
+}
+
+QTreeWidgetItem* TFormReg_Kadr_PD::institutionNode(const TInstitutionKey& key) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const QVariantList k = (*it)->data(0, Qt::UserRole).toList();
+        if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3 && k.size() == 4 &&
+            TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+void TFormReg_Kadr_PD::treeMoved()
+{
+    const int level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+    // Climbing from an institution to a wider part of the tree in the full or posts view goes to
+    // the short view, whose statement joins only what it needs.
+    if ((m_view == V::wvFull || m_view == V::wvPosts) && level < 3 && level < m_level) {
+        m_level = level;
+        SetRegistryView(V::wvShort);
+        return;
+    }
+    m_level = level;
+    KadrFilter();
+}
+
+void TFormReg_Kadr_PD::ChooseInstitutions(int region, int group, int territory, int institution)
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toList() == QVariantList{region, group, territory, institution}) {
+            m_tree->setCurrentItem(*it);
+            return;
+        }
 }
 
 bool TFormReg_Kadr_PD::SetKadr(int workerId, const TInstitutionKey* institution)
@@ -900,12 +962,12 @@ void TFormReg_Kadr_PD::CopyCardToInstitution()
     auto* l = new QVBoxLayout(&choose);
     auto* list = new QListWidget(&choose);
     list->setObjectName(QStringLiteral("InstitutionList"));
-    for (int i = 1; i < m_institution->count(); ++i) {
-        const QVariantList key = m_institution->itemData(i).toList();
-        if (TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()} == w.Institution)
+    for (const Institution& i : m_institutions) {
+        if (i.key == w.Institution)
             continue;
-        auto* item = new QListWidgetItem(m_institution->itemText(i), list);
-        item->setData(Qt::UserRole, key);
+        auto* item = new QListWidgetItem(i.name, list);
+        item->setData(Qt::UserRole,
+                      QVariantList{i.key.Region, i.key.Group, i.key.Territory, i.key.Institution});
     }
     l->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);
