@@ -6037,10 +6037,6 @@
         <translation>Форма П-2</translation>
     </message>
     <message>
-        <source>Заклад</source>
-        <translation>Учреждение</translation>
-    </message>
-    <message>
         <source>Прізвище</source>
         <translation>Фамилия</translation>
     </message>
