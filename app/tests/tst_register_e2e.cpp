@@ -457,6 +457,37 @@ private slots:
                  otherBefore);
     }
 
+    // "Звільнити з роботи" from the register: the worker's dialog, then the worker dismissed in
+    // the database and still listed under the new status.
+    void workerDismissed()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
+            "k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+            "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory,
+                                    w.Institution.Institution);
+            QVERIFY(reg->LocateWorker(w)); // a main worker, listed by default
+            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            QVERIFY(reg->Action(QStringLiteral("N143z"))->isEnabled());
+            reg->Action(QStringLiteral("N143z"))->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+            QVERIFY(reg->LocateWorker(w));
+            QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
+        });
+        QCOMPARE(rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 9);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+                                      QStringLiteral(" and stan_zapisi <> '2'"),
+                      keyParams(w))[0][0].toInt(),
+                 0);
+    }
+
     // "Копіювання ОК в інший мед. заклад": a candidate card in the chosen institution with the
     // chosen tabs, without posts.
     void cardCopiedIntoAnotherInstitution()

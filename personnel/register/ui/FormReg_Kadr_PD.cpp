@@ -18,6 +18,7 @@
 #include "personnel/register/RegisterCommands.h"
 #include "personnel/register/ui/FilterDialog.h"
 #include "personnel/register/CardP2Print.h"
+#include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/register/ui/P2Tuning.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "reports/output/export/SuiteChoice.h"
@@ -379,6 +380,22 @@ void TFormReg_Kadr_PD::buildActions()
         LocateWorker(w);
     });
     QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
+    // Dismissal and temporary dismissal (or its end) through the worker operations' own dialogs,
+    // which check the user's rights and run in one transaction.
+    QAction* dismiss = addAction("N143z", tr("Звільнити з роботи"), {}, [this] {
+        TWorkerKey w;
+        if (CurrentWorker(&w) && DiscardWorkerCommand(m_db, w, this))
+            afterWorkerOperation(w);
+    });
+    QAction* temporary = addAction("N142z", tr("Звільнити тимчасово"), {}, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        const int status = m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt();
+        const bool absent = status == wsAbsent || status == wsAbsentExternal || status == wsWorkingOnLeave;
+        if (absent ? RecoverWorkerCommand(m_db, w, this) : TemporarilyDiscardCommand(m_db, w, this))
+            afterWorkerOperation(w);
+    });
     QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
                                 [this] { ChangeDismissedStatus(); });
     QAction* copyOut = addAction("N_35z", tr("Копіювання ОК в інший мед. заклад"), {}, [this] { CopyCardToInstitution(); });
@@ -413,7 +430,7 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addAction(p2);
 
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, postsWindow, status, copyOut};
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, exportList};
     own.admin = {garble};
@@ -839,6 +856,8 @@ void TFormReg_Kadr_PD::updateCommands()
     Action(QStringLiteral("PostsZ"))->setEnabled(has && bool(PersonnelWindows().openPosts));
     Action(QStringLiteral("N_35z"))->setEnabled(has);
     Action(QStringLiteral("WorkerStatusChangeAction"))->setEnabled(has && status == wsDismissed);
+    Action(QStringLiteral("N143z"))->setEnabled(has && status != wsDismissed && status != wsCandidate);
+    Action(QStringLiteral("N142z"))->setEnabled(has && status != wsDismissed && status != wsCandidate);
     Action(QStringLiteral("N_z"))->setEnabled(has && IsAdministrator());
 }
 
@@ -941,6 +960,25 @@ void TFormReg_Kadr_PD::ChangeDismissedStatus()
         TFormSelectViewStatus names(this);
         names.SetStatus(m_status->currentText());
         names.AddToStanZapisi(m_status, m_status->currentText(), status);
+    }
+    KadrFilter();
+    LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
+{
+    // The worker stays in sight: a new status joins the statuses chosen.
+    db::Transaction read(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, read);
+    q.prepare(QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") + WorkerWhere());
+    BindWorker(q, w);
+    read.start();
+    const QVariant status = q.scalar();
+    read.commit();
+    if (status.isValid()) {
+        TFormSelectViewStatus names(this);
+        names.SetStatus(m_status->currentText());
+        names.AddToStanZapisi(m_status, m_status->currentText(), status.toInt());
     }
     KadrFilter();
     LocateWorker(w);

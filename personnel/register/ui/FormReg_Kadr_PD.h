@@ -102,6 +102,7 @@ private:
     void updateCounts();
     void openList(const TWorkerListQuery& query, const TWorkerKey* keep);
     void showFilterDialog();
+    void afterWorkerOperation(const TWorkerKey& worker);
 
     db::Database& m_db;
     db::Transaction& m_tr;
