@@ -7096,6 +7096,14 @@
         <source>виконання обов&apos;язків тимчасово відсутніх працівників</source>
         <translation>исполнение обязанностей временно отсутствующих работников</translation>
     </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
