@@ -319,10 +319,12 @@ void TFormReg_Kadr_PD::build()
         m_detailBox->setEnabled(on);
         guarded([this] { reloadDetail(); });
     });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
-            a->trigger();
-    });
+    // A double click in the list or in the detail table opens the worker's card.
+    for (QTableView* g : {m_grid, m_detailGrid})
+        connect(g, &QTableView::doubleClicked, this, [this] {
+            if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
+                a->trigger();
+        });
     buildActions();
     TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
 }
