@@ -132,7 +132,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     m[QStringLiteral("<addressl>")] = o.ShablonInd == 1 ? tr_("Місце народження: ") : QString();
     m[QStringLiteral("<address>")] = o.ShablonInd == 1 ? blank(v("NARODG_MISCE").toString()) : QString();
     m[QStringLiteral("<reg_kadr_pd.GROMAD_UKR>")] =
-        v("GROMAD_UKR").toString().trimmed() == QLatin1String("так") ? tr_("України") : line(6);
+        v("GROMAD_UKR").toString().trimmed() == QStringLiteral("так") ? tr_("України") : line(6);
 
     // 6-8. Education.
     const QString education = QStringLiteral(
