@@ -333,12 +333,12 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
                                 Reader::of("kval.") + QStringLiteral(" order by kval.PROHOD_DATE_FROM, kval.reg_kadr_kval_id"))) {
         const QVariant from = r.value(QStringLiteral("PROHOD_DATE_FROM")), to = r.value(QStringLiteral("PROHOD_DATE_TO")),
                        place = r.value(QStringLiteral("PROHODG_NAZVA")), what = r.value(QStringLiteral("VID_NAZVA")),
-                       spec = r.value(QStringLiteral("NAZVA_SPEC"));
+                       speciality = r.value(QStringLiteral("NAZVA_SPEC"));
         if (o.ShablonInd == 1) {
-            if (isBlank(place) && isBlank(what) && isBlank(spec) && from.isNull() && to.isNull())
+            if (isBlank(place) && isBlank(what) && isBlank(speciality) && from.isNull() && to.isNull())
                 continue;
             card.tables[qualTable].rows << QStringList{blank(shortDate(from)), blank(shortDate(to)), blank(what.toString()),
-                                                       blank(place.toString()), blank(spec.toString())};
+                                                       blank(place.toString()), blank(speciality.toString())};
         } else {
             if (isBlank(place) && isBlank(what) && from.isNull() && to.isNull())
                 continue;
@@ -361,16 +361,16 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
                                                    "reg_kadr_attest attest join dic_kateg kateg on kateg.dic_kateg_id = "
                                                    "attest.dic_kateg_id") +
                                     Reader::of("attest.") + QStringLiteral(" order by attest.ATTEST_DATE, attest.reg_kadr_attest_id"))) {
-            const QVariant date = r.value(QStringLiteral("ATTEST_DATE")), spec = r.value(QStringLiteral("NAZVA1")),
+            const QVariant date = r.value(QStringLiteral("ATTEST_DATE")), speciality = r.value(QStringLiteral("NAZVA1")),
                            orderDate = r.value(QStringLiteral("ATTEST_NAKAZ_DATE"));
             const QString orderNo = r.value(QStringLiteral("ATTEST_NAKAZ_NOM")).toString().trimmed();
             const bool noOrder = orderNo.isEmpty() || orderNo == QLatin1String("0");
-            if (date.isNull() && isBlank(spec) && orderDate.isNull() && noOrder)
+            if (date.isNull() && isBlank(speciality) && orderDate.isNull() && noOrder)
                 continue;
             const QString category = v("DIC_MED_PRAC_ID2").toInt() == 4 && r.value(QStringLiteral("DIC_KATEG_ID")).toInt() == 1
                                          ? tr_("провізор-спеціаліст")
                                          : blank(r.value(QStringLiteral("NAZVA")).toString());
-            card.tables[p2Attestation].rows << QStringList{blank(shortDate(date)), blank(spec.toString()), category,
+            card.tables[p2Attestation].rows << QStringList{blank(shortDate(date)), blank(speciality.toString()), category,
                                                            blank(shortDate(orderDate)), noOrder ? QString() : orderNo};
         }
         card.tables[p2Attestation].emptyRows = o.EmpRowCntAttestation;
