@@ -457,6 +457,19 @@ private slots:
                  otherBefore);
     }
 
+    // "Посади" opens the posts window of the register's current worker.
+    void postsWindowFromTheRegister()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->ActiveDataSet().recordCount() > 0);
+            QAction* posts = reg->Action(QStringLiteral("PostsZ"));
+            QVERIFY(posts->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            posts->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TPostsForm")});
+        });
+    }
+
     // "Звільнити з роботи" from the register: the worker's dialog, then the worker dismissed in
     // the database and still listed under the new status.
     void workerDismissed()
