@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/output/engine/OfficeService.h"
@@ -66,6 +67,17 @@ TWorkerKey keyOf(const QVariantList& r)
 {
     return {{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()};
 }
+
+// A role that may look at workers but not change them.
+class ViewOnlyRole : public ISecurityRole {
+public:
+    QString UserName() const override { return QStringLiteral("VIEWER"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override
+    {
+        return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saView;
+    }
+};
 
 // Answers the modal windows that open while a command runs, each once, by object name.
 class ModalHandlers {
@@ -455,6 +467,43 @@ private slots:
                                       QStringLiteral(" and dic_tip_sumis_id <> 0"),
                       keyParams(w))[0][0].toString(),
                  otherBefore);
+    }
+
+    // The commands that change data ask the user's role themselves: a user who may only look at
+    // workers is refused, whichever way the command is reached, and nothing changes.
+    void commandsCheckTheRole()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 9 order by reg_kadr_pd_id"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        const QString before = rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota "
+                                                               "where stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString();
+        ViewOnlyRole viewer;
+        auto previous = currentRoleProvider();
+        currentRoleProvider() = [&viewer]() -> const ISecurityRole* { return &viewer; };
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
+                                  {QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            reg->DeleteCard();
+            reg->ChangeDismissedStatus();
+            reg->CopyCardToInstitution();
+            QVERIFY(modals.seen().isEmpty()); // refused before any dialog
+        });
+        currentRoleProvider() = previous;
+        m_program->SetAnswerer({});
+        int refusals = 0;
+        for (const auto& m : m_program->Messages())
+            refusals += m.text == NoRightsMessage() ? 1 : 0;
+        QCOMPARE(refusals, 3);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
+                                                 "stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString(),
+                 before);
     }
 
     // "Посади" opens the posts window of the register's current worker.
