@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -344,6 +345,13 @@ private slots:
                 QCOMPARE(reg->DetailGrid()->model()->rowCount(), int(want.size()));
             }
             QVERIFY2(nonEmpty >= 5, "the demo worker should have most kinds of records");
+            // dismissed posts are drawn pink among all posts
+            reg->ShowDetail(TWorkerDetail::AllPosts);
+            const QStringList states = datasetColumn(reg->DetailDataSet(), QStringLiteral("STAN_ZAPISI"));
+            for (int r = 0; r < states.size(); ++r) {
+                const QVariant bg = reg->DetailGrid()->model()->data(reg->DetailGrid()->model()->index(r, 0), Qt::BackgroundRole);
+                QCOMPARE(bg.value<QColor>() == QColor(0xFF, 0xD2, 0xD2), states[r].trimmed() == QLatin1String("2"));
+            }
             // live posts leave the dismissed ones out
             reg->ShowDetail(TWorkerDetail::LivePosts);
             for (const QString& s : datasetColumn(reg->DetailDataSet(), QStringLiteral("STAN_ZAPISI")))

@@ -39,6 +39,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QColor>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +150,41 @@ void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
     QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
     QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
 }
+
+// The detail table's rows in their colours: dismissed posts pink; recalled vacations yellow,
+// vacations not fully granted green.
+class DetailColours : public QIdentityProxyModel {
+public:
+    DetailColours(db::DataSet* ds, const TWorkerDetail* kind, QObject* parent)
+        : QIdentityProxyModel(parent), m_ds(ds), m_kind(kind)
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() && m_ds->isOpen()) {
+            const int row = index.row();
+            auto value = [&](const char* field) {
+                const int f = m_ds->fieldIndex(QLatin1String(field));
+                return f >= 0 ? m_ds->valueAt(row, f) : QVariant();
+            };
+            if ((*m_kind == TWorkerDetail::AllPosts || *m_kind == TWorkerDetail::LivePosts) &&
+                value("STAN_ZAPISI").toString().trimmed() == QLatin1String("2"))
+                return QColor(0xFF, 0xD2, 0xD2);
+            if (*m_kind == TWorkerDetail::Vacations) {
+                if (value("OTZIV_DATE_FROM").toDate().isValid())
+                    return QColor(0xFF, 0xF2, 0xCC);
+                if (value("OSTAL_DNI").toInt() + value("VIKOR_DNI").toInt() + value("KOMP_DNI").toInt() <
+                    value("VIDP_KILK_DNIV").toInt())
+                    return QColor(0xCC, 0xFF, 0xCC);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    db::DataSet* m_ds;
+    const TWorkerDetail* m_kind;
+};
 
 QStringList rowsOf(db::Database& database, const QString& sql)
 {
@@ -283,7 +320,9 @@ void TFormReg_Kadr_PD::build()
     m_detailGrid = new QTableView(detailPanel);
     m_detailModel = new db::DataSetModel(m_detail.get());
     m_detailModel->setReadOnly(true);
-    m_detailGrid->setModel(m_detailModel);
+    auto* colours = new DetailColours(m_detail.get(), &m_detailKind, m_detailGrid);
+    colours->setSourceModel(m_detailModel);
+    m_detailGrid->setModel(colours);
     setupGrid(m_detailGrid);
     follow(this, m_detailGrid, m_detail.get());
     dl->addWidget(m_detailGrid, 1);
