@@ -126,6 +126,14 @@ QList<Column> viewColumns(V view)
     }
 }
 
+// Each column at its width, and never narrower than its title.
+void setColumnWidths(QTableView* g, const QList<db::DataSetColumn>& cols)
+{
+    QHeaderView* header = g->horizontalHeader();
+    for (int i = 0; i < cols.size(); ++i)
+        g->setColumnWidth(i, std::max(cols[i].width, header->fontMetrics().horizontalAdvance(cols[i].caption) + 12));
+}
+
 void setupGrid(QTableView* g)
 {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -651,6 +659,7 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     m_shown = true;
     guarded([this] {
         fillInstitutions();
+        ShowDetail(m_detailKind);
         SetRegistryView(m_view);
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
             // the worker's institution, every status
@@ -831,8 +840,7 @@ void TFormReg_Kadr_PD::setGridColumns()
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
                          QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
-    for (int i = 0; i < cols.size(); ++i)
-        m_grid->setColumnWidth(i, cols[i].width);
+    setColumnWidths(m_grid, cols);
 }
 
 void TFormReg_Kadr_PD::updateCounts()
@@ -864,8 +872,7 @@ void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
     for (const TDetailColumn& c : def.columns)
         cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
     m_detailModel->setColumns(cols);
-    for (int c = 0; c < cols.size(); ++c)
-        m_detailGrid->setColumnWidth(c, cols[c].width);
+    setColumnWidths(m_detailGrid, cols);
     reloadDetail();
 }
 
