@@ -8608,10 +8608,6 @@
         <translation>Форма П-2</translation>
     </message>
     <message>
-        <source>Заклад</source>
-        <translation>Учреждение</translation>
-    </message>
-    <message>
         <source>Прізвище</source>
         <translation>Фамилия</translation>
     </message>
@@ -8704,10 +8700,6 @@
         <translation>Статус должности</translation>
     </message>
     <message>
-        <source>всі</source>
-        <translation>все</translation>
-    </message>
-    <message>
         <source>зайнята</source>
         <translation>занята</translation>
     </message>
@@ -8790,6 +8782,38 @@
         <translation>Будут изменены фамилии %1 работников списка в базе данных.
 Резервная копия базы сохранена: %2
 Продолжить?</translation>
+    </message>
+    <message>
+        <source>основне місце роботи</source>
+        <translation>основное место работы</translation>
+    </message>
+    <message>
+        <source>сумісництво зовнішнє</source>
+        <translation>совместительство внешнее</translation>
+    </message>
+    <message>
+        <source>сумісництво</source>
+        <translation>совместительство</translation>
+    </message>
+    <message>
+        <source>суміщення професій (посад)</source>
+        <translation>совмещение профессий (должностей)</translation>
+    </message>
+    <message>
+        <source>розширення зони обслуговування або збільшення обсягу робіт</source>
+        <translation>расширение зоны обслуживания или увеличение объема работ</translation>
+    </message>
+    <message>
+        <source>виконання обов&apos;язків тимчасово відсутніх працівників</source>
+        <translation>исполнение обязанностей временно отсутствующих работников</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
     </message>
 </context>
 <context>
