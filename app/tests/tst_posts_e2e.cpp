@@ -208,6 +208,12 @@ private slots:
             });
             QVERIFY(form->Modified);
             QCOMPARE(form->Posts().recordCount(), 2);
+            // the new post's hiring entry in the work-record book shows in its editor
+            QVERIFY(form->LocatePost(posts(W).size()));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QVERIFY(!apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote")->text().isEmpty());
+                QVERIFY(apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote")->text().isEmpty());
+            });
             QCOMPARE(form->Totals().value(0), QString("1.25"));
         });
         const QStringList after = posts(W);

@@ -9,6 +9,7 @@
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -186,6 +187,8 @@ void TFormPost::build() {
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
+    m_accedeBook = readOnlyEdit(QStringLiteral("AccedeWorkBookNote"));
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_accedeBook);
     m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate};
     right->addWidget(accedeBox);
 
@@ -205,6 +208,8 @@ void TFormPost::build() {
     orderLine0->addWidget(m_orderDate0);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
+    m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_discardBook);
     m_groups[3] = {m_discard, m_orderNo0, m_orderDate0};
     right->addWidget(discardBox);
 
@@ -330,6 +335,15 @@ void TFormPost::load() {
     m_orderNo0->setText(m_row.value("NAKAZ_NOM0").toString());
     m_orderDate0->setDate(m_row.value("NAKAZ_DATA0").toDate());
     fillNames();
+    // The book's entries of the post, as they stand.
+    if (!m_inserting) {
+        db::Transaction btr(m_db, db::TransactionParams::readOnly());
+        btr.start();
+        const TPostKey key{workerKey, m_row.value("REG_KADR_RABOTA_ID").toInt()};
+        m_accedeBook->setText(TWorkBook::GetWorkBookNote({m_db, btr}, key, false));
+        m_discardBook->setText(TWorkBook::GetWorkBookNote({m_db, btr}, key, true));
+        btr.commit();
+    }
     m_prevRate = m_inserting ? 0 : rateOf(m_row.value("STAVKA"));
     m_prevStaff = {{m_row.value("ORG_DIC_OBLAST_ID").toInt(), m_row.value("ORG_GRUPPA").toInt(), m_row.value("ORG_TERRITORIY").toInt(),
                     m_row.value("ORG_NOM_USTAN").toInt()},
@@ -659,7 +673,7 @@ bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostA
             "потрібно використовувати поточну команду.\r\nПродовжити виконання команди - \"Нова посада\" (або \"Прийняти на посаду\")?")))
         return false;
     QString refused;
-    QVariantMap row = NewPostTemplate(database, workerKey, WorkingDate(), &refused);
+    QVariantMap row = NewPostTemplate(database, workerKey, vc::WorkingDate(), &refused);
     if (row.isEmpty()) {
         ShowError(refused);
         return false;
@@ -687,7 +701,7 @@ bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* p
         return false;
     }
     if (!row.value("PRIYIOM_DATE_OFF").toDate().isValid())
-        row.insert("PRIYIOM_DATE_OFF", WorkingDate());
+        row.insert("PRIYIOM_DATE_OFF", vc::WorkingDate());
     return EditPostRow(database, row, TFPostAction::paDiscard, false, parent);
 }
 

@@ -92,6 +92,8 @@ private:
     QLineEdit* m_orderNo;
     TDateEdit* m_orderDate;
     TDateEdit* m_tempDate;
+    QLineEdit* m_accedeBook;
+    QLineEdit* m_discardBook;
     QLabel* m_tempDateLabel;
     TDateEdit* m_discard;
     QLineEdit* m_orderNo0;
