@@ -5274,6 +5274,10 @@
         <source>Працівника вже звільнено з цієї посади.</source>
         <translation>Работник уже уволен с этой должности.</translation>
     </message>
+    <message>
+        <source>Запис в труд.к.</source>
+        <translation>Запись в труд.кн.</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>
