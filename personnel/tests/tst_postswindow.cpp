@@ -7,6 +7,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 #include "core/db/DataSet.h"
 #include "shell/widgets/DateEdit.h"
+#include "webservices/EHealthFacing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,6 +150,34 @@ private slots:
         other->Action("DekretAction")->trigger();
         QVERIFY(!other->Action("DekretAction")->isChecked());
         QVERIFY(!other->ChainPanelVisible());
+    }
+
+    // The hidden eHealth commands: without a token nothing changes; with one the employee id the
+    // request ended in is stored, and the deactivation clears it.
+    void eHealthCommands() {
+        const TWorkerKey w = f.addWorker(65, "Ехелс Оксана");
+        f.addPost(w, 1, 1, 1.0, 0, "1", {{"e_health_request_id", "req-1"}});
+        auto form = open(w);
+        QVERIFY(!form->Action("zEHealthStatus")->isVisible());
+        f.messages.clear();
+        form->Action("zEHealthStatus")->trigger();
+        QCOMPARE(f.messages.value(0), QString("Помилка авторизації в системі eHealth"));
+        QCOMPARE(f.scalar("select e_health_request_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("req-1"));
+        auto& facing = webservices::eHealthFacing();
+        const auto saved = facing;
+        facing.token = [](const TInstitutionKey&) { return QString("token"); };
+        facing.employeeId = [](const QString&, const QString& request) {
+            return webservices::TEHealthCallResult{request == "req-1", "emp-7", {}};
+        };
+        facing.deactivateEmployee = [](const QString&, const QString& employee) {
+            return webservices::TEHealthCallResult{employee == "emp-7", {}, {}};
+        };
+        form->Action("zEHealthStatus")->trigger();
+        QCOMPARE(f.scalar("select e_health_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("emp-7"));
+        QVERIFY(!f.scalar("select e_health_request_id from reg_kadr_rabota where reg_kadr_pd_id = 65").isValid());
+        form->Action("zEHealthDeactivate")->trigger();
+        QVERIFY(!f.scalar("select e_health_id from reg_kadr_rabota where reg_kadr_pd_id = 65").isValid());
+        facing = saved;
     }
 
     void pickingModeSelectsThePost() {
