@@ -117,12 +117,15 @@ private slots:
         f.addPost(w, 1, 1, 1.0, 0, "1", {{"noviy", "ні"}});
         auto form = open(w);
         for (const char* a : {"NewZ", "EditZ", "DeleteZ", "SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction", "SpeedButton146Z",
-                              "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ"})
+                              "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ", "NewDiscardRecoveryAction",
+                              "EditDiscardRecoveryAction", "RemoveDiscardRecoveryAction"})
             QVERIFY2(!form->Action(a)->isEnabled(), a);
         // reached anyway (a stored shortcut, another window): refused inside
         const QStringList before = f.snapshot();
-        form->Action("SetMainButtonZ")->setEnabled(true);
-        form->Action("SetMainButtonZ")->trigger();
+        for (const char* a : {"SetMainButtonZ", "NewDiscardRecoveryAction"}) {
+            form->Action(a)->setEnabled(true);
+            form->Action(a)->trigger();
+        }
         currentRoleProvider() = {};
         QCOMPARE(f.snapshot(), before);
     }

@@ -231,7 +231,7 @@ void TPostsForm::buildActions() {
     connect(addAction("SpeedButton148Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити з роботи")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissWorker));
     connect(addAction("SetMainButtonZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Зробити основною")), &QAction::triggered, this, guarded(&TPostsForm::cmdSetMain));
     connect(addAction("NewDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Новий")), &QAction::triggered, this, [this] {
-        RunGuarded(this, [this] { runChanging([this] { return NewTempDiscard(m_db, m_worker, this); }); });
+        RunGuarded(this, [this] { runChanging([this] { return MayChangeWorkers() && NewTempDiscard(m_db, m_worker, this); }); });
     });
     connect(addAction("EditDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Редагувати")), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] {
@@ -521,7 +521,8 @@ void TPostsForm::showEvent(QShowEvent* e) {
         // The restricted view shows the posts and changes nothing.
         if (IsRestrictedView())
             for (const char* n : {"NewZ", "DeleteZ", "EditZ", "SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction",
-                                  "SpeedButton146Z", "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ"})
+                                  "SpeedButton146Z", "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ", "NewDiscardRecoveryAction",
+                                  "EditDiscardRecoveryAction", "RemoveDiscardRecoveryAction"})
                 Action(QString::fromLatin1(n))->setEnabled(false);
         m_autoArmed = true;
         m_postsGrid->setFocus();
