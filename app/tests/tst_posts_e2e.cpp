@@ -1,5 +1,5 @@
-// A worker's posts through the program's own start-up: the posts window opened through the
-// personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
+// A worker's posts through the program's own start-up: the posts window opened from the personnel
+// register of the main menu and through the personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
 // temporary dismissal, a substitute hired in place of the absent worker, a reinstatement refused
 // while the substitute works and done once the substitute's post is left, and a dismissal from
 // work; each step checked row by row in the database.
@@ -12,6 +12,7 @@
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/widgets/DateEdit.h"
@@ -130,6 +131,25 @@ class TstPostsE2E : public QObject {
                                                     });
         QVERIFY(opened);
     }
+    // The same through the personnel register of the main menu and its "Посади".
+    void withPostsFromRegister(const TWorkerKey& w, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("UstanCombo"))->setCurrentIndex(0);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(w));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("PostsZ"))->trigger(); }, [&](QWidget* opened) {
+                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
+                QVERIFY(form);
+                ran = true;
+                whileOpen(form);
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(ran);
+    }
     void run(QAction* action, const std::function<void(QWidget*)>& whileOpen) {
         QVERIFY(action && action->isEnabled());
         QVERIFY(apptest::WithNextWindow([action] { action->trigger(); }, whileOpen));
@@ -192,7 +212,7 @@ private slots:
     void hireOntoAPickedStaffRow() {
         const int busyBefore = busy(W.Institution, S);
         const QStringList before = posts(W);
-        withPosts(W, [&](personnel::TPostsForm* form) {
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
             QCOMPARE(form->Totals().value(0), QString("1"));
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
