@@ -183,6 +183,19 @@ private slots:
         facing = saved;
     }
 
+    void dockedInAPage() {
+        const TWorkerKey w = f.addWorker(66, "Вкладка Посад");
+        f.addPost(w, 1, 1, 1.0);
+        QWidget page;
+        TPostsForm* form = DockPostsForm(*f.db, w, &page);
+        page.show();
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->FormAction, 254);
+        QVERIFY(!form->isWindow());
+        QCOMPARE(form->Posts().recordCount(), 1);
+        QVERIFY(form->Action("SpeedButton145Z")->isEnabled());
+    }
+
     void pickingModeSelectsThePost() {
         const TWorkerKey w = f.addWorker(60, "Вибір Посади");
         f.addPost(w, 1, 1, 0.5);

@@ -816,6 +816,21 @@ bool TPostsForm::eventFilter(QObject* watched, QEvent* e) {
     return TFParent::eventFilter(watched, e);
 }
 
+TPostsForm* DockPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* page) {
+    auto* form = new TPostsForm(database, worker, page);
+    form->setWindowFlags(Qt::Widget);
+    form->FormAction = 254;
+    if (page) {
+        auto* layout = page->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(form);
+    }
+    return form;
+}
+
 bool ShowWorkerPosts(db::Database& database, const TWorkerKey& worker, QWidget* parent) {
     TPostsForm form(database, worker, parent);
     form.exec();
