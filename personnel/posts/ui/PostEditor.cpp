@@ -714,13 +714,12 @@ bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* pa
         return false;
     const bool inBook = row.value("IN_TRUD").toString().trimmed() == Yes;
     const bool paid = PostHasPay(database, post, false);
-    auto t = [](const char* s) { return QCoreApplication::translate("vc::personnel::TFormPost", s); };
     QString question;
     if (inBook || paid) {
-        question = t("Увага!!!\r\nПри вилучені даного запису буде вилучений відповідний запис ");
-        question += inBook && paid ? t("із трудової книжки та оплати праці.\r\n") : inBook ? t("із трудової книжки.\r\n") : t("із оплати праці.\r\n");
+        question = QCoreApplication::translate("vc::personnel::TFormPost", "Увага!!!\r\nПри вилучені даного запису буде вилучений відповідний запис ");
+        question += inBook && paid ? QCoreApplication::translate("vc::personnel::TFormPost", "із трудової книжки та оплати праці.\r\n") : inBook ? QCoreApplication::translate("vc::personnel::TFormPost", "із трудової книжки.\r\n") : QCoreApplication::translate("vc::personnel::TFormPost", "із оплати праці.\r\n");
     }
-    question += t("Ви дійсно бажаєте вилучити цей запис?");
+    question += QCoreApplication::translate("vc::personnel::TFormPost", "Ви дійсно бажаєте вилучити цей запис?");
     if (MessageDialog(question, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
     return RemovePost(database, post);
