@@ -7883,6 +7883,34 @@
         <source>Запис в труд.к.</source>
         <translation>Запись в труд.кн.</translation>
     </message>
+    <message>
+        <source>Увага!!!<byte value="xd"/>
+При вилучені даного запису буде вилучений відповідний запис </source>
+        <translation>Внимание!!!<byte value="xd"/>
+При удалении данной записи будет удалена соответствующая запись </translation>
+    </message>
+    <message>
+        <source>із трудової книжки та оплати праці.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки и оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із трудової книжки.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із оплати праці.<byte value="xd"/>
+</source>
+        <translation>из оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>
