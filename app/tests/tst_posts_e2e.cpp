@@ -15,6 +15,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -96,6 +97,14 @@ void pickStaffRow(QWidget* picker, int staffId) {
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         listed << grid->model()->index(r, 0).data().toString();
     QFAIL(qPrintable("staff row not listed: " + listed.join(',')));
+}
+
+// The window fits the screen the program runs on (1366x768 for the tests).
+void fits(QWidget* window) {
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QStringList faults = test::WindowFitFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(window->objectName() + ": " + faults.join('\n')));
 }
 
 void setDate(QWidget* w, const char* name, const QDate& d) {
@@ -213,11 +222,16 @@ private slots:
         const int busyBefore = busy(W.Institution, S);
         const QStringList before = posts(W);
         withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            fits(form);
             QCOMPARE(form->Totals().value(0), QString("1"));
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
+                fits(editor);
                 QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
+                                                [&](QWidget* picker) {
+                                                    fits(picker);
+                                                    pickStaffRow(picker, S);
+                                                }));
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
                 setDate(editor, "PRIYIOM_DATE_ON", base);
@@ -247,6 +261,7 @@ private slots:
         withPosts(W, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(added));
             run(form->Action("SpeedButton149Z"), [&](QWidget* dialog) {
+                fits(dialog);
                 QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(dialog, "BitBtn_All1"), Qt::LeftButton); },
                                                 [&](QWidget* picker) { pickStaffRow(picker, S2); }));
                 setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
@@ -314,6 +329,7 @@ private slots:
                                         [&](QWidget* window) {
                                             auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(window);
                                             QVERIFY(dekret);
+                                            fits(dekret);
                                             QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
                                             QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
                                         }));
@@ -380,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostsE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstPostsE2E>(argc, argv); }
 #include "tst_posts_e2e.moc"

@@ -59,6 +59,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, db::DataSetModel* mod
     grid->verticalHeader()->setDefaultSectionSize(19);
     grid->setModel(model);
     grid->horizontalHeader()->setSectionsClickable(true);
+    KeepColumnTitlesWhole(grid);
     db::DataSet* ds = model->dataSet();
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, [ds](const QModelIndex& i) {
         if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
