@@ -280,6 +280,14 @@ void TFormPost::build() {
         }
     });
     m_state->setEnabled(false);
+    for (TDateEdit* e : {m_accede, m_orderDate, m_orderDate0, m_discard})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { CheckLeftDate(e); });
+    // The dismissal order follows the dismissal date: on exactly when a date is typed.
+    connect(m_discard, &TDateEdit::dateChanged, this, [this] {
+        const bool on = m_discard->isEnabled() && m_discard->date().isValid();
+        m_orderNo0->setEnabled(on);
+        m_orderDate0->setEnabled(on);
+    });
     // Ctrl+F1 runs the picker of the staff row.
     auto* picker = new QAction(this);
     picker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
@@ -301,6 +309,8 @@ void TFormPost::load() {
     QString institution;
     if (worker.Load(m_db, tr, workerKey)) {
         m_workerStatus = worker.Status;
+        m_birth = worker.Birthday;
+        m_t2 = worker.T2Date;
         db::Query q(m_db, tr);
         q.prepare(QStringLiteral("select nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
                                  "territoriy = :territoriy and nom_ustan = :nom_ustan"));
@@ -599,6 +609,32 @@ void TFormPost::PickStaff() {
     fillNames();
     TermChanged();
     focusNextChild();
+}
+
+bool TFormPost::CheckLeftDate(TDateEdit* edit) {
+    const QDate d = edit->date();
+    if (m_checkingDate || !d.isValid() || !edit->isEnabled())
+        return true;
+    QString message;
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (edit == m_accede && m_t2.isValid() && m_t2 > d.addMonths(1))
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата прийому значно менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату заповнення форми П-2 (") + m_t2.toString(format) +
+                  QStringLiteral(")");
+    else if ((edit != m_accede || !m_t2.isValid()) && m_birth.isValid() && d < m_birth.addYears(12))
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату народження + 12 років (") +
+                  m_birth.addYears(12).toString(format) + QStringLiteral(")");
+    else if (edit == m_discard && m_accede->date().isValid() && d < m_accede->date())
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата звільнення менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату прийому ") + m_accede->date().toString(format);
+    if (message.isEmpty())
+        return true;
+    m_checkingDate = true;
+    ShowError(message);
+    edit->setFocus();
+    m_checkingDate = false;
+    return false;
 }
 
 QWidget* TFormPost::FieldOfCode(int code) const {
