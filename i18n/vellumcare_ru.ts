@@ -8073,6 +8073,30 @@
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
+    <message>
+        <source>Дата прийому значно менша за</source>
+        <translation>Дата приёма значительно меньше</translation>
+    </message>
+    <message>
+        <source>дату заповнення форми П-2 (</source>
+        <translation>дату заполнения формы П-2 (</translation>
+    </message>
+    <message>
+        <source>Дата менша за</source>
+        <translation>Дата меньше</translation>
+    </message>
+    <message>
+        <source>дату народження + 12 років (</source>
+        <translation>даты рождения + 12 лет (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>
