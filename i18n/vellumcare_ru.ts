@@ -8041,6 +8041,62 @@
         <source>Працівника вже звільнено з цієї посади.</source>
         <translation>Работник уже уволен с этой должности.</translation>
     </message>
+    <message>
+        <source>Запис в труд.к.</source>
+        <translation>Запись в труд.кн.</translation>
+    </message>
+    <message>
+        <source>Увага!!!<byte value="xd"/>
+При вилучені даного запису буде вилучений відповідний запис </source>
+        <translation>Внимание!!!<byte value="xd"/>
+При удалении данной записи будет удалена соответствующая запись </translation>
+    </message>
+    <message>
+        <source>із трудової книжки та оплати праці.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки и оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із трудової книжки.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із оплати праці.<byte value="xd"/>
+</source>
+        <translation>из оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Дата прийому значно менша за</source>
+        <translation>Дата приёма значительно меньше</translation>
+    </message>
+    <message>
+        <source>дату заповнення форми П-2 (</source>
+        <translation>дату заполнения формы П-2 (</translation>
+    </message>
+    <message>
+        <source>Дата менша за</source>
+        <translation>Дата меньше</translation>
+    </message>
+    <message>
+        <source>дату народження + 12 років (</source>
+        <translation>даты рождения + 12 лет (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>
