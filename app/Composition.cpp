@@ -30,6 +30,7 @@
 #include "shell/framework/ShellHooks.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -94,6 +95,8 @@ const std::vector<THookProbe>& hookProbes()
 {
     static const std::vector<THookProbe> probes = {
         {"dataModuleHooks.showWorkingDate", [] { return bool(dataModuleHooks().showWorkingDate); }},
+        {"prgTuningHooks.showMinSalaryDetails", [] { return bool(prgTuningHooks().showMinSalaryDetails); }},
+        {"prgTuningHooks.applyMinSalaryDefaults", [] { return bool(prgTuningHooks().applyMinSalaryDefaults); }},
         {"dataModuleHooks.ensureStaffScheduleWindow", [] { return bool(dataModuleHooks().ensureStaffScheduleWindow); }},
         {"dataModuleHooks.staffScheduleShowing", [] { return bool(dataModuleHooks().staffScheduleShowing); }},
         {"dataModuleHooks.subdivisionStaffReportExists", [] { return bool(dataModuleHooks().subdivisionStaffReportExists); }},
