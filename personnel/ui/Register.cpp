@@ -8,6 +8,7 @@
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/Subsystem.h"
+#include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
@@ -16,9 +17,11 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
 
 namespace vc::personnel {
 
@@ -59,10 +62,16 @@ void RegisterSubsystem()
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ImportInternPostLink"),
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ImportInternPostLink(); });
+    // The personnel card.
+    RegisterCardWindows();
     // The students' register ("Студенти"): a register of the main window without a number.
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
     });
+    // The worker picker's "Особова картка" opens the card through the personnel windows' table
+    // (which tells the user when the card is not available); after a shown card the picker
+    // reads its list again.
+    SetWorkerCardOpener([](const TWorkerKey& worker, QWidget* parent) { return openCard(worker, parent); });
 }
 
 } // namespace vc::personnel
