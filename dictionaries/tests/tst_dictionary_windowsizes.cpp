@@ -1,6 +1,6 @@
-// The dictionary windows with rules and controls of their own on a 1366x768 screen: each lies on
-// the screen, opens at least at the size its contents ask for (up to the screen) and no visible
-// widget lies outside it. Sizes are compared with each other and with the screen only.
+// The dictionary windows with rules and controls of their own on a 1366x768 screen, with the
+// program's window checks (shell/tests/WindowFit.h): on the screen, at least the size their
+// contents ask for, nothing outside, no scrolling form, no cut column titles.
 #include "core/db/DataSet.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
@@ -8,11 +8,8 @@
 #include "dictionaries/ui/MinSalaryWindow.h"
 #include "dictionaries/ui/RecodePicker.h"
 
-#include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QScreen>
-#include <QStyle>
+#include "shell/tests/WindowFit.h"
+
 #include <QTabWidget>
 #include <QtTest>
 
@@ -26,46 +23,12 @@ namespace {
 
 using Maker = std::function<std::unique_ptr<QWidget>()>;
 
-bool insideScrolledContent(const QWidget* w, const QWidget* window) {
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractItemView*>(p))
-            return true;
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TstDictionaryWindowSizes : public QObject {
     Q_OBJECT
     test::DictFixture f;
     std::unique_ptr<db::DataSet> m_rows;
-
-    void checkFits(QWidget* w) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCoreApplication::processEvents();
-        const QRect screen = w->screen()->availableGeometry();
-        QVERIFY2(screen.contains(w->frameGeometry()),
-                 qPrintable(QStringLiteral("window %1 x %2 at %3, %4").arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y())));
-        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-        QSize frame = w->frameGeometry().size() - w->size();
-        if (frame.isEmpty())
-            frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 2 * border);
-        const QSize wanted = w->sizeHint().boundedTo(screen.size() - frame);
-        QVERIFY2(w->width() >= wanted.width() && w->height() >= wanted.height(),
-                 qPrintable(QStringLiteral("opened %1 x %2, contents ask %3 x %4")
-                                .arg(w->width()).arg(w->height()).arg(wanted.width()).arg(wanted.height())));
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (c->isWindow() || !c->isVisibleTo(w) || insideScrolledContent(c, w))
-                continue;
-            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-            QVERIFY2(w->rect().contains(r), qPrintable(QString::fromLatin1(c->metaObject()->className()) + u' ' +
-                                                       c->objectName() + QStringLiteral(" lies outside the window")));
-        }
-    }
 
 private slots:
     void initTestCase() {
@@ -105,23 +68,14 @@ private slots:
     void windowFits() {
         QFETCH(Maker, make);
         std::unique_ptr<QWidget> w = make();
-        checkFits(w.get());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        const QStringList faults = test::WindowFitFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 
-// The tests run on an offscreen screen of 1366x768.
-int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
-    QApplication app(argc, argv);
-    TstDictionaryWindowSizes t;
-    return QTest::qExec(&t, argc, argv);
-}
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstDictionaryWindowSizes>(argc, argv); }
 
 #include "tst_dictionary_windowsizes.moc"

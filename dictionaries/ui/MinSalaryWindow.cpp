@@ -164,7 +164,8 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
                               db::DataSetColumn(QStringLiteral("OKLAD"), tr("Розмір посадового окладу"), 150)});
     m_tarifGrid->setModel(m_tarifModel);
     for (int i = 0; i < 3; ++i)
-        m_tarifGrid->setColumnWidth(i, m_tarifModel->column(i).width);
+        SetDescribedColumnWidth(m_tarifGrid, i, m_tarifModel->column(i).width);
+    KeepColumnTitlesWhole(m_tarifGrid);
     if (auto* rows = findChild<QSplitter*>(QStringLiteral("rxSplitter1"))) {
         auto* beside = new QSplitter(Qt::Horizontal);
         beside->setObjectName(QStringLiteral("rxSplitterTarif"));
