@@ -9,6 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "core/rules/WaitWindow.h"
 #include "dictionaries/SalaryGrades.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -275,8 +276,26 @@ bool TFormDic_MinSalary::RecalculateSalaries() {
         ShowError(tr("Заповніть значення для розрахунку."));
         return false;
     }
-    RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
-                          TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod));
+    {
+        // The wait window with one gauge over the grades while the grid is recalculated.
+        constexpr quint8 kWaitTag = 91;
+        ShowWaitWindow(kWaitTag);
+        struct Hide {
+            ~Hide() { HideWaitWindow(kWaitTag); }
+        } hide;
+        IWaitWindow* wait = WaitWindow();
+        if (wait)
+            wait->setProgressCount(1);
+        RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
+                              TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod),
+                              [wait](int done, int count) {
+                                  if (!wait)
+                                      return;
+                                  if (done == 1)
+                                      wait->setProgressParams(1, 0, count);
+                                  wait->setProgress(1, done);
+                              });
+    }
     reloadTariffs();
     ShowInfo(tr("Перерахунок виконано успішно."));
     return true;
