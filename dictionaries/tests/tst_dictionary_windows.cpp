@@ -410,6 +410,28 @@ private slots:
         QCOMPARE(salary(), stored);
     }
 
+    // "Код запису" hides the code column, and the window opens so again.
+    void codeColumnShownOrHiddenAndKept() {
+        {
+            TFormDic_MinSalary list;
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QVERIFY(list.CodeColumnAction()->isChecked());
+            QVERIFY(!list.RxDBGrid1()->isColumnHidden(0));
+            list.CodeColumnAction()->trigger();
+            QVERIFY(list.RxDBGrid1()->isColumnHidden(0));
+            list.close();
+        }
+        TFormDic_MinSalary again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(!again.CodeColumnAction()->isChecked());
+        QVERIFY(again.RxDBGrid1()->isColumnHidden(0));
+        again.CodeColumnAction()->trigger();
+        QVERIFY(!again.RxDBGrid1()->isColumnHidden(0));
+        again.close();
+    }
+
     void minimumWageEditorChecks_data() {
         QTest::addColumn<QVariant>("minimal");
         QTest::addColumn<QVariant>("calc");

@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/rules/WaitWindow.h"
 #include "dictionaries/SalaryGrades.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -178,12 +179,22 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
         rows->insertWidget(0, beside);
         rows->setStretchFactor(0, 1);
     }
+    // "Код запису": the code column shown or hidden, kept with the window's layout.
+    m_codeColumn = new QAction(tr("Код запису"), this);
+    m_codeColumn->setObjectName(QStringLiteral("CodeColumnAction"));
+    m_codeColumn->setCheckable(true);
+    m_codeColumn->setChecked(true);
+    connect(m_codeColumn, &QAction::toggled, this, [this](bool on) { RxDBGrid1()->setColumnHidden(0, !on); });
+    addAction(m_codeColumn);
+    FormStorage1().AddCheckable(m_codeColumn);
     auto* a = new QAction(tr("Розрахунок окладів"), this);
     a->setObjectName(QStringLiteral("CalcSalaryAction"));
     connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { RecalculateSalaries(); }); });
     addAction(a);
-    if (auto* bar = findChild<QToolBar*>())
+    if (auto* bar = findChild<QToolBar*>()) {
+        bar->addAction(m_codeColumn);
         bar->addAction(a);
+    }
 }
 
 void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
@@ -250,6 +261,7 @@ void TFormDic_MinSalary::PrintGrid() {
 
 void TFormDic_MinSalary::showEvent(QShowEvent* e) {
     TTableListForm::showEvent(e);
+    RxDBGrid1()->setColumnHidden(0, !m_codeColumn->isChecked());
     if (!m_tarif->isOpen())
         RunGuarded(this, [this] { reloadTariffs(); });
     if (m_inForce.isValid() && d_s().isOpen())
