@@ -7173,6 +7173,10 @@
         <source>Розмір посадового окладу</source>
         <translation>Размер должностного оклада</translation>
     </message>
+    <message>
+        <source>Код запису</source>
+        <translation>Код записи</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
