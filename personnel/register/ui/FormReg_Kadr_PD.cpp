@@ -1,5 +1,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
+#include "personnel/photos/ui/PersonnelPhotoForm.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -471,6 +473,13 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
     exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+    // Photos of many cards: over the institution of the current row, or over every institution
+    // when the list is empty.
+    QAction* photos = addAction("AFindPersonnelWithPhoto", tr("Операції з фотографіями"), {}, [this] {
+        TWorkerKey current;
+        ShowPersonnelPhotoWindow(CurrentWorker(&current) ? std::optional<TInstitutionKey>(current.Institution) : std::nullopt, this);
+        m_grid->viewport()->update();
+    });
 
     m_toolBar->addActions({add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
@@ -481,7 +490,7 @@ void TFormReg_Kadr_PD::buildActions()
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {p2, exportList};
+    own.documents = {p2, exportList, nullptr, photos};
     own.admin = {garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
