@@ -271,7 +271,11 @@ void SplitFormIntoColumns(QFormLayout* form, int columns) {
             column = new QFormLayout;
             column->setFieldGrowthPolicy(form->fieldGrowthPolicy());
             column->setLabelAlignment(form->labelAlignment());
-            side->addLayout(column, 1);
+            // Rows keep their heights; the room below a shorter column stays empty.
+            auto* stack = new QVBoxLayout;
+            stack->addLayout(column);
+            stack->addStretch(1);
+            side->addLayout(stack, 1);
             ++made;
         }
         if (r.spanning) {
