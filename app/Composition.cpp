@@ -19,6 +19,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -30,6 +31,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -94,6 +96,8 @@ const std::vector<THookProbe>& hookProbes()
 {
     static const std::vector<THookProbe> probes = {
         {"dataModuleHooks.showWorkingDate", [] { return bool(dataModuleHooks().showWorkingDate); }},
+        {"prgTuningHooks.showMinSalaryDetails", [] { return bool(prgTuningHooks().showMinSalaryDetails); }},
+        {"prgTuningHooks.applyMinSalaryDefaults", [] { return bool(prgTuningHooks().applyMinSalaryDefaults); }},
         {"dataModuleHooks.ensureStaffScheduleWindow", [] { return bool(dataModuleHooks().ensureStaffScheduleWindow); }},
         {"dataModuleHooks.staffScheduleShowing", [] { return bool(dataModuleHooks().staffScheduleShowing); }},
         {"dataModuleHooks.subdivisionStaffReportExists", [] { return bool(dataModuleHooks().subdivisionStaffReportExists); }},
@@ -146,6 +150,7 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
+        {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
     };
     return probes;
 }

@@ -227,7 +227,7 @@ private slots:
         // A window class lent under the description's name (with its own rules), else the
         // generic list over the description.
         const auto show = [&] {
-            if (std::unique_ptr<QDialog> lent = MakeListWindow(name))
+            if (std::unique_ptr<QDialog> lent = MakeListWindow(name, false))
                 lent->exec();
             else
                 TTableListForm::Browse(*def, &m_program->MainForm());

@@ -280,7 +280,13 @@ int CheckProgramFiles() {
         if (fi.exists()) {
             if (isReadOnly(fi))
                 result = database ? 3 : 1;
-        } else if (upper != QLatin1String("KEYREG.INI")) {
+        } else if (!database && upper != QLatin1String("KEYREG.INI")) {
+            // A settings file not written yet (a new work folder: its values are the defaults
+            // until the first change) is made by its first write; only one whose folder cannot
+            // take it is reported.
+            if (!QFileInfo(fi.absolutePath()).isWritable())
+                result = 1;
+        } else if (database) {
             result = 1;
         }
     }

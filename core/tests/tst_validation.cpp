@@ -294,10 +294,12 @@ private slots:
         QTest::addColumn<QStringList>("readOnly");
         QTest::addColumn<int>("result");
         QTest::newRow("all there") << QStringList() << QStringList() << 0;
-        QTest::newRow("user.ini missing") << QStringList{"user.ini"} << QStringList() << 1;
+        // A settings file not written yet is made by its first write, not reported.
+        QTest::newRow("user.ini missing") << QStringList{"user.ini"} << QStringList() << 0;
+        QTest::newRow("database missing") << QStringList{"base.gdb"} << QStringList() << 1;
         QTest::newRow("only KeyReg.ini missing") << QStringList{"KeyReg.ini"} << QStringList() << 0;
         QTest::newRow("database read-only") << QStringList() << QStringList{"base.gdb"} << 3;
-        QTest::newRow("later entries overwrite") << QStringList{"user.ini"} << QStringList{"base.gdb"} << 1;
+        QTest::newRow("later entries overwrite") << QStringList() << QStringList{"base.gdb", "user.ini"} << 1;
         QTest::newRow("layout file read-only") << QStringList() << QStringList{"VellumCare.ini"} << 1;
     }
     void programFiles() {

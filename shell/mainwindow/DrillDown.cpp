@@ -102,11 +102,7 @@ void RegisterListWindow(const QString& className, TListWindowFactory factory)
 
 bool HasListWindow(const QString& className) { return factories().contains(className); }
 
-std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker)
-{
-    const auto it = factories().constFind(className);
-    return it == factories().constEnd() ? nullptr : (*it)(asPicker);
-}
+std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker) { return makeList(className, asPicker); }
 
 void ClearListWindows()
 {

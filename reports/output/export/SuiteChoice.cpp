@@ -155,6 +155,9 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
         QCoreApplication::translate("SuiteChoice", "Експорт у електронну таблицю"));
     data = GridToReportArray(Grid);
     const int rows = data.dim1();
+    // A failure the office layer has told the user already (the office ended or hung, the
+    // template could not be loaded by it) is not told a second time.
+    const int told = output::FailuresTold();
     bool ok = false;
     try {
         ok = oo.CreateDocumentFromTemplate(output::dotTemplate(Template));
@@ -166,7 +169,8 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
         ok = false;
     }
     if (!ok) {
-        ShowError(QCoreApplication::translate("SuiteChoice", "Помилка під час експорту звіту"));
+        if (output::FailuresTold() == told && !progress.cancelled())
+            ShowError(QCoreApplication::translate("SuiteChoice", "Помилка під час експорту звіту"));
         return false;
     }
     {

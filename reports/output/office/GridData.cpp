@@ -83,21 +83,34 @@ void TDataSetGrid::enableControls() {
         m_ds->enableControls();
 }
 
-int GetMaxTreeLevel(const TTreeView& nodes, int level) {
-    int best = 0;
-    for (const auto& n : nodes) {
-        best = std::max(best, level);
-        if (!n.children.isEmpty())
-            best = std::max(best, GetMaxTreeLevel(n.children, level + 1));
-    }
-    return best;
+int GetMaxTreeLevel(const TTreeView& nodes, int level) { return HatDepth(nodes, level); }
+
+int LeafCount(const TTreeView& nodes) { return HatLeaves(nodes); }
+
+void TMemoryGrid::addField(const QString& name, TFieldType type, const QString& title, bool visible)
+{
+    fields << Field{name, type};
+    cols << TGridColumn{name, title.isEmpty() ? name : title, visible, {}};
 }
 
-int LeafCount(const TTreeView& nodes) {
-    int n = 0;
-    for (const auto& node : nodes)
-        n += node.children.isEmpty() ? 1 : LeafCount(node.children);
-    return n;
+int TMemoryGrid::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TMemoryGrid::text(int r, int f) const
+{
+    const QVariant v = value(r, f);
+    if (!v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return shortDateText(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime)
+        return shortDateText(v.toDateTime().date());
+    return v.toString();
 }
 
 } // namespace vc

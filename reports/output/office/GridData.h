@@ -7,6 +7,7 @@
 
 #include "core/db/DataSet.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -79,5 +80,36 @@ private:
 
 // The short date format of the program ("dd.MM.yyyy").
 QString shortDateText(const QDate& d);
+
+// A grid over rows kept in memory (protocols and summaries computed by the program).
+class TMemoryGrid : public TGridData {
+public:
+    struct Field {
+        QString name;
+        TFieldType type = TFieldType::ftString;
+    };
+    QList<Field> fields;
+    QList<QVariantList> rows;
+    QList<TGridColumn> cols;
+    QHash<QPair<int, int>, QString> shown; // display texts that differ from the plain text
+    int current = 0;
+    int disabled = 0;
+
+    // A column for a field, titled `title` (or the field name).
+    void addField(const QString& name, TFieldType type, const QString& title = {}, bool visible = true);
+    QList<TGridColumn> columns() const override { return cols; }
+    int recordCount() const override { return int(rows.size()); }
+    int fieldCount() const override { return int(fields.size()); }
+    QString fieldName(int f) const override { return fields[f].name; }
+    int fieldIndex(const QString& name) const override;
+    TFieldType fieldType(int f) const override { return fields[f].type; }
+    QVariant value(int r, int f) const override { return rows[r].value(f); }
+    QString text(int r, int f) const override;
+    QString displayText(int r, int f) const override { return shown.value({r, f}, text(r, f)); }
+    int currentRow() const override { return current; }
+    void setCurrentRow(int r) override { current = r; }
+    void disableControls() override { ++disabled; }
+    void enableControls() override { --disabled; }
+};
 
 } // namespace vc

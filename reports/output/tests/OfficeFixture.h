@@ -592,51 +592,6 @@ inline StoredText readDocx(const QString& file) {
 }
 
 // A grid over rows kept in memory.
-class MemGrid : public TGridData {
-public:
-    struct Field {
-        QString name;
-        TFieldType type = TFieldType::ftString;
-    };
-    QList<Field> fields;
-    QList<QVariantList> rows;
-    QList<TGridColumn> cols;
-    QHash<QPair<int, int>, QString> shown; // display texts that differ from the plain text
-    int current = 0;
-    int disabled = 0;
-
-    // A visible column per field, titled by `titles` (or the field name).
-    void addField(const QString& name, TFieldType type, const QString& title = {}, bool visible = true) {
-        fields << Field{name, type};
-        cols << TGridColumn{name, title.isEmpty() ? name : title, visible, {}};
-    }
-    QList<TGridColumn> columns() const override { return cols; }
-    int recordCount() const override { return int(rows.size()); }
-    int fieldCount() const override { return int(fields.size()); }
-    QString fieldName(int f) const override { return fields[f].name; }
-    int fieldIndex(const QString& name) const override {
-        for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-    TFieldType fieldType(int f) const override { return fields[f].type; }
-    QVariant value(int r, int f) const override { return rows[r].value(f); }
-    QString text(int r, int f) const override {
-        const QVariant v = value(r, f);
-        if (!v.isValid())
-            return {};
-        if (v.typeId() == QMetaType::QDate)
-            return shortDateText(v.toDate());
-        if (v.typeId() == QMetaType::QDateTime)
-            return shortDateText(v.toDateTime().date());
-        return v.toString();
-    }
-    QString displayText(int r, int f) const override { return shown.value({r, f}, text(r, f)); }
-    int currentRow() const override { return current; }
-    void setCurrentRow(int r) override { current = r; }
-    void disableControls() override { ++disabled; }
-    void enableControls() override { --disabled; }
-};
+using MemGrid = TMemoryGrid;
 
 } // namespace vc::test

@@ -1,0 +1,172 @@
+// The students' register reached as a user reaches it: the main menu's "Студенти" on the demo
+// database; the list and its filters, a new student typed in the editor and stored with the
+// identification code, a hostile filter text, deletion.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "personnel/interns/InternPostLink.h"
+#include "personnel/interns/ui/FormRegIntern.h"
+
+#include <QFileDialog>
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+void exec(db::Database& d, const QString& sql)
+{
+    db::Transaction tr(d);
+    db::Query q(d, tr);
+    q.prepare(sql);
+    tr.start();
+    q.execute();
+    tr.commit();
+}
+
+// Answers the program's archive dialog with `path`.
+void ChooseFile(QWidget* w, const QString& path)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    QVERIFY(dialog);
+    // What a user types into the dialog's file name line.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QVariant scalar(db::Database& d, const QString& sql)
+{
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.prepare(sql);
+    tr.start();
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v;
+}
+
+} // namespace
+
+class TstStudentsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void registerFromTheMenu()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const int all = scalar(d, "select count(*) from reg_intern").toInt();
+        QVERIFY2(all > 0, "the demo has students");
+        const int distributed = scalar(d, "select count(*) from reg_intern i left join reg_ustan u on i.in_dic_oblast_id = u.dic_oblast_id "
+                                          "and i.in_gruppa = u.gruppa and i.in_territoriy = u.territoriy and i.in_nom_ustan = u.nom_ustan "
+                                          "where i.in_nazva is not null or u.povna_nazva is not null").toInt();
+        const int before = all;
+        bool ran = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("actIntern"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormRegIntern*>(w);
+            QVERIFY(reg);
+            // "Розподілені" starts on "так".
+            QCOMPARE(reg->DataSet().recordCount(), distributed);
+            reg->CancelFilterZ();
+            QCOMPARE(reg->DataSet().recordCount(), all);
+
+            // A hostile text finds nothing and deletes nothing.
+            auto* name = apptest::Find<QLineEdit>(reg, "SubdivisionNameEdit");
+            name->setText(QStringLiteral("'; delete from reg_intern; --"));
+            reg->FilterZ();
+            QCOMPARE(reg->DataSet().recordCount(), 0);
+            name->clear();
+
+            // A new student of the first institution in the tree, typed in the editor.
+            reg->FilterZ();
+            QVERIFY(apptest::WithNextWindow([&] { reg->NewZ(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFormRegInternEd*>(e);
+                QVERIFY(ed);
+                apptest::Find<QLineEdit>(ed, "PRIZVISCHE")->setText(QStringLiteral("Кам'янська Мар'яна Олегівна"));
+                apptest::Find<TDateEdit>(ed, "NARODG_DATE")->setDate(QDate(2001, 3, 5));
+                apptest::Find<QLineEdit>(ed, "OUTYEAR")->setText(QStringLiteral("2026"));
+                apptest::Find<QComboBox>(ed, "SEX")->setCurrentText(QStringLiteral("жіноча"));
+                apptest::Find<QLineEdit>(ed, "IDCODE")->setText(QStringLiteral("3712345678"));
+                apptest::Find<QPushButton>(ed, "bOk")->click();
+            }));
+            QCOMPARE(scalar(d, "select count(*) from reg_intern").toInt(), before + 1);
+            QCOMPARE(scalar(d, "select idcode from reg_intern where prizvische = 'Кам''янська Мар''яна Олегівна'").toString(),
+                     QStringLiteral("3712345678"));
+            name->setText(QStringLiteral("кам'янська мар"));
+            reg->FilterZ();
+            QCOMPARE(reg->DataSet().recordCount(), 1);
+            QCOMPARE(reg->DataSet().value(QStringLiteral("OUTYEAR")).toInt(), 2026);
+
+            // Deleted after the question.
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            reg->DeleteZ();
+            m_program->SetAnswerer({});
+            QCOMPARE(scalar(d, "select count(*) from reg_intern").toInt(), before);
+            ran = true;
+        }));
+        QVERIFY(ran);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // "Експорт" and "Імпорт" of the service menu carry the interns' links through an archive.
+    void internLinksExchange()
+    {
+        if (ArchiveProgram().isEmpty())
+            QSKIP("7zz is not installed");
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const QString link = "update reg_kadr_rabota r set intern_dic_oblast_id = r.org_dic_oblast_id, intern_gruppa = r.org_gruppa, "
+                             "intern_territoriy = r.org_territoriy, intern_nom_ustan = r.org_nom_ustan, intern_reg_shtat_id = r.reg_shtat_id "
+                             "where r.reg_shtat_id is not null and exists (select 1 from reg_kadr_pd pd where pd.dic_oblast_id = r.dic_oblast_id "
+                             "and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan "
+                             "and pd.reg_kadr_pd_id = r.reg_kadr_pd_id and pd.reg_kadr_rabota_id = r.reg_kadr_rabota_id "
+                             "and pd.reg_kadr_pd_id <= 5)";
+        exec(d, link);
+        const int linked = scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt();
+        QVERIFY(linked > 0);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("rez-interns.7z");
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actExportInternPost")->trigger(); },
+                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+        QVERIFY(QFile::exists(archive));
+        exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
+                "intern_nom_ustan = null, intern_reg_shtat_id = null");
+        m_program->ClearMessages();
+        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actImportInternPost")->trigger(); },
+                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+        m_program->SetAnswerer({});
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+        QCOMPARE(scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt(), linked);
+        QVERIFY(!m_program->Messages().isEmpty());
+        QCOMPARE(m_program->Messages().last().text, QStringLiteral("Імпорт виконано успішно"));
+    }
+};
+
+QTEST_MAIN(TstStudentsE2E)
+#include "tst_students_e2e.moc"

@@ -1,0 +1,35 @@
+#pragma once
+// The photo marks of the personnel register: the cards found with a photo, and the photo errors
+// of a bulk operation (with their text), so that the register can colour those rows and the
+// verification protocol can list the errors. Main thread only.
+
+#include "core/keys/Keys.h"
+
+#include <QList>
+#include <QString>
+
+namespace vc::verification {
+
+struct TPhotoMark {
+    TWorkerKey Worker;
+    QString Error; // empty: the card has a photo
+};
+
+class TPhotoMarks {
+public:
+    static TPhotoMarks& instance();
+
+    // Marks a card (again: the error text is replaced).
+    void AddPhoto(const TWorkerKey& worker, const QString& error = {});
+    void DelPhoto(const TWorkerKey& worker);
+    bool HasPhoto(const TWorkerKey& worker) const;
+    QString ErrorOf(const TWorkerKey& worker) const;
+    QList<TPhotoMark> Errors() const;
+    int Count() const { return int(m_marks.size()); }
+    void Clear() { m_marks.clear(); }
+
+private:
+    QList<TPhotoMark> m_marks;
+};
+
+} // namespace vc::verification
