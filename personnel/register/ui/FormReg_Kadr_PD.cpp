@@ -205,6 +205,8 @@ TFormReg_Kadr_PD::TFormReg_Kadr_PD(QWidget* parent)
 {
     m_view = LoadRegistryView();
     build();
+    // The detail grid shows its titles from the start, not the raw field names.
+    ShowDetail(m_detailKind);
 }
 
 TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
@@ -749,7 +751,8 @@ void TFormReg_Kadr_PD::setGridColumns()
                          QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
     for (int i = 0; i < cols.size(); ++i)
-        m_grid->setColumnWidth(i, cols[i].width);
+        SetDescribedColumnWidth(m_grid, i, cols[i].width);
+    KeepColumnTitlesWhole(m_grid);
 }
 
 void TFormReg_Kadr_PD::updateCounts()
@@ -774,7 +777,8 @@ void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
         cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
     m_detailModel->setColumns(cols);
     for (int c = 0; c < cols.size(); ++c)
-        m_detailGrid->setColumnWidth(c, cols[c].width);
+        SetDescribedColumnWidth(m_detailGrid, c, cols[c].width);
+    KeepColumnTitlesWhole(m_detailGrid);
     reloadDetail();
 }
 
