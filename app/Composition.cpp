@@ -149,8 +149,8 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
-        {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
+        {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
     };
     return probes;
 }
