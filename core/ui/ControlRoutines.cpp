@@ -3,7 +3,6 @@
 #include "core/rules/GridRules.h"
 
 #include <QAbstractSpinBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -17,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace vc {
 
