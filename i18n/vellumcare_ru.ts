@@ -8875,6 +8875,10 @@
         <source>Звільнити тимчасово</source>
         <translation>Уволить временно</translation>
     </message>
+    <message>
+        <source>Операції з фотографіями</source>
+        <translation>Операции с фотографиями</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>
