@@ -18,6 +18,7 @@
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
@@ -497,17 +498,26 @@ private slots:
             QVERIFY(files);
             QCOMPARE(files->Worker().Worker, m_key.Worker);
             QVERIFY(files->isVisible());
-            // the work-book page: its list, and the length of service on the second tab
+            // the work-book page: the book's entries, and the length of service on the second tab
             pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_TRUD")));
             QWidget* book = card->Page(QStringLiteral("REG_KADR_TRUD"));
-            auto* tabs = book->findChild<QTabBar*>(QStringLiteral("WorkBookTab"));
+            auto* tabs = book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"));
             QVERIFY(tabs);
-            QCOMPARE(tabs->currentIndex(), 0);
+            auto* entries = book->findChild<TFormReg_Kadr_Trud*>();
+            QVERIFY(entries);
+            QCOMPARE(entries->Worker().Worker, m_key.Worker);
             QVERIFY(book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
             tabs->setCurrentIndex(1);
             QVERIFY(!book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
-            QWidget* service = book->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_ExperienceHolder"));
-            QVERIFY(service->findChild<cardtabs::TCardTabForm*>() || service->findChild<QWidget*>(QStringLiteral("NotBuiltNote")));
+            QVERIFY(book->findChild<TFormReg_Kadr_Experience*>());
+            // the surname changes
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_PRIZV")));
+            auto* surnames = card->Page(QStringLiteral("REG_KADR_PRIZV"))->findChild<TFormReg_Kadr_Prizv*>();
+            QVERIFY(surnames);
+            QCOMPARE(surnames->Worker().Worker, m_key.Worker);
+            // leaving the page closed the book
+            QVERIFY(!book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages")) ||
+                    !book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"))->isVisible());
         }));
     }
 

@@ -13,6 +13,7 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -247,7 +248,7 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
         m_idCard->setChecked(!m_card.inserting && (series.isEmpty() || series == QStringLiteral("-")));
         idCardToggled(m_idCard->isChecked());
     }
-    m_onDate->setDate(WorkingDate());
+    m_onDate->setDate(vc::WorkingDate());
     pushAll();
     showPhoto();
     FillCaption();
@@ -337,7 +338,7 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
     state.status = m_card.old.value("DIC_STAN_ZAPISI_ID").toInt();
     state.idCard = m_idCard->isChecked();
     state.openedPost = m_postKey.Post;
-    state.workingDate = WorkingDate();
+    state.workingDate = vc::WorkingDate();
     state.today = QDate::currentDate();
     state.verifyPhone = TSettings::GetInstance()->boolValue(TIniSetting::isVerifyPhone);
     // the date edits hold what was typed: a date that is not one is reported as such (the three
@@ -482,9 +483,7 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
     for (QWidget* docked : m_docked.values(left)) {
         if (!docked)
             continue;
-        // what the tab stored counts as a change of the worker
-        if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
-            m_modified = true;
+        noteTabChanges(docked);
         docked->close();
         docked->deleteLater();
     }
@@ -502,9 +501,8 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
         showForm17Names();
     } else if (name == QStringLiteral("REG_KADR_TRUD")) {
         refreshFromDatabase();
-        m_onDate->setDate(WorkingDate());
+        m_onDate->setDate(vc::WorkingDate());
         showTotalExperience();
-        m_workBookTabs->setCurrentIndex(0);
         dockTab(index);
     } else if (name == QStringLiteral("REG_KADR_PD")) {
         refreshFromDatabase();
@@ -518,8 +516,7 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
 void TFormReg_Kadr_PDEd::dockTab(int index) {
     QWidget* page = m_pages->widget(index);
     if (page->objectName() == QStringLiteral("REG_KADR_TRUD")) {
-        // the work-book page docks its list, and the length of service on its second tab
-        dockInto(index, page->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_TrudHolder")), QStringLiteral("TFormReg_Kadr_Trud"));
+        dockInto(index, page->findChild<QWidget*>(QStringLiteral("WorkBookBody")), QStringLiteral("TFormReg_Kadr_Trud"));
         return;
     }
     dockInto(index, page, QString::fromLatin1(CardPages()[index].tab));
@@ -553,6 +550,23 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         holder->layout()->setAlignment(open, Qt::AlignCenter);
         return;
     }
+    if (dockedName == QStringLiteral("TFormReg_Kadr_Trud")) {
+        // the book's entries ("Трудова діяльність") and the length of service ("Розрахунок
+        // стажу") as vertical tabs; the page's header goes with the book
+        QTabWidget* tabs = CreateWorkBookPage(holder, m_card.key());
+        QWidget* header = m_pages->widget(index)->findChild<QWidget*>(QStringLiteral("WorkBookHeader"));
+        connect(tabs, &QTabWidget::currentChanged, header, [header](int i) { header->setVisible(i == 0); });
+        header->setVisible(tabs->currentIndex() == 0);
+        m_docked.insert(index, tabs);
+        return;
+    }
+    if (dockedName == QStringLiteral("TFormReg_Kadr_Prizv")) {
+        auto* surnames = new TFormReg_Kadr_Prizv;
+        surnames->SetWorker(m_card.key());
+        surnames->Dock(holder);
+        m_docked.insert(index, surnames);
+        return;
+    }
     if (dockedName == QStringLiteral("TImagesForm")) {
         // the attached files live in their own database beside the main one
         TVellData* data = VellData();
@@ -581,6 +595,17 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     note->setObjectName(QStringLiteral("NotBuiltNote"));
     note->setAlignment(Qt::AlignCenter);
     holder->layout()->addWidget(note);
+}
+
+void TFormReg_Kadr_PDEd::noteTabChanges(QWidget* docked) {
+    // what a docked tab stored counts as a change of the worker
+    auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked);
+    QList<cardtabs::TCardTabForm*> tabs = docked->findChildren<cardtabs::TCardTabForm*>();
+    if (tab)
+        tabs << tab;
+    for (cardtabs::TCardTabForm* t : tabs)
+        if (t->Modified())
+            m_modified = true;
 }
 
 void TFormReg_Kadr_PDEd::refreshFromDatabase() {
@@ -630,8 +655,7 @@ void TFormReg_Kadr_PDEd::reject() {
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))
         if (docked) {
-            if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
-                m_modified = true;
+            noteTabChanges(docked);
             docked->close();
         }
     m_card.row = m_card.old;

@@ -20,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTabWidget;
 
 namespace vc::db {
@@ -105,6 +104,8 @@ private:
     bool leaveDataPage(int index);
     bool storeNow();
     void showPage(int index);
+    // A docked window whose tabs stored something makes the worker changed.
+    void noteTabChanges(QWidget* docked);
     // Takes what others stored into the card, keeping the card's own unstored edits.
     void refreshFromDatabase();
     void dockTab(int index);
@@ -165,7 +166,6 @@ private:
     QLineEdit* m_totalYears = nullptr;
     QLineEdit* m_totalMonths = nullptr;
     QLineEdit* m_totalDays = nullptr;
-    QTabBar* m_workBookTabs = nullptr;
     QList<QPushButton*> m_saveButtons;
     QHash<QWidget*, QPushButton*> m_ctrlF1; // Ctrl+F1 in the edit presses its button
 };

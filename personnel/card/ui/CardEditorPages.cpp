@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -560,30 +558,12 @@ QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
     hl->addWidget(total, 2, 0, 1, 3);
     outer->addWidget(header);
 
-    auto* body = new QHBoxLayout;
-    m_workBookTabs = new QTabBar;
-    m_workBookTabs->setObjectName(QStringLiteral("WorkBookTab"));
-    m_workBookTabs->setShape(QTabBar::RoundedWest);
-    m_workBookTabs->addTab(tr("Трудова діяльність"));
-    m_workBookTabs->addTab(tr("Розрахунок стажу"));
-    body->addWidget(m_workBookTabs, 0, Qt::AlignTop);
-    auto* stack = new QStackedWidget;
-    stack->setObjectName(QStringLiteral("WorkBookPanel"));
-    for (const QString& tab : {QStringLiteral("TFormReg_Kadr_Trud"), QStringLiteral("TFormReg_Kadr_Experience")}) {
-        auto* holder = new QWidget;
-        holder->setObjectName(tab + QStringLiteral("Holder"));
-        auto* l = new QVBoxLayout(holder);
-        l->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(holder);
-    }
-    connect(m_workBookTabs, &QTabBar::currentChanged, this, [this, stack, header](int i) {
-        stack->setCurrentIndex(i);
-        header->setVisible(i == 0);
-        if (i == 1 && m_pages->currentWidget() == Page(QStringLiteral("REG_KADR_TRUD")))
-            dockInto(m_pages->currentIndex(), stack->widget(1), QStringLiteral("TFormReg_Kadr_Experience"));
-    });
-    body->addWidget(stack, 1);
-    outer->addLayout(body, 1);
+    // the work-record book and the length of service, docked when the page shows
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("WorkBookBody"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(body, 1);
     saveButtons(page);
     return page;
 }

@@ -256,7 +256,7 @@ void TFormReg_Kadr_PDEd::showTotalExperience() {
     if (auto* page = Page(QStringLiteral("REG_KADR_TRUD")); page && page->isVisible())
         if (auto* e = page->findChild<TDateEdit*>(QStringLiteral("PRIN_DATE")); e && !e->isWrong())
             hire = e->date();
-    const TYearsMonthsDays total = TotalExperience(hire, prior, m_onDate->date(), WorkingDate());
+    const TYearsMonthsDays total = TotalExperience(hire, prior, m_onDate->date(), vc::WorkingDate());
     m_totalYears->setText(QString::number(total.years));
     m_totalMonths->setText(QString::number(total.months));
     m_totalDays->setText(QString::number(total.days));
@@ -357,7 +357,7 @@ void TFormReg_Kadr_PDEd::computeForm17() {
     pullCurrent();
     QString warning;
     try {
-        warning = ComputeForm17Data(m_db, m_card, WorkingDate());
+        warning = ComputeForm17Data(m_db, m_card, vc::WorkingDate());
     } catch (const db::DbError& e) {
         ShowError(e.text());
         return;
