@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/card/ui/CardServices.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -519,6 +520,35 @@ private slots:
             QVERIFY(!book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages")) ||
                     !book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"))->isVisible());
         }));
+    }
+
+    // The personnel register of the main menu opens the card of its current worker ("Змінити")
+    // and a new card ("Новий").
+    void cardFromTheRegister() {
+        QVERIFY(m_key.Worker > 0);
+        bool edited = false, created = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(m_key));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                QCOMPARE(card->WorkerKey().Worker, m_key.Worker);
+                QCOMPARE(field<QLineEdit>(card, "REG_KADR_PD", "PRIZVISCHE")->text(), QString("Кам'янська"));
+                edited = true;
+            }));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                QVERIFY(card->Card().inserting);
+                created = true;
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(edited);
+        QVERIFY(created);
     }
 
     // A page whose setting is off is hidden and keeps its place.
