@@ -551,6 +551,50 @@ private slots:
         QVERIFY(created);
     }
 
+    // "Розрахувать": with automatic derivation off it only copies the staff type; a staff type
+    // outside the form's tables switches the derivation off.
+    void computeForm17_data() {
+        QTest::addColumn<QString>("staffType");
+        QTest::addColumn<QString>("automatic");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QString>("storedAuto");
+        QTest::newRow("by hand: the staff type copied") << "молодший медперсонал" << "ні" << "" << 3 << "0";
+        QTest::newRow("other staff: derivation off") << "інші" << "так" << "" << 6 << "0";
+    }
+    void computeForm17() {
+        QFETCH(QString, staffType);
+        QFETCH(QString, automatic);
+        QFETCH(QString, warning);
+        QFETCH(int, storedType);
+        QFETCH(QString, storedAuto);
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set dic_med_prac_id = null, is_auto = '1', dic_med_prac_id2 = :staff"), m_key,
+                {{"staff", staffType.isEmpty() ? QVariant() : QVariant(staffType == "інші" ? 6 : 3)}});
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, zv));
+            choose(card, zv, "IS_AUTO", automatic);
+            field<QPushButton>(card, zv, "ComputeButton")->click();
+            if (!warning.isEmpty()) {
+                QVERIFY2(m_program->Messages().size() == 1 && m_program->Messages().first().text == warning,
+                         qPrintable(m_program->Messages().isEmpty() ? QString() : m_program->Messages().first().text));
+                return;
+            }
+            QCOMPARE(field<QLineEdit>(card, zv, "DIC_MED_PRAC_NAME")->text(), staffType);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        const QVariantMap row = cardRow(m_key);
+        if (storedType < 0)
+            QVERIFY(!row.value("DIC_MED_PRAC_ID").isValid());
+        else
+            QCOMPARE(row.value("DIC_MED_PRAC_ID").toInt(), storedType);
+        QCOMPARE(row.value("IS_AUTO").toString(), storedAuto);
+        execute(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 3"), m_key);
+    }
+
     // A page whose setting is off is hidden and keeps its place.
     void pagesHiddenBySettings() {
         QVERIFY(m_key.Worker > 0);
