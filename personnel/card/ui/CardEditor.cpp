@@ -14,6 +14,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -232,6 +233,10 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     if (property("vcShown").toBool())
         return;
     setProperty("vcShown", true);
+    RunGuarded(this, [this] { firstShow(); });
+}
+
+void TFormReg_Kadr_PDEd::firstShow() {
     fillDictionaries();
     fillMaritalStatuses();
     {
@@ -543,8 +548,10 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         auto* open = new QPushButton(tr("Посади працівника..."), holder);
         open->setObjectName(QStringLiteral("NotBuiltNote"));
         connect(open, &QPushButton::clicked, this, [this] {
-            openPosts(m_card.key(), this);
-            refreshFromDatabase();
+            RunGuarded(this, [this] {
+                openPosts(m_card.key(), this);
+                refreshFromDatabase();
+            });
         });
         holder->layout()->addWidget(open);
         holder->layout()->setAlignment(open, Qt::AlignCenter);

@@ -81,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // What the first showing does (the dictionaries, the row into the edits, the photo).
+    void firstShow();
     // layout
     void build();
     QWidget* buildPassportPage();

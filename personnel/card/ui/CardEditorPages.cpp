@@ -3,6 +3,7 @@
 #include "personnel/card/ui/CardServices.h"
 
 #include "personnel/objects/WorkerSql.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -92,7 +93,7 @@ QPushButton* TFormReg_Kadr_PDEd::saveButtons(QWidget* page) {
     cancel->setToolTip(QStringLiteral("Esc"));
     row->addWidget(save);
     row->addWidget(cancel);
-    connect(save, &QPushButton::clicked, this, [this] { SaveCard(); });
+    connect(save, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SaveCard(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_saveButtons << save;
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
@@ -123,7 +124,7 @@ void TFormReg_Kadr_PDEd::build() {
         page->setObjectName(name);
         m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
     }
-    connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) { RunGuarded(this, [this, index] { pageChanged(index); }); });
     // the data pages are dense: a tight layout keeps the window within a 1366 x 768 screen
     for (const char* name : {"REG_KADR_PD", "ZVIT", "REG_KADR_TRUD"})
         if (QWidget* page = Page(QString::fromLatin1(name))) {
@@ -172,7 +173,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     m_photoButton = new QPushButton(tr("Внести фото"));
     m_photoButton->setObjectName(QStringLiteral("Button4"));
     m_photoButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_photoButton, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::photoButton);
+    connect(m_photoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { photoButton(); }); });
     photoBox->addWidget(m_photo);
     photoBox->addWidget(m_photoButton);
     photoBox->addStretch();
@@ -198,7 +199,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         alter->setToolTip(tr("Відмінки (Ctrl+F1)"));
         alter->setFixedWidth(28);
         alter->setFocusPolicy(Qt::NoFocus);
-        connect(alter, &QPushButton::clicked, this, [this, c] { alterName(c); });
+        connect(alter, &QPushButton::clicked, this, [this, c] { RunGuarded(this, [this, c] { alterName(c); }); });
         m_ctrlF1.insert(e, alter);
         row->addWidget(alter);
         identity->addRow(tr(caption), row);
@@ -208,11 +209,11 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
     auto* person = new QFormLayout;
     QComboBox* sex = textCombo(QStringLiteral("SEX"), {QStringLiteral("чоловіча"), QStringLiteral("жіноча")});
-    connect(sex, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::sexChosen);
+    connect(sex, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { sexChosen(); }); });
     person->addRow(tr("Стать"), sex);
     auto* birth = new QHBoxLayout;
     TDateEdit* birthDate = dateEdit(QStringLiteral("NARODG_DATE"));
-    connect(birthDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::offerExistingWorker);
+    connect(birthDate, &QLineEdit::editingFinished, this, [this] { RunGuarded(this, [this] { offerExistingWorker(); }); });
     birth->addWidget(birthDate);
     birth->addWidget(lineEdit(QStringLiteral("NARODG_MISCE"), 1000), 1);
     auto* birthLabel = new QLabel(tr("Дата і місце нар."));
@@ -224,7 +225,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     person->addRow(tr("Род.ст."), lookup(QStringLiteral("DIC_ROD_STAN_ID"),
                                          QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id")));
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
-    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
+    connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
     person->addRow(tr("Громадянство України"), citizen);
     QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
                                QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
@@ -267,7 +268,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
         auto* b = new QPushButton(caption);
         b->setObjectName(button);
-        connect(b, &QPushButton::clicked, this, [this, button] { quickEdit(button); });
+        connect(b, &QPushButton::clicked, this, [this, button] { RunGuarded(this, [this, button] { quickEdit(button); }); });
         sg->addWidget(b, row, 0);
         for (int i = 0; i < names.size(); ++i)
             sg->addWidget(display(names[i]), row, 1 + i);
@@ -298,7 +299,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* pick = new QPushButton(QStringLiteral("..."));
     pick->setObjectName(QStringLiteral("PROP_PICK"));
     pick->setToolTip(tr("Населений пункт"));
-    connect(pick, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("PROP")); });
+    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("PROP")); }); });
     settlement->addWidget(pick);
     rl->addRow(tr("Населений пункт"), settlement);
     auto* address = new QHBoxLayout;
@@ -325,7 +326,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* resButton = new QPushButton(tr("Місце прожив."));
     resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
     resButton->setToolTip(tr("Місце проживання"));
-    connect(resButton, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("ADRES")); });
+    connect(resButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("ADRES")); }); });
     residence->addWidget(resButton);
     residence->addWidget(resIndex);
     residence->addWidget(resText, 1);
@@ -346,7 +347,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
     auto* more = new QFormLayout;
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
-    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
+    connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
     more->addRow(tr("Наявність житла"), housing);
     more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
     auto* hire = new QHBoxLayout;
@@ -400,7 +401,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     autoRow->addWidget(autoBox, 1);
     auto* compute = new QPushButton(tr("Розрахувать"));
     compute->setObjectName(QStringLiteral("ComputeButton"));
-    connect(compute, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::computeForm17);
+    connect(compute, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { computeForm17(); }); });
     autoRow->addWidget(compute);
     fl->addRow(tr("Автомат. розрахунок"), autoRow);
     left->addWidget(f17);
@@ -408,7 +409,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* permit = new QGroupBox(tr("Вид на проживання"));
     auto* vl = new QFormLayout(permit);
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
-    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
+    connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
     vl->addRow(tr("Громадянст. України"), citizen);
     vl->addRow(tr("Вид на проживання"), textCombo(QStringLiteral("VID_NA_PROG"), {Yes, No, QStringLiteral("-")}));
     vl->addRow(tr("Номер довідки"), lineEdit(QStringLiteral("VID_NA_PROG_NOM_DOV"), 32));
@@ -420,7 +421,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* house = new QGroupBox(tr("Житло"));
     auto* hl = new QFormLayout(house);
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
-    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
+    connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
     hl->addRow(tr("Наявність житла"), housing);
     hl->addRow(tr("Вид ж-ла для незаб."),
                lookup(QStringLiteral("DIC_GITLO_ID"), QStringLiteral("select dic_gitlo_id, nazva from dic_gitlo order by dic_gitlo_id")));
@@ -443,7 +444,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         auto* b = new QPushButton(QStringLiteral("..."));
         b->setObjectName(p + QStringLiteral("_PICK"));
         b->setToolTip(tr("Населений пункт"));
-        connect(b, &QPushButton::clicked, this, [this, p] { pickSettlement(p); });
+        connect(b, &QPushButton::clicked, this, [this, p] { RunGuarded(this, [this, p] { pickSettlement(p); }); });
         s->addWidget(b);
         gl->addRow(tr("Населений пункт"), s);
         auto* a = new QHBoxLayout;
