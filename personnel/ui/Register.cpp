@@ -17,9 +17,11 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
 
 namespace vc::personnel {
 
@@ -40,8 +42,6 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
-    // The personnel card (openCard, newCard of the windows' table).
-    RegisterCardWindows();
     // The personnel register, register 5 of the dispatcher ("Кадри").
     TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
     // Other personnel windows open the register on a worker through the windows' table.
@@ -62,10 +62,16 @@ void RegisterSubsystem()
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ImportInternPostLink"),
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ImportInternPostLink(); });
+    // The personnel card.
+    RegisterCardWindows();
     // The students' register ("Студенти"): a register of the main window without a number.
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
     });
+    // The worker picker's "Особова картка" opens the card through the personnel windows' table
+    // (which tells the user when the card is not available); after a shown card the picker
+    // reads its list again.
+    SetWorkerCardOpener([](const TWorkerKey& worker, QWidget* parent) { return openCard(worker, parent); });
 }
 
 } // namespace vc::personnel
