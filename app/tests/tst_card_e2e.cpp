@@ -20,6 +20,7 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
@@ -595,6 +596,23 @@ private slots:
         execute(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 3"), m_key);
     }
 
+    // On a laptop screen (1366x768) each page of the card shows whole.
+    void cardFitsTheLaptopScreen() {
+        QVERIFY(m_key.Worker > 0);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QStringList faults;
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            for (const QString& page : {QStringLiteral("REG_KADR_PD"), QStringLiteral("ZVIT"), QStringLiteral("REG_KADR_TRUD"),
+                                        QStringLiteral("REG_KADR_MOVA"), QStringLiteral("REG_Images")}) {
+                pages(card)->setCurrentIndex(pageIndex(card, page));
+                QCoreApplication::processEvents();
+                for (const QString& f : test::WindowFitFaults(card))
+                    faults << page + QStringLiteral(": ") + f;
+            }
+        }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // A page whose setting is off is hidden and keeps its place.
     void pagesHiddenBySettings() {
         QVERIFY(m_key.Worker > 0);
@@ -788,5 +806,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardE2E>(argc, argv); }
 #include "tst_card_e2e.moc"

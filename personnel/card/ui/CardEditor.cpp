@@ -27,7 +27,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace vc::personnel {
 
@@ -213,6 +216,24 @@ void TFormReg_Kadr_PDEd::StartNewCard(const TInstitutionKey& institution) {
     m_modified = false;
 }
 
+void TFormReg_Kadr_PDEd::fitScreen() {
+    // at least as large as the pages ask, at most as large as the screen less the window's frame
+    if (!screen())
+        return;
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize room = screen()->availableGeometry().size() - frame;
+    resize(size().expandedTo(sizeHint()).boundedTo(room));
+    const QRect available = screen()->availableGeometry();
+    QRect r = frameGeometry();
+    if (!available.contains(r)) {
+        r.moveCenter(available.center());
+        move(r.topLeft() - (frameGeometry().topLeft() - pos()));
+    }
+}
+
 void TFormReg_Kadr_PDEd::hidePagesBySettings() {
     TSettings* settings = TSettings::GetInstance();
     for (int i = 0; i < CardPages().size(); ++i) {
@@ -245,6 +266,7 @@ void TFormReg_Kadr_PDEd::firstShow() {
         m_current = 0;
     }
     hidePagesBySettings();
+    fitScreen();
     ApplyAccessRights();
     // "ID-картка": a stored card whose passport has no series
     {
@@ -515,6 +537,9 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
     } else {
         dockTab(index);
     }
+    // a docked window may ask for more room (once it shows)
+    fitScreen();
+    QTimer::singleShot(0, this, [this] { fitScreen(); });
     FillCaption();
 }
 

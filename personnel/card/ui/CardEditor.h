@@ -115,6 +115,8 @@ private:
     // personnel windows' table) in `holder` of page `index`; a note where it is not built.
     void dockInto(int index, QWidget* holder, const QString& name);
     void hidePagesBySettings();
+    // The window as large as its pages ask, within the screen.
+    void fitScreen();
     TCardPage pageKind(int index) const;
     bool isDataPage(int index) const;
 
