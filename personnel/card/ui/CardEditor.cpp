@@ -461,6 +461,8 @@ bool TFormReg_Kadr_PDEd::SaveCard() {
         }
         t.commit();
     } else if (!m_card.value("REG_KADR_OBRAZ_ID").isValid()) {
+        if (QWidget* education = FieldEdit(QStringLiteral("EducationButton")); education && education->isVisible())
+            education->setFocus();
         if (staffType == 1 || staffType == 4) {
             ShowError(tr("Відсутня основна освіта!"));
             return false;
