@@ -656,6 +656,52 @@ private slots:
         QVERIFY(!row.value("VID_NA_PROG_DOV_KIM").isValid());
     }
 
+    // The passport page's residence-permit editor: only for a non-citizen; a date not after the
+    // birth date is refused; confirmed values are stored with the row when the page is left.
+    void residencePermitEditor() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'так', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
+                               "vid_na_prog_dov_kim = null, vid_na_prog_dov_date = null, vid_na_prog_dov_do_date = null"),
+                m_key);
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            auto* permit = field<QPushButton>(card, pd, "PermitButton");
+            QVERIFY(permit);
+            QVERIFY(!permit->isEnabled());
+            choose(card, pd, "GROMAD_UKR", QStringLiteral("ні"));
+            QVERIFY(permit->isEnabled());
+            QVERIFY(apptest::WithNextWindow([permit] { permit->click(); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QString("TFormVid_Na_Prog"));
+                auto* kim = w->findChild<QLineEdit*>(QStringLiteral("VID_NA_PROG_DOV_KIM"));
+                auto* issued = w->findChild<TDateEdit*>(QStringLiteral("VID_NA_PROG_DOV_DATE"));
+                auto* until = w->findChild<TDateEdit*>(QStringLiteral("VID_NA_PROG_DOV_DO_DATE"));
+                QVERIFY(kim && issued && until);
+                kim->setText(QStringLiteral("ДМС у Кам'янець-Подільському"));
+                w->findChild<QLineEdit*>(QStringLiteral("VID_NA_PROG_NOM_DOV"))->setText(QStringLiteral("77"));
+                issued->setText(m_birth.toString("dd.MM.yyyy"));
+                until->setText(QStringLiteral("01.01.2030"));
+                w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QVERIFY(w->isVisible()); // the issue date is the birth date: refused
+                QVERIFY(m_program->Errors().contains(QStringLiteral("Дата менша за\r\nдату народження (12.05.1990)")));
+                issued->setText(QStringLiteral("01.02.2020"));
+                w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QVERIFY(!w->isVisible());
+            }));
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        const QVariantMap row = cardRow(m_key);
+        QCOMPARE(row.value("GROMAD_UKR").toString(), QString("ні"));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_KIM").toString(), QString("ДМС у Кам'янець-Подільському"));
+        QCOMPARE(row.value("VID_NA_PROG_NOM_DOV").toString(), QString("77"));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_DATE").toDate(), QDate(2020, 2, 1));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_DO_DATE").toDate(), QDate(2030, 1, 1));
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'так', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
+                               "vid_na_prog_dov_kim = null, vid_na_prog_dov_date = null, vid_na_prog_dov_do_date = null"),
+                m_key);
+    }
+
     // "Атестація" without a current main post tells so and stays.
     void attestationNeedsMainPost() {
         QVERIFY(m_key.Worker > 0);

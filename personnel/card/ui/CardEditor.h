@@ -143,6 +143,9 @@ private:
     void registrationTextLeft();
     void passportDateLeft();
     void quickEdit(const QString& button);
+    // The passport page's editor of the residence permit ("TFormVid_Na_Prog") or of the housing
+    // queue ("TFormGitlo").
+    void rowDialog(const QString& name);
     // Leaving the education page: the worker's main education chosen (one row) or asked for
     // (several rows and none chosen); false keeps the user on the page.
     bool checkMainEducation();

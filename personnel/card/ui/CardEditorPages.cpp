@@ -226,7 +226,14 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
                                          QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id")));
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
     connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
-    person->addRow(tr("Громадянство України"), citizen);
+    auto* citizenRow = new QHBoxLayout;
+    citizenRow->addWidget(citizen, 1);
+    auto* permit = new QPushButton(QStringLiteral("..."));
+    permit->setObjectName(QStringLiteral("PermitButton"));
+    permit->setToolTip(tr("Вид на проживання"));
+    connect(permit, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormVid_Na_Prog")); }); });
+    citizenRow->addWidget(permit);
+    person->addRow(tr("Громадянство України"), citizenRow);
     QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
                                QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
     status->setEnabled(false);
@@ -348,7 +355,14 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* more = new QFormLayout;
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
     connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
-    more->addRow(tr("Наявність житла"), housing);
+    auto* housingRow = new QHBoxLayout;
+    housingRow->addWidget(housing, 1);
+    auto* housingButton = new QPushButton(QStringLiteral("..."));
+    housingButton->setObjectName(QStringLiteral("HousingButton"));
+    housingButton->setToolTip(tr("Житло"));
+    connect(housingButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormGitlo")); }); });
+    housingRow->addWidget(housingButton);
+    more->addRow(tr("Наявність житла"), housingRow);
     more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
     auto* hire = new QHBoxLayout;
     hire->addWidget(dateEdit(QStringLiteral("PRIN_DATE")));

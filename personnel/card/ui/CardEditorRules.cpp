@@ -1,5 +1,6 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/card/ui/CardEditorParts.h"
+#include "personnel/card/ui/CardDialogs.h"
 #include "personnel/card/ui/CardServices.h"
 
 #include "core/data/VellData.h"
@@ -334,6 +335,13 @@ void TFormReg_Kadr_PDEd::applyDependentStates() {
     if (!page || m_restricted)
         return;
     const bool foreigner = m_card.text("GROMAD_UKR") == No;
+    // the passport page's editors of the permit and of the housing queue
+    if (QWidget* passport = Page(QStringLiteral("REG_KADR_PD"))) {
+        if (QWidget* b = passport->findChild<QWidget*>(QStringLiteral("PermitButton")))
+            b->setEnabled(foreigner);
+        if (QWidget* b = passport->findChild<QWidget*>(QStringLiteral("HousingButton")))
+            b->setEnabled(m_card.text("GITLO") == No);
+    }
     for (const char* c : {"VID_NA_PROG", "VID_NA_PROG_NOM_DOV", "VID_NA_PROG_DOV_KIM", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"})
         if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c))) {
             w->setEnabled(foreigner);
@@ -489,6 +497,17 @@ bool TFormReg_Kadr_PDEd::checkMainEducation() {
         return true;
     m_card.set("REG_KADR_OBRAZ_ID", main);
     return storeNow();
+}
+
+void TFormReg_Kadr_PDEd::rowDialog(const QString& name) {
+    if (m_restricted || !MayChangeWorkers())
+        return;
+    pullCurrent();
+    const bool confirmed = name == QStringLiteral("TFormVid_Na_Prog") ? EditResidencePermit(m_db, m_card, this)
+                                                                      : EditHousing(m_db, m_card, this);
+    if (confirmed)
+        pushAll();
+    focusNextChild();
 }
 
 } // namespace vc::personnel
