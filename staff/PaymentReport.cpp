@@ -201,10 +201,9 @@ private:
 
     void loadSubdivisions()
     {
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
-                 institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"));
-        q.prepare();
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
+                 institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"), qOwn);
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.execute();
         while (q.next())
@@ -254,8 +253,8 @@ private:
     QList<StaffRowInfo> staffRows(int subdivisionId)
     {
         QList<StaffRowInfo> out;
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
                                 "s.is_percent_chief_salar1, s.k4_prof, s.dic_kateg_id, s.k_sklad, s.stavka_svob, "
                                 "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz, s.percent_chief_salary, "
                                 "p.addpayment from reg_shtat s left join dic_dolgnost d on d.k4_prof = s.k4_prof "
@@ -265,8 +264,7 @@ private:
                  institutionWhere(QStringLiteral("s.")) +
                  (m_r.BudgetType == TBudgetType::btNone ? QString() : QStringLiteral(" and s.shtat_bud_hoz = :budget")) +
                  QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.dic_med_prac_id, "
-                                "s.dic_tip_prac_id desc, s.nazva"));
-        q.prepare();
+                                "s.dic_tip_prac_id desc, s.nazva"), qOwn);
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.setParam(QStringLiteral("sub"), subdivisionId);
         if (m_r.BudgetType != TBudgetType::btNone)
@@ -403,16 +401,15 @@ private:
         (p.kind == 0 ? v.rateMain : v.rateExt) = rate;
         setSalary(v, m_payment.StaffSalary(row.key, category, false));
         v.extMin = m_payment.StaffMinimalSalary(row.key);
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
                                 "reg_kadr_opl o left join dic_opl d on o.dic_opl_id = d.dic_opl_id where "
                                 "o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
                                 "o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and o.reg_kadr_rabota_id = :p "
                                 "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d)") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"));
-        q.prepare();
+                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
         q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
         q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
         q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
@@ -450,15 +447,14 @@ private:
         v.rateMain = free;
         const int category = row.vacancyCategory;
         setSalary(v, m_payment.StaffSalary(row.key, category, true));
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
                                 "join dic_opl d on o.dic_opl_id = d.dic_opl_id where ") +
                  staffWhere(QStringLiteral("o.")) +
                  QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d) and o.salary_list = 1") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"));
-        q.prepare();
+                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
         bindParams(q, staffParams(row.key));
         q.setParam(QStringLiteral("d"), m_payment.Date());
         if (m_r.SelectedPayment > 0)
@@ -561,8 +557,8 @@ private:
         // the worker posts on the row, by the workers' names
         QList<Post> posts;
         {
-            db::Query q(m_tr.database(), m_tr);
-            q.setSql(QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+            std::unique_ptr<db::Query> qOwn;
+            db::Query& q = preparedQuery(m_tr, QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                     "r.reg_kadr_rabota_id, r.stavka, r.stan_zapisi, p.fio, p.prizvische || ' ' || p.imya "
                                     "|| ' ' || p.pobatkovi, r.dic_tip_sumis_id, r.reg_kadr_pd_id_v, r.za_osn from "
                                     "reg_kadr_rabota r left join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and "
@@ -575,8 +571,7 @@ private:
                      (m_r.UseFinalTerm ? QStringLiteral(" and (r.postiyno = :permanent or r.temp_date is null or "
                                                         "r.temp_date >= :d)")
                                        : QString()) +
-                     QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
-            q.prepare();
+                     QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"), qOwn);
             bindParams(q, institutionParams(row.key.Institution));
             q.setParam(QStringLiteral("s"), row.key.Staff);
             if (m_r.UseFinalTerm) {
@@ -742,6 +737,7 @@ QList<TReportRow> TPaymentReport::Execute()
 {
     db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
     tr.start();
+    TStatementCache statements(tr.database());
     Builder b(*this, m_type, tr);
     QList<TReportRow> rows = b.run();
     tr.commit();
