@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/Formatting.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
 #include "core/settings/Settings.h"
@@ -83,6 +84,17 @@ const QList<Column>& tariffColumns()
 QList<Column> columnsFor(const TPaymentReport& r, TPaymentReportType type)
 {
     QList<Column> c = type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns();
+    if (type == TPaymentReportType::prtTariff && r.ShowIncreasePercent) {
+        static const char* const vids[] = {"P1_VIDS", "P2_VIDS", "P3_VIDS", "P4_VIDS", "P5_VIDS", "P6_VIDS"};
+        for (int i = 5; i >= 0; --i) {
+            const QByteArray p = QByteArray("P") + QByteArray::number(i + 1);
+            for (int j = 0; j < c.size(); ++j)
+                if (p == c[j].name) {
+                    c.insert(j + 1, {vids[i], QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "%"), false});
+                    break;
+                }
+        }
+    }
     if (r.DiffPayment)
         c.append({"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплата до мінімальної заробітної плати"),
                   true});
@@ -103,6 +115,7 @@ struct LineValues {
                 allowance = zero(), pay = zero(), periodPay = zero(), extMin = zero(), diff = zero(),
                 diffExt = zero(), diffExt2 = zero();
     QHash<int, db::Decimal> byKind;
+    QHash<int, double> percentByKind;
     db::Decimal rate() const { return DecimalAdd(rateMain, rateExt); }
     db::Decimal kinds(std::initializer_list<int> ks) const
     {
@@ -436,6 +449,7 @@ private:
             const db::Decimal amount =
                 m_r.Calculate ? m_payment.CalculatePayment(p.key, pay.id, category, pay.kind, pay.percent) : pay.amount;
             addComponent(v, pay.type, pay.kind, amount);
+            v.percentByKind[pay.kind] += pay.percent;
         }
         return v;
     }
@@ -475,6 +489,7 @@ private:
             const db::Decimal amount =
                 m_r.Calculate ? m_payment.CalculateVacantPayment(row.key, category, pay.kind, pay.percent) : pay.amount;
             addComponent(v, pay.type, pay.kind, amount);
+            v.percentByKind[pay.kind] += pay.percent;
         }
         return v;
     }
@@ -641,6 +656,33 @@ private:
         r.value[column] = DecimalAdd(r.number(column), value);
     }
 
+    // The percent texts of the increase columns: "10%", or with the value "10% дипл. 512.30".
+    void increasePercents(TReportRow& line, const LineValues& v)
+    {
+        static const QList<std::pair<const char*, QList<int>>> columns = {
+            {"P1_VIDS", {101, 104, 105}}, {"P2_VIDS", {102}}, {"P3_VIDS", {103}},
+            {"P4_VIDS", {120}},           {"P5_VIDS", {140}}, {"P6_VIDS", {160}}};
+        for (const auto& [column, kinds] : columns) {
+            double percent = 0;
+            for (int k : kinds)
+                percent += v.percentByKind.value(k, 0);
+            if (percent <= 0)
+                continue;
+            QString text = NumberText(RoundToDecimals(percent, 2)) + u'%';
+            if (m_r.ShowIncreasePercentWithValue) {
+                const auto shortName = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where "
+                                                                        "dic_opl_id = :k"),
+                                                   {{QStringLiteral("k"), kinds.first()}});
+                db::Decimal amount = zero();
+                for (int k : kinds)
+                    amount = DecimalAdd(amount, v.byKind.value(k, zero()));
+                text += u' ' + (shortName && !isNullValue(*shortName) ? shortName->toString().trimmed() : QString()) +
+                        u' ' + amount.rescaled(2).toString();
+            }
+            line.text.insert(QLatin1String(column), text);
+        }
+    }
+
     void writeLine(QList<TReportRow>& lines, const StaffRowInfo& row, const LineValues& v, const QString& tariff,
                    const QString& category, const QString& name, int worker)
     {
@@ -715,6 +757,8 @@ private:
             add(*line, QStringLiteral("P5"), v.kinds({140}));
             add(*line, QStringLiteral("P6"), v.kinds({160}));
             add(*line, QStringLiteral("NIGHT"), v.kinds({401}));
+            if (m_r.ShowIncreasePercent)
+                increasePercents(*line, v);
             add(*line, QStringLiteral("D_ABS"), v.surcharge);
             add(*line, QStringLiteral("N_ABS"), v.allowance);
             line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
