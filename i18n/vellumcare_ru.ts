@@ -5779,6 +5779,10 @@
         <source>% від окладу гол.бух.)</source>
         <translation>% от оклада гл.бух.)</translation>
     </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
