@@ -19,6 +19,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -147,6 +148,7 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
+        {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
     };
     return probes;
 }

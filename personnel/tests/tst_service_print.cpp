@@ -7,6 +7,8 @@
 #include "core/settings/Settings.h"
 #include "institutions/tests/UstanFixture.h"
 #include "personnel/workhistory/ExperiencePrint.h"
+#include "personnel/workhistory/ui/ReportExperiencies.h"
+#include "shell/widgets/DateEdit.h"
 #include "reports/output/tests/OfficeFixture.h"
 
 using namespace vc;
@@ -141,6 +143,38 @@ private slots:
         QCOMPARE(s.text(withKind ? 7 : 6, 7), QStringLiteral("7"));
         if (withKind)
             QCOMPARE(s.text(4, 7), QStringLiteral("стаж для надбавки за вислугу років (медичний)"));
+    }
+
+    // "Друк таблиці (F11)" of the report window: the list as its grid shows it.
+    void reportTable_data() {
+        QTest::addColumn<int>("preference");
+        QTest::newRow("ods") << 1;
+        QTest::newRow("xlsx") << 0;
+    }
+    void reportTable() {
+        QFETCH(int, preference);
+        preferSuite(preference);
+        TReportExperienciesForm w(src());
+        w.SetInstitution({3, 1, 2, 10});
+        w.findChild<TDateEdit*>(QStringLiteral("ExperienceDateEdit"))->setDate(QDate(2024, 3, 1));
+        w.ExecuteButtonClick();
+        QVERIFY(w.PrintTable());
+        f.tr->commit();
+        const QString file = output::lastStoredDocument();
+        QVERIFY(file.endsWith(preference == 1 ? ".ods" : ".xlsx"));
+        const test::StoredSheet s = preference == 1 ? test::readOds(file) : test::readXlsx(file);
+        int nameRow = -1;
+        for (int r = 0; r <= s.rowCount() && nameRow < 0; ++r)
+            if (s.text(1, r) == QStringLiteral("Дем'яненко Мар'яна Іванівна"))
+                nameRow = r;
+        QVERIFY(nameRow > 0);
+        // the grid's visible columns: no subdivision and no change date in mode 1
+        QStringList titles;
+        for (int c = 0; c < 8; ++c)
+            titles << s.text(c, 0);
+        QCOMPARE(titles, (QStringList{"№ п/п", "ПІБ", "Таб.№", "Посада", "Вид стажу", "Років", "Місяців", "Днів"}));
+        QCOMPARE(s.text(5, nameRow), QStringLiteral("19"));
+        QCOMPARE(s.text(7, nameRow), QStringLiteral("7"));
     }
 };
 

@@ -99,6 +99,38 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // The subdivision condition: only for one institution; the list is the report's for that
+    // subdivision and those under it.
+    void subdivisionCondition() {
+        TReportExperienciesForm w(src());
+        w.SetInstitution({-1, -1, -1, -1});
+        QVERIFY(!w.SubdivisionBox()->isEnabled());
+        db::Query q(*db, *m_tr);
+        q.prepare("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd order by 1, 2, 3, 4");
+        m_tr->startIfNeeded();
+        q.execute();
+        QVERIFY(q.next());
+        const TInstitutionKey inst{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        w.SetInstitution(inst);
+        QVERIFY(w.SubdivisionBox()->isEnabled());
+        QVERIFY(w.SubdivisionBox()->count() > 1);
+        w.SubdivisionBox()->setCurrentIndex(1);
+        QTest::mouseClick(w.findChild<QPushButton*>("ExecuteButton"), Qt::LeftButton);
+        TExperienceReportConditions c;
+        c.p = QDate(2026, 6, 30);
+        c.institution = inst;
+        c.subdivision = w.SubdivisionBox()->currentData().toInt();
+        const TExperienceReportResult expected = TExperienceReport::Build(src(), c);
+        m_tr->commit();
+        QCOMPARE(w.model()->rowCount(), int(expected.rows.size()));
+        for (int i = 0; i < w.model()->rowCount(); ++i)
+            QCOMPARE(w.model()->rows()[size_t(i)].name, expected.rows[size_t(i)].name);
+        c.subdivision = -1;
+        QVERIFY(TExperienceReport::Build(src(), c).listed >= expected.listed);
+        m_tr->commit();
+    }
+
     void checksTheConditions() {
         TReportExperienciesForm w(src());
         w.findChild<TDateEdit*>("ExperienceDateEdit")->setDate(QDate());

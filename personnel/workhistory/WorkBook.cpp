@@ -98,7 +98,8 @@ KindTexts kindTexts(TExperienceSource src, const std::array<int, 3>& kind) {
 const char* const kEntryColumns[] = {"trud_date_from", "trud_date_to", "dic_gr_nakaz_id2", "dic_gr_pitan_id",
                                      "dic_tip_dogov_id", "nazva_vidom_rob", "nazva_kzot", "nazva_podr", "nazva_pos",
                                      "nazva_spec", "nakaz_nom", "nakaz_date", "dic_gr_nakaz_id", "reg_nakaz_id",
-                                     "reg_nakaz_txt_id", "reg_nakaz_txt_p_id", "in_p2", "in_experience", "number"};
+                                     "reg_nakaz_txt_id", "reg_nakaz_txt_p_id", "in_p2", "in_experience", "number",
+                                     "experiencies", "substract"};
 
 } // namespace
 
@@ -165,6 +166,8 @@ void readEntry(TExperienceSource src, TNWorkBookRecord& r, const db::Query& q) {
     r.DateFrom = q.value(QStringLiteral("trud_date_from")).toDate();
     r.DateTo = q.value(QStringLiteral("trud_date_to")).toDate();
     r.InP2 = q.value(QStringLiteral("in_p2")).toString();
+    r.Experiencies = q.value(QStringLiteral("experiencies")).toString();
+    r.Substract = q.value(QStringLiteral("substract")).toString().trimmed();
     r.Order = orderOf(src, r.Worker().Institution, q, QString(), QStringLiteral("nakaz_nom"),
                       QStringLiteral("nakaz_date"));
     r.Loaded = true;
@@ -209,6 +212,8 @@ void TNWorkBookRecord::NewRecord(TExperienceSource src) {
     SpecName.clear();
     Kind = {-1, -1, -1};
     InExperience = 1;
+    Experiencies.clear();
+    Substract.clear();
     const QVariantMap params = WorkerParams(m_worker);
     const QString cond = WorkerParamCondition();
     Number = intOr(scalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + cond, params), 0) + 1;
@@ -239,6 +244,8 @@ void TNWorkBookRecord::CopyRecord(TExperienceSource src, const TNWorkBookRecord&
     SpecName = other.SpecName;
     InExperience = other.InExperience;
     InP2 = other.InP2;
+    Experiencies = other.Experiencies;
+    Substract = other.Substract;
     DateFrom = other.DateFrom;
     DateTo = other.DateTo;
     Order = TWorkBookOrder();
@@ -302,6 +309,10 @@ void TNWorkBookRecord::SetDataSet(db::DataSet& ds) const {
         ds.setValue(QStringLiteral("reg_nakaz_txt_p_id"), idOrNull(Order.item));
     }
     ds.setValue(QStringLiteral("in_p2"), InP2);
+    if (ds.hasField(QStringLiteral("experiencies")))
+        ds.setValue(QStringLiteral("experiencies"), Experiencies.isEmpty() ? QVariant() : QVariant(Experiencies));
+    if (ds.hasField(QStringLiteral("substract")))
+        ds.setValue(QStringLiteral("substract"), Substract.isEmpty() ? QVariant() : QVariant(Substract));
 }
 
 void TNWorkBookRecord::Store(TExperienceSource src) const {
@@ -327,6 +338,8 @@ void TNWorkBookRecord::Store(TExperienceSource src) const {
     p.insert(QStringLiteral("in_p2"), InP2);
     p.insert(QStringLiteral("in_experience"), InExperience);
     p.insert(QStringLiteral("number"), Number);
+    p.insert(QStringLiteral("experiencies"), Experiencies.isEmpty() ? QVariant() : QVariant(Experiencies));
+    p.insert(QStringLiteral("substract"), Substract.isEmpty() ? QVariant() : QVariant(Substract));
     const QString keyCond = WorkerParamCondition() + QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id");
     const bool exists =
         scalar(src, QStringLiteral("select 1 from reg_kadr_trud where ") + keyCond, p).isValid();

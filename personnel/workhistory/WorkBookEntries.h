@@ -90,6 +90,10 @@ public:
     int InExperience = 1;
     QDate DateFrom, DateTo;
     QString InP2 = QStringLiteral("так");
+    // The kinds of service the period counts for (short names joined by ", "; empty: none) and
+    // whether it is deducted from them (SUBSTRACT "1") or added ("0"; empty: not set).
+    QString Experiencies;
+    QString Substract;
     TWorkBookOrder Order;
     bool Loaded = false;
 

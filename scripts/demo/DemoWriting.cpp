@@ -98,6 +98,23 @@ void Filler::writeInstitution(Institution& inst) {
              m_cat.legalFormNames.contains(kind.legalForm) ? QVariant(kind.legalForm) : QVariant())
         .insert();
 
+    // The head's salary of the head-salary dictionary: the grid salary of the head's row, from
+    // the start of the year, when the institution has its head.
+    if (chief) {
+        const int topGrade = m_cat.tariff.isEmpty() ? 1 : m_cat.tariff.lastKey();
+        int grade = 1;
+        for (const StaffRow& r : inst.staff)
+            if (r.id == chiefStaff)
+                grade = r.post->grade;
+        TableInserter& head = m_w.table(QStringLiteral("DIC_HEAD_SALARY"));
+        setKey(head, inst);
+        head.set("DIC_HEAD_SALARY_ID", code)
+            .set("BEGINDATE", QDate(m_today.year(), 1, 1))
+            .set("SALARY", money(m_cat.tariff.value(qBound(1, grade, topGrade))))
+            .set("NOTES", QStringLiteral("Наказ про встановлення окладу керівника"))
+            .insert();
+    }
+
     TableInserter& subs = m_w.table(QStringLiteral("DIC_PODRAZD"));
     for (const Subdivision& s : inst.subs) {
         const Profile& p = *s.profile;

@@ -102,6 +102,8 @@ void RegisterListWindow(const QString& className, TListWindowFactory factory)
 
 bool HasListWindow(const QString& className) { return factories().contains(className); }
 
+std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker) { return makeList(className, asPicker); }
+
 void ClearListWindows()
 {
     for (const QString& cls : factories().keys())

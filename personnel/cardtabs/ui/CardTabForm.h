@@ -68,6 +68,8 @@ protected:
     virtual void EditorCreated(TTableEditForm* editor) { Q_UNUSED(editor); }
 
     void showEvent(QShowEvent* e) override;
+    // A row was saved or deleted by a tab's own editor.
+    void SetModified() { m_modified = true; }
 
 private:
     bool runEditor();

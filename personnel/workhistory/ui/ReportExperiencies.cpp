@@ -7,6 +7,9 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
 #include "personnel/workhistory/ExperiencePrint.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "reports/output/export/SuiteChoice.h"
+#include "reports/output/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -145,6 +148,9 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     instRow->addWidget(select);
     instRow->addWidget(clear);
     form->addRow(tr("Медичний заклад"), instRow);
+    m_subdivision = new QComboBox;
+    m_subdivision->setObjectName(QStringLiteral("SubdivisionComboBox"));
+    form->addRow(tr("Підрозділ"), m_subdivision);
     m_kind = new QComboBox;
     m_kind->setObjectName(QStringLiteral("ExperienciesTypeComboBox"));
     form->addRow(tr("Вид стажу"), m_kind);
@@ -253,6 +259,16 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
         m_model->sort(section, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
     rl->addWidget(m_grid);
+    auto* history = button(tr("Трудова книжка, стаж"), QStringLiteral("WorkHistoryButton"), tr("Enter"));
+    tools->insertWidget(1, history);
+    auto* printTable = button(tr("Друк таблиці (F11)"), QStringLiteral("PrintTableButton"), tr("F11"));
+    tools->insertWidget(1, printTable);
+    connect(printTable, &QPushButton::clicked, this, [this] { PrintTable(); });
+    connect(history, &QPushButton::clicked, this, [this] {
+        const QModelIndex i = m_grid->currentIndex();
+        OpenWorkHistory(i.isValid() ? i.row() : -1);
+    });
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenWorkHistory(i.row()); });
     m_tabs->addTab(report, tr("Звіт"));
     resize(900, 640);
 
@@ -304,8 +320,39 @@ TExperienceSource TReportExperienciesForm::source() const {
     return {data.pFIBDatabase(), data.pFIBTransaction1()};
 }
 
+int TReportExperienciesForm::ChosenSubdivision() const {
+    return m_subdivision->currentIndex() > 0 ? m_subdivision->currentData().toInt() : -1;
+}
+
+bool TReportExperienciesForm::OpenWorkHistory(int row) {
+    const auto& rows = m_model->rows();
+    if (row < 0 || row >= int(rows.size()) || !rows[size_t(row)].worker)
+        return false;
+    TFormWorkHistory window(*rows[size_t(row)].worker, this);
+    window.exec();
+    return true;
+}
+
 void TReportExperienciesForm::SetInstitution(const TInstitutionKey& key) {
     m_institution = key;
+    m_subdivision->clear();
+    m_subdivision->addItem(QString(), -1);
+    const bool one = key.Region >= 0 && key.Group >= 0 && key.Territory >= 0 && key.Institution >= 0;
+    m_subdivision->setEnabled(one);
+    if (one) {
+        const TExperienceSource s = source();
+        db::Query q(s.db, s.tr);
+        q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
+                                 "and territoriy = :t and nom_ustan = :i order by prioritet, nazva"));
+        q.setParam(QStringLiteral("r"), key.Region);
+        q.setParam(QStringLiteral("g"), key.Group);
+        q.setParam(QStringLiteral("t"), key.Territory);
+        q.setParam(QStringLiteral("i"), key.Institution);
+        s.tr.startIfNeeded();
+        q.execute();
+        while (q.next())
+            m_subdivision->addItem(q.value(1).toString(), q.value(0).toInt());
+    }
     for (QLineEdit* e : {m_region, m_group, m_territory, m_institutionName})
         e->clear();
     const TExperienceSource src = source();
@@ -343,6 +390,7 @@ void TReportExperienciesForm::build(int mode, const QStringList& years) {
     const TExperienceSource src = source();
     TExperienceReportConditions c;
     c.institution = m_institution;
+    c.subdivision = ChosenSubdivision();
     c.kind = chosenKind();
     c.minYears = m_minYears->value();
     c.groupBySubdivision = m_groupSub->isChecked();
@@ -421,9 +469,37 @@ void TReportExperienciesForm::PrintReportActionExecute() {
     src.tr.commitRetaining();
 }
 
+bool TReportExperienciesForm::PrintTable() {
+    if (m_model->rowCount() == 0)
+        return false;
+    TMemoryGrid grid;
+    static const char* const fields[] = {"NOMPP", "NAME", "TABNOMER", "SUBDIVISION", "POSTNAME", "EXPERIENCETYPE",
+                                         "YEARS", "MONTHS", "DAYS", "CHANGEDATE"};
+    for (int c = 0; c < TExperienceReportModel::ColumnCount; ++c) {
+        const bool number = c >= TExperienceReportModel::Years && c <= TExperienceReportModel::Days;
+        grid.addField(QLatin1String(fields[c]), number ? TFieldType::ftInteger : TFieldType::ftString,
+                      m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), !m_grid->isColumnHidden(c));
+    }
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        QVariantList row;
+        for (int c = 0; c < TExperienceReportModel::ColumnCount; ++c)
+            row << m_model->data(m_model->index(r, c), Qt::DisplayRole);
+        grid.rows << row;
+    }
+    return ExportGridToSpreadsheet(grid, nullptr, 0, tr("Звіт"));
+}
+
 void TReportExperienciesForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2 && m_tabs->currentIndex() == 0) {
         ExecuteButtonClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F11 && m_tabs->currentIndex() == 1) {
+        PrintTable();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_tabs->currentIndex() == 1 && m_grid->hasFocus()) {
+        OpenWorkHistory(m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

@@ -61,8 +61,16 @@ public:
     void ExecuteSecondButtonClick();
     void ExecuteThirdButtonClick();
     void PrintReportActionExecute();
+    // "Друк таблиці (F11)": the list as the grid shows it, to a spreadsheet.
+    bool PrintTable();
 
     void SetInstitution(const TInstitutionKey& key);
+    // The subdivision condition: the chosen subdivision with the subdivisions under it; only
+    // for one institution. -1: all.
+    QComboBox* SubdivisionBox() const { return m_subdivision; }
+    int ChosenSubdivision() const;
+    // The work-record book and service of the listed worker in the row (Enter, double click).
+    bool OpenWorkHistory(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -78,7 +86,7 @@ private:
     TExperienceReportModel* m_model = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit *m_region = nullptr, *m_group = nullptr, *m_territory = nullptr, *m_institutionName = nullptr;
-    QComboBox *m_kind = nullptr, *m_medType = nullptr, *m_month = nullptr;
+    QComboBox *m_kind = nullptr, *m_medType = nullptr, *m_month = nullptr, *m_subdivision = nullptr;
     QSpinBox *m_minYears = nullptr, *m_year = nullptr;
     QCheckBox *m_groupSub = nullptr, *m_numberSub = nullptr, *m_groupMed = nullptr, *m_showSub = nullptr;
     TDateEdit *m_date = nullptr, *m_begin = nullptr, *m_end = nullptr;

@@ -1,0 +1,231 @@
+// The work history through the program's start-up: the length-of-service report from the main
+// menu in its three modes, each listed worker compared with the computation called for that
+// worker; a cancelled build lists nothing; and a listed worker's work-record book, service and
+// surname tabs opened from the report.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/rules/WaitWindow.h"
+#include "personnel/workhistory/Experience.h"
+#include "personnel/workhistory/ui/ReportExperiencies.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+// A wait window whose user presses "cancel" after a few workers.
+class TCancellingWait final : public IWaitWindow {
+public:
+    explicit TCancellingWait(int after) : m_after(after) {}
+    bool isShowing() const override { return m_showing; }
+    int tag() const override { return m_tag; }
+    void setTag(int tag) override { m_tag = tag; }
+    void setProgressCount(int) override {}
+    void setProgressParams(int, int, int) override {}
+    void setProgress(int, int) override {}
+    void incProgress(int, int) override { ++m_steps; }
+    void setCaption(const QString&) override {}
+    void show() override { m_showing = true; }
+    void close() override { m_showing = false; }
+    bool isCancel() const override { return m_steps >= m_after; }
+    int steps() const { return m_steps; }
+
+private:
+    int m_after;
+    int m_steps = 0;
+    int m_tag = 0;
+    bool m_showing = false;
+};
+
+int scalar(db::Database& d, const QString& sql, const TWorkerKey& w) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.prepare(sql);
+    const QVariantMap p = WorkerParams(w);
+    for (auto it = p.begin(); it != p.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    const int v = q.next() ? q.value(0).toInt() : -1;
+    q.close();
+    tr.commit();
+    return v;
+}
+
+} // namespace
+
+class TstWorkhistoryE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Every worker row of the built list against the computation for that worker at `date`.
+    void compareWithComputation(TReportExperienciesForm* w, const QDate& date, int* compared) {
+        db::Transaction tr(database());
+        const TExperienceSource src{database(), tr};
+        for (const TExperienceReportRow& row : w->model()->rows()) {
+            if (!row.worker)
+                continue;
+            const TExperienceAmount a = TExperienceUtil::Calc(src, date, *row.worker, row.kind).amount;
+            QCOMPARE(TExperienceAmount({row.years, row.months, row.days}), a);
+            ++*compared;
+        }
+        tr.commit();
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(TCommandDispatcher::instance().HasTarget(QStringLiteral("TFormReg_Kadr_Trud.ShowWorkHistory")));
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The three modes from the main menu; each listed worker as the computation gives it.
+    void reportModesMatchTheComputation() {
+        int compared[3] = {0, 0, 0};
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
+            auto* w = qobject_cast<TReportExperienciesForm*>(window);
+            QVERIFY(w);
+            const QDate date = w->findChild<TDateEdit*>(QStringLiteral("ExperienceDateEdit"))->date();
+            w->ExecuteButtonClick();
+            QCOMPARE(w->reportVersion(), 1);
+            compareWithComputation(w, date, &compared[0]);
+
+            // mode 2 over a wide period and many thresholds, so that workers are listed
+            auto* begin = w->findChild<TDateEdit*>(QStringLiteral("BeginDateEdit"));
+            auto* end = w->findChild<TDateEdit*>(QStringLiteral("EndDateEdit"));
+            begin->setDate(date.addYears(-1));
+            end->setDate(date);
+            QStringList years;
+            for (int y = 1; y <= 45; ++y)
+                years << QString::number(y);
+            w->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(years.join(QLatin1Char(',')));
+            w->ExecuteSecondButtonClick();
+            QCOMPARE(w->reportVersion(), 2);
+            compareWithComputation(w, end->date(), &compared[1]);
+
+            w->ExecuteThirdButtonClick();
+            QCOMPARE(w->reportVersion(), 3);
+            QDate p, q;
+            TExperienceReport::ReportDates(3, {}, {}, w->findChild<QComboBox*>(QStringLiteral("MonthComboBox"))->currentIndex() + 1,
+                                           w->findChild<QSpinBox*>(QStringLiteral("YearEdit"))->value(), {}, &p, &q);
+            compareWithComputation(w, q, &compared[2]);
+            for (const auto& row : w->model()->rows())
+                if (row.worker)
+                    QCOMPARE(row.kind, 2);
+        }));
+        QVERIFY2(compared[0] > 10, qPrintable(QString::number(compared[0])));
+        QVERIFY2(compared[1] > 0, qPrintable(QString::number(compared[1])));
+        qInfo() << "workers compared per mode:" << compared[0] << compared[1] << compared[2];
+    }
+
+    // Cancel in the wait window stops the build: nothing is listed.
+    void cancelStopsTheReport() {
+        TCancellingWait wait(3);
+        IWaitWindow* previous = SetWaitWindow(&wait);
+        int rows = -1;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
+            auto* w = qobject_cast<TReportExperienciesForm*>(window);
+            QVERIFY(w);
+            w->ExecuteButtonClick();
+            rows = w->model()->rowCount();
+        });
+        SetWaitWindow(previous);
+        QVERIFY(ran);
+        QCOMPARE(rows, 0);
+        QVERIFY(wait.steps() >= 3);
+    }
+
+    // A listed worker's work history from the report: the book, the service and the surnames.
+    void tabsReachedFromTheReport() {
+        m_program->ClearMessages();
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
+            auto* w = qobject_cast<TReportExperienciesForm*>(window);
+            QVERIFY(w);
+            w->ExecuteButtonClick();
+            int row = -1;
+            for (int i = 0; i < int(w->model()->rows().size()) && row < 0; ++i)
+                if (w->model()->rows()[size_t(i)].worker)
+                    row = i;
+            QVERIFY(row >= 0);
+            const TWorkerKey worker = *w->model()->rows()[size_t(row)].worker;
+            auto* grid = w->findChild<QTableView*>(QStringLiteral("ReportGrid"));
+            grid->setCurrentIndex(w->model()->index(row, 1));
+            QVERIFY(apptest::WithNextWindow(
+                [w] { w->findChild<QPushButton*>(QStringLiteral("WorkHistoryButton"))->click(); },
+                [&](QWidget* opened) {
+                    auto* history = qobject_cast<TFormWorkHistory*>(opened);
+                    QVERIFY(history);
+                    QVERIFY(history->BookTab());
+                    QCOMPARE(history->BookTab()->d_s().recordCount(),
+                             scalar(database(), QStringLiteral("select count(*) from reg_kadr_trud where ") +
+                                                    WorkerParamCondition(), worker));
+                    history->Pages()->setCurrentIndex(0);
+                    auto* bookPages = history->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"));
+                    QVERIFY(bookPages);
+                    bookPages->setCurrentIndex(1);
+                    QCOMPARE(history->ServiceTab()->Records()->rowCount(),
+                             scalar(database(), QStringLiteral("select count(*) from reg_kadr_experience where ") +
+                                                    WorkerParamCondition(), worker));
+                    QVERIFY(history->ServiceTab()->Records()->rowCount() > 0);
+                    // an entry saved through the book tab of the program's connection
+                    bookPages->setCurrentIndex(0);
+                    const QString entries = QStringLiteral("select count(*) from reg_kadr_trud where ") + WorkerParamCondition();
+                    const int before = scalar(database(), entries, worker);
+                    TFormReg_Kadr_Trud::SetEditorHook([](TFormReg_Kadr_TrudEd* ed) {
+                        ed->DateFrom()->setDate(QDate(2001, 9, 3));
+                        ed->Text()->setPlainText(QStringLiteral("Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню."));
+                        ed->Article()->setText(QStringLiteral("ст. 24 КЗпП України"));
+                        ed->SetTickedKinds({});
+                        ed->Save();
+                        if (ed->isVisible())
+                            ed->reject();
+                    });
+                    QVERIFY(history->BookTab()->NewRecord());
+                    TFormReg_Kadr_Trud::SetEditorHook({});
+                    QCOMPARE(scalar(database(), entries, worker), before + 1);
+                    QCOMPARE(history->BookTab()->d_s().recordCount(), before + 1);
+
+                    // a surname change through the surname tab (the question answered Так)
+                    history->Pages()->setCurrentIndex(1);
+                    QVERIFY(history->SurnameTab()->d_s().isOpen());
+                    TFormReg_Kadr_PrizvEd::SetEditorHook([](TFormReg_Kadr_PrizvEd* ed) {
+                        ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
+                        ed->Save();
+                        if (ed->isVisible())
+                            ed->reject();
+                    });
+                    QVERIFY(history->SurnameTab()->NewRecord());
+                    TFormReg_Kadr_PrizvEd::SetEditorHook({});
+                    QCOMPARE(scalar(database(),
+                                    QStringLiteral("select count(*) from reg_kadr_pd where prizvische = 'Дем''яненко' and ") +
+                                        WorkerParamCondition(),
+                                    worker),
+                             1);
+                }));
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstWorkhistoryE2E)
+#include "tst_workhistory_e2e.moc"
