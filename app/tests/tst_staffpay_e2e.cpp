@@ -1,13 +1,17 @@
 // The program started on a demo database: the settings window's "Детальніше" of the minimum
 // salaries opens the amounts per post of the current institution; opening gives its doctors'
 // and middle-medical rows without an amount the defaults, an amount typed with kopecks is
-// written as typed into the rows of its code, and no other institution is touched.
+// written as typed into the rows of its code, and no other institution is touched. The
+// head-salary dictionary's proposal is the staff schedule's calculation, not the stored salary.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
+#include "core/rules/Money.h"
+#include "dictionaries/HeadSalary.h"
+#include "staff/Payment.h"
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
 
 #include <QPushButton>
@@ -38,7 +42,7 @@ const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and terr
 
 } // namespace
 
-class TstMinSalaryE2E : public QObject {
+class TstStaffPayE2E : public QObject {
     Q_OBJECT
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
@@ -129,7 +133,48 @@ private slots:
                      .toString(),
                  othersBefore);
     }
+
+    void headSalaryProposalIsTheStaffSchedules()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const QString first = scalar(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
+                                                       "territoriy || '.' || nom_ustan from reg_ustan where "
+                                                       "nach_reg_shtat_id is not null order by 1"),
+                                     {})
+                                  .toString();
+        const QStringList p = first.split(u'.');
+        QCOMPARE(p.size(), 4);
+        const TInstitutionKey inst{p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TStaffKey head;
+        {
+            db::Transaction tr(d);
+            tr.start();
+            head = dictionaries::HeadStaffRow(d, tr, inst);
+            // a stored salary nobody would compute
+            db::Query q(d, tr);
+            q.prepare(QStringLiteral("update reg_shtat set oklad_shtat = 1 where dic_oblast_id = :r and gruppa = :g "
+                                     "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
+            q.setParam(QStringLiteral("r"), inst.Region);
+            q.setParam(QStringLiteral("g"), inst.Group);
+            q.setParam(QStringLiteral("t"), inst.Territory);
+            q.setParam(QStringLiteral("u"), inst.Institution);
+            q.setParam(QStringLiteral("s"), head.Staff);
+            q.execute();
+            tr.commit();
+        }
+        QVERIFY(head.Staff > 0);
+        const QDate date(2026, 6, 1);
+        const dictionaries::THeadSalaryProposal proposal = dictionaries::ProposeHeadSalary(d, inst, date);
+        QVERIFY(proposal.found);
+        QString decidedBy;
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        tr.start();
+        const db::Decimal computed = staff::TPayment::GetCalculatedHeadSalary(date, head, decidedBy, &tr);
+        tr.commit();
+        QVERIFY(computed > Kopecks(1000));
+        QCOMPARE(proposal.salary.rescaled(2), RoundDecimal(computed, 0).rescaled(2));
+    }
 };
 
-QTEST_MAIN(TstMinSalaryE2E)
-#include "tst_minsalary_e2e.moc"
+QTEST_MAIN(TstStaffPayE2E)
+#include "tst_staffpay_e2e.moc"
