@@ -28,6 +28,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/settingsui/PrgTuningHooks.h"
@@ -149,6 +150,7 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
+        {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
     };
     return probes;
 }

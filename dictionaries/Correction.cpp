@@ -66,20 +66,26 @@ int TCorrectionSheet::failures() const {
 }
 
 THeadedTable CorrectionProtocolTable(const TCorrectionSheet& sheet) {
-    auto tr_ = [](const char* t) { return QCoreApplication::translate("vc::dictionaries", t); };
     THeadedTable table;
     table.sheetName = sheet.table;
-    QList<TSheetHeading> actions = {TSheetHeading(tr_("Пробіли на початку та кінці"), 4.5, 90),
-                                    TSheetHeading(tr_("Подвійні пробіли"), 2.5, 90), TSheetHeading(tr_("Тире"), 2.5, 90),
-                                    TSheetHeading(tr_("Записи, що не використовуються та такі, що дублюються"), 9, 90),
-                                    TSheetHeading(tr_("Заміна регістру літер"), 4.5, 90)};
+    QList<TSheetHeading> actions = {
+        TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Пробіли на початку та кінці"), 4.5,
+                      90),
+        TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Подвійні пробіли"), 2.5, 90),
+        TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Тире"), 2.5, 90),
+        TSheetHeading(QCoreApplication::translate("vc::dictionaries",
+                                                  "Записи, що не використовуються та такі, що дублюються"),
+                      9, 90),
+        TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Заміна регістру літер"), 4.5, 90)};
     QList<TSheetHeading> record;
     for (const QString& c : sheet.keyCaptions)
         record << TSheetHeading(c, 9, 90);
-    record << TSheetHeading(tr_("Назва"), 57 - 9 * sheet.keyCaptions.size());
-    table.header = {TSheetHeading(sheet.description, -1, 0,
-                                  {TSheetHeading(tr_("Виконані дії"), -1, 0, actions),
-                                   TSheetHeading(tr_("Запис"), -1, 0, record)})};
+    record << TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Назва"),
+                            57 - 9 * sheet.keyCaptions.size());
+    table.header = {TSheetHeading(
+        sheet.description, -1, 0,
+        {TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Виконані дії"), -1, 0, actions),
+         TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Запис"), -1, 0, record)})};
     for (const TCorrectionRow& r : sheet.rows) {
         QStringList cells = r.marks();
         for (qint64 v : r.key)
@@ -88,7 +94,8 @@ THeadedTable CorrectionProtocolTable(const TCorrectionSheet& sheet) {
         if (!r.mergedInto.isEmpty())
             name += QStringLiteral(" -> ") + r.mergedInto;
         if (!r.failure.isEmpty())
-            name += QStringLiteral(" (") + tr_("помилка") + QStringLiteral(": ") + r.failure + QLatin1Char(')');
+            name += QStringLiteral(" (") + QCoreApplication::translate("vc::dictionaries", "помилка") +
+                    QStringLiteral(": ") + r.failure + QLatin1Char(')');
         cells << name;
         table.rows << cells;
     }

@@ -18,8 +18,6 @@ namespace vc::dictionaries {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("vc::dictionaries::TDicVersions", text); }
-
 const QList<QStringList>& groups() {
     static const QList<QStringList> g = {
         {QStringLiteral("DIC_OBLAST"), QStringLiteral("DIC_RAYON_USTAN"), QStringLiteral("DIC_NAS_PUNKT")},
@@ -179,7 +177,9 @@ bool TDicVersions::Execute(bool updateAll) {
     m_corrections.clear();
     // The rights first: nothing runs for a user without the administrator role.
     if (!IsDictionaryAdministrator(m_db)) {
-        m_errorText = tr_("Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)");
+        m_errorText = QCoreApplication::translate(
+            "vc::dictionaries::TDicVersions",
+            "Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)");
         return false;
     }
     ReadDescription();
@@ -218,8 +218,10 @@ bool TDicVersions::Execute(bool updateAll) {
         for (const TDirectoryVersion& d : m_list)
             if (d.processed && !d.success)
                 failed << d.description + (d.error.isEmpty() ? QString() : QStringLiteral(" (") + d.error + QLatin1Char(')'));
-        m_errorText = tr_("Під час оновлення виникли помилки в наступних довідниках:\r\n") +
-                      failed.join(QStringLiteral(", ")) + QLatin1Char('.');
+        m_errorText =
+            QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                        "Під час оновлення виникли помилки в наступних довідниках:\r\n") +
+            failed.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     return ok;
 }
@@ -243,10 +245,14 @@ bool TDicVersions::executeDictionary(TDirectoryVersion& d, QStringList& chain) {
         if (!m || m == &d || !m->needUpdate || chain.contains(master.toUpper()))
             continue;
         if (!executeDictionary(*m, chain)) {
-            WriteLog(tr_("Помилка в залежному довіднику: ") + master.toLower());
+            WriteLog(QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                 "Помилка в залежному довіднику: ") +
+                     master.toLower());
             d.processed = true;
             d.success = false;
-            d.error = tr_("Помилка в залежному довіднику: ") + master.toLower();
+            d.error = QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                  "Помилка в залежному довіднику: ") +
+                      master.toLower();
             return false;
         }
     }
@@ -258,11 +264,14 @@ bool TDicVersions::executeDictionary(TDirectoryVersion& d, QStringList& chain) {
         script.loadFile(QDir(m_folder).filePath(d.name + QStringLiteral(".sql")));
         script.execute(); // a failing statement rolls the whole script back and is raised
         d.success = true;
-        WriteLog(d.name + QStringLiteral(".sql - ") + tr_("оновлено успішно"));
+        WriteLog(d.name + QStringLiteral(".sql - ") +
+                 QCoreApplication::translate("vc::dictionaries::TDicVersions", "оновлено успішно"));
     } catch (const db::DbError& e) {
         d.success = false;
         d.error = e.text();
-        WriteLog(d.name + QStringLiteral(".sql - ") + tr_("помилка під час оновлення") + QStringLiteral(": ") + e.text());
+        WriteLog(d.name + QStringLiteral(".sql - ") +
+                 QCoreApplication::translate("vc::dictionaries::TDicVersions", "помилка під час оновлення") +
+                 QStringLiteral(": ") + e.text());
         try {
             db::Transaction tr(m_db);
             tr.start();
@@ -286,7 +295,8 @@ bool TDicVersions::saveVersion(TDirectoryVersion& d) {
         const bool found = q.rowsAffected() > 0;
         tr.commit();
         if (!found)
-            throw db::DbError(tr_("Довідник відсутній у DIC_TABLES"));
+            throw db::DbError(QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                          "Довідник відсутній у DIC_TABLES"));
         return true;
     } catch (const db::DbError& e) {
         WriteLog(d.name + QStringLiteral(".sql - ") + e.text());

@@ -65,19 +65,22 @@ bool IsCalculationListValid(const QString& text) {
 
 QString CheckPaymentKind(const QVariant& type, const QVariant& column, const QString& necessary,
                          const QString& calculation, bool columnMatchesType, QString* field) {
-    auto tr_ = [](const char* t) { return QCoreApplication::translate("vc::dictionaries", t); };
     const bool hasColumn = column.isValid() && !column.isNull() && column.toInt() != 0;
     if (type.isValid() && !type.isNull() && column.isValid() && !column.isNull() && !columnMatchesType) {
         *field = QStringLiteral("DIC_VID_OPL_ID");
-        return tr_("Графа тарифікаційного списку не відповідає \r\nтипу оплати праці!");
+        return QCoreApplication::translate(
+            "vc::dictionaries", "Графа тарифікаційного списку не відповідає \r\nтипу оплати праці!");
     }
     if (necessary == QStringLiteral("так") && !hasColumn) {
         *field = QStringLiteral("DIC_VID_OPL_ID");
-        return tr_("Для обов'язкового виду праці \r\nграфа тарифікаційного списку має бути заповнена!");
+        return QCoreApplication::translate(
+            "vc::dictionaries",
+            "Для обов'язкового виду праці \r\nграфа тарифікаційного списку має бути заповнена!");
     }
     if (!IsCalculationListValid(calculation)) {
         *field = QStringLiteral("CALCULATION_METHOD");
-        return tr_("Невірний формат для поля \"Ознака розрахунку\"");
+        return QCoreApplication::translate("vc::dictionaries",
+                                           "Невірний формат для поля \"Ознака розрахунку\"");
     }
     return {};
 }

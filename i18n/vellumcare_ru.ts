@@ -90,6 +90,40 @@
         <source>Перевищення діапазону кодів для віддаленого підрозділу</source>
         <translation>Превышение диапазона кодов для удалённого подразделения</translation>
     </message>
+    <message>
+        <source>Неможливо створити запис. Відсутні параметри для створення коду!</source>
+        <translation>Невозможно создать запись. Отсутствуют параметры для создания кода!</translation>
+    </message>
+</context>
+<context>
+    <name>Form17</name>
+    <message>
+        <source>Розрахунок атрибутів форми 17 недоступний</source>
+        <translation>Расчёт атрибутов формы 17 недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>GridToExcel</name>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>шаблон «%1» не відкрито</source>
+        <translation>шаблон «%1» не открыт</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Помилка під час запуску Excel</source>
+        <translation>Ошибка при запуске Excel</translation>
+    </message>
 </context>
 <context>
     <name>InstitutionCopy</name>
@@ -112,6 +146,315 @@
     <message>
         <source>Вибраний підрозділ не має номеру</source>
         <translation>Выбранное подразделение не имеет номера</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в новому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в новому ЛПЗ</source>
+        <translation>изменён статус в новом ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час вилучення зі старого ЛПЗ</source>
+        <translation>ошибка при удалении из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>вилучено зі старого ЛПЗ</source>
+        <translation>удалено из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>помилка під час зміни статусу в старому ЛПЗ</source>
+        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>змінений статус в старому ЛПЗ</source>
+        <translation>изменён статус в старом ЛПУ</translation>
+    </message>
+    <message>
+        <source>Протокол корегування</source>
+        <translation>Протокол корректировки</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вилучено</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>ПІП</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Дія</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Копіювання: Підрозділ -&gt; ЛПЗ</source>
+        <translation>Копирование: Подразделение -&gt; ЛПУ</translation>
+    </message>
+    <message>
+        <source>Копіювання: ЛПЗ -&gt; Підрозділ</source>
+        <translation>Копирование: ЛПУ -&gt; Подразделение</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територiя</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source> Старий медичний заклад </source>
+        <translation> Старое медицинское учреждение </translation>
+    </message>
+    <message>
+        <source> Новий медичний заклад </source>
+        <translation> Новое медицинское учреждение </translation>
+    </message>
+    <message>
+        <source> Підрозділ </source>
+        <translation> Подразделение </translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Створювати нову картку працівника</source>
+        <translation>Создавать новую карточку работника</translation>
+    </message>
+    <message>
+        <source>Вилучати підрозділ і записи штатного розпису  зі старого ЛПЗ</source>
+        <translation>Удалять подразделение и записи штатного расписания  из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source>Вилучати особові картки працівників зі старого ЛПЗ</source>
+        <translation>Удалять личные карточки работников из старого ЛПУ</translation>
+    </message>
+    <message>
+        <source> Протокол копіювання </source>
+        <translation> Протокол копирования </translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Кількість записів</source>
+        <translation>Количество записей</translation>
+    </message>
+    <message>
+        <source>Скопійовано</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Копіювати</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Нет данных для печати</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати новий медичний заклад</source>
+        <translation>Нужно указать новое медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Увага!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Після копіювання зі старого ЛПЗ будуть вилучені:</source>
+        <translation>После копирования из старого ЛПУ будут удалены:</translation>
+    </message>
+    <message>
+        <source>- підрозділ, його підпорядковані підрозділи і записи штатного розпису;</source>
+        <translation>- подразделение, его подчинённые подразделения и записи штатного расписания;</translation>
+    </message>
+    <message>
+        <source>- особові картки працівників (картки працівників з іншими посадами в старому ЛПЗ змінять статус).</source>
+        <translation>- личные карточки работников (карточки работников с другими должностями в старом ЛПУ изменят статус).</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено успішно</source>
+        <translation>Копирование завершено успешно</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено <byte value="xd"/>
+Під час копіювання виникли помилки<byte value="xd"/>
+Таблиці в яких виникли помилки виділені в протоколі червоним кольором<byte value="xd"/>
+Через винекнення помилок при копіюванні, записи зі cтарого ЛПЗ не видалялись<byte value="xd"/>
+Жодних змін до реєстру не внесено.</source>
+        <translation>Копирование завершено <byte value="xd"/>
+Во время копирования возникли ошибки<byte value="xd"/>
+Таблицы, в которых возникли ошибки, выделены в протоколе красным цветом<byte value="xd"/>
+Из-за ошибок при копировании записи из старого ЛПУ не удалялись<byte value="xd"/>
+Никаких изменений в реестр не внесено.</translation>
+    </message>
+    <message>
+        <source>Копіювання завершено <byte value="xd"/>
+Під час копіювання виникли помилки<byte value="xd"/>
+Таблиці в яких виникли помилки виділені в протоколі червоним кольором<byte value="xd"/>
+Жодних змін до реєстру не внесено.</source>
+        <translation>Копирование завершено <byte value="xd"/>
+Во время копирования возникли ошибки<byte value="xd"/>
+Таблицы, в которых возникли ошибки, выделены в протоколе красным цветом<byte value="xd"/>
+Никаких изменений в реестр не внесено.</translation>
+    </message>
+    <message>
+        <source>Не вдалося показати протокол корегування:</source>
+        <translation>Не удалось показать протокол корректировки:</translation>
+    </message>
+    <message>
+        <source>Деякі картки працівників не було скопійовано, <byte value="xd"/>
+інформація про них вже була присутня в реєстрі кадрів. <byte value="xd"/>
+Уся інформація була додана до вже існуючих карток. <byte value="xd"/>
+Перелік вказаних працівників міститься у протоколі.</source>
+        <translation>Некоторые карточки работников не были скопированы, <byte value="xd"/>
+информация о них уже присутствовала в реестре кадров. <byte value="xd"/>
+Вся информация была добавлена к уже существующим карточкам. <byte value="xd"/>
+Перечень указанных работников содержится в протоколе.</translation>
+    </message>
+</context>
+<context>
+    <name>LogOn</name>
+    <message>
+        <source>Невірний пароль або ім&apos;я користувача</source>
+        <translation>Неверный пароль или имя пользователя</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені користувача або ролі</source>
+        <translation>Ошибка при вводе имени пользователя или роли</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі імені, паролю або ролі користувача</source>
+        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
+    </message>
+    <message>
+        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
+Напевно програма вже запущена.</source>
+        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
+Вероятно, программа уже запущена.</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Помилка при спробі з`єднання з базою.</source>
+        <translation>Ошибка при попытке соединения с базой.</translation>
+    </message>
+    <message>
+        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
+Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
+        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
+Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
+Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
+        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
+Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
+        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Шифрування</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <source>Розшифрування</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source> інформації заверешно</source>
+        <translation> информации завершено</translation>
+    </message>
+    <message>
+        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
+        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
+    </message>
+    <message>
+        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
+        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
+    </message>
+    <message>
+        <source>Виконати процедуру аварійного відновлення?</source>
+        <translation>Выполнить процедуру аварийного восстановления?</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1441,53 @@
     </message>
 </context>
 <context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Інформація</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перервати</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Повторити</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Продовжити</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Все</translation>
+    </message>
+</context>
+<context>
     <name>Office</name>
     <message>
         <source>Експорт не виконано: %1.</source>
@@ -1106,6 +1496,58 @@
     <message>
         <source>Експорт у електронну таблицю</source>
         <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>немає дозволу на запис</source>
+        <translation>нет разрешения на запись</translation>
+    </message>
+    <message>
+        <source>тека доступна лише для читання</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>на диску не вистачає місця</source>
+        <translation>на диске не хватает места</translation>
+    </message>
+    <message>
+        <source>теку не знайдено</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>помилка запису (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>офісний пакет не зміг записати файл</source>
+        <translation>офисный пакет не смог записать файл</translation>
+    </message>
+    <message>
+        <source>не вдалося створити теку</source>
+        <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>не вдалося підібрати ім&apos;я файлу</source>
+        <translation>не удалось подобрать имя файла</translation>
+    </message>
+    <message>
+        <source>Не вдалося запустити офісний пакет: %1.</source>
+        <translation>Не удалось запустить офисный пакет: %1.</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не створено: %2.</source>
+        <translation>Документ «%1» не создан: %2.</translation>
+    </message>
+    <message>
+        <source>без назви</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>не вдалося створити тимчасову теку</source>
+        <translation>не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
+        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
     </message>
 </context>
 <context>
@@ -1163,10 +1605,691 @@
     </message>
 </context>
 <context>
+    <name>RecordRights</name>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав на удаление этой записи!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Відсутні права на додавання записів</source>
+        <translation>Отсутствуют права на добавление записей</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для зміни цього запису!</source>
+        <translation>Вы не имеете прав для изменения этой записи!</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Новий запис</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>За аналогом</source>
+        <translation>По аналогу</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+</context>
+<context>
     <name>RegisterNavigation</name>
     <message>
         <source>Наказ відсутній в реєстрі наказів!</source>
         <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadSheet</name>
+    <message>
+        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
+        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
+        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в OpenOffice.org Calc</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в Microsoft Excel </source>
+        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в Microsoft Excel </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetOutput</name>
+    <message>
+        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
+        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Веллумкер</source>
+        <translation>Веллумкер</translation>
+    </message>
+    <message>
+        <source>Помилка оновлення бази даних</source>
+        <translation>Ошибка обновления базы данных</translation>
+    </message>
+    <message>
+        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
+</source>
+        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
+        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
+    </message>
+    <message>
+        <source>Не вдалося знайти файл з базою даних!</source>
+        <translation>Не удалось найти файл с базой данных!</translation>
+    </message>
+    <message>
+        <source>Немає доступу до бази!<byte value="xd"/>
+Файл має атрибут &quot;тільки для читання&quot;</source>
+        <translation>Нет доступа к базе!<byte value="xd"/>
+Файл имеет атрибут &quot;только для чтения&quot;</translation>
+    </message>
+    <message>
+        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
+        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок окладів тарифної сітки?</source>
+        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
+    </message>
+    <message>
+        <source>Перерахунок завершено</source>
+        <translation>Перерасчёт завершён</translation>
+    </message>
+    <message>
+        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
+Провести експорт?</source>
+        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
+Провести экспорт?</translation>
+    </message>
+</context>
+<context>
+    <name>SubdivisionCertificates</name>
+    <message>
+        <source>Дата видачі свідоцтва</source>
+        <translation>Дата выдачи свидетельства</translation>
+    </message>
+    <message>
+        <source>Термін дії свідоцтва до</source>
+        <translation>Срок действия свидетельства до</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Орган з атестації</source>
+        <translation>Орган по аттестации</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата видачі</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Серія</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про атестацію</source>
+        <translation>Свидетельство об аттестации</translation>
+    </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Subdivisions</name>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відокремлений підрозділ</source>
+        <translation>Обособленное подразделение</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>Бюджет/Госпрозр.</source>
+        <translation>Бюджет/Хозрасч.</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Врах. в звіті розподілу інтернів</source>
+        <translation>Учит. в отчёте распределения интернов</translation>
+    </message>
+    <message>
+        <source>Врах. в тарифікаційному списку</source>
+        <translation>Учит. в тарификационном списке</translation>
+    </message>
+    <message>
+        <source>Розраховувати додаткові надбавки</source>
+        <translation>Рассчитывать дополнительные надбавки</translation>
+    </message>
+    <message>
+        <source>Підрозділ з підготовки кадрів, НДІ або орган управління</source>
+        <translation>Подразделение по подготовке кадров, НИИ или орган управления</translation>
+    </message>
+    <message>
+        <source>Адреса співпадає з адресою закладу</source>
+        <translation>Адрес совпадает с адресом учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Область / Район / Населений пункт</source>
+        <translation>Область / Район / Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Тип вулиці</source>
+        <translation>Тип улицы</translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation>п</translation>
+    </message>
+    <message>
+        <source>Відмінки (Ctrl+F1)</source>
+        <translation>Падежи (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Згідно інструкції <byte value="xd"/>
+данні про посади працівників госпрозрахункових відділень<byte value="xd"/>
+не включаються в таблицю 1100 форми 20.<byte value="xd"/>
+Для збереження заданих значень виберіть - &quot;так&quot;,<byte value="xd"/>
+для повернення до редагування виберіть - &quot;ні&quot;.<byte value="xd"/>
+Зберегти?</source>
+        <translation>Согласно инструкции <byte value="xd"/>
+данные о должностях работников хозрасчётных отделений<byte value="xd"/>
+не включаются в таблицу 1100 формы 20.<byte value="xd"/>
+Для сохранения заданных значений выберите - &quot;так&quot;,<byte value="xd"/>
+для возврата к редактированию выберите - &quot;ні&quot;.<byte value="xd"/>
+Сохранить?</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що цей підрозділ може одночасно бути<byte value="xd"/>
+фізіотерапевтичним кабінетом і приймальним відділенням?</source>
+        <translation>Вы уверены, что это подразделение может одновременно быть<byte value="xd"/>
+физиотерапевтическим кабинетом и приёмным отделением?</translation>
+    </message>
+    <message>
+        <source>Якщо заповнена довгота, то повинна бути заповнена широта!</source>
+        <translation>Если заполнена долгота, то должна быть заполнена широта!</translation>
+    </message>
+    <message>
+        <source>Якщо заповнена широта, то повинна бути заповнена довгота!</source>
+        <translation>Если заполнена широта, то должна быть заполнена долгота!</translation>
+    </message>
+    <message>
+        <source>Редагувати № підрозділу</source>
+        <translation>Редактировать № подразделения</translation>
+    </message>
+    <message>
+        <source>По даній команді буде виконана  зміна номера поточного підрозділу <byte value="xd"/>
+(крім команди &quot;Перерахувати&quot;) і відповідне перерахування номерів <byte value="xd"/>
+всіх наступних підрозділів. Номери розраховуються по-порядку. <byte value="xd"/>
+Перераховуються тільки номери поточного рівня вкладеності підрозділів.</source>
+        <translation>По данной команде будет выполнено  изменение номера текущего подразделения <byte value="xd"/>
+(кроме команды &quot;Пересчитать&quot;) и соответствующий пересчёт номеров <byte value="xd"/>
+всех следующих подразделений. Номера рассчитываются по порядку. <byte value="xd"/>
+Пересчитываются только номера текущего уровня вложенности подразделений.</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Збільшити на 1</source>
+        <translation>Увеличить на 1</translation>
+    </message>
+    <message>
+        <source>Зменшити на1</source>
+        <translation>Уменьшить на 1</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращённый)</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Бюдж/Госпрозр</source>
+        <translation>Бюдж/Хозрасч</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Врах.в ф.20 т.1100</source>
+        <translation>Учит.в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотер.каб.</source>
+        <translation>Физиотер.каб.</translation>
+    </message>
+    <message>
+        <source>Прийм.від.</source>
+        <translation>Приём.отд.</translation>
+    </message>
+    <message>
+        <source>Дата видачі свід.</source>
+        <translation>Дата выдачи свид.</translation>
+    </message>
+    <message>
+        <source>Свідоцтво</source>
+        <translation>Свидетельство</translation>
+    </message>
+    <message>
+        <source>Орган з атестації</source>
+        <translation>Орган по аттестации</translation>
+    </message>
+    <message>
+        <source>Термін дії свід.</source>
+        <translation>Срок действия свид.</translation>
+    </message>
+    <message>
+        <source>№ підрозділу в Терволкі</source>
+        <translation>№ подразделения в Терволке</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Дата свідоцтва</source>
+        <translation>Дата свидетельства</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Свідотство</source>
+        <translation>Свидетельство</translation>
+    </message>
+    <message>
+        <source>Кількість підрозділів: </source>
+        <translation>Количество подразделений: </translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відображення закладів</source>
+        <translation>Отображение учреждений</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Показувати: повний список</source>
+        <translation>Показывать: полный список</translation>
+    </message>
+    <message>
+        <source>по мед. закладам</source>
+        <translation>по мед. учреждениям</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Вибрати усі підрозділи</source>
+        <translation>Выбрать все подразделения</translation>
+    </message>
+    <message>
+        <source>Зняти виділення з усіх підрозділів</source>
+        <translation>Снять выделение со всех подразделений</translation>
+    </message>
+    <message>
+        <source>Підрозділи.</source>
+        <translation>Подразделения.</translation>
+    </message>
+    <message>
+        <source>Кількість підрозділів:</source>
+        <translation>Количество подразделений:</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Не було вибрано жодного підрозділу.<byte value="xd"/>
+Для вибору необхідно відмітити потрібні підрозділи.<byte value="xd"/>
+Продовжити порожній вибір?</source>
+        <translation>Не было выбрано ни одного подразделения.<byte value="xd"/>
+Для выбора необходимо отметить нужные подразделения.<byte value="xd"/>
+Продолжить пустой выбор?</translation>
+    </message>
+    <message>
+        <source>Спочатку потрібно внести медичний заклад!</source>
+        <translation>Сначала нужно внести медицинское учреждение!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити підрозділ</source>
+        <translation>Вы действительно хотите удалить подразделение</translation>
+    </message>
+    <message>
+        <source>Увага!!!<byte value="xd"/>
+1. По даному підрозділу існують записи в штатному розписі і вони теж будуть вилучені.<byte value="xd"/>
+2. В реєстрі кадрів існують працівники, які працюють на посадах в даному підрозділі.<byte value="xd"/>
+В разі вилучення підрозділу та відповідних посад з штатного розкладу, для працівників<byte value="xd"/>
+потрібно змінити статус на звільнений та виконати корегування закладки посада.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание!!!<byte value="xd"/>
+1. По данному подразделению существуют записи в штатном расписании, и они тоже будут удалены.<byte value="xd"/>
+2. В реестре кадров существуют работники, которые работают на должностях в данном подразделении.<byte value="xd"/>
+В случае удаления подразделения и соответствующих должностей из штатного расписания для работников<byte value="xd"/>
+нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>SuiteChoice</name>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+    <message>
+        <source>MS Word в системі не знайдено</source>
+        <translation>MS Word в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Word?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Word?</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Excel?</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте зробити експорт в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете выполнить экспорт в MS Excel?</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
     </message>
 </context>
 <context>
@@ -1212,12 +2335,68 @@
         <source>База даних відкрита лише для читання: зміни не збережено. Перевірте права на файл бази даних.</source>
         <translation>База данных открыта только для чтения: изменения не сохранены. Проверьте права на файл базы данных.</translation>
     </message>
+    <message>
+        <source>При виконанні програми</source>
+        <translation>При выполнении программы</translation>
+    </message>
+    <message>
+        <source>виникла помилка</source>
+        <translation>возникла ошибка</translation>
+    </message>
+    <message>
+        <source>з повідомленням</source>
+        <translation>с сообщением</translation>
+    </message>
+    <message>
+        <source>Невідома помилка</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.</source>
+        <translation>Текст длиннее, чем позволяет поле (не более %1 символов). Изменения не сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>TExperienceUtil</name>
     <message>
         <source>Дата розрахунку менша за дату початку відліку</source>
         <translation>Дата расчёта меньше даты начала отсчёта</translation>
+    </message>
+    <message>
+        <source>(вираховується) </source>
+        <translation>(вычитается) </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Зміни стажу за період з </source>
+        <translation>Изменения стажа за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Вид стажу: </source>
+        <translation>Вид стажа: </translation>
+    </message>
+    <message>
+        <source>Звіт по стажам</source>
+        <translation>Отчёт по стажам</translation>
+    </message>
+    <message>
+        <source>Звіт по стажу: </source>
+        <translation>Отчёт по стажу: </translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Стаж на дату: </source>
+        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
@@ -1648,6 +2827,42 @@
         <source>Область</source>
         <translation>Область</translation>
     </message>
+    <message>
+        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>Расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
+    </message>
+    <message>
+        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
+        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
+        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
+    </message>
+    <message>
+        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
+        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
+    </message>
+    <message>
+        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
+        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PDEd</name>
@@ -1658,6 +2873,184 @@
     <message>
         <source>Змінити тип медперсоналу у паспортній частині?</source>
         <translation>Изменить тип медперсонала в паспортной части?</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата</source>
+        <translation>Недопустимо малая дата</translation>
+    </message>
+    <message>
+        <source>Недопустимо велика дата</source>
+        <translation>Недопустимо большая дата</translation>
+    </message>
+    <message>
+        <source>Дата менша за
+дату народження (</source>
+        <translation>Дата меньше
+даты рождения (</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно бути не більше за &quot;</source>
+        <translation>&quot; должно быть не больше &quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата або номер наказу прийому на роботу.
+Бажаєте виправити дату?</source>
+        <translation>Не заполнена дата или номер приказа о приёме на работу.
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Дата прийому (</source>
+        <translation>Дата приёма (</translation>
+    </message>
+    <message>
+        <source>) на одну з посад
+значно менша за дату заповнення форми П-2 
+Бажаєте виправити дату?</source>
+        <translation>) на одну из должностей
+значительно меньше даты заполнения формы П-2 
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>) на роботу
+відрізняється від дати заповнення форми П2 більш ніж на місяць
+Бажаєте виправити дату?</source>
+        <translation>) на работу
+отличается от даты заполнения формы П2 более чем на месяц
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Увага!
+Дата заповнення форми П-2 більша за системну.
+Продовжити?</source>
+        <translation>Внимание!
+Дата заполнения формы П-2 больше системной.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>) на роботу
+не може бути більше за дату прийому (</source>
+        <translation>) на работу
+не может быть больше даты приёма (</translation>
+    </message>
+    <message>
+        <source>) на посаду
+Бажаєте виправити дату?</source>
+        <translation>) на должность
+Желаете исправить дату?</translation>
+    </message>
+    <message>
+        <source>Для працюючого співробітника заповнена дата або наказ на звільнення з роботи.
+Бажаєте виправити?</source>
+        <translation>Для работающего сотрудника заполнена дата или приказ об увольнении с работы.
+Желаете исправить?</translation>
+    </message>
+    <message>
+        <source>Дата видачі паспорту повинна бути 
+більша на 14 років за дату народження. 
+Продовжити? </source>
+        <translation>Дата выдачи паспорта должна быть 
+больше даты рождения на 14 лет. 
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дублюється ідентифікаційний номер
+Продовжити? </source>
+        <translation>Дублируется идентификационный номер
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Громадянство України повинно мати значення &quot;так&quot; або &quot;ні&quot;
+Продовжити? </source>
+        <translation>Гражданство Украины должно иметь значение &quot;так&quot; или &quot;ні&quot;
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Посада &quot;</source>
+        <translation>Должность &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; вибрана з іншої організації. 
+Дану посаду потрібно вилучити!</source>
+        <translation>&quot; выбрана из другой организации. 
+Данную должность нужно удалить!</translation>
+    </message>
+    <message>
+        <source>
+Бажаєте виправити?</source>
+        <translation>
+Желаете исправить?</translation>
+    </message>
+    <message>
+        <source>Дата народження + 12 років</source>
+        <translation>Дата рождения + 12 лет</translation>
+    </message>
+    <message>
+        <source>Дата заповнення форми П-2</source>
+        <translation>Дата заполнения формы П-2</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>На обліку з:</source>
+        <translation>На учёте с:</translation>
+    </message>
+    <message>
+        <source>Дата видачі довідки</source>
+        <translation>Дата выдачи справки</translation>
+    </message>
+    <message>
+        <source>Діє до:</source>
+        <translation>Действует до:</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Цей табельний номер вже зайнято!</source>
+        <translation>Этот табельный номер уже занят!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Ідентифікаційний код&quot; повинно мати 10 цифр або дорівнювати 0</source>
+        <translation>Значение поля &quot;Идентификационный код&quot; должно иметь 10 цифр или равняться 0</translation>
+    </message>
+    <message>
+        <source>Прізвище не може бути пустим</source>
+        <translation>Фамилия не может быть пустой</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Дата народження&quot; не може бути пустим!!!</source>
+        <translation>Значение поля &quot;Дата рождения&quot; не может быть пустым!!!</translation>
+    </message>
+    <message>
+        <source>Ця людина вже є!</source>
+        <translation>Этот человек уже есть!</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата видачі паспорту</source>
+        <translation>Недопустимо малая дата выдачи паспорта</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Населений пункт&quot; не може бути пустим!!!</source>
+        <translation>Значение поля &quot;Населённый пункт&quot; не может быть пустым!!!</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Тип мед персоналу&quot;!</source>
+        <translation>Заполните поле &quot;Тип мед персонала&quot;!</translation>
+    </message>
+    <message>
+        <source>Дата народження більша за сьогоднішню!
+</source>
+        <translation>Дата рождения больше сегодняшней!
+</translation>
     </message>
 </context>
 <context>
@@ -1953,6 +3346,304 @@
         <source>Необхідно заповнити дату звільнення.</source>
         <translation>Необходимо заполнить дату увольнения.</translation>
     </message>
+    <message>
+        <source>Працівник </source>
+        <translation>Работник </translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Ставка не повинна бути більша за 1</source>
+        <translation>Ставка не должна быть больше 1</translation>
+    </message>
+    <message>
+        <source>Працівник вже має запис по вибраній посаді</source>
+        <translation>Работник уже имеет запись по выбранной должности</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату прийому.</source>
+        <translation>Необходимо заполнить дату приёма.</translation>
+    </message>
+    <message>
+        <source>Дата прийому менша за дату народження (</source>
+        <translation>Дата приёма меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування по контракту може бути тільки &quot;основне місце роботи&quot;</source>
+        <translation>Вид трудоустройства по контракту может быть только &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Не вказаний кінцевий термін працевлаштування за контрактом.</source>
+        <translation>Не указан конечный срок трудоустройства по контракту.</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування менша за дату народження (</source>
+        <translation>Дата окончания срока трудоустройства меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування за контрактом менша за</source>
+        <translation>Дата окончания срока трудоустройства по контракту меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому (</source>
+        <translation>дату приёма (</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну тимчасового працевлаштування менша за</source>
+        <translation>Дата окончания срока временного трудоустройства меньше</translation>
+    </message>
+    <message>
+        <source>Дата прийому значно менша за</source>
+        <translation>Дата приёма значительно меньше</translation>
+    </message>
+    <message>
+        <source>дату заповнення форми П-2 (</source>
+        <translation>дату заполнения формы П-2 (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за дату народження (</source>
+        <translation>Дата увольнения меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>дату приёма </translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати основного працівника.</source>
+        <translation>Необходимо выбрать основного работника.</translation>
+    </message>
+    <message>
+        <source>Дата наказу на прийом менша за дату народження (</source>
+        <translation>Дата приказа о приёме меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу (прийом на посаду).</source>
+        <translation>Не заполнен номер приказа (приём на должность).</translation>
+    </message>
+    <message>
+        <source>Дата наказу на звільнення менша за дату народження (</source>
+        <translation>Дата приказа об увольнении меньше даты рождения (</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу (звільнення з посади).</source>
+        <translation>Не заполнен номер приказа (увольнение с должности).</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу (прийом на посаду).</source>
+        <translation>Не заполнена дата приказа (приём на должность).</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу (звільнення з посади).</source>
+        <translation>Не заполнена дата приказа (увольнение с должности).</translation>
+    </message>
+    <message>
+        <source>Не заповнена посада на яку розподілено інтерна.</source>
+        <translation>Не заполнена должность, на которую распределён интерн.</translation>
+    </message>
+    <message>
+        <source>Змінити тип медперсоналу у паспортній частині?</source>
+        <translation>Изменить тип медперсонала в паспортной части?</translation>
+    </message>
+    <message>
+        <source>Для основного працівника повинно бути:</source>
+        <translation>Для основного работника должно быть:</translation>
+    </message>
+    <message>
+        <source>або сума ставок для «основного місця працевлаштування» дорівнює 1,</source>
+        <translation>или сумма ставок для «основного места трудоустройства» равна 1,</translation>
+    </message>
+    <message>
+        <source>або «Вид працевлаштування» тільки - «Основне місце працевлаштування»!</source>
+        <translation>или «Вид трудоустройства» только - «Основное место трудоустройства»!</translation>
+    </message>
+    <message>
+        <source>Коригування запису можливо в картці, на закладці – «Посади».</source>
+        <translation>Корректировка записи возможна в карточке, на закладке – «Должности».</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> підписанний.</source>
+        <translation> подписан.</translation>
+    </message>
+    <message>
+        <source>Зміни данних по посаді може не відповідати змісту наказу.</source>
+        <translation>Изменения данных по должности могут не соответствовать содержанию приказа.</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни у посаді?</source>
+        <translation>Сохранить изменения в должности?</translation>
+    </message>
+    <message>
+        <source>Сума ставок для вида працевлаштування &quot;сумісництво зовнішнє&quot; має бути не більше за 0.5</source>
+        <translation>Сумма ставок для вида трудоустройства &quot;совместительство внешнее&quot; должна быть не больше 0.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95</source>
+        <translation>Сумма ставок для работника, который временно уволен и работает, должна быть не больше 0.95</translation>
+    </message>
+</context>
+<context>
+    <name>TReportExperienciesForm</name>
+    <message>
+        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
+        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
+    </message>
+    <message>
+        <source>(за період з </source>
+        <translation>(за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>  Заклад: </source>
+        <translation>  Учреждение: </translation>
+    </message>
+    <message>
+        <source>    Пiдpоздiл: </source>
+        <translation>    Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>TVerifyInstitution</name>
+    <message>
+        <source>Не вказано повну назву закладу</source>
+        <translation>Не указано полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано скорочену назву закладу</source>
+        <translation>Не указано сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано ознаку закладу (місто, село)</source>
+        <translation>Не указан признак учреждения (город, село)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (повний)</source>
+        <translation>Не указан тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Не вказано тип закладу (скорочений)</source>
+        <translation>Не указан тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Не вказано населений пункт адреси реєстрації</source>
+        <translation>Не указан населённый пункт адреса регистрации</translation>
+    </message>
+    <message>
+        <source>Не вказано код ЄДРПОУ</source>
+        <translation>Не указан код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
+        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не може бути 00000000</source>
+        <translation>Код ЕГРПОУ не может быть 00000000</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
+        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
+    </message>
+    <message>
+        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
+        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
+    </message>
+    <message>
+        <source>Невірна адреса електронної пошти закладу</source>
+        <translation>Неверный адрес электронной почты учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано категорію закладу (СЕС)</source>
+        <translation>Не указана категория учреждения (СЭС)</translation>
+    </message>
+    <message>
+        <source>Не вказано керівника закладу</source>
+        <translation>Не указан руководитель учреждения</translation>
+    </message>
+    <message>
+        <source>Не вказано посаду керівника</source>
+        <translation>Не указана должность руководителя</translation>
+    </message>
+    <message>
+        <source>Не вказано кількість ставок у медичному закладі</source>
+        <translation>Не указано количество ставок в медицинском учреждении</translation>
+    </message>
+    <message>
+        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
+        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
+    </message>
+    <message>
+        <source>Тел. керівника: </source>
+        <translation>Тел. руководителя: </translation>
+    </message>
+    <message>
+        <source>Тел. секретаря: </source>
+        <translation>Тел. секретаря: </translation>
+    </message>
+    <message>
+        <source>Факс: </source>
+        <translation>Факс: </translation>
+    </message>
+    <message>
+        <source>Тел. нач. від. кадрів: </source>
+        <translation>Тел. нач. отд. кадров: </translation>
+    </message>
+    <message>
+        <source>Відсутній діючий акредитаційний сертифікат</source>
+        <translation>Отсутствует действующий аккредитационный сертификат</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Вид помилки</source>
+        <translation>Вид ошибки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>TVerifyPost</name>
@@ -1998,6 +3689,68 @@
     <message>
         <source>дату прийому </source>
         <translation>даты приёма </translation>
+    </message>
+    <message>
+        <source>Перевищення діапазону кодів для віддаленого підрозділу</source>
+        <translation>Превышение диапазона кодов для удалённого подразделения</translation>
+    </message>
+    <message>
+        <source>Картку працівника не знайдено.</source>
+        <translation>Карточка работника не найдена.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату прийому.</source>
+        <translation>Необходимо заполнить дату приёма.</translation>
+    </message>
+    <message>
+        <source>Працівника не знайдено.</source>
+        <translation>Работник не найден.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату відновлення.</source>
+        <translation>Необходимо заполнить дату восстановления.</translation>
+    </message>
+    <message>
+        <source>працівників </source>
+        <translation>работников </translation>
+    </message>
+    <message>
+        <source>працівника </source>
+        <translation>работника </translation>
+    </message>
+    <message>
+        <source> з посади </source>
+        <translation> с должности </translation>
+    </message>
+    <message>
+        <source>Для відновлення працівника необхідно спочатку звільнити 
+</source>
+        <translation>Для восстановления работника необходимо сначала уволить 
+</translation>
+    </message>
+    <message>
+        <source>Після звільнення повторіть відновлення </source>
+        <translation>После увольнения повторите восстановление </translation>
+    </message>
+    <message>
+        <source>Дата прийому не може бути менша або дорівнювати даті звільнення.</source>
+        <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
+    </message>
+    <message>
+        <source>Посаду не знайдено.</source>
+        <translation>Должность не найдена.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду або людину</source>
+        <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+    <message>
+        <source>Ротацію необхідно проводити з посадами які мають однакові ставки</source>
+        <translation>Ротацию необходимо проводить с должностями, которые имеют одинаковые ставки</translation>
     </message>
 </context>
 <context>
@@ -2886,280 +4639,124 @@
         <source>Дата наказу</source>
         <translation>Дата приказа</translation>
     </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>Бюдж/Госпрозр</source>
+        <translation>Бюдж/Хозрасч</translation>
+    </message>
+    <message>
+        <source>Врах.в ф.20 т.1100</source>
+        <translation>Учит.в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотер.каб.</source>
+        <translation>Физиотер.каб.</translation>
+    </message>
+    <message>
+        <source>Прийм.від.</source>
+        <translation>Приём.отд.</translation>
+    </message>
+    <message>
+        <source>№ підрозділу в Терволкі</source>
+        <translation>№ подразделения в Терволке</translation>
+    </message>
+    <message>
+        <source>Врах. в ф.20 т.1100</source>
+        <translation>Учит. в ф.20 т.1100</translation>
+    </message>
+    <message>
+        <source>Фізіотерапевтичний кабінет</source>
+        <translation>Физиотерапевтический кабинет</translation>
+    </message>
+    <message>
+        <source>Приймальне відділення</source>
+        <translation>Приёмное отделение</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу ф.20 т.1001</source>
+        <translation>Тип подразделения ф.20 т.1001</translation>
+    </message>
+    <message>
+        <source>Ознака населеного пункту</source>
+        <translation>Признак населённого пункта</translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги</source>
+        <translation>Уровень медицинской помощи</translation>
+    </message>
+    <message>
+        <source>Третинний</source>
+        <translation>Третичный</translation>
+    </message>
+    <message>
+        <source>№ в Терволкі</source>
+        <translation>№ в Терволке</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Поверх</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Широта</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Довгота</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Індекс</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Вулиця</source>
+        <translation>Улица</translation>
+    </message>
+    <message>
+        <source>Будинок</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Квартира</source>
+        <translation>Квартира</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
 </context>
 <context>
-    <name>vc</name>
+    <name>UstanPrint</name>
     <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Інформація</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Підтвердження</source>
-        <translation>Подтверждение</translation>
-    </message>
-    <message>
-        <source>Так</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>Ні</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Перервати</source>
-        <translation>Прервать</translation>
-    </message>
-    <message>
-        <source>Повторити</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Продовжити</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>Все</translation>
-    </message>
-    <message>
-        <source>В базі даних знайдені деякі невідповідності:</source>
-        <translation>В базе данных найдены некоторые несоответствия:</translation>
-    </message>
-    <message>
-        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
-        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
-    </message>
-    <message>
-        <source>Проводиться зміна настройок програми.</source>
-        <translation>Выполняется изменение настроек программы.</translation>
-    </message>
-    <message>
-        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
-        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в новому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в новому ЛПЗ</source>
-        <translation>изменён статус в новом ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час вилучення зі старого ЛПЗ</source>
-        <translation>ошибка при удалении из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>вилучено зі старого ЛПЗ</source>
-        <translation>удалено из старого ЛПУ</translation>
-    </message>
-    <message>
-        <source>помилка під час зміни статусу в старому ЛПЗ</source>
-        <translation>ошибка при изменении статуса в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>змінений статус в старому ЛПЗ</source>
-        <translation>изменён статус в старом ЛПУ</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Помилка під час запуску Excel</source>
-        <translation>Ошибка при запуске Excel</translation>
-    </message>
-    <message>
-        <source>Невірний пароль або ім&apos;я користувача</source>
-        <translation>Неверный пароль или имя пользователя</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені користувача або ролі</source>
-        <translation>Ошибка при вводе имени пользователя или роли</translation>
-    </message>
-    <message>
-        <source>Помилка при вводі імені, паролю або ролі користувача</source>
-        <translation>Ошибка при вводе имени, пароля или роли пользователя</translation>
-    </message>
-    <message>
-        <source>Не вдалося отримати доступ до бази, оскільки її використовує інший процес.<byte value="xd"/>
-Напевно програма вже запущена.</source>
-        <translation>Не удалось получить доступ к базе, поскольку её использует другой процесс.<byte value="xd"/>
-Вероятно, программа уже запущена.</translation>
-    </message>
-    <message>
-        <source>Не вдалося знайти файл з базою даних!</source>
-        <translation>Не удалось найти файл с базой данных!</translation>
-    </message>
-    <message>
-        <source>Помилка при спробі з`єднання з базою.</source>
-        <translation>Ошибка при попытке соединения с базой.</translation>
-    </message>
-    <message>
-        <source>Шифрування</source>
-        <translation>Шифрование</translation>
-    </message>
-    <message>
-        <source>Розшифрування</source>
-        <translation>Расшифровка</translation>
-    </message>
-    <message>
-        <source> інформації заверешно</source>
-        <translation> информации завершено</translation>
-    </message>
-    <message>
-        <source>Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається </source>
-        <translation>Если вы уверены в правильности введённых имени пользователя и пароля, но не удаётся </translation>
-    </message>
-    <message>
-        <source>виконати вхід до програми - можливо, ваша база пошкоджена.</source>
-        <translation>выполнить вход в программу - возможно, ваша база повреждена.</translation>
-    </message>
-    <message>
-        <source>Виконати процедуру аварійного відновлення?</source>
-        <translation>Выполнить процедуру аварийного восстановления?</translation>
-    </message>
-    <message>
-        <source>Користувач</source>
-        <translation>Пользователь</translation>
-    </message>
-    <message>
-        <source>Веллумкер</source>
-        <translation>Веллумкер</translation>
-    </message>
-    <message>
-        <source>Помилка оновлення бази даних</source>
-        <translation>Ошибка обновления базы данных</translation>
-    </message>
-    <message>
-        <source>Шлях доступу до бази не повинен містити літери &quot;я&quot;!<byte value="xd"/>
-</source>
-        <translation>Путь доступа к базе не должен содержать буквы &quot;я&quot;!<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Продовжити?</source>
-        <translation>Продолжить?</translation>
-    </message>
-    <message>
-        <source>Один або декілька файлів мають атрибут &quot;тільки для читання&quot; або відсутні</source>
-        <translation>Один или несколько файлов имеют атрибут &quot;только для чтения&quot; или отсутствуют</translation>
-    </message>
-    <message>
-        <source>Немає доступу до бази!<byte value="xd"/>
-Файл має атрибут &quot;тільки для читання&quot;</source>
-        <translation>Нет доступа к базе!<byte value="xd"/>
-Файл имеет атрибут &quot;только для чтения&quot;</translation>
-    </message>
-    <message>
-        <source>Значення окладів тарифної сітки не відповідають мінімальній зарплаті на</source>
-        <translation>Значения окладов тарифной сетки не соответствуют минимальной зарплате на</translation>
-    </message>
-    <message>
-        <source>Провести перерахунок окладів тарифної сітки?</source>
-        <translation>Провести перерасчёт окладов тарифной сетки?</translation>
-    </message>
-    <message>
-        <source>Перерахунок завершено</source>
-        <translation>Перерасчёт завершён</translation>
-    </message>
-    <message>
-        <source>Необхідно виконати експорт інформації про працівників.<byte value="xd"/>
-Провести експорт?</source>
-        <translation>Необходимо выполнить экспорт информации о работниках.<byte value="xd"/>
-Провести экспорт?</translation>
-    </message>
-    <message>
-        <source>Не вказано повну назву закладу</source>
-        <translation>Не указано полное название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано скорочену назву закладу</source>
-        <translation>Не указано сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано ознаку закладу (місто, село)</source>
-        <translation>Не указан признак учреждения (город, село)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (повний)</source>
-        <translation>Не указан тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Не вказано тип закладу (скорочений)</source>
-        <translation>Не указан тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>Не вказано населений пункт адреси реєстрації</source>
-        <translation>Не указан населённый пункт адреса регистрации</translation>
-    </message>
-    <message>
-        <source>Не вказано код ЄДРПОУ</source>
-        <translation>Не указан код ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ повинен складатися з 8 цифр</source>
-        <translation>Код ЕГРПОУ должен состоять из 8 цифр</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не може бути 00000000</source>
-        <translation>Код ЕГРПОУ не может быть 00000000</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ не відповідає контрольному розряду</source>
-        <translation>Код ЕГРПОУ не соответствует контрольному разряду</translation>
-    </message>
-    <message>
-        <source>Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ</source>
-        <translation>Классы видов экономической деятельности (КВЭД) должны иметь формат ХХ.ХХ</translation>
-    </message>
-    <message>
-        <source>Невірна адреса електронної пошти закладу</source>
-        <translation>Неверный адрес электронной почты учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано категорію закладу (СЕС)</source>
-        <translation>Не указана категория учреждения (СЭС)</translation>
-    </message>
-    <message>
-        <source>Не вказано керівника закладу</source>
-        <translation>Не указан руководитель учреждения</translation>
-    </message>
-    <message>
-        <source>Не вказано посаду керівника</source>
-        <translation>Не указана должность руководителя</translation>
-    </message>
-    <message>
-        <source>Не вказано кількість ставок у медичному закладі</source>
-        <translation>Не указано количество ставок в медицинском учреждении</translation>
-    </message>
-    <message>
-        <source>Сума ставок за категоріями персоналу перевищує загальну кількість ставок</source>
-        <translation>Сумма ставок по категориям персонала превышает общее количество ставок</translation>
+        <source>Інформація про ЛПЗ</source>
+        <translation>Информация о ЛПУ</translation>
     </message>
     <message>
         <source>Область</source>
@@ -3178,24 +4775,113 @@
         <translation>№ учреждения</translation>
     </message>
     <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
         <source>Повна назва закладу</source>
         <translation>Полное название учреждения</translation>
     </message>
     <message>
-        <source>Текст помилки</source>
-        <translation>Текст ошибки</translation>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
     </message>
     <message>
-        <source>Вид помилки</source>
-        <translation>Вид ошибки</translation>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
     </message>
     <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
     </message>
     <message>
-        <source>шаблон «%1» не відкрито</source>
-        <translation>шаблон «%1» не открыт</translation>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Заміни шт. розпису</source>
+        <translation>Замены шт. расписания</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>К-ть записів в реестрі</source>
+        <translation>Кол-во записей в реестре</translation>
+    </message>
+    <message>
+        <source>Відсутні записи для друку</source>
+        <translation>Отсутствуют записи для печати</translation>
+    </message>
+    <message>
+        <source>Список вилучених закладів</source>
+        <translation>Список удалённых учреждений</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Код повинен складатися не більше як з 9 цифр</source>
+        <translation>Код должен состоять не более чем из 9 цифр</translation>
+    </message>
+    <message>
+        <source>Код повинен складатися не більше як з 4 цифр</source>
+        <translation>Код должен состоять не более чем из 4 цифр</translation>
+    </message>
+    <message>
+        <source>Введені дані містять зайві пробіли або символ &apos;-&apos; на початку.</source>
+        <translation>Введённые данные содержат лишние пробелы или символ &apos;-&apos; в начале.</translation>
+    </message>
+    <message>
+        <source>Замінити:</source>
+        <translation>Заменить:</translation>
+    </message>
+    <message>
+        <source>на:</source>
+        <translation>на:</translation>
+    </message>
+    <message>
+        <source>Запис із вказаною назвою вже присутній у довіднику</source>
+        <translation>Запись с указанным названием уже присутствует в справочнике</translation>
+    </message>
+</context>
+<context>
+    <name>vc::DictionaryCodes</name>
+    <message>
+        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
+        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::IniFile</name>
+    <message>
+        <source>Неприпустима назва розділу &quot;%1&quot;</source>
+        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
+        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
+        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити папку &quot;%1&quot;</source>
+        <translation>Не удалось создать папку &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
@@ -3233,51 +4919,67 @@
         <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
         <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
     </message>
+</context>
+<context>
+    <name>vc::SettingsFiles</name>
     <message>
-        <source>Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).<byte value="xd"/>
-Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з резервної копії.</source>
-        <translation>Файл базы данных %1 повреждён (возможно, он скопирован не полностью).<byte value="xd"/>
-Сделайте копию файла и выполните «Восстановление базы данных» или восстановите базу из резервной копии.</translation>
+        <source>Проводиться зміна настройок програми.</source>
+        <translation>Выполняется изменение настроек программы.</translation>
     </message>
     <message>
-        <source>Немає дозволу на запис у файл бази даних %1.<byte value="xd"/>
-Файл або його папка доступні лише для читання: надайте права на запис і спробуйте ще раз.</source>
-        <translation>Нет разрешения на запись в файл базы данных %1.<byte value="xd"/>
-Файл или его папка доступны только для чтения: предоставьте права на запись и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати або записати файл бази даних %1: %2</source>
-        <translation>Не удалось прочитать или записать файл базы данных %1: %2</translation>
-    </message>
-    <message>
-        <source>помилка введення-виведення</source>
-        <translation>ошибка ввода-вывода</translation>
+        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
+        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
-    <name>vc::DictionaryCodes</name>
+    <name>vc::StructureCheck</name>
     <message>
-        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
-        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
-    </message>
-</context>
-<context>
-    <name>vc::IniFile</name>
-    <message>
-        <source>Неприпустима назва розділу &quot;%1&quot;</source>
-        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+        <source>кількість таблиць, </source>
+        <translation>количество таблиц, </translation>
     </message>
     <message>
-        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
-        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+        <source>кількість таблиць = </source>
+        <translation>количество таблиц = </translation>
     </message>
     <message>
-        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
-        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+        <source>кількість полів, </source>
+        <translation>количество полей, </translation>
     </message>
     <message>
-        <source>Не вдалося створити папку &quot;%1&quot;</source>
-        <translation>Не удалось создать папку &quot;%1&quot;</translation>
+        <source>кількість полів = </source>
+        <translation>количество полей = </translation>
+    </message>
+    <message>
+        <source>розмір полів, </source>
+        <translation>размер полей, </translation>
+    </message>
+    <message>
+        <source>розмір полів = </source>
+        <translation>размер полей = </translation>
+    </message>
+    <message>
+        <source>кількість ключів, </source>
+        <translation>количество ключей, </translation>
+    </message>
+    <message>
+        <source>кількість ключів = </source>
+        <translation>количество ключей = </translation>
+    </message>
+    <message>
+        <source>кількість тригерів, </source>
+        <translation>количество триггеров, </translation>
+    </message>
+    <message>
+        <source>кількість тригерів = </source>
+        <translation>количество триггеров = </translation>
+    </message>
+    <message>
+        <source>В базі даних знайдені деякі невідповідності:</source>
+        <translation>В базе данных найдены некоторые несоответствия:</translation>
+    </message>
+    <message>
+        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
+        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
     </message>
 </context>
 <context>
@@ -3720,49 +5422,6 @@
     <message>
         <source>Очистити</source>
         <translation>Очистить</translation>
-    </message>
-</context>
-<context>
-    <name>vc::TOldInstitutionClearing</name>
-    <message>
-        <source>Протокол корегування</source>
-        <translation>Протокол корректировки</translation>
-    </message>
-    <message>
-        <source>Штатний розпис</source>
-        <translation>Штатное расписание</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>Назва</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Вилучено</source>
-        <translation>Удалено</translation>
-    </message>
-    <message>
-        <source>так</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>Підрозділи</source>
-        <translation>Подразделения</translation>
-    </message>
-    <message>
-        <source>Особові картки</source>
-        <translation>Личные карточки</translation>
-    </message>
-    <message>
-        <source>ПІП</source>
-        <translation>ФИО</translation>
-    </message>
-    <message>
-        <source>Дія</source>
-        <translation>Действие</translation>
     </message>
 </context>
 <context>
@@ -4397,13 +6056,6 @@
     </message>
 </context>
 <context>
-    <name>vc::TRefusingOutput</name>
-    <message>
-        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
-        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
-    </message>
-</context>
-<context>
     <name>vc::TSplashForm</name>
     <message>
         <source>Зачекайте! </source>
@@ -4546,21 +6198,6 @@
 Дальнейшая работа невозможна.<byte value="xd"/>
 Программа будет завершена.<byte value="xd"/>
 Перед следующей работой убедитесь, что сервер БД доступен</translation>
-    </message>
-</context>
-<context>
-    <name>vc::TVerifyInstitution</name>
-    <message>
-        <source>Відсутній діючий акредитаційний сертифікат</source>
-        <translation>Отсутствует действующий аккредитационный сертификат</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Попередження</source>
-        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -4954,6 +6591,54 @@
         <source>Назва</source>
         <translation>Название</translation>
     </message>
+    <message>
+        <source>Пробіли на початку та кінці</source>
+        <translation>Пробелы в начале и в конце</translation>
+    </message>
+    <message>
+        <source>Подвійні пробіли</source>
+        <translation>Двойные пробелы</translation>
+    </message>
+    <message>
+        <source>Тире</source>
+        <translation>Тире</translation>
+    </message>
+    <message>
+        <source>Записи, що не використовуються та такі, що дублюються</source>
+        <translation>Неиспользуемые и дублирующиеся записи</translation>
+    </message>
+    <message>
+        <source>Заміна регістру літер</source>
+        <translation>Замена регистра букв</translation>
+    </message>
+    <message>
+        <source>Виконані дії</source>
+        <translation>Выполненные действия</translation>
+    </message>
+    <message>
+        <source>Запис</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>помилка</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>Графа тарифікаційного списку не відповідає <byte value="xd"/>
+типу оплати праці!</source>
+        <translation>Графа тарификационного списка не соответствует <byte value="xd"/>
+типу оплаты труда!</translation>
+    </message>
+    <message>
+        <source>Для обов&apos;язкового виду праці <byte value="xd"/>
+графа тарифікаційного списку має бути заповнена!</source>
+        <translation>Для обязательного вида труда <byte value="xd"/>
+графа тарификационного списка должна быть заполнена!</translation>
+    </message>
+    <message>
+        <source>Невірний формат для поля &quot;Ознака розрахунку&quot;</source>
+        <translation>Неверный формат для поля &quot;Признак расчёта&quot;</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4968,6 +6653,35 @@
     <message>
         <source>Файл не існує</source>
         <translation>Файл не существует</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TDicVersions</name>
+    <message>
+        <source>Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)</source>
+        <translation>Приведение справочников к эталонному виду разрешено только администратору (роль POWERADMIN)</translation>
+    </message>
+    <message>
+        <source>Під час оновлення виникли помилки в наступних довідниках:<byte value="xd"/>
+</source>
+        <translation>Во время обновления возникли ошибки в следующих справочниках:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Помилка в залежному довіднику: </source>
+        <translation>Ошибка в зависимом справочнике: </translation>
+    </message>
+    <message>
+        <source>оновлено успішно</source>
+        <translation>обновлено успешно</translation>
+    </message>
+    <message>
+        <source>помилка під час оновлення</source>
+        <translation>ошибка во время обновления</translation>
+    </message>
+    <message>
+        <source>Довідник відсутній у DIC_TABLES</source>
+        <translation>Справочник отсутствует в DIC_TABLES</translation>
     </message>
 </context>
 <context>
@@ -5366,150 +7080,12 @@
         <source>Документ збережено у файлі:</source>
         <translation>Документ сохранён в файле:</translation>
     </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno</name>
-    <message>
-        <source>немає дозволу на запис</source>
-        <translation>нет разрешения на запись</translation>
-    </message>
-    <message>
-        <source>тека доступна лише для читання</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>на диску не вистачає місця</source>
-        <translation>на диске не хватает места</translation>
-    </message>
-    <message>
-        <source>теку не знайдено</source>
-        <translation>папка не найдена</translation>
-    </message>
-    <message>
-        <source>помилка запису (%1)</source>
-        <translation>ошибка записи (%1)</translation>
-    </message>
-    <message>
-        <source>офісний пакет не зміг записати файл</source>
-        <translation>офисный пакет не смог записать файл</translation>
-    </message>
-    <message>
-        <source>не вдалося створити теку</source>
-        <translation>не удалось создать папку</translation>
-    </message>
-    <message>
-        <source>не вдалося підібрати ім&apos;я файлу</source>
-        <translation>не удалось подобрать имя файла</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output::uno::DocHolder</name>
-    <message>
-        <source>Не вдалося запустити офісний пакет: %1.</source>
-        <translation>Не удалось запустить офисный пакет: %1.</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не створено: %2.</source>
-        <translation>Документ «%1» не создан: %2.</translation>
-    </message>
-    <message>
-        <source>без назви</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>не вдалося створити тимчасову теку</source>
-        <translation>не удалось создать временную папку</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
-        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel</name>
     <message>
         <source>Це вікно ще не входить до цієї версії програми.</source>
         <translation>Это окно ещё не входит в эту версию программы.</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>Расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>Розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>Расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность, категорию и стаж работы по основной должности, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности и категории выполнялся по аттестации</translation>
-    </message>
-    <message>
-        <source>В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації</source>
-        <translation>В основной должности не задана специальность, расчёт специальности выполнялся по квалификации</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 98 строке</translation>
-    </message>
-    <message>
-        <source>Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку</source>
-        <translation>Не удалось рассчитать специальность и категорию по аттестации и квалификации, карточка учтена в 12 строке</translation>
-    </message>
-    <message>
-        <source>Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому</source>
-        <translation>Расчёт должности и специальности выполнялся по квалификации по диплому</translation>
-    </message>
-    <message>
-        <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
-        <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
-    </message>
-    <message>
-        <source>(вираховується) </source>
-        <translation>(вычитается) </translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>Зміни стажу за період з </source>
-        <translation>Изменения стажа за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>Вид стажу: </source>
-        <translation>Вид стажа: </translation>
-    </message>
-    <message>
-        <source>Звіт по стажам</source>
-        <translation>Отчёт по стажам</translation>
-    </message>
-    <message>
-        <source>Звіт по стажу: </source>
-        <translation>Отчёт по стажу: </translation>
-    </message>
-    <message>
-        <source>Дата друку: </source>
-        <translation>Дата печати: </translation>
-    </message>
-    <message>
-        <source>Стаж на дату: </source>
-        <translation>Стаж на дату: </translation>
     </message>
 </context>
 <context>
@@ -5602,33 +7178,6 @@
 Продовжити?</source>
         <translation>Дата восстановления меньше даты увольнения.
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>vc::personnel::TExperienceReport</name>
-    <message>
-        <source>Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) станом на </source>
-        <translation>Установление надбавки за выслугу лет (изменение её размера) в соответствии с ПКМУ №1418 (910) по состоянию на </translation>
-    </message>
-    <message>
-        <source>(за період з </source>
-        <translation>(за период с </translation>
-    </message>
-    <message>
-        <source> по </source>
-        <translation> по </translation>
-    </message>
-    <message>
-        <source>  Заклад: </source>
-        <translation>  Учреждение: </translation>
-    </message>
-    <message>
-        <source>    Пiдpоздiл: </source>
-        <translation>    Подразделение: </translation>
-    </message>
-    <message>
-        <source>Тип мед.персоналу: </source>
-        <translation>Тип мед.персонала: </translation>
     </message>
 </context>
 <context>
@@ -8803,82 +10352,7 @@
     </message>
 </context>
 <context>
-    <name>vc::uOffice</name>
-    <message>
-        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
-        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в OpenOffice.org Calc</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в Microsoft Excel </source>
-        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в Microsoft Excel </translation>
-    </message>
-    <message>
-        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
-        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
-    </message>
-</context>
-<context>
     <name>vc::ustan</name>
-    <message>
-        <source>Інформація про ЛПЗ</source>
-        <translation>Информация о ЛПУ</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>Район</source>
-        <translation>Район</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
-        <source>ЄДРПОУ</source>
-        <translation>ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Тип закладу (повний)</source>
-        <translation>Тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Скорочена назва закладу</source>
-        <translation>Сокращённое название учреждения</translation>
-    </message>
-    <message>
-        <source>Тип закладу (скорочений)</source>
-        <translation>Тип учреждения (сокращённый)</translation>
-    </message>
-    <message>
-        <source>К-ть записів в реестрі</source>
-        <translation>Кол-во записей в реестре</translation>
-    </message>
-    <message>
-        <source>Відсутні записи для друку</source>
-        <translation>Отсутствуют записи для печати</translation>
-    </message>
-    <message>
-        <source>Список вилучених закладів</source>
-        <translation>Список удалённых учреждений</translation>
-    </message>
     <message>
         <source>Нова установа</source>
         <translation>Новое учреждение</translation>

@@ -16,7 +16,9 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TVerifyInstitution", text); }
+QString translatedText(const char* text) {
+    return QCoreApplication::translate("TVerifyInstitution", text);
+}
 
 TInstitutionKey keyOf(const db::DataSet& ds) {
     return {ds.asInt(QStringLiteral("dic_oblast_id")), ds.asInt(QStringLiteral("gruppa")),
@@ -132,46 +134,50 @@ QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyP
     auto warning = [&](const QString& t) { out << TVerifyMessage{t, TVerifyKind::Warning}; };
 
     if (blankOrDash(text(row, "povna_nazva")))
-        error(tr("Не вказано повну назву закладу"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано повну назву закладу"));
     if (blankOrDash(text(row, "nazva")))
-        error(tr("Не вказано скорочену назву закладу"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано скорочену назву закладу"));
     if (text(row, "priznak") == QLatin1String("-") || text(row, "priznak").isEmpty())
-        error(tr("Не вказано ознаку закладу (місто, село)"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано ознаку закладу (місто, село)"));
     if (nullOrZero(row, "dic_tip_zakladu_id"))
-        error(tr("Не вказано тип закладу (повний)"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано тип закладу (повний)"));
     if (nullOrZero(row, "dic_tip_ustan_id"))
-        error(tr("Не вказано тип закладу (скорочений)"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано тип закладу (скорочений)"));
     if (nullOrZero(row, "dic_nas_punkt_id"))
-        error(tr("Не вказано населений пункт адреси реєстрації"));
+        error(QCoreApplication::translate("TVerifyInstitution",
+                                          "Не вказано населений пункт адреси реєстрації"));
 
     // EDRPOU: short types 8 and 14 may go without a code of their own ("00000000").
     const QString edrpou = text(row, "kod_edrpou");
     const int shortType = row(QStringLiteral("dic_tip_ustan_id")).toInt();
     const bool mayBeZero = shortType == 8 || shortType == 14;
     if (edrpou.isEmpty())
-        error(tr("Не вказано код ЄДРПОУ"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано код ЄДРПОУ"));
     else if (!IsEdrpouFormat(edrpou))
-        error(tr("Код ЄДРПОУ повинен складатися з 8 цифр"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Код ЄДРПОУ повинен складатися з 8 цифр"));
     else if (edrpou == QLatin1String("00000000")) {
         if (!mayBeZero)
-            error(tr("Код ЄДРПОУ не може бути 00000000"));
+            error(QCoreApplication::translate("TVerifyInstitution", "Код ЄДРПОУ не може бути 00000000"));
     } else if (!IsEdrpouChecksumValid(edrpou))
-        warning(tr("Код ЄДРПОУ не відповідає контрольному розряду"));
+        warning(QCoreApplication::translate("TVerifyInstitution",
+                                            "Код ЄДРПОУ не відповідає контрольному розряду"));
 
     if (!IsKvedListValid(text(row, "kveds")))
-        error(tr("Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ"));
+        error(QCoreApplication::translate(
+            "TVerifyInstitution", "Класи видів економічної діяльності (КВЕД) повинні мати формат ХХ.ХХ"));
     if (!IsEmailValid(text(row, "e_mail")))
-        warning(tr("Невірна адреса електронної пошти закладу"));
+        warning(
+            QCoreApplication::translate("TVerifyInstitution", "Невірна адреса електронної пошти закладу"));
 
     // SES institutions carry their category.
     if (text(row, "tip_zakladu_dod2") == QStringLiteral("СЕС") && text(row, "ses_kateg").isEmpty())
-        error(tr("Не вказано категорію закладу (СЕС)"));
+        error(QCoreApplication::translate("TVerifyInstitution", "Не вказано категорію закладу (СЕС)"));
 
     // Head physician.
     if (blankOrDash(text(row, "nam_gl_vrach")))
-        warning(tr("Не вказано керівника закладу"));
+        warning(QCoreApplication::translate("TVerifyInstitution", "Не вказано керівника закладу"));
     if (nullOrZero(row, "dic_nach_id"))
-        warning(tr("Не вказано посаду керівника"));
+        warning(QCoreApplication::translate("TVerifyInstitution", "Не вказано посаду керівника"));
 
     // Rates.
     const double total = number(row, "stavka");
@@ -179,22 +185,25 @@ QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyP
     for (const char* c : {"stavka_med1", "stavka_med2", "stavka_med3", "stavka_med4", "stavka_med5", "stavka_med6"})
         parts += number(row, c);
     if (total <= 0)
-        warning(tr("Не вказано кількість ставок у медичному закладі"));
+        warning(QCoreApplication::translate("TVerifyInstitution",
+                                            "Не вказано кількість ставок у медичному закладі"));
     else if (parts > total + 1e-6)
-        error(tr("Сума ставок за категоріями персоналу перевищує загальну кількість ставок"));
+        error(QCoreApplication::translate(
+            "TVerifyInstitution",
+            "Сума ставок за категоріями персоналу перевищує загальну кількість ставок"));
 
     if (verifyPhones) {
         const struct {
             const char* column;
             const char* prefix;
-        } phones[] = {{"tel_gl_vrach", "Тел. керівника: "},
-                      {"tel_sekr", "Тел. секретаря: "},
-                      {"fax_sekr", "Факс: "},
-                      {"tel_nach_kadr", "Тел. нач. від. кадрів: "}};
+        } phones[] = {{"tel_gl_vrach", QT_TRANSLATE_NOOP("TVerifyInstitution", "Тел. керівника: ")},
+                      {"tel_sekr", QT_TRANSLATE_NOOP("TVerifyInstitution", "Тел. секретаря: ")},
+                      {"fax_sekr", QT_TRANSLATE_NOOP("TVerifyInstitution", "Факс: ")},
+                      {"tel_nach_kadr", QT_TRANSLATE_NOOP("TVerifyInstitution", "Тел. нач. від. кадрів: ")}};
         for (const auto& p : phones) {
             const TVerifyPhoneError e = CheckPhoneNumber(row(QLatin1String(p.column)), 0, true);
             if (e != TVerifyPhoneError::vpeNoError)
-                warning(tr(p.prefix) + TFVerifyPhone::GetErrorMessage(e));
+                warning(translatedText(p.prefix) + TFVerifyPhone::GetErrorMessage(e));
         }
     }
     return out;
@@ -207,7 +216,9 @@ bool TVerifyInstitution::Verify(db::DataSet& ds, bool full) {
         QList<TVerifyMessage> list = CheckInstitutionValues(
             [&ds](const QString& c) { return ds.hasField(c) ? ds.value(c) : QVariant(); });
         if (full && !hasValidCertificate(ds, key, checkDate))
-            list << TVerifyMessage{tr("Відсутній діючий акредитаційний сертифікат"), TVerifyKind::Warning};
+            list << TVerifyMessage{QCoreApplication::translate("TVerifyInstitution",
+                                                               "Відсутній діючий акредитаційний сертифікат"),
+                                   TVerifyKind::Warning};
         if (!list.isEmpty())
             m_messages[key] << list;
     });
@@ -256,8 +267,13 @@ void TVerifyInstitution::SetColor(db::DataSet& ds) const {
 }
 
 QStringList InstitutionProtocolTitles() {
-    return {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("Повна назва закладу"),
-            tr("Текст помилки"), tr("Вид помилки")};
+    return {QCoreApplication::translate("TVerifyInstitution", "Область"),
+            QCoreApplication::translate("TVerifyInstitution", "Група"),
+            QCoreApplication::translate("TVerifyInstitution", "Територія"),
+            QCoreApplication::translate("TVerifyInstitution", "№ закладу"),
+            QCoreApplication::translate("TVerifyInstitution", "Повна назва закладу"),
+            QCoreApplication::translate("TVerifyInstitution", "Текст помилки"),
+            QCoreApplication::translate("TVerifyInstitution", "Вид помилки")};
 }
 
 void TVerifyInstitution::Protocol(db::DataSet& ds, TMemoryTable& md) const {
@@ -280,7 +296,9 @@ void TVerifyInstitution::Protocol(db::DataSet& ds, TMemoryTable& md) const {
             md.setValue(QStringLiteral("povna_nazva"), ds.asString(QStringLiteral("povna_nazva")));
             md.setValue(QStringLiteral("error_text"), m.text);
             md.setValue(QStringLiteral("error_kind"),
-                        m.kind == TVerifyKind::Error ? tr("Помилка") : tr("Попередження"));
+                        m.kind == TVerifyKind::Error
+                            ? QCoreApplication::translate("TVerifyInstitution", "Помилка")
+                            : QCoreApplication::translate("TVerifyInstitution", "Попередження"));
         }
     });
     md.first();

@@ -19,8 +19,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vc::IniFile", text); }
-
 QMutex& failuresMutex() {
     static QMutex m;
     return m;
@@ -35,7 +33,8 @@ QString canonicalKey(const QString& path) { return QFileInfo(path).absoluteFileP
 
 bool fail(const QString& path, int osError, QString* error) {
     if (error)
-        *error = tr("Не вдалося записати файл \"%1\": %2").arg(QDir::toNativeSeparators(path), FileErrorReason(osError));
+        *error = QCoreApplication::translate("vc::IniFile", "Не вдалося записати файл \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), FileErrorReason(osError));
     return false;
 }
 
@@ -44,20 +43,22 @@ bool fail(const QString& path, int osError, QString* error) {
 QString FileErrorReason(int osError) {
     switch (osError) {
     case ENOSPC:
-        return tr("на диску немає вільного місця");
+        return QCoreApplication::translate("vc::IniFile", "на диску немає вільного місця");
     case EDQUOT:
-        return tr("вичерпано дискову квоту користувача");
+        return QCoreApplication::translate("vc::IniFile", "вичерпано дискову квоту користувача");
     case EFBIG:
-        return tr("файл перевищує дозволений розмір");
+        return QCoreApplication::translate("vc::IniFile", "файл перевищує дозволений розмір");
     case EACCES:
     case EPERM:
-        return tr("немає прав на запис у папку або файл");
+        return QCoreApplication::translate("vc::IniFile", "немає прав на запис у папку або файл");
     case EROFS:
-        return tr("диск доступний лише для читання");
+        return QCoreApplication::translate("vc::IniFile", "диск доступний лише для читання");
     case EIO:
-        return tr("помилка введення-виведення диска");
+        return QCoreApplication::translate("vc::IniFile", "помилка введення-виведення диска");
     default:
-        return tr("помилка системи %1 (%2)").arg(osError).arg(QString::fromLocal8Bit(std::strerror(osError)));
+        return QCoreApplication::translate("vc::IniFile", "помилка системи %1 (%2)")
+            .arg(osError)
+            .arg(QString::fromLocal8Bit(std::strerror(osError)));
     }
 }
 
@@ -136,7 +137,9 @@ void ReportFileWriteFailure(const QString& path, const QString& message) {
         reportedFailures().insert(canonicalKey(path));
     }
     ShowError(message + QStringLiteral("\r\n") +
-              tr("Попередній вміст файла збережено без змін; останні зміни налаштувань не записано."));
+              QCoreApplication::translate(
+                  "vc::IniFile",
+                  "Попередній вміст файла збережено без змін; останні зміни налаштувань не записано."));
 }
 
 void ForgetFileWriteFailure(const QString& path) {

@@ -19,8 +19,6 @@ namespace {
 
 QString fold(const QString &name) { return name.trimmed().toCaseFolded(); }
 
-QString tr(const char *text) { return QCoreApplication::translate("vc::IniFile", text); }
-
 // Every write by an IniFile object of this process bumps the counter of its file, so that
 // the other objects on the same file re-read it even when the change falls within the
 // file system's time-stamp granularity.
@@ -301,7 +299,8 @@ bool hasLineBreak(const QString &s) { return s.contains(u'\n') || s.contains(u'\
 bool IniFile::checkSection(QString &section) {
     section = section.trimmed();
     if (section.isEmpty() || hasLineBreak(section)) {
-        m_error = tr("Неприпустима назва розділу \"%1\"").arg(section);
+        m_error =
+            QCoreApplication::translate("vc::IniFile", "Неприпустима назва розділу \"%1\"").arg(section);
         return false;
     }
     return true;
@@ -311,11 +310,13 @@ bool IniFile::checkEntry(const QString &section, QString &key, const QString &va
     key = key.trimmed();
     if (key.isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.startsWith(u';')
         || key.startsWith(u'[')) {
-        m_error = tr("Неприпустимий ключ \"%1\" у розділі \"%2\"").arg(key, section);
+        m_error = QCoreApplication::translate("vc::IniFile", "Неприпустимий ключ \"%1\" у розділі \"%2\"")
+                      .arg(key, section);
         return false;
     }
     if (hasLineBreak(value)) {
-        m_error = tr("Значення ключа \"%1\" у розділі \"%2\" містить перехід на новий рядок")
+        m_error = QCoreApplication::translate(
+                      "vc::IniFile", "Значення ключа \"%1\" у розділі \"%2\" містить перехід на новий рядок")
                       .arg(key, section);
         return false;
     }
@@ -381,7 +382,7 @@ bool IniFile::save() {
 
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(folder)) {
-        m_error = tr("Не вдалося створити папку \"%1\"").arg(folder);
+        m_error = QCoreApplication::translate("vc::IniFile", "Не вдалося створити папку \"%1\"").arg(folder);
         m_loaded = false; // show what is on disk, not the change that was not saved
         return false;
     }

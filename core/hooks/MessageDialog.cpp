@@ -12,8 +12,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("MessageDialog", text); }
-
 QMutex g_handlerMutex;
 MessageHandler g_handler;
 
@@ -47,25 +45,38 @@ int ModalResultOf(TMsgDlgBtn button) {
 
 QString MessageDialogTitle(TMsgDlgType kind) {
     switch (kind) {
-    case TMsgDlgType::mtWarning: return tr("Попередження");
-    case TMsgDlgType::mtError: return tr("Помилка");
-    case TMsgDlgType::mtInformation: return tr("Інформація");
-    case TMsgDlgType::mtConfirmation: return tr("Підтвердження");
-    case TMsgDlgType::mtCustom: return tr("Інформація");
+    case TMsgDlgType::mtWarning:
+        return QCoreApplication::translate("MessageDialog", "Попередження");
+    case TMsgDlgType::mtError:
+        return QCoreApplication::translate("MessageDialog", "Помилка");
+    case TMsgDlgType::mtInformation:
+        return QCoreApplication::translate("MessageDialog", "Інформація");
+    case TMsgDlgType::mtConfirmation:
+        return QCoreApplication::translate("MessageDialog", "Підтвердження");
+    case TMsgDlgType::mtCustom:
+        return QCoreApplication::translate("MessageDialog", "Інформація");
     }
     return QString();
 }
 
 QString MessageButtonCaption(TMsgDlgBtn button) {
     switch (button) {
-    case TMsgDlgBtn::mbYes: return tr("Так");
-    case TMsgDlgBtn::mbNo: return tr("Ні");
-    case TMsgDlgBtn::mbOK: return tr("Так");
-    case TMsgDlgBtn::mbCancel: return tr("Скасувати");
-    case TMsgDlgBtn::mbAbort: return tr("Перервати");
-    case TMsgDlgBtn::mbRetry: return tr("Повторити");
-    case TMsgDlgBtn::mbIgnore: return tr("Продовжити");
-    case TMsgDlgBtn::mbAll: return tr("Все");
+    case TMsgDlgBtn::mbYes:
+        return QCoreApplication::translate("MessageDialog", "Так");
+    case TMsgDlgBtn::mbNo:
+        return QCoreApplication::translate("MessageDialog", "Ні");
+    case TMsgDlgBtn::mbOK:
+        return QCoreApplication::translate("MessageDialog", "Так");
+    case TMsgDlgBtn::mbCancel:
+        return QCoreApplication::translate("MessageDialog", "Скасувати");
+    case TMsgDlgBtn::mbAbort:
+        return QCoreApplication::translate("MessageDialog", "Перервати");
+    case TMsgDlgBtn::mbRetry:
+        return QCoreApplication::translate("MessageDialog", "Повторити");
+    case TMsgDlgBtn::mbIgnore:
+        return QCoreApplication::translate("MessageDialog", "Продовжити");
+    case TMsgDlgBtn::mbAll:
+        return QCoreApplication::translate("MessageDialog", "Все");
     default: return QString();
     }
 }

@@ -10,8 +10,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SpreadsheetOutput", text); }
-
 class TRefusingOutput : public ISpreadsheetOutput {
 public:
     bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return refuse(); }
@@ -20,7 +18,9 @@ public:
 
 private:
     static bool refuse() {
-        ShowError(tr("Друк до електронної таблиці неможливий: офісний модуль програми не підключено"));
+        ShowError(QCoreApplication::translate(
+            "SpreadsheetOutput",
+            "Друк до електронної таблиці неможливий: офісний модуль програми не підключено"));
         return false;
     }
 };

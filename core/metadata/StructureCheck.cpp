@@ -16,7 +16,9 @@ namespace vc {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("vc::StructureCheck", text); }
+QString translatedText(const char* text) {
+    return QCoreApplication::translate("vc::StructureCheck", text);
+}
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -79,13 +81,21 @@ TStructureDiscrepancy DescribeStructureDiscrepancy(const TDatabaseStatistics &ac
         const char *logWords;
     };
     const Count counts[] = {
-        {actual.tables, expected.tables, "кількість таблиць, ", "кількість таблиць = "},
-        {actual.columns, expected.columns, "кількість полів, ", "кількість полів = "},
-        {actual.columnsLength, expected.columnsLength, "розмір полів, ", "розмір полів = "},
-        {actual.keys, expected.keys, "кількість ключів, ", "кількість ключів = "},
-        {actual.triggers, expected.triggers, "кількість тригерів, ", "кількість тригерів = "},
+        {actual.tables, expected.tables, QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість таблиць, "),
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість таблиць = ")},
+        {actual.columns, expected.columns, QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість полів, "),
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість полів = ")},
+        {actual.columnsLength, expected.columnsLength,
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "розмір полів, "),
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "розмір полів = ")},
+        {actual.keys, expected.keys, QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість ключів, "),
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість ключів = ")},
+        {actual.triggers, expected.triggers, QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість тригерів, "),
+         QT_TRANSLATE_NOOP("vc::StructureCheck", "кількість тригерів = ")},
     };
-    const QString head = tr("В базі даних знайдені деякі невідповідності:") + kCrLf;
+    const QString head =
+        QCoreApplication::translate("vc::StructureCheck", "В базі даних знайдені деякі невідповідності:") +
+        kCrLf;
     QString message = head;
     QString log = head;
     bool differs = false;
@@ -93,15 +103,17 @@ TStructureDiscrepancy DescribeStructureDiscrepancy(const TDatabaseStatistics &ac
         if (c.actual == c.expected)
             continue;
         differs = true;
-        message += tr(c.messageWords);
-        log += tr(c.logWords) + QString::number(c.actual) + kCrLf;
+        message += translatedText(c.messageWords);
+        log += translatedText(c.logWords) + QString::number(c.actual) + kCrLf;
     }
     if (!differs)
         return {};
     log.chop(2);
     log += QStringLiteral(". ");
     message.chop(2);
-    message += QStringLiteral(". ") + kCrLf + tr("Будь ласка зв'яжіться з розробниками програми: ");
+    message +=
+        QStringLiteral(". ") + kCrLf +
+        QCoreApplication::translate("vc::StructureCheck", "Будь ласка зв'яжіться з розробниками програми: ");
     for (const QString &contact : {contacts.phone, contacts.email, contacts.website}) {
         if (!contact.isEmpty())
             message += kCrLf + contact;

@@ -29,8 +29,6 @@ namespace vc {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("DictionaryCodes", text); }
-
 bool isRemoteMode() { return TSettings::GetInstance()->boolValue(TIniSetting::isEnableRemoteDepartment); }
 
 db::Transaction& transactionOr(db::Transaction* atrans) {
@@ -112,7 +110,8 @@ QString GetInstallationCodePrefix() {
         requireVellData().TmpQuery().close();
     }
     if (prefix.isEmpty())
-        ShowError(tr_("Неможливо створити запис. Відсутні параметри для створення коду!"));
+        ShowError(QCoreApplication::translate(
+            "DictionaryCodes", "Неможливо створити запис. Відсутні параметри для створення коду!"));
     return prefix;
 }
 

@@ -20,8 +20,6 @@ namespace vc {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("Form17", text); }
-
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 bool sameValue(const QVariant& a, const QVariant& b) {
@@ -73,7 +71,8 @@ TForm17RefreshResult RecalcWorkerF17Attributes(const SqlCondition& condition, co
                                                const TRulesProgress& progress) {
     const auto compute = rulesHooks().computeForm17;
     if (!compute)
-        throw std::runtime_error(tr_("Розрахунок атрибутів форми 17 недоступний").toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Form17", "Розрахунок атрибутів форми 17 недоступний").toStdString());
     const bool onlyAutomatic = TSettings::GetInstance()->boolValue(TIniSetting::isConsiderManualConfiguration);
 
     db::Database& database = requireMainConnection();

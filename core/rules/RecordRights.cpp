@@ -24,8 +24,6 @@ bool LastAddAllowed = true;
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("RecordRights", text); }
-
 const QStringList& auditColumns() {
     static const QStringList c{QStringLiteral("C_USER"), QStringLiteral("C_DATE"), QStringLiteral("P_USER"),
                                QStringLiteral("P_DATE")};
@@ -67,11 +65,13 @@ bool deleteRecord(db::DataSet& ds, const QString& keyField, TRecordAction action
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     if (!CanChangeRecord(ds.asString(keyField), ds.updateTable(), action)) {
-        ShowError(tr_("Ви не маєте прав для вилучення цього запису!"));
+        ShowError(
+            QCoreApplication::translate("RecordRights", "Ви не маєте прав для вилучення цього запису!"));
         return false;
     }
-    if (MessageDialog(tr_("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
-                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+    if (MessageDialog(QCoreApplication::translate("RecordRights", "Ви дійсно бажаєте вилучити цей запис?"),
+                      TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                      TMsgDlgBtn::mbNo) != mrYes)
         return false;
 
     const QStringList keyFields = primaryKeyOf(ds);
@@ -245,7 +245,7 @@ bool CheckAddRight(const QString& tableName, bool addAllowed) {
     LastAddAllowed = addAllowed;
     if (HasAddRight(tableName, addAllowed))
         return true;
-    ShowError(tr_("Відсутні права на додавання записів"));
+    ShowError(QCoreApplication::translate("RecordRights", "Відсутні права на додавання записів"));
     return false;
 }
 
@@ -265,7 +265,7 @@ bool EditRecordWithRights(db::DataSet& dataSet, const QString& keyField) {
     if (!dataSet.isOpen() || dataSet.isEmpty())
         return false;
     if (!CanChangeRecord(dataSet.asString(keyField), dataSet.updateTable(), TRecordAction::Edit)) {
-        ShowError(tr_("Ви не маєте прав для зміни цього запису!"));
+        ShowError(QCoreApplication::translate("RecordRights", "Ви не маєте прав для зміни цього запису!"));
         return false;
     }
     dataSet.edit();
@@ -285,7 +285,7 @@ bool DeleteRecordInTransaction(db::DataSet& dataSet, const QString& keyField) {
 
 bool PickDictionaryRecord(db::DataSet& dataSet, const QString& keyField, int* key, QString* name) {
     if (!dataSet.isOpen() || dataSet.isEmpty()) {
-        ShowWarning(tr_("Записи відсутні!"));
+        ShowWarning(QCoreApplication::translate("RecordRights", "Записи відсутні!"));
         return false;
     }
     if (key)
@@ -379,13 +379,13 @@ TListFormActionSetup ListFormActionSetup() {
     setup.xpStyle = s->boolValue(TIniSetting::isMenuXPStyle);
     setup.textOnToolBar = s->boolValue(TIniSetting::isTextOnToolBar);
     if (s->boolValue(TIniSetting::isNewTextOnToolBar)) {
-        setup.newCaption = tr_("Новий");
-        setup.copyCaption = tr_("Копія");
-        setup.editCaption = tr_("Змінити");
+        setup.newCaption = QCoreApplication::translate("RecordRights", "Новий");
+        setup.copyCaption = QCoreApplication::translate("RecordRights", "Копія");
+        setup.editCaption = QCoreApplication::translate("RecordRights", "Змінити");
     } else {
-        setup.newCaption = tr_("Новий запис");
-        setup.copyCaption = tr_("За аналогом");
-        setup.editCaption = tr_("Редагувати");
+        setup.newCaption = QCoreApplication::translate("RecordRights", "Новий запис");
+        setup.copyCaption = QCoreApplication::translate("RecordRights", "За аналогом");
+        setup.editCaption = QCoreApplication::translate("RecordRights", "Редагувати");
     }
     return setup;
 }

@@ -47,11 +47,13 @@ QString prefixedCode(const QString& code, const QString& tableName, const std::f
         return QString();
     };
     if (systemCodeEditing(tableName))
-        return code.size() <= 9 ? code : refuse("Код повинен складатися не більше як з 9 цифр");
+        return code.size() <= 9
+                   ? code
+                   : refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 9 цифр"));
     if (AllowPrefixedCodes && code.size() == 9)
         return code;
     if (code.size() > 4)
-        return refuse("Код повинен складатися не більше як з 4 цифр");
+        return refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 4 цифр"));
     const QString p = prefix();
     if (p.isEmpty())
         return QString(); // the prefix's own error box has been shown
@@ -202,10 +204,13 @@ bool CheckDuplicateDictionaryName(db::DataSet& dataSet, const QString& furtherCo
     const QString name = dataSet.asString(nameColumn);
     const QString cleaned = CleanDictionaryName(name);
     if (cleaned.size() < name.size()) {
-        const QString question = tr_("Введені дані містять зайві пробіли або символ '-' на початку.") +
-                                 QStringLiteral("\r\n") + tr_("Замінити:") + QStringLiteral("\r\n'") + name +
-                                 QStringLiteral("' ") + tr_("на:") + QStringLiteral("\r\n'") + cleaned +
-                                 QStringLiteral("' ?");
+        const QString question =
+            QCoreApplication::translate("Validation",
+                                        "Введені дані містять зайві пробіли або символ '-' на початку.") +
+            QStringLiteral("\r\n") + QCoreApplication::translate("Validation", "Замінити:") +
+            QStringLiteral("\r\n'") + name + QStringLiteral("' ") +
+            QCoreApplication::translate("Validation", "на:") + QStringLiteral("\r\n'") + cleaned +
+            QStringLiteral("' ?");
         if (AskYesNo(question)) {
             dataSet.edit();
             dataSet.setValue(nameColumn, cleaned);
@@ -247,7 +252,8 @@ bool CheckDuplicateDictionaryName(db::DataSet& dataSet, const QString& furtherCo
     const bool found =
         ScalarIn(dataSet.transaction(), sql, params, QStringLiteral("CheckDuplicateDictionaryName")).has_value();
     if (found)
-        ShowError(tr_("Запис із вказаною назвою вже присутній у довіднику"));
+        ShowError(
+            QCoreApplication::translate("Validation", "Запис із вказаною назвою вже присутній у довіднику"));
     return found;
 }
 

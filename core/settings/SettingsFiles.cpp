@@ -20,8 +20,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("vc::SettingsFiles", text); }
-
 const QString kKeyReg = QStringLiteral("KeyReg.ini");
 const QString kLayouts = QStringLiteral("VellumCare.ini");
 const QString kPosition = QStringLiteral("position.ini");
@@ -117,7 +115,9 @@ bool SplitLayoutIniFiles(LayoutSplitProgress *progress) {
 
     const QStringList sections = layouts.readSections();
     if (progress)
-        progress->begin(tr("Проводиться зміна настройок програми."), int(sections.size()));
+        progress->begin(
+            QCoreApplication::translate("vc::SettingsFiles", "Проводиться зміна настройок програми."),
+            int(sections.size()));
 
     int index = 1;
     auto targetName = [&](int i) {
@@ -212,7 +212,8 @@ QString GetArchiveDir(bool exportDir) {
     const QString archive = archiveFolder();
     QDir().mkpath(archive);
     if (folder != archive) {
-        ShowInfo(tr("Папка \"%1\" не існує, її буде замінено на \"%2\"")
+        ShowInfo(QCoreApplication::translate("vc::SettingsFiles",
+                                             "Папка \"%1\" не існує, її буде замінено на \"%2\"")
                      .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(archive)));
     }
     return archive;

@@ -3,10 +3,13 @@
 #include "core/rules/GridRules.h"
 
 #include <QAbstractSpinBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
@@ -219,6 +222,92 @@ bool LoadGifResource(const QString& name, QMovie& movie) {
 bool LoadJpegResource(const QString& name, QPixmap& picture) {
     const QString path = QStringLiteral(":/vellres/") + name + QStringLiteral(".jpg");
     return QFile::exists(path) && picture.load(path);
+}
+
+void SplitFormIntoColumns(QFormLayout* form, int columns) {
+    if (!form || columns < 2 || form->rowCount() < 2)
+        return;
+    struct Row {
+        QWidget* label = nullptr;
+        QWidget* field = nullptr;
+        QLayout* fieldLayout = nullptr;
+        bool spanning = false;
+        int height = 0;
+    };
+    const auto unwrap = [](QLayoutItem* item, QWidget*& widget, QLayout*& layout) {
+        if (!item)
+            return;
+        if (QLayout* l = item->layout()) {
+            layout = l;
+        } else {
+            widget = item->widget();
+            delete item;
+        }
+    };
+    QList<Row> rows;
+    int total = 0;
+    while (form->rowCount() > 0) {
+        Row r;
+        r.spanning = form->itemAt(0, QFormLayout::SpanningRole) != nullptr;
+        for (QLayoutItem* i : {form->itemAt(0, QFormLayout::LabelRole), form->itemAt(0, QFormLayout::FieldRole),
+                               form->itemAt(0, QFormLayout::SpanningRole)})
+            if (i)
+                r.height = std::max(r.height, i->sizeHint().height());
+        const QFormLayout::TakeRowResult taken = form->takeRow(0);
+        QLayout* unusedLayout = nullptr;
+        unwrap(taken.labelItem, r.label, unusedLayout);
+        unwrap(taken.fieldItem, r.field, r.fieldLayout);
+        r.height += form->verticalSpacing() > 0 ? form->verticalSpacing() : 6;
+        total += r.height;
+        rows.append(r);
+    }
+    auto* side = new QHBoxLayout;
+    side->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* column = nullptr;
+    int filled = 0, made = 0;
+    for (const Row& r : rows) {
+        // A new column once this one holds its share (the last takes the rest).
+        if (!column || (made < columns && filled >= total * made / columns)) {
+            column = new QFormLayout;
+            column->setFieldGrowthPolicy(form->fieldGrowthPolicy());
+            column->setLabelAlignment(form->labelAlignment());
+            side->addLayout(column, 1);
+            ++made;
+        }
+        if (r.spanning) {
+            if (r.fieldLayout)
+                column->addRow(r.fieldLayout);
+            else if (r.field)
+                column->addRow(r.field);
+        } else if (r.fieldLayout) {
+            column->addRow(r.label, r.fieldLayout);
+        } else {
+            column->addRow(r.label, r.field);
+        }
+        filled += r.height;
+    }
+    form->addRow(side);
+}
+
+void PlaceBesideField(QFormLayout* form, QWidget* field, QWidget* button) {
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    if (field)
+        form->getWidgetPosition(field, &row, &role);
+    if (row < 0) {
+        form->addRow(QString(), button);
+        return;
+    }
+    QWidget* label = form->itemAt(row, QFormLayout::LabelRole) ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                                               : nullptr;
+    const QFormLayout::TakeRowResult taken = form->takeRow(row);
+    delete taken.fieldItem; // the field's own item; the field goes into the pair below
+    delete taken.labelItem;
+    auto* pair = new QHBoxLayout;
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->addWidget(field, 1);
+    pair->addWidget(button);
+    form->insertRow(row, label, pair);
 }
 
 } // namespace vc

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QMovie;
 class QPixmap;
@@ -58,5 +59,13 @@ void CopyDateEditTexts(const QWidget* source, QWidget* target);
 // ":/vellres/<name>.jpg" of the program's resources. False when there is none.
 bool LoadGifResource(const QString& name, QMovie& movie);
 bool LoadJpegResource(const QString& name, QPixmap& picture);
+
+// Lays the rows of a tall form out in `columns` columns side by side, in reading order (down the
+// first column, then the next), balanced by the rows' heights. The form keeps its place and name
+// and holds the columns as its one row; the fields, their labels and the tab order stay.
+void SplitFormIntoColumns(QFormLayout* form, int columns = 2);
+
+// A field with a button beside it (a "..." picker): the row of `field` in `form` shows both.
+void PlaceBesideField(QFormLayout* form, QWidget* field, QWidget* button);
 
 } // namespace vc

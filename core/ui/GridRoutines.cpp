@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTableView>
 
 namespace vc {
@@ -137,6 +138,30 @@ int FittedColumnWidth(const QTableView* grid, int column) {
             width = qMax(width, fm.horizontalAdvance(v.toString()));
     }
     return qMin(width, limit) + 6;
+}
+
+int ColumnTitleWidth(const QTableView* grid, int column) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const QString title = grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = 0;
+    for (const QString& line : title.split(QLatin1Char('\n')))
+        width = qMax(width, header->fontMetrics().horizontalAdvance(line));
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return qMax(width + 2 * margin + 2, header->sectionSizeHint(column));
+}
+
+void SetDescribedColumnWidth(QTableView* grid, int column, int width) {
+    if (!grid || !grid->model() || column < 0 || column >= grid->model()->columnCount())
+        return;
+    grid->setColumnWidth(column, qMax(width, ColumnTitleWidth(grid, column)));
+}
+
+void KeepColumnTitlesWhole(QTableView* grid) {
+    if (!grid || !grid->model())
+        return;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c) && grid->columnWidth(c) < ColumnTitleWidth(grid, c))
+            grid->setColumnWidth(c, ColumnTitleWidth(grid, c));
 }
 
 void FitCurrentColumnWidth(QTableView* grid) {

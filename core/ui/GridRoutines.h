@@ -50,6 +50,13 @@ void AutoSizeCurrentColumn(QTableView* grid);
 void FitCurrentColumnWidth(QTableView* grid);
 void FitColumnWidths(QTableView* grid);
 int FittedColumnWidth(const QTableView* grid, int column);
+// The width that shows a column's title whole (with the header's margins).
+int ColumnTitleWidth(const QTableView* grid, int column);
+// A width a description gives a column, widened to the column's title when narrower.
+void SetDescribedColumnWidth(QTableView* grid, int column, int width);
+// Widens every shown column that is narrower than its title: the grids call it once their
+// columns and widths are set, so no title is cut on first showing.
+void KeepColumnTitlesWhole(QTableView* grid);
 
 // The index of the first column showing `fieldName` (any letter case); 0 when none.
 int GetColumnIndex(const QTableView* grid, const QString& fieldName);

@@ -12,8 +12,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("InstitutionCopy", text); }
-
 const QString kSavepoint = QStringLiteral("VC_CLEARING_STEP");
 
 const QString kStaffSource = QStringLiteral(
@@ -99,10 +97,16 @@ int GetOldCardFate(db::Database& database, db::Transaction& tr, const TInstituti
 
 QString CardActionText(int fate, bool failed, bool newInstitution) {
     if (newInstitution)
-        return failed ? tr("помилка під час зміни статусу в новому ЛПЗ") : tr("змінений статус в новому ЛПЗ");
+        return failed ? QCoreApplication::translate("InstitutionCopy",
+                                                    "помилка під час зміни статусу в новому ЛПЗ")
+                      : QCoreApplication::translate("InstitutionCopy", "змінений статус в новому ЛПЗ");
     if (fate == 0)
-        return failed ? tr("помилка під час вилучення зі старого ЛПЗ") : tr("вилучено зі старого ЛПЗ");
-    return failed ? tr("помилка під час зміни статусу в старому ЛПЗ") : tr("змінений статус в старому ЛПЗ");
+        return failed ? QCoreApplication::translate("InstitutionCopy",
+                                                    "помилка під час вилучення зі старого ЛПЗ")
+                      : QCoreApplication::translate("InstitutionCopy", "вилучено зі старого ЛПЗ");
+    return failed
+               ? QCoreApplication::translate("InstitutionCopy", "помилка під час зміни статусу в старому ЛПЗ")
+               : QCoreApplication::translate("InstitutionCopy", "змінений статус в старому ЛПЗ");
 }
 
 TOldInstitutionClearing::TOldInstitutionClearing(db::Database& database, db::Transaction& trans,
@@ -110,7 +114,7 @@ TOldInstitutionClearing::TOldInstitutionClearing(db::Database& database, db::Tra
                                                  const TInstitutionKey& newInstitution,
                                                  const QString& subdivisionPrioritet)
     : m_db(database), m_tr(trans), m_old(oldInstitution), m_new(newInstitution), m_prioritet(subdivisionPrioritet) {
-    m_sheet.name = tr("Протокол корегування");
+    m_sheet.name = QCoreApplication::translate("InstitutionCopy", "Протокол корегування");
 }
 
 QVariantMap TOldInstitutionClearing::oldKeyParams() const { return keyParams(m_old, QStringLiteral("OLD_")); }
@@ -175,7 +179,11 @@ void TOldInstitutionClearing::DeleteOldStaff() {
     const QString step = QStringLiteral("вилучення записів штатного розпису");
     WriteLog(QStringLiteral("Start: ") + step);
     const int s = m_row;
-    title(s, tr("Штатний розпис"), {tr("Підрозділ"), tr("Назва"), tr("Вилучено")}, false, false);
+    title(s, QCoreApplication::translate("InstitutionCopy", "Штатний розпис"),
+          {QCoreApplication::translate("InstitutionCopy", "Підрозділ"),
+           QCoreApplication::translate("InstitutionCopy", "Назва"),
+           QCoreApplication::translate("InstitutionCopy", "Вилучено")},
+          false, false);
     m_sheet.setColumnWidth(1, 20);
     m_sheet.setColumnWidth(2, 50);
     m_sheet.setColumnWidth(3, 10);
@@ -198,7 +206,7 @@ void TOldInstitutionClearing::DeleteOldStaff() {
                 << Change{QStringLiteral("delete from REG_SHTAT where ") + kOldKey +
                               QStringLiteral(" and REG_SHTAT_ID = :OLD_REG_SHTAT_ID"),
                           p};
-        m_sheet.setText(m_row, 3, tr("так"));
+        m_sheet.setText(m_row, 3, QCoreApplication::translate("InstitutionCopy", "так"));
         ++m_row;
     }
     if (m_row == s + 2) {
@@ -212,7 +220,10 @@ void TOldInstitutionClearing::DeleteOldSubdivisions() {
     const QString step = QStringLiteral("вилучення підрозділів");
     WriteLog(QStringLiteral("Start: ") + step);
     const int s = m_row;
-    title(s, tr("Підрозділи"), {tr("Назва"), tr("Вилучено")}, false, true);
+    title(s, QCoreApplication::translate("InstitutionCopy", "Підрозділи"),
+          {QCoreApplication::translate("InstitutionCopy", "Назва"),
+           QCoreApplication::translate("InstitutionCopy", "Вилучено")},
+          false, true);
     m_row = s + 2;
     QVariantMap params = keyParams(m_old);
     params.insert(QStringLiteral("prioritet"), m_prioritet + QLatin1Char('%'));
@@ -225,7 +236,7 @@ void TOldInstitutionClearing::DeleteOldSubdivisions() {
         changes << Change{QStringLiteral("delete from DIC_PODRAZD where ") + kOldKey +
                               QStringLiteral(" and DIC_PODRAZD_ID = :OLD_DIC_PODRAZD_ID"),
                           p};
-        m_sheet.setText(m_row, 3, tr("так"));
+        m_sheet.setText(m_row, 3, QCoreApplication::translate("InstitutionCopy", "так"));
         ++m_row;
     }
     if (m_row == s + 2) {
@@ -239,7 +250,10 @@ void TOldInstitutionClearing::DeleteOldCards(const TOldNewKeyValueList& personne
     const QString step = QStringLiteral("вилучення особових карток");
     WriteLog(QStringLiteral("Start: ") + step);
     const int s = m_row;
-    title(s, tr("Особові картки"), {tr("ПІП"), tr("Дія")}, true, false);
+    title(s, QCoreApplication::translate("InstitutionCopy", "Особові картки"),
+          {QCoreApplication::translate("InstitutionCopy", "ПІП"),
+           QCoreApplication::translate("InstitutionCopy", "Дія")},
+          true, false);
     m_row = s + 2;
     QList<Change> changes;
     QList<int> remembered;
@@ -299,7 +313,10 @@ void TOldInstitutionClearing::SetNewCardsStatus(const QList<int>& newWorkerIds) 
     // its own, or rolled back), they get its title and header.
     const bool ownTitle = !m_cardSection;
     if (ownTitle) {
-        title(s, tr("Особові картки"), {tr("ПІП"), tr("Дія")}, true, false);
+        title(s, QCoreApplication::translate("InstitutionCopy", "Особові картки"),
+              {QCoreApplication::translate("InstitutionCopy", "ПІП"),
+               QCoreApplication::translate("InstitutionCopy", "Дія")},
+              true, false);
         m_row = s + 2;
     }
     const int firstData = m_row;

@@ -1,5 +1,7 @@
 #include "institutions/copy/CopyDialogs.h"
 
+#include "core/ui/GridRoutines.h"
+
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -31,8 +33,6 @@ namespace vc {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("InstitutionCopy", text); }
-
 QTableWidget* makeGrid(const QStringList& titles, QWidget* parent) {
     auto* grid = new QTableWidget(0, int(titles.size()), parent);
     grid->setHorizontalHeaderLabels(titles);
@@ -40,6 +40,7 @@ QTableWidget* makeGrid(const QStringList& titles, QWidget* parent) {
     grid->setSortingEnabled(true);
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->verticalHeader()->hide();
+    KeepColumnTitlesWhole(grid);
     return grid;
 }
 
@@ -48,7 +49,9 @@ QTableWidget* makeGrid(const QStringList& titles, QWidget* parent) {
 TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* parent)
     : QDialog(parent), m_db(database), m_toInstitution(toInstitution) {
     setObjectName(toInstitution ? QStringLiteral("FormPodrazd2Ustan") : QStringLiteral("FormUstan2Podrazd"));
-    setWindowTitle(toInstitution ? tr_("Копіювання: Підрозділ -> ЛПЗ") : tr_("Копіювання: ЛПЗ -> Підрозділ"));
+    setWindowTitle(toInstitution
+                       ? QCoreApplication::translate("InstitutionCopy", "Копіювання: Підрозділ -> ЛПЗ")
+                       : QCoreApplication::translate("InstitutionCopy", "Копіювання: ЛПЗ -> Підрозділ"));
     setMinimumSize(1000, 711);
     auto* layout = new QVBoxLayout(this);
 
@@ -60,7 +63,10 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
         auto* form = new QFormLayout(box);
         const char* names[] = {"eRegion", "eGroup", "eTerritory", "eInstitution"};
         int i = 0;
-        for (const QString& label : {tr_("Область"), tr_("Група"), tr_("Територiя"), tr_("Номер закладу")}) {
+        for (const QString& label : {QCoreApplication::translate("InstitutionCopy", "Область"),
+                                     QCoreApplication::translate("InstitutionCopy", "Група"),
+                                     QCoreApplication::translate("InstitutionCopy", "Територiя"),
+                                     QCoreApplication::translate("InstitutionCopy", "Номер закладу")}) {
             auto* e = new QLineEdit(box);
             e->setObjectName(QLatin1String(names[i++]) + suffix);
             e->setReadOnly(true);
@@ -72,21 +78,24 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
         pick->setObjectName(suffix == QLatin1String("Old") ? QStringLiteral("SBOSelect") : QStringLiteral("SBNSelect"));
         pick->setText(QStringLiteral("..."));
         if (!toInstitution)
-            pick->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+            pick->setToolTip(QCoreApplication::translate("InstitutionCopy", "Вибрати (Ctrl+F1)"));
         connect(pick, &QToolButton::clicked, this, select);
         form->addRow(QString(), pick);
         return box;
     };
     auto* institutions = new QHBoxLayout;
-    institutions->addWidget(institutionGroup(tr_(" Старий медичний заклад "), QStringLiteral("Old"), m_oldEdits,
-                                             m_selectOld, &TCopyDialog::selectOld));
-    institutions->addWidget(institutionGroup(tr_(" Новий медичний заклад "), QStringLiteral("New"), m_newEdits,
-                                             m_selectNew, &TCopyDialog::selectNew));
+    institutions->addWidget(
+        institutionGroup(QCoreApplication::translate("InstitutionCopy", " Старий медичний заклад "),
+                         QStringLiteral("Old"), m_oldEdits, m_selectOld, &TCopyDialog::selectOld));
+    institutions->addWidget(
+        institutionGroup(QCoreApplication::translate("InstitutionCopy", " Новий медичний заклад "),
+                         QStringLiteral("New"), m_newEdits, m_selectNew, &TCopyDialog::selectNew));
     layout->addLayout(institutions);
 
-    auto* subdivision = new QGroupBox(tr_(" Підрозділ "), this);
+    auto* subdivision = new QGroupBox(QCoreApplication::translate("InstitutionCopy", " Підрозділ "), this);
     auto* row = new QHBoxLayout(subdivision);
-    row->addWidget(new QLabel(tr_("Назва підрозділу"), subdivision));
+    row->addWidget(
+        new QLabel(QCoreApplication::translate("InstitutionCopy", "Назва підрозділу"), subdivision));
     m_subdivisionEdit = new QLineEdit(subdivision);
     m_subdivisionEdit->setObjectName(QStringLiteral("eSubdivision"));
     m_subdivisionEdit->setReadOnly(true);
@@ -94,20 +103,26 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     m_selectSubdivision->setObjectName(QStringLiteral("SBPodrazdSelect"));
     m_selectSubdivision->setText(QStringLiteral("..."));
     if (!toInstitution)
-        m_selectSubdivision->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+        m_selectSubdivision->setToolTip(QCoreApplication::translate("InstitutionCopy", "Вибрати (Ctrl+F1)"));
     connect(m_selectSubdivision, &QToolButton::clicked, this, &TCopyDialog::selectSubdivision);
     row->addWidget(m_subdivisionEdit);
     row->addWidget(m_selectSubdivision);
     layout->addWidget(subdivision);
 
-    m_newCards = new QCheckBox(tr_("Створювати нову картку працівника"), this);
+    m_newCards = new QCheckBox(
+        QCoreApplication::translate("InstitutionCopy", "Створювати нову картку працівника"), this);
     m_newCards->setObjectName(QStringLiteral("CheckBox1"));
     m_newCards->setChecked(true);
     m_newCards->setVisible(!toInstitution);
     layout->addWidget(m_newCards);
-    m_delShtat = new QCheckBox(tr_("Вилучати підрозділ і записи штатного розпису  зі старого ЛПЗ"), this);
+    m_delShtat =
+        new QCheckBox(QCoreApplication::translate(
+                          "InstitutionCopy", "Вилучати підрозділ і записи штатного розпису  зі старого ЛПЗ"),
+                      this);
     m_delShtat->setObjectName(QStringLiteral("CBDelShtat"));
-    m_delPD = new QCheckBox(tr_("Вилучати особові картки працівників зі старого ЛПЗ"), this);
+    m_delPD = new QCheckBox(
+        QCoreApplication::translate("InstitutionCopy", "Вилучати особові картки працівників зі старого ЛПЗ"),
+        this);
     m_delPD->setObjectName(QStringLiteral("CBDelPD"));
     for (QCheckBox* box : {m_delShtat, m_delPD}) {
         box->setChecked(false);
@@ -115,12 +130,16 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
         layout->addWidget(box);
     }
 
-    auto* protocolBox = new QGroupBox(tr_(" Протокол копіювання "), this);
+    auto* protocolBox =
+        new QGroupBox(QCoreApplication::translate("InstitutionCopy", " Протокол копіювання "), this);
     auto* protocolLayout = new QVBoxLayout(protocolBox);
     auto* split = new QSplitter(protocolBox);
     split->setObjectName(QStringLiteral("spltrGrids"));
     split->setChildrenCollapsible(false);
-    m_protocol = makeGrid({tr_("Назва таблиці"), tr_("Кількість записів"), tr_("Скопійовано")}, split);
+    m_protocol = makeGrid({QCoreApplication::translate("InstitutionCopy", "Назва таблиці"),
+                           QCoreApplication::translate("InstitutionCopy", "Кількість записів"),
+                           QCoreApplication::translate("InstitutionCopy", "Скопійовано")},
+                          split);
     m_protocol->setObjectName(QStringLiteral("grdProtocol"));
     m_protocol->setMinimumWidth(200);
     auto* personnelPanel = new QWidget(split);
@@ -128,7 +147,11 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     personnelPanel->setMinimumWidth(200);
     auto* personnelLayout = new QVBoxLayout(personnelPanel);
     personnelLayout->setContentsMargins(0, 0, 0, 0);
-    m_merged = makeGrid({tr_("Прізвище"), tr_("Ім'я"), tr_("По-батькові"), tr_("Дата народж.")}, personnelPanel);
+    m_merged = makeGrid({QCoreApplication::translate("InstitutionCopy", "Прізвище"),
+                         QCoreApplication::translate("InstitutionCopy", "Ім'я"),
+                         QCoreApplication::translate("InstitutionCopy", "По-батькові"),
+                         QCoreApplication::translate("InstitutionCopy", "Дата народж.")},
+                        personnelPanel);
     m_merged->setObjectName(QStringLiteral("grdPersonnel"));
     personnelLayout->addWidget(m_merged);
     connect(m_merged, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openMergedCard(row); });
@@ -137,10 +160,10 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_start = new QPushButton(tr_("Копіювати"), this);
+    m_start = new QPushButton(QCoreApplication::translate("InstitutionCopy", "Копіювати"), this);
     m_start->setObjectName(QStringLiteral("BStart"));
     m_start->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr_("Скасувати"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("InstitutionCopy", "Скасувати"), this);
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
     connect(m_start, &QPushButton::clicked, this, [this] { Start(); });
@@ -162,7 +185,7 @@ TCopyDialog::TCopyDialog(db::Database& database, bool toInstitution, QWidget* pa
     }
     addAction(select);
     addAction(execute);
-    auto* print = new QAction(tr_("Друк"), this);
+    auto* print = new QAction(QCoreApplication::translate("InstitutionCopy", "Друк"), this);
     print->setObjectName(QStringLiteral("actPrint"));
     connect(print, &QAction::triggered, this, &TCopyDialog::Print);
     for (QTableWidget* grid : {m_protocol, m_merged}) {
@@ -191,7 +214,7 @@ void TCopyDialog::Print() {
     else if (m_protocol->rowCount() > 0)
         grid = m_protocol;
     if (!grid) {
-        ShowInfo(tr_("Відсутні дані для друку"));
+        ShowInfo(QCoreApplication::translate("InstitutionCopy", "Відсутні дані для друку"));
         return;
     }
     THeadedTable table;
@@ -278,7 +301,9 @@ void TCopyDialog::selectNew() {
 void TCopyDialog::selectSubdivision() {
     const TInstitutionKey owner = m_toInstitution ? m_old : m_new;
     if (TInstitutionUtil::EmptyInstitution(owner)) {
-        ShowError(m_toInstitution ? GetCopyCheckMessage(1) : tr_("Потрібно вказати новий медичний заклад"));
+        ShowError(m_toInstitution ? GetCopyCheckMessage(1)
+                                  : QCoreApplication::translate("InstitutionCopy",
+                                                                "Потрібно вказати новий медичний заклад"));
         return;
     }
     TSubdivisionKey key{owner, m_subdivision};
@@ -305,13 +330,20 @@ TCopyResult TCopyDialog::Start() {
     }
     if (clear.any()) {
         // Removing from the old institution cannot be undone: ask once before the run.
-        QString text = tr_("Увага!") + QStringLiteral("\r\n") + tr_("Після копіювання зі старого ЛПЗ будуть вилучені:");
+        QString text = QCoreApplication::translate("InstitutionCopy", "Увага!") + QStringLiteral("\r\n") +
+                       QCoreApplication::translate("InstitutionCopy",
+                                                   "Після копіювання зі старого ЛПЗ будуть вилучені:");
         if (clear.delShtat)
-            text += QStringLiteral("\r\n") + tr_("- підрозділ, його підпорядковані підрозділи і записи штатного розпису;");
+            text += QStringLiteral("\r\n") +
+                    QCoreApplication::translate(
+                        "InstitutionCopy",
+                        "- підрозділ, його підпорядковані підрозділи і записи штатного розпису;");
         if (clear.delPD)
             text += QStringLiteral("\r\n") +
-                    tr_("- особові картки працівників (картки працівників з іншими посадами в старому ЛПЗ змінять статус).");
-        text += QStringLiteral("\r\n") + tr_("Продовжити?");
+                    QCoreApplication::translate("InstitutionCopy",
+                                                "- особові картки працівників (картки працівників з іншими "
+                                                "посадами в старому ЛПЗ змінять статус).");
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("InstitutionCopy", "Продовжити?");
         if (MessageDialog(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
                           TMsgDlgBtn::mbNo) != mrYes)
             return {};
@@ -356,27 +388,35 @@ TCopyResult TCopyDialog::Start() {
     m_merged->setSortingEnabled(true);
 
     if (result.Succeeded)
-        ShowInfo(tr_("Копіювання завершено успішно"));
+        ShowInfo(QCoreApplication::translate("InstitutionCopy", "Копіювання завершено успішно"));
     else if (clear.any())
-        ShowError(tr_("Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
-                      "виділені в протоколі червоним кольором\r\nЧерез винекнення помилок при копіюванні, записи зі "
-                      "cтарого ЛПЗ не видалялись\r\nЖодних змін до реєстру не внесено."));
+        ShowError(QCoreApplication::translate(
+            "InstitutionCopy",
+            "Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
+            "виділені в протоколі червоним кольором\r\nЧерез винекнення помилок при копіюванні, записи зі "
+            "cтарого ЛПЗ не видалялись\r\nЖодних змін до реєстру не внесено."));
     else
-        ShowError(tr_("Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
-                      "виділені в протоколі червоним кольором\r\nЖодних змін до реєстру не внесено."));
+        ShowError(QCoreApplication::translate(
+            "InstitutionCopy",
+            "Копіювання завершено \r\nПід час копіювання виникли помилки\r\nТаблиці в яких виникли помилки "
+            "виділені в протоколі червоним кольором\r\nЖодних змін до реєстру не внесено."));
     // The correction protocol of the clearing, when anything was written to it.
     if (result.Succeeded && result.Cleared && result.HasProtocolLines) {
         try {
             SpreadsheetOutput()->ShowSheet(result.ClearingProtocol);
         } catch (const std::exception& e) {
-            ShowError(tr_("Не вдалося показати протокол корегування:") + QStringLiteral("\r\n") +
-                      QString::fromUtf8(e.what()));
+            ShowError(
+                QCoreApplication::translate("InstitutionCopy", "Не вдалося показати протокол корегування:") +
+                QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         }
     }
     if (result.Succeeded && !result.Merged.isEmpty())
-        ShowWarning(tr_("Деякі картки працівників не було скопійовано, \r\nінформація про них вже була присутня в реєстрі "
-                        "кадрів. \r\nУся інформація була додана до вже існуючих карток. \r\nПерелік вказаних працівників "
-                        "міститься у протоколі."));
+        ShowWarning(QCoreApplication::translate(
+            "InstitutionCopy",
+            "Деякі картки працівників не було скопійовано, \r\nінформація про них вже була присутня в "
+            "реєстрі "
+            "кадрів. \r\nУся інформація була додана до вже існуючих карток. \r\nПерелік вказаних працівників "
+            "міститься у протоколі."));
     m_start->setEnabled(true);
     return result;
 }

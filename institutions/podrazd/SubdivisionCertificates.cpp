@@ -35,8 +35,6 @@ namespace vc::podrazd {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("SubdivisionCertificates", text); }
-
 const char* const kCopied[] = {"AKRED_NAZVA", "SERT_DATE_FROM", "SERT_DATE_TO", "SERT_SER", "SERT_NOM"};
 const QString kId = QStringLiteral("REG_PODRAZD_SERT_ID");
 
@@ -77,33 +75,56 @@ TFormReg_Podrazd_Sert::TFormReg_Podrazd_Sert(db::Database& db, db::Transaction& 
     m_grid->setAlternatingRowColors(true);
     m_model = new db::DataSetModel(m_ds.get(), this);
     m_model->setReadOnly(true);
-    m_model->setColumns({{QStringLiteral("SERT_DATE_FROM"), tr_("Дата видачі свідоцтва"), 100, QStringLiteral("dd.MM.yyyy")},
-                         {QStringLiteral("SERT_DATE_TO"), tr_("Термін дії свідоцтва до"), 100, QStringLiteral("dd.MM.yyyy")},
-                         {QStringLiteral("SERT_SER"), tr_("серія"), 60},
-                         {QStringLiteral("SERT_NOM"), tr_("№"), 80},
-                         {QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"), 250}});
+    m_model->setColumns(
+        {{QStringLiteral("SERT_DATE_FROM"),
+          QCoreApplication::translate("SubdivisionCertificates", "Дата видачі свідоцтва"), 100,
+          QStringLiteral("dd.MM.yyyy")},
+         {QStringLiteral("SERT_DATE_TO"),
+          QCoreApplication::translate("SubdivisionCertificates", "Термін дії свідоцтва до"), 100,
+          QStringLiteral("dd.MM.yyyy")},
+         {QStringLiteral("SERT_SER"), QCoreApplication::translate("SubdivisionCertificates", "серія"), 60},
+         {QStringLiteral("SERT_NOM"), QCoreApplication::translate("SubdivisionCertificates", "№"), 80},
+         {QStringLiteral("AKRED_NAZVA"),
+          QCoreApplication::translate("SubdivisionCertificates", "Орган з атестації"), 250}});
     m_grid->setModel(m_model);
     top->addWidget(m_grid, 1);
 
-    QAction* select = addAction_("SelectZ", tr_("Вибрати"), {}, [this] {
-        if (m_ds->isEmpty())
-            return;
-        TRegisterState::instance().SelectedRecordId = m_ds->asInt(kId);
-        accept();
-    });
+    QAction* select =
+        addAction_("SelectZ", QCoreApplication::translate("SubdivisionCertificates", "Вибрати"), {}, [this] {
+            if (m_ds->isEmpty())
+                return;
+            TRegisterState::instance().SelectedRecordId = m_ds->asInt(kId);
+            accept();
+        });
     select->setVisible(false);
-    QAction* add = addAction_("NewZ", tr_("Новий"), Qt::Key_F7, [this] { NewRecord(); });
-    QAction* copy = addAction_("CopyZ", tr_("Копія"), Qt::Key_F5, [this] { CopyRecord(); });
-    QAction* edit = addAction_("EditZ", tr_("Змінити"), Qt::Key_F4, [this] { EditRecord(); });
-    QAction* del = addAction_("DeleteZ", tr_("Вилучити"), Qt::Key_F8, [this] { DeleteRecord(); });
-    QAction* filter = addAction_("FilterZ", tr_("Фiльтр"), Qt::Key_F12, [this] { Filter(); });
-    QAction* cancel = addAction_("CancelFilterZ", tr_("Скасувати фільтр"), Qt::Key_F9, [this] { CancelFilter(); });
-    QAction* print = addAction_("PrintZ", tr_("Друк"), Qt::Key_F11, [this] { ExportGridToOffice(m_ds.get(), m_grid, 0); });
-    QAction* panel = addAction_("VidPanelZ", tr_("Панель інструментів"), {}, nullptr);
-    QAction* vidFilter = addAction_("VidFilterZ", tr_("Фільтрація записів"), {}, nullptr);
-    QAction* fit = addAction_("AutoGridZ", tr_("Автопідбір ширини колонок"), Qt::Key_F10, [this] { FitColumnWidths(m_grid); });
-    QAction* fitOne = addAction_("AutoGridColZ", tr_("Автопідбір ширини поточної колонки"), {},
-                                 [this] { FitCurrentColumnWidth(m_grid); });
+    QAction* add = addAction_("NewZ", QCoreApplication::translate("SubdivisionCertificates", "Новий"),
+                              Qt::Key_F7, [this] { NewRecord(); });
+    QAction* copy = addAction_("CopyZ", QCoreApplication::translate("SubdivisionCertificates", "Копія"),
+                               Qt::Key_F5, [this] { CopyRecord(); });
+    QAction* edit = addAction_("EditZ", QCoreApplication::translate("SubdivisionCertificates", "Змінити"),
+                               Qt::Key_F4, [this] { EditRecord(); });
+    QAction* del = addAction_("DeleteZ", QCoreApplication::translate("SubdivisionCertificates", "Вилучити"),
+                              Qt::Key_F8, [this] { DeleteRecord(); });
+    QAction* filter = addAction_("FilterZ", QCoreApplication::translate("SubdivisionCertificates", "Фiльтр"),
+                                 Qt::Key_F12, [this] { Filter(); });
+    QAction* cancel = addAction_("CancelFilterZ",
+                                 QCoreApplication::translate("SubdivisionCertificates", "Скасувати фільтр"),
+                                 Qt::Key_F9, [this] { CancelFilter(); });
+    QAction* print = addAction_("PrintZ", QCoreApplication::translate("SubdivisionCertificates", "Друк"),
+                                Qt::Key_F11, [this] { ExportGridToOffice(m_ds.get(), m_grid, 0); });
+    QAction* panel =
+        addAction_("VidPanelZ", QCoreApplication::translate("SubdivisionCertificates", "Панель інструментів"),
+                   {}, nullptr);
+    QAction* vidFilter =
+        addAction_("VidFilterZ", QCoreApplication::translate("SubdivisionCertificates", "Фільтрація записів"),
+                   {}, nullptr);
+    QAction* fit = addAction_(
+        "AutoGridZ", QCoreApplication::translate("SubdivisionCertificates", "Автопідбір ширини колонок"),
+        Qt::Key_F10, [this] { FitColumnWidths(m_grid); });
+    QAction* fitOne = addAction_(
+        "AutoGridColZ",
+        QCoreApplication::translate("SubdivisionCertificates", "Автопідбір ширини поточної колонки"), {},
+        [this] { FitCurrentColumnWidth(m_grid); });
     m_bar->addActions({select, add, copy, edit, del});
     m_bar->addSeparator();
     m_bar->addActions({filter, cancel});
@@ -130,22 +151,22 @@ TFormReg_Podrazd_Sert::TFormReg_Podrazd_Sert(db::Database& db, db::Transaction& 
     m_issuedFrom = dateBox("eDateFrom");
     m_issuedTo = dateBox("eDateTo");
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(tr_("з")));
+    dates->addWidget(new QLabel(QCoreApplication::translate("SubdivisionCertificates", "з")));
     dates->addWidget(m_issuedFrom);
-    dates->addWidget(new QLabel(tr_("по")));
+    dates->addWidget(new QLabel(QCoreApplication::translate("SubdivisionCertificates", "по")));
     dates->addWidget(m_issuedTo);
-    form->addRow(tr_("Дата видачі"), dates);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Дата видачі"), dates);
     m_body = textBox("eAkredNazva", 140);
-    form->addRow(tr_("Орган з атестації"), m_body);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Орган з атестації"), m_body);
     m_series = textBox("eSertSer", 10);
     m_number = textBox("eSertNom", 32);
     auto* numbers = new QHBoxLayout;
     numbers->addWidget(m_series);
-    numbers->addWidget(new QLabel(tr_("№")));
+    numbers->addWidget(new QLabel(QCoreApplication::translate("SubdivisionCertificates", "№")));
     numbers->addWidget(m_number);
-    form->addRow(tr_("Серія"), numbers);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Серія"), numbers);
     m_pause = new TTypingPause(this, [this] { RunGuarded(this, [this] { Filter(); }); });
-    m_auto = new QCheckBox(tr_("авто"));
+    m_auto = new QCheckBox(QCoreApplication::translate("SubdivisionCertificates", "авто"));
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
     form->addRow(QString(), m_auto);
@@ -316,8 +337,9 @@ void TFormReg_Podrazd_Sert::EditRecord() {
 void TFormReg_Podrazd_Sert::DeleteRecord() {
     if (m_ds->isEmpty())
         return;
-    if (MessageDialog(tr_("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
-                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+    if (MessageDialog(
+            QCoreApplication::translate("SubdivisionCertificates", "Ви дійсно бажаєте вилучити цей запис?"),
+            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return;
     try {
         m_ds->remove();
@@ -334,7 +356,7 @@ void TFormReg_Podrazd_Sert::DeleteRecord() {
 TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivisionKey& key, QWidget* parent)
     : TFParentEd(parent), m_ds(ds), m_key(key) {
     setObjectName(QStringLiteral("TFormReg_Podrazd_SertEd"));
-    setWindowTitle(tr_("Свідоцтво про атестацію"));
+    setWindowTitle(QCoreApplication::translate("SubdivisionCertificates", "Свідоцтво про атестацію"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     top->addLayout(form);
@@ -343,14 +365,14 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
     auto* series = textBox("SERT_SER", 10);
     auto* number = textBox("SERT_NOM", 32);
     auto* body = textBox("AKRED_NAZVA", 1000);
-    form->addRow(tr_("Дата видачі свідоцтва"), issued);
-    form->addRow(tr_("Термін дії свідоцтва до"), validTo);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Дата видачі свідоцтва"), issued);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Термін дії свідоцтва до"), validTo);
     auto* numbers = new QHBoxLayout;
     numbers->addWidget(series);
-    numbers->addWidget(new QLabel(tr_("№")));
+    numbers->addWidget(new QLabel(QCoreApplication::translate("SubdivisionCertificates", "№")));
     numbers->addWidget(number);
-    form->addRow(tr_("серія"), numbers);
-    form->addRow(tr_("Орган з атестації"), body);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "серія"), numbers);
+    form->addRow(QCoreApplication::translate("SubdivisionCertificates", "Орган з атестації"), body);
     // The framework's binding: every value shown as stored, only what the user changes written
     // back; after a failed store the row waits in the cache and a change reopens it.
     m_binding = new TDataBinding(ds, this);
@@ -358,15 +380,15 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
     connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString& message) {
         if (QWidget* w = ControlOf(field))
             w->setFocus(Qt::OtherFocusReason);
-        ShowError(message.isEmpty() ? tr_("Невірне значення") : message);
+        ShowError(message.isEmpty() ? QCoreApplication::translate("SubdivisionCertificates", "Невірне значення") : message);
     });
     for (QWidget* w : std::initializer_list<QWidget*>{issued, validTo, series, number, body}) {
         m_controls.insert(w->objectName(), w);
         m_binding->bind(w, w->objectName(), qobject_cast<TDateEdit*>(w) ? TFieldKind::Date : TFieldKind::Text);
     }
-    m_ds.setFieldLabel(QStringLiteral("SERT_SER"), tr_("серія"));
-    m_ds.setFieldLabel(QStringLiteral("SERT_NOM"), tr_("№"));
-    m_ds.setFieldLabel(QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"));
+    m_ds.setFieldLabel(QStringLiteral("SERT_SER"), QCoreApplication::translate("SubdivisionCertificates", "серія"));
+    m_ds.setFieldLabel(QStringLiteral("SERT_NOM"), QCoreApplication::translate("SubdivisionCertificates", "№"));
+    m_ds.setFieldLabel(QStringLiteral("AKRED_NAZVA"), QCoreApplication::translate("SubdivisionCertificates", "Орган з атестації"));
     m_binding->load();
     // Leaving a date box checks its date (the check reports a wrong one itself).
     issued->installEventFilter(this);
@@ -374,10 +396,10 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(tr_("Зберегти"));
+    auto* ok = new QPushButton(QCoreApplication::translate("SubdivisionCertificates", "Зберегти"));
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(tr_("Скасувати"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("SubdivisionCertificates", "Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setAutoDefault(false);
     buttons->addWidget(ok);

@@ -9,6 +9,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/state/RegisterState.h"
+#include "core/ui/ControlRoutines.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/dictionaries/Settlements.h"
 #include "institutions/podrazd/PriorityCodes.h"
@@ -38,8 +39,6 @@ namespace vc {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("Subdivisions", text); }
-
 const QString kCodeInputError = QStringLiteral(
     "Помилка при вводі!!!\r\nЗначеня поля повинно мати інший вигляд,\r\nнаприклад: \"1.1.2\"");
 const QString kDuplicateCode = QStringLiteral("Увага! Підрозділ з таким номером вже існує.\r\nПродовжити?");
@@ -56,6 +55,11 @@ const QString kWhere = QStringLiteral(
 
 const QColor kReadOnlyColour(232, 231, 227);
 
+// A caption of the description: the windows translate it (context "TableDef").
+QString tableText(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 } // namespace
 
 const TTableDef& FormDic_Podrazd() {
@@ -63,7 +67,7 @@ const TTableDef& FormDic_Podrazd() {
         TTableDef d;
         d.name = QStringLiteral("TFormDic_Podrazd");
         d.editorName = QStringLiteral("TFormDic_PodrazdEd");
-        d.caption = QStringLiteral("Підрозділи");
+        d.caption = tableText(QT_TRANSLATE_NOOP("TableDef", "Підрозділи"));
         d.table = QStringLiteral("DIC_PODRAZD");
         d.codeField = QStringLiteral("DIC_PODRAZD_ID");
         d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
@@ -73,54 +77,76 @@ const TTableDef& FormDic_Podrazd() {
         d.rangeFormat = QString();
         d.nameFormat = QStringLiteral("  and (upper(podr.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ");
         d.orderBy = QStringLiteral("podr.prioritet, podr.dic_podrazd_id");
-        d.columns = {{QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 90},
-                     {QStringLiteral("NAZVA"), QStringLiteral("Назва підрозділу"), 300},
-                     {QStringLiteral("ST_POL1"), QStringLiteral("Стац/Пол/Дез"), 90},
-                     {QStringLiteral("BUD_HOZ1"), QStringLiteral("Бюдж/Госпрозр"), 90},
-                     {QStringLiteral("TIP_NAZVA"), QStringLiteral("Тип підрозділу"), 150},
-                     {QStringLiteral("F20"), QStringLiteral("Врах.в ф.20 т.1100"), 60},
-                     {QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотер.каб."), 60},
-                     {QStringLiteral("PRIYOM"), QStringLiteral("Прийм.від."), 60},
-                     {QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ підрозділу в Терволкі"), 80}};
-        TFieldDef code = TFieldDef::text(QStringLiteral("PRIORITET"), QStringLiteral("№ підрозділу"), 60);
+        d.columns = {
+            {QStringLiteral("PRIORITET"), tableText(QT_TRANSLATE_NOOP("TableDef", "№ підрозділу")), 90},
+            {QStringLiteral("NAZVA"), tableText(QT_TRANSLATE_NOOP("TableDef", "Назва підрозділу")), 300},
+            {QStringLiteral("ST_POL1"), tableText(QT_TRANSLATE_NOOP("TableDef", "Стац/Пол/Дез")), 90},
+            {QStringLiteral("BUD_HOZ1"), tableText(QT_TRANSLATE_NOOP("TableDef", "Бюдж/Госпрозр")), 90},
+            {QStringLiteral("TIP_NAZVA"), tableText(QT_TRANSLATE_NOOP("TableDef", "Тип підрозділу")), 150},
+            {QStringLiteral("F20"), tableText(QT_TRANSLATE_NOOP("TableDef", "Врах.в ф.20 т.1100")), 60},
+            {QStringLiteral("FIZ_KAB"), tableText(QT_TRANSLATE_NOOP("TableDef", "Фізіотер.каб.")), 60},
+            {QStringLiteral("PRIYOM"), tableText(QT_TRANSLATE_NOOP("TableDef", "Прийм.від.")), 60},
+            {QStringLiteral("TERVOLK_PODRAZD_ID"),
+             tableText(QT_TRANSLATE_NOOP("TableDef", "№ підрозділу в Терволкі")), 80}};
+        TFieldDef code = TFieldDef::text(QStringLiteral("PRIORITET"),
+                                         tableText(QT_TRANSLATE_NOOP("TableDef", "№ підрозділу")), 60);
         code.widgetName = QStringLiteral("ePrioritet");
-        TFieldDef yes20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"), QStringLiteral("Врах. в ф.20 т.1100"));
+        TFieldDef yes20 = TFieldDef::of(TFieldKind::List, QStringLiteral("F20"),
+                                        tableText(QT_TRANSLATE_NOOP("TableDef", "Врах. в ф.20 т.1100")));
         yes20.items = {QStringLiteral("так"), QStringLiteral("ні")};
-        TFieldDef fiz = TFieldDef::of(TFieldKind::List, QStringLiteral("FIZ_KAB"), QStringLiteral("Фізіотерапевтичний кабінет"));
+        TFieldDef fiz = TFieldDef::of(TFieldKind::List, QStringLiteral("FIZ_KAB"),
+                                      tableText(QT_TRANSLATE_NOOP("TableDef", "Фізіотерапевтичний кабінет")));
         fiz.items = yes20.items;
-        TFieldDef priyom = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIYOM"), QStringLiteral("Приймальне відділення"));
+        TFieldDef priyom = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIYOM"),
+                                         tableText(QT_TRANSLATE_NOOP("TableDef", "Приймальне відділення")));
         priyom.items = yes20.items;
-        TFieldDef lookupTip = TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PODRAZD_ID"), QStringLiteral("Тип підрозділу"),
+        TFieldDef lookupTip = TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PODRAZD_ID"),
+                                                  tableText(QT_TRANSLATE_NOOP("TableDef", "Тип підрозділу")),
                                                   &FormDic_Tip_Podrazd());
         lookupTip.widgetName = QStringLiteral("eTipPodrazd");
-        TFieldDef lookupTip20 = TFieldDef::lookupOf(QStringLiteral("DIC_TIP_PODRAZD20_ID"),
-                                                    QStringLiteral("Тип підрозділу ф.20 т.1001"), &FormDic_Tip_Podrazd20());
+        TFieldDef lookupTip20 = TFieldDef::lookupOf(
+            QStringLiteral("DIC_TIP_PODRAZD20_ID"),
+            tableText(QT_TRANSLATE_NOOP("TableDef", "Тип підрозділу ф.20 т.1001")), &FormDic_Tip_Podrazd20());
         lookupTip20.widgetName = QStringLiteral("eTipPodrazd20");
-        TFieldDef settlementKind = TFieldDef::of(TFieldKind::List, QStringLiteral("PRIZNAK"), QStringLiteral("Ознака населеного пункту"));
+        TFieldDef settlementKind =
+            TFieldDef::of(TFieldKind::List, QStringLiteral("PRIZNAK"),
+                          tableText(QT_TRANSLATE_NOOP("TableDef", "Ознака населеного пункту")));
         settlementKind.items = {QStringLiteral("-"), QStringLiteral("місто"), QStringLiteral("село")};
-        TFieldDef level = TFieldDef::of(TFieldKind::List, QStringLiteral("MED_LEVEL"), QStringLiteral("Рівень медичної допомоги"));
-        level.items = {QStringLiteral("Долікарський"), QStringLiteral("Первинний"), QStringLiteral("Вторинний"),
-                       QStringLiteral("Третинний")};
+        TFieldDef level = TFieldDef::of(TFieldKind::List, QStringLiteral("MED_LEVEL"),
+                                        tableText(QT_TRANSLATE_NOOP("TableDef", "Рівень медичної допомоги")));
+        level.items = {QStringLiteral("Долікарський"), QStringLiteral("Первинний"),
+                       QStringLiteral("Вторинний"), tableText(QT_TRANSLATE_NOOP("TableDef", "Третинний"))};
         d.fields = {code,
-                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NAZVA"), QStringLiteral("Назва"), true),
-                    TFieldDef::text(QStringLiteral("TERVOLK_PODRAZD_ID"), QStringLiteral("№ в Терволкі"), 21),
+                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NAZVA"),
+                                  tableText(QT_TRANSLATE_NOOP("TableDef", "Назва")), true),
+                    TFieldDef::text(QStringLiteral("TERVOLK_PODRAZD_ID"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "№ в Терволкі")), 21),
                     yes20,
                     fiz,
                     priyom,
                     lookupTip,
                     lookupTip20,
-                    TFieldDef::text(QStringLiteral("SEATPHONE"), QStringLiteral("Телефон"), 21),
-                    TFieldDef::text(QStringLiteral("CABINET"), QStringLiteral("Корпус"), 21),
-                    TFieldDef::text(QStringLiteral("BUILDING_FLOOR"), QStringLiteral("Поверх"), 21),
+                    TFieldDef::text(QStringLiteral("SEATPHONE"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Телефон")), 21),
+                    TFieldDef::text(QStringLiteral("CABINET"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Корпус")), 21),
+                    TFieldDef::text(QStringLiteral("BUILDING_FLOOR"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Поверх")), 21),
                     TFieldDef::text(QStringLiteral("EMAIL"), QStringLiteral("E-mail"), 100),
-                    TFieldDef::text(QStringLiteral("LATITUDE"), QStringLiteral("Широта"), 16),
-                    TFieldDef::text(QStringLiteral("LONGITUDE"), QStringLiteral("Довгота"), 16),
+                    TFieldDef::text(QStringLiteral("LATITUDE"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Широта")), 16),
+                    TFieldDef::text(QStringLiteral("LONGITUDE"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Довгота")), 16),
                     settlementKind,
                     level,
-                    TFieldDef::text(QStringLiteral("REAL_ZIP_CODE"), QStringLiteral("Індекс"), 10),
-                    TFieldDef::text(QStringLiteral("REAL_STREET_NAME"), QStringLiteral("Вулиця"), 1000),
-                    TFieldDef::text(QStringLiteral("REAL_BUILDING"), QStringLiteral("Будинок"), 20),
-                    TFieldDef::text(QStringLiteral("REAL_APARTMENT"), QStringLiteral("Квартира"), 20)};
+                    TFieldDef::text(QStringLiteral("REAL_ZIP_CODE"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Індекс")), 10),
+                    TFieldDef::text(QStringLiteral("REAL_STREET_NAME"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Вулиця")), 1000),
+                    TFieldDef::text(QStringLiteral("REAL_BUILDING"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Будинок")), 20),
+                    TFieldDef::text(QStringLiteral("REAL_APARTMENT"),
+                                    tableText(QT_TRANSLATE_NOOP("TableDef", "Квартира")), 20)};
         return d;
     }();
     return def;
@@ -131,7 +157,8 @@ const TTableDef& FormDic_Podrazd() {
 TFormDic_PodrazdEd::TFormDic_PodrazdEd(const TTableDef& def, db::DataSet& dataSet, const TInstitutionKey& institution,
                                        QWidget* parent)
     : TTableEditForm(def, dataSet, {}, parent), m_institution(institution) {
-    setWindowTitle(tr_("Підрозділи") + QString(20, QLatin1Char(' ')) + AppVersionText());
+    setWindowTitle(QCoreApplication::translate("Subdivisions", "Підрозділи") + QString(20, QLatin1Char(' ')) +
+                   AppVersionText());
     if (QLineEdit* code = CodeEdit())
         code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), code));
     buildExtras();
@@ -185,9 +212,14 @@ void TFormDic_PodrazdEd::addCoded(const QString& field, const QString& label,
 
 void TFormDic_PodrazdEd::addResetButton(const QString& field) {
     auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
-    auto* b = new QPushButton(tr_("Скинути"), this);
+    auto* b = new QPushButton(QCoreApplication::translate("Subdivisions", "Скинути"), this);
     b->setObjectName(QStringLiteral("bReset") + field);
-    form->addRow(QString(), b);
+    // Beside the field it empties.
+    QWidget* target = Combo(field) ? static_cast<QWidget*>(Combo(field)) : Editor(field);
+    if (target)
+        PlaceBesideField(form, target, b);
+    else
+        form->addRow(QString(), b);
     connect(b, &QPushButton::clicked, this, [this, field] {
         RunGuarded(this, [&] {
             editRow();
@@ -204,25 +236,44 @@ void TFormDic_PodrazdEd::addResetButton(const QString& field) {
 void TFormDic_PodrazdEd::buildExtras() {
     auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
     const QVariant yes = 1, no = 0;
-    addCoded(QStringLiteral("SEPARATE"), tr_("Відокремлений підрозділ"), {{tr_("ні"), no}, {tr_("так"), yes}});
-    addCoded(QStringLiteral("ST_POL"), tr_("Стац/Пол/Дез"),
-             {{tr_("стаціонар"), QStringLiteral("0")},
-              {tr_("поліклініка"), QStringLiteral("1")},
-              {tr_("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("3")},
+    addCoded(QStringLiteral("SEPARATE"),
+             QCoreApplication::translate("Subdivisions", "Відокремлений підрозділ"),
+             {{QCoreApplication::translate("Subdivisions", "ні"), no},
+              {QCoreApplication::translate("Subdivisions", "так"), yes}});
+    addCoded(QStringLiteral("ST_POL"), QCoreApplication::translate("Subdivisions", "Стац/Пол/Дез"),
+             {{QCoreApplication::translate("Subdivisions", "стаціонар"), QStringLiteral("0")},
+              {QCoreApplication::translate("Subdivisions", "поліклініка"), QStringLiteral("1")},
+              {QCoreApplication::translate("Subdivisions", "відділ проф.дезинфекції (для СЕС)"),
+               QStringLiteral("3")},
               {QStringLiteral("-"), QStringLiteral("2")}});
-    addCoded(QStringLiteral("BUD_HOZ"), tr_("Бюджет/Госпрозр."),
-             {{tr_("бюджет"), QStringLiteral("0")}, {tr_("госпрозрахунок"), QStringLiteral("1")}});
-    addCoded(QStringLiteral("INTERNREPORT"), tr_("Врах. в звіті розподілу інтернів"), {{tr_("так"), yes}, {tr_("ні"), no}});
-    addCoded(QStringLiteral("PAYMENT"), tr_("Врах. в тарифікаційному списку"), {{tr_("так"), yes}, {tr_("ні"), no}});
-    addCoded(QStringLiteral("ADDPAYMENT"), tr_("Розраховувати додаткові надбавки"), {{tr_("так"), yes}, {tr_("ні"), no}});
+    addCoded(QStringLiteral("BUD_HOZ"), QCoreApplication::translate("Subdivisions", "Бюджет/Госпрозр."),
+             {{QCoreApplication::translate("Subdivisions", "бюджет"), QStringLiteral("0")},
+              {QCoreApplication::translate("Subdivisions", "госпрозрахунок"), QStringLiteral("1")}});
+    addCoded(QStringLiteral("INTERNREPORT"),
+             QCoreApplication::translate("Subdivisions", "Врах. в звіті розподілу інтернів"),
+             {{QCoreApplication::translate("Subdivisions", "так"), yes},
+              {QCoreApplication::translate("Subdivisions", "ні"), no}});
+    addCoded(QStringLiteral("PAYMENT"),
+             QCoreApplication::translate("Subdivisions", "Врах. в тарифікаційному списку"),
+             {{QCoreApplication::translate("Subdivisions", "так"), yes},
+              {QCoreApplication::translate("Subdivisions", "ні"), no}});
+    addCoded(QStringLiteral("ADDPAYMENT"),
+             QCoreApplication::translate("Subdivisions", "Розраховувати додаткові надбавки"),
+             {{QCoreApplication::translate("Subdivisions", "так"), yes},
+              {QCoreApplication::translate("Subdivisions", "ні"), no}});
     addCoded(QStringLiteral("RESEARCH_INSTITUTE"),
-             tr_("Підрозділ з підготовки кадрів, НДІ або орган управління"), {{tr_("так"), yes}, {tr_("ні"), no}});
+             QCoreApplication::translate("Subdivisions",
+                                         "Підрозділ з підготовки кадрів, НДІ або орган управління"),
+             {{QCoreApplication::translate("Subdivisions", "так"), yes},
+              {QCoreApplication::translate("Subdivisions", "ні"), no}});
     addResetButton(QStringLiteral("RESEARCH_INSTITUTE"));
     addResetButton(QStringLiteral("MED_LEVEL"));
 
     // The real address.
-    addCoded(QStringLiteral("ADDRESS_EQUAL_USTAN"), tr_("Адреса співпадає з адресою закладу"),
-             {{tr_("так"), yes}, {tr_("ні"), no}});
+    addCoded(QStringLiteral("ADDRESS_EQUAL_USTAN"),
+             QCoreApplication::translate("Subdivisions", "Адреса співпадає з адресою закладу"),
+             {{QCoreApplication::translate("Subdivisions", "так"), yes},
+              {QCoreApplication::translate("Subdivisions", "ні"), no}});
     auto display = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
@@ -236,13 +287,13 @@ void TFormDic_PodrazdEd::buildExtras() {
     m_settlementButton = new QToolButton(this);
     m_settlementButton->setObjectName(QStringLiteral("bSettlement"));
     m_settlementButton->setText(QStringLiteral("..."));
-    m_settlementButton->setToolTip(tr_("Вибрати (Ctrl+F1)"));
+    m_settlementButton->setToolTip(QCoreApplication::translate("Subdivisions", "Вибрати (Ctrl+F1)"));
     auto* place = new QHBoxLayout;
     place->addWidget(m_region);
     place->addWidget(m_district);
     place->addWidget(m_settlement);
     place->addWidget(m_settlementButton);
-    form->addRow(tr_("Область / Район / Населений пункт"), place);
+    form->addRow(QCoreApplication::translate("Subdivisions", "Область / Район / Населений пункт"), place);
     connect(m_settlementButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(); }); });
     {
         QList<std::pair<QString, QVariant>> streets;
@@ -255,15 +306,19 @@ void TFormDic_PodrazdEd::buildExtras() {
             streets.append({q.asString(QStringLiteral("NAZVA_SHORT")), q.asInt(QStringLiteral("DIC_TIP_STREET_ID"))});
         q.close();
         tr.commit();
-        addCoded(QStringLiteral("REAL_DIC_TIP_STREET_ID"), tr_("Тип вулиці"), streets);
+        addCoded(QStringLiteral("REAL_DIC_TIP_STREET_ID"),
+                 QCoreApplication::translate("Subdivisions", "Тип вулиці"), streets);
     }
 
     // Beside the name: its declension.
-    auto* alter = new QPushButton(tr_("в"), this);
+    auto* alter = new QPushButton(QCoreApplication::translate("Subdivisions", "в"), this);
     alter->setObjectName(QStringLiteral("bAlter"));
-    alter->setToolTip(tr_("Відмінки (Ctrl+F1)"));
+    alter->setToolTip(QCoreApplication::translate("Subdivisions", "Відмінки (Ctrl+F1)"));
     alter->setMaximumWidth(30);
-    form->addRow(QString(), alter);
+    if (QWidget* name = Editor(QStringLiteral("NAZVA")))
+        PlaceBesideField(form, name, alter);
+    else
+        form->addRow(QString(), alter);
     connect(alter, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             db::DataSet& ds = DataSet();
@@ -279,6 +334,9 @@ void TFormDic_PodrazdEd::buildExtras() {
                     RunGuarded(this, [this] { FinancingChanged(); });
             });
 
+    // The fields in two columns: in one they are taller than a laptop screen.
+    SplitFormIntoColumns(form);
+
     // Two pages: the subdivision and its attestation certificates.
     auto* outer = qobject_cast<QVBoxLayout*>(layout());
     m_tabs = new QTabWidget(this);
@@ -288,11 +346,11 @@ void TFormDic_PodrazdEd::buildExtras() {
     outer->removeItem(form);
     form->setParent(nullptr);
     page->setLayout(form);
-    m_tabs->addTab(page, tr_("Підрозділ"));
+    m_tabs->addTab(page, QCoreApplication::translate("Subdivisions", "Підрозділ"));
     m_attestation = new QWidget;
     m_attestation->setObjectName(QStringLiteral("TabSheet2"));
     new QVBoxLayout(m_attestation);
-    m_tabs->addTab(m_attestation, tr_("Атестація"));
+    m_tabs->addTab(m_attestation, QCoreApplication::translate("Subdivisions", "Атестація"));
     outer->insertWidget(0, m_tabs, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanging(index); });
 }
@@ -567,14 +625,19 @@ bool TFormDic_PodrazdEd::CheckRecord() {
     if (m_tabs->currentIndex() == 0) {
         if (ds.asString(QStringLiteral("F20")) == QStringLiteral("так") &&
             ds.asString(QStringLiteral("BUD_HOZ")) == QLatin1String("1") &&
-            !AskYesNo(tr_("Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
-                          "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - \"так\",\r\n"
-                          "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
+            !AskYesNo(QCoreApplication::translate(
+                "Subdivisions",
+                "Згідно інструкції \r\nданні про посади працівників госпрозрахункових відділень\r\nне "
+                "включаються в таблицю 1100 форми 20.\r\nДля збереження заданих значень виберіть - "
+                "\"так\",\r\n"
+                "для повернення до редагування виберіть - \"ні\".\r\nЗберегти?")))
             return false;
         if (ds.asString(QStringLiteral("FIZ_KAB")) == QStringLiteral("так") &&
             ds.asString(QStringLiteral("PRIYOM")) == QStringLiteral("так") &&
-            !AskYesNo(tr_("Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
-                          "приймальним відділенням?")))
+            !AskYesNo(QCoreApplication::translate(
+                "Subdivisions",
+                "Ви впевнені, що цей підрозділ може одночасно бути\r\nфізіотерапевтичним кабінетом і "
+                "приймальним відділенням?")))
             return false;
     }
 
@@ -609,13 +672,15 @@ bool TFormDic_PodrazdEd::CheckRecord() {
     if (!latitude && longitude) {
         if (QWidget* w = Editor(QStringLiteral("LATITUDE")))
             w->setFocus();
-        ShowWarning(tr_("Якщо заповнена довгота, то повинна бути заповнена широта!"));
+        ShowWarning(QCoreApplication::translate("Subdivisions",
+                                                "Якщо заповнена довгота, то повинна бути заповнена широта!"));
         return false;
     }
     if (latitude && !longitude) {
         if (QWidget* w = Editor(QStringLiteral("LONGITUDE")))
             w->setFocus();
-        ShowWarning(tr_("Якщо заповнена широта, то повинна бути заповнена довгота!"));
+        ShowWarning(QCoreApplication::translate("Subdivisions",
+                                                "Якщо заповнена широта, то повинна бути заповнена довгота!"));
         return false;
     }
     return true;
@@ -627,13 +692,16 @@ TFormReSorting::TFormReSorting(db::Database& database, const TInstitutionKey& in
                                const QString& prioritet, QWidget* parent)
     : QDialog(parent), m_db(database), m_institution(institution), m_id(subdivisionId), m_code(prioritet) {
     setObjectName(QStringLiteral("FormReSorting"));
-    setWindowTitle(tr_("Редагувати № підрозділу"));
+    setWindowTitle(QCoreApplication::translate("Subdivisions", "Редагувати № підрозділу"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(tr_("По даній команді буде виконана  зміна номера поточного підрозділу \r\n(крім команди "
-                                "\"Перерахувати\") і відповідне перерахування номерів \r\nвсіх наступних підрозділів. "
-                                "Номери розраховуються по-порядку. \r\nПерераховуються тільки номери поточного рівня "
-                                "вкладеності підрозділів."),
-                            this);
+    auto* text =
+        new QLabel(QCoreApplication::translate(
+                       "Subdivisions",
+                       "По даній команді буде виконана  зміна номера поточного підрозділу \r\n(крім команди "
+                       "\"Перерахувати\") і відповідне перерахування номерів \r\nвсіх наступних підрозділів. "
+                       "Номери розраховуються по-порядку. \r\nПерераховуються тільки номери поточного рівня "
+                       "вкладеності підрозділів."),
+                   this);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     auto* buttons = new QHBoxLayout;
@@ -645,10 +713,14 @@ TFormReSorting::TFormReSorting(db::Database& database, const TInstitutionKey& in
         buttons->addWidget(b);
         return b;
     };
-    QPushButton* recount = add(tr_("Перерахувати"), QStringLiteral("bRecount"), QStringLiteral("F2"));
-    QPushButton* up = add(tr_("Збільшити на 1"), QStringLiteral("bIncrease"), QStringLiteral("F2"));
-    QPushButton* down = add(tr_("Зменшити на1"), QStringLiteral("bDecrease"), QStringLiteral("F2"));
-    QPushButton* cancel = add(tr_("Скасувати"), QStringLiteral("bCancel"), QStringLiteral("Esc"));
+    QPushButton* recount = add(QCoreApplication::translate("Subdivisions", "Перерахувати"),
+                               QStringLiteral("bRecount"), QStringLiteral("F2"));
+    QPushButton* up = add(QCoreApplication::translate("Subdivisions", "Збільшити на 1"),
+                          QStringLiteral("bIncrease"), QStringLiteral("F2"));
+    QPushButton* down = add(QCoreApplication::translate("Subdivisions", "Зменшити на1"),
+                            QStringLiteral("bDecrease"), QStringLiteral("F2"));
+    QPushButton* cancel = add(QCoreApplication::translate("Subdivisions", "Скасувати"),
+                              QStringLiteral("bCancel"), QStringLiteral("Esc"));
     layout->addLayout(buttons);
     connect(recount, &QPushButton::clicked, this, [this] { Renumber(1); });
     connect(up, &QPushButton::clicked, this, [this] { Renumber(0); });

@@ -52,8 +52,6 @@ namespace vc {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("Subdivisions", text); }
-
 bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
 
 const QStringList kKeyColumns{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
@@ -95,7 +93,7 @@ void TFormDic_Podrazd::guarded(const std::function<void()>& command) { RunGuarde
 
 void TFormDic_Podrazd::build() {
     setObjectName(QStringLiteral("TFormDic_Podrazd"));
-    setWindowTitle(tr_("Підрозділи"));
+    setWindowTitle(QCoreApplication::translate("Subdivisions", "Підрозділи"));
     setModal(true);
     resize(900, 600);
     m_ds = std::make_unique<db::DataSet>(m_db, m_tr);
@@ -121,15 +119,19 @@ void TFormDic_Podrazd::build() {
     m_ustanGrid->setObjectName(QStringLiteral("RxDBGrid2"));
     m_ustanModel = new db::DataSetModel(m_ustan.get());
     m_ustanModel->setReadOnly(true);
-    m_ustanModel->setColumns({{QStringLiteral("NAZVA_OBL"), tr_("Область"), 100},
-                              {QStringLiteral("NAZVA_GRP"), tr_("Група"), 80},
-                              {QStringLiteral("NAZVA_TER"), tr_("Територія"), 100},
-                              {QStringLiteral("NOM_USTAN"), tr_("№ закладу"), 60},
-                              {QStringLiteral("NAZVA_RAYON_USTAN"), tr_("Район"), 100},
-                              {QStringLiteral("POVNA_NAZVA"), tr_("Повна назва закладу"), 250},
-                              {QStringLiteral("NAZVA"), tr_("Скорочена назва закладу"), 150},
-                              {QStringLiteral("NAZVA_TIP_USTAN"), tr_("Тип (скорочений)"), 100},
-                              {QStringLiteral("KOD_EDRPOU"), tr_("ЄДРПОУ"), 80}});
+    m_ustanModel->setColumns(
+        {{QStringLiteral("NAZVA_OBL"), QCoreApplication::translate("Subdivisions", "Область"), 100},
+         {QStringLiteral("NAZVA_GRP"), QCoreApplication::translate("Subdivisions", "Група"), 80},
+         {QStringLiteral("NAZVA_TER"), QCoreApplication::translate("Subdivisions", "Територія"), 100},
+         {QStringLiteral("NOM_USTAN"), QCoreApplication::translate("Subdivisions", "№ закладу"), 60},
+         {QStringLiteral("NAZVA_RAYON_USTAN"), QCoreApplication::translate("Subdivisions", "Район"), 100},
+         {QStringLiteral("POVNA_NAZVA"), QCoreApplication::translate("Subdivisions", "Повна назва закладу"),
+          250},
+         {QStringLiteral("NAZVA"), QCoreApplication::translate("Subdivisions", "Скорочена назва закладу"),
+          150},
+         {QStringLiteral("NAZVA_TIP_USTAN"), QCoreApplication::translate("Subdivisions", "Тип (скорочений)"),
+          100},
+         {QStringLiteral("KOD_EDRPOU"), QCoreApplication::translate("Subdivisions", "ЄДРПОУ"), 80}});
     m_ustanGrid->setModel(m_ustanModel);
 
     // The subdivisions.
@@ -137,22 +139,28 @@ void TFormDic_Podrazd::build() {
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_model = new db::DataSetModel(m_ds.get());
     m_model->setReadOnly(true);
-    m_model->setColumns({{QStringLiteral("ISSELECT"), QStringLiteral(" "), 19},
-                         {QStringLiteral("POVNA_NAZVA_USTAN"), tr_("Заклад"), 170},
-                         {QStringLiteral("PRIORITET"), tr_("№ підрозділу"), 80},
-                         {QStringLiteral("NAZVA"), tr_("Назва підрозділу"), 250},
-                         {QStringLiteral("ST_POL1"), tr_("Стац/Пол/Дез"), 90},
-                         {QStringLiteral("BUD_HOZ1"), tr_("Бюдж/Госпрозр"), 90},
-                         {QStringLiteral("TIP_NAZVA"), tr_("Тип підрозділу"), 150},
-                         {QStringLiteral("F20"), tr_("Врах.в ф.20 т.1100"), 60},
-                         {QStringLiteral("FIZ_KAB"), tr_("Фізіотер.каб."), 60},
-                         {QStringLiteral("PRIYOM"), tr_("Прийм.від."), 60},
-                         {QStringLiteral("SERT_DATE_FROM"), tr_("Дата видачі свід."), 80, QStringLiteral("dd.MM.yyyy")},
-                         {QStringLiteral("SVIDOCTVO"), tr_("Свідоцтво"), 100},
-                         {QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"), 150},
-                         {QStringLiteral("SERT_DATE_TO"), tr_("Термін дії свід."), 80, QStringLiteral("dd.MM.yyyy")},
-                         {QStringLiteral("INTERNREPORT1"), tr_("Врах. в звіті розподілу інтернів"), 60},
-                         {QStringLiteral("TERVOLK_PODRAZD_ID"), tr_("№ підрозділу в Терволкі"), 80}});
+    m_model->setColumns(
+        {{QStringLiteral("ISSELECT"), QStringLiteral(" "), 19},
+         {QStringLiteral("POVNA_NAZVA_USTAN"), QCoreApplication::translate("Subdivisions", "Заклад"), 170},
+         {QStringLiteral("PRIORITET"), QCoreApplication::translate("Subdivisions", "№ підрозділу"), 80},
+         {QStringLiteral("NAZVA"), QCoreApplication::translate("Subdivisions", "Назва підрозділу"), 250},
+         {QStringLiteral("ST_POL1"), QCoreApplication::translate("Subdivisions", "Стац/Пол/Дез"), 90},
+         {QStringLiteral("BUD_HOZ1"), QCoreApplication::translate("Subdivisions", "Бюдж/Госпрозр"), 90},
+         {QStringLiteral("TIP_NAZVA"), QCoreApplication::translate("Subdivisions", "Тип підрозділу"), 150},
+         {QStringLiteral("F20"), QCoreApplication::translate("Subdivisions", "Врах.в ф.20 т.1100"), 60},
+         {QStringLiteral("FIZ_KAB"), QCoreApplication::translate("Subdivisions", "Фізіотер.каб."), 60},
+         {QStringLiteral("PRIYOM"), QCoreApplication::translate("Subdivisions", "Прийм.від."), 60},
+         {QStringLiteral("SERT_DATE_FROM"), QCoreApplication::translate("Subdivisions", "Дата видачі свід."),
+          80, QStringLiteral("dd.MM.yyyy")},
+         {QStringLiteral("SVIDOCTVO"), QCoreApplication::translate("Subdivisions", "Свідоцтво"), 100},
+         {QStringLiteral("AKRED_NAZVA"), QCoreApplication::translate("Subdivisions", "Орган з атестації"),
+          150},
+         {QStringLiteral("SERT_DATE_TO"), QCoreApplication::translate("Subdivisions", "Термін дії свід."), 80,
+          QStringLiteral("dd.MM.yyyy")},
+         {QStringLiteral("INTERNREPORT1"),
+          QCoreApplication::translate("Subdivisions", "Врах. в звіті розподілу інтернів"), 60},
+         {QStringLiteral("TERVOLK_PODRAZD_ID"),
+          QCoreApplication::translate("Subdivisions", "№ підрозділу в Терволкі"), 80}});
     m_tickModel = new podrazd::TSubdivisionTickModel();
     m_tickModel->setSourceModel(m_model);
     m_tickModel->setCheckColumn(0);
@@ -171,9 +179,11 @@ void TFormDic_Podrazd::build() {
         const QAbstractItemModel* m = g->model();
         for (int c = 0; c < m->columnCount(); ++c)
             if (const int w = (g == m_grid ? m_model : m_ustanModel)->column(c).width; w > 0)
-                g->setColumnWidth(c, w);
+                SetDescribedColumnWidth(g, c, w);
     }
     m_grid->setColumnHidden(0, true);
+    KeepColumnTitlesWhole(m_grid);
+    KeepColumnTitlesWhole(m_ustanGrid);
 
     // Grid rows follow the data sets and the other way round.
     auto follow = [this](QTableView* grid, db::DataSet* ds) {
@@ -259,25 +269,31 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
             connect(c, &QComboBox::currentIndexChanged, this, [this] { filterChosen(); });
         return c;
     };
-    label(tr_("№ підрозділу"), 0, 0);
+    label(QCoreApplication::translate("Subdivisions", "№ підрозділу"), 0, 0);
     m_code = line("EditPrioritet", 0, 1);
     m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_code));
-    label(tr_("Назва"), 0, 2);
+    label(QCoreApplication::translate("Subdivisions", "Назва"), 0, 2);
     m_name = line("EditNazva", 0, 3);
-    label(tr_("Стац/Пол/Дез"), 1, 0);
+    label(QCoreApplication::translate("Subdivisions", "Стац/Пол/Дез"), 1, 0);
     m_kind = combo("ComboBoxStPol",
-                   {QString(), tr_("стаціонар"), tr_("поліклініка"), tr_("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("-")},
+                   {QString(), QCoreApplication::translate("Subdivisions", "стаціонар"),
+                    QCoreApplication::translate("Subdivisions", "поліклініка"),
+                    QCoreApplication::translate("Subdivisions", "відділ проф.дезинфекції (для СЕС)"),
+                    QStringLiteral("-")},
                    1, 1);
-    label(tr_("Бюджет/Госпрозр."), 1, 2);
-    m_financing = combo("ComboBoxBudHoz", {QString(), tr_("бюджет"), tr_("госпрозрахунок")}, 1, 3);
-    label(tr_("Тип підрозділу"), 2, 0);
+    label(QCoreApplication::translate("Subdivisions", "Бюджет/Госпрозр."), 1, 2);
+    m_financing = combo("ComboBoxBudHoz",
+                        {QString(), QCoreApplication::translate("Subdivisions", "бюджет"),
+                         QCoreApplication::translate("Subdivisions", "госпрозрахунок")},
+                        1, 3);
+    label(QCoreApplication::translate("Subdivisions", "Тип підрозділу"), 2, 0);
     m_type = combo("ComboBoxTip", {}, 2, 1, true);
     m_type->lineEdit()->setMaxLength(140);
-    label(tr_("Назва закладу"), 2, 2);
+    label(QCoreApplication::translate("Subdivisions", "Назва закладу"), 2, 2);
     m_institution = line("EditUstan", 2, 3);
     disconnect(m_institution, &QLineEdit::textChanged, this, nullptr);
     connect(m_institution, &QLineEdit::textChanged, this, [this] { institutionTyped(); });
-    label(tr_("Дата свідоцтва"), 3, 0);
+    label(QCoreApplication::translate("Subdivisions", "Дата свідоцтва"), 3, 0);
     auto* dates = new QHBoxLayout;
     auto date = [&](const char* name) {
         auto* e = new QLineEdit(panel);
@@ -287,22 +303,22 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
         connect(e, &QLineEdit::textChanged, this, [this] { filterChanged(); });
         return e;
     };
-    dates->addWidget(new QLabel(tr_("з"), panel));
+    dates->addWidget(new QLabel(QCoreApplication::translate("Subdivisions", "з"), panel));
     m_certFrom = date("DateEditFrom");
     dates->addWidget(m_certFrom);
-    dates->addWidget(new QLabel(tr_("по"), panel));
+    dates->addWidget(new QLabel(QCoreApplication::translate("Subdivisions", "по"), panel));
     m_certTo = date("DateEditTo");
     dates->addWidget(m_certTo);
     g->addLayout(dates, 3, 1);
-    label(tr_("Свідотство"), 3, 2);
+    label(QCoreApplication::translate("Subdivisions", "Свідотство"), 3, 2);
     m_certNumber = line("EditSert", 3, 3);
-    label(tr_("Орган з атестації"), 4, 2);
+    label(QCoreApplication::translate("Subdivisions", "Орган з атестації"), 4, 2);
     m_body = line("EditAkred", 4, 3);
-    m_count = new QLabel(tr_("Кількість підрозділів: "), panel);
+    m_count = new QLabel(QCoreApplication::translate("Subdivisions", "Кількість підрозділів: "), panel);
     m_count->setObjectName(QStringLiteral("LabelCount"));
     g->addWidget(m_count, 4, 0, 1, 2);
     m_pause = new TTypingPause(this, [this] { guarded([this] { Filter(); }); });
-    m_auto = new QCheckBox(tr_("авто"), panel);
+    m_auto = new QCheckBox(QCoreApplication::translate("Subdivisions", "авто"), panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
     g->addWidget(m_auto, 0, 4);
@@ -310,7 +326,7 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
         if (on && m_armed)
             guarded([this] { Filter(); });
     });
-    m_showUstan = new QCheckBox(tr_("Відображення закладів"), panel);
+    m_showUstan = new QCheckBox(QCoreApplication::translate("Subdivisions", "Відображення закладів"), panel);
     m_showUstan->setObjectName(QStringLiteral("CheckBox19"));
     m_showUstan->setChecked(true);
     m_showUstan->hide();
@@ -335,42 +351,73 @@ QAction* TFormDic_Podrazd::addOwnAction(const QString& name, const QString& capt
 }
 
 void TFormDic_Podrazd::buildActions() {
-    QAction* select = addOwnAction(QStringLiteral("SelectZ"), tr_("Вибрати"), {}, [this] { SelectRecord(); });
+    QAction* select =
+        addOwnAction(QStringLiteral("SelectZ"), QCoreApplication::translate("Subdivisions", "Вибрати"), {},
+                     [this] { SelectRecord(); });
     select->setVisible(false);
-    QAction* add = addOwnAction(QStringLiteral("NewZ"), tr_("Новий"), Qt::Key_F7, [this] { NewRecord(); });
-    QAction* copy = addOwnAction(QStringLiteral("CopyZ"), tr_("Копія"), Qt::Key_F5, [this] { CopySubdivision(); });
-    QAction* edit = addOwnAction(QStringLiteral("EditZ"), tr_("Змінити"), Qt::Key_F4, [this] { EditRecord(); });
-    QAction* del = addOwnAction(QStringLiteral("DeleteZ"), tr_("Вилучити"), Qt::Key_F8, [this] { DeleteSubdivision(); });
-    QAction* filter = addOwnAction(QStringLiteral("FilterZ"), tr_("Фiльтр"), Qt::Key_F12, [this] { Filter(); });
-    QAction* cancel = addOwnAction(QStringLiteral("CancelFilterZ"), tr_("Скасувати фільтр"), Qt::Key_F9,
-                                   [this] { CancelFilter(); });
-    QAction* print = addOwnAction(QStringLiteral("PrintZ"), tr_("Друк"), Qt::Key_F11,
-                                  [this] { ExportGridToOffice(m_ds.get(), m_grid, -1); });
-    QAction* panel = addOwnAction(QStringLiteral("VidPanelZ"), tr_("Панель інструментів"), {}, nullptr);
+    QAction* add = addOwnAction(QStringLiteral("NewZ"), QCoreApplication::translate("Subdivisions", "Новий"),
+                                Qt::Key_F7, [this] { NewRecord(); });
+    QAction* copy =
+        addOwnAction(QStringLiteral("CopyZ"), QCoreApplication::translate("Subdivisions", "Копія"),
+                     Qt::Key_F5, [this] { CopySubdivision(); });
+    QAction* edit =
+        addOwnAction(QStringLiteral("EditZ"), QCoreApplication::translate("Subdivisions", "Змінити"),
+                     Qt::Key_F4, [this] { EditRecord(); });
+    QAction* del =
+        addOwnAction(QStringLiteral("DeleteZ"), QCoreApplication::translate("Subdivisions", "Вилучити"),
+                     Qt::Key_F8, [this] { DeleteSubdivision(); });
+    QAction* filter =
+        addOwnAction(QStringLiteral("FilterZ"), QCoreApplication::translate("Subdivisions", "Фiльтр"),
+                     Qt::Key_F12, [this] { Filter(); });
+    QAction* cancel = addOwnAction(QStringLiteral("CancelFilterZ"),
+                                   QCoreApplication::translate("Subdivisions", "Скасувати фільтр"),
+                                   Qt::Key_F9, [this] { CancelFilter(); });
+    QAction* print =
+        addOwnAction(QStringLiteral("PrintZ"), QCoreApplication::translate("Subdivisions", "Друк"),
+                     Qt::Key_F11, [this] { ExportGridToOffice(m_ds.get(), m_grid, -1); });
+    QAction* panel =
+        addOwnAction(QStringLiteral("VidPanelZ"),
+                     QCoreApplication::translate("Subdivisions", "Панель інструментів"), {}, nullptr);
     panel->setCheckable(true);
     panel->setChecked(true);
     connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
-    QAction* vidFilter = addOwnAction(QStringLiteral("VidFilterZ"), tr_("Фільтрація записів"), {}, nullptr);
+    QAction* vidFilter =
+        addOwnAction(QStringLiteral("VidFilterZ"),
+                     QCoreApplication::translate("Subdivisions", "Фільтрація записів"), {}, nullptr);
     vidFilter->setCheckable(true);
     vidFilter->setChecked(true);
     connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
-    QAction* full = addOwnAction(QStringLiteral("ZaklZ"), tr_("Показувати: повний список"), {}, [this] { ShowInstitutions(false); });
-    QAction* byUstan = addOwnAction(QStringLiteral("SpisZ"), QString(22, QLatin1Char(' ')) + tr_("по мед. закладам"), {},
-                                    [this] { ShowInstitutions(true); });
+    QAction* full = addOwnAction(QStringLiteral("ZaklZ"),
+                                 QCoreApplication::translate("Subdivisions", "Показувати: повний список"), {},
+                                 [this] { ShowInstitutions(false); });
+    QAction* byUstan = addOwnAction(QStringLiteral("SpisZ"),
+                                    QString(22, QLatin1Char(' ')) +
+                                        QCoreApplication::translate("Subdivisions", "по мед. закладам"),
+                                    {}, [this] { ShowInstitutions(true); });
     full->setCheckable(true);
     byUstan->setCheckable(true);
     byUstan->setChecked(true);
     auto focusedGrid = [this] { return m_ustanGrid->hasFocus() ? m_ustanGrid : m_grid; };
-    QAction* fit = addOwnAction(QStringLiteral("AutoGridZ"), tr_("Автопідбір ширини колонок"), Qt::Key_F10,
-                                [focusedGrid] { FitColumnWidths(focusedGrid()); });
-    QAction* fitOne = addOwnAction(QStringLiteral("AutoGridColZ"), tr_("Автопідбір ширини поточної колонки"), {},
-                                   [focusedGrid] { FitCurrentColumnWidth(focusedGrid()); });
-    QAction* renumber = addOwnAction(QStringLiteral("EditNomZ"), tr_("Редагувати № підрозділу"), {}, [this] { RenumberCurrent(); });
-    QAction* refresh = addOwnAction(QStringLiteral("RefreshDS"), tr_("Поновити"), {}, [this] { Filter(); });
-    QAction* allAccess = addOwnAction(QStringLiteral("actSelectAllSubdivision"), tr_("Вибрати усі підрозділи"), {},
-                                      [this] { SetAllAccess(true); });
-    QAction* noAccess = addOwnAction(QStringLiteral("actDeselectAllSubdivision"),
-                                     tr_("Зняти виділення з усіх підрозділів"), {}, [this] { SetAllAccess(false); });
+    QAction* fit = addOwnAction(QStringLiteral("AutoGridZ"),
+                                QCoreApplication::translate("Subdivisions", "Автопідбір ширини колонок"),
+                                Qt::Key_F10, [focusedGrid] { FitColumnWidths(focusedGrid()); });
+    QAction* fitOne =
+        addOwnAction(QStringLiteral("AutoGridColZ"),
+                     QCoreApplication::translate("Subdivisions", "Автопідбір ширини поточної колонки"), {},
+                     [focusedGrid] { FitCurrentColumnWidth(focusedGrid()); });
+    QAction* renumber = addOwnAction(QStringLiteral("EditNomZ"),
+                                     QCoreApplication::translate("Subdivisions", "Редагувати № підрозділу"),
+                                     {}, [this] { RenumberCurrent(); });
+    QAction* refresh =
+        addOwnAction(QStringLiteral("RefreshDS"), QCoreApplication::translate("Subdivisions", "Поновити"), {},
+                     [this] { Filter(); });
+    QAction* allAccess = addOwnAction(QStringLiteral("actSelectAllSubdivision"),
+                                      QCoreApplication::translate("Subdivisions", "Вибрати усі підрозділи"),
+                                      {}, [this] { SetAllAccess(true); });
+    QAction* noAccess =
+        addOwnAction(QStringLiteral("actDeselectAllSubdivision"),
+                     QCoreApplication::translate("Subdivisions", "Зняти виділення з усіх підрозділів"), {},
+                     [this] { SetAllAccess(false); });
 
     TPodrazdMenuOwn own;
     own.edit = {select, add, copy, edit, del};
@@ -445,7 +492,8 @@ void TFormDic_Podrazd::prepareOnShow() {
         m_clearing = false;
     }
     m_titleClicked = false;
-    setWindowTitle(tr_("Підрозділи.") + QString(7, QLatin1Char(' ')) + AppVersionText());
+    setWindowTitle(QCoreApplication::translate("Subdivisions", "Підрозділи.") + QString(7, QLatin1Char(' ')) +
+                   AppVersionText());
 
     if (aNOM_USTAN == -1) {
         const TInstitutionKey k = podrazd::ReadLastInstitution();
@@ -613,8 +661,8 @@ void TFormDic_Podrazd::institutionTyped() {
 
 void TFormDic_Podrazd::updateCount(db::DataSet& ds, QLabel* label) {
     if (label)
-        label->setText(tr_("Кількість підрозділів:") + QStringLiteral(" ") +
-                       QString::number(ds.isOpen() ? ds.recordCount() : 0));
+        label->setText(QCoreApplication::translate("Subdivisions", "Кількість підрозділів:") +
+                       QStringLiteral(" ") + QString::number(ds.isOpen() ? ds.recordCount() : 0));
 }
 
 // --- ticking and choosing
@@ -709,7 +757,7 @@ void TFormDic_Podrazd::SetAllAccess(bool on) {
 
 bool TFormDic_Podrazd::SelectRecord() {
     if (!hasRows(*m_ds)) {
-        ShowWarning(tr_("Записи відсутні!"));
+        ShowWarning(QCoreApplication::translate("Subdivisions", "Записи відсутні!"));
         return false;
     }
     const TInstitutionKey k = ustan::RowKey(*m_ds);
@@ -721,8 +769,10 @@ bool TFormDic_Podrazd::SelectRecord() {
     aPRIORITET = m_ds->asString(QStringLiteral("PRIORITET"));
     aNazva = m_ds->asString(QStringLiteral("NAZVA"));
     if (IsMultiSelect && MultiSelectList.isEmpty() && (!Subdivisions || Subdivisions->isEmpty()) &&
-        !AskYesNo(tr_("Не було вибрано жодного підрозділу.\r\nДля вибору необхідно відмітити потрібні підрозділи.\r\n"
-                      "Продовжити порожній вибір?")))
+        !AskYesNo(QCoreApplication::translate(
+            "Subdivisions",
+            "Не було вибрано жодного підрозділу.\r\nДля вибору необхідно відмітити потрібні підрозділи.\r\n"
+            "Продовжити порожній вибір?")))
         return false;
     accept();
     return true;
@@ -800,7 +850,7 @@ void TFormDic_Podrazd::done(int result) {
 
 bool TFormDic_Podrazd::NewRecord() {
     if (!hasRows(*m_ustan)) {
-        ShowError(tr_("Спочатку потрібно внести медичний заклад!"));
+        ShowError(QCoreApplication::translate("Subdivisions", "Спочатку потрібно внести медичний заклад!"));
         return false;
     }
     if (!InstitutionsShown() && hasRows(*m_ds))
@@ -935,17 +985,22 @@ bool TFormDic_Podrazd::edit_record(db::DataSet& ds) {
 bool TFormDic_Podrazd::delete_record(db::DataSet& ds, QLabel* countLabel) {
     if (!hasRows(ds))
         return false;
-    if (MessageDialog(tr_("Ви дійсно бажаєте вилучити підрозділ") + QStringLiteral(" \"") +
-                          ds.asString(QStringLiteral("NAZVA")) + QStringLiteral("\"?"),
-                      TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+    if (MessageDialog(
+            QCoreApplication::translate("Subdivisions", "Ви дійсно бажаєте вилучити підрозділ") +
+                QStringLiteral(" \"") + ds.asString(QStringLiteral("NAZVA")) + QStringLiteral("\"?"),
+            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
     if (podrazd::HasStaffRows(m_db, podrazd::RowSubdivisionKey(ds))) {
-        if (MessageDialog(tr_("Увага!!!\r\n1. По даному підрозділу існують записи в штатному розписі і вони теж будуть "
-                              "вилучені.\r\n2. В реєстрі кадрів існують працівники, які працюють на посадах в даному "
-                              "підрозділі.\r\nВ разі вилучення підрозділу та відповідних посад з штатного розкладу, для "
-                              "працівників\r\nпотрібно змінити статус на звільнений та виконати корегування закладки "
-                              "посада.\r\nПродовжити?"),
-                          TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        if (MessageDialog(
+                QCoreApplication::translate(
+                    "Subdivisions",
+                    "Увага!!!\r\n1. По даному підрозділу існують записи в штатному розписі і вони теж будуть "
+                    "вилучені.\r\n2. В реєстрі кадрів існують працівники, які працюють на посадах в даному "
+                    "підрозділі.\r\nВ разі вилучення підрозділу та відповідних посад з штатного розкладу, "
+                    "для "
+                    "працівників\r\nпотрібно змінити статус на звільнений та виконати корегування закладки "
+                    "посада.\r\nПродовжити?"),
+                TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
             return false;
         const std::optional<QString> typed = ustan::AskDeletionCode();
         if (!typed || !ustan::IsDeletionCode(*typed))

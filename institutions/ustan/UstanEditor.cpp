@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QHeaderView>
 #include <QTableView>
+#include "core/ui/ControlRoutines.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -359,7 +361,7 @@ void TFormReg_UstanEd::build() {
     resetLevel->setObjectName(QStringLiteral("sbResetMedLevel"));
     resetLevel->setToolTip(tr("Скинути"));
     connect(resetLevel, &QPushButton::clicked, this, &TFormReg_UstanEd::ResetMedLevel);
-    p1->addRow(QString(), resetLevel);
+    PlaceBesideField(p1, findChild<QWidget*>(QStringLiteral("MED_LEVEL")), resetLevel);
     add(p1, tr("Катег. закладу (СЕС)"), QStringLiteral("SES_KATEG"), Kind::List, 0,
         {QStringLiteral("І"), QStringLiteral("ІІ"), QStringLiteral("ІІІ"), QStringLiteral("Позакатегорійна")})
         ->setToolTip(tr("Категорія закладу (СЕС)"));
@@ -409,6 +411,14 @@ void TFormReg_UstanEd::build() {
     add(p3, tr("Види економічної діяльності (за КВЕД)"), QStringLiteral("KVEDS"), Kind::Memo)
         ->setToolTip(tr("Класи повинні мати формат коду у вигляді ХХ.ХХ, \r\nде Х - десяткова цифра, наприклад: "
                         "35.30\r\n і розділятися за допомогою крапки з комою"));
+
+    // The main page in two columns (it does not fit the height of a laptop screen in one); long
+    // dictionary names do not widen the form.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
+    SplitFormIntoColumns(p1);
 
     // --- "Ліцензії"
     auto* lic = new QWidget;
@@ -771,7 +781,11 @@ QPushButton* TFormReg_UstanEd::pickerButton(QFormLayout* form, const QString& na
     b->setObjectName(name);
     b->setToolTip(tr("Вибрати (Ctrl+F1)"));
     connect(b, &QPushButton::clicked, this, [run] { run(); });
-    form->addRow(QString(), b);
+    // Beside the (last) field it fills, not on a row of its own.
+    if (fields.isEmpty())
+        form->addRow(QString(), b);
+    else
+        PlaceBesideField(form, fields.last(), b);
     for (QWidget* w : fields)
         m_pickerOf.insert(w, b);
     m_pickerOf.insert(b, b);

@@ -11,13 +11,17 @@ namespace vc::ustan {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("UstanPrint", text); }
+QString translatedText(const char* text) {
+    return QCoreApplication::translate("UstanPrint", text);
+}
 
 const QString kHeading = QStringLiteral("    ");
 
 bool isHeading(const QString& key) { return key.startsWith(kHeading) && !key.trimmed().isEmpty(); }
 
-QString sheetName() { return tr("Інформація про ЛПЗ"); }
+QString sheetName() {
+    return QCoreApplication::translate("UstanPrint", "Інформація про ЛПЗ");
+}
 
 } // namespace
 
@@ -40,21 +44,27 @@ QList<TSheetBlock> InstitutionInfoBlocks(const QList<TInfoLine>& panel) {
 }
 
 QList<TSheetHeading> InstitutionListHeader(bool withCounts) {
-    QList<TSheetHeading> h{TSheetHeading(tr("Область")),
-                           TSheetHeading(tr("Група")),
-                           TSheetHeading(tr("Територія")),
-                           TSheetHeading(tr("№ закладу")),
-                           TSheetHeading(tr("Район"), 25),
-                           TSheetHeading(tr("Повна назва закладу"), 25),
-                           TSheetHeading(tr("ЄДРПОУ")),
-                           TSheetHeading(tr("Тип закладу (повний)"), 25),
-                           TSheetHeading(tr("Скорочена назва закладу")),
-                           TSheetHeading(tr("Тип закладу (скорочений)"))};
+    QList<TSheetHeading> h{
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Область")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Група")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Територія")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "№ закладу")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Район"), 25),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Повна назва закладу"), 25),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "ЄДРПОУ")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Тип закладу (повний)"), 25),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Скорочена назва закладу")),
+        TSheetHeading(QCoreApplication::translate("UstanPrint", "Тип закладу (скорочений)"))};
     if (withCounts) {
         QList<TSheetHeading> counts;
-        for (const char* c : {"Підрозділи", "Штатний розпис", "Заміни шт. розпису", "Особові картки", "Накази"})
-            counts << TSheetHeading(tr(c), -1, 90);
-        h << TSheetHeading(tr("К-ть записів в реестрі"), -1, 0, counts);
+        for (const char* c :
+             {QT_TRANSLATE_NOOP("UstanPrint", "Підрозділи"),
+              QT_TRANSLATE_NOOP("UstanPrint", "Штатний розпис"),
+              QT_TRANSLATE_NOOP("UstanPrint", "Заміни шт. розпису"),
+              QT_TRANSLATE_NOOP("UstanPrint", "Особові картки"), QT_TRANSLATE_NOOP("UstanPrint", "Накази")})
+            counts << TSheetHeading(translatedText(c), -1, 90);
+        h << TSheetHeading(QCoreApplication::translate("UstanPrint", "К-ть записів в реестрі"), -1, 0,
+                           counts);
     }
     return h;
 }
@@ -89,7 +99,7 @@ TTextTable InstitutionOverviewRows(db::Database& db, db::Transaction& trans, con
 bool PrintCurrentInstitution(const QList<TInfoLine>& panel) {
     const QList<TSheetBlock> blocks = InstitutionInfoBlocks(panel);
     if (blocks.isEmpty()) {
-        ShowInfo(tr("Відсутні записи для друку"));
+        ShowInfo(QCoreApplication::translate("UstanPrint", "Відсутні записи для друку"));
         return false;
     }
     return SpreadsheetOutput()->PrintBlocks(blocks, sheetName());
@@ -97,7 +107,7 @@ bool PrintCurrentInstitution(const QList<TInfoLine>& panel) {
 
 bool PrintAllInstitutions(db::Database& db, db::Transaction& trans, const db::DataSet& ds) {
     if (!ds.isOpen() || ds.isEmpty()) {
-        ShowInfo(tr("Відсутні записи для друку"));
+        ShowInfo(QCoreApplication::translate("UstanPrint", "Відсутні записи для друку"));
         return false;
     }
     THeadedTable table;
@@ -119,7 +129,7 @@ bool PrintDeletedInstitutions(const TTextTable& deleted) {
     THeadedTable table;
     table.header = InstitutionListHeader(false);
     table.rows = deleted;
-    table.sheetName = tr("Список вилучених закладів");
+    table.sheetName = QCoreApplication::translate("UstanPrint", "Список вилучених закладів");
     table.msOrientation = 2;
     table.ooLandscape = true;
     table.pagesWide = 1;

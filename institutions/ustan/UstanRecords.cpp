@@ -183,7 +183,8 @@ TUstanRecordList::TUstanRecordList(TUstanRecordKind kind, db::Database& db, db::
     m_grid->setModel(m_model);
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0)
-            m_grid->setColumnWidth(i, columns[i].width);
+            SetDescribedColumnWidth(m_grid, i, columns[i].width);
+    KeepColumnTitlesWhole(m_grid);
     connect(m_grid, &QTableView::doubleClicked, this, &TUstanRecordList::EditRecord);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && i.row() != m_ds->currentRow())

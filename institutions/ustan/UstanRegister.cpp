@@ -758,6 +758,7 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
         m_filterPanel->setMaximumHeight(std::max(m_filterPanel->height(), m_filterPanel->sizeHint().height()));
     m_grid->setColumnHidden(m_select->checkColumn(), !IsMultiSelect);
     m_grid->setColumnWidth(m_select->checkColumn(), 19);
+    KeepColumnTitlesWhole(m_grid);
     updateEnabled();
     m_clearing = true;
     for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})

@@ -15,8 +15,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("TWorkerUtil", text); }
-
 bool remoteMode() { return TSettings::GetInstance()->boolValue(TIniSetting::isEnableRemoteDepartment); }
 
 // The columns of a table from the database's metadata.
@@ -88,7 +86,10 @@ int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitution
         if (id < n * 100000)
             id = n * 100000;
         if (id >= (n + 1) * 100000)
-            throw std::runtime_error(tx("Перевищення діапазону кодів для віддаленого підрозділу").toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("TWorkerUtil",
+                                            "Перевищення діапазону кодів для віддаленого підрозділу")
+                    .toStdString());
     }
     return id;
 }
@@ -224,7 +225,8 @@ TWorkerKey CopyWorkerCard(db::Database& database, const TWorkerKey& source, cons
         q.setParam(QStringLiteral("t_tab"), NextTabNumber(database, tr, target));
         q.execute();
         if (q.rowsAffected() != 1)
-            throw std::runtime_error(tx("Картку працівника не знайдено.").toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("TWorkerUtil", "Картку працівника не знайдено.").toStdString());
         for (TPersonnelCardTab tab : AllCardTabs()) {
             if (!tabs.contains(tab))
                 continue;

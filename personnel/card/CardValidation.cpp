@@ -60,18 +60,28 @@ struct Checker {
         if (!d.isValid())
             return false;
         if (d < QDate(1900, 1, 1))
-            return !error(QString::fromLatin1(column), tx("Недопустимо мала дата"));
+            return !error(QString::fromLatin1(column),
+                          QCoreApplication::translate("TFormReg_Kadr_PDEd", "Недопустимо мала дата"));
         if (d > QDate(3029, 1, 1))
-            return !error(QString::fromLatin1(column), tx("Недопустимо велика дата"));
+            return !error(QString::fromLatin1(column),
+                          QCoreApplication::translate("TFormReg_Kadr_PDEd", "Недопустимо велика дата"));
         const QDate birth = dateOf(card.row, "NARODG_DATE");
         if (birth.isValid() && birth >= d)
-            return !error(QString::fromLatin1(column), tx("Дата менша за\nдату народження (") + dateText(birth) + QStringLiteral(")"));
+            return !error(
+                QString::fromLatin1(column),
+                QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата менша за\nдату народження (") +
+                    dateText(birth) + QStringLiteral(")"));
         return false;
     }
     bool datesOrder(const QString& name1, const QString& name2, const QDate& d1, const QDate& d2, const char* focus) {
         if (d1.isValid() && d2.isValid() && d2 < d1)
-            return error(QString::fromLatin1(focus), tx("Помилка при вводі дати:\nзначення поля \"") + name1 +
-                                                          tx("\" повинно бути не більше за \"") + name2 + QStringLiteral("\""));
+            return error(
+                QString::fromLatin1(focus),
+                QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                            "Помилка при вводі дати:\nзначення поля \"") +
+                    name1 +
+                    QCoreApplication::translate("TFormReg_Kadr_PDEd", "\" повинно бути не більше за \"") +
+                    name2 + QStringLiteral("\""));
         return true;
     }
 
@@ -82,8 +92,11 @@ struct Checker {
         if (dateBeforeBirth("T2_DATE"))
             return false;
         const QDate hire = dateOf(r, "PRIN_DATE"), t2 = dateOf(r, "T2_DATE");
-        if (hire.isValid() && (textOf(r, "PRIN_NAKAZ_NOM").trimmed().isEmpty() || !dateOf(r, "PRIN_NAKAZ_DATA").isValid()) &&
-            ask(tx("Не заповнена дата або номер наказу прийому на роботу.\nБажаєте виправити дату?")))
+        if (hire.isValid() &&
+            (textOf(r, "PRIN_NAKAZ_NOM").trimmed().isEmpty() || !dateOf(r, "PRIN_NAKAZ_DATA").isValid()) &&
+            ask(QCoreApplication::translate(
+                "TFormReg_Kadr_PDEd",
+                "Не заповнена дата або номер наказу прийому на роботу.\nБажаєте виправити дату?")))
             return fail("PRIN_NAKAZ_NOM");
         QDate accede;
         {
@@ -98,30 +111,46 @@ struct Checker {
         }
         if (accede.isValid()) {
             if (t2.isValid() && t2 > accede.addMonths(1)) {
-                if (ask(tx("Дата прийому (") + dateText(accede) + tx(") на одну з посад\nзначно менша за дату заповнення форми П-2 \nБажаєте виправити дату?")))
+                if (ask(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата прийому (") +
+                        dateText(accede) +
+                        QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                                    ") на одну з посад\nзначно менша за дату заповнення "
+                                                    "форми П-2 \nБажаєте виправити дату?")))
                     return fail("T2_DATE");
             } else if (hire.isValid() && t2.isValid() && (t2 < hire.addMonths(-1) || t2 > hire.addMonths(1))) {
-                if (ask(tx("Дата прийому (") + dateText(hire) + tx(") на роботу\nвідрізняється від дати заповнення форми П2 більш ніж на місяць\nБажаєте виправити дату?")))
+                if (ask(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата прийому (") + dateText(hire) +
+                        QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                                    ") на роботу\nвідрізняється від дати заповнення форми П2 "
+                                                    "більш ніж на місяць\nБажаєте виправити дату?")))
                     return fail("T2_DATE");
             }
         }
         if (t2.isValid() && card.workingDate.isValid() && t2 > card.workingDate) {
-            result.message = tx("Увага!\nДата заповнення форми П-2 більша за системну.\nПродовжити?");
+            result.message = QCoreApplication::translate(
+                "TFormReg_Kadr_PDEd", "Увага!\nДата заповнення форми П-2 більша за системну.\nПродовжити?");
             if (MessageDialog(result.message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
                 return fail("T2_DATE");
         }
         if (hire.isValid() && accede.isValid() && accede < hire &&
-            ask(tx("Дата прийому (") + dateText(hire) + tx(") на роботу\nне може бути більше за дату прийому (") + dateText(accede) +
-                tx(") на посаду\nБажаєте виправити дату?")))
+            ask(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата прийому (") + dateText(hire) +
+                QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                            ") на роботу\nне може бути більше за дату прийому (") +
+                dateText(accede) +
+                QCoreApplication::translate("TFormReg_Kadr_PDEd", ") на посаду\nБажаєте виправити дату?")))
             return fail("PRIN_DATE");
         if (card.status != wsDismissed &&
-            (isSet(r, "ZVILN_DATA") || (isSet(r, "ZVILN_NAKAZ_NOM") && textOf(r, "ZVILN_NAKAZ_NOM") != QStringLiteral("0")) ||
+            (isSet(r, "ZVILN_DATA") ||
+             (isSet(r, "ZVILN_NAKAZ_NOM") && textOf(r, "ZVILN_NAKAZ_NOM") != QStringLiteral("0")) ||
              isSet(r, "ZVILN_NAKAZ_DATA")) &&
-            ask(tx("Для працюючого співробітника заповнена дата або наказ на звільнення з роботи.\nБажаєте виправити?")))
+            ask(QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                            "Для працюючого співробітника заповнена дата або наказ на "
+                                            "звільнення з роботи.\nБажаєте виправити?")))
             return fail("ZVILN_DATA");
         const QDate birth = dateOf(r, "NARODG_DATE"), issued = dateOf(r, "PASPORT_VID_DATE");
         if (issued.isValid() && birth.isValid() && issued < birth.addYears(14) &&
-            !ask(tx("Дата видачі паспорту повинна бути \nбільша на 14 років за дату народження. \nПродовжити? ")))
+            !ask(QCoreApplication::translate(
+                "TFormReg_Kadr_PDEd",
+                "Дата видачі паспорту повинна бути \nбільша на 14 років за дату народження. \nПродовжити? ")))
             return fail("PASPORT_VID_DATE");
         for (const char* c : {"PASPORT_VID_DATE", "PRIN_DATE", "ZVILN_DATA", "PRIN_NAKAZ_DATA", "ZVILN_NAKAZ_DATA"})
             if (dateBeforeBirth(c))
@@ -138,11 +167,15 @@ struct Checker {
             tr.start();
             const bool twice = q.scalar().isValid();
             tr.commit();
-            if (twice && !ask(tx("Дублюється ідентифікаційний номер\nПродовжити? ")))
+            if (twice && !ask(QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                                          "Дублюється ідентифікаційний номер\nПродовжити? ")))
                 return fail("IDENT_KOD");
         }
         const QString citizen = textOf(r, "GROMAD_UKR");
-        if (citizen != Yes && citizen != No && !ask(tx("Громадянство України повинно мати значення \"так\" або \"ні\"\nПродовжити? ")))
+        if (citizen != Yes && citizen != No &&
+            !ask(QCoreApplication::translate(
+                "TFormReg_Kadr_PDEd",
+                "Громадянство України повинно мати значення \"так\" або \"ні\"\nПродовжити? ")))
             return fail("GROMAD_UKR");
         if (card.idCard && !textOf(r, "PASPORT_SER").isEmpty())
             r.insert("PASPORT_SER", QString());
@@ -159,7 +192,11 @@ struct Checker {
             const QVariant foreign = q.scalar();
             tr.commit();
             if (foreign.isValid()) {
-                ShowError(tx("Посада \"") + foreign.toString() + tx("\" вибрана з іншої організації. \nДану посаду потрібно вилучити!"));
+                ShowError(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Посада \"") +
+                          foreign.toString() +
+                          QCoreApplication::translate(
+                              "TFormReg_Kadr_PDEd",
+                              "\" вибрана з іншої організації. \nДану посаду потрібно вилучити!"));
                 result.message = foreign.toString();
             }
         }
@@ -172,7 +209,7 @@ struct Checker {
                     continue;
                 const QString text = tx(p.label) + TFVerifyPhone::GetErrorMessage(e);
                 if (e == TVerifyPhoneError::vpeEmpty) {
-                    if (ask(text + tx("\nБажаєте виправити?")))
+                    if (ask(text + QCoreApplication::translate("TFormReg_Kadr_PDEd", "\nБажаєте виправити?")))
                         return fail(QString::fromLatin1(p.column));
                     continue;
                 }
@@ -234,15 +271,25 @@ struct Checker {
         const QDate birth = dateOf(card.row, "NARODG_DATE");
         switch (card.page) {
         case TCardPage::Passport:
-            return datesOrder(tx("Дата народження + 12 років"), tx("Дата заповнення форми П-2"),
-                              birth.isValid() ? birth.addYears(12) : QDate(), dateOf(card.row, "T2_DATE"), "NARODG_DATE");
+            return datesOrder(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата народження + 12 років"),
+                              QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата заповнення форми П-2"),
+                              birth.isValid() ? birth.addYears(12) : QDate(), dateOf(card.row, "T2_DATE"),
+                              "NARODG_DATE");
         case TCardPage::Additional:
-            return datesOrder(tx("Дата народження"), tx("На обліку з:"), birth, dateOf(card.row, "NA_OBLIKU_Z_DATE"), "NARODG_DATE") &&
-                   datesOrder(tx("Дата народження"), tx("Дата видачі довідки"), birth, dateOf(card.row, "VID_NA_PROG_DOV_DATE"), "NARODG_DATE") &&
-                   datesOrder(tx("Дата видачі довідки"), tx("Діє до:"), dateOf(card.row, "VID_NA_PROG_DOV_DATE"),
+            return datesOrder(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата народження"),
+                              QCoreApplication::translate("TFormReg_Kadr_PDEd", "На обліку з:"), birth,
+                              dateOf(card.row, "NA_OBLIKU_Z_DATE"), "NARODG_DATE") &&
+                   datesOrder(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата народження"),
+                              QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата видачі довідки"), birth,
+                              dateOf(card.row, "VID_NA_PROG_DOV_DATE"), "NARODG_DATE") &&
+                   datesOrder(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата видачі довідки"),
+                              QCoreApplication::translate("TFormReg_Kadr_PDEd", "Діє до:"),
+                              dateOf(card.row, "VID_NA_PROG_DOV_DATE"),
                               dateOf(card.row, "VID_NA_PROG_DOV_DO_DATE"), "VID_NA_PROG_DOV_DATE");
         case TCardPage::WorkBook:
-            return datesOrder(tx("дата"), tx("дата"), dateOf(card.row, "PRIN_DATE"), dateOf(card.row, "ZVILN_DATA"), "PRIN_DATE");
+            return datesOrder(QCoreApplication::translate("TFormReg_Kadr_PDEd", "дата"),
+                              QCoreApplication::translate("TFormReg_Kadr_PDEd", "дата"),
+                              dateOf(card.row, "PRIN_DATE"), dateOf(card.row, "ZVILN_DATA"), "PRIN_DATE");
         case TCardPage::Other:
             return true;
         }
@@ -305,29 +352,47 @@ QString CheckRequiredFields(db::Database& database, TCardState& card, QString* f
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     if (key.Worker > 0 && IsDoubleNumber(database, tr, key.Institution, textOf(r, "TAB_NOM"), key.Worker))
-        return failWith("TAB_NOM", tx("Цей табельний номер вже зайнято!"));
+        return failWith(
+            "TAB_NOM", QCoreApplication::translate("TFormReg_Kadr_PDEd", "Цей табельний номер вже зайнято!"));
     if (!IsValidIdentCode(textOf(r, "IDENT_KOD")))
-        return failWith("IDENT_KOD", tx("Значення поля \"Ідентифікаційний код\" повинно мати 10 цифр або дорівнювати 0"));
+        return failWith("IDENT_KOD",
+                        QCoreApplication::translate(
+                            "TFormReg_Kadr_PDEd",
+                            "Значення поля \"Ідентифікаційний код\" повинно мати 10 цифр або дорівнювати 0"));
     if (textOf(r, "PRIZVISCHE").trimmed().isEmpty())
-        return failWith("PRIZVISCHE", tx("Прізвище не може бути пустим"));
+        return failWith("PRIZVISCHE",
+                        QCoreApplication::translate("TFormReg_Kadr_PDEd", "Прізвище не може бути пустим"));
     const QDate birth = dateOf(r, "NARODG_DATE");
     if (!birth.isValid())
-        return failWith("NARODG_DATE", tx("Значення поля \"Дата народження\" не може бути пустим!!!"));
+        return failWith("NARODG_DATE", QCoreApplication::translate(
+                                           "TFormReg_Kadr_PDEd",
+                                           "Значення поля \"Дата народження\" не може бути пустим!!!"));
     if (card.inserting && PersonExists(database, tr, key.Institution, textOf(r, "PRIZVISCHE"), textOf(r, "IMYA"), birth,
                                        textOf(r, "SEX"), textOf(r, "POBATKOVI")))
-        return failWith("PRIZVISCHE", tx("Ця людина вже є!"));
+        return failWith("PRIZVISCHE", QCoreApplication::translate("TFormReg_Kadr_PDEd", "Ця людина вже є!"));
     const QDate issued = dateOf(r, "PASPORT_VID_DATE");
     if (issued.isValid() && issued < birth.addYears(14))
-        return failWith("PASPORT_VID_DATE", tx("Недопустимо мала дата видачі паспорту"));
+        return failWith(
+            "PASPORT_VID_DATE",
+            QCoreApplication::translate("TFormReg_Kadr_PDEd", "Недопустимо мала дата видачі паспорту"));
     if (!isSet(r, "PROP_DIC_OBLAST_ID") || !isSet(r, "PROP_DIC_RAYON_USTAN_ID"))
-        return failWith("PROP_DIC_NAS_PUNKT_ID", tx("Значення поля \"Населений пункт\" не може бути пустим!!!"));
+        return failWith(
+            "PROP_DIC_NAS_PUNKT_ID",
+            QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                        "Значення поля \"Населений пункт\" не може бути пустим!!!"));
     if (!isSet(r, "ADRES_DIC_OBLAST_ID") || !isSet(r, "ADRES_DIC_RAYON_USTAN_ID"))
-        return failWith("ADRES_DIC_NAS_PUNKT_ID", tx("Значення поля \"Населений пункт\" не може бути пустим!!!"));
+        return failWith(
+            "ADRES_DIC_NAS_PUNKT_ID",
+            QCoreApplication::translate("TFormReg_Kadr_PDEd",
+                                        "Значення поля \"Населений пункт\" не може бути пустим!!!"));
     if (!isSet(r, "DIC_MED_PRAC_ID2"))
-        return failWith("DIC_MED_PRAC_ID2", tx("Заповніть поле \"Тип мед персоналу\"!"));
+        return failWith(
+            "DIC_MED_PRAC_ID2",
+            QCoreApplication::translate("TFormReg_Kadr_PDEd", "Заповніть поле \"Тип мед персоналу\"!"));
     const QDate today = card.today.isValid() ? card.today : QDate::currentDate();
     if (birth >= today)
-        return failWith("NARODG_DATE", tx("Дата народження більша за сьогоднішню!\n"));
+        return failWith("NARODG_DATE", QCoreApplication::translate(
+                                           "TFormReg_Kadr_PDEd", "Дата народження більша за сьогоднішню!\n"));
     tr.commit();
     return {};
 }

@@ -57,9 +57,10 @@ const TTableDef& FormDic_Riven_Osvit() {
         TTableDef r = coded("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
         const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"));
         TColumnDef base(QStringLiteral("RIVEN_BASE"), label, 140);
-        base.texts = {{QStringLiteral("1"), QStringLiteral("вища")},
-                      {QStringLiteral("2"), QStringLiteral("середня спеціальна")},
-                      {QStringLiteral("3"), QStringLiteral("-")}};
+        base.texts = {
+            {QStringLiteral("1"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "вища"))},
+            {QStringLiteral("2"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "середня спеціальна"))},
+            {QStringLiteral("3"), QStringLiteral("-")}};
         r.columns.append(base);
         r.orderBy = QStringLiteral("riven_base, dic_riven_osvit_id");
         r.fields.append(listField("RIVEN_BASE", QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"),

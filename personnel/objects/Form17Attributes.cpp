@@ -21,8 +21,6 @@ TForm17Options TForm17Options::fromSettings() {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_PD", text); }
-
 const QString kWorker = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w ");
 
 QString mainPostSql(bool medicalEducation) {
@@ -201,18 +199,22 @@ TForm17Attributes FillZvit17_1000(db::Database& database, const TWorkerKey& work
                 return a;
             }
             if (auto at = l.first(kAttest + kAttestOrder)) {
-                a.Note = tr("Розрахунок спеціальності і категорії виконувався по атестації");
+                a.Note = QCoreApplication::translate(
+                    "TFormReg_Kadr_PD", "Розрахунок спеціальності і категорії виконувався по атестації");
                 specFromAny(a, (*at)[0], k);
                 if (validAt((*at)[2], date))
                     a.Category = intOr((*at)[1]);
                 return a;
             }
             if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
-                a.Note = tr("Розрахунок спеціальності виконувався по кваліфікації");
+                a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                     "Розрахунок спеціальності виконувався по кваліфікації");
                 specFromAny(a, (*kv)[0], k);
                 return a;
             }
-            a.Note = tr("Не вдалося розрахувати спеціальність, категорію та стаж роботи по основній посаді, картка врахована в 98 рядку");
+            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                 "Не вдалося розрахувати спеціальність, категорію та стаж "
+                                                 "роботи по основній посаді, картка врахована в 98 рядку");
             a.Speciality = -1;
             a.Category = -1;
             a.PostCode = k;
@@ -222,12 +224,18 @@ TForm17Attributes FillZvit17_1000(db::Database& database, const TWorkerKey& work
         if (auto at = l.first(kAttest + QStringLiteral("  and TERMIN_DATE_TO >= :d") + kAttestOrder, {{"d", date}})) {
             a.Speciality = intOr((*at)[0]);
             a.Category = intOr((*at)[1]);
-            a.Note = tr("В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації");
+            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                 "В основній посаді не задана спеціальність, розрахунок "
+                                                 "спеціальності і категорії виконувався по атестації");
         } else if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
             a.Speciality = intOr((*kv)[0]);
-            a.Note = tr("В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації");
+            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                 "В основній посаді не задана спеціальність, розрахунок "
+                                                 "спеціальності виконувався по кваліфікації");
         } else {
-            a.Note = tr("Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 98 рядку");
+            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                 "Не вдалося розрахувати спеціальність та категорію по "
+                                                 "атестації та кваліфікації, картка врахована в 98 рядку");
         }
         return a;
     });
@@ -291,12 +299,18 @@ TForm17Attributes FillZvit17_1001(db::Database& database, const TWorkerKey& work
             if (auto at = l.first(kAttest + QStringLiteral("  and TERMIN_DATE_TO >= :d") + kAttestOrder, {{"d", date}})) {
                 a.Speciality = intOr((*at)[0]);
                 a.Category = intOr((*at)[1]);
-                a.Note = tr("В основній посаді не задана спеціальність, розрахунок спеціальності і категорії виконувався по атестації");
+                a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                     "В основній посаді не задана спеціальність, розрахунок "
+                                                     "спеціальності і категорії виконувався по атестації");
             } else if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
                 a.Speciality = intOr((*kv)[0]);
-                a.Note = tr("В основній посаді не задана спеціальність, розрахунок спеціальності виконувався по кваліфікації");
+                a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                     "В основній посаді не задана спеціальність, розрахунок "
+                                                     "спеціальності виконувався по кваліфікації");
             } else {
-                a.Note = tr("Не вдалося розрахувати спеціальність та категорію по атестації та кваліфікації, картка врахована в 12 рядку");
+                a.Note = QCoreApplication::translate(
+                    "TFormReg_Kadr_PD", "Не вдалося розрахувати спеціальність та категорію по атестації та "
+                                        "кваліфікації, картка врахована в 12 рядку");
             }
             return a;
         }
@@ -336,12 +350,15 @@ TForm17Attributes FillZvit17_1001(db::Database& database, const TWorkerKey& work
                 if (!(rule.post == 2008 && k == 2018))
                     a.PostCode = rule.post;
                 a.Speciality = rule.specId;
-                a.Note = tr("Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому");
+                a.Note = QCoreApplication::translate(
+                    "TFormReg_Kadr_PD",
+                    "Розрахунок посади та спеціальності виконувався за кваліфікацією по диплому");
                 break;
             }
             return a;
         }
-        a.Note = tr("Відсутній стаж та основна освіта: розрахунок виконано за основною посадою");
+        a.Note = QCoreApplication::translate(
+            "TFormReg_Kadr_PD", "Відсутній стаж та основна освіта: розрахунок виконано за основною посадою");
         a.Speciality = s;
         a.PostCode = k;
         return a;

@@ -15,7 +15,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("TPostUtil", text); }
 QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 QVariant col(const QVariantMap& row, const char* name) { return row.value(QString::fromLatin1(name)); }
@@ -70,7 +69,9 @@ bool IsInternStaff(db::Database& database, db::Transaction& tr, const TStaffKey&
 int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check, QString* shown) {
     QVariantMap& row = check.row;
     CorrectPostField(row);
-    const QString prefix = check.workerInfo ? tx("Працівник ") + check.worker.Fio + QStringLiteral(":\n") : QString();
+    const QString prefix = check.workerInfo ? QCoreApplication::translate("TPostUtil", "Працівник ") +
+                                                  check.worker.Fio + QStringLiteral(":\n")
+                                            : QString();
     auto error = [&](const QString& message) {
         ShowError(prefix + message);
         if (shown)
@@ -79,7 +80,8 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     auto ask = [&](const QString& message) {
         if (shown)
             *shown = prefix + message;
-        return AskYesNo(prefix + message + QStringLiteral("\n") + tx("Продовжити? "));
+        return AskYesNo(prefix + message + QStringLiteral("\n") +
+                        QCoreApplication::translate("TPostUtil", "Продовжити? "));
     };
     const QDate birth = check.worker.Birthday;
     const QDate on = dateCol(row, "PRIYIOM_DATE_ON");
@@ -87,7 +89,7 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     const int type = col(row, "DIC_TIP_SUMIS_ID").toInt();
 
     if (rateOf(col(row, "STAVKA")) > 1.0) {
-        error(tx("Ставка не повинна бути більша за 1"));
+        error(QCoreApplication::translate("TPostUtil", "Ставка не повинна бути більша за 1"));
         return 32;
     }
 
@@ -114,7 +116,7 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
         if (isSet(row, "REG_KADR_PD_ID_V"))
             q.setParam(QStringLiteral("v"), col(row, "REG_KADR_PD_ID_V"));
         if (q.scalar().toInt() >= 1) {
-            error(tx("Працівник вже має запис по вибраній посаді"));
+            error(QCoreApplication::translate("TPostUtil", "Працівник вже має запис по вибраній посаді"));
             return 33;
         }
     } catch (const std::exception&) {
@@ -122,70 +124,89 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     }
 
     if (!on.isValid()) {
-        error(tx("Необхідно заповнити дату прийому."));
+        error(QCoreApplication::translate("TPostUtil", "Необхідно заповнити дату прийому."));
         return 2;
     }
     if (birth.isValid() && birth > on) {
-        error(tx("Дата прийому менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        error(QCoreApplication::translate("TPostUtil", "Дата прийому менша за дату народження (") +
+              dateText(birth) + QStringLiteral(")"));
         return 16;
     }
     if (term == TermContract && type != etMain) {
-        error(tx("Вид працевлаштування по контракту може бути тільки \"основне місце роботи\""));
+        error(QCoreApplication::translate(
+            "TPostUtil", "Вид працевлаштування по контракту може бути тільки \"основне місце роботи\""));
         return 3;
     }
     const QDate tempDate = dateCol(row, "TEMP_DATE");
     if (term == TermContract && !tempDate.isValid() &&
-        !ask(tx("Не вказаний кінцевий термін працевлаштування за контрактом.")))
+        !ask(QCoreApplication::translate("TPostUtil",
+                                         "Не вказаний кінцевий термін працевлаштування за контрактом.")))
         return 4;
     if (tempDate.isValid() && birth.isValid() && birth > tempDate) {
-        error(tx("Дата кінцевого терміну працевлаштування менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        error(QCoreApplication::translate(
+                  "TPostUtil", "Дата кінцевого терміну працевлаштування менша за дату народження (") +
+              dateText(birth) + QStringLiteral(")"));
         return 20;
     }
     if (tempDate.isValid() && tempDate < on) {
         if (term == TermContract) {
-            error(tx("Дата кінцевого терміну працевлаштування за контрактом менша за") + QStringLiteral("\n") +
-                  tx("дату прийому (") + dateText(on) + QStringLiteral(")"));
+            error(QCoreApplication::translate(
+                      "TPostUtil", "Дата кінцевого терміну працевлаштування за контрактом менша за") +
+                  QStringLiteral("\n") + QCoreApplication::translate("TPostUtil", "дату прийому (") +
+                  dateText(on) + QStringLiteral(")"));
             return 5;
         }
-        error(tx("Дата кінцевого терміну тимчасового працевлаштування менша за") + QStringLiteral("\n") + tx("дату прийому (") +
+        error(QCoreApplication::translate("TPostUtil",
+                                          "Дата кінцевого терміну тимчасового працевлаштування менша за") +
+              QStringLiteral("\n") + QCoreApplication::translate("TPostUtil", "дату прийому (") +
               dateText(on) + QStringLiteral(")"));
         return 6;
     }
     if (check.worker.T2Date.isValid() && check.worker.T2Date > on.addMonths(1)) {
-        error(tx("Дата прийому значно менша за") + QStringLiteral("\n") + tx("дату заповнення форми П-2 (") +
+        error(QCoreApplication::translate("TPostUtil", "Дата прийому значно менша за") +
+              QStringLiteral("\n") + QCoreApplication::translate("TPostUtil", "дату заповнення форми П-2 (") +
               dateText(check.worker.T2Date) + QStringLiteral(")"));
         return 7;
     }
     const QDate off = dateCol(row, "PRIYIOM_DATE_OFF");
     if (off.isValid() && birth.isValid() && birth > off) {
-        error(tx("Дата звільнення менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        error(QCoreApplication::translate("TPostUtil", "Дата звільнення менша за дату народження (") +
+              dateText(birth) + QStringLiteral(")"));
         return 17;
     }
     if (off.isValid() && off < on) {
-        error(tx("Дата звільнення менша за") + QStringLiteral("\n") + tx("дату прийому ") + dateText(on));
+        error(QCoreApplication::translate("TPostUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+              QCoreApplication::translate("TPostUtil", "дату прийому ") + dateText(on));
         return 8;
     }
     if (term == TermTemporary && textCol(row, "ZA_OSN") == Yes && !isSet(row, "REG_KADR_PD_ID_V")) {
-        error(tx("Необхідно вибрати основного працівника."));
+        error(QCoreApplication::translate("TPostUtil", "Необхідно вибрати основного працівника."));
         return 9;
     }
     const QDate orderDate = dateCol(row, "NAKAZ_DATA"), orderDate0 = dateCol(row, "NAKAZ_DATA0");
     const QString orderNo = textCol(row, "NAKAZ_NOM").trimmed(), orderNo0 = textCol(row, "NAKAZ_NOM0").trimmed();
     if (orderDate.isValid() && birth.isValid() && birth > orderDate) {
-        error(tx("Дата наказу на прийом менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        error(QCoreApplication::translate("TPostUtil", "Дата наказу на прийом менша за дату народження (") +
+              dateText(birth) + QStringLiteral(")"));
         return 18;
     }
-    if (orderDate.isValid() && orderNo.isEmpty() && !ask(tx("Не заповнений номер наказу (прийом на посаду).")))
+    if (orderDate.isValid() && orderNo.isEmpty() &&
+        !ask(QCoreApplication::translate("TPostUtil", "Не заповнений номер наказу (прийом на посаду).")))
         return 10;
     if (orderDate0.isValid() && birth.isValid() && birth > orderDate0) {
-        error(tx("Дата наказу на звільнення менша за дату народження (") + dateText(birth) + QStringLiteral(")"));
+        error(
+            QCoreApplication::translate("TPostUtil", "Дата наказу на звільнення менша за дату народження (") +
+            dateText(birth) + QStringLiteral(")"));
         return 19;
     }
-    if (orderDate0.isValid() && orderNo0.isEmpty() && !ask(tx("Не заповнений номер наказу (звільнення з посади).")))
+    if (orderDate0.isValid() && orderNo0.isEmpty() &&
+        !ask(QCoreApplication::translate("TPostUtil", "Не заповнений номер наказу (звільнення з посади).")))
         return 11;
-    if (!orderDate.isValid() && !orderNo.isEmpty() && !ask(tx("Не заповнена дата наказу (прийом на посаду).")))
+    if (!orderDate.isValid() && !orderNo.isEmpty() &&
+        !ask(QCoreApplication::translate("TPostUtil", "Не заповнена дата наказу (прийом на посаду).")))
         return 12;
-    if (!orderDate0.isValid() && !orderNo0.isEmpty() && !ask(tx("Не заповнена дата наказу (звільнення з посади).")))
+    if (!orderDate0.isValid() && !orderNo0.isEmpty() &&
+        !ask(QCoreApplication::translate("TPostUtil", "Не заповнена дата наказу (звільнення з посади).")))
         return 13;
     {
         TStaffKey staff;
@@ -199,7 +220,7 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
         for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
             internSet = internSet && isSet(row, c) && col(row, c).toInt() != 0;
         if (staff.Staff > 0 && !internSet && IsInternStaff(database, tr, staff) &&
-            !ask(tx("Не заповнена посада на яку розподілено інтерна.")))
+            !ask(QCoreApplication::translate("TPostUtil", "Не заповнена посада на яку розподілено інтерна.")))
             return 41;
     }
 
@@ -214,10 +235,11 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     if (v.code == 129) {
         if (shown)
             *shown = prefix + v.message;
-        const int answer = MessageDialog(prefix + v.message + QStringLiteral("\n") +
-                                             tx("Змінити тип медперсоналу у паспортній частині?"),
-                                         TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel},
-                                         0, TMsgDlgBtn::mbYes);
+        const int answer = MessageDialog(
+            prefix + v.message + QStringLiteral("\n") +
+                QCoreApplication::translate("TPostUtil", "Змінити тип медперсоналу у паспортній частині?"),
+            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+            TMsgDlgBtn::mbYes);
         if (answer == mrYes) {
             db::Query q(database, tr);
             q.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = (select s.dic_med_prac_id from reg_shtat s "
@@ -251,10 +273,16 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     }
     if (v.code != 0) {
         if (check.level == TLevelValidation::lvAdditional && v.code == 8) {
-            error(tx("Для основного працівника повинно бути:") + QStringLiteral("\n") +
-                  tx("або сума ставок для «основного місця працевлаштування» дорівнює 1,") + QStringLiteral("\n") +
-                  tx("або «Вид працевлаштування» тільки - «Основне місце працевлаштування»!") + QStringLiteral("\n") +
-                  tx("Коригування запису можливо в картці, на закладці – «Посади»."));
+            error(QCoreApplication::translate("TPostUtil", "Для основного працівника повинно бути:") +
+                  QStringLiteral("\n") +
+                  QCoreApplication::translate(
+                      "TPostUtil", "або сума ставок для «основного місця працевлаштування» дорівнює 1,") +
+                  QStringLiteral("\n") +
+                  QCoreApplication::translate(
+                      "TPostUtil", "або «Вид працевлаштування» тільки - «Основне місце працевлаштування»!") +
+                  QStringLiteral("\n") +
+                  QCoreApplication::translate(
+                      "TPostUtil", "Коригування запису можливо в картці, на закладці – «Посади»."));
             return 31;
         }
         error(v.message);
@@ -270,12 +298,14 @@ int ValidatePost(db::Database& database, db::Transaction& tr, TPostCheck& check,
     }
     if (check.order.signedOrder) {
         if (shown)
-            *shown = prefix + tx("Наказ №") + check.order.number;
-        const int answer = MessageDialog(prefix + tx("Наказ №") + check.order.number + tx(" підписанний.") +
-                                             QStringLiteral("\n") +
-                                             tx("Зміни данних по посаді може не відповідати змісту наказу.") +
-                                             QStringLiteral("\n") + tx("Зберегти зміни у посаді?"),
-                                         TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo);
+            *shown = prefix + QCoreApplication::translate("TPostUtil", "Наказ №") + check.order.number;
+        const int answer = MessageDialog(
+            prefix + QCoreApplication::translate("TPostUtil", "Наказ №") + check.order.number +
+                QCoreApplication::translate("TPostUtil", " підписанний.") + QStringLiteral("\n") +
+                QCoreApplication::translate("TPostUtil",
+                                            "Зміни данних по посаді може не відповідати змісту наказу.") +
+                QStringLiteral("\n") + QCoreApplication::translate("TPostUtil", "Зберегти зміни у посаді?"),
+            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo);
         if (answer != mrYes)
             return 25;
     }
@@ -324,7 +354,9 @@ TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr,
     if (e > 0) {
         if (e >= 150) {
             d.ok = false;
-            d.message = tx("Сума ставок для вида працевлаштування \"сумісництво зовнішнє\" має бути не більше за 0.5");
+            d.message = QCoreApplication::translate(
+                "TPostUtil",
+                "Сума ставок для вида працевлаштування \"сумісництво зовнішнє\" має бути не більше за 0.5");
             ShowError(d.message);
             return d;
         }
@@ -364,7 +396,9 @@ TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr,
         d.rate = (100 - m) / 100.0;
     } else {
         d.ok = false;
-        d.message = tx("Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95");
+        d.message = QCoreApplication::translate(
+            "TPostUtil",
+            "Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95");
         ShowError(d.message);
     }
     return d;

@@ -19,8 +19,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("TWorkerUtil", text); }
-
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -333,11 +331,11 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!input.accede.isValid())
-        return refuse(tx("Необхідно заповнити дату прийому."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату прийому."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, input.worker))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
@@ -369,11 +367,11 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
@@ -408,11 +406,11 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
@@ -442,11 +440,11 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
-        return refuse(tx("Необхідно заповнити дату відновлення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату відновлення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
-            return refuse(tx("Працівника не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi = '3'"));
         QString working;
         QList<TPostKey> substitutes;
@@ -457,15 +455,22 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
                 const QVariantMap row = readPost(database, tr, lp.key);
                 if (!working.isEmpty())
                     working += QStringLiteral("\n");
-                working += (names.contains(QStringLiteral(",")) ? tx("працівників ") : tx("працівника ")) + names +
-                           tx(" з посади ") + QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
+                working += (names.contains(QStringLiteral(","))
+                                ? QCoreApplication::translate("TWorkerUtil", "працівників ")
+                                : QCoreApplication::translate("TWorkerUtil", "працівника ")) +
+                           names + QCoreApplication::translate("TWorkerUtil", " з посади ") +
+                           QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
                            QStringLiteral("\"\n");
             }
             substitutes << substituteChain(database, tr, lp, true);
         }
         if (!working.isEmpty()) {
-            const QString message = tx("Для відновлення працівника необхідно спочатку звільнити \n") + working +
-                                    tx("Після звільнення повторіть відновлення ") + worker.Fio;
+            const QString message =
+                QCoreApplication::translate("TWorkerUtil",
+                                            "Для відновлення працівника необхідно спочатку звільнити \n") +
+                working +
+                QCoreApplication::translate("TWorkerUtil", "Після звільнення повторіть відновлення ") +
+                worker.Fio;
             ShowInfo(message);
             return {false, message, {}, {}};
         }
@@ -495,13 +500,14 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!discardDate.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     if (!input.accede.isValid() || input.accede <= discardDate)
-        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        return refuse(QCoreApplication::translate(
+            "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap old = readPost(database, tr, oldPost);
         if (old.isEmpty())
-            return refuse(tx("Посаду не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
         // A post cannot be left before it was taken.
         const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
         if (oldAccede.isValid() && discardDate < oldAccede)
@@ -534,18 +540,20 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (first.Worker == second.Worker)
-        return refuse(tx("Необхідно вибрати посаду або людину"));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
     if (!discardDate.isValid())
-        return refuse(tx("Необхідно заповнити дату звільнення."));
+        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
     if (!accedeDate.isValid() || accedeDate <= discardDate)
-        return refuse(tx("Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        return refuse(QCoreApplication::translate(
+            "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
         if (a.isEmpty() || b.isEmpty())
-            return refuse(tx("Необхідно вибрати посаду або людину"));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
         auto rate = [](const QVariant& v) { return std::round(rateOf(v) * 100.0); };
         if (rate(a.value("STAVKA")) != rate(b.value("STAVKA")))
-            return refuse(tx("Ротацію необхідно проводити з посадами які мають однакові ставки"));
+            return refuse(QCoreApplication::translate(
+                "TWorkerUtil", "Ротацію необхідно проводити з посадами які мають однакові ставки"));
         leavePost(database, tr, first, discardDate, order);
         leavePost(database, tr, second, discardDate, order);
         closePay(database, tr, first, discardDate, order);
@@ -587,7 +595,7 @@ TOperationResult SetMainPost(db::Database& database, const TPostKey& post) {
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         const QVariantMap row = readPost(database, tr, post);
         if (row.isEmpty() || row.value("STAN_ZAPISI").toString() == PostLeft)
-            return refuse(tx("Посаду не знайдено."));
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
         setMainPost(database, tr, post);
         return {true, {}, post, {}};
     });

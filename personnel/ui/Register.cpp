@@ -16,9 +16,11 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
 
 namespace vc::personnel {
 
@@ -63,6 +65,10 @@ void RegisterSubsystem()
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());
     });
+    // The worker picker's "Особова картка" opens the card through the personnel windows' table
+    // (which tells the user when the card is not available); after a shown card the picker
+    // reads its list again.
+    SetWorkerCardOpener([](const TWorkerKey& worker, QWidget* parent) { return openCard(worker, parent); });
 }
 
 } // namespace vc::personnel

@@ -16,10 +16,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TExperienceUtil", text);
-}
-
 QString dateText(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
@@ -95,7 +91,7 @@ TExperienceProtocol BuildExperienceProtocol(TExperienceSource src, const TWorker
         r.text = q.value(2).toString();
         r.deducted = q.value(4).toString().trimmed() == QLatin1String("1");
         if (r.deducted)
-            r.text = tr("(вираховується) ") + r.text;
+            r.text = QCoreApplication::translate("TExperienceUtil", "(вираховується) ") + r.text;
         const QDate end = (!r.to.isValid() || r.to > date) ? date : r.to;
         r.length = TExperienceUtil::GetExperienceByDate(r.from, end);
         p.rows.push_back(r);
@@ -148,7 +144,7 @@ bool PrintExperienceProtocol(TExperienceSource src, const TWorkerKey& worker, in
                 throw std::runtime_error("store");
         }
     } catch (const std::exception&) {
-        ShowError(tr("Помилка під час експорту звіту"));
+        ShowError(QCoreApplication::translate("TExperienceUtil", "Помилка під час експорту звіту"));
         return false;
     }
     return true;
@@ -177,18 +173,21 @@ bool PrintExperienceReport(TExperienceSource src, const std::vector<TExperienceR
     if (version == 3) {
         title = TExperienceReport::BonusTitle(abegin, aend);
     } else if (aend.isValid()) {
-        title = tr("Зміни стажу за період з ") + dateText(abegin) + tr(" по ") + dateText(aend);
+        title = QCoreApplication::translate("TExperienceUtil", "Зміни стажу за період з ") +
+                dateText(abegin) + QCoreApplication::translate("TExperienceUtil", " по ") + dateText(aend);
         if (kind >= 1)
-            subtitle = tr("Вид стажу: ") + kindName;
+            subtitle = QCoreApplication::translate("TExperienceUtil", "Вид стажу: ") + kindName;
     } else {
-        title = kind < 1 ? tr("Звіт по стажам") : tr("Звіт по стажу: ") + kindName;
+        title = kind < 1 ? QCoreApplication::translate("TExperienceUtil", "Звіт по стажам")
+                         : QCoreApplication::translate("TExperienceUtil", "Звіт по стажу: ") + kindName;
     }
-    const QString printed = tr("Дата друку: ") + dateText(WorkingDate(src.db));
+    const QString printed =
+        QCoreApplication::translate("TExperienceUtil", "Дата друку: ") + dateText(WorkingDate(src.db));
     QString onDate;
     if (abegin.isValid() && !aend.isValid())
-        onDate = tr("Стаж на дату: ") + dateText(abegin);
+        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + dateText(abegin);
     else if (aend.isValid())
-        onDate = tr("Стаж на дату: ") + dateText(aend);
+        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + dateText(aend);
     const int onDateColumn = withKind ? 5 : 4; // F5, or E5 without the kind column
 
     const auto cells = [&](const TExperienceReportRow& r) {
@@ -249,7 +248,7 @@ bool PrintExperienceReport(TExperienceSource src, const std::vector<TExperienceR
                 throw std::runtime_error("store");
         }
     } catch (const std::exception&) {
-        ShowError(tr("Помилка під час експорту звіту"));
+        ShowError(QCoreApplication::translate("TExperienceUtil", "Помилка під час експорту звіту"));
         return false;
     }
     return true;

@@ -14,10 +14,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TReportExperienciesForm", text);
-}
-
 const char* const kBaseSelect =
     "select et.dic_experience_type_id, et.name experiencename, p.dic_oblast_id, p.gruppa, p.territoriy, "
     "p.nom_ustan, p.reg_kadr_pd_id, p.dic_med_prac_id2, p.TAB_NOM, p.PRIZVISCHE, p.IMYA, p.POBATKOVI,"
@@ -73,10 +69,13 @@ void TExperienceReport::ReportDates(int mode, const QDate& date1, const QDate& d
 
 QString TExperienceReport::BonusTitle(const QDate& p, const QDate& q) {
     const QString f = QStringLiteral("dd.MM.yyyy");
-    return tr("Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) "
-              "станом на ") +
-           q.addDays(1).toString(f) + tr("(за період з ") + p.toString(f) + tr(" по ") + q.toString(f) +
-           QLatin1Char(')');
+    return QCoreApplication::translate(
+               "TReportExperienciesForm",
+               "Встановлення надбавки за вислугу років (зміна її розміру) відповідно до ПКМУ №1418 (910) "
+               "станом на ") +
+           q.addDays(1).toString(f) +
+           QCoreApplication::translate("TReportExperienciesForm", "(за період з ") + p.toString(f) +
+           QCoreApplication::translate("TReportExperienciesForm", " по ") + q.toString(f) + QLatin1Char(')');
 }
 
 TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TExperienceReportConditions& c) {
@@ -210,7 +209,8 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
             lastInstitution = worker.Institution;
             TExperienceReportRow g;
             g.style = 1;
-            g.name = tr("  Заклад: ") + institutionName(worker.Institution);
+            g.name = QCoreApplication::translate("TReportExperienciesForm", "  Заклад: ") +
+                     institutionName(worker.Institution);
             append(std::move(g));
             running = 1;
             lastMedType = 0;
@@ -222,7 +222,8 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
             TExperienceReportRow g;
             g.nomPP = PriorityToDisplay(s[Priority].toString()).left(8);
             g.style = 1;
-            g.name = tr("    Пiдpоздiл: ") + s[SubName].toString();
+            g.name = QCoreApplication::translate("TReportExperienciesForm", "    Пiдpоздiл: ") +
+                     s[SubName].toString();
             append(std::move(g));
             if (c.numberBySubdivision)
                 running = 1;
@@ -233,7 +234,8 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
             lastMedType = medType;
             TExperienceReportRow g;
             g.style = 1;
-            g.name = tr("Тип мед.персоналу: ") + s[MedTypeName].toString();
+            g.name = QCoreApplication::translate("TReportExperienciesForm", "Тип мед.персоналу: ") +
+                     s[MedTypeName].toString();
             append(std::move(g));
         }
         TExperienceReportRow row;

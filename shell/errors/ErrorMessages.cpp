@@ -20,8 +20,10 @@ namespace {
 
 const char* const kContext = "TExceptionHandler";
 
-QString translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-
+// The rule texts below are marked for the catalogue with QT_TRANSLATE_NOOP under this context.
+QString translate(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
 QString fetchCheckColumn(const QString& constraint) {
     db::Database* database = mainConnection();
     if (!database || !database->isAttached() || constraint.isEmpty())
@@ -187,16 +189,19 @@ QString ExceptionClassName(const std::exception& e) {
 }
 
 QString GeneralErrorText(const QString& className, const QString& message) {
-    return translate("При виконанні програми") + QStringLiteral(" (") + AppVersionText() + QStringLiteral(") ") +
-           translate("виникла помилка") + QStringLiteral(": ") + className + QStringLiteral("\n") +
-           translate("з повідомленням") + QStringLiteral(" ") + message;
+    return QCoreApplication::translate("TExceptionHandler", "При виконанні програми") + QStringLiteral(" (") +
+           AppVersionText() + QStringLiteral(") ") +
+           QCoreApplication::translate("TExceptionHandler", "виникла помилка") + QStringLiteral(": ") +
+           className + QStringLiteral("\n") +
+           QCoreApplication::translate("TExceptionHandler", "з повідомленням") + QStringLiteral(" ") +
+           message;
 }
 
 TErrorReport DescribeException(const std::exception* e) {
     TErrorReport r;
     if (!e) {
         r.className = QStringLiteral("unknown");
-        r.message = translate("Невідома помилка");
+        r.message = QCoreApplication::translate("TExceptionHandler", "Невідома помилка");
         r.boxText = GeneralErrorText(r.className, r.message);
         return r;
     }
@@ -247,8 +252,11 @@ TErrorReport DescribeException(const std::exception* e) {
             break;
         case TErrorFieldSource::Truncation:
             if (const int limit = TruncationLimit(r.message); limit > 0)
-                r.boxText = translate("Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.")
-                                .arg(limit);
+                r.boxText =
+                    QCoreApplication::translate(
+                        "TExceptionHandler",
+                        "Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.")
+                        .arg(limit);
             break;
         case TErrorFieldSource::None:
             break;

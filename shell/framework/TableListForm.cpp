@@ -151,9 +151,10 @@ void TTableListForm::buildWindow() {
     }
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0)
-            m_grid->setColumnWidth(i, columns[i].width);
+            SetDescribedColumnWidth(m_grid, i, columns[i].width);
     if (m_def.multiSelect)
         m_grid->setColumnHidden(0, true);
+    KeepColumnTitlesWhole(m_grid);
     DrawGridCell(m_grid, true, true); // striped rows, the current row marked
 
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

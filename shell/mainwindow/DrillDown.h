@@ -21,9 +21,8 @@ using TListWindowFactory = std::function<std::unique_ptr<QDialog>(bool asPicker)
 // the dictionary command of the main menu entries that name that class.
 void RegisterListWindow(const QString& className, TListWindowFactory factory);
 bool HasListWindow(const QString& className);
-// A lent list window of the class (its Select action visible when asPicker); nullptr when no
-// window of that class is lent.
-std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker);
+// The lent list window of a class; nullptr when none is lent.
+std::unique_ptr<QDialog> MakeListWindow(const QString& className, bool asPicker = false);
 void ClearListWindows();
 
 // The chains of the main menu by their menu item: "N9" (regions, districts, settlements), "N62"

@@ -1,6 +1,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/TypingPause.h"
 
+#include "core/connection/DBProperties.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -8,6 +9,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
+#include "core/rules/RulesHooks.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -36,6 +38,11 @@ namespace {
 SubdivisionAccessCondition& accessCondition() {
     static SubdivisionAccessCondition condition;
     return condition;
+}
+
+WorkerCardOpener& cardOpener() {
+    static WorkerCardOpener opener;
+    return opener;
 }
 
 QString AccessCondition(const QString& prefix) {
@@ -68,6 +75,12 @@ SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondit
     return std::exchange(accessCondition(), std::move(condition));
 }
 
+WorkerCardOpener SetWorkerCardOpener(WorkerCardOpener opener) {
+    return std::exchange(cardOpener(), std::move(opener));
+}
+
+bool HasWorkerCardOpener() { return bool(cardOpener()); }
+
 TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     setObjectName(u"TWorkerSelectForm"_s);
     setWindowTitle(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибір працівника"));
@@ -85,9 +98,10 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     auto* selectAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибрати"));
     selectAction->setObjectName(u"SelectAction"_s);
     connect(selectAction, &QAction::triggered, this, [this] { SelectCurrent(); });
-    auto* editAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Особова картка"));
-    editAction->setObjectName(u"EditWorkerAction"_s);
-    editAction->setEnabled(false); // the personnel card is opened by the personnel register
+    m_editWorker = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Особова картка"));
+    m_editWorker->setObjectName(u"EditWorkerAction"_s);
+    m_editWorker->setEnabled(false); // on showing (below)
+    connect(m_editWorker, &QAction::triggered, this, [this] { OpenWorkerCard(); });
     auto* filterAction = toolbar->addAction(QCoreApplication::translate("vc::TWorkerSelectForm", "Фильтр"));
     filterAction->setObjectName(u"FilterAction"_s);
     filterAction->setShortcut(Qt::Key_F12);
@@ -311,8 +325,12 @@ void TWorkerSelectForm::OpenList() {
     if (current.isValid())
         m_workers->locate(u"reg_kadr_pd_id"_s, current);
     m_workers->sort({db::SortField{u"prizvische"_s}});
-    if (!m_suspended)
+    if (!m_suspended) {
         m_filter.SetFilter(*m_workers);
+        // Filtering goes back to the first row: stand on the worker again (when still listed).
+        if (current.isValid())
+            m_workers->locate(u"reg_kadr_pd_id"_s, current);
+    }
 }
 
 void TWorkerSelectForm::showEvent(QShowEvent* e) {
@@ -339,6 +357,13 @@ void TWorkerSelectForm::showEvent(QShowEvent* e) {
         dialog.SetSet(62);
         ApplyStatusChoice(dialog.StatusText(), dialog.Condition());
     }
+    // The card: not while the personnel register shows (it owns the card then), not for a
+    // schedule-only user.
+    const bool registerShowing =
+        rulesHooks().isWindowOpen && rulesHooks().isWindowOpen(u"TFORMREG_KADR_PD"_s);
+    const TDBProperties* properties = TDBProperties::HasInstance() ? TDBProperties::GetInstance() : nullptr;
+    m_editWorker->setEnabled(HasWorkerCardOpener() && !registerShowing
+                             && !(properties && properties->IsSchedulerUser()));
     // The columns as wide as their titles and contents on first showing.
     m_grid->resizeColumnsToContents();
     m_grid->setFocus();
@@ -445,6 +470,30 @@ bool TWorkerSelectForm::SelectCurrent() {
     Worker = key;
     WorkerSet = true;
     accept();
+    return true;
+}
+
+bool TWorkerSelectForm::OpenWorkerCard() {
+    if (!m_editWorker->isEnabled() || !cardOpener() || m_workers->currentRow() < 0)
+        return false;
+    TWorkerKey key;
+    key.Institution.Region = m_workers->asInt(u"dic_oblast_id"_s);
+    key.Institution.Group = m_workers->asInt(u"gruppa"_s);
+    key.Institution.Territory = m_workers->asInt(u"territoriy"_s);
+    key.Institution.Institution = m_workers->asInt(u"nom_ustan"_s);
+    key.Worker = m_workers->asInt(u"reg_kadr_pd_id"_s);
+    if (key.Worker <= 0)
+        return false;
+    const WorkerCardOpener open = cardOpener(); // the opener may set another while it runs
+    if (!open(key, this))
+        return false;
+    // The card may have changed the worker: read the list again and stand on the same worker.
+    Worker = key;
+    WorkerSet = true;
+    OpenList();
+    const int row = m_workers->currentRow();
+    if (row >= 0)
+        m_grid->setCurrentIndex(m_model->index(row, 0));
     return true;
 }
 

@@ -32,6 +32,14 @@ class TDateEdit;
 using SubdivisionAccessCondition = std::function<QString(const QString& prefix)>;
 SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondition condition);
 
+// Opens the personnel card of `worker` for editing (the personnel subsystem's card window, set at
+// start-up); true when the card was shown and may have changed the worker (the picker then reads
+// its list again), false when nothing was shown. Returns the opener set before. Without an opener
+// the picker's "Особова картка" stays disabled.
+using WorkerCardOpener = std::function<bool(const TWorkerKey& worker, QWidget* parent)>;
+WorkerCardOpener SetWorkerCardOpener(WorkerCardOpener opener);
+bool HasWorkerCardOpener();
+
 class TWorkerSelectForm : public TFParent {
     Q_OBJECT
 public:
@@ -71,6 +79,10 @@ public:
     void ApplyTypeChoice(const QString& namesText, const QString& condition);
     // Picks the current row: true when a worker was read (the window then closes with OK).
     bool SelectCurrent();
+    // "Особова картка": opens the card of the worker of the current row; after a shown card the
+    // list is read again, on the same worker. True when a card was shown.
+    bool OpenWorkerCard();
+    QAction* EditWorkerAction() const { return m_editWorker; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -104,6 +116,7 @@ private:
     QComboBox* m_typeBox = nullptr;
     QComboBox* m_statusBox = nullptr;
     QCheckBox* m_auto = nullptr;
+    QAction* m_editWorker = nullptr;
     TTypingPause* m_pause = nullptr; // automatic filtering waits for a pause in typing
 };
 

@@ -98,7 +98,9 @@ TAboutProg::TAboutProg(QWidget* parent)
     top->addWidget(LblVersion, 0, Qt::AlignCenter);
     top->addWidget(lSaiferInfo);
     top->addWidget(BtnOk, 0, Qt::AlignCenter);
-    setFixedWidth(420);
+    // As wide as the notice asks (at least 420), not resizable.
+    setMinimumWidth(420);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString TAboutProg::EncryptionNotice()

@@ -46,7 +46,6 @@ const QString DefaultDbName = QStringLiteral("VELLUMCARE.GDB");
 const QString SchedulerDescription = QStringLiteral("Табель і графік");
 int g_repairRestartState = 0;
 
-QString tr(const char* text) { return QCoreApplication::translate("LogOn", text); }
 } // namespace
 
 // ---- roles
@@ -335,12 +334,19 @@ void SetRepairRestartState(int state) { g_repairRestartState = state; }
 QString ConnectErrorStateText(int state)
 {
     switch (state) {
-    case 1: return tr("Невірний пароль або ім'я користувача");
-    case 2: return tr("Помилка при вводі імені користувача або ролі");
+    case 1:
+        return QCoreApplication::translate("LogOn", "Невірний пароль або ім'я користувача");
+    case 2:
+        return QCoreApplication::translate("LogOn", "Помилка при вводі імені користувача або ролі");
     case 3:
-    case 7: return tr("Помилка при вводі імені, паролю або ролі користувача");
-    case 4: return tr("Не вдалося отримати доступ до бази, оскільки її використовує інший процес.\r\nНапевно програма вже запущена.");
-    case 8: return tr("Не вдалося знайти файл з базою даних!");
+    case 7:
+        return QCoreApplication::translate("LogOn", "Помилка при вводі імені, паролю або ролі користувача");
+    case 4:
+        return QCoreApplication::translate("LogOn",
+                                           "Не вдалося отримати доступ до бази, оскільки її використовує "
+                                           "інший процес.\r\nНапевно програма вже запущена.");
+    case 8:
+        return QCoreApplication::translate("LogOn", "Не вдалося знайти файл з базою даних!");
     default: return {};
     }
 }
@@ -375,22 +381,30 @@ TConnectFailure DescribeConnectError(const db::DbError& error, const QString& pa
         f.state = 5;
     switch (f.state) {
     case 5:
-        f.message = tr("Помилка при спробі з`єднання з базою.");
+        f.message = QCoreApplication::translate("LogOn", "Помилка при спробі з`єднання з базою.");
         break;
     case 9:
-        f.message = tr("Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).\r\n"
-                       "Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з "
-                       "резервної копії.")
-                        .arg(file);
+        f.message =
+            QCoreApplication::translate(
+                "LogOn", "Файл бази даних %1 пошкоджено (можливо, його скопійовано не повністю).\r\n"
+                         "Зробіть копію файла і виконайте «Відновлення бази даних» або відновіть базу з "
+                         "резервної копії.")
+                .arg(file);
         break;
     case 10:
-        f.message = tr("Немає дозволу на запис у файл бази даних %1.\r\nФайл або його папка доступні лише для "
-                       "читання: надайте права на запис і спробуйте ще раз.")
-                        .arg(file);
+        f.message =
+            QCoreApplication::translate(
+                "LogOn",
+                "Немає дозволу на запис у файл бази даних %1.\r\nФайл або його папка доступні лише для "
+                "читання: надайте права на запис і спробуйте ще раз.")
+                .arg(file);
         break;
     case 11:
-        f.message = tr("Не вдалося прочитати або записати файл бази даних %1: %2")
-                        .arg(file, error.osError() ? FileErrorReason(error.osError()) : tr("помилка введення-виведення"));
+        f.message =
+            QCoreApplication::translate("LogOn", "Не вдалося прочитати або записати файл бази даних %1: %2")
+                .arg(file, error.osError()
+                               ? FileErrorReason(error.osError())
+                               : QCoreApplication::translate("LogOn", "помилка введення-виведення"));
         break;
     default:
         f.message = ConnectErrorStateText(f.state);
@@ -455,7 +469,9 @@ void handOverEncryptionKey(db::Database& database)
     activator.OnError = [](const QString& text) { ShowError(text); };
     activator.OnProcess = [](bool, bool) { QCoreApplication::processEvents(); };
     activator.OnEndProcess = [](bool encrypting) {
-        ShowInfo((encrypting ? tr("Шифрування") : tr("Розшифрування")) + tr(" інформації заверешно"));
+        ShowInfo((encrypting ? QCoreApplication::translate("LogOn", "Шифрування")
+                             : QCoreApplication::translate("LogOn", "Розшифрування")) +
+                 QCoreApplication::translate("LogOn", " інформації заверешно"));
     };
     activator.Activate();
 }
@@ -528,7 +544,7 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
             WriteLog(QStringLiteral("Error: %1\r\n message: %2\r\n sender:  MainForm")
                          .arg(QStringLiteral("std::exception"), QString(msg).replace(QLatin1Char('\n'), QLatin1Char(' '))));
             failure.state = 6;
-            failure.message = tr("Помилка при спробі з`єднання з базою.");
+            failure.message = QCoreApplication::translate("LogOn", "Помилка при спробі з`єднання з базою.");
             failure.details = msg;
         }
 
@@ -549,10 +565,15 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
             database.detach();
             if (failure.state > 0) {
                 if (env.emergencyRepair) {
-                    const QString question = failure.message + QStringLiteral("\r\n")
-                        + tr("Якщо ви впевнені у вірності введених імені користувача та паролю але не вдається ")
-                        + QStringLiteral("\r\n") + tr("виконати вхід до програми - можливо, ваша база пошкоджена.")
-                        + QStringLiteral("\r\n") + tr("Виконати процедуру аварійного відновлення?");
+                    const QString question =
+                        failure.message + QStringLiteral("\r\n") +
+                        QCoreApplication::translate("LogOn", "Якщо ви впевнені у вірності введених імені "
+                                                             "користувача та паролю але не вдається ") +
+                        QStringLiteral("\r\n") +
+                        QCoreApplication::translate(
+                            "LogOn", "виконати вхід до програми - можливо, ваша база пошкоджена.") +
+                        QStringLiteral("\r\n") +
+                        QCoreApplication::translate("LogOn", "Виконати процедуру аварійного відновлення?");
                     if (AskYesNoError(question, TMsgDlgBtn::mbNo)) {
                         env.emergencyRepair();
                         failure.state = -1;
@@ -603,9 +624,11 @@ TLogOnResult LogIn(db::Database& database, const TLogOnEnvironment& env,
     SaveRecentUsersFile(UpdateRecentUsers(lines, input.user, input.role));
     if (statusText) {
         const QString role = database.params().role;
-        const QString who = role.isEmpty()
-            ? tr("Користувач") + QStringLiteral(": %1").arg(input.user)
-            : tr("Користувач") + QStringLiteral(": %1, роль: %2").arg(input.user, GetRoleDescriptionByName(role));
+        const QString who =
+            role.isEmpty()
+                ? QCoreApplication::translate("LogOn", "Користувач") + QStringLiteral(": %1").arg(input.user)
+                : QCoreApplication::translate("LogOn", "Користувач") +
+                      QStringLiteral(": %1, роль: %2").arg(input.user, GetRoleDescriptionByName(role));
         statusText(GetAppVersion() + QStringLiteral(" - ") + GetAppBuild(), who);
     }
     return result;

@@ -40,7 +40,6 @@
 namespace vc {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("StartUp", text); }
 
 std::unique_ptr<TInstitution> g_defaultInstitution;
 QDate g_workingDate;
@@ -77,7 +76,7 @@ QString ChooseInterfaceLanguage(int vlLanguage, bool allowConterminal)
 
 QString StartupApplicationTitle()
 {
-    return tr("Веллумкер") + QLatin1Char(' ') + GetAppVersion();
+    return QCoreApplication::translate("StartUp", "Веллумкер") + QLatin1Char(' ') + GetAppVersion();
 }
 
 QStringList PendingUpdateScripts(const QString& updateFolder, int databaseRelease)
@@ -120,7 +119,8 @@ bool RunUpdateScripts(db::Database& database, const QString& updateFolder, bool 
             WriteLog(QStringLiteral("Update script failed: %1 (line %2): %3")
                          .arg(QFileInfo(path).fileName()).arg(e.line()).arg(e.text()));
             if (showDialogs)
-                ShowError(tr("Помилка оновлення бази даних") + QStringLiteral("\r\n") + e.text());
+                ShowError(QCoreApplication::translate("StartUp", "Помилка оновлення бази даних") +
+                          QStringLiteral("\r\n") + e.text());
             return false;
         }
     }
@@ -197,16 +197,26 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
     SetRepairRestartState(0);
 
     // 2: the letter "я" in the database path.
-    if (!DbPathIsValid()
-        && !AskYesNo(tr("Шлях доступу до бази не повинен містити літери \"я\"!\r\n") + tr("Продовжити?"),
-                     TMsgDlgBtn::mbYes))
+    if (!DbPathIsValid() &&
+        !AskYesNo(QCoreApplication::translate("StartUp",
+                                              "Шлях доступу до бази не повинен містити літери \"я\"!\r\n") +
+                      QCoreApplication::translate("StartUp", "Продовжити?"),
+                  TMsgDlgBtn::mbYes))
         return false;
 
     // 4: the program's files.
     switch (CheckProgramFiles()) {
-    case 1: ShowError(tr("Один або декілька файлів мають атрибут \"тільки для читання\" або відсутні")); break;
-    case 2: ShowError(tr("Не вдалося знайти файл з базою даних!")); break;
-    case 3: ShowError(tr("Немає доступу до бази!\r\nФайл має атрибут \"тільки для читання\"")); break;
+    case 1:
+        ShowError(QCoreApplication::translate(
+            "StartUp", "Один або декілька файлів мають атрибут \"тільки для читання\" або відсутні"));
+        break;
+    case 2:
+        ShowError(QCoreApplication::translate("StartUp", "Не вдалося знайти файл з базою даних!"));
+        break;
+    case 3:
+        ShowError(QCoreApplication::translate(
+            "StartUp", "Немає доступу до бази!\r\nФайл має атрибут \"тільки для читання\""));
+        break;
     default: break;
     }
 
@@ -288,12 +298,15 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
 
     // 19: the tariff grid.
     if (!scheduler && hooks.validTariffScale && !hooks.validTariffScale(g_workingDate)) {
-        const QString q = tr("Значення окладів тарифної сітки не відповідають мінімальній зарплаті на")
-            + QLatin1Char(' ') + g_workingDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".\r\n")
-            + tr("Провести перерахунок окладів тарифної сітки?");
+        const QString q =
+            QCoreApplication::translate(
+                "StartUp", "Значення окладів тарифної сітки не відповідають мінімальній зарплаті на") +
+            QLatin1Char(' ') + g_workingDate.toString(QStringLiteral("dd.MM.yyyy")) +
+            QStringLiteral(".\r\n") +
+            QCoreApplication::translate("StartUp", "Провести перерахунок окладів тарифної сітки?");
         if (AskYesNo(q, TMsgDlgBtn::mbNo) && hooks.updateTariffScale) {
             hooks.updateTariffScale(g_workingDate);
-            ShowInfo(tr("Перерахунок завершено"));
+            ShowInfo(QCoreApplication::translate("StartUp", "Перерахунок завершено"));
         }
     }
 
@@ -301,10 +314,12 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
     if (settings.boolValue(TIniSetting::isExportWorker)) {
         if (hooks.setActionVisible)
             hooks.setActionVisible(QStringLiteral("acExportWorkerData"), true);
-        if (hooks.workerExportNeeded && hooks.workerExportNeeded(g_workingDate)
-            && AskYesNo(tr("Необхідно виконати експорт інформації про працівників.\r\nПровести експорт?"),
-                        TMsgDlgBtn::mbNo)
-            && hooks.workerDataExport)
+        if (hooks.workerExportNeeded && hooks.workerExportNeeded(g_workingDate) &&
+            AskYesNo(
+                QCoreApplication::translate(
+                    "StartUp", "Необхідно виконати експорт інформації про працівників.\r\nПровести експорт?"),
+                TMsgDlgBtn::mbNo) &&
+            hooks.workerDataExport)
             hooks.workerDataExport(database);
     }
 

@@ -1,6 +1,8 @@
 // What the program sets up around its windows: every picture name resolves to an icon of the
 // installed theme, Qt's own dialogs speak Ukrainian, and the stop signals close the program the
 // way "Вихід" does (the open modal windows first).
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Validation.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/startup/Appearance.h"
 
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 
 using namespace vc;
 
@@ -46,6 +49,32 @@ private slots:
         // Switching again replaces the catalogues instead of stacking them.
         QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
         QCOMPARE(QCoreApplication::translate(context, "Cancel"), ukrainian);
+    }
+
+    // Texts of routines that translate through a context of their own (message box titles and
+    // buttons, the code checks) show in Russian once the Russian catalogue is chosen: the
+    // catalogue holds them under the context the code asks for.
+    void routinesSpeakRussian_data() {
+        QTest::addColumn<std::function<QString()>>("text");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("error box title") << std::function<QString()>([] { return MessageDialogTitle(TMsgDlgType::mtError); })
+                                         << QStringLiteral("Ошибка");
+        QTest::newRow("No button") << std::function<QString()>([] { return MessageButtonCaption(TMsgDlgBtn::mbNo); })
+                                   << QStringLiteral("Нет");
+        QTest::newRow("code too long") << std::function<QString()>([] {
+            QString error;
+            PrefixedCodeText(QStringLiteral("12345"), QStringLiteral("DIC_GITLO"), QStringLiteral("10"), &error);
+            return error;
+        }) << QStringLiteral("Код должен состоять не более чем из 4 цифр");
+    }
+    void routinesSpeakRussian() {
+        QFETCH(std::function<QString()>, text);
+        QFETCH(QString, russian);
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
+        const QString shown = text();
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+        QCOMPARE(shown, russian);
+        QVERIFY(text() != russian); // back in Ukrainian
     }
 
     void stopSignalClosesModalWindowsThenTheProgram() {

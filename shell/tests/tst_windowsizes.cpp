@@ -3,6 +3,7 @@
 // widget lies outside it, its form pages show without scroll bars, and the grid columns are as
 // wide as their titles. Sizes are compared with each other and with the screen only.
 #include "ShellTestSupport.h"
+#include "WindowFit.h"
 
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -38,21 +39,6 @@ using namespace vc;
 namespace {
 
 using Maker = std::function<std::unique_ptr<QWidget>()>;
-
-// Whether `w` lies inside a scrolling viewport or an item view (whose contents scroll by design).
-bool insideScrolledContent(const QWidget* w, const QWidget* window) {
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractItemView*>(p))
-            return true;
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w))
-            return !qobject_cast<const QScrollArea*>(p);
-    }
-    return false;
-}
-
-QString describe(const QWidget* w) {
-    return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
-}
 
 } // namespace
 
@@ -107,62 +93,11 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
-        const QRect screen = w->screen()->availableGeometry();
-
-        QVERIFY2(screen.contains(w->frameGeometry()),
-                 qPrintable(QStringLiteral("window %1 x %2 at %3, %4").arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y())));
-        // Up to the screen, less the room a title bar and borders may take.
-        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w.get());
-        QSize frame = w->frameGeometry().size() - w->size();
-        if (frame.isEmpty())
-            frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w.get()) + 2 * border);
-        const QSize wanted = w->sizeHint().boundedTo(screen.size() - frame);
-        QVERIFY2(w->width() >= wanted.width() && w->height() >= wanted.height(),
-                 qPrintable(QStringLiteral("opened %1 x %2, contents ask %3 x %4")
-                                .arg(w->width()).arg(w->height()).arg(wanted.width()).arg(wanted.height())));
-
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (c->isWindow() || !c->isVisibleTo(w.get()) || insideScrolledContent(c, w.get()))
-                continue;
-            const QRect r(c->mapTo(w.get(), QPoint(0, 0)), c->size());
-            QVERIFY2(w->rect().contains(r), qPrintable(describe(c) + QStringLiteral(" lies outside the window")));
-        }
-        // The first page of a paged window, and any form that scrolls, shows whole.
-        for (QScrollArea* area : w->findChildren<QScrollArea*>()) {
-            if (!area->isVisibleTo(w.get()))
-                continue;
-            QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(describe(area) + QStringLiteral(" scrolls")));
-            QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(describe(area) + QStringLiteral(" scrolls")));
-        }
-        // Every column of a grid is as wide as its title.
-        for (QTableView* grid : w->findChildren<QTableView*>()) {
-            if (!grid->isVisibleTo(w.get()) || !grid->model())
-                continue;
-            QHeaderView* header = grid->horizontalHeader();
-            for (int i = 0; i < header->count(); ++i) {
-                if (header->isSectionHidden(i))
-                    continue;
-                const QString title = grid->model()->headerData(i, Qt::Horizontal).toString();
-                QVERIFY2(header->sectionSize(i) >= header->fontMetrics().horizontalAdvance(title),
-                         qPrintable(describe(grid) + QStringLiteral(": column \"") + title + QStringLiteral("\" is cut")));
-            }
-        }
+        const QStringList faults = test::WindowFitFaults(w.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
-// The tests run on an offscreen screen of 1366x768.
-int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
-    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
-    QApplication app(argc, argv);
-    TstWindowSizes t;
-    return QTest::qExec(&t, argc, argv);
-}
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstWindowSizes>(argc, argv); }
 
 #include "tst_windowsizes.moc"

@@ -137,21 +137,24 @@ Reference<css::lang::XComponent> loadHidden(Env& env, const rtl::OUString& url, 
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Office", text); }
-
 // Why a file could not be written, as the user is told.
 QString writeReason(int error) {
     switch (error) {
     case EACCES:
-    case EPERM: return tr("немає дозволу на запис");
-    case EROFS: return tr("тека доступна лише для читання");
+    case EPERM:
+        return QCoreApplication::translate("Office", "немає дозволу на запис");
+    case EROFS:
+        return QCoreApplication::translate("Office", "тека доступна лише для читання");
     case ENOSPC:
-    case EDQUOT: return tr("на диску не вистачає місця");
+    case EDQUOT:
+        return QCoreApplication::translate("Office", "на диску не вистачає місця");
     case ENOENT:
-    case ENOTDIR: return tr("теку не знайдено");
+    case ENOTDIR:
+        return QCoreApplication::translate("Office", "теку не знайдено");
     default: break;
     }
-    return tr("помилка запису (%1)").arg(QString::fromLocal8Bit(::strerror(error)));
+    return QCoreApplication::translate("Office", "помилка запису (%1)")
+        .arg(QString::fromLocal8Bit(::strerror(error)));
 }
 
 // Copies `from` into `to`, which must not exist yet; errno on failure (nothing left at `to`),
@@ -234,7 +237,8 @@ QString storeToFolder(const Reference<css::lang::XComponent>& doc, const QString
         throw;
     } catch (const css::uno::Exception& e) {
         WriteLog(QStringLiteral("Office: storeToURL: ") + message(e));
-        throw StoreError(reportFolder, tr("офісний пакет не зміг записати файл"));
+        throw StoreError(reportFolder,
+                         QCoreApplication::translate("Office", "офісний пакет не зміг записати файл"));
     }
     return path;
 }
@@ -244,7 +248,7 @@ QString placeStored(const QString& file, const QString& folder, const QString& s
     const QString ext = fi.suffix();
     const QString base = safeStem(stem, false);
     if (!QDir().mkpath(folder))
-        throw StoreError(folder, tr("не вдалося створити теку"));
+        throw StoreError(folder, QCoreApplication::translate("Office", "не вдалося створити теку"));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     const QByteArray from = QFile::encodeName(file);
     for (int n = 1; n < 10000; ++n) {
@@ -269,7 +273,7 @@ QString placeStored(const QString& file, const QString& folder, const QString& s
         throw StoreError(folder, writeReason(error));
     }
     QFile::remove(file);
-    throw StoreError(folder, tr("не вдалося підібрати ім'я файлу"));
+    throw StoreError(folder, QCoreApplication::translate("Office", "не вдалося підібрати ім'я файлу"));
 }
 
 void tellUser(const QString& text) { TellUser(text); }
@@ -328,7 +332,8 @@ bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
         return false;
     } catch (const OfficeError& e) {
         told = true;
-        tellUser(tr("Не вдалося запустити офісний пакет: %1.").arg(e.text()));
+        tellUser(
+            QCoreApplication::translate("Office", "Не вдалося запустити офісний пакет: %1.").arg(e.text()));
         return false;
     }
     if (!loaded.is())
@@ -358,7 +363,8 @@ void DocHolder::tellLost(const QString& reason) {
     if (told)
         return;
     told = true;
-    tellUser(tr("Документ «%1» не створено: %2.").arg(stem.isEmpty() ? tr("без назви") : stem, reason));
+    tellUser(QCoreApplication::translate("Office", "Документ «%1» не створено: %2.")
+                 .arg(stem.isEmpty() ? QCoreApplication::translate("Office", "без назви") : stem, reason));
 }
 
 void DocHolder::on(const std::function<void(Env&)>& task) {
@@ -380,7 +386,8 @@ QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& pre
     QString path;
     try {
         if (!temp.isValid())
-            throw StoreError(folder, tr("не вдалося створити тимчасову теку"));
+            throw StoreError(folder,
+                             QCoreApplication::translate("Office", "не вдалося створити тимчасову теку"));
         if (!has())
             throw OfficeError("документ не відкрито");
         try {
@@ -397,8 +404,9 @@ QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& pre
         release(true);
         if (!told) {
             told = true;
-            tellUser(tr("Документ «%1» не збережено в теці «%2»: %3.")
-                         .arg(stem.isEmpty() ? tr("без назви") : stem, QDir::toNativeSeparators(e.folder()), e.reason()));
+            tellUser(QCoreApplication::translate("Office", "Документ «%1» не збережено в теці «%2»: %3.")
+                         .arg(stem.isEmpty() ? QCoreApplication::translate("Office", "без назви") : stem,
+                              QDir::toNativeSeparators(e.folder()), e.reason()));
         }
         return {};
     } catch (const OfficeError&) {

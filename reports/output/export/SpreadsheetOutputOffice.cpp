@@ -16,8 +16,6 @@ namespace vc::output {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SpreadsheetOutput", text); }
-
 enum class Side { None, Microsoft, OpenOffice };
 
 // The side the settings ask for (0 or 1; other values: nothing), when it is installed; the user
@@ -27,8 +25,10 @@ Side chosenSide() {
     rule.otherValues = TSuiteRule::None;
     rule.microsoftPresent = TExcel::IsInstalled();
     rule.openOfficePresent = TOpenOffice::IsInstalled();
-    rule.microsoftMissing = tr("MS Excel в системі не знайдено");
-    rule.openOfficeMissing = tr("OpenOffice.org Calc в системі не знайдено");
+    rule.microsoftMissing =
+        QCoreApplication::translate("SpreadsheetOutput", "MS Excel в системі не знайдено");
+    rule.openOfficeMissing =
+        QCoreApplication::translate("SpreadsheetOutput", "OpenOffice.org Calc в системі не знайдено");
     switch (ChooseSuite(rule)) {
     case TSuiteRule::Microsoft: return Side::Microsoft;
     case TSuiteRule::OpenOffice: return Side::OpenOffice;

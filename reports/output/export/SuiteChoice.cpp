@@ -18,7 +18,9 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SuiteChoice", text); }
+QString translatedText(const char* text) {
+    return QCoreApplication::translate("SuiteChoice", text);
+}
 
 // The choice of the export routines: any value but 1 is Microsoft, which is never replaced;
 // a missing OpenOffice is replaced by Microsoft when the user agrees.
@@ -27,9 +29,10 @@ int choose(bool microsoftPresent, const char* notFound, const char* offer) {
     rule.otherValues = TSuiteRule::Microsoft;
     rule.microsoftPresent = microsoftPresent;
     rule.openOfficePresent = TOpenOffice::IsInstalled();
-    rule.microsoftMissing = tr(notFound);
-    rule.openOfficeMissing = tr("OpenOffice.org Calc в системі не знайдено");
-    rule.offerMicrosoft = tr(offer);
+    rule.microsoftMissing = translatedText(notFound);
+    rule.openOfficeMissing =
+        QCoreApplication::translate("SuiteChoice", "OpenOffice.org Calc в системі не знайдено");
+    rule.offerMicrosoft = translatedText(offer);
     return ChooseSuite(rule);
 }
 
@@ -69,18 +72,24 @@ int ChooseSuite(const TSuiteRule& rule) {
 }
 
 int ChooseTextApplication() {
-    return choose(TWord::IsInstalled(), "MS Word в системі не знайдено",
-                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Word?");
+    return choose(
+        TWord::IsInstalled(), QT_TRANSLATE_NOOP("SuiteChoice", "MS Word в системі не знайдено"),
+        QT_TRANSLATE_NOOP("SuiteChoice",
+                          "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Word?"));
 }
 
 int ChooseSpreadsheetApplication() {
-    return choose(TExcel::IsInstalled(), "MS Excel в системі не знайдено",
-                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Excel?");
+    return choose(
+        TExcel::IsInstalled(), QT_TRANSLATE_NOOP("SuiteChoice", "MS Excel в системі не знайдено"),
+        QT_TRANSLATE_NOOP("SuiteChoice",
+                          "OpenOffice.org Calc в системі не знайдено\r\nБажаєте відкрити файл в MS Excel?"));
 }
 
 int ChooseExportApplication() {
-    return choose(TExcel::IsInstalled(), "MS Excel в системі не знайдено",
-                  "OpenOffice.org Calc в системі не знайдено\r\nБажаєте зробити експорт в MS Excel?");
+    return choose(TExcel::IsInstalled(), QT_TRANSLATE_NOOP("SuiteChoice", "MS Excel в системі не знайдено"),
+                  QT_TRANSLATE_NOOP(
+                      "SuiteChoice",
+                      "OpenOffice.org Calc в системі не знайдено\r\nБажаєте зробити експорт в MS Excel?"));
 }
 
 bool ExportGridToSpreadsheet(TGridData& Grid, const QStringList* FieldList, int ReportNumber, const QString& SheetName) {
@@ -142,7 +151,8 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
                               const QString& TerritoryName, const QString& InstitutionName) {
     TOpenOffice oo;
     VariantArray2D data;
-    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    output::ExportProgress progress(
+        QCoreApplication::translate("SuiteChoice", "Експорт у електронну таблицю"));
     data = GridToReportArray(Grid);
     const int rows = data.dim1();
     // A failure the office layer has told the user already (the office ended or hung, the
@@ -160,12 +170,12 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
     }
     if (!ok) {
         if (output::FailuresTold() == told && !progress.cancelled())
-            ShowError(tr("Помилка під час експорту звіту"));
+            ShowError(QCoreApplication::translate("SuiteChoice", "Помилка під час експорту звіту"));
         return false;
     }
     {
         const QString date = DateText.isEmpty() ? shortDateText(QDate::currentDate()) : DateText;
-        oo.InsertIntoCell(0, 8, tr("(станом на: %1р.)").arg(date));
+        oo.InsertIntoCell(0, 8, QCoreApplication::translate("SuiteChoice", "(станом на: %1р.)").arg(date));
         const QString names[] = {RegionName, GroupName, TerritoryName, InstitutionName};
         for (int i = 0; i < 4; ++i)
             if (!names[i].isEmpty())

@@ -17,8 +17,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("GridToExcel", text); }
-
 const QString kSubdivisionHeading = QString::fromUtf8("    Пiдpоздiл: "); // the letters i and p are Latin
 const QString kInstitutionHeading = QString::fromUtf8("  ЛПЗ: ");
 
@@ -62,7 +60,8 @@ bool GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
         ~Restore() { g.enableControls(); }
     } restore{SenderGrid};
     const int k = records + 1;
-    output::ExportProgress progress(tr("Експорт у електронну таблицю"), k + 8);
+    output::ExportProgress progress(
+        QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"), k + 8);
     return output::RunExport([&] {
 
     const QList<TGridColumn> columns = SenderGrid.columns();
@@ -223,7 +222,8 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
     const int r = DBGrid.recordCount();
     const int s = int(cols.size());
     VariantArray2D a(r, s);
-    output::ExportProgress progress(tr("Експорт у електронну таблицю"), r + s + 2);
+    output::ExportProgress progress(
+        QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"), r + s + 2);
     return output::RunExport([&] {
     QList<int> fields;
     for (const auto& c : cols)
@@ -249,9 +249,10 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
     }
     TExcel x;
     if (!x.OpenTemplate(output::dotTemplate(Shablon)))
-        throw output::OfficeError(tr("шаблон «%1» не відкрито").arg(Shablon));
+        throw output::OfficeError(
+            QCoreApplication::translate("GridToExcel", "шаблон «%1» не відкрито").arg(Shablon));
     const QString date = ReportDate.isEmpty() ? shortDateText(QDate::currentDate()) : ReportDate;
-    x.SetCellValue(1, 9, tr("(станом на: %1р.)").arg(date));
+    x.SetCellValue(1, 9, QCoreApplication::translate("GridToExcel", "(станом на: %1р.)").arg(date));
     const QString names[] = {obl_name, grp_name, ter_name, ust_name};
     for (int i = 0; i < 4; ++i)
         if (!names[i].isEmpty())
@@ -289,7 +290,7 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
         }
         x.SetVerAlignment(TExcel::GetRange(1, nachalo, s, r + nachalo - 1), ovaCenter);
     }
-    x.SetSheetName(tr("Звіт"));
+    x.SetSheetName(QCoreApplication::translate("GridToExcel", "Звіт"));
     return x.DocumentVisible();
     });
 }
@@ -298,7 +299,7 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
 
 bool CreateExcelApplication(std::unique_ptr<TExcel>& excel) {
     if (!TExcel::IsInstalled()) {
-        ShowError(tr("Помилка під час запуску Excel"));
+        ShowError(QCoreApplication::translate("GridToExcel", "Помилка під час запуску Excel"));
         return false;
     }
     excel = std::make_unique<TExcel>();
@@ -348,7 +349,8 @@ bool startExport(std::unique_ptr<TExcel>& excel, const QString& sheetName) {
 } // namespace
 
 bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
-    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    output::ExportProgress progress(
+        QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"));
     return output::RunExport([&] {
     std::unique_ptr<TExcel> excel;
     if (!startExport(excel, sheetName))
@@ -372,7 +374,8 @@ bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList&
 
 bool ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree, const QString& sheetName, int orientation,
                         int pagesWide) {
-    output::ExportProgress progress(tr("Експорт у електронну таблицю"));
+    output::ExportProgress progress(
+        QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"));
     return output::RunExport([&] {
     std::unique_ptr<TExcel> excel;
     if (!startExport(excel, sheetName))

@@ -586,7 +586,6 @@ bool TSpreadSheet::ReplaceData(const QStringList& templates) {
 // --- unit routines
 
 bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
-    auto tr = [](const char* t) { return QCoreApplication::translate("SpreadSheet", t); };
     engine.reset();
     // 0 is the Excel engine, any other value the Calc one; the other is offered when the chosen
     // one is missing.
@@ -594,10 +593,16 @@ bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
     rule.otherValues = TSuiteRule::OpenOffice;
     rule.microsoftPresent = TExcel::IsInstalled();
     rule.openOfficePresent = TCalc::IsInstalled();
-    const QString none = tr("Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено");
+    const QString none = QCoreApplication::translate(
+        "SpreadSheet",
+        "Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено");
     rule.microsoftMissing = rule.openOfficeMissing = rule.declined = none;
-    rule.offerOpenOffice = tr("Microsoft Excel в системі не знайдено.\r\n Бажаєте зробити єкспорть в OpenOffice.org Calc");
-    rule.offerMicrosoft = tr("OpenOffice.org Calc в системі не знайдено.\r\n Бажаєте зробити єкспорть в Microsoft Excel ");
+    rule.offerOpenOffice = QCoreApplication::translate(
+        "SpreadSheet",
+        "Microsoft Excel в системі не знайдено.\r\n Бажаєте зробити єкспорть в OpenOffice.org Calc");
+    rule.offerMicrosoft = QCoreApplication::translate(
+        "SpreadSheet",
+        "OpenOffice.org Calc в системі не знайдено.\r\n Бажаєте зробити єкспорть в Microsoft Excel ");
     rule.asInformation = true;
     const bool preferredThere =
         TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication) == 0 ? rule.microsoftPresent : rule.openOfficePresent;

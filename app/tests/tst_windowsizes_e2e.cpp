@@ -1,0 +1,274 @@
+// The program started through its own start-up on a laptop screen (1366x768): every register the
+// dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
+// it opens; the menu's service and report windows and drill-down chains; every described list
+// window no menu names, and its editor; the institution and subdivision editors opened from
+// their registers. Each must fit the screen as the shell's size
+// test requires (shell/tests/WindowFit.h).
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/DataSet.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/framework/TableDef.h"
+#include "shell/framework/TableListForm.h"
+#include "core/rules/RecordRights.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuTable.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/WaitForm.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vc;
+
+namespace {
+
+// Runs `trigger`, which may show a modal window; `whileOpen` runs on the first modal window that
+// shows while `trigger` runs, and the window is rejected afterwards when still open. False when
+// no modal window showed (the command said something instead, or did nothing).
+bool WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& whileOpen)
+{
+    QWidget* const before = QApplication::activeModalWidget();
+    bool found = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (found || !modal || modal == before || !modal->isVisible() || qobject_cast<TWaitForm*>(modal))
+            return;
+        found = true;
+        poll.stop();
+        QPointer<QWidget> guard(modal);
+        whileOpen(modal);
+        if (guard && guard->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+                dialog->reject();
+            else
+                guard->close();
+        }
+    });
+    poll.start();
+    trigger();
+    poll.stop();
+    return found;
+}
+
+// The faults of `window` once it is shown and laid out, each line prefixed with `what`.
+QStringList faultsOf(QWidget* window, const QString& what)
+{
+    QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+    QStringList faults;
+    for (const QString& f : test::WindowFitFaults(window))
+        faults << what + QStringLiteral(": ") + f;
+    return faults;
+}
+
+// The list window's editor, on the current record (a new one when the list is empty).
+QStringList editorFaults(TTableListForm* list)
+{
+    QStringList faults;
+    const auto check = [&](QWidget* editor) { faults << faultsOf(editor, QStringLiteral("editor")); };
+    // A system record may be closed to editing: then a new record shows the same editor.
+    const bool empty = !list->d_s().isOpen() || list->d_s().isEmpty();
+    const bool opened = (!empty && WithModal([&] { list->EditRecord(); }, check)) ||
+                        WithModal([&] { list->NewRecord(); }, check);
+    if (!opened)
+        faults << QStringLiteral("the editor of %1 did not open").arg(list->Def().name);
+    return faults;
+}
+
+} // namespace
+
+class TstWindowSizesE2E : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // The editors of system records open (as for a user with system-code editing on).
+        AllowSystemCodes = true;
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // Every register the dispatcher knows, from its main-menu command.
+    void registerFits_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const TRegisterInfo& r : RegisterTable()) {
+            if (!TCommandDispatcher::instance().HasRegister(r.code))
+                continue;
+            // The main menu's action that runs the register's command.
+            for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
+                if (!e->action.isEmpty() && CommandNameOf(e->action) == QLatin1String(r.command)) {
+                    QTest::newRow(r.windowClass) << e->action;
+                    break;
+                }
+        }
+    }
+    // Each window as on its first showing: no size or column widths stored by an earlier row.
+    void init()
+    {
+        m_program->ClearMessages();
+        QFile::remove(TFormStorage::LayoutFilePath());
+    }
+
+    void registerFits()
+    {
+        QFETCH(QString, action);
+        QStringList faults;
+        QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // Every dictionary of the main menu, and the editor of a described list.
+    void dictionaryFits_data()
+    {
+        QTest::addColumn<QString>("action");
+        QSet<QString> seen;
+        for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
+            if (e->family == TCommandFamily::Dictionary && TCommandDispatcher::instance().IsAvailable(e->action)
+                && !seen.contains(e->target)) {
+                seen.insert(e->target);
+                QTest::newRow(qPrintable(e->action + u' ' + e->target)) << e->action;
+            }
+    }
+    void dictionaryFits()
+    {
+        QFETCH(QString, action);
+        QAction* a = m_program->MainForm().Action(action);
+        QVERIFY(a);
+        QVERIFY(a->isEnabled());
+        QStringList faults;
+        const bool opened = WithModal([a] { a->trigger(); }, [&](QWidget* w) {
+            faults << faultsOf(w, w->objectName());
+            if (auto* list = qobject_cast<TTableListForm*>(w))
+                faults << editorFaults(list);
+        });
+        QVERIFY2(opened, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The other windows of the main menu: service windows, report windows, class operations and
+    // the first list of each drill-down chain.
+    void menuWindowFits_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
+            switch (e->family) {
+            case TCommandFamily::Tool:
+            case TCommandFamily::ReportWindow:
+            case TCommandFamily::Call:
+            case TCommandFamily::Chain:
+                if (TCommandDispatcher::instance().IsAvailable(e->action))
+                    QTest::newRow(qPrintable(e->action + u' ' + e->target)) << e->action;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    void menuWindowFits()
+    {
+        QFETCH(QString, action);
+        QStringList faults;
+        QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The described list windows that no main-menu entry opens (pickers of the editors), with
+    // their editors.
+    void describedListFits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QSet<QString> inMenu;
+        for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
+            if (e->family == TCommandFamily::Dictionary)
+                inMenu.insert(e->target);
+        for (const TTableDef* def : RegisteredTableDefs())
+            if (!inMenu.contains(def->name))
+                QTest::newRow(qPrintable(def->name)) << def->name;
+    }
+    void describedListFits()
+    {
+        QFETCH(QString, name);
+        const TTableDef* def = FindTableDef(name);
+        QVERIFY(def);
+        QStringList faults;
+        // A window class lent under the description's name (with its own rules), else the
+        // generic list over the description.
+        const auto show = [&] {
+            if (std::unique_ptr<QDialog> lent = MakeListWindow(name))
+                lent->exec();
+            else
+                TTableListForm::Browse(*def, &m_program->MainForm());
+        };
+        QVERIFY(WithModal(show, [&](QWidget* w) {
+            faults << faultsOf(w, w->objectName());
+            if (auto* list = qobject_cast<TTableListForm*>(w))
+                faults << editorFaults(list);
+        }));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The institution editor from the institution register (in its grid view), on an institution
+    // row.
+    void institutionEditorFits()
+    {
+        QStringList faults;
+        bool edited = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
+            QVERIFY(reg);
+            // The register's other view, the grid of institutions, fits as well.
+            reg->SetTreeView(false);
+            faults << faultsOf(reg, reg->objectName());
+            QVERIFY(!reg->pFIBDataSetReg_Ustan().isEmpty());
+            edited = WithModal([reg] { reg->EditRecord(); },
+                               [&](QWidget* editor) { faults << faultsOf(editor, editor->objectName()); });
+        }));
+        QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The subdivision editor from the subdivision register.
+    void subdivisionEditorFits()
+    {
+        QStringList faults;
+        bool edited = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N11z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormDic_Podrazd*>(w);
+            QVERIFY(reg);
+            QVERIFY(!reg->d_s().isEmpty());
+            edited = WithModal([reg] { reg->EditRecord(); },
+                               [&](QWidget* editor) { faults << faultsOf(editor, editor->objectName()); });
+        }));
+        QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+private:
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+};
+
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstWindowSizesE2E>(argc, argv); }
+
+#include "tst_windowsizes_e2e.moc"

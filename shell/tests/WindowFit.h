@@ -1,0 +1,106 @@
+#pragma once
+// The checks of a window opened on the laptop screen (1366x768), shared by the shell's size test
+// and the program's: the window lies on the screen, opens at least at the size its contents ask
+// for (up to the screen), no visible widget lies outside it, its form pages show without scroll
+// bars, and the grid columns are as wide as their titles. Sizes are compared with each other and
+// with the screen only, never with pixel counts.
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QTableView>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace vc::test {
+
+// Whether `w` lies inside a scrolling viewport or an item view (whose contents scroll by design).
+inline bool InsideScrolledContent(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w))
+            return !qobject_cast<const QScrollArea*>(p);
+    }
+    return false;
+}
+
+inline QString DescribeWidget(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+}
+
+// What is wrong with the shown window `w`; empty when it fits.
+inline QStringList WindowFitFaults(QWidget* w)
+{
+    QStringList faults;
+    const QRect screen = w->screen()->availableGeometry();
+    if (!screen.contains(w->frameGeometry()))
+        faults << QStringLiteral("window %1 x %2 at %3, %4 leaves the screen")
+                      .arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
+    // Up to the screen, less the room a title bar and borders may take.
+    const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    QSize frame = w->frameGeometry().size() - w->size();
+    if (frame.isEmpty())
+        frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 2 * border);
+    const QSize wanted = w->sizeHint().boundedTo(screen.size() - frame);
+    if (w->width() < wanted.width() || w->height() < wanted.height())
+        faults << QStringLiteral("opened %1 x %2, contents ask %3 x %4")
+                      .arg(w->width()).arg(w->height()).arg(wanted.width()).arg(wanted.height());
+
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(w) || InsideScrolledContent(c, w))
+            continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!w->rect().contains(r))
+            faults << DescribeWidget(c) + QStringLiteral(" lies outside the window");
+    }
+    // The first page of a paged window, and any form that scrolls, shows whole.
+    for (QScrollArea* area : w->findChildren<QScrollArea*>()) {
+        if (!area->isVisibleTo(w))
+            continue;
+        if (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible())
+            faults << DescribeWidget(area) + QStringLiteral(" scrolls");
+    }
+    // Every column of a grid is as wide as its title.
+    for (QTableView* grid : w->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(w) || !grid->model())
+            continue;
+        QHeaderView* header = grid->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString title = grid->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title))
+                faults << DescribeWidget(grid) + QStringLiteral(": column \"") + title + QStringLiteral("\" is cut");
+        }
+    }
+    return faults;
+}
+
+// Runs the tests of `T` on an offscreen screen of 1366x768 (the main of a size test).
+template <typename T>
+int RunOnLaptopScreen(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
+    QApplication app(argc, argv);
+    T t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+} // namespace vc::test
