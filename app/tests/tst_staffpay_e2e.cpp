@@ -2,7 +2,8 @@
 // salaries opens the amounts per post of the current institution; opening gives its doctors'
 // and middle-medical rows without an amount the defaults, an amount typed with kopecks is
 // written as typed into the rows of its code, and no other institution is touched. The
-// head-salary dictionary's proposal is the staff schedule's calculation, not the stored salary.
+// head-salary dictionary's proposal is the staff schedule's calculation, not the stored salary. The
+// personnel register's pay command gives a kind to every post of its current worker, once.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -11,9 +12,15 @@
 #include "core/state/RegisterState.h"
 #include "core/rules/Money.h"
 #include "dictionaries/HeadSalary.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "staff/payments/ui/SetPaymentForm.h"
 #include "staff/Payment.h"
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -132,6 +139,58 @@ private slots:
                         mine)
                      .toString(),
                  othersBefore);
+    }
+
+    void payRowsFromThePersonnelRegister()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        TWorkerKey worker;
+        int written = -1, skipped = -1;
+        bool opened = false;
+        const auto addKind120 = [&](personnel::TFormReg_Kadr_PD* reg) {
+            opened = apptest::WithNextWindow([&] { reg->Action(QStringLiteral("AddPaymentAction"))->trigger(); },
+                                             [&](QWidget* w) {
+                                                 auto* form = qobject_cast<staff::TSetPaymentForm*>(w);
+                                                 QVERIFY(form);
+                                                 auto* kind = apptest::Find<QComboBox>(form, QStringLiteral("cbKind"));
+                                                 QVERIFY(kind);
+                                                 kind->setCurrentIndex(kind->findData(120));
+                                                 // every post of the worker, not only the current one
+                                                 apptest::Find<QCheckBox>(form, QStringLiteral("cbAllPosts"))
+                                                     ->setChecked(true);
+                                                 apptest::Find<QLineEdit>(form, QStringLiteral("ePercent"))
+                                                     ->setText(QStringLiteral("10"));
+                                                 apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+                                                 QVERIFY(!form->isVisible());
+                                                 written = form->Result().Written;
+                                                 skipped = form->Result().Skipped;
+                                             });
+        };
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            QVERIFY(reg->ActiveDataSet().isOpen() && reg->ActiveDataSet().recordCount() > 0);
+            QVERIFY(reg->CurrentWorker(&worker));
+            m_program->ClearMessages();
+            addKind120(reg);
+            QVERIFY(opened);
+            // a second time every post already holds the kind
+            const int first = written;
+            addKind120(reg);
+            QCOMPARE(written, 0);
+            QCOMPARE(skipped, first);
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QString posts = QStringLiteral(
+            "select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and dic_oblast_id = :r and gruppa = :g "
+            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = ") + QString::number(worker.Worker);
+        const QString rows = QStringLiteral(
+            "select count(*) from reg_kadr_opl where dic_opl_id = 120 and procent = 10 and dic_oblast_id = :r and "
+            "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = ") + QString::number(worker.Worker);
+        const int postCount = scalar(d, posts, worker.Institution).toInt();
+        QVERIFY(postCount > 0);
+        QCOMPARE(skipped, postCount);
+        QCOMPARE(scalar(d, rows, worker.Institution).toInt(), postCount);
     }
 
     void headSalaryProposalIsTheStaffSchedules()
