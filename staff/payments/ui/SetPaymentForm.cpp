@@ -22,7 +22,6 @@ namespace vc::staff {
 
 namespace {
 
-const char* const kContext = "vc::staff::TSetPaymentForm";
 
 // id and name of the rows of a dictionary select, in a combo box (first an empty entry)
 void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {})
@@ -48,9 +47,9 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
 {
     setObjectName(QStringLiteral("TSetPaymentForm"));
     const bool adding = action == TMassAction::Add;
-    setWindowTitle(adding ? QCoreApplication::translate(kContext, "Призначення оплат")
-                          : action == TMassAction::Close ? QCoreApplication::translate(kContext, "Зняття оплат")
-                                                         : QCoreApplication::translate(kContext, "Вилучення оплат"));
+    setWindowTitle(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "Призначення оплат")
+                          : action == TMassAction::Close ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "Зняття оплат")
+                                                         : QCoreApplication::translate("vc::staff::TSetPaymentForm", "Вилучення оплат"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -58,12 +57,12 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
     auto* worker = new QLineEdit(workerText, this);
     worker->setObjectName(QStringLiteral("eWorker"));
     worker->setReadOnly(true);
-    form->addRow(QCoreApplication::translate(kContext, "Працівник"), worker);
+    form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Працівник"), worker);
     m_post = new QLineEdit(this);
     m_post->setObjectName(QStringLiteral("ePost"));
     m_post->setReadOnly(true);
-    form->addRow(QCoreApplication::translate(kContext, "Посада"), m_post);
-    m_allPosts = new QCheckBox(QCoreApplication::translate(kContext, "по всіх посадах"), this);
+    form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Посада"), m_post);
+    m_allPosts = new QCheckBox(QCoreApplication::translate("vc::staff::TSetPaymentForm", "по всіх посадах"), this);
     m_allPosts->setObjectName(QStringLiteral("cbAllPosts"));
     const bool oneRow = workers.size() == 1 && staffRowId > 0;
     m_allPosts->setChecked(!oneRow);
@@ -75,29 +74,29 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
 
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("cbType"));
-    form->addRow(QCoreApplication::translate(kContext, "Тип оплати"), m_type);
+    form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Тип оплати"), m_type);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("cbKind"));
-    form->addRow(QCoreApplication::translate(kContext, "Вид оплати"), m_kind);
+    form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Вид оплати"), m_kind);
     m_percent = new QLineEdit(this);
     m_percent->setObjectName(QStringLiteral("ePercent"));
     if (action == TMassAction::Remove) {
         m_scope = new QComboBox(this);
         m_scope->setObjectName(QStringLiteral("cbScope"));
-        m_scope->addItems({QCoreApplication::translate(kContext, "тільки записи без дати закінчення"),
-                           QCoreApplication::translate(kContext, "всі діючі записи на задану дату"),
-                           QCoreApplication::translate(kContext, "всі записи")});
-        form->addRow(QCoreApplication::translate(kContext, "Вилучення"), m_scope);
+        m_scope->addItems({QCoreApplication::translate("vc::staff::TSetPaymentForm", "тільки записи без дати закінчення"),
+                           QCoreApplication::translate("vc::staff::TSetPaymentForm", "всі діючі записи на задану дату"),
+                           QCoreApplication::translate("vc::staff::TSetPaymentForm", "всі записи")});
+        form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Вилучення"), m_scope);
         m_percent->hide();
     } else {
         m_percent->setEnabled(adding);
-        form->addRow(QCoreApplication::translate(kContext, "Відсоток"), m_percent);
+        form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Відсоток"), m_percent);
     }
     m_date = new TDateEdit(this);
     m_date->setObjectName(QStringLiteral("eDate"));
     m_date->setDate(PayWorkingDate());
-    form->addRow(adding ? QCoreApplication::translate(kContext, "Дата призначення")
-                        : QCoreApplication::translate(kContext, "Дата зняття"),
+    form->addRow(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "Дата призначення")
+                        : QCoreApplication::translate("vc::staff::TSetPaymentForm", "Дата зняття"),
                  m_date);
     if (m_scope) {
         const auto dateUse = [this] { m_date->setEnabled(m_scope->currentIndex() == 1); };
@@ -107,7 +106,7 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
     m_endDate = new TDateEdit(this);
     m_endDate->setObjectName(QStringLiteral("eEndDate"));
     if (adding)
-        form->addRow(QCoreApplication::translate(kContext, "Дата зняття"), m_endDate);
+        form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Дата зняття"), m_endDate);
     else
         m_endDate->hide();
     m_orderNumber = new QLineEdit(this);
@@ -117,9 +116,9 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
     if (action != TMassAction::Remove) {
         auto* order = new QHBoxLayout;
         order->addWidget(m_orderNumber);
-        order->addWidget(new QLabel(QCoreApplication::translate(kContext, "дата"), this));
+        order->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TSetPaymentForm", "дата"), this));
         order->addWidget(m_orderDate);
-        form->addRow(QCoreApplication::translate(kContext, "Наказ  №:"), order);
+        form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Наказ  №:"), order);
     } else {
         m_orderNumber->hide();
         m_orderDate->hide();
@@ -127,10 +126,10 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate(kContext, "Зберегти"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Зберегти"), this);
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate(kContext, "Скасувати"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Скасувати"), this);
     cancel->setObjectName(QStringLiteral("bCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -142,7 +141,7 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
         fillCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"));
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(QCoreApplication::translate(kContext, "Не вдалося прочитати типи оплати:") + u'\n' +
+        ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати типи оплати:") + u'\n' +
                   QString::fromUtf8(e.what()));
     }
     connect(m_type, &QComboBox::currentIndexChanged, this, [this] { fillKinds(); });
@@ -160,7 +159,7 @@ void TSetPaymentForm::fillKinds()
                   {{QStringLiteral("t"), type}});
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(QCoreApplication::translate(kContext, "Не вдалося прочитати види оплати:") + u'\n' +
+        ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати види оплати:") + u'\n' +
                   QString::fromUtf8(e.what()));
     }
     m_percent->clear();
@@ -232,7 +231,7 @@ bool TSetPaymentForm::Save()
         return false;
     }
     if (r.Action == TMassAction::Remove &&
-        !AskYesNo(QCoreApplication::translate(kContext, "Записи з видом оплати '%1' будуть вилучені.\r\nПродовжити? ")
+        !AskYesNo(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Записи з видом оплати '%1' будуть вилучені.\r\nПродовжити? ")
                       .arg(m_kind->currentText()),
                   TMsgDlgBtn::mbNo))
         return false;
@@ -240,16 +239,16 @@ bool TSetPaymentForm::Save()
         m_result = ApplyToWorkers(r, m_workers);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(QCoreApplication::translate(kContext, "Записи про оплату не змінено:") + u'\n' +
+        ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Записи про оплату не змінено:") + u'\n' +
                   QString::fromUtf8(e.what()));
         return false;
     }
     if (r.Action == TMassAction::Add)
-        ShowInfo(QCoreApplication::translate(kContext, "Додано записів: %1; вже мали цей вид оплати: %2.")
+        ShowInfo(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Додано записів: %1; вже мали цей вид оплати: %2.")
                      .arg(m_result.Written)
                      .arg(m_result.Skipped));
     else
-        ShowInfo(QCoreApplication::translate(kContext, "Змінено записів: %1.").arg(m_result.Changed));
+        ShowInfo(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Змінено записів: %1.").arg(m_result.Changed));
     return true;
 }
 
@@ -263,7 +262,7 @@ bool TSetPaymentForm::ShowSetWorkerPayment(QWidget* parent, TMassAction action, 
                                            const QString& workerText, int staffRowId, const QString& postName)
 {
     if (workers.isEmpty()) {
-        ShowInfo(QCoreApplication::translate(kContext, "Необхідно вибрати працівника."));
+        ShowInfo(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Необхідно вибрати працівника."));
         return false;
     }
     TSetPaymentForm form(action, workers, workerText, staffRowId, postName, parent);
