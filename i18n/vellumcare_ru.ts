@@ -3052,6 +3052,168 @@
         <translation>Дата рождения больше сегодняшней!
 </translation>
     </message>
+    <message>
+        <source>Картку працівника не знайдено: можливо, її вилучив інший користувач.</source>
+        <translation>Карточка работника не найдена: возможно, её удалил другой пользователь.</translation>
+    </message>
+    <message>
+        <source>Картку не збережено: її змінив або вилучив інший користувач. Ваші зміни залишено; відкрийте картку знову, щоб побачити чинні дані.</source>
+        <translation>Карточка не сохранена: её изменил или удалил другой пользователь. Ваши изменения оставлены; откройте карточку снова, чтобы увидеть действующие данные.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source> на контракт</source>
+        <translation> на контракт</translation>
+    </message>
+    <message>
+        <source> тимчасово</source>
+        <translation> временно</translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation> до </translation>
+    </message>
+    <message>
+        <source> р</source>
+        <translation> г</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>Заповніть тип мед.персоналу на закладці &quot;Паспортні дані&quot;</source>
+        <translation>Заполните тип мед.персонала на закладке &quot;Паспортные данные&quot;</translation>
+    </message>
+    <message>
+        <source>Файл не є зображенням JPEG, PNG або BMP.</source>
+        <translation>Файл не является изображением JPEG, PNG или BMP.</translation>
+    </message>
+    <message>
+        <source>Телефон домашній: </source>
+        <translation>Телефон домашний: </translation>
+    </message>
+    <message>
+        <source>Телефон мобільний: </source>
+        <translation>Телефон мобильный: </translation>
+    </message>
+    <message>
+        <source>Телефон робочий 1: </source>
+        <translation>Телефон рабочий 1: </translation>
+    </message>
+    <message>
+        <source>Телефон робочий 2: </source>
+        <translation>Телефон рабочий 2: </translation>
+    </message>
+    <message>
+        <source>Некоректна дата перебування на обліку
+</source>
+        <translation>Некорректная дата пребывания на учёте
+</translation>
+    </message>
+    <message>
+        <source>Некоректна дата видачі довідки
+</source>
+        <translation>Некорректная дата выдачи справки
+</translation>
+    </message>
+    <message>
+        <source>Некоректна дата кінцевого сроку дії довідки
+</source>
+        <translation>Некорректная дата конечного срока действия справки
+</translation>
+    </message>
+    <message>
+        <source>Паспортні дані</source>
+        <translation>Паспортные данные</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Атестація, кваліфік.</source>
+        <translation>Аттестация, квалифик.</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Додаткові відомості</source>
+        <translation>Дополнительные сведения</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Відсутність на р.місті</source>
+        <translation>Отсутствие на раб.месте</translation>
+    </message>
+    <message>
+        <source>Головний спеціаліст</source>
+        <translation>Главный специалист</translation>
+    </message>
+    <message>
+        <source>Держслужба</source>
+        <translation>Госслужба</translation>
+    </message>
+    <message>
+        <source>Трудова книжка, стаж</source>
+        <translation>Трудовая книжка, стаж</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Ліцензія</source>
+        <translation>Лицензия</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Наук. ступ., вчене зв.</source>
+        <translation>Уч. степ., учёное зв.</translation>
+    </message>
+    <message>
+        <source>Виборні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Изменение фамилии</translation>
+    </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PrizvEd</name>
@@ -8652,6 +8814,531 @@
     <message>
         <source>відображені працівники зі списку</source>
         <translation>отображённые работники из списка</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PDEd</name>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Доступ обмежено</source>
+        <translation>Доступ ограничен</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти - &quot;</source>
+        <translation>Базовый уровень образования - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не відповідає
+</source>
+        <translation>&quot; не соответствует
+</translation>
+    </message>
+    <message>
+        <source>типу мед. персоналу – &quot;</source>
+        <translation>типу мед. персонала – &quot;</translation>
+    </message>
+    <message>
+        <source>Відсутня основна освіта!</source>
+        <translation>Отсутствует основное образование!</translation>
+    </message>
+    <message>
+        <source>Відсутня основна освіта!
+Продовжити?</source>
+        <translation>Отсутствует основное образование!
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Спочатку збережіть картку працівника.</source>
+        <translation>Сначала сохраните карточку работника.</translation>
+    </message>
+    <message>
+        <source>Посади працівника...</source>
+        <translation>Должности работника...</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити базу прикріплених файлів.</source>
+        <translation>Не удалось открыть базу прикреплённых файлов.</translation>
+    </message>
+    <message>
+        <source>Ця закладка ще не доступна в програмі.</source>
+        <translation>Эта закладка ещё не доступна в программе.</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Особова картка працівника:</source>
+        <translation>Личная карточка работника:</translation>
+    </message>
+    <message>
+        <source>Внести фото</source>
+        <translation>Внести фото</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прізвище ім&apos;я по-батькові</source>
+        <translation>Фамилия имя отчество</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>в</source>
+        <translation>п</translation>
+    </message>
+    <message>
+        <source>Відмінки (Ctrl+F1)</source>
+        <translation>Падежи (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата і місце нар.</source>
+        <translation>Дата и место рожд.</translation>
+    </message>
+    <message>
+        <source>Дата і місце народження</source>
+        <translation>Дата и место рождения</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Род.ст.</source>
+        <translation>Сем.пол.</translation>
+    </message>
+    <message>
+        <source>Громадянство України</source>
+        <translation>Гражданство Украины</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Паспорт:</source>
+        <translation>Паспорт:</translation>
+    </message>
+    <message>
+        <source>ID-картка</source>
+        <translation>ID-карта</translation>
+    </message>
+    <message>
+        <source>серія, №</source>
+        <translation>серия, №</translation>
+    </message>
+    <message>
+        <source>Зап.</source>
+        <translation>Зап.</translation>
+    </message>
+    <message>
+        <source>дата видачі </source>
+        <translation>дата выдачи </translation>
+    </message>
+    <message>
+        <source>ким виданий</source>
+        <translation>кем выдан</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Місце реєстрації (прописки):</source>
+        <translation>Место регистрации (прописки):</translation>
+    </message>
+    <message>
+        <source>Обл., м. респ. підп.</source>
+        <translation>Обл., г. респ. подч.</translation>
+    </message>
+    <message>
+        <source>Область, місто республіканського підпорядкування</source>
+        <translation>Область, город республиканского подчинения</translation>
+    </message>
+    <message>
+        <source>Р-н, міс.об.п.</source>
+        <translation>Р-н, гор.обл.п.</translation>
+    </message>
+    <message>
+        <source>Район, місто обласного підпорядкування</source>
+        <translation>Район, город областного подчинения</translation>
+    </message>
+    <message>
+        <source>Населений пункт</source>
+        <translation>Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Індекс, адреса</source>
+        <translation>Индекс, адрес</translation>
+    </message>
+    <message>
+        <source>Місце прожив.</source>
+        <translation>Место прожив.</translation>
+    </message>
+    <message>
+        <source>Місце проживання</source>
+        <translation>Место проживания</translation>
+    </message>
+    <message>
+        <source>Телефон:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>домашній</source>
+        <translation>домашний</translation>
+    </message>
+    <message>
+        <source>робочий №1</source>
+        <translation>рабочий №1</translation>
+    </message>
+    <message>
+        <source>мобільний</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <source>робочий №2</source>
+        <translation>рабочий №2</translation>
+    </message>
+    <message>
+        <source>Наявність житла</source>
+        <translation>Наличие жилья</translation>
+    </message>
+    <message>
+        <source>Дата заповнення форми П-2</source>
+        <translation>Дата заполнения формы П-2</translation>
+    </message>
+    <message>
+        <source>Наказ:</source>
+        <translation>Приказ:</translation>
+    </message>
+    <message>
+        <source>Прийом на роботу</source>
+        <translation>Приём на работу</translation>
+    </message>
+    <message>
+        <source>Звільнення з роботи</source>
+        <translation>Увольнение с работы</translation>
+    </message>
+    <message>
+        <source>Особова картка працівника (додаткові відомості):</source>
+        <translation>Личная карточка работника (дополнительные сведения):</translation>
+    </message>
+    <message>
+        <source>Дані для форми 17 т.1000, 1001</source>
+        <translation>Данные для формы 17 т.1000, 1001</translation>
+    </message>
+    <message>
+        <source>Посада з класиф.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Автоматичний розрахунок</source>
+        <translation>Автоматический расчёт</translation>
+    </message>
+    <message>
+        <source>Розрахувать</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Автомат. розрахунок</source>
+        <translation>Автомат. расчёт</translation>
+    </message>
+    <message>
+        <source>Вид на проживання</source>
+        <translation>Вид на жительство</translation>
+    </message>
+    <message>
+        <source>Громадянст. України</source>
+        <translation>Гражданство Украины</translation>
+    </message>
+    <message>
+        <source>Номер довідки</source>
+        <translation>Номер справки</translation>
+    </message>
+    <message>
+        <source>Ким видана довідка</source>
+        <translation>Кем выдана справка</translation>
+    </message>
+    <message>
+        <source>Дата видачі довідки</source>
+        <translation>Дата выдачи справки</translation>
+    </message>
+    <message>
+        <source>Діє до:</source>
+        <translation>Действует до:</translation>
+    </message>
+    <message>
+        <source>Житло</source>
+        <translation>Жильё</translation>
+    </message>
+    <message>
+        <source>Вид ж-ла для незаб.</source>
+        <translation>Вид ж-ья для необесп.</translation>
+    </message>
+    <message>
+        <source>На обліку з:</source>
+        <translation>На учёте с:</translation>
+    </message>
+    <message>
+        <source>№ розпорядження</source>
+        <translation>№ распоряжения</translation>
+    </message>
+    <message>
+        <source>Дата розп. викон.</source>
+        <translation>Дата расп. исполк.</translation>
+    </message>
+    <message>
+        <source>Місце реєстрації (прописки)</source>
+        <translation>Место регистрации (прописки)</translation>
+    </message>
+    <message>
+        <source>Область, місто респ. підп.</source>
+        <translation>Область, город респ. подч.</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про соціальне страхування</source>
+        <translation>Свидетельство о социальном страховании</translation>
+    </message>
+    <message>
+        <source>Дані для форми П2 з останнього місця роботи</source>
+        <translation>Данные для формы П2 с последнего места работы</translation>
+    </message>
+    <message>
+        <source>Останнє місце роб.</source>
+        <translation>Последнее место раб.</translation>
+    </message>
+    <message>
+        <source>Останнє місце роботи</source>
+        <translation>Последнее место работы</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Остання посада</source>
+        <translation>Последняя должность</translation>
+    </message>
+    <message>
+        <source>Причина звільнення</source>
+        <translation>Причина увольнения</translation>
+    </message>
+    <message>
+        <source>Виводити у телефонний довідник робочий номер</source>
+        <translation>Выводить в телефонный справочник рабочий номер</translation>
+    </message>
+    <message>
+        <source>домашній номер</source>
+        <translation>домашний номер</translation>
+    </message>
+    <message>
+        <source>Електронна пошта</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
+        <source>Післядипломне навчання</source>
+        <translation>Последипломное обучение</translation>
+    </message>
+    <message>
+        <source>резидентура</source>
+        <translation>резидентура</translation>
+    </message>
+    <message>
+        <source>аспірантура</source>
+        <translation>аспирантура</translation>
+    </message>
+    <message>
+        <source>докторантура</source>
+        <translation>докторантура</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Прийом </source>
+        <translation>Приём </translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>наказ №</source>
+        <translation>приказ №</translation>
+    </message>
+    <message>
+        <source>дата н-зу</source>
+        <translation>дата пр-за</translation>
+    </message>
+    <message>
+        <source>Звільнення </source>
+        <translation>Увольнение </translation>
+    </message>
+    <message>
+        <source>Загальний стаж роботи</source>
+        <translation>Общий стаж работы</translation>
+    </message>
+    <message>
+        <source>на дату прийому:</source>
+        <translation>на дату приёма:</translation>
+    </message>
+    <message>
+        <source>років</source>
+        <translation>лет</translation>
+    </message>
+    <message>
+        <source>місяців</source>
+        <translation>месяцев</translation>
+    </message>
+    <message>
+        <source>днів</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>на дату:</source>
+        <translation>на дату:</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Розрахунок стажу</source>
+        <translation>Расчёт стажа</translation>
+    </message>
+    <message>
+        <source>орган що видав</source>
+        <translation>орган, который выдал</translation>
+    </message>
+    <message>
+        <source>Вилучити фото</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити фото?</source>
+        <translation>Вы действительно желаете удалить фото?</translation>
+    </message>
+    <message>
+        <source>Фото</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Усі (*.jpg *.jpeg *.bmp *.png)</source>
+        <translation>Все (*.jpg *.jpeg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Зображення JPEG (*.jpg *.jpeg)</source>
+        <translation>Изображения JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Рисунки BMP (*.bmp)</source>
+        <translation>Рисунки BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл </source>
+        <translation>Не удалось прочитать файл </translation>
+    </message>
+    <message>
+        <source>Невірне значення, спробуйте ще раз</source>
+        <translation>Неверное значение, попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>Знайдено інформацію про працівника. Завантажити її?</source>
+        <translation>Найдена информация о работнике. Загрузить её?</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала дата видачі паспорту</source>
+        <translation>Недопустимо малая дата выдачи паспорта</translation>
+    </message>
+    <message>
+        <source>С початку введіть основну посаду!</source>
+        <translation>Сначала введите основную должность!</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати основну освіту.
+Бажаєте виправити?
+так - виправити вручну;
+ні - виправити автоматично.</source>
+        <translation>Необходимо выбрать основное образование.
+Желаете исправить?
+да - исправить вручную;
+нет - исправить автоматически.</translation>
     </message>
 </context>
 <context>

@@ -202,8 +202,8 @@ struct Checker {
         }
         if (card.verifyPhone) {
             struct Phone { const char* column; const char* label; bool allowEmpty; };
-            for (const Phone& p : {Phone{"TEL", "Телефон домашній: ", false}, Phone{"TEL_MOB", "Телефон мобільний: ", true},
-                                   Phone{"TEL_RAB1", "Телефон робочий 1: ", false}, Phone{"TEL_RAB2", "Телефон робочий 2: ", true}}) {
+            for (const Phone& p : {Phone{"TEL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Телефон домашній: "), false}, Phone{"TEL_MOB", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Телефон мобільний: "), true},
+                                   Phone{"TEL_RAB1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Телефон робочий 1: "), false}, Phone{"TEL_RAB2", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Телефон робочий 2: "), true}}) {
                 const TVerifyPhoneError e = CheckPhoneNumber(r.value(QString::fromLatin1(p.column)), 0, p.allowEmpty);
                 if (e == TVerifyPhoneError::vpeNoError)
                     continue;
@@ -337,9 +337,9 @@ QString CheckRequiredFields(db::Database& database, TCardState& card, QString* f
     if (card.page == TCardPage::Additional) {
         // the dates are typed values: a date that is not valid is reported here
         QString message;
-        for (const auto& [column, text] : {std::pair{"NA_OBLIKU_Z_DATE", "Некоректна дата перебування на обліку\n"},
-                                           std::pair{"VID_NA_PROG_DOV_DATE", "Некоректна дата видачі довідки\n"},
-                                           std::pair{"VID_NA_PROG_DOV_DO_DATE", "Некоректна дата кінцевого сроку дії довідки\n"}}) {
+        for (const auto& [column, text] : {std::pair{"NA_OBLIKU_Z_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Некоректна дата перебування на обліку\n")},
+                                           std::pair{"VID_NA_PROG_DOV_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Некоректна дата видачі довідки\n")},
+                                           std::pair{"VID_NA_PROG_DOV_DO_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Некоректна дата кінцевого сроку дії довідки\n")}}) {
             const QVariant v = r.value(QString::fromLatin1(column));
             if (v.typeId() == QMetaType::QString && !v.toString().trimmed().isEmpty())
                 message += tx(text);

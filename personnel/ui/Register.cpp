@@ -8,6 +8,7 @@
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/Subsystem.h"
+#include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
@@ -61,6 +62,8 @@ void RegisterSubsystem()
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ImportInternPostLink"),
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ImportInternPostLink(); });
+    // The personnel card.
+    RegisterCardWindows();
     // The students' register ("Студенти"): a register of the main window without a number.
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());

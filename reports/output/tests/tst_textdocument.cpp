@@ -252,7 +252,7 @@ private slots:
         const int starts = output::OfficeService::instance().startCount();
         const QString stored = output::lastStoredDocument();
         auto doc = make(kind);
-        QVERIFY(!doc->CreateDocumentFromTemplate(QStringLiteral("/nowhere/form_t2.dot")));
+        QVERIFY(!doc->CreateDocumentFromTemplate(QStringLiteral("/nowhere/no_such_form.dot")));
         QVERIFY(env.logText().contains(logText));
         QVERIFY(!doc->DocumentVisible());
         QCOMPARE(output::lastStoredDocument(), stored);

@@ -1,0 +1,708 @@
+// The personnel card through the program: a new card filled page by page (an apostrophe name, a
+// tax number with its check digit, addresses picked from the settlement dictionary, a photo),
+// saved and reopened as typed, its row compared column by column; each check of the card reached
+// from the window focusing its field; leaving a data page stores exactly when something changed;
+// opening and paging through a card stores nothing.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "institutions/dictionaries/Settlements.h"
+#include "core/state/RegisterState.h"
+#include "core/objects/ApplicationInstance.h"
+#include "core/settings/Settings.h"
+#include "personnel/attachments/ui/ImagesForm.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardServices.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QVariantMap cardRow(const TWorkerKey& key) {
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    db::Query q(database(), tr);
+    q.prepare(QStringLiteral("select * from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                             "and nom_ustan = :u and reg_kadr_pd_id = :w"));
+    q.setParam(QStringLiteral("r"), key.Institution.Region);
+    q.setParam(QStringLiteral("g"), key.Institution.Group);
+    q.setParam(QStringLiteral("t"), key.Institution.Territory);
+    q.setParam(QStringLiteral("u"), key.Institution.Institution);
+    q.setParam(QStringLiteral("w"), key.Worker);
+    tr.start();
+    q.execute();
+    QVariantMap row;
+    if (q.next())
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row.insert(q.field(i).name.toUpper(), q.value(i));
+    tr.commit();
+    return row;
+}
+
+QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    db::Query q(database(), tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v;
+}
+
+void execute(const QString& sql, const TWorkerKey& key, const QVariantMap& params = {}) {
+    db::Transaction tr(database());
+    db::Query q(database(), tr);
+    q.prepare(sql + QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                   "and reg_kadr_pd_id = :w"));
+    q.setParam(QStringLiteral("r"), key.Institution.Region);
+    q.setParam(QStringLiteral("g"), key.Institution.Group);
+    q.setParam(QStringLiteral("t"), key.Institution.Territory);
+    q.setParam(QStringLiteral("u"), key.Institution.Institution);
+    q.setParam(QStringLiteral("w"), key.Worker);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    q.execute();
+    tr.commit();
+}
+
+// A tax number of a person born on `birth`: the days since 31.12.1899, a serial number with the
+// sex digit, and the check digit.
+QString taxNumber(const QDate& birth, int serial) {
+    const QString digits = QStringLiteral("%1%2").arg(QDate(1899, 12, 31).daysTo(birth), 5, 10, QLatin1Char('0')).arg(serial, 4, 10, QLatin1Char('0'));
+    static const int weights[] = {-1, 5, 7, 9, 4, 6, 10, 5, 7};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += weights[i] * digits[i].digitValue();
+    return digits + QString::number(((sum % 11) + 11) % 11 % 10);
+}
+
+template <typename T>
+T* field(QWidget* card, const QString& page, const QString& name) {
+    auto* editor = static_cast<TFormReg_Kadr_PDEd*>(card);
+    QWidget* p = editor->Page(page);
+    return p ? p->findChild<T*>(name) : nullptr;
+}
+
+void typeInto(QWidget* card, const QString& page, const QString& name, const QString& text) {
+    auto* e = field<QLineEdit>(card, page, name);
+    QVERIFY2(e, qPrintable(name));
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty())
+        e->clear();
+    else
+        e->insert(text);
+    QMetaObject::invokeMethod(e, "editingFinished");
+}
+
+void choose(QWidget* card, const QString& page, const QString& name, const QString& shown) {
+    auto* c = field<QComboBox>(card, page, name);
+    QVERIFY2(c, qPrintable(name));
+    const int i = c->findText(shown);
+    QVERIFY2(i >= 0, qPrintable(name + QStringLiteral(": ") + shown));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+QTabWidget* pages(QWidget* card) { return static_cast<TFormReg_Kadr_PDEd*>(card)->PageControl1(); }
+int pageIndex(QWidget* card, const QString& name) {
+    return pages(card)->indexOf(static_cast<TFormReg_Kadr_PDEd*>(card)->Page(name));
+}
+
+// Picks, in the settlement dictionary the button opens, the first settlement whose name holds
+// `part` (any settlement when none does); answers its region, district and settlement codes.
+QVariantList pickSettlement(QPushButton* button, const QString& part) {
+    QVariantList picked;
+    const bool opened = apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* w) {
+        auto* list = qobject_cast<TFormDic_Nas_Punkt*>(w);
+        QVERIFY(list);
+        list->ShowTable();
+        db::DataSet& ds = list->d_s();
+        bool found = false;
+        for (ds.first(); !ds.eof() && !found; ds.next())
+            if (list->RowIsSettlement() && ds.asString(QStringLiteral("NAZVA")).contains(part))
+                found = true;
+        if (!found) {
+            list->CancelFilter();
+            list->ShowTable();
+            for (ds.first(); !ds.eof() && !found; ds.next())
+                if (list->RowIsSettlement() && ds.asString(QStringLiteral("NAZVA")).contains(part))
+                    found = true;
+        }
+        if (found)
+            ds.prior();
+        if (!list->RowIsSettlement())
+            for (ds.first(); !ds.eof() && !list->RowIsSettlement(); ds.next()) {
+            }
+        QVERIFY(list->RowIsSettlement());
+        picked = {ds.value(QStringLiteral("DIC_OBLAST_ID")), ds.value(QStringLiteral("DIC_RAYON_USTAN_ID")),
+                  ds.value(QStringLiteral("DIC_NAS_PUNKT_ID")), ds.asString(QStringLiteral("NAZVA"))};
+        QVERIFY(list->SelectRecord());
+    });
+    if (!opened || picked.size() < 4)
+        return {};
+    // the name as the picker hands it back (with the kind's letter when the settings ask for it)
+    picked[3] = RegisterState::instance().SelectedRecordName;
+    return picked;
+}
+
+// A role that allows the workers' register only as given.
+class TRole : public ISecurityRole {
+public:
+    bool view = true, edit = true, restricted = false;
+    QString UserName() const override { return QStringLiteral("ADMIN"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
+        if (area != TSecurityRoleAccess::raWorkers)
+            return true;
+        switch (action) {
+        case TSecurityAccessAction::saView: return view;
+        case TSecurityAccessAction::saEdit: return edit;
+        case TSecurityAccessAction::saRestrictedView: return restricted;
+        default: return true;
+        }
+    }
+};
+
+} // namespace
+
+class TstCardE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+    TWorkerKey m_key;   // the card made by the first test
+    QTemporaryDir m_files;
+    const QDate m_birth{1990, 5, 12};
+
+    // Opens the card of `key` through the program's table of personnel windows and runs `work`.
+    bool withCard(const TWorkerKey& key, const std::function<void(TFormReg_Kadr_PDEd*)>& work) {
+        return apptest::WithNextWindow([key] { openCard(key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            work(card);
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        db::Query q(database(), tr);
+        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
+                                 "where dic_stan_zapisi_id <> 9 order by 1, 2, 3, 4"));
+        tr.start();
+        q.execute();
+        QVERIFY(q.next());
+        m_inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        tr.commit();
+        QVERIFY(m_files.isValid());
+        QImage photo(300, 380, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 40));
+        QVERIFY(photo.save(m_files.filePath(QStringLiteral("photo.png"))));
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // A new card filled page by page, stored when the passport page is left and on "Зберегти".
+    void newCardPageByPage() {
+        const QString tax = taxNumber(m_birth, 1234);
+        QVariantList registration, residence;
+        int storedOnLeaving = -1;
+        TWorkerKey stored;
+        const bool opened = apptest::WithNextWindow([&] { stored = newCard(m_inst); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            typeInto(card, pd, "PRIZVISCHE", QStringLiteral("  -кам'янська "));
+            typeInto(card, pd, "IMYA", QStringLiteral("Мар'яна"));
+            typeInto(card, pd, "POBATKOVI", QStringLiteral("олегівна"));
+            QCOMPARE(field<QLineEdit>(card, pd, "PRIZVISCHE")->text(), QString("Кам'янська"));
+            QCOMPARE(field<QLineEdit>(card, pd, "FIO")->text(), QString("Кам'янська М.О."));
+            choose(card, pd, "SEX", QStringLiteral("жіноча"));
+            typeInto(card, pd, "NARODG_DATE", m_birth.toString("dd.MM.yyyy"));
+            typeInto(card, pd, "NARODG_MISCE", QStringLiteral("м. Кам'янець-Подільський"));
+            typeInto(card, pd, "IDENT_KOD", tax);
+            choose(card, pd, "DIC_MED_PRAC_ID2", QStringLiteral("молодший медперсонал"));
+            typeInto(card, pd, "PASPORT_SER", QStringLiteral("КА"));
+            typeInto(card, pd, "PASPORT_NOM", QStringLiteral("123456"));
+            typeInto(card, pd, "PASPORT_VID_KIM", QStringLiteral("Кам'янець-Подільський МВ УМВС"));
+            typeInto(card, pd, "TEL_MOB", QStringLiteral("0671234567"));
+            registration = pickSettlement(field<QPushButton>(card, pd, "PROP_PICK"), QStringLiteral("'"));
+            QCOMPARE(registration.size(), 4);
+            // the registration picked on the passport page gives the empty residence the same place
+            QCOMPARE(field<QLineEdit>(card, pd, "ADRES")->text(), registration[3].toString());
+            typeInto(card, pd, "PROPISKA", QStringLiteral("вул. Об'їзна, 5, кв. 7"));
+            typeInto(card, pd, "PROP_IND", QStringLiteral("32300"));
+            // the photo, from a file chosen in the picture dialog
+            QPushButton* photo = field<QPushButton>(card, pd, "Button4");
+            QCOMPARE(photo->text(), QString("Внести фото"));
+            QVERIFY(apptest::WithNextWindow([photo] { photo->click(); }, [&](QWidget* d) {
+                auto* dialog = qobject_cast<QFileDialog*>(d);
+                QVERIFY(dialog);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(m_files.filePath(QStringLiteral("photo.png")));
+                QMetaObject::invokeMethod(dialog, "accept");
+            }));
+            QVERIFY2(photo->text() == QString("Вилучити фото"), qPrintable(m_program->Errors().join('\n')));
+            const int before = scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+            // leaving the changed passport page stores the new card
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("ZVIT")));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("ZVIT")));
+            storedOnLeaving = scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt() - before;
+            const QString zv = QStringLiteral("ZVIT");
+            residence = pickSettlement(field<QPushButton>(card, zv, "ADRES_PICK"), QStringLiteral("ь"));
+            QCOMPARE(residence.size(), 4);
+            typeInto(card, zv, "ADRES", QStringLiteral("вул. Соборна, 1"));
+            typeInto(card, zv, "ADRES_IND", QStringLiteral("29000"));
+            typeInto(card, zv, "EMAIL", QStringLiteral("maryana@example.com"));
+            typeInto(card, zv, "SVID_SER", QStringLiteral("АБ"));
+            typeInto(card, zv, "SVID_NOM", QStringLiteral("778899"));
+            typeInto(card, zv, "P2_LAST_JOB", QStringLiteral("ТОВ \"Прик'ладне\""));
+            choose(card, zv, "AFTEREDU", QStringLiteral("резидентура"));
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_TRUD")));
+            const QString tb = QStringLiteral("REG_KADR_TRUD");
+            typeInto(card, tb, "TRUD_SER", QStringLiteral("БТ-I"));
+            typeInto(card, tb, "TRUD_NOM", QStringLiteral("0042"));
+            typeInto(card, tb, "STAG_YEAR", QStringLiteral("2"));
+            typeInto(card, tb, "STAG_MONTH", QStringLiteral("5"));
+            typeInto(card, tb, "STAG_DAY", QStringLiteral("20"));
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY2(!card->isVisible(), qPrintable(m_program->Errors().join('\n')));
+        });
+        QVERIFY(opened);
+        QCOMPARE(storedOnLeaving, 1);
+        QVERIFY2(stored.Worker > 0, qPrintable(m_program->Errors().join('\n')));
+        m_key = stored;
+
+        const QVariantMap row = cardRow(m_key);
+        QVERIFY(!row.isEmpty());
+        const QVariantMap expected{
+            {"PRIZVISCHE", "Кам'янська"}, {"IMYA", "Мар'яна"}, {"POBATKOVI", "Олегівна"}, {"FIO", "Кам'янська М.О."},
+            {"SEX", "жіноча"}, {"NARODG_DATE", m_birth}, {"NARODG_MISCE", "м. Кам'янець-Подільський"},
+            {"IDENT_KOD", tax}, {"DIC_MED_PRAC_ID2", 3}, {"PASPORT_SER", "КА"}, {"PASPORT_NOM", "123456"},
+            {"PASPORT_VID_KIM", "Кам'янець-Подільський МВ УМВС"}, {"TEL_MOB", "0671234567"},
+            {"PROP_DIC_OBLAST_ID", registration[0]}, {"PROP_DIC_RAYON_USTAN_ID", registration[1]},
+            {"PROP_DIC_NAS_PUNKT_ID", registration[2]}, {"PROPISKA", "вул. Об'їзна, 5, кв. 7"}, {"PROP_IND", "32300"},
+            {"ADRES_DIC_OBLAST_ID", residence[0]}, {"ADRES_DIC_RAYON_USTAN_ID", residence[1]},
+            {"ADRES_DIC_NAS_PUNKT_ID", residence[2]}, {"ADRES", "вул. Соборна, 1"}, {"ADRES_IND", "29000"},
+            {"EMAIL", "maryana@example.com"}, {"SVID_SER", "АБ"}, {"SVID_NOM", "778899"},
+            {"P2_LAST_JOB", "ТОВ \"Прик'ладне\""}, {"AFTEREDU", 1}, {"TRUD_SER", "БТ-I"}, {"TRUD_NOM", "0042"},
+            {"STAG_YEAR", 2}, {"STAG_MONTH", 5}, {"STAG_DAY", 20}, {"PHOTO_EXT", "jpg"},
+            {"TAB_NOM", QString::number(m_key.Worker)}, {"DIC_STAN_ZAPISI_ID", 8}, {"GROMAD_UKR", "так"},
+            {"TEL", QVariant()}, {"ZVILN_DATA", QVariant()}, {"PRIN_DATE", QVariant()}};
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QVariant got = row.value(it.key());
+            if (!it.value().isValid())
+                QVERIFY2(!got.isValid(), qPrintable(it.key()));
+            else if (it.value().typeId() == QMetaType::QDate)
+                QCOMPARE(got.toDate(), it.value().toDate());
+            else
+                QVERIFY2(got.toString().trimmed() == it.value().toString(),
+                         qPrintable(it.key() + ": " + got.toString() + " != " + it.value().toString()));
+        }
+        const QImage stored150 = QImage::fromData(row.value("PHOTO").toByteArray());
+        QCOMPARE(stored150.size(), QSize(150, 190));
+    }
+
+    // A new card cancelled before any page was left leaves nothing in the database.
+    void newCardCancelledLeavesNothing() {
+        const int before = scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+        TWorkerKey stored{m_inst, -1};
+        QVERIFY(apptest::WithNextWindow([&] { stored = newCard(m_inst); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "PRIZVISCHE", QStringLiteral("О'Браєн"));
+            QTest::keyClick(card, Qt::Key_Escape);
+            QVERIFY(!card->isVisible());
+        }));
+        QCOMPARE(stored.Worker, 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt(), before);
+    }
+
+    // Reopened, the card shows every field as typed and the photo.
+    void reopenedAsTyped() {
+        QVERIFY(m_key.Worker > 0);
+        const QVariantMap before = cardRow(m_key);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            QCOMPARE(field<QLineEdit>(card, pd, "PRIZVISCHE")->text(), QString("Кам'янська"));
+            QCOMPARE(field<QLineEdit>(card, pd, "IMYA")->text(), QString("Мар'яна"));
+            QCOMPARE(field<QLineEdit>(card, pd, "IDENT_KOD")->text(), before.value("IDENT_KOD").toString());
+            QCOMPARE(field<TDateEdit>(card, pd, "NARODG_DATE")->date(), m_birth);
+            QCOMPARE(field<QComboBox>(card, pd, "SEX")->currentText(), QString("жіноча"));
+            QCOMPARE(field<QComboBox>(card, pd, "DIC_MED_PRAC_ID2")->currentText(), QString("молодший медперсонал"));
+            QCOMPARE(field<QLineEdit>(card, pd, "PROPISKA")->text(), QString("вул. Об'їзна, 5, кв. 7"));
+            QVERIFY(!field<QLineEdit>(card, pd, "PROP_DIC_NAS_PUNKT_ID")->text().isEmpty());
+            QVERIFY(!field<QLineEdit>(card, pd, "PROP_REGION_NAME")->text().isEmpty());
+            QCOMPARE(field<QPushButton>(card, pd, "Button4")->text(), QString("Вилучити фото"));
+            QVERIFY(card->windowTitle().startsWith(QStringLiteral("Кам'янська М.О. (")));
+            const QString zv = QStringLiteral("ZVIT");
+            QCOMPARE(field<QLineEdit>(card, zv, "P2_LAST_JOB")->text(), QString("ТОВ \"Прик'ладне\""));
+            QCOMPARE(field<QLineEdit>(card, zv, "ADRES")->text(), QString("вул. Соборна, 1"));
+            QCOMPARE(field<QComboBox>(card, zv, "AFTEREDU")->currentText(), QString("резидентура"));
+            const QString tb = QStringLiteral("REG_KADR_TRUD");
+            QCOMPARE(field<QLineEdit>(card, tb, "TRUD_SER")->text(), QString("БТ-I"));
+            // the services the record editors call reach the card shown
+            QCOMPARE(CurrentCard(), card);
+            const TSettlementPickerInputs in = GetVals4DicNasPunkt(QStringLiteral("prop"));
+            QCOMPARE(in.settlement, before.value("PROP_DIC_NAS_PUNKT_ID").toInt());
+            QCOMPARE(in.region, before.value("PROP_DIC_OBLAST_ID").toInt());
+            TDateEdit date;
+            date.setText(m_birth.toString("dd.MM.yyyy"));
+            QVERIFY(isDateMinNarodg4PD(&date));
+            date.setText(m_birth.addDays(1).toString("dd.MM.yyyy"));
+            QVERIFY(!isDateMinNarodg4PD(&date));
+            QCOMPARE(field<QLineEdit>(card, tb, "STAG_MONTH")->text(), QString("5"));
+        }));
+        QCOMPARE(cardRow(m_key), before);
+    }
+
+    // Opening a card and going through every page stores nothing: a photo stored without its
+    // extension stays, a citizen's residence permit stays.
+    void openingAndPagingStoreNothing() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set photo_ext = null, vid_na_prog = 'так', vid_na_prog_nom_dov = '17', "
+                               "vid_na_prog_dov_kim = 'ДМС', gitlo = 'так', dic_gitlo_id = 1"),
+                m_key);
+        const QVariantMap before = cardRow(m_key);
+        QVERIFY(!before.value("PHOTO").toByteArray().isEmpty());
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            QCOMPARE(field<QPushButton>(card, "REG_KADR_PD", "Button4")->text(), QString("Вилучити фото"));
+            for (int i = 0; i < pages(card)->count(); ++i)
+                if (pages(card)->isTabVisible(i)) {
+                    pages(card)->setCurrentIndex(i);
+                    QCOMPARE(pages(card)->currentIndex(), i);
+                }
+            pages(card)->setCurrentIndex(0);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QVERIFY(!card->Modified());
+        }));
+        QCOMPARE(cardRow(m_key), before);
+        execute(QStringLiteral("update reg_kadr_pd set photo_ext = 'jpg', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
+                               "vid_na_prog_dov_kim = null, dic_gitlo_id = 0"),
+                m_key);
+    }
+
+    // Leaving a data page stores its row when something changed and only then.
+    void leavingDataPageStoresWhenChanged() {
+        QVERIFY(m_key.Worker > 0);
+        const QVariantMap before = cardRow(m_key);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const int family = pageIndex(card, QStringLiteral("REG_KADR_ATTEST"));
+            pages(card)->setCurrentIndex(family);
+            QCOMPARE(pages(card)->currentIndex(), family);
+            QCOMPARE(cardRow(m_key), before); // unchanged: nothing stored
+            pages(card)->setCurrentIndex(0);
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "TEL", QStringLiteral("0382-65-43-21"));
+            pages(card)->setCurrentIndex(family);
+            QCOMPARE(cardRow(m_key).value("TEL").toString(), QString("0382-65-43-21"));
+            QVERIFY(card->Modified());
+            // a check that fails keeps the user on the page and stores nothing
+            pages(card)->setCurrentIndex(0);
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "IDENT_KOD", QStringLiteral("123"));
+            pages(card)->setCurrentIndex(family);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QCOMPARE(cardRow(m_key).value("IDENT_KOD"), before.value("IDENT_KOD"));
+        }));
+        // Cancel drops what was not stored
+        QCOMPARE(cardRow(m_key).value("IDENT_KOD"), before.value("IDENT_KOD"));
+    }
+
+    // Leaving the education page with several educations and none chosen as the main one asks;
+    // "так" keeps the user there, "ні" takes the newest. One education becomes the main one.
+    void mainEducationOnLeaving() {
+        QVERIFY(m_key.Worker > 0);
+        const QString insert = QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                              "reg_kadr_pd_id, reg_kadr_obraz_id, nazva_institut) values (:r, :g, :t, :u, :w, :id, :n)");
+        auto addEducation = [&](int id, const QString& name) {
+            db::Transaction tr(database());
+            db::Query q(database(), tr);
+            q.prepare(insert);
+            q.setParam("r", m_key.Institution.Region);
+            q.setParam("g", m_key.Institution.Group);
+            q.setParam("t", m_key.Institution.Territory);
+            q.setParam("u", m_key.Institution.Institution);
+            q.setParam("w", m_key.Worker);
+            q.setParam("id", id);
+            q.setParam("n", name);
+            tr.start();
+            q.execute();
+            tr.commit();
+        };
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        addEducation(901, QStringLiteral("Кам'янець-Подільський медичний коледж"));
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const int education = pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"));
+            pages(card)->setCurrentIndex(education);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        QCOMPARE(cardRow(m_key).value("REG_KADR_OBRAZ_ID").toInt(), 901);
+
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        addEducation(902, QStringLiteral("Вінницький медичний університет"));
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const int education = pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"));
+            pages(card)->setCurrentIndex(education);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), education); // "так": corrected by hand
+            QVERIFY(!cardRow(m_key).value("REG_KADR_OBRAZ_ID").isValid());
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            m_program->SetAnswerer({});
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        QVERIFY(m_program->Messages().size() >= 1);
+        QVERIFY(m_program->Messages().first().text.startsWith(QStringLiteral("Необхідно вибрати основну освіту.")));
+        QCOMPARE(cardRow(m_key).value("REG_KADR_OBRAZ_ID").toInt(), 902);
+        execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
+        execute(QStringLiteral("delete from reg_kadr_obraz"), m_key);
+    }
+
+    // The attached files of the worker are docked in their page.
+    void attachedFilesDocked() {
+        QVERIFY(m_key.Worker > 0);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_Images")));
+            auto* files = card->Page(QStringLiteral("REG_Images"))->findChild<TImagesForm*>();
+            QVERIFY(files);
+            QCOMPARE(files->Worker().Worker, m_key.Worker);
+            QVERIFY(files->isVisible());
+            // the work-book page: its list, and the length of service on the second tab
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_TRUD")));
+            QWidget* book = card->Page(QStringLiteral("REG_KADR_TRUD"));
+            auto* tabs = book->findChild<QTabBar*>(QStringLiteral("WorkBookTab"));
+            QVERIFY(tabs);
+            QCOMPARE(tabs->currentIndex(), 0);
+            QVERIFY(book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
+            tabs->setCurrentIndex(1);
+            QVERIFY(!book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
+            QWidget* service = book->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_ExperienceHolder"));
+            QVERIFY(service->findChild<cardtabs::TCardTabForm*>() || service->findChild<QWidget*>(QStringLiteral("NotBuiltNote")));
+        }));
+    }
+
+    // A page whose setting is off is hidden and keeps its place.
+    void pagesHiddenBySettings() {
+        QVERIFY(m_key.Worker > 0);
+        TSettings* settings = TSettings::GetInstance();
+        const QVariant was = settings->GetValue(TIniSetting::isShowTab_REG_KADR_MOVA);
+        settings->SetValue(TIniSetting::isShowTab_REG_KADR_MOVA, false);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            QCOMPARE(pages(card)->count(), 22);
+            QVERIFY(!pages(card)->isTabVisible(pageIndex(card, QStringLiteral("REG_KADR_MOVA"))));
+            QVERIFY(pages(card)->isTabVisible(pageIndex(card, QStringLiteral("REG_KADR_OBRAZ"))));
+            QCOMPARE(pageIndex(card, QStringLiteral("REG_KADR_MOVA")), 19);
+        }));
+        settings->SetValue(TIniSetting::isShowTab_REG_KADR_MOVA, was);
+    }
+
+    // Choosing citizenship on the additional page clears a residence permit (the user's choice);
+    // a non-citizen keeps it.
+    void citizenshipChosenClearsPermit() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'ні', vid_na_prog = 'так', vid_na_prog_nom_dov = '17', "
+                               "vid_na_prog_dov_kim = 'ДМС'"),
+                m_key);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
+            QVERIFY(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->isEnabled());
+            QCOMPARE(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->text(), QString("ДМС"));
+            choose(card, zv, "GROMAD_UKR", QStringLiteral("так"));
+            QVERIFY(!field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->isEnabled());
+            QCOMPARE(field<QLineEdit>(card, zv, "VID_NA_PROG_DOV_KIM")->text(), QString());
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            // the languages tab is docked on the worker just stored
+            auto* tab = card->Page(QStringLiteral("REG_KADR_MOVA"))->findChild<cardtabs::TCardTabForm*>();
+            QVERIFY(tab);
+            QCOMPARE(tab->Worker().Worker, m_key.Worker);
+        }));
+        const QVariantMap row = cardRow(m_key);
+        QCOMPARE(row.value("GROMAD_UKR").toString(), QString("так"));
+        QCOMPARE(row.value("VID_NA_PROG").toString(), QString("ні"));
+        QCOMPARE(row.value("VID_NA_PROG_NOM_DOV").toString(), QString("0"));
+        QVERIFY(!row.value("VID_NA_PROG_DOV_KIM").isValid());
+    }
+
+    // "Атестація" without a current main post tells so and stays.
+    void attestationNeedsMainPost() {
+        QVERIFY(m_key.Worker > 0);
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            field<QPushButton>(card, "REG_KADR_PD", "AttestationButton")->click();
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QVERIFY(m_program->Errors().contains(QStringLiteral("С початку введіть основну посаду!")));
+            field<QPushButton>(card, "REG_KADR_PD", "EducationButton")->click();
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_OBRAZ")));
+        }));
+    }
+
+    // The program gives the card commands the logged-on user's role; a user who may only look
+    // cannot store, and a restricted view hides the personal data and the other pages.
+    void rightsInsideTheCommands() {
+        QVERIFY(m_key.Worker > 0);
+        QVERIFY(currentRoleProvider());
+        QCOMPARE(currentRoleProvider()(), &TApplicationInstance::Instance().UserRole());
+        const auto saved = currentRoleProvider();
+        TRole role;
+        currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
+        const QVariantMap before = cardRow(m_key);
+        role.edit = false;
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            typeInto(card, QStringLiteral("REG_KADR_PD"), "TEL", QStringLiteral("111"));
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(card->isVisible());
+        }));
+        QVERIFY(m_program->Errors().contains(NoRightsMessage()));
+        QCOMPARE(cardRow(m_key), before);
+        QCOMPARE(newCard(m_inst).Worker, 0);
+
+        role.edit = true;
+        role.view = false;
+        role.restricted = true;
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            QVERIFY(card->RestrictedView());
+            QCOMPARE(field<QLineEdit>(card, "REG_KADR_PD", "IDENT_KOD")->text(), QString("Доступ обмежено"));
+            QStringList shown;
+            for (int i = 0; i < pages(card)->count(); ++i)
+                if (pages(card)->isTabVisible(i))
+                    shown << pages(card)->widget(i)->objectName();
+            QCOMPARE(shown, (QStringList{"REG_KADR_PD", "REG_KADR_RABOTA", "REG_KADR_OPL"}));
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(card->isVisible());
+        }));
+        QCOMPARE(cardRow(m_key), before);
+        currentRoleProvider() = saved;
+    }
+
+    // Each check of the card, reached by "Зберегти" (F2) on its page, tells its message, focuses
+    // its field and stores nothing.
+    void checksFocusTheirField_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("typed"); // "FIELD=text"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString pd = QStringLiteral("REG_KADR_PD");
+        QTest::newRow("identification code of five digits")
+            << pd << QStringList{"IDENT_KOD=12345"}
+            << "Значення поля \"Ідентифікаційний код\" повинно мати 10 цифр або дорівнювати 0" << "IDENT_KOD";
+        QTest::newRow("empty surname") << pd << QStringList{"PRIZVISCHE="} << "Прізвище не може бути пустим" << "PRIZVISCHE";
+        QTest::newRow("empty birth date") << pd << QStringList{"NARODG_DATE="}
+                                          << "Значення поля \"Дата народження\" не може бути пустим!!!" << "NARODG_DATE";
+        QTest::newRow("tab number of another worker") << pd << QStringList{"TAB_NOM=@other"} << "Цей табельний номер вже зайнято!"
+                                                      << "TAB_NOM";
+        QTest::newRow("passport issued before fourteen")
+            << pd << QStringList{"PASPORT_VID_DATE=12.05.2000"} << "Недопустимо мала дата видачі паспорту" << "PASPORT_VID_DATE";
+        QTest::newRow("no staff type") << pd << QStringList{"DIC_MED_PRAC_ID2=@none"} << "Заповніть поле \"Тип мед персоналу\"!"
+                                       << "DIC_MED_PRAC_ID2";
+        QTest::newRow("born today") << pd << QStringList{"NARODG_DATE=@today"} << "Дата народження більша за сьогоднішню!"
+                                    << "NARODG_DATE";
+        QTest::newRow("dismissal date of a working worker")
+            << pd << QStringList{"ZVILN_DATA=01.02.2020"}
+            << "Для працюючого співробітника заповнена дата або наказ на звільнення з роботи." << "ZVILN_DATA";
+        QTest::newRow("P-2 date before twelve years of age")
+            << pd << QStringList{"T2_DATE=12.05.1995"}
+            << "Помилка при вводі дати:\nзначення поля \"Дата народження + 12 років\" повинно бути не більше за \"Дата заповнення форми П-2\""
+            << "NARODG_DATE";
+        QTest::newRow("passport issue date that is no date")
+            << pd << QStringList{"PASPORT_VID_DATE=31.02.2001"} << "Некоректна дата" << "PASPORT_VID_DATE";
+        QTest::newRow("housing queue date that is no date") << "ZVIT" << QStringList{"GITLO=ні", "NA_OBLIKU_Z_DATE=31.02.2020"}
+                                                            << "Некоректна дата перебування на обліку" << "NA_OBLIKU_Z_DATE";
+        QTest::newRow("housing queue before birth") << "ZVIT" << QStringList{"GITLO=ні", "NA_OBLIKU_Z_DATE=01.01.1980"}
+                                                    << "Дата менша за\nдату народження (12.05.1990)" << "NA_OBLIKU_Z_DATE";
+        QTest::newRow("certificate valid before issued")
+            << "ZVIT" << QStringList{"GROMAD_UKR=ні", "VID_NA_PROG_DOV_DATE=10.01.2020", "VID_NA_PROG_DOV_DO_DATE=01.01.2020"}
+            << "Помилка при вводі дати:\nзначення поля \"Дата видачі довідки\" повинно бути не більше за \"Діє до:\""
+            << "VID_NA_PROG_DOV_DATE";
+        QTest::newRow("dismissed before hired") << "REG_KADR_TRUD" << QStringList{"PRIN_DATE=01.09.2015", "ZVILN_DATA=01.09.2014"}
+                                                << "Помилка при вводі дати:\nзначення поля \"дата\" повинно бути не більше за \"дата\""
+                                                << "PRIN_DATE";
+    }
+    void checksFocusTheirField() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QVERIFY(m_key.Worker > 0);
+        const QVariantMap before = cardRow(m_key);
+        const QString otherTab =
+            scalar(QStringLiteral("select first 1 tab_nom from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                                  "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id <> :w and dic_stan_zapisi_id <> 9 "
+                                  "and tab_nom is not null"),
+                   {{"r", m_key.Institution.Region}, {"g", m_key.Institution.Group}, {"t", m_key.Institution.Territory},
+                    {"u", m_key.Institution.Institution}, {"w", m_key.Worker}})
+                .toString();
+        QVERIFY(!otherTab.isEmpty());
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, page));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, page));
+            for (const QString& t : typed) {
+                const QString name = t.section('=', 0, 0);
+                QString text = t.section('=', 1);
+                if (text == "@none") {
+                    auto* c = field<QComboBox>(card, page, name);
+                    c->setCurrentIndex(0);
+                    continue;
+                }
+                if (auto* combo = field<QComboBox>(card, page, name)) {
+                    choose(card, page, name, text);
+                    continue;
+                }
+                if (text == "@today")
+                    text = QDate::currentDate().toString("dd.MM.yyyy");
+                if (text == "@other")
+                    text = otherTab;
+                auto* e = field<QLineEdit>(card, page, name);
+                QVERIFY2(e, qPrintable(name));
+                e->setText(text);
+            }
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(card->isVisible());
+            QStringList texts;
+            for (const apptest::TShownMessage& m : m_program->Messages())
+                texts << m.text;
+            QVERIFY2(std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.startsWith(message); }),
+                     qPrintable(texts.join(" | ")));
+            QVERIFY(card->focusWidget());
+            QCOMPARE(card->focusWidget()->objectName(), focus);
+        }));
+        QCOMPARE(cardRow(m_key), before);
+    }
+};
+
+QTEST_MAIN(TstCardE2E)
+#include "tst_card_e2e.moc"

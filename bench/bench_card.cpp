@@ -1,0 +1,153 @@
+// The personnel card on a demo database made for the run (the ordinary demo, a few hundred
+// workers), for the worker with the most posts and work-book entries: opening the card until it
+// is shown, and saving it unchanged, each against the same reads run without the window (the
+// card's data functions over core/db and the card's dictionary selects). Medians of 20.
+//
+//   build/bench/bench_card [workers]
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/settings/Settings.h"
+#include "personnel/card/CardData.h"
+#include "personnel/card/CardValidation.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "shell/forms/WorkingDate.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double medianOf(int runs, const std::function<double()>& once) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(once());
+    return median(times);
+}
+
+// The reads of an opening card without its window.
+void bareOpen(db::Database& d, const TWorkerKey& key) {
+    const TCardRecord card = LoadCard(d, key);
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    tr.start();
+    for (const char* sql : {"select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id",
+                            "select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id",
+                            "select dic_med_prac_id, nazva from dic_med_prac order by dic_med_prac_id",
+                            "select dic_spec_id, nazva from dic_spec order by nazva",
+                            "select dic_kateg_id, nazva from dic_kateg order by prioritet",
+                            "select dic_gitlo_id, nazva from dic_gitlo order by dic_gitlo_id"}) {
+        db::Query q(d, tr);
+        q.prepare(QString::fromLatin1(sql));
+        q.execute();
+        while (q.next()) {
+        }
+    }
+    tr.commit();
+    for (const char* p : {"PROP", "ADRES"}) {
+        const QString prefix = QString::fromLatin1(p);
+        AddressNames(d, card.value(prefix + "_DIC_OBLAST_ID"), card.value(prefix + "_DIC_RAYON_USTAN_ID"),
+                     card.value(prefix + "_DIC_NAS_PUNKT_ID"), true, false);
+    }
+    CardSummary(d, card, true);
+    CardCaption(d, card);
+}
+
+void bareSave(db::Database& d, const TCardRecord& card) {
+    TCardState state;
+    state.row = card.row;
+    state.oldRow = card.old;
+    state.workingDate = WorkingDate();
+    state.today = QDate::currentDate();
+    ValidateCard(d, state);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int workers = argc > 1 ? std::max(60, atoi(argv[1])) : 300;
+    apptest::TDemoHome home(workers);
+    apptest::TTestProgram program(home);
+    if (!program.Start()) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    db::Database& d = requireVellData().pFIBDatabase();
+    TWorkerKey key;
+    {
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, "
+                                 "(select count(*) from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and "
+                                 "r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
+                                 "r.reg_kadr_pd_id = p.reg_kadr_pd_id) + (select count(*) from reg_kadr_trud t where "
+                                 "t.dic_oblast_id = p.dic_oblast_id and t.gruppa = p.gruppa and t.territoriy = p.territoriy "
+                                 "and t.nom_ustan = p.nom_ustan and t.reg_kadr_pd_id = p.reg_kadr_pd_id) n "
+                                 "from reg_kadr_pd p order by 6 desc"));
+        tr.start();
+        q.execute();
+        if (!q.next())
+            return 1;
+        key = {{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        std::printf("worker %d: %d posts and work-book entries\n", key.Worker, q.value(5).toInt());
+        tr.commit();
+    }
+    constexpr int runs = 20;
+    const double open = medianOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        TFormReg_Kadr_PDEd card(d);
+        card.OpenCard(key);
+        card.show();
+        if (!QTest::qWaitForWindowExposed(&card))
+            std::fprintf(stderr, "the card was not shown\n");
+        const double ms = t.nsecsElapsed() / 1e6;
+        card.reject();
+        return ms;
+    });
+    const double openBare = medianOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        bareOpen(d, key);
+        return t.nsecsElapsed() / 1e6;
+    });
+    const double save = medianOf(runs, [&] {
+        TFormReg_Kadr_PDEd card(d);
+        card.OpenCard(key);
+        card.show();
+        if (!QTest::qWaitForWindowExposed(&card))
+            std::fprintf(stderr, "the card was not shown\n");
+        QElapsedTimer t;
+        t.start();
+        card.SaveCard();
+        const double ms = t.nsecsElapsed() / 1e6;
+        card.reject();
+        return ms;
+    });
+    const TCardRecord card = LoadCard(d, key);
+    const double saveBare = medianOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        bareSave(d, card);
+        return t.nsecsElapsed() / 1e6;
+    });
+    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", open, openBare, open / openBare);
+    std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", save, saveBare, save / saveBare);
+    return 0;
+}

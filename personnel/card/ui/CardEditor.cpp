@@ -1,0 +1,641 @@
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardEditorParts.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "personnel/attachments/Attachments.h"
+#include "personnel/attachments/ui/ImagesForm.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace vc::personnel {
+
+namespace cardwindow {
+
+const QList<TCardPageDef>& CardPages() {
+    static const QList<TCardPageDef> pages{
+        {"REG_KADR_PD", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Паспортні дані"), -1, ""},
+        {"REG_RODYNA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Склад сім'ї"), int(TIniSetting::isShowTab_REG_RODYNA), "TFormReg_Rodyna"},
+        {"REG_KADR_OBRAZ", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Освіта"), -1, "TFormReg_Kadr_Obraz"},
+        {"REG_KADR_KVAL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Кваліфікація"), -1, "TFormReg_Kadr_Kval"},
+        {"REG_KADR_ATTEST", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Атестація, кваліфік."), -1, "TFormReg_Kadr_Attest"},
+        {"REG_KADR_KATEG", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Категорії, пенсії"), int(TIniSetting::isShowTab_REG_KADR_KATEG), "TFormReg_Kadr_Kateg"},
+        {"ZVIT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Додаткові відомості"), -1, ""},
+        {"REG_KADR_RABOTA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Посади"), -1, "TPostsForm"},
+        {"REG_KADR_OPL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Оплата праці"), int(TIniSetting::isShowTab_REG_KADR_OPL), "TFormReg_Kadr_Opl"},
+        {"REG_KADR_VIDP", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Відпустки"), int(TIniSetting::isShowTab_REG_KADR_VIDP), "TVacationsForm"},
+        {"REG_KADR_NEPRAC", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Відсутність на р.місті"), int(TIniSetting::isShowTab_REG_KADR_NEPRAC), "TFormReg_Kadr_Neprac"},
+        {"REG_KADR_GOL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Головний спеціаліст"), int(TIniSetting::isShowTab_REG_KADR_GOL), "TFormReg_Kadr_Gol"},
+        {"REG_KADR_DERG", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Держслужба"), int(TIniSetting::isShowTab_REG_KADR_DERG), "TFormReg_Kadr_Derg"},
+        {"REG_KADR_TRUD", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Трудова книжка, стаж"), -1, ""},
+        {"REG_KADR_VIYSK", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Військовий облік"), int(TIniSetting::isShowTab_REG_KADR_VIYSK), "TFormReg_Kadr_Viysk"},
+        {"REG_KADR_LICENS", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Ліцензія"), int(TIniSetting::isShowTab_REG_KADR_LICENS), "TFormReg_Kadr_Licens"},
+        {"REG_KADR_NAGOROD", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Нагороди, відзнаки"), int(TIniSetting::isShowTab_REG_KADR_NAGOROD), "TFormReg_Kadr_Nagorod"},
+        {"REG_KADR_VCHEN", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Наук. ступ., вчене зв."), int(TIniSetting::isShowTab_REG_KADR_VCHEN), "TFormReg_Kadr_Vchen"},
+        {"REG_KADR_VIBIR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Виборні органи"), int(TIniSetting::isShowTab_REG_KADR_VIBIR), "TFormReg_Kadr_Vibir"},
+        {"REG_KADR_MOVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Іноземні мови"), int(TIniSetting::isShowTab_REG_KADR_MOVA), "TFormReg_Kadr_Mova"},
+        {"REG_KADR_PRIZV", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Зміна прізвища"), int(TIniSetting::isShowTab_REG_KADR_PRIZV), "TFormReg_Kadr_Prizv"},
+        {"REG_Images", QT_TRANSLATE_NOOP("TFormReg_Kadr_PDEd", "Прикріплені файли"), int(TIniSetting::isShowTab_REG_IMAGES), "TImagesForm"},
+    };
+    return pages;
+}
+
+} // namespace cardwindow
+
+using namespace cardwindow;
+
+TFormReg_Kadr_PDEd::TFormReg_Kadr_PDEd(db::Database& database, QWidget* parent) : TFParentEd(parent), m_db(database) {
+    setObjectName(QStringLiteral("TFormReg_Kadr_PDEd"));
+    setWindowTitle(tr("Кадри"));
+    build();
+    resize(992, 650);
+    setMinimumSize(900, 600);
+}
+
+namespace {
+
+// The cards being shown, the innermost last.
+QList<QPointer<TFormReg_Kadr_PDEd>>& shownCards() {
+    static QList<QPointer<TFormReg_Kadr_PDEd>> cards;
+    return cards;
+}
+
+} // namespace
+
+TFormReg_Kadr_PDEd::~TFormReg_Kadr_PDEd() { shownCards().removeAll(this); }
+
+TFormReg_Kadr_PDEd* TFormReg_Kadr_PDEd::Current() {
+    auto& cards = shownCards();
+    cards.removeAll(nullptr);
+    return cards.isEmpty() ? nullptr : cards.last().data();
+}
+
+QDate TFormReg_Kadr_PDEd::ShownBirthDate() const {
+    if (QWidget* page = Page(QStringLiteral("REG_KADR_PD")))
+        if (auto* birth = page->findChild<TDateEdit*>(QStringLiteral("NARODG_DATE")); birth && !birth->isWrong())
+            return birth->date();
+    return m_card.date("NARODG_DATE");
+}
+
+void TFormReg_Kadr_PDEd::hideEvent(QHideEvent* e) {
+    shownCards().removeAll(this);
+    TFParentEd::hideEvent(e);
+}
+
+// ---------------------------------------------------------------- values
+
+void TFormReg_Kadr_PDEd::pushAll() {
+    for (auto it = m_bound.cbegin(); it != m_bound.cend(); ++it) {
+        const QVariant v = m_card.value(it.key());
+        QWidget* w = it.value();
+        const QSignalBlocker block(w);
+        if (auto* d = qobject_cast<TDateEdit*>(w)) {
+            d->setDate(dateOfValue(v));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(plainText(v));
+            e->setCursorPosition(0);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (m_codes.contains(it.key()) || c->property("vcLookupSql").isValid()) {
+                int i = -1;
+                for (int k = 0; k < c->count(); ++k)
+                    if (sameShown(c->itemData(k), v))
+                        i = k;
+                c->setCurrentIndex(i);
+            } else {
+                const int i = c->findText(plainText(v));
+                if (i < 0 && !plainText(v).isEmpty())
+                    c->addItem(plainText(v));
+                c->setCurrentIndex(c->findText(plainText(v)));
+            }
+        }
+    }
+    if (m_printHome) {
+        m_printHome->setChecked(m_card.value("PRINTHOMEPHONE").toInt() == 1);
+        m_printWork->setChecked(m_card.value("PRINTWORKPHONE").toInt() == 1);
+    }
+    showAddressNames();
+    showForm17Names();
+    showTotalExperience();
+    showSummary();
+    applyDependentStates();
+}
+
+void TFormReg_Kadr_PDEd::pullFrom(QWidget* page) {
+    if (!page || m_restricted)
+        return;
+    for (auto it = m_bound.cbegin(); it != m_bound.cend(); ++it) {
+        QWidget* w = it.value();
+        if (!page->isAncestorOf(w) || w->property(kReadOnly).toBool())
+            continue;
+        const QString column = it.key();
+        const QVariant now = m_card.value(column);
+        if (auto* d = qobject_cast<TDateEdit*>(w)) {
+            if (d->isWrong())
+                continue; // a date being typed wrongly stays in the edit; the checks report it
+            if (d->date() != dateOfValue(now))
+                m_card.set(column, d->date());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != plainText(now))
+                m_card.set(column, e->text());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (m_codes.contains(column) || c->property("vcLookupSql").isValid()) {
+                // a code the list does not hold stays as it is
+                if (c->currentIndex() < 0)
+                    continue;
+                const QVariant chosen = c->currentData();
+                if (!sameShown(chosen, now))
+                    m_card.set(column, chosen);
+            } else if (c->currentText() != plainText(now)) {
+                m_card.set(column, c->currentText());
+            }
+        }
+    }
+    if (page->objectName() == QStringLiteral("ZVIT") && m_printHome) {
+        // the phone-directory ticks are written only when they differ from the row
+        const int home = m_printHome->isChecked() ? 1 : 0, work = m_printWork->isChecked() ? 1 : 0;
+        if (m_card.value("PRINTHOMEPHONE").toInt() != home)
+            m_card.set("PRINTHOMEPHONE", home);
+        if (m_card.value("PRINTWORKPHONE").toInt() != work)
+            m_card.set("PRINTWORKPHONE", work);
+    }
+}
+
+void TFormReg_Kadr_PDEd::pullCurrent() { pullFrom(m_pages->currentWidget()); }
+
+void TFormReg_Kadr_PDEd::fillDictionaries() {
+    db::Transaction t(m_db, db::TransactionParams::readOnly());
+    t.start();
+    for (auto it = m_bound.cbegin(); it != m_bound.cend(); ++it) {
+        auto* c = qobject_cast<QComboBox*>(it.value());
+        if (!c || !c->property("vcLookupSql").isValid() || c->count() > 0)
+            continue;
+        const QSignalBlocker block(c);
+        c->addItem(QString(), QVariant()); // nothing chosen
+        db::Query q(m_db, t);
+        q.prepare(c->property("vcLookupSql").toString());
+        q.execute();
+        while (q.next())
+            c->addItem(q.value(1).toString().trimmed(), q.value(0));
+    }
+    t.commit();
+}
+
+// ---------------------------------------------------------------- opening
+
+void TFormReg_Kadr_PDEd::OpenCard(const TWorkerKey& key) {
+    m_card = LoadCard(m_db, key);
+    m_modified = false;
+}
+
+void TFormReg_Kadr_PDEd::StartNewCard(const TInstitutionKey& institution) {
+    m_card = NewCard(m_db, institution);
+    m_modified = false;
+}
+
+void TFormReg_Kadr_PDEd::hidePagesBySettings() {
+    TSettings* settings = TSettings::GetInstance();
+    for (int i = 0; i < CardPages().size(); ++i) {
+        const int setting = CardPages()[i].setting;
+        m_pages->setTabVisible(i, setting < 0 || settings->boolValue(TIniSetting(setting)));
+    }
+    // the attachments page needs a taller window
+    if (!m_pages->isTabVisible(CardPages().size() - 1) && height() == 700)
+        resize(width(), 679);
+    else if (m_pages->isTabVisible(CardPages().size() - 1) && height() < 700)
+        resize(width(), 700);
+}
+
+void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
+    TFParentEd::showEvent(e);
+    if (!shownCards().contains(this))
+        shownCards().append(this);
+    if (property("vcShown").toBool())
+        return;
+    setProperty("vcShown", true);
+    fillDictionaries();
+    fillMaritalStatuses();
+    {
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentIndex(0);
+        m_current = 0;
+    }
+    hidePagesBySettings();
+    ApplyAccessRights();
+    // "ID-картка": a stored card whose passport has no series
+    {
+        const QSignalBlocker block(m_idCard);
+        const QString series = m_card.text("PASPORT_SER").trimmed();
+        m_idCard->setChecked(!m_card.inserting && (series.isEmpty() || series == QStringLiteral("-")));
+        idCardToggled(m_idCard->isChecked());
+    }
+    m_onDate->setDate(WorkingDate());
+    pushAll();
+    showPhoto();
+    FillCaption();
+    if (QWidget* tab = FieldEdit(QStringLiteral("TAB_NOM")))
+        tab->setFocus();
+}
+
+void TFormReg_Kadr_PDEd::ApplyAccessRights() {
+    m_restricted = false;
+    if (const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr)
+        m_restricted = !role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView) &&
+                       role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saRestrictedView);
+    if (!m_restricted)
+        return;
+    static const QStringList hidden{"IDENT_KOD", "NARODG_MISCE", "PROPISKA", "ADRES", "PASPORT_SER", "PASPORT_ZAP",
+                                    "PASPORT_VID_DATE", "PASPORT_VID_KIM", "PASPORT_NOM", "NARODG_DATE", "TEL", "TEL_MOB"};
+    QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
+    for (const QString& column : hidden)
+        for (QWidget* w : m_bound.values(column))
+            if (passport->isAncestorOf(w)) {
+                if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                    e->setProperty(kReadOnly, true);
+                    m_bound.remove(column, w);
+                    e->setMaxLength(32767);
+                    e->setText(tr("Доступ обмежено"));
+                }
+                w->setEnabled(false);
+            }
+    m_idCard->setEnabled(false);
+    if (auto* b = passport->findChild<QPushButton*>(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID")))
+        b->setEnabled(false);
+    for (QPushButton* b : std::as_const(m_saveButtons))
+        b->setEnabled(false);
+    static const QStringList shown{"REG_KADR_PD", "REG_KADR_OPL", "REG_KADR_RABOTA"};
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->setTabVisible(i, shown.contains(m_pages->widget(i)->objectName()));
+}
+
+QWidget* TFormReg_Kadr_PDEd::Page(const QString& name) const {
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->objectName() == name)
+            return m_pages->widget(i);
+    return nullptr;
+}
+
+QWidget* TFormReg_Kadr_PDEd::FieldEdit(const QString& column) const {
+    if (QWidget* page = m_pages->currentWidget())
+        if (QWidget* w = page->findChild<QWidget*>(column))
+            return w;
+    const auto all = m_bound.values(column);
+    return all.isEmpty() ? nullptr : all.last();
+}
+
+void TFormReg_Kadr_PDEd::FillCaption() {
+    try {
+        QString caption = CardCaption(m_db, m_card);
+        if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
+            caption += QString(20, QLatin1Char(' ')) + version;
+        setWindowTitle(caption);
+    } catch (const db::DbError&) {
+        setWindowTitle(tr("Кадри"));
+    }
+}
+
+// ---------------------------------------------------------------- checks and storing
+
+TCardPage TFormReg_Kadr_PDEd::pageKind(int index) const {
+    const QString name = m_pages->widget(index)->objectName();
+    if (name == QStringLiteral("REG_KADR_PD"))
+        return TCardPage::Passport;
+    if (name == QStringLiteral("ZVIT"))
+        return TCardPage::Additional;
+    if (name == QStringLiteral("REG_KADR_TRUD"))
+        return TCardPage::WorkBook;
+    return TCardPage::Other;
+}
+
+bool TFormReg_Kadr_PDEd::isDataPage(int index) const { return pageKind(index) != TCardPage::Other; }
+
+bool TFormReg_Kadr_PDEd::ValidateCard() {
+    pullCurrent();
+    TCardState state;
+    state.row = m_card.row;
+    state.oldRow = m_card.old;
+    state.inserting = m_card.inserting;
+    state.page = pageKind(m_pages->currentIndex());
+    state.status = m_card.old.value("DIC_STAN_ZAPISI_ID").toInt();
+    state.idCard = m_idCard->isChecked();
+    state.openedPost = m_postKey.Post;
+    state.workingDate = WorkingDate();
+    state.today = QDate::currentDate();
+    state.verifyPhone = TSettings::GetInstance()->boolValue(TIniSetting::isVerifyPhone);
+    // the date edits hold what was typed: a date that is not one is reported as such (the three
+    // dates of the additional page by the page's own messages)
+    static const QStringList ownMessages{"NA_OBLIKU_Z_DATE", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"};
+    TDateEdit* firstWrong = nullptr;
+    for (TDateEdit* d : m_pages->currentWidget()->findChildren<TDateEdit*>()) {
+        if (!d->isWrong() || !m_bound.contains(d->objectName(), d))
+            continue;
+        if (state.page == TCardPage::Additional && ownMessages.contains(d->objectName())) {
+            state.row.insert(d->objectName(), d->text());
+            if (!firstWrong)
+                firstWrong = d;
+            continue;
+        }
+        ShowError(tr("Некоректна дата"));
+        d->setFocus();
+        return false;
+    }
+    const TCardCheck check = personnel::ValidateCard(m_db, state);
+    // the steps that correct the row (the post's id put back, the series of an ID card, the staff type)
+    bool corrected = false;
+    for (const char* c : {"REG_KADR_RABOTA_ID", "PASPORT_SER", "DIC_MED_PRAC_ID2"}) {
+        const QString column = QString::fromLatin1(c);
+        if (!sameShown(state.row.value(column), m_card.value(column))) {
+            m_card.set(column, state.row.value(column));
+            corrected = true;
+        }
+    }
+    if (corrected)
+        pushAll();
+    if (!check.ok) {
+        QWidget* w = check.field.isEmpty() ? firstWrong : FieldEdit(check.field);
+        if (w && w->isEnabled() && w->isVisible())
+            w->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFormReg_Kadr_PDEd::storeNow() {
+    if (!m_card.changed())
+        return true;
+    if (!MayChangeWorkers())
+        return false;
+    try {
+        if (StoreCard(m_db, m_card))
+            m_modified = true;
+        pushAll();
+        FillCaption();
+        return true;
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+    return false;
+}
+
+bool TFormReg_Kadr_PDEd::SaveCard() {
+    const int index = m_pages->currentIndex();
+    if (!isDataPage(index) || m_restricted)
+        return false;
+    if (!MayChangeWorkers())
+        return false;
+    if (!ValidateCard())
+        return false;
+    // automatic form 17 data only for the staff types that have it
+    const int staffType = m_card.value("DIC_MED_PRAC_ID2").toInt();
+    if (m_card.text("IS_AUTO") == QStringLiteral("1") && (staffType < 1 || staffType > 5))
+        m_card.set("IS_AUTO", QStringLiteral("0"));
+    // the main education against the staff type
+    if (m_card.value("REG_KADR_OBRAZ_ID").isValid() && !m_card.inserting) {
+        db::Transaction t(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, t);
+        q.prepare(QStringLiteral("select o.dic_riven_osvit_id, r.nazva, m.nazva from reg_kadr_obraz o "
+                                 "left join dic_riven_osvit r on r.dic_riven_osvit_id = o.dic_riven_osvit_id "
+                                 "left join dic_med_prac m on m.dic_med_prac_id = :staff where ") +
+                  WorkerWhere(QStringLiteral("o.")) + QStringLiteral(" and o.reg_kadr_obraz_id = :obraz"));
+        BindWorker(q, m_card.key());
+        q.setParam(QStringLiteral("staff"), staffType);
+        q.setParam(QStringLiteral("obraz"), m_card.value("REG_KADR_OBRAZ_ID"));
+        t.start();
+        q.execute();
+        if (q.next() && (staffType == 1 || staffType == 4) && q.value(0).isValid() && q.value(0).toInt() != 1) {
+            const QString text = tr("Базовий рівень освіти - \"") + q.value(1).toString().trimmed() + tr("\" не відповідає\n") +
+                                 tr("типу мед. персоналу – \"") + q.value(2).toString().trimmed() + QStringLiteral("\"!");
+            t.commit();
+            ShowError(text);
+            if (QWidget* w = FieldEdit(QStringLiteral("DIC_MED_PRAC_ID2")))
+                w->setFocus();
+            return false;
+        }
+        t.commit();
+    } else if (!m_card.value("REG_KADR_OBRAZ_ID").isValid()) {
+        if (staffType == 1 || staffType == 4) {
+            ShowError(tr("Відсутня основна освіта!"));
+            return false;
+        }
+        if ((staffType == 2 || staffType == 5) && !AskYesNo(tr("Відсутня основна освіта!\nПродовжити?")))
+            return false;
+    }
+    if (!storeNow())
+        return false;
+    accept();
+    return true;
+}
+
+bool TFormReg_Kadr_PDEd::leaveDataPage(int index) {
+    if (m_restricted)
+        return true;
+    pullFrom(m_pages->widget(index));
+    // the checks run on the page being left
+    {
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentIndex(index);
+    }
+    if (!ValidateCard())
+        return false;
+    if (!m_card.changed())
+        return true;
+    return storeNow();
+}
+
+void TFormReg_Kadr_PDEd::pageChanged(int index) {
+    const int left = m_current;
+    if (left != index && m_pages->widget(left)->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) {
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentIndex(left);
+        return;
+    }
+    if (left != index && isDataPage(left)) {
+        if (!leaveDataPage(left)) {
+            const QSignalBlocker block(m_pages);
+            m_pages->setCurrentIndex(left);
+            return;
+        }
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentIndex(index);
+    }
+    // the docked window of the page left is closed
+    for (QWidget* docked : m_docked.values(left)) {
+        if (!docked)
+            continue;
+        // what the tab stored counts as a change of the worker
+        if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
+            m_modified = true;
+        docked->close();
+        docked->deleteLater();
+    }
+    m_docked.remove(left);
+    m_current = index;
+    showPage(index);
+}
+
+void TFormReg_Kadr_PDEd::showPage(int index) {
+    const QString name = m_pages->widget(index)->objectName();
+    if (name == QStringLiteral("ZVIT")) {
+        // showing the page only shows the row: nothing is derived or stored
+        refreshFromDatabase();
+        showAddressNames();
+        showForm17Names();
+    } else if (name == QStringLiteral("REG_KADR_TRUD")) {
+        refreshFromDatabase();
+        m_onDate->setDate(WorkingDate());
+        showTotalExperience();
+        m_workBookTabs->setCurrentIndex(0);
+        dockTab(index);
+    } else if (name == QStringLiteral("REG_KADR_PD")) {
+        refreshFromDatabase();
+        showPhoto();
+    } else {
+        dockTab(index);
+    }
+    FillCaption();
+}
+
+void TFormReg_Kadr_PDEd::dockTab(int index) {
+    QWidget* page = m_pages->widget(index);
+    if (page->objectName() == QStringLiteral("REG_KADR_TRUD")) {
+        // the work-book page docks its list, and the length of service on its second tab
+        dockInto(index, page->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_TrudHolder")), QStringLiteral("TFormReg_Kadr_Trud"));
+        return;
+    }
+    dockInto(index, page, QString::fromLatin1(CardPages()[index].tab));
+}
+
+void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& dockedName) {
+    if (!holder)
+        return;
+    for (const QPointer<QWidget>& w : m_docked.values(index))
+        if (w && w->parentWidget() == holder)
+            return; // docked already
+    // a note left by an earlier showing goes
+    for (QWidget* note : holder->findChildren<QWidget*>(QStringLiteral("NotBuiltNote"), Qt::FindDirectChildrenOnly))
+        note->deleteLater();
+    if (m_card.inserting) {
+        auto* note = new QLabel(tr("Спочатку збережіть картку працівника."), holder);
+        note->setObjectName(QStringLiteral("NotBuiltNote"));
+        note->setAlignment(Qt::AlignCenter);
+        holder->layout()->addWidget(note);
+        return;
+    }
+    if (dockedName == QStringLiteral("TPostsForm")) {
+        // the posts window opens through the personnel windows' table
+        auto* open = new QPushButton(tr("Посади працівника..."), holder);
+        open->setObjectName(QStringLiteral("NotBuiltNote"));
+        connect(open, &QPushButton::clicked, this, [this] {
+            openPosts(m_card.key(), this);
+            refreshFromDatabase();
+        });
+        holder->layout()->addWidget(open);
+        holder->layout()->setAlignment(open, Qt::AlignCenter);
+        return;
+    }
+    if (dockedName == QStringLiteral("TImagesForm")) {
+        // the attached files live in their own database beside the main one
+        TVellData* data = VellData();
+        if (data && ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params())) {
+            auto* files = new TImagesForm(data->ImagesDatabase(), holder);
+            files->setWindowFlags(Qt::Widget);
+            holder->layout()->addWidget(files);
+            files->SetWorker(m_card.key());
+            files->show();
+            m_docked.insert(index, files);
+            return;
+        }
+        auto* note = new QLabel(tr("Не вдалося відкрити базу прикріплених файлів."), holder);
+        note->setObjectName(QStringLiteral("NotBuiltNote"));
+        note->setAlignment(Qt::AlignCenter);
+        holder->layout()->addWidget(note);
+        return;
+    }
+    if (cardtabs::TCardTabForm* tab = cardtabs::CreateCardTab(dockedName, holder)) {
+        tab->SetWorker(m_card.key());
+        tab->Dock(holder);
+        m_docked.insert(index, tab);
+        return;
+    }
+    auto* note = new QLabel(tr("Ця закладка ще не доступна в програмі."), holder);
+    note->setObjectName(QStringLiteral("NotBuiltNote"));
+    note->setAlignment(Qt::AlignCenter);
+    holder->layout()->addWidget(note);
+}
+
+void TFormReg_Kadr_PDEd::refreshFromDatabase() {
+    // what the docked windows stored (the status, the main post or education) shows on the card;
+    // the card's own edits not stored yet stay
+    if (m_card.inserting)
+        return;
+    try {
+        const TCardRecord fresh = LoadCard(m_db, m_card.key());
+        for (auto it = fresh.row.cbegin(); it != fresh.row.cend(); ++it) {
+            const QVariant mine = m_card.row.value(it.key());
+            const QVariant was = m_card.old.value(it.key());
+            const bool unchanged = isNullValue(mine) ? isNullValue(was)
+                                                     : (!isNullValue(was) && (mine.typeId() == QMetaType::QByteArray
+                                                                                  ? mine.toByteArray() == was.toByteArray()
+                                                                                  : mine.toString() == was.toString()));
+            if (unchanged)
+                m_card.row.insert(it.key(), it.value());
+        }
+        m_card.old = fresh.row;
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return;
+    }
+    pushAll();
+}
+
+void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::ControlModifier) {
+        if (QPushButton* b = m_ctrlF1.value(focusWidget()); b && b->isEnabled() && b->isVisible())
+            b->click();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        if (isDataPage(m_pages->currentIndex()))
+            SaveCard();
+        e->accept();
+        return;
+    }
+    TFParentEd::keyPressEvent(e);
+}
+
+void TFormReg_Kadr_PDEd::reject() {
+    if (m_pages->currentWidget()->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation())
+        return;
+    // what was stored stays stored; edits not stored yet are dropped
+    for (QWidget* docked : std::as_const(m_docked))
+        if (docked) {
+            if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
+                m_modified = true;
+            docked->close();
+        }
+    m_card.row = m_card.old;
+    TFParentEd::reject();
+}
+
+} // namespace vc::personnel

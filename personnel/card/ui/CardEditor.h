@@ -1,0 +1,173 @@
+#pragma once
+// The personnel card: one worker's card with its pages. The passport, additional data and
+// work-book pages edit the worker's own row; the other pages dock the lists of the worker's card
+// tabs (built by the card-tab framework; a tab not built yet shows a short note), the posts and
+// the attached files. A page whose setting is off is hidden and keeps its place.
+//
+// The card stores its row when a changed data page is left and on "Зберегти" (F2), after the
+// card's checks; a new card gets its id and tab number at its first store. Opening and looking at
+// a card never writes anything. "Скасувати" (Esc) drops what was not stored yet.
+#include "core/keys/Keys.h"
+#include "personnel/card/CardData.h"
+#include "personnel/card/CardValidation.h"
+#include "shell/forms/FormBases.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::personnel {
+
+class TFormReg_Kadr_PDEd : public TFParentEd {
+    Q_OBJECT
+public:
+    explicit TFormReg_Kadr_PDEd(db::Database& database, QWidget* parent = nullptr);
+    ~TFormReg_Kadr_PDEd() override;
+
+    // Loads a stored card, or starts a new card of the institution (stored at its first save).
+    void OpenCard(const TWorkerKey& key);
+    void StartNewCard(const TInstitutionKey& institution);
+    // The post the card was opened on (its post part 0: none).
+    void SetPostKey(const TPostKey& key) { m_postKey = key; }
+
+    // Something of the worker was stored while the card was open.
+    bool Modified() const { return m_modified; }
+    const TCardRecord& Card() const { return m_card; }
+    TWorkerKey WorkerKey() const { return m_card.key(); }
+
+    // The card being shown (the innermost one); nullptr when none is.
+    static TFormReg_Kadr_PDEd* Current();
+    db::Database& Database() const { return m_db; }
+    // The birth date the passport page shows (what is typed, else the row's).
+    QDate ShownBirthDate() const;
+
+    QTabWidget* PageControl1() const { return m_pages; }
+    // The page of the given name ("REG_KADR_PD", "ZVIT", "REG_KADR_TRUD", "REG_RODYNA"...).
+    QWidget* Page(const QString& name) const;
+    // The edit of a column on the current page (else on any page).
+    QWidget* FieldEdit(const QString& column) const;
+
+    // "Зберегти" / F2 on a data page: the checks, then the row stored; the window closes.
+    bool SaveCard();
+    // The card's checks on the current page; a failure focuses its field. Values being typed
+    // reach the row first.
+    bool ValidateCard();
+    void FillCaption();
+
+    // Restricted view: the personal data hidden behind "Доступ обмежено", only the passport,
+    // pay and posts pages, no saving.
+    bool RestrictedView() const { return m_restricted; }
+    void ApplyAccessRights() override;
+    // Closes without storing what was not stored yet.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // layout
+    void build();
+    QWidget* buildPassportPage();
+    QWidget* buildAdditionalPage();
+    QWidget* buildWorkBookPage();
+    QLineEdit* lineEdit(const QString& column, int maxLength = 0);
+    TDateEdit* dateEdit(const QString& column);
+    QComboBox* textCombo(const QString& column, const QStringList& items);
+    QComboBox* codeCombo(const QString& column, const QList<std::pair<QString, QString>>& items);
+    QComboBox* lookup(const QString& column, const QString& sql);
+    QLineEdit* display(const QString& name);
+    QPushButton* saveButtons(QWidget* page);
+
+    // values between the row and the edits
+    void pushAll();
+    void pullFrom(QWidget* page);
+    void pullCurrent();
+
+    // pages
+    void pageChanged(int index);
+    bool leaveDataPage(int index);
+    bool storeNow();
+    void showPage(int index);
+    // Takes what others stored into the card, keeping the card's own unstored edits.
+    void refreshFromDatabase();
+    void dockTab(int index);
+    // Docks the window of that name (a card tab, the attached files; the posts open through the
+    // personnel windows' table) in `holder` of page `index`; a note where it is not built.
+    void dockInto(int index, QWidget* holder, const QString& name);
+    void hidePagesBySettings();
+    TCardPage pageKind(int index) const;
+    bool isDataPage(int index) const;
+
+    // page rules
+    void namesLeft();
+    void citizenshipChosen();
+    void housingChosen();
+    void idCardToggled(bool on);
+    void pickSettlement(const QString& prefix);
+    void showAddressNames();
+    void showPhoto();
+    void photoButton();
+    void showTotalExperience();
+    void priorServiceLeft(QLineEdit* edit, int maximum);
+    void fillDictionaries();
+    void fillMaritalStatuses();
+    void showForm17Names();
+    void showSummary();
+    void applyDependentStates();
+    void computeForm17();
+    void alterName(const QString& column);
+    void sexChosen();
+    void offerExistingWorker();
+    void registrationTextLeft();
+    void passportDateLeft();
+    void quickEdit(const QString& button);
+    // Leaving the education page: the worker's main education chosen (one row) or asked for
+    // (several rows and none chosen); false keeps the user on the page.
+    bool checkMainEducation();
+    // The checks and the store a command runs before it opens another window; false: stay.
+    bool storeBeforeCommand();
+
+    db::Database& m_db;
+    TCardRecord m_card;
+    TPostKey m_postKey;
+    bool m_modified = false;
+    bool m_restricted = false;
+    int m_current = 0;
+
+    QTabWidget* m_pages = nullptr;
+    QMultiHash<QString, QWidget*> m_bound; // column -> its edits (one column may show on two pages)
+    QHash<QString, QList<std::pair<QString, QString>>> m_codes; // coded combos: column -> (stored, shown)
+    QMultiHash<int, QPointer<QWidget>> m_docked; // page -> the windows docked in it
+    QLabel* m_photo = nullptr;
+    QPushButton* m_photoButton = nullptr;
+    QCheckBox* m_idCard = nullptr;
+    QCheckBox* m_printHome = nullptr;
+    QCheckBox* m_printWork = nullptr;
+    QLabel* m_temporaryAcceptance = nullptr;
+    TDateEdit* m_onDate = nullptr;
+    QLineEdit* m_totalYears = nullptr;
+    QLineEdit* m_totalMonths = nullptr;
+    QLineEdit* m_totalDays = nullptr;
+    QTabBar* m_workBookTabs = nullptr;
+    QList<QPushButton*> m_saveButtons;
+    QHash<QWidget*, QPushButton*> m_ctrlF1; // Ctrl+F1 in the edit presses its button
+};
+
+} // namespace vc::personnel

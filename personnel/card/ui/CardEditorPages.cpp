@@ -1,0 +1,591 @@
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardEditorParts.h"
+#include "personnel/card/ui/CardServices.h"
+
+#include "personnel/objects/WorkerSql.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// The card's window: its pages and their edits.
+
+namespace vc::personnel {
+
+using namespace cardwindow;
+
+// ---------------------------------------------------------------- layout
+
+QLineEdit* TFormReg_Kadr_PDEd::lineEdit(const QString& column, int maxLength) {
+    auto* e = new QLineEdit;
+    e->setObjectName(column);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    m_bound.insert(column, e);
+    return e;
+}
+
+TDateEdit* TFormReg_Kadr_PDEd::dateEdit(const QString& column) {
+    auto* e = new TDateEdit;
+    e->setObjectName(column);
+    e->setDateRange(QDate(1900, 1, 1), QDate(3029, 1, 1));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 36);
+    m_bound.insert(column, e);
+    return e;
+}
+
+QComboBox* TFormReg_Kadr_PDEd::textCombo(const QString& column, const QStringList& items) {
+    auto* c = new QComboBox;
+    c->setObjectName(column);
+    c->addItems(items);
+    m_bound.insert(column, c);
+    return c;
+}
+
+QComboBox* TFormReg_Kadr_PDEd::codeCombo(const QString& column, const QList<std::pair<QString, QString>>& items) {
+    auto* c = new QComboBox;
+    c->setObjectName(column);
+    for (const auto& [stored, shown] : items)
+        c->addItem(shown, stored);
+    m_codes.insert(column, items);
+    m_bound.insert(column, c);
+    return c;
+}
+
+QComboBox* TFormReg_Kadr_PDEd::lookup(const QString& column, const QString& sql) {
+    auto* c = new QComboBox;
+    c->setObjectName(column);
+    c->setProperty("vcLookupSql", sql);
+    m_bound.insert(column, c);
+    return c;
+}
+
+QLineEdit* TFormReg_Kadr_PDEd::display(const QString& name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    SetLocked(e, true);
+    return e;
+}
+
+QPushButton* TFormReg_Kadr_PDEd::saveButtons(QWidget* page) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* save = new QPushButton(tr("Зберегти"), page);
+    save->setObjectName(QStringLiteral("Button_All1"));
+    save->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"), page);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    row->addWidget(save);
+    row->addWidget(cancel);
+    connect(save, &QPushButton::clicked, this, [this] { SaveCard(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_saveButtons << save;
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    return save;
+}
+
+void TFormReg_Kadr_PDEd::build() {
+    auto* layout = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setDocumentMode(true);
+    m_pages->setUsesScrollButtons(true);
+    layout->addWidget(m_pages);
+    for (const TCardPageDef& def : CardPages()) {
+        QWidget* page = nullptr;
+        const QString name = QString::fromLatin1(def.name);
+        if (name == QStringLiteral("REG_KADR_PD"))
+            page = buildPassportPage();
+        else if (name == QStringLiteral("ZVIT"))
+            page = buildAdditionalPage();
+        else if (name == QStringLiteral("REG_KADR_TRUD"))
+            page = buildWorkBookPage();
+        else {
+            page = new QWidget;
+            auto* l = new QVBoxLayout(page);
+            l->setContentsMargins(0, 0, 0, 0);
+        }
+        page->setObjectName(name);
+        m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
+    }
+    connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
+    // the data pages are dense: a tight layout keeps the window within a 1366 x 768 screen
+    for (const char* name : {"REG_KADR_PD", "ZVIT", "REG_KADR_TRUD"})
+        if (QWidget* page = Page(QString::fromLatin1(name))) {
+            for (QFormLayout* f : page->findChildren<QFormLayout*>())
+                f->setVerticalSpacing(2);
+            for (QGroupBox* g : page->findChildren<QGroupBox*>())
+                if (g->layout())
+                    g->layout()->setContentsMargins(6, 2, 6, 2);
+            for (QLayout* l : page->findChildren<QLayout*>())
+                if (qobject_cast<QBoxLayout*>(l) && !qobject_cast<QGroupBox*>(l->parentWidget()))
+                    l->setSpacing(4);
+            page->layout()->setContentsMargins(6, 4, 6, 4);
+        }
+    // free texts typed by the user: trimmed, a leading "-" removed
+    for (const char* c : {"NARODG_MISCE", "PASPORT_VID_KIM", "PASPORT_SER", "TEL", "TEL_MOB", "TEL_RAB1", "TEL_RAB2",
+                          "VID_NA_PROG_DOV_KIM", "SVID_SER", "ADRES"})
+        for (QWidget* w : m_bound.values(QString::fromLatin1(c)))
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+                connect(e, &QLineEdit::editingFinished, this, [e] {
+                    if (e->isModified() && NormalizeText(e->text()) != e->text())
+                        e->setText(NormalizeText(e->text()));
+                });
+    for (QWidget* w : m_bound.values(QStringLiteral("PASPORT_VID_DATE")))
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::passportDateLeft);
+}
+
+QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* heading = new QLabel(tr("Особова картка працівника:"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    outer->addWidget(heading);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+
+    // left: photo and identity
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    auto* top = new QHBoxLayout;
+    auto* photoBox = new QVBoxLayout;
+    m_photo = new QLabel;
+    m_photo->setObjectName(QStringLiteral("Image1"));
+    m_photo->setFixedSize(100, 100);
+    m_photo->setAlignment(Qt::AlignCenter);
+    m_photo->setFrameShape(QFrame::Box);
+    m_photoButton = new QPushButton(tr("Внести фото"));
+    m_photoButton->setObjectName(QStringLiteral("Button4"));
+    m_photoButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_photoButton, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::photoButton);
+    photoBox->addWidget(m_photo);
+    photoBox->addWidget(m_photoButton);
+    photoBox->addStretch();
+    top->addLayout(photoBox);
+
+    auto* identity = new QFormLayout;
+    identity->addRow(tr("Табельний номер"), lineEdit(QStringLiteral("TAB_NOM"), 20));
+    QLineEdit* fio = lineEdit(QStringLiteral("FIO"));
+    fio->setReadOnly(true);
+    fio->setFocusPolicy(Qt::NoFocus);
+    fio->setProperty(kReadOnly, true);
+    fio->setToolTip(tr("Прізвище ім'я по-батькові"));
+    identity->addRow(tr("П.І.Б."), fio);
+    for (const auto& [column, caption] : {std::pair{"PRIZVISCHE", QT_TR_NOOP("Прізвище")}, std::pair{"IMYA", QT_TR_NOOP("Ім'я")},
+                                          std::pair{"POBATKOVI", QT_TR_NOOP("По-батькові")}}) {
+        const QString c = QString::fromLatin1(column);
+        QLineEdit* e = lineEdit(c, 100);
+        connect(e, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::namesLeft);
+        auto* row = new QHBoxLayout;
+        row->addWidget(e, 1);
+        auto* alter = new QPushButton(tr("в"));
+        alter->setObjectName(c + QStringLiteral("_ALTER"));
+        alter->setToolTip(tr("Відмінки (Ctrl+F1)"));
+        alter->setFixedWidth(28);
+        alter->setFocusPolicy(Qt::NoFocus);
+        connect(alter, &QPushButton::clicked, this, [this, c] { alterName(c); });
+        m_ctrlF1.insert(e, alter);
+        row->addWidget(alter);
+        identity->addRow(tr(caption), row);
+    }
+    top->addLayout(identity, 1);
+    left->addLayout(top);
+
+    auto* person = new QFormLayout;
+    QComboBox* sex = textCombo(QStringLiteral("SEX"), {QStringLiteral("чоловіча"), QStringLiteral("жіноча")});
+    connect(sex, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::sexChosen);
+    person->addRow(tr("Стать"), sex);
+    auto* birth = new QHBoxLayout;
+    TDateEdit* birthDate = dateEdit(QStringLiteral("NARODG_DATE"));
+    connect(birthDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::offerExistingWorker);
+    birth->addWidget(birthDate);
+    birth->addWidget(lineEdit(QStringLiteral("NARODG_MISCE"), 1000), 1);
+    auto* birthLabel = new QLabel(tr("Дата і місце нар."));
+    birthLabel->setToolTip(tr("Дата і місце народження"));
+    person->addRow(birthLabel, birth);
+    QLineEdit* ident = lineEdit(QStringLiteral("IDENT_KOD"), 10);
+    ident->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), ident));
+    person->addRow(tr("Ідентифікаційний код"), ident);
+    person->addRow(tr("Род.ст."), lookup(QStringLiteral("DIC_ROD_STAN_ID"),
+                                         QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id")));
+    QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
+    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
+    person->addRow(tr("Громадянство України"), citizen);
+    QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
+                               QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
+    status->setEnabled(false);
+    status->setProperty(kReadOnly, true);
+    person->addRow(tr("Статус працівника"), status);
+    person->addRow(tr("Тип мед. персоналу"),
+                   lookup(QStringLiteral("DIC_MED_PRAC_ID2"),
+                          QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by dic_med_prac_id")));
+    auto* specLabel = new QLabel(tr("Спеціальність осн."));
+    specLabel->setToolTip(tr("Спеціальність основна"));
+    person->addRow(specLabel, display(QStringLiteral("SPEC_NAZVA")));
+    left->addLayout(person);
+
+    auto* passport = new QGroupBox(tr("Паспорт:"));
+    auto* pl = new QGridLayout(passport);
+    m_idCard = new QCheckBox(tr("ID-картка"));
+    m_idCard->setObjectName(QStringLiteral("IdCardCheck"));
+    connect(m_idCard, &QCheckBox::toggled, this, &TFormReg_Kadr_PDEd::idCardToggled);
+    auto* serLabel = new QLabel(tr("серія, №"));
+    serLabel->setObjectName(QStringLiteral("PassportNumberLabel"));
+    pl->addWidget(serLabel, 0, 0);
+    pl->addWidget(lineEdit(QStringLiteral("PASPORT_SER"), 10), 0, 1);
+    pl->addWidget(lineEdit(QStringLiteral("PASPORT_NOM"), 20), 0, 2);
+    auto* zapLabel = new QLabel(tr("Зап."));
+    zapLabel->setObjectName(QStringLiteral("PassportRecordLabel"));
+    pl->addWidget(zapLabel, 0, 3);
+    pl->addWidget(lineEdit(QStringLiteral("PASPORT_ZAP"), 20), 0, 4);
+    pl->addWidget(m_idCard, 0, 5);
+    pl->addWidget(new QLabel(tr("дата видачі ")), 1, 0);
+    pl->addWidget(dateEdit(QStringLiteral("PASPORT_VID_DATE")), 1, 1);
+    auto* issuerLabel = new QLabel(tr("ким виданий"));
+    issuerLabel->setObjectName(QStringLiteral("PassportIssuerLabel"));
+    pl->addWidget(issuerLabel, 1, 2);
+    pl->addWidget(lineEdit(QStringLiteral("PASPORT_VID_KIM"), 1000), 1, 3, 1, 3);
+
+    // the main post, education, attestation and the newest course, each with its button
+    auto* summary = new QGroupBox;
+    auto* sg = new QGridLayout(summary);
+    auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(button);
+        connect(b, &QPushButton::clicked, this, [this, button] { quickEdit(button); });
+        sg->addWidget(b, row, 0);
+        for (int i = 0; i < names.size(); ++i)
+            sg->addWidget(display(names[i]), row, 1 + i);
+    };
+    addSummary(0, QStringLiteral("MainPostButton"), tr("Основна посада"),
+               {QStringLiteral("RABOTA_NAZVA_PODR"), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"), QStringLiteral("RABOTA_STAVKA")});
+    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"), {QStringLiteral("OBRAZ_MED_NOT"), QStringLiteral("RIVEN_NAZVA")});
+    addSummary(2, QStringLiteral("AttestationButton"), tr("Атестація"),
+               {QStringLiteral("ATTEST_KATEGORIYA_TIP"), QStringLiteral("KATEG_NAZVA"), QStringLiteral("ATTEST_TERMIN_DATE_TO")});
+    addSummary(3, QStringLiteral("QualificationButton"), tr("Кваліфікація"),
+               {QStringLiteral("KVAL_VID_PIDG"), QStringLiteral("KVAL_PROHOD_DATE_TO")});
+    left->addWidget(summary);
+    left->addStretch();
+
+    // right: addresses, phones, dates
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 1);
+    auto* reg = new QGroupBox(tr("Місце реєстрації (прописки):"));
+    auto* rl = new QFormLayout(reg);
+    auto* regionLabel = new QLabel(tr("Обл., м. респ. підп."));
+    regionLabel->setToolTip(tr("Область, місто республіканського підпорядкування"));
+    rl->addRow(regionLabel, display(QStringLiteral("PROP_REGION_NAME")));
+    auto* districtLabel = new QLabel(tr("Р-н, міс.об.п."));
+    districtLabel->setToolTip(tr("Район, місто обласного підпорядкування"));
+    rl->addRow(districtLabel, display(QStringLiteral("PROP_DISTRICT_NAME")));
+    auto* settlement = new QHBoxLayout;
+    settlement->addWidget(display(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), 1);
+    auto* pick = new QPushButton(QStringLiteral("..."));
+    pick->setObjectName(QStringLiteral("PROP_PICK"));
+    pick->setToolTip(tr("Населений пункт"));
+    connect(pick, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("PROP")); });
+    settlement->addWidget(pick);
+    rl->addRow(tr("Населений пункт"), settlement);
+    auto* address = new QHBoxLayout;
+    QLineEdit* index = lineEdit(QStringLiteral("PROP_IND"), 10);
+    index->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), index));
+    index->setMaximumWidth(70);
+    address->addWidget(index);
+    QLineEdit* propiska = lineEdit(QStringLiteral("PROPISKA"), 1000);
+    connect(propiska, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::registrationTextLeft);
+    address->addWidget(propiska, 1);
+    rl->addRow(tr("Індекс, адреса"), address);
+    right->addWidget(reg);
+
+    auto* residence = new QHBoxLayout;
+    QLineEdit* resIndex = lineEdit(QStringLiteral("ADRES_IND"));
+    resIndex->setReadOnly(true);
+    resIndex->setProperty(kReadOnly, true);
+    resIndex->setFocusPolicy(Qt::NoFocus);
+    resIndex->setMaximumWidth(70);
+    QLineEdit* resText = lineEdit(QStringLiteral("ADRES"));
+    resText->setReadOnly(true);
+    resText->setProperty(kReadOnly, true);
+    resText->setFocusPolicy(Qt::NoFocus);
+    auto* resButton = new QPushButton(tr("Місце прожив."));
+    resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
+    resButton->setToolTip(tr("Місце проживання"));
+    connect(resButton, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("ADRES")); });
+    residence->addWidget(resButton);
+    residence->addWidget(resIndex);
+    residence->addWidget(resText, 1);
+    right->addLayout(residence);
+
+    auto* phones = new QGroupBox(tr("Телефон:"));
+    auto* phl = new QGridLayout(phones);
+    phl->addWidget(new QLabel(tr("домашній")), 0, 0);
+    phl->addWidget(lineEdit(QStringLiteral("TEL"), 32), 0, 1);
+    phl->addWidget(new QLabel(tr("робочий №1")), 0, 2);
+    phl->addWidget(lineEdit(QStringLiteral("TEL_RAB1"), 32), 0, 3);
+    phl->addWidget(new QLabel(tr("мобільний")), 1, 0);
+    phl->addWidget(lineEdit(QStringLiteral("TEL_MOB"), 32), 1, 1);
+    phl->addWidget(new QLabel(tr("робочий №2")), 1, 2);
+    phl->addWidget(lineEdit(QStringLiteral("TEL_RAB2"), 32), 1, 3);
+    right->addWidget(phones);
+    right->addWidget(passport);
+
+    auto* more = new QFormLayout;
+    QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
+    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
+    more->addRow(tr("Наявність житла"), housing);
+    more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
+    auto* hire = new QHBoxLayout;
+    hire->addWidget(dateEdit(QStringLiteral("PRIN_DATE")));
+    hire->addWidget(new QLabel(tr("Наказ:")));
+    hire->addWidget(lineEdit(QStringLiteral("PRIN_NAKAZ_NOM"), 32));
+    hire->addWidget(dateEdit(QStringLiteral("PRIN_NAKAZ_DATA")));
+    more->addRow(tr("Прийом на роботу"), hire);
+    auto* dismissal = new QHBoxLayout;
+    dismissal->addWidget(dateEdit(QStringLiteral("ZVILN_DATA")));
+    dismissal->addWidget(new QLabel(tr("Наказ:")));
+    dismissal->addWidget(lineEdit(QStringLiteral("ZVILN_NAKAZ_NOM"), 32));
+    dismissal->addWidget(dateEdit(QStringLiteral("ZVILN_NAKAZ_DATA")));
+    more->addRow(tr("Звільнення з роботи"), dismissal);
+    right->addLayout(more);
+    m_temporaryAcceptance = new QLabel;
+    m_temporaryAcceptance->setObjectName(QStringLiteral("lTemporarilyAccepted"));
+    m_temporaryAcceptance->hide();
+    right->addWidget(m_temporaryAcceptance);
+    right->addStretch();
+
+    saveButtons(page);
+    return page;
+}
+
+QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* heading = new QLabel(tr("Особова картка працівника (додаткові відомості):"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    outer->addWidget(heading);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    auto* f17 = new QGroupBox(tr("Дані для форми 17 т.1000, 1001"));
+    auto* fl = new QFormLayout(f17);
+    fl->addRow(tr("Посада з класиф."), display(QStringLiteral("K4_PROF_NAME")));
+    fl->addRow(tr("Спеціальність"),
+               lookup(QStringLiteral("DIC_SPEC_ID"), QStringLiteral("select dic_spec_id, nazva from dic_spec order by nazva")));
+    fl->addRow(tr("Тип мед. персоналу"), display(QStringLiteral("DIC_MED_PRAC_NAME")));
+    fl->addRow(tr("Категорія"),
+               lookup(QStringLiteral("DIC_KATEG_ID"), QStringLiteral("select dic_kateg_id, nazva from dic_kateg order by prioritet")));
+    QComboBox* autoBox = codeCombo(QStringLiteral("IS_AUTO"), {{QStringLiteral("1"), Yes}, {QStringLiteral("0"), No}});
+    autoBox->setToolTip(tr("Автоматичний розрахунок"));
+    connect(autoBox, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::applyDependentStates);
+    auto* autoRow = new QHBoxLayout;
+    autoRow->addWidget(autoBox, 1);
+    auto* compute = new QPushButton(tr("Розрахувать"));
+    compute->setObjectName(QStringLiteral("ComputeButton"));
+    connect(compute, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::computeForm17);
+    autoRow->addWidget(compute);
+    fl->addRow(tr("Автомат. розрахунок"), autoRow);
+    left->addWidget(f17);
+
+    auto* permit = new QGroupBox(tr("Вид на проживання"));
+    auto* vl = new QFormLayout(permit);
+    QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
+    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
+    vl->addRow(tr("Громадянст. України"), citizen);
+    vl->addRow(tr("Вид на проживання"), textCombo(QStringLiteral("VID_NA_PROG"), {Yes, No, QStringLiteral("-")}));
+    vl->addRow(tr("Номер довідки"), lineEdit(QStringLiteral("VID_NA_PROG_NOM_DOV"), 32));
+    vl->addRow(tr("Ким видана довідка"), lineEdit(QStringLiteral("VID_NA_PROG_DOV_KIM"), 1000));
+    vl->addRow(tr("Дата видачі довідки"), dateEdit(QStringLiteral("VID_NA_PROG_DOV_DATE")));
+    vl->addRow(tr("Діє до:"), dateEdit(QStringLiteral("VID_NA_PROG_DOV_DO_DATE")));
+    left->addWidget(permit);
+
+    auto* house = new QGroupBox(tr("Житло"));
+    auto* hl = new QFormLayout(house);
+    QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
+    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
+    hl->addRow(tr("Наявність житла"), housing);
+    hl->addRow(tr("Вид ж-ла для незаб."),
+               lookup(QStringLiteral("DIC_GITLO_ID"), QStringLiteral("select dic_gitlo_id, nazva from dic_gitlo order by dic_gitlo_id")));
+    hl->addRow(tr("На обліку з:"), dateEdit(QStringLiteral("NA_OBLIKU_Z_DATE")));
+    hl->addRow(tr("№ розпорядження"), lineEdit(QStringLiteral("HOUSE_ORDER_NUMBER"), 32));
+    hl->addRow(tr("Дата розп. викон."), dateEdit(QStringLiteral("HOUSE_ORDER_DATE")));
+    left->addWidget(house);
+    left->addStretch();
+
+    // the two addresses, each with its own picker
+    for (const auto& [prefix, caption] : {std::pair{"ADRES", QT_TR_NOOP("Місце проживання")},
+                                          std::pair{"PROP", QT_TR_NOOP("Місце реєстрації (прописки)")}}) {
+        const QString p = QString::fromLatin1(prefix);
+        auto* group = new QGroupBox(tr(caption));
+        auto* gl = new QFormLayout(group);
+        gl->addRow(tr("Область, місто респ. підп."), display(p + QStringLiteral("_REGION_NAME")));
+        gl->addRow(tr("Р-н, міс.об.п."), display(p + QStringLiteral("_DISTRICT_NAME")));
+        auto* s = new QHBoxLayout;
+        s->addWidget(display(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), 1);
+        auto* b = new QPushButton(QStringLiteral("..."));
+        b->setObjectName(p + QStringLiteral("_PICK"));
+        b->setToolTip(tr("Населений пункт"));
+        connect(b, &QPushButton::clicked, this, [this, p] { pickSettlement(p); });
+        s->addWidget(b);
+        gl->addRow(tr("Населений пункт"), s);
+        auto* a = new QHBoxLayout;
+        QLineEdit* ind = lineEdit(p + QStringLiteral("_IND"), 10);
+        ind->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ind));
+        ind->setMaximumWidth(70);
+        a->addWidget(ind);
+        QLineEdit* text = lineEdit(p == QStringLiteral("PROP") ? QStringLiteral("PROPISKA") : QStringLiteral("ADRES"), 1000);
+        if (p == QStringLiteral("PROP"))
+            connect(text, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::registrationTextLeft);
+        a->addWidget(text, 1);
+        gl->addRow(tr("Індекс, адреса"), a);
+        right->addWidget(group);
+    }
+
+    auto* svid = new QGroupBox(tr("Свідоцтво про соціальне страхування"));
+    auto* sl = new QHBoxLayout(svid);
+    sl->addWidget(new QLabel(tr("серія, №")));
+    sl->addWidget(lineEdit(QStringLiteral("SVID_SER"), 10));
+    QLineEdit* svidNom = lineEdit(QStringLiteral("SVID_NOM"), 20);
+    svidNom->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), svidNom));
+    sl->addWidget(svidNom);
+    sl->addWidget(new QLabel(tr("дата видачі ")));
+    sl->addWidget(dateEdit(QStringLiteral("SVID_DATE")));
+    right->addWidget(svid);
+
+    auto* p2 = new QGroupBox(tr("Дані для форми П2 з останнього місця роботи"));
+    auto* p2l = new QFormLayout(p2);
+    auto* lastJob = new QLabel(tr("Останнє місце роб."));
+    lastJob->setToolTip(tr("Останнє місце роботи"));
+    p2l->addRow(lastJob, lineEdit(QStringLiteral("P2_LAST_JOB"), 1000));
+    p2l->addRow(tr("Дата звільнення"), dateEdit(QStringLiteral("P2_LAST_JOB_DISMISS_DATE")));
+    p2l->addRow(tr("Остання посада"), lineEdit(QStringLiteral("P2_LAST_POST"), 1000));
+    p2l->addRow(tr("Причина звільнення"), lineEdit(QStringLiteral("P2_DISMISS_REASON"), 1000));
+    right->addWidget(p2);
+
+    auto* contacts = new QFormLayout;
+    m_printWork = new QCheckBox(tr("Виводити у телефонний довідник робочий номер"));
+    m_printWork->setObjectName(QStringLiteral("PRINTWORKPHONE"));
+    m_printHome = new QCheckBox(tr("домашній номер"));
+    m_printHome->setObjectName(QStringLiteral("PRINTHOMEPHONE"));
+    auto* ticks = new QHBoxLayout;
+    ticks->addWidget(m_printWork);
+    ticks->addWidget(m_printHome);
+    contacts->addRow(ticks);
+    contacts->addRow(tr("Електронна пошта"), lineEdit(QStringLiteral("EMAIL"), 100));
+    contacts->addRow(tr("Післядипломне навчання"),
+                     codeCombo(QStringLiteral("AFTEREDU"), {{QStringLiteral("0"), QStringLiteral("-")},
+                                                           {QStringLiteral("1"), tr("резидентура")},
+                                                           {QStringLiteral("2"), tr("аспірантура")},
+                                                           {QStringLiteral("3"), tr("докторантура")}}));
+    right->addLayout(contacts);
+    right->addStretch();
+    saveButtons(page);
+    return page;
+}
+
+QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("WorkBookHeader"));
+    auto* hl = new QGridLayout(header);
+    auto* book = new QGroupBox(tr("Трудова книжка"));
+    auto* bl = new QFormLayout(book);
+    bl->addRow(tr("серія"), lineEdit(QStringLiteral("TRUD_SER"), 10));
+    bl->addRow(tr("номер"), lineEdit(QStringLiteral("TRUD_NOM"), 20));
+    bl->addRow(tr("дата видачі"), dateEdit(QStringLiteral("TRUD_DATE")));
+    hl->addWidget(book, 0, 0, 2, 1);
+    auto* hire = new QGroupBox(tr("Прийом "));
+    auto* hil = new QFormLayout(hire);
+    TDateEdit* hireDate = dateEdit(QStringLiteral("PRIN_DATE"));
+    connect(hireDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::showTotalExperience);
+    hil->addRow(tr("дата"), hireDate);
+    hil->addRow(tr("наказ №"), lineEdit(QStringLiteral("PRIN_NAKAZ_NOM"), 32));
+    hil->addRow(tr("дата н-зу"), dateEdit(QStringLiteral("PRIN_NAKAZ_DATA")));
+    hl->addWidget(hire, 0, 1, 2, 1);
+    auto* dismissal = new QGroupBox(tr("Звільнення "));
+    auto* dl = new QFormLayout(dismissal);
+    dl->addRow(tr("дата"), dateEdit(QStringLiteral("ZVILN_DATA")));
+    dl->addRow(tr("наказ №"), lineEdit(QStringLiteral("ZVILN_NAKAZ_NOM"), 32));
+    dl->addRow(tr("дата н-зу"), dateEdit(QStringLiteral("ZVILN_NAKAZ_DATA")));
+    hl->addWidget(dismissal, 0, 2, 2, 1);
+    auto* total = new QGroupBox(tr("Загальний стаж роботи"));
+    auto* tl = new QGridLayout(total);
+    tl->addWidget(new QLabel(tr("на дату прийому:")), 0, 0);
+    const std::pair<const char*, int> prior[] = {{"STAG_YEAR", 999}, {"STAG_MONTH", 11}, {"STAG_DAY", 31}};
+    const char* units[] = {QT_TR_NOOP("років"), QT_TR_NOOP("місяців"), QT_TR_NOOP("днів")};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* e = lineEdit(QString::fromLatin1(prior[i].first), 3);
+        e->setValidator(new QIntValidator(0, 999, e));
+        const int maximum = prior[i].second;
+        connect(e, &QLineEdit::editingFinished, this, [this, e, maximum] { priorServiceLeft(e, maximum); });
+        e->setMaximumWidth(60);
+        tl->addWidget(e, 0, 2 + 2 * i);
+        tl->addWidget(new QLabel(tr(units[i])), 0, 3 + 2 * i);
+    }
+    tl->addWidget(new QLabel(tr("на дату:")), 1, 0);
+    m_onDate = new TDateEdit;
+    m_onDate->setObjectName(QStringLiteral("OnDateEdit"));
+    connect(m_onDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::showTotalExperience);
+    tl->addWidget(m_onDate, 1, 1);
+    QLineEdit** results[] = {&m_totalYears, &m_totalMonths, &m_totalDays};
+    const char* names[] = {"TotalYears", "TotalMonths", "TotalDays"};
+    for (int i = 0; i < 3; ++i) {
+        *results[i] = display(QString::fromLatin1(names[i]));
+        (*results[i])->setMaximumWidth(60);
+        tl->addWidget(*results[i], 1, 2 + 2 * i);
+        tl->addWidget(new QLabel(tr(units[i])), 1, 3 + 2 * i);
+    }
+    tl->setColumnStretch(8, 1);
+    hl->addWidget(total, 2, 0, 1, 3);
+    outer->addWidget(header);
+
+    auto* body = new QHBoxLayout;
+    m_workBookTabs = new QTabBar;
+    m_workBookTabs->setObjectName(QStringLiteral("WorkBookTab"));
+    m_workBookTabs->setShape(QTabBar::RoundedWest);
+    m_workBookTabs->addTab(tr("Трудова діяльність"));
+    m_workBookTabs->addTab(tr("Розрахунок стажу"));
+    body->addWidget(m_workBookTabs, 0, Qt::AlignTop);
+    auto* stack = new QStackedWidget;
+    stack->setObjectName(QStringLiteral("WorkBookPanel"));
+    for (const QString& tab : {QStringLiteral("TFormReg_Kadr_Trud"), QStringLiteral("TFormReg_Kadr_Experience")}) {
+        auto* holder = new QWidget;
+        holder->setObjectName(tab + QStringLiteral("Holder"));
+        auto* l = new QVBoxLayout(holder);
+        l->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(holder);
+    }
+    connect(m_workBookTabs, &QTabBar::currentChanged, this, [this, stack, header](int i) {
+        stack->setCurrentIndex(i);
+        header->setVisible(i == 0);
+        if (i == 1 && m_pages->currentWidget() == Page(QStringLiteral("REG_KADR_TRUD")))
+            dockInto(m_pages->currentIndex(), stack->widget(1), QStringLiteral("TFormReg_Kadr_Experience"));
+    });
+    body->addWidget(stack, 1);
+    outer->addLayout(body, 1);
+    saveButtons(page);
+    return page;
+}
+
+} // namespace vc::personnel

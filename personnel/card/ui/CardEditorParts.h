@@ -1,0 +1,47 @@
+#pragma once
+// What the personnel card's window files share: the table of the card's pages and the small
+// conversions between the row's values and what the edits show.
+#include "core/settings/Settings.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace vc::personnel::cardwindow {
+
+// A bound edit the card fills but never reads back.
+inline const char* const kReadOnly = "vcReadOnly";
+
+// The pages of the card in their order: name, caption, the setting that shows it (none: always).
+struct TCardPageDef {
+    const char* name;
+    const char* caption;
+    int setting;     // a TIniSetting, -1: always shown
+    const char* tab; // the docked window's name; empty for the card's own pages
+};
+const QList<TCardPageDef>& CardPages();
+
+inline bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// A value as an edit shows it (a date as dd.MM.yyyy, null as nothing).
+inline QString plainText(const QVariant& v) {
+    if (isNullValue(v))
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString();
+}
+
+// Two values that show the same.
+inline bool sameShown(const QVariant& a, const QVariant& b) {
+    if (isNullValue(a) || isNullValue(b))
+        return isNullValue(a) == isNullValue(b);
+    return a.toString() == b.toString();
+}
+
+inline QDate dateOfValue(const QVariant& v) {
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+} // namespace vc::personnel::cardwindow
