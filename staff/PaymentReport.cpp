@@ -15,6 +15,7 @@
 #include "staff/StaffUtil.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <functional>
 
 namespace vc::staff {
@@ -116,6 +117,7 @@ struct LineValues {
                 diffExt = zero(), diffExt2 = zero();
     QHash<int, db::Decimal> byKind;
     QHash<int, double> percentByKind;
+    QHash<int, int> typeByKind;
     db::Decimal rate() const { return DecimalAdd(rateMain, rateExt); }
     db::Decimal kinds(std::initializer_list<int> ks) const
     {
@@ -184,7 +186,49 @@ public:
                                   : QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по тарифікаційному списку: у т.ч."));
             out.append(total);
         }
+        if (m_r.SummaryByPayment)
+            paymentSummary(out);
         return out;
+    }
+
+    // The amounts of the whole list by pay type and kind.
+    void paymentSummary(QList<TReportRow>& out)
+    {
+        out.append(TReportRow());
+        const bool staffList = m_type == TPaymentReportType::prtStaff;
+        const auto amount = [&](TReportRow& r, const db::Decimal& value) {
+            if (staffList)
+                r.value.insert(QStringLiteral("OKLAD"), value);
+            else
+                r.text.insert(QStringLiteral("PIB"),
+                              value.rescaled(2).toString() + QCoreApplication::translate("vc::staff::PaymentReport", " грн."));
+        };
+        QMap<int, db::Decimal> byType;
+        for (auto it = m_kindTotals.cbegin(); it != m_kindTotals.cend(); ++it)
+            byType[it.key().first] = DecimalAdd(byType.value(it.key().first, zero()), it.value());
+        int lastType = -1;
+        for (auto it = m_kindTotals.cbegin(); it != m_kindTotals.cend(); ++it) {
+            const int type = it.key().first, kind = it.key().second;
+            if (type != lastType) {
+                lastType = type;
+                TReportRow heading;
+                heading.style = 1;
+                const auto name = scalarValue(m_tr, QStringLiteral("select nazva from dic_tip_opl where dic_tip_opl_id = :t"),
+                                              {{QStringLiteral("t"), type}});
+                heading.text.insert(QStringLiteral("NAZVA_POS"),
+                                    (name && !isNullValue(*name) ? name->toString().trimmed() : QString()) + u':');
+                amount(heading, (type >= 2 && type <= 4) ? byType.value(type) : zero());
+                out.append(heading);
+            }
+            TReportRow row;
+            const auto shortName = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where dic_opl_id = :k"),
+                                               {{QStringLiteral("k"), kind}});
+            row.text.insert(QStringLiteral("NAZVA_POS"),
+                            QStringLiteral("  ") +
+                                (shortName && !isNullValue(*shortName) ? shortName->toString().trimmed() : QString()));
+            amount(row, it.value());
+            out.append(row);
+        }
     }
 
     QStringList summed() const { return m_summed; }
@@ -197,6 +241,7 @@ private:
     bool m_tempFreeByWorker = false;
     db::Decimal m_currentMinimal = zero();
     double m_nightPercent = 0;
+    QMap<std::pair<int, int>, db::Decimal> m_kindTotals; // (type, kind): the amounts of the whole list
     QStringList m_summed;
     QList<SubInfo> m_subs;
     int m_index = 0;
@@ -364,6 +409,7 @@ private:
         else if (type == 4)
             v.allowance = DecimalAdd(v.allowance, entry);
         v.byKind[kind] = DecimalAdd(v.byKind.value(kind, zero()), entry);
+        v.typeByKind[kind] = type;
     }
 
     void setSalary(LineValues& v, const db::Decimal& salary)
@@ -524,6 +570,7 @@ private:
         if (entry.units == 0)
             return;
         v.byKind[401] = DecimalAdd(v.byKind.value(401, zero()), entry);
+        v.typeByKind[401] = 3; // a surcharge
         v.pay = DecimalAdd(v.pay, entry);
     }
 
@@ -687,6 +734,10 @@ private:
                    const QString& category, const QString& name, int worker)
     {
         const db::Decimal withIncrease = DecimalAdd(v.salary, v.increase);
+        for (auto it = v.byKind.cbegin(); it != v.byKind.cend(); ++it) {
+            const std::pair<int, int> key{v.typeByKind.value(it.key(), 0), it.key()};
+            m_kindTotals[key] = DecimalAdd(m_kindTotals.value(key, zero()), it.value());
+        }
         TReportRow* line = nullptr;
         for (TReportRow& l : lines) {
             const bool same = m_type == TPaymentReportType::prtStaff

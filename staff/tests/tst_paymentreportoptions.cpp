@@ -181,6 +181,25 @@ private slots:
                  QStringLiteral("10% ") + shortName + QStringLiteral(" 500.00"));
     }
 
+    void paymentSummary()
+    {
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.SummaryByPayment = true;
+        const QList<TReportRow> rows = r.Execute();
+        const auto name = [&](const char* sql) { return m_f->value(QLatin1String(sql)).toString().trimmed(); };
+        QStringList tail;
+        for (int i = rows.size() - 5; i < rows.size(); ++i)
+            tail << QStringLiteral("%1|%2|%3").arg(rows[i].style).arg(rows[i].text.value(QStringLiteral("NAZVA_POS")),
+                                                                     rows[i].text.value(QStringLiteral("PIB")));
+        QCOMPARE(tail, QStringList({
+                           QStringLiteral("0||"),
+                           QStringLiteral("1|%1:|500.00 грн.").arg(name("select nazva from dic_tip_opl where dic_tip_opl_id = 2")),
+                           QStringLiteral("0|  %1|500.00 грн.").arg(name("select short_name from dic_opl where dic_opl_id = 120")),
+                           QStringLiteral("1|%1:|300.00 грн.").arg(name("select nazva from dic_tip_opl where dic_tip_opl_id = 3")),
+                           QStringLiteral("0|  %1|300.00 грн.").arg(name("select short_name from dic_opl where dic_opl_id = 207")),
+                       }));
+    }
+
     void topUps()
     {
         const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDate).MinimalWage;
