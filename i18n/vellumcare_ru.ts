@@ -10846,6 +10846,10 @@
         <source>%</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source> грн.</source>
+        <translation> грн.</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
