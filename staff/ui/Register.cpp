@@ -26,7 +26,7 @@ void RegisterSubsystem()
     personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& staff) {
         RecountStaffRates(staff, tr);
     };
-    // The head-salary dictionary's "Розрахувати": the head's salary by the staff schedule's rules.
+    // "Розрахувати" of the head-salary dictionary: the salary the head's row should have.
     dictionaries::SetHeadSalaryCalculator(
         [](const QDate& date, const TStaffKey& headRow, QString& decidedBy, db::Transaction* tr) {
             return TPayment::GetCalculatedHeadSalary(date, headRow, decidedBy, tr);
