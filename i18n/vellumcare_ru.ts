@@ -3214,6 +3214,34 @@
         <source>Прикріплені файли</source>
         <translation>Прикреплённые файлы</translation>
     </message>
+    <message>
+        <source>Вид на проживання</source>
+        <translation>Вид на жительство</translation>
+    </message>
+    <message>
+        <source>Номер довідки</source>
+        <translation>Номер справки</translation>
+    </message>
+    <message>
+        <source>Ким видана довідка</source>
+        <translation>Кем выдана справка</translation>
+    </message>
+    <message>
+        <source>Житло</source>
+        <translation>Жильё</translation>
+    </message>
+    <message>
+        <source>Вид житла для незабезпечених</source>
+        <translation>Вид жилья для необеспеченных</translation>
+    </message>
+    <message>
+        <source>№ розпорядження</source>
+        <translation>№ распоряжения</translation>
+    </message>
+    <message>
+        <source>Дата розп. викон.</source>
+        <translation>Дата расп. исполк.</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PrizvEd</name>
@@ -7286,6 +7314,17 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TCardRowDialog</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TDiscardRestoreForm</name>
     <message>
         <source>Тимчасове звільнення та відновлення </source>
@@ -9361,14 +9400,6 @@
     <message>
         <source>на дату:</source>
         <translation>на дату:</translation>
-    </message>
-    <message>
-        <source>Трудова діяльність</source>
-        <translation>Трудовая деятельность</translation>
-    </message>
-    <message>
-        <source>Розрахунок стажу</source>
-        <translation>Расчёт стажа</translation>
     </message>
     <message>
         <source>орган що видав</source>

@@ -77,9 +77,12 @@ private slots:
         b.open(QIODevice::WriteOnly);
         big.save(&b, "JPG");
         exec(d, "update reg_kadr_pd set photo = null, photo_ext = null");
-        exec(d, "update reg_kadr_pd set photo = :p, photo_ext = 'jpg' where reg_kadr_pd_id = (select min(reg_kadr_pd_id) from reg_kadr_pd) "
-                "and dic_stan_zapisi_id <> 9",
-             {{"p", jpeg}});
+        const int worker = scalar(d, "select min(reg_kadr_pd_id) from reg_kadr_pd where dic_stan_zapisi_id <> 9 "
+                                     "and nom_ustan = (select min(nom_ustan) from reg_kadr_pd)").toInt();
+        exec(d, "update reg_kadr_pd set photo = :p, photo_ext = 'jpg' where reg_kadr_pd_id = :w "
+                "and nom_ustan = (select min(nom_ustan) from reg_kadr_pd) and dic_oblast_id = (select min(dic_oblast_id) from "
+                "reg_kadr_pd where nom_ustan = (select min(nom_ustan) from reg_kadr_pd))",
+             {{"p", jpeg}, {"w", worker}});
         QCOMPARE(scalar(d, "select count(*) from reg_kadr_pd where photo is not null").toInt(), 1);
         bool ran = false;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {

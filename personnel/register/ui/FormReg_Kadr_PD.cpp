@@ -255,6 +255,8 @@ TFormReg_Kadr_PD::TFormReg_Kadr_PD(QWidget* parent)
 {
     m_view = LoadRegistryView();
     build();
+    // The detail grid shows its titles from the start, not the raw field names.
+    ShowDetail(m_detailKind);
 }
 
 TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
