@@ -12,6 +12,7 @@
 #include "core/state/RegisterState.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/settings/Settings.h"
+#include "personnel/posts/ui/PostsForm.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
@@ -520,6 +521,13 @@ private slots:
             // leaving the page closed the book
             QVERIFY(!book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages")) ||
                     !book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"))->isVisible());
+            // the posts window is docked in its page, on this worker
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_RABOTA")));
+            auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+            QVERIFY(posts);
+            QVERIFY(posts->isVisible());
+            QVERIFY(!posts->property("modified").toBool());
+            QVERIFY(!card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<QPushButton*>(QStringLiteral("NotBuiltNote")));
         }));
     }
 

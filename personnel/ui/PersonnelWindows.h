@@ -20,6 +20,9 @@ struct TPersonnelWindows {
     std::function<TWorkerKey(const TInstitutionKey& institution, QWidget* parent)> newCard;
     // Opens the posts window of a worker.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openPosts;
+    // Docks the posts window of a worker in a page of another window (the card's "Посади" page);
+    // answers the docked window, whose property "modified" tells whether a command changed data.
+    std::function<QWidget*(const TWorkerKey& worker, QWidget* page)> dockPosts;
     // Opens the personnel register, positioned on the worker when the key is not empty.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
 };

@@ -57,6 +57,10 @@ void RegisterSubsystem()
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
     };
+    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
+        db::Database* database = mainConnection();
+        return database ? DockPostsForm(*database, worker, page) : nullptr;
+    };
     // The exchange of interns' distribution links ("Експорт", "Імпорт").
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),
                                                   [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });

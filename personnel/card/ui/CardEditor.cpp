@@ -571,7 +571,14 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         return;
     }
     if (dockedName == QStringLiteral("TPostsForm")) {
-        // the posts window opens through the personnel windows' table
+        // the posts window docked through the personnel windows' table
+        if (const auto& dock = PersonnelWindows().dockPosts) {
+            if (QWidget* posts = dock(m_card.key(), holder)) {
+                posts->show();
+                m_docked.insert(index, posts);
+                return;
+            }
+        }
         auto* open = new QPushButton(tr("Посади працівника..."), holder);
         open->setObjectName(QStringLiteral("NotBuiltNote"));
         connect(open, &QPushButton::clicked, this, [this] {
@@ -640,6 +647,9 @@ void TFormReg_Kadr_PDEd::noteTabChanges(QWidget* docked) {
     for (cardtabs::TCardTabForm* t : tabs)
         if (t->Modified())
             m_modified = true;
+    // the docked posts window tells it by its property
+    if (docked->property("modified").toBool())
+        m_modified = true;
 }
 
 void TFormReg_Kadr_PDEd::refreshFromDatabase() {

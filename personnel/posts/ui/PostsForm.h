@@ -41,6 +41,8 @@ QList<db::DataSetColumn> ReplacementChainColumns();
 
 class TPostsForm : public TFParent {
     Q_OBJECT
+    // For the windows that dock it without knowing its class.
+    Q_PROPERTY(bool modified MEMBER Modified)
 public:
     TPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
     ~TPostsForm() override;
