@@ -7,6 +7,8 @@
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
+#include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
 #include "shell/framework/TableEditForm.h"
@@ -119,6 +121,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return tab;
     if (name == Reg_Rodyna().name)
         return new TFormReg_Rodyna(parent);
+    if (name == Reg_Kadr_Obraz().name)
+        return new TFormReg_Kadr_Obraz(parent);
     return CreatePracticeTab(name, parent);
 }
 
