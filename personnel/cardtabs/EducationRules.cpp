@@ -10,7 +10,6 @@ namespace vc::cardtabs {
 
 namespace {
 
-QString tr_(const char* text) { return QCoreApplication::translate("EducationRules", text); }
 
 const QString kMedical = QStringLiteral("медична");
 const QString kLevel = QStringLiteral("DIC_RIVEN_OSVIT_ID");
@@ -83,85 +82,85 @@ QList<TEducationFinding> CheckEducationRow(const TEducationCheckInput& in) {
     const int q = in.qualificationId;
 
     if (in.levelId == 0)
-        return error(kLevel, tr_("Заповніть рівень освіти!"));
+        return error(kLevel, QCoreApplication::translate("EducationRules", "Заповніть рівень освіти!"));
     if (!higher && medical)
-        return error(QString(), tr_("Вид освіти - \"медична\" не відповідає \r\nрівню освіти - \"") + in.levelName +
+        return error(QString(), QCoreApplication::translate("EducationRules", "Вид освіти - \"медична\" не відповідає \r\nрівню освіти - \"") + in.levelName +
                                     QLatin1Char('"'));
     if (medical && !in.haveInstitutionId) {
         if (oneOf(t, {1, 2, 4, 5}))
             ask(K::ConfirmAsk, kInstitution,
-                tr_("Значення поля \"Навчальний заклад\" для типу мед. персоналу - \"") + typeName +
-                    tr_("\" повинно вибиратись з довідника.\r\n") +
-                    tr_("Ви впевнені, що поле \"Навчальний заклад\" коректно заповнене?"));
+                QCoreApplication::translate("EducationRules", "Значення поля \"Навчальний заклад\" для типу мед. персоналу - \"") + typeName +
+                    QCoreApplication::translate("EducationRules", "\" повинно вибиратись з довідника.\r\n") +
+                    QCoreApplication::translate("EducationRules", "Ви впевнені, що поле \"Навчальний заклад\" коректно заповнене?"));
         else
-            ask(K::ConfirmAsk, kInstitution, tr_("Ви впевнені, що поле \"Навчальний заклад\" коректно заповнене?"));
+            ask(K::ConfirmAsk, kInstitution, QCoreApplication::translate("EducationRules", "Ви впевнені, що поле \"Навчальний заклад\" коректно заповнене?"));
     }
     if (higher && in.institution.isEmpty())
-        return error(kInstitution, tr_("Заповніть навчальний заклад!"));
+        return error(kInstitution, QCoreApplication::translate("EducationRules", "Заповніть навчальний заклад!"));
     const bool issued = in.issueDate.isValid();
     if (issued && in.birthDate.isValid() && in.issueDate < in.birthDate)
         return error(kIssue, DateBeforeBirthMessage(in.birthDate));
     if (issued && in.birthDate.isValid()) {
         if (in.issueDate < BirthPlusYears(in.birthDate, 14))
-            return error(kIssue, tr_("Дата видачі диплому повинна бути \r\nбільша на 14 років за дату народження. "));
+            return error(kIssue, QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nбільша на 14 років за дату народження. "));
         if (in.issueDate > BirthPlusYears(in.birthDate, 70))
-            return error(kIssue, tr_("Дата видачі диплому повинна бути \r\nне більша на 70 років за дату народження."));
+            return error(kIssue, QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nне більша на 70 років за дату народження."));
     }
     if (in.speciality.isEmpty())
-        return error(kSpeciality, tr_("Заповніть спеціальність по диплому!"));
+        return error(kSpeciality, QCoreApplication::translate("EducationRules", "Заповніть спеціальність по диплому!"));
     if (in.main && s != -1) {
-        const QString text = tr_("Значення поля \"Спеціальність по диплому\" не відповідає \r\nтипу мед. персоналу працівника - \"") + typeName + QLatin1Char('"');
+        const QString text = QCoreApplication::translate("EducationRules", "Значення поля \"Спеціальність по диплому\" не відповідає \r\nтипу мед. персоналу працівника - \"") + typeName + QLatin1Char('"');
         if (oneOf(t, {1, 4}) && !within(s, 1, 50) && !within(s, 80, 82))
             return error(kSpeciality, text);
         if (oneOf(t, {2, 5}) && !within(s, 40, 99))
-            ask(K::WarnAsk, kSpeciality, text + tr_("\r\nПродовжити?"));
+            ask(K::WarnAsk, kSpeciality, text + QCoreApplication::translate("EducationRules", "\r\nПродовжити?"));
     }
     if (in.qualification.isEmpty())
-        return error(kQualification, tr_("Заповніть кваліфікацію по диплому!"));
+        return error(kQualification, QCoreApplication::translate("EducationRules", "Заповніть кваліфікацію по диплому!"));
     if (in.main && q != -1) {
         if (oneOf(t, {1, 4}) && !within(q, 1, 50) && !within(q, 79, 80))
-            return error(kQualification, tr_("Значення поля \"Кваліфікація по диплому\" не відповідає \r\nтипу мед. персоналу працівника - \"") +
+            return error(kQualification, QCoreApplication::translate("EducationRules", "Значення поля \"Кваліфікація по диплому\" не відповідає \r\nтипу мед. персоналу працівника - \"") +
                                              typeName + QLatin1Char('"'));
         if (oneOf(t, {2, 5}) && !within(q, 50, 99))
             ask(K::WarnAsk, kQualification,
-                tr_("Значення поля \"Кваліфікація по диплому\" не відповідає\r\nтипу мед. персоналу працівника - \"") +
-                    typeName + tr_("\"\r\nПродовжити?"));
+                QCoreApplication::translate("EducationRules", "Значення поля \"Кваліфікація по диплому\" не відповідає\r\nтипу мед. персоналу працівника - \"") +
+                    typeName + QCoreApplication::translate("EducationRules", "\"\r\nПродовжити?"));
     }
     if ((oneOf(t, {1, 4}) && in.levelId != 1) || (t == 3 && higher))
         ask(K::WarnAsk, kLevel,
-            tr_("Базовий рівень освіти - \"") + in.levelName + tr_("\" не відповідає\r\n") + tr_("типу мед. персоналу – \"") +
-                typeName + tr_("\"\r\nПродовжити?"));
+            QCoreApplication::translate("EducationRules", "Базовий рівень освіти - \"") + in.levelName + QCoreApplication::translate("EducationRules", "\" не відповідає\r\n") + QCoreApplication::translate("EducationRules", "типу мед. персоналу – \"") +
+                typeName + QCoreApplication::translate("EducationRules", "\"\r\nПродовжити?"));
     if (higher && blankOrDash(in.institution))
-        ask(K::WarnAsk, kInstitution, tr_("Не заповнене поле \"Навчальний заклад\"\r\nПродовжити?"));
+        ask(K::WarnAsk, kInstitution, QCoreApplication::translate("EducationRules", "Не заповнене поле \"Навчальний заклад\"\r\nПродовжити?"));
     if (higher && (blankOrDash(in.documentNumber) || in.documentNumber.trimmed() == QLatin1String("0")))
-        ask(K::WarnAsk, kNumber, tr_("Не заповнене поле \"№ документу\"\r\nПродовжити?"));
+        ask(K::WarnAsk, kNumber, QCoreApplication::translate("EducationRules", "Не заповнене поле \"№ документу\"\r\nПродовжити?"));
     if (higher && !issued)
-        ask(K::WarnAsk, kIssue, tr_("Не заповнене поле \"Дата видачі документу\"\r\nПродовжити?"));
+        ask(K::WarnAsk, kIssue, QCoreApplication::translate("EducationRules", "Не заповнене поле \"Дата видачі документу\"\r\nПродовжити?"));
     if (issued && in.birthDate.isValid()) {
         if (in.levelId != 1 && in.issueDate < BirthPlusYears(in.birthDate, 17))
-            ask(K::ConfirmAsk, kIssue, tr_("Дата видачі диплому повинна бути \r\nбільша на 17 років за дату народження. \r\nПродовжити? "));
+            ask(K::ConfirmAsk, kIssue, QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nбільша на 17 років за дату народження. \r\nПродовжити? "));
         if (in.levelId == 1 && in.issueDate < BirthPlusYears(in.birthDate, 21))
-            ask(K::ConfirmAsk, kIssue, tr_("Дата видачі диплому повинна бути \r\nбільша на 21 рік за дату народження. \r\nПродовжити? "));
+            ask(K::ConfirmAsk, kIssue, QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nбільша на 21 рік за дату народження. \r\nПродовжити? "));
         if (in.issueDate > BirthPlusYears(in.birthDate, 50))
-            ask(K::ConfirmAsk, kIssue, tr_("Дата видачі диплому \r\n більша на 50 років за дату народження. \r\nПродовжити? "));
+            ask(K::ConfirmAsk, kIssue, QCoreApplication::translate("EducationRules", "Дата видачі диплому \r\n більша на 50 років за дату народження. \r\nПродовжити? "));
     }
     if (oneOf(t, {1, 2, 4, 5}) && medical) {
         if (s == -1 || blankOrDash(in.speciality))
             ask(K::ConfirmAsk, kSpeciality,
-                tr_("Значення поля \"Спеціальність по диплому\" для \r\nтипу мед. персоналу - \"") + typeName +
-                    tr_("\" повинно вибиратись з довідника") + QStringLiteral("\r\n") + tr_("Продовжити? "));
+                QCoreApplication::translate("EducationRules", "Значення поля \"Спеціальність по диплому\" для \r\nтипу мед. персоналу - \"") + typeName +
+                    QCoreApplication::translate("EducationRules", "\" повинно вибиратись з довідника") + QStringLiteral("\r\n") + QCoreApplication::translate("EducationRules", "Продовжити? "));
         if (q == -1 || blankOrDash(in.qualification))
             ask(K::ConfirmAsk, kQualification,
-                tr_("Значення поля \"Кваліфікація по диплому\" для \r\nтипу мед. персоналу - \"") + typeName +
-                    tr_("\" повинно вибиратись з довідника") + QStringLiteral("\r\n") + tr_("Продовжити? "));
+                QCoreApplication::translate("EducationRules", "Значення поля \"Кваліфікація по диплому\" для \r\nтипу мед. персоналу - \"") + typeName +
+                    QCoreApplication::translate("EducationRules", "\" повинно вибиратись з довідника") + QStringLiteral("\r\n") + QCoreApplication::translate("EducationRules", "Продовжити? "));
     }
     if (higher) {
         const QList<int> accepted = AcceptedQualifications(in.baseLevel.toInt(), s);
         if (!accepted.isEmpty() && !accepted.contains(q))
             ask(K::ConfirmAsk, kQualification,
-                tr_("Значення поля \"Кваліфікація по диплому\" не відповідає \r\nзначенню поля \"Спеціальність по диплому\".\r\nКоректні значення: ") +
+                QCoreApplication::translate("EducationRules", "Значення поля \"Кваліфікація по диплому\" не відповідає \r\nзначенню поля \"Спеціальність по диплому\".\r\nКоректні значення: ") +
                     (in.qualificationNames ? in.qualificationNames(accepted) : QString()) + QStringLiteral("\r\n") +
-                    tr_("Продовжити? "));
+                    QCoreApplication::translate("EducationRules", "Продовжити? "));
     }
     return out;
 }
