@@ -96,6 +96,171 @@
     </message>
 </context>
 <context>
+    <name>EducationRules</name>
+    <message>
+        <source>Заповніть рівень освіти!</source>
+        <translation>Заполните уровень образования!</translation>
+    </message>
+    <message>
+        <source>Вид освіти - &quot;медична&quot; не відповідає <byte value="xd"/>
+рівню освіти - &quot;</source>
+        <translation>Вид образования - &quot;медицинское&quot; не соответствует <byte value="xd"/>
+уровню образования - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Навчальний заклад&quot; для типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Учебное заведение&quot; для типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно вибиратись з довідника.<byte value="xd"/>
+</source>
+        <translation>&quot; должно выбираться из справочника.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що поле &quot;Навчальний заклад&quot; коректно заповнене?</source>
+        <translation>Вы уверены, что поле &quot;Учебное заведение&quot; заполнено корректно?</translation>
+    </message>
+    <message>
+        <source>Заповніть навчальний заклад!</source>
+        <translation>Заполните учебное заведение!</translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 14 років за дату народження. </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 14 лет даты рождения. </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+не більша на 70 років за дату народження.</source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+не больше чем на 70 лет даты рождения.</translation>
+    </message>
+    <message>
+        <source>Заповніть спеціальність по диплому!</source>
+        <translation>Заполните специальность по диплому!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність по диплому&quot; не відповідає <byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность по диплому&quot; не соответствует <byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Продовжити?</source>
+        <translation><byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Заповніть кваліфікацію по диплому!</source>
+        <translation>Заполните квалификацию по диплому!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає <byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует <byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає<byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти - &quot;</source>
+        <translation>Базовый уровень образования - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не відповідає<byte value="xd"/>
+</source>
+        <translation>&quot; не соответствует<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>типу мед. персоналу – &quot;</source>
+        <translation>типу мед. персонала – &quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Навчальний заклад&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;Учебное заведение&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;№ документу&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;№ документа&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Дата видачі документу&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;Дата выдачи документа&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 17 років за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 17 лет даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 21 рік за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 21 год даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому <byte value="xd"/>
+ більша на 50 років за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома <byte value="xd"/>
+ больше на 50 лет даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність по диплому&quot; для <byte value="xd"/>
+типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Специальность по диплому&quot; для <byte value="xd"/>
+типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно вибиратись з довідника</source>
+        <translation>&quot; должно выбираться из справочника</translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; для <byte value="xd"/>
+типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; для <byte value="xd"/>
+типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає <byte value="xd"/>
+значенню поля &quot;Спеціальність по диплому&quot;.<byte value="xd"/>
+Коректні значення: </source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует <byte value="xd"/>
+значению поля &quot;Специальность по диплому&quot;.<byte value="xd"/>
+Корректные значения: </translation>
+    </message>
+</context>
+<context>
     <name>Form17</name>
     <message>
         <source>Розрахунок атрибутів форми 17 недоступний</source>
@@ -4913,6 +5078,74 @@
         <source>середня спеціальна</source>
         <translation>среднее специальное</translation>
     </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Освітньо-кваліфікаційний рівень вищої освіти</source>
+        <translation>Образовательно-квалификационный уровень высшего образования</translation>
+    </message>
+    <message>
+        <source>З відзнакою</source>
+        <translation>С отличием</translation>
+    </message>
+    <message>
+        <source>Форма навчання</source>
+        <translation>Форма обучения</translation>
+    </message>
+    <message>
+        <source>Вид навчання</source>
+        <translation>Вид обучения</translation>
+    </message>
+    <message>
+        <source>Код спеціальності</source>
+        <translation>Код специальности</translation>
+    </message>
+    <message>
+        <source>Код кваліфікації</source>
+        <translation>Код квалификации</translation>
+    </message>
+    <message>
+        <source>Легалізація диплома</source>
+        <translation>Легализация диплома</translation>
+    </message>
+    <message>
+        <source>Рішення МОЗ (Міносвіти) №</source>
+        <translation>Решение МЗ (Минобразования) №</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -6592,6 +6825,29 @@
     <message>
         <source>Строк дії ліцензії по:</source>
         <translation>Срок действия лицензии по:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
+    <message>
+        <source>Зробити основною</source>
+        <translation>Сделать основным</translation>
+    </message>
+    <message>
+        <source>У працівника є освита з більш високим рівнем.<byte value="xd"/>Ви впевнені, що дану освіту зробити основною?</source>
+        <translation>У работника есть образование более высокого уровня.<byte value="xd"/>Вы уверены, что это образование нужно сделать основным?</translation>
+    </message>
+    <message>
+        <source>Основної освіти нема!<byte value="xd"/>Зробити цю освіту основною?</source>
+        <translation>Основного образования нет!<byte value="xd"/>Сделать это образование основным?</translation>
+    </message>
+    <message>
+        <source>Дана освіта не основна!<byte value="xd"/>Основна освіта має код </source>
+        <translation>Данное образование не основное!<byte value="xd"/>Основное образование имеет код </translation>
+    </message>
+    <message>
+        <source>Зробити цю освіту основною?</source>
+        <translation>Сделать это образование основным?</translation>
     </message>
 </context>
 <context>
