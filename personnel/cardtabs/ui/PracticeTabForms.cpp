@@ -7,7 +7,9 @@
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
+#include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
@@ -123,6 +125,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Rodyna(parent);
     if (name == Reg_Kadr_Obraz().name)
         return new TFormReg_Kadr_Obraz(parent);
+    if (name == Reg_Kadr_Attest().name)
+        return new TFormReg_Kadr_Attest(parent);
     return CreatePracticeTab(name, parent);
 }
 
