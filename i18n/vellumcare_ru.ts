@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>AttestationVerifier</name>
+    <message>
+        <source>&quot;Видавник наказу&quot; не може бути пустим або &quot;-&quot;</source>
+        <translation>&quot;Издатель приказа&quot; не может быть пустым или &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Категорія&quot; не може бути &quot;-&quot;!</source>
+        <translation>&quot;Категория&quot; не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>&quot;Присв./Пiдтвер./Подовж.&quot; не може бути пустим або &quot;-&quot;!</source>
+        <translation>&quot;Присв./Подтв./Продл.&quot; не может быть пустым или &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>&quot;Спеціальність (атестація)&quot; не може бути &quot;-&quot;!</source>
+        <translation>&quot;Специальность (аттестация)&quot; не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>Не заповнена спеціальність</source>
+        <translation>Не заполнена специальность</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+&quot;Дата наказу&quot; не може бути пустою</source>
+        <translation>Ошибка при вводе даты:
+&quot;Дата приказа&quot; не может быть пустой</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+&quot;Термін по&quot; не може бути пустим!</source>
+        <translation>Ошибка при вводе даты:
+&quot;Срок по&quot; не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Дата атестації меньша за дату народження</source>
+        <translation>Дата аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Дата наказу про атестацію меньша за дату народження</source>
+        <translation>Дата приказа об аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Дата терміну дії атестації меньша за дату народження</source>
+        <translation>Дата срока действия аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;Дата атестації&quot; повинно бути не більше за &quot;Термін атестації по&quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;Дата аттестации&quot; должно быть не больше &quot;Срок аттестации по&quot;</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;Дата наказу&quot; повинно бути не більше за &quot;Термін атестації по&quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;Дата приказа&quot; должно быть не больше &quot;Срок аттестации по&quot;</translation>
+    </message>
+    <message>
+        <source>Для лікарів та провізорів категорія може бути тільки: &quot;I&quot;, &quot;II&quot;, &quot;Вища&quot; або &quot;лікар-спеціаліст&quot;</source>
+        <translation>Для врачей и провизоров категория может быть только: &quot;I&quot;, &quot;II&quot;, &quot;Высшая&quot; или &quot;врач-специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Для середнього медперсоналу категорія може бути тільки: &quot;I&quot;, &quot;II&quot; і &quot;Вища&quot;!</source>
+        <translation>Для среднего медперсонала категория может быть только: &quot;I&quot;, &quot;II&quot; и &quot;Высшая&quot;!</translation>
+    </message>
+    <message>
+        <source>Для молодшого медперсоналу категорія може бути тільки: &quot;молодший мед. спеціаліст&quot;</source>
+        <translation>Для младшего медперсонала категория может быть только: &quot;младший мед. специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Для іншого медперсоналу категорія може бути тільки: &quot;I&quot;, &quot;II&quot;, &quot;Вища&quot; або &quot;спеціаліст&quot;</source>
+        <translation>Для прочего медперсонала категория может быть только: &quot;I&quot;, &quot;II&quot;, &quot;Высшая&quot; или &quot;специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Некоректно заповнено поле &quot;Термін по&quot;!</source>
+        <translation>Некорректно заполнено поле &quot;Срок по&quot;!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність (атестація)&quot; не відповідає<byte value="xd"/>
+типу мед. персонала працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность (аттестация)&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;</source>
+        <translation>Специальность &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; дозволено використовувати лише для категорії &quot;лікар-спеціаліст&quot;</source>
+        <translation>&quot; разрешено использовать только для категории &quot;врач-специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу</source>
+        <translation>Не заполнен номер приказа</translation>
+    </message>
+</context>
+<context>
     <name>DataWords</name>
     <message>
         <source>так</source>
@@ -5146,6 +5243,46 @@
         <source>дата</source>
         <translation>дата</translation>
     </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Присв./Подовж.</source>
+        <translation>Присв./Продл.</translation>
+    </message>
+    <message>
+        <source>Номер наказу (атестація)</source>
+        <translation>Номер приказа (аттестация)</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін атестації по</source>
+        <translation>Срок аттестации по</translation>
+    </message>
+    <message>
+        <source>Термін по</source>
+        <translation>Срок по</translation>
+    </message>
+    <message>
+        <source>Присв./Пiдтвер./Подовж.</source>
+        <translation>Присв./Подтв./Продл.</translation>
+    </message>
+    <message>
+        <source>Спеціальність (атестація)</source>
+        <translation>Специальность (аттестация)</translation>
+    </message>
+    <message>
+        <source>Видавник наказу (не МОЗ)</source>
+        <translation>Издатель приказа (не МЗ)</translation>
+    </message>
+    <message>
+        <source>№ посвідчення (сертиф.)</source>
+        <translation>№ удостоверения (сертиф.)</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -6772,6 +6909,13 @@
     <message>
         <source>з</source>
         <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Attest</name>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
     </message>
 </context>
 <context>
