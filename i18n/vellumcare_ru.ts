@@ -7573,6 +7573,10 @@
         <source>Розмір посадового окладу</source>
         <translation>Размер должностного оклада</translation>
     </message>
+    <message>
+        <source>Код запису</source>
+        <translation>Код записи</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
@@ -8441,6 +8445,62 @@
         <source>Працівника вже звільнено з цієї посади.</source>
         <translation>Работник уже уволен с этой должности.</translation>
     </message>
+    <message>
+        <source>Запис в труд.к.</source>
+        <translation>Запись в труд.кн.</translation>
+    </message>
+    <message>
+        <source>Увага!!!<byte value="xd"/>
+При вилучені даного запису буде вилучений відповідний запис </source>
+        <translation>Внимание!!!<byte value="xd"/>
+При удалении данной записи будет удалена соответствующая запись </translation>
+    </message>
+    <message>
+        <source>із трудової книжки та оплати праці.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки и оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із трудової книжки.<byte value="xd"/>
+</source>
+        <translation>из трудовой книжки.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>із оплати праці.<byte value="xd"/>
+</source>
+        <translation>из оплаты труда.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Дата прийому значно менша за</source>
+        <translation>Дата приёма значительно меньше</translation>
+    </message>
+    <message>
+        <source>дату заповнення форми П-2 (</source>
+        <translation>дату заполнения формы П-2 (</translation>
+    </message>
+    <message>
+        <source>Дата менша за</source>
+        <translation>Дата меньше</translation>
+    </message>
+    <message>
+        <source>дату народження + 12 років (</source>
+        <translation>даты рождения + 12 лет (</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>
@@ -9008,10 +9068,6 @@
         <translation>Форма П-2</translation>
     </message>
     <message>
-        <source>Заклад</source>
-        <translation>Учреждение</translation>
-    </message>
-    <message>
         <source>Прізвище</source>
         <translation>Фамилия</translation>
     </message>
@@ -9104,10 +9160,6 @@
         <translation>Статус должности</translation>
     </message>
     <message>
-        <source>всі</source>
-        <translation>все</translation>
-    </message>
-    <message>
         <source>зайнята</source>
         <translation>занята</translation>
     </message>
@@ -9190,6 +9242,38 @@
         <translation>Будут изменены фамилии %1 работников списка в базе данных.
 Резервная копия базы сохранена: %2
 Продолжить?</translation>
+    </message>
+    <message>
+        <source>основне місце роботи</source>
+        <translation>основное место работы</translation>
+    </message>
+    <message>
+        <source>сумісництво зовнішнє</source>
+        <translation>совместительство внешнее</translation>
+    </message>
+    <message>
+        <source>сумісництво</source>
+        <translation>совместительство</translation>
+    </message>
+    <message>
+        <source>суміщення професій (посад)</source>
+        <translation>совмещение профессий (должностей)</translation>
+    </message>
+    <message>
+        <source>розширення зони обслуговування або збільшення обсягу робіт</source>
+        <translation>расширение зоны обслуживания или увеличение объема работ</translation>
+    </message>
+    <message>
+        <source>виконання обов&apos;язків тимчасово відсутніх працівників</source>
+        <translation>исполнение обязанностей временно отсутствующих работников</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // The dictionaries through the program's own start-up on a demo database: the posts classifier
 // and the specialities from the main menu list what the database holds; a post picked the way
-// the registers pick one brings its shared values; the head-salary dictionary from the menu:
-// a new row for the demo's institution, "Розрахувати" from its head's staff row, saved, listed
-// under the institution's filter, and deleted.
+// the registers pick one brings its shared values; the head-salary dictionary from the menu: a
+// new row for the demo's institution, "Розрахувати" through the staff schedule's computation for
+// the head's staff row, saved, listed under the institution's filter, and deleted.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -14,6 +14,7 @@
 #include "dictionaries/ui/HeadSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "staff/Payment.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -126,25 +127,14 @@ private slots:
     {
         db::Database& d = database();
         const auto heads = rows(d, QStringLiteral("select first 1 u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
-                                                  "u.povna_nazva, s.oklad_shtat from reg_ustan u join reg_shtat s on "
+                                                  "u.povna_nazva, s.reg_shtat_id from reg_ustan u join reg_shtat s on "
                                                   "s.dic_oblast_id = u.dic_oblast_id and s.gruppa = u.gruppa and "
                                                   "s.territoriy = u.territoriy and s.nom_ustan = u.nom_ustan and "
                                                   "s.reg_shtat_id = u.nach_reg_shtat_id order by u.nom_ustan"));
         QCOMPARE(heads.size(), 1);
         const TInstitutionKey key{heads[0][0].toInt(), heads[0][1].toInt(), heads[0][2].toInt(), heads[0][3].toInt()};
         const QString name = heads[0][4].toString().trimmed();
-        const QString expectedSalary =
-            QString::number(qRound64(rows(d, QStringLiteral("select cast(oklad_shtat as double precision) from reg_shtat s "
-                                                            "join reg_ustan u on s.dic_oblast_id = u.dic_oblast_id and "
-                                                            "s.gruppa = u.gruppa and s.territoriy = u.territoriy and "
-                                                            "s.nom_ustan = u.nom_ustan and s.reg_shtat_id = u.nach_reg_shtat_id "
-                                                            "where u.dic_oblast_id = :r and u.gruppa = :g and "
-                                                            "u.territoriy = :t and u.nom_ustan = :u"),
-                                          {{"r", key.Region}, {"g", key.Group}, {"t", key.Territory}, {"u", key.Institution}})
-                                         .value(0)
-                                         .value(0)
-                                         .toDouble())) +
-            QStringLiteral(".00");
+        const int headRow = heads[0][5].toInt();
         const QVariantMap keyParams{{"r", key.Region}, {"g", key.Group}, {"t", key.Territory}, {"u", key.Institution}};
         const QString ofInstitution =
             QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
@@ -169,12 +159,20 @@ private slots:
                 QVERIFY(editor->SaveRecord());
             }));
             listed = list->d_s().recordCount();
-            const auto stored = rows(d, QStringLiteral("select cast(salary as varchar(20)), cast(max_calc_salary as varchar(20)) "
-                                                       "from dic_head_salary") + ofInstitution +
+            // The staff schedule's computation for the head's row on the row's date, in whole
+            // hryvnias, and its note when another's pay decided it.
+            const auto stored = rows(d, QStringLiteral("select cast(salary as varchar(20)), cast(max_calc_salary as varchar(20)), "
+                                                       "begindate, notes from dic_head_salary") + ofInstitution +
                                             QStringLiteral(" order by dic_head_salary_id desc"),
                                      keyParams);
+            QString decidedBy;
+            const db::Decimal computed = staff::TPayment::GetCalculatedHeadSalary(
+                stored.value(0).value(2).toDate(), TStaffKey{key, headRow}, decidedBy);
+            const QString expectedSalary = computed.rescaled(0).rescaled(2).toString();
             QCOMPARE(stored.value(0).value(0).toString(), expectedSalary);
             QCOMPARE(stored.value(0).value(1).toString(), expectedSalary);
+            QCOMPARE(stored.value(0).value(3).toString(),
+                     decidedBy.isEmpty() ? QString() : QStringLiteral("Змінено оклад керівника згідно окладу ") + decidedBy);
             // Deleted again, after the confirmation.
             m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
             QVERIFY(list->DeleteRecord());

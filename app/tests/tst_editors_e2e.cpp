@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -209,6 +210,41 @@ private slots:
         const QVariantMap after = institutionRow();
         QCOMPARE(after.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("Лікарня св. Мар'яни"));
         QCOMPARE(after.value(QStringLiteral("KOD_EDRPOU")).toString(), QStringLiteral("38450124"));
+    }
+
+    // The question asked while leaving the first page: "No" stays on it, "Yes" goes on; either
+    // way the window shows one page with its buttons.
+    void pageChangeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("page");
+        QTest::newRow("no: stays") << int(mrNo) << 0;
+        QTest::newRow("yes: goes on") << int(mrYes) << 2;
+    }
+    void pageChangeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, page);
+        const QVariant head = institutionRow().value(QStringLiteral("DIC_NACH_ID"));
+        execElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = null") + kInstitution, keyParams(m_key));
+        m_program->SetAnswerer([answer](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? answer : int(mrOk);
+        });
+        int shown = -1;
+        bool buttons = false;
+        inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
+            ed.Pages()->setCurrentIndex(2);
+            shown = ed.Pages()->currentIndex();
+            buttons = ed.findChild<QPushButton*>(QStringLiteral("bOk"))->isVisible();
+        });
+        m_program->SetAnswerer({});
+        QVariantMap params = keyParams(m_key);
+        params.insert(QStringLiteral("head"), head);
+        execElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = :head") + kInstitution, params);
+        QCOMPARE(shown, page);
+        QVERIFY(buttons);
+        QCOMPARE(m_program->Messages().size(), 1);
+        QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("Посада керівника")));
     }
 
     // Another workstation saved the same field after the register read the row: the save is

@@ -1,5 +1,5 @@
-// A worker's posts through the program's own start-up: the posts window opened through the
-// personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
+// A worker's posts through the program's own start-up: the posts window opened from the personnel
+// register of the main menu and through the personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
 // temporary dismissal, a substitute hired in place of the absent worker, a reinstatement refused
 // while the substitute works and done once the substitute's post is left, and a dismissal from
 // work; each step checked row by row in the database.
@@ -12,8 +12,10 @@
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -97,6 +99,14 @@ void pickStaffRow(QWidget* picker, int staffId) {
     QFAIL(qPrintable("staff row not listed: " + listed.join(',')));
 }
 
+// The window fits the screen the program runs on (1366x768 for the tests).
+void fits(QWidget* window) {
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QStringList faults = test::WindowFitFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(window->objectName() + ": " + faults.join('\n')));
+}
+
 void setDate(QWidget* w, const char* name, const QDate& d) {
     auto* e = apptest::Find<TDateEdit>(w, QString::fromLatin1(name));
     QVERIFY2(e, name);
@@ -129,6 +139,25 @@ class TstPostsE2E : public QObject {
                                                         whileOpen(form);
                                                     });
         QVERIFY(opened);
+    }
+    // The same through the personnel register of the main menu and its "Посади".
+    void withPostsFromRegister(const TWorkerKey& w, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("UstanCombo"))->setCurrentIndex(0);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(w));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("PostsZ"))->trigger(); }, [&](QWidget* opened) {
+                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
+                QVERIFY(form);
+                ran = true;
+                whileOpen(form);
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(ran);
     }
     void run(QAction* action, const std::function<void(QWidget*)>& whileOpen) {
         QVERIFY(action && action->isEnabled());
@@ -192,12 +221,17 @@ private slots:
     void hireOntoAPickedStaffRow() {
         const int busyBefore = busy(W.Institution, S);
         const QStringList before = posts(W);
-        withPosts(W, [&](personnel::TPostsForm* form) {
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            fits(form);
             QCOMPARE(form->Totals().value(0), QString("1"));
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
+                fits(editor);
                 QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
+                                                [&](QWidget* picker) {
+                                                    fits(picker);
+                                                    pickStaffRow(picker, S);
+                                                }));
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
                 setDate(editor, "PRIYIOM_DATE_ON", base);
@@ -208,6 +242,12 @@ private slots:
             });
             QVERIFY(form->Modified);
             QCOMPARE(form->Posts().recordCount(), 2);
+            // the new post's hiring entry in the work-record book shows in its editor
+            QVERIFY(form->LocatePost(posts(W).size()));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QVERIFY(!apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote")->text().isEmpty());
+                QVERIFY(apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote")->text().isEmpty());
+            });
             QCOMPARE(form->Totals().value(0), QString("1.25"));
         });
         const QStringList after = posts(W);
@@ -221,6 +261,7 @@ private slots:
         withPosts(W, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(added));
             run(form->Action("SpeedButton149Z"), [&](QWidget* dialog) {
+                fits(dialog);
                 QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(dialog, "BitBtn_All1"), Qt::LeftButton); },
                                                 [&](QWidget* picker) { pickStaffRow(picker, S2); }));
                 setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
@@ -288,6 +329,7 @@ private slots:
                                         [&](QWidget* window) {
                                             auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(window);
                                             QVERIFY(dekret);
+                                            fits(dekret);
                                             QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
                                             QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
                                         }));
@@ -354,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostsE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstPostsE2E>(argc, argv); }
 #include "tst_posts_e2e.moc"

@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/output/engine/OfficeService.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -66,6 +68,17 @@ TWorkerKey keyOf(const QVariantList& r)
 {
     return {{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()};
 }
+
+// A role that may look at workers but not change them.
+class ViewOnlyRole : public ISecurityRole {
+public:
+    QString UserName() const override { return QStringLiteral("VIEWER"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override
+    {
+        return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saView;
+    }
+};
 
 // Answers the modal windows that open while a command runs, each once, by object name.
 class ModalHandlers {
@@ -128,8 +141,8 @@ class TstRegisterE2E : public QObject {
     }
     static void everyStatusEveryInstitution(TFormReg_Kadr_PD* reg)
     {
-        reg->findChild<QComboBox*>(QStringLiteral("UstanCombo"))->setCurrentIndex(0);
         reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+        reg->ChooseInstitutions(-1); // the tree's top: every institution
         reg->KadrFilter();
     }
 
@@ -195,6 +208,34 @@ private slots:
             posts.sort();
             listed.sort();
             QCOMPARE(listed, posts);
+            // "Вид працевлашт-ня": "основне місце роботи" is employment type 0
+            auto* employment = reg->findChild<QComboBox*>(QStringLiteral("SumisTypeBox"));
+            employment->setCurrentIndex(1);
+            reg->KadrFilter();
+            const int mainPosts = rows(database(),
+                                       QStringLiteral("select count(*) from reg_kadr_pd k join reg_kadr_rabota r on "
+                                                      "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+                                                      "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                                                      "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1' and "
+                                                      "r.dic_tip_sumis_id = 0 where") + ofInst,
+                                       inst)[0][0].toInt();
+            QVERIFY(mainPosts > 0);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), mainPosts);
+            employment->setCurrentIndex(0);
+            reg->Action(QStringLiteral("N462z"))->trigger();
+            // Climbing the tree from the institution to its region in the full view goes to the
+            // short view, which lists the region's workers.
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
+            reg->ChooseInstitutions(scope.region);
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            QCOMPARE(reg->ActiveDataSet().recordCount(),
+                     rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 0 and "
+                                                     "dic_oblast_id = :r"),
+                          {{QStringLiteral("r"), scope.region}})[0][0].toInt());
+            // down again to the institution: the short view stays
+            reg->ChooseInstitutions(scope.region, scope.group, scope.territory, scope.institution);
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), int(names.size()));
             reg->Action(QStringLiteral("N462z"))->trigger();
             // the window fits the smallest screen the program supports
             QVERIFY(reg->minimumSizeHint().width() <= 1366);
@@ -304,6 +345,13 @@ private slots:
                 QCOMPARE(reg->DetailGrid()->model()->rowCount(), int(want.size()));
             }
             QVERIFY2(nonEmpty >= 5, "the demo worker should have most kinds of records");
+            // dismissed posts are drawn pink among all posts
+            reg->ShowDetail(TWorkerDetail::AllPosts);
+            const QStringList states = datasetColumn(reg->DetailDataSet(), QStringLiteral("STAN_ZAPISI"));
+            for (int r = 0; r < states.size(); ++r) {
+                const QVariant bg = reg->DetailGrid()->model()->data(reg->DetailGrid()->model()->index(r, 0), Qt::BackgroundRole);
+                QCOMPARE(bg.value<QColor>() == QColor(0xFF, 0xD2, 0xD2), states[r].trimmed() == QLatin1String("2"));
+            }
             // live posts leave the dismissed ones out
             reg->ShowDetail(TWorkerDetail::LivePosts);
             for (const QString& s : datasetColumn(reg->DetailDataSet(), QStringLiteral("STAN_ZAPISI")))
@@ -427,6 +475,87 @@ private slots:
                                       QStringLiteral(" and dic_tip_sumis_id <> 0"),
                       keyParams(w))[0][0].toString(),
                  otherBefore);
+    }
+
+    // The commands that change data ask the user's role themselves: a user who may only look at
+    // workers is refused, whichever way the command is reached, and nothing changes.
+    void commandsCheckTheRole()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 9 order by reg_kadr_pd_id"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        const QString before = rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota "
+                                                               "where stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString();
+        ViewOnlyRole viewer;
+        auto previous = currentRoleProvider();
+        currentRoleProvider() = [&viewer]() -> const ISecurityRole* { return &viewer; };
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
+                                  {QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            reg->DeleteCard();
+            reg->ChangeDismissedStatus();
+            reg->CopyCardToInstitution();
+            QVERIFY(modals.seen().isEmpty()); // refused before any dialog
+        });
+        currentRoleProvider() = previous;
+        m_program->SetAnswerer({});
+        int refusals = 0;
+        for (const auto& m : m_program->Messages())
+            refusals += m.text == NoRightsMessage() ? 1 : 0;
+        QCOMPARE(refusals, 3);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
+                                                 "stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString(),
+                 before);
+    }
+
+    // "Посади" opens the posts window of the register's current worker.
+    void postsWindowFromTheRegister()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->ActiveDataSet().recordCount() > 0);
+            QAction* posts = reg->Action(QStringLiteral("PostsZ"));
+            QVERIFY(posts->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            posts->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TPostsForm")});
+        });
+    }
+
+    // "Звільнити з роботи" from the register: the worker's dialog, then the worker dismissed in
+    // the database and still listed under the new status.
+    void workerDismissed()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
+            "k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+            "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory,
+                                    w.Institution.Institution);
+            QVERIFY(reg->LocateWorker(w)); // a main worker, listed by default
+            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            QVERIFY(reg->Action(QStringLiteral("N143z"))->isEnabled());
+            reg->Action(QStringLiteral("N143z"))->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+            QVERIFY(reg->LocateWorker(w));
+            QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
+        });
+        QCOMPARE(rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 9);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+                                      QStringLiteral(" and stan_zapisi <> '2'"),
+                      keyParams(w))[0][0].toInt(),
+                 0);
     }
 
     // "Копіювання ОК в інший мед. заклад": a candidate card in the chosen institution with the

@@ -790,6 +790,9 @@ QVariant Query::scalar() {
 std::optional<QVariant> Query::firstValue(const QString& sql, const QVariantMap& params, const QString& column) {
     close();
     setSql(sql);
+    // A statement kept prepared from the last read keeps no value of that read.
+    for (QVariant& p : m_params)
+        p = QVariant();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         setParam(it.key(), it.value());
     m_tr->startIfNeeded();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QStringList>
 #include <set>
+#include <type_traits>
+#include <utility>
 
 namespace Firebird {
 class ITransaction;
@@ -62,5 +64,23 @@ private:
     Firebird::ITransaction* m_tra = nullptr;
     std::set<Query*> m_cursors;
 };
+
+// One user action in one transaction: runs work(tr) in a new transaction of `db`, commits it
+// when work returns and leaves it to be rolled back (by the transaction's end) when work raises.
+// Returns what work returns.
+template <class Work>
+auto RunInTransaction(Database& db, Work&& work, TransactionParams params = TransactionParams::write())
+{
+    Transaction tr(db, std::move(params));
+    tr.start();
+    if constexpr (std::is_void_v<decltype(work(tr))>) {
+        work(tr);
+        tr.commit();
+    } else {
+        auto result = work(tr);
+        tr.commit();
+        return result;
+    }
+}
 
 } // namespace vc::db

@@ -278,6 +278,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, q.firstValue(QStringLiteral("select from nowhere")));
         QCOMPARE(q.firstValue(sql, {{QStringLiteral("id"), 2}}).value_or(QVariant()).toString(),
                  QStringLiteral("Ґалаґан Євгенія Їжакова"));
+        // The same statement again without the value: it is null, not the last read's.
+        QVERIFY(!q.firstValue(sql).has_value());
     }
 
     void syntaxErrorRaisedNotSwallowed() {

@@ -5,6 +5,7 @@
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
+#include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/DictionaryDefs.h"
@@ -378,13 +379,57 @@ private slots:
         const MessageHandler previous = SetMessageHandler([](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
+        // The wait window shows one gauge over the grades while they are recalculated.
+        struct Wait : IWaitWindow {
+            bool showing = false, shown = false;
+            int shownTag = 0, gauges = -1, maximum = 0, position = 0;
+            bool isShowing() const override { return showing; }
+            int tag() const override { return shownTag; }
+            void setTag(int t) override { shownTag = t; }
+            void setProgressCount(int c) override { gauges = c; }
+            void setProgressParams(int, int, int max) override { maximum = max; }
+            void setProgress(int, int v) override { position = v; }
+            void incProgress(int, int v) override { position += v; }
+            void setCaption(const QString&) override {}
+            void show() override { showing = shown = true; }
+            void close() override { showing = false; }
+            bool isCancel() const override { return false; }
+        } wait;
+        IWaitWindow* previousWait = SetWaitWindow(&wait);
         const bool done = list.RecalculateSalaries();
+        SetWaitWindow(previousWait);
         SetMessageHandler(previous);
         QVERIFY(done);
+        QVERIFY(wait.shown);
+        QVERIFY(!wait.showing);
+        QCOMPARE(wait.maximum, grades);
+        QCOMPARE(wait.position, grades);
         const double stored = test::scalarOn(*f.db, "select cast(oklad as double precision) from dic_tarif where dic_tarif_id = 20").toDouble();
         QVERIFY(stored > 1);
         QCOMPARE(list.Tariffs().value("DIC_TARIF_ID").toInt(), 20);
         QCOMPARE(salary(), stored);
+    }
+
+    // "Код запису" hides the code column, and the window opens so again.
+    void codeColumnShownOrHiddenAndKept() {
+        {
+            TFormDic_MinSalary list;
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QVERIFY(list.CodeColumnAction()->isChecked());
+            QVERIFY(!list.RxDBGrid1()->isColumnHidden(0));
+            list.CodeColumnAction()->trigger();
+            QVERIFY(list.RxDBGrid1()->isColumnHidden(0));
+            list.close();
+        }
+        TFormDic_MinSalary again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(!again.CodeColumnAction()->isChecked());
+        QVERIFY(again.RxDBGrid1()->isColumnHidden(0));
+        again.CodeColumnAction()->trigger();
+        QVERIFY(!again.RxDBGrid1()->isColumnHidden(0));
+        again.close();
     }
 
     void minimumWageEditorChecks_data() {

@@ -9,7 +9,9 @@
 #include "core/db/Transaction.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "core/rules/WaitWindow.h"
 #include "dictionaries/SalaryGrades.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -164,7 +166,8 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
                               db::DataSetColumn(QStringLiteral("OKLAD"), tr("Розмір посадового окладу"), 150)});
     m_tarifGrid->setModel(m_tarifModel);
     for (int i = 0; i < 3; ++i)
-        m_tarifGrid->setColumnWidth(i, m_tarifModel->column(i).width);
+        SetDescribedColumnWidth(m_tarifGrid, i, m_tarifModel->column(i).width);
+    KeepColumnTitlesWhole(m_tarifGrid);
     if (auto* rows = findChild<QSplitter*>(QStringLiteral("rxSplitter1"))) {
         auto* beside = new QSplitter(Qt::Horizontal);
         beside->setObjectName(QStringLiteral("rxSplitterTarif"));
@@ -176,12 +179,22 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
         rows->insertWidget(0, beside);
         rows->setStretchFactor(0, 1);
     }
+    // "Код запису": the code column shown or hidden, kept with the window's layout.
+    m_codeColumn = new QAction(tr("Код запису"), this);
+    m_codeColumn->setObjectName(QStringLiteral("CodeColumnAction"));
+    m_codeColumn->setCheckable(true);
+    m_codeColumn->setChecked(true);
+    connect(m_codeColumn, &QAction::toggled, this, [this](bool on) { RxDBGrid1()->setColumnHidden(0, !on); });
+    addAction(m_codeColumn);
+    FormStorage1().AddCheckable(m_codeColumn);
     auto* a = new QAction(tr("Розрахунок окладів"), this);
     a->setObjectName(QStringLiteral("CalcSalaryAction"));
     connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { RecalculateSalaries(); }); });
     addAction(a);
-    if (auto* bar = findChild<QToolBar*>())
+    if (auto* bar = findChild<QToolBar*>()) {
+        bar->addAction(m_codeColumn);
         bar->addAction(a);
+    }
 }
 
 void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
@@ -248,6 +261,7 @@ void TFormDic_MinSalary::PrintGrid() {
 
 void TFormDic_MinSalary::showEvent(QShowEvent* e) {
     TTableListForm::showEvent(e);
+    RxDBGrid1()->setColumnHidden(0, !m_codeColumn->isChecked());
     if (!m_tarif->isOpen())
         RunGuarded(this, [this] { reloadTariffs(); });
     if (m_inForce.isValid() && d_s().isOpen())
@@ -274,8 +288,26 @@ bool TFormDic_MinSalary::RecalculateSalaries() {
         ShowError(tr("Заповніть значення для розрахунку."));
         return false;
     }
-    RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
-                          TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod));
+    {
+        // The wait window with one gauge over the grades while the grid is recalculated.
+        constexpr quint8 kWaitTag = 91;
+        ShowWaitWindow(kWaitTag);
+        struct Hide {
+            ~Hide() { HideWaitWindow(kWaitTag); }
+        } hide;
+        IWaitWindow* wait = WaitWindow();
+        if (wait)
+            wait->setProgressCount(1);
+        RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
+                              TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod),
+                              [wait](int done, int count) {
+                                  if (!wait)
+                                      return;
+                                  if (done == 1)
+                                      wait->setProgressParams(1, 0, count);
+                                  wait->setProgress(1, done);
+                              });
+    }
     reloadTariffs();
     ShowInfo(tr("Перерахунок виконано успішно."));
     return true;

@@ -37,6 +37,8 @@ public:
     db::DataSet& Tariffs() const { return *m_tarif; }
     // Print (F11) exports the tariff grid when it has the focus, else the list.
     void PrintGrid() override;
+    // "Код запису": shows or hides the code column (kept with the layout).
+    class QAction* CodeColumnAction() const { return m_codeColumn; }
 
 protected:
     TTableEditForm* CreateEditor() override;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<db::DataSet> m_tarif;
     db::DataSetModel* m_tarifModel = nullptr;
     QTableView* m_tarifGrid = nullptr;
+    class QAction* m_codeColumn = nullptr;
     class QDateEdit* m_from;
     class QDateEdit* m_to;
     QDate m_inForce;

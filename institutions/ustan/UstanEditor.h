@@ -1,7 +1,9 @@
 #pragma once
 // The editor of one institution (a row of reg_ustan in the register's data set): three data
 // pages and the pages of the accreditation certificates and licences. "Зберегти" checks the
-// page, posts the row and commits it at once; changing the page saves as well.
+// page, posts the row and commits it at once; changing the page saves as well. The fields are
+// bound to the row through the framework's TDataBinding: every stored value is shown as stored,
+// only what the user changes is written back, and the editor stays usable after a save.
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"

@@ -29,21 +29,6 @@ const char* kCreateTable =
     "SMALLIMAGE BLOB SUB_TYPE 0 SEGMENT SIZE 4096, FULLIMAGE BLOB SUB_TYPE 0 SEGMENT SIZE 4096, "
     "LINKTABLENAME VARCHAR(32) DEFAULT '', LINKFIELDNAME VARCHAR(200) DEFAULT '', NOTE VARCHAR(2000) )";
 
-template <class Work>
-void InTransaction(db::Database& database, Work&& work)
-{
-    db::Transaction tr(database);
-    tr.start();
-    try {
-        work(tr);
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
-
 // The file of a local database name is known to be missing (a remote one cannot be looked at:
 // the engine's codes alone decide there).
 bool LocalFileMissing(const QString& name)
@@ -107,12 +92,12 @@ bool ConnectImagesDatabase(db::Database& images, const db::ConnectParams& main)
     try {
         images.params().pageSize = 4096;
         images.create();
-        InTransaction(images, [&](db::Transaction& tr) {
+        db::RunInTransaction(images, [&](db::Transaction& tr) {
             db::Query q(images, tr);
             q.prepare(QString::fromLatin1(kCreateTable));
             q.execute();
         });
-        InTransaction(images, [&](db::Transaction& tr) {
+        db::RunInTransaction(images, [&](db::Transaction& tr) {
             db::Query q(images, tr);
             q.prepare(QStringLiteral("ALTER TABLE REG_IMAGES ADD CONSTRAINT PK_REG_IMAGES PRIMARY KEY (IMAGEID)"));
             q.execute();
@@ -186,7 +171,7 @@ QString AddAttachment(db::Database& images, const TWorkerKey& worker, const QStr
         throw db::DbError(QCoreApplication::translate("vc::personnel::TAttachments", "Не вдалося прочитати файл \"%1\": %2").arg(QDir::toNativeSeparators(filePath), file.errorString()));
     const QString name = QFileInfo(filePath).fileName().left(200);
     const QString id = GetNewGuidText();
-    InTransaction(images, [&](db::Transaction& tr) {
+    db::RunInTransaction(images, [&](db::Transaction& tr) {
         db::Query q(images, tr);
         q.prepare(QStringLiteral("insert into reg_images (imageid, imagename, dic_oblast_id, gruppa, territoriy, nom_ustan,"
                                  " reg_kadr_pd_id, linktablename, data_id, imagetype, fullimage)"
@@ -210,7 +195,7 @@ QString AddAttachment(db::Database& images, const TWorkerKey& worker, const QStr
 
 void RemoveAttachment(db::Database& images, const QString& id)
 {
-    InTransaction(images, [&](db::Transaction& tr) {
+    db::RunInTransaction(images, [&](db::Transaction& tr) {
         db::Query q(images, tr);
         q.prepare(QStringLiteral("delete from reg_images where imageid = :id"));
         q.setParam(QStringLiteral("id"), id);
@@ -235,7 +220,7 @@ QByteArray AttachmentContent(db::Database& images, const QString& id)
 void UpdateAttachmentTexts(db::Database& images, const QString& id, const QString& name, const QString& text,
                            const QString& linkTable)
 {
-    InTransaction(images, [&](db::Transaction& tr) {
+    db::RunInTransaction(images, [&](db::Transaction& tr) {
         db::Query q(images, tr);
         q.prepare(QStringLiteral("update reg_images set imagename = :name, imagetext = :text, linktablename = :tbl"
                                  " where imageid = :id"));

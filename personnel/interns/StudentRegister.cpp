@@ -83,9 +83,7 @@ int StoreStudent(db::Database& database, const QVariantMap& row, bool inserting)
     owner.Institution = row.value("NOM_USTAN", -1).toInt();
     if (owner.IsEmpty())
         throw db::DbError(QCoreApplication::translate("vc::personnel::TStudentRegister", "Не вибрано заклад, до якого належить студент"));
-    db::Transaction tr(database);
-    tr.start();
-    try {
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
         int id = row.value("REG_INTERN_ID").toInt();
         if (inserting) {
             db::Query next(database, tr);
@@ -117,32 +115,20 @@ int StoreStudent(db::Database& database, const QVariantMap& row, bool inserting)
             q.setParam(c, blank ? QVariant() : v);
         }
         q.execute();
-        tr.commit();
         return id;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 void DeleteStudent(db::Database& database, const TInstitutionKey& owner, int studentId)
 {
-    db::Transaction tr(database);
-    tr.start();
-    try {
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("delete from reg_intern where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"
                                  " and territoriy = :territoriy and nom_ustan = :nom_ustan and reg_intern_id = :id"));
         BindInstitution(q, owner);
         q.setParam(QStringLiteral("id"), studentId);
         q.execute();
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace vc::personnel

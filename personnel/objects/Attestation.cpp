@@ -33,15 +33,15 @@ void FillPostAttestation(db::Database& database, db::Transaction& tr, QVariantMa
     const bool bySpeciality = !(staffType == 2 && !specialityForAllTypes);
     const int pair = InternSpecialityPair(speciality);
     if (bySpeciality)
-        sql += pair > 0 ? QStringLiteral(" and (dic_spec_id = :spec or dic_spec_id = :pair)") : QStringLiteral(" and dic_spec_id = :spec");
+        sql += pair > 0 ? QStringLiteral(" and (dic_spec_id = :speciality or dic_spec_id = :paired)") : QStringLiteral(" and dic_spec_id = :speciality");
     sql += QStringLiteral(" order by attest_nakaz_date desc, termin_date_to desc");
     db::Query q(database, tr);
     q.prepare(sql);
     BindWorker(q, worker);
     if (bySpeciality) {
-        q.setParam(QStringLiteral("spec"), speciality);
+        q.setParam(QStringLiteral("speciality"), speciality);
         if (pair > 0)
-            q.setParam(QStringLiteral("pair"), pair);
+            q.setParam(QStringLiteral("paired"), pair);
     }
     q.execute();
     if (q.next()) {

@@ -15,7 +15,7 @@ namespace {
 using Row = QVariantMap; // upper-case column names
 
 // The card is the statutory Ukrainian form: its words are the form's, whatever the interface language.
-QString tr_(const char* text) { return QString::fromUtf8(text); }
+QString formText(const char* text) { return QString::fromUtf8(text); }
 
 QString blank(const QString& s)
 {
@@ -120,7 +120,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     m[QStringLiteral("<reg_ustan.NAZVA>")] = v("POVNA_NAZVA").toString();
     m[QStringLiteral("<KOD_EDRPOU>")] = blank(v("KOD_EDRPOU").toString());
     const int status = v("DIC_STAN_ZAPISI_ID").toInt();
-    const QString kind = status == 1 ? tr_("за сумісництвом") : (status == 8 || status == 9) ? QString() : tr_("основна");
+    const QString kind = status == 1 ? formText("за сумісництвом") : (status == 8 || status == 9) ? QString() : formText("основна");
     card.tables[p2Header].rows << QStringList{fullDate(v("T2_DATE")),
                                               blank(o.tabNumber.trimmed().isEmpty() ? v("TAB_NOM").toString() : o.tabNumber),
                                               blank(v("IDENT_KOD").toString()), blank(v("SEX").toString()), kind};
@@ -129,10 +129,10 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     m[QStringLiteral("<reg_kadr_pd.IMYA>")] = v("IMYA").toString();
     m[QStringLiteral("<reg_kadr_pd.POBATKOVI>")] = v("POBATKOVI").toString();
     m[QStringLiteral("<reg_kadr_pd.NARODG_DATE>")] = fullDate(v("NARODG_DATE")) + QStringLiteral("р");
-    m[QStringLiteral("<addressl>")] = o.ShablonInd == 1 ? tr_("Місце народження: ") : QString();
+    m[QStringLiteral("<addressl>")] = o.ShablonInd == 1 ? formText("Місце народження: ") : QString();
     m[QStringLiteral("<address>")] = o.ShablonInd == 1 ? blank(v("NARODG_MISCE").toString()) : QString();
     m[QStringLiteral("<reg_kadr_pd.GROMAD_UKR>")] =
-        v("GROMAD_UKR").toString().trimmed() == QLatin1String("так") ? tr_("України") : line(6);
+        v("GROMAD_UKR").toString().trimmed() == QStringLiteral("так") ? formText("України") : line(6);
 
     // 6-8. Education.
     const QString education = QStringLiteral(
@@ -155,7 +155,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         if (!isBlank(institute)) {
             diploma = blank(r.value(QStringLiteral("DIPLOM_NAZVA")).toString());
             if (!isBlank(r.value(QStringLiteral("DIPLOM_SER"))))
-                diploma += tr_(": серія ") + r.value(QStringLiteral("DIPLOM_SER")).toString().trimmed();
+                diploma += formText(": серія ") + r.value(QStringLiteral("DIPLOM_SER")).toString().trimmed();
             if (!isBlank(r.value(QStringLiteral("DIPLOM_NOM"))))
                 diploma += QStringLiteral(" №") + r.value(QStringLiteral("DIPLOM_NOM")).toString().trimmed();
         }
@@ -186,11 +186,11 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
             continue;
         QString diploma;
         if (!isBlank(ser))
-            diploma += tr_("серія ") + ser.toString().trimmed();
+            diploma += formText("серія ") + ser.toString().trimmed();
         if (!isBlank(nom))
             diploma += QStringLiteral(" №") + nom.toString().trimmed();
         if (!date.isNull())
-            diploma += tr_(" від ") + fullDate(date);
+            diploma += formText(" від ") + fullDate(date);
         card.tables[p2Science].rows << QStringList{QString(), diploma.trimmed(), year(date),
                                                    isBlank(name) ? QString() : name.toString().trimmed()};
     }
@@ -243,7 +243,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
                                     {{QStringLiteral("id"), v("DIC_ROD_STAN_ID")}}))
             marital = blank(r.value(QStringLiteral("NAZVA")).toString());
     m[QStringLiteral("<reg_kadr_pd.dic_rod_stan_id>")] = marital;
-    m[QStringLiteral("<rod.date>")] = o.YearOrDate != 0 ? tr_("Дата") : tr_("Рік");
+    m[QStringLiteral("<rod.date>")] = o.YearOrDate != 0 ? formText("Дата") : formText("Рік");
     for (const Row& r : rd.rows(QStringLiteral("select rodyna.NARODG_DATE, rodyna.PRIZVISCHE, rodyna.IMYA, rodyna.POBATKOVI, "
                                                "rod.nazva rod_nazva from reg_rodyna rodyna left join dic_chlen_rod rod on "
                                                "rod.dic_chlen_rod_id = rodyna.dic_chlen_rod_id") +
@@ -268,9 +268,9 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     };
     QString home = address("ADRES_IND", "ADRES", "ADRES_DIC_OBLAST_ID", "ADRES_DIC_RAYON_USTAN_ID");
     if (!isBlank(v("TEL")))
-        home += tr_(", тел: ") + v("TEL").toString().trimmed();
+        home += formText(", тел: ") + v("TEL").toString().trimmed();
     if (!isBlank(v("TEL_MOB")))
-        home += tr_(", моб: ") + v("TEL_MOB").toString().trimmed();
+        home += formText(", моб: ") + v("TEL_MOB").toString().trimmed();
     m[QStringLiteral("<reg_kadr_pd.ADRES>")] = home;
     m[QStringLiteral("<reg_kadr_pd.PROPISKA>")] = address("PROP_IND", "PROPISKA", "PROP_DIC_OBLAST_ID", "PROP_DIC_RAYON_USTAN_ID");
     m[QStringLiteral("<reg_kadr_pd.PASPORT_SER>")] = v("PASPORT_SER").toString();
@@ -316,13 +316,13 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         m[QStringLiteral("<reg_kadr_viysk.KATEG_OBLIK>")] = line(27);
     else if (!ser.toString().isEmpty() || !nom.toString().isEmpty())
         m[QStringLiteral("<reg_kadr_viysk.KATEG_OBLIK>")] =
-            kateg.toString() + tr_("  посвідчення ") + ser.toString() + QStringLiteral("  ") + nom.toString();
+            kateg.toString() + formText("  посвідчення ") + ser.toString() + QStringLiteral("  ") + nom.toString();
     else
         m[QStringLiteral("<reg_kadr_viysk.KATEG_OBLIK>")] = kateg.toString();
 
     // 20. Qualification: the standard card's table or the extended one.
-    m[QStringLiteral("<kval.name>")] = o.ShablonInd == 1 ? tr_("КВАЛІФІКАЦІЯ")
-                                                         : tr_("ПРОФЕСІЙНА ОСВІТА НА ВИРОБНИЦТВІ (ЗА РАХУНОК ПІДПРИЄМСТВА - "
+    m[QStringLiteral("<kval.name>")] = o.ShablonInd == 1 ? formText("КВАЛІФІКАЦІЯ")
+                                                         : formText("ПРОФЕСІЙНА ОСВІТА НА ВИРОБНИЦТВІ (ЗА РАХУНОК ПІДПРИЄМСТВА - "
                                                                "РОБОТОДАВЦЯ)");
     const int qualTable = o.ShablonInd == 1 ? p2QualificationExtended : p2Qualification;
     card.tables[o.ShablonInd == 1 ? p2Qualification : p2QualificationExtended].remove = true;
@@ -333,20 +333,20 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
                                 Reader::of("kval.") + QStringLiteral(" order by kval.PROHOD_DATE_FROM, kval.reg_kadr_kval_id"))) {
         const QVariant from = r.value(QStringLiteral("PROHOD_DATE_FROM")), to = r.value(QStringLiteral("PROHOD_DATE_TO")),
                        place = r.value(QStringLiteral("PROHODG_NAZVA")), what = r.value(QStringLiteral("VID_NAZVA")),
-                       spec = r.value(QStringLiteral("NAZVA_SPEC"));
+                       speciality = r.value(QStringLiteral("NAZVA_SPEC"));
         if (o.ShablonInd == 1) {
-            if (isBlank(place) && isBlank(what) && isBlank(spec) && from.isNull() && to.isNull())
+            if (isBlank(place) && isBlank(what) && isBlank(speciality) && from.isNull() && to.isNull())
                 continue;
             card.tables[qualTable].rows << QStringList{blank(shortDate(from)), blank(shortDate(to)), blank(what.toString()),
-                                                       blank(place.toString()), blank(spec.toString())};
+                                                       blank(place.toString()), blank(speciality.toString())};
         } else {
             if (isBlank(place) && isBlank(what) && from.isNull() && to.isNull())
                 continue;
             QString period;
             if (!from.isNull())
-                period += tr_("з ") + blank(shortDate(from));
+                period += formText("з ") + blank(shortDate(from));
             if (!to.isNull())
-                period += tr_(" по ") + blank(shortDate(to));
+                period += formText(" по ") + blank(shortDate(to));
             card.tables[qualTable].rows << QStringList{QString(), blank(place.toString()), period.trimmed(),
                                                        blank(what.toString())};
         }
@@ -354,23 +354,23 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     card.tables[qualTable].emptyRows = o.EmpRowCntQualification;
 
     // 21. Attestation (the extended card only).
-    m[QStringLiteral("<attest.name>")] = o.ShablonInd == 1 ? QStringLiteral("ІV. ") + tr_("АТЕСТАЦІЯ") : QString();
+    m[QStringLiteral("<attest.name>")] = o.ShablonInd == 1 ? QStringLiteral("ІV. ") + formText("АТЕСТАЦІЯ") : QString();
     if (o.ShablonInd == 1) {
         for (const Row& r : rd.rows(QStringLiteral("select attest.ATTEST_DATE, attest.ATTEST_NAKAZ_DATE, attest.ATTEST_NAKAZ_NOM, "
                                                    "kateg.nazva nazva, kateg.dic_kateg_id, attest.nazva_spec nazva1 from "
                                                    "reg_kadr_attest attest join dic_kateg kateg on kateg.dic_kateg_id = "
                                                    "attest.dic_kateg_id") +
                                     Reader::of("attest.") + QStringLiteral(" order by attest.ATTEST_DATE, attest.reg_kadr_attest_id"))) {
-            const QVariant date = r.value(QStringLiteral("ATTEST_DATE")), spec = r.value(QStringLiteral("NAZVA1")),
+            const QVariant date = r.value(QStringLiteral("ATTEST_DATE")), speciality = r.value(QStringLiteral("NAZVA1")),
                            orderDate = r.value(QStringLiteral("ATTEST_NAKAZ_DATE"));
             const QString orderNo = r.value(QStringLiteral("ATTEST_NAKAZ_NOM")).toString().trimmed();
             const bool noOrder = orderNo.isEmpty() || orderNo == QLatin1String("0");
-            if (date.isNull() && isBlank(spec) && orderDate.isNull() && noOrder)
+            if (date.isNull() && isBlank(speciality) && orderDate.isNull() && noOrder)
                 continue;
             const QString category = v("DIC_MED_PRAC_ID2").toInt() == 4 && r.value(QStringLiteral("DIC_KATEG_ID")).toInt() == 1
-                                         ? tr_("провізор-спеціаліст")
+                                         ? formText("провізор-спеціаліст")
                                          : blank(r.value(QStringLiteral("NAZVA")).toString());
-            card.tables[p2Attestation].rows << QStringList{blank(shortDate(date)), blank(spec.toString()), category,
+            card.tables[p2Attestation].rows << QStringList{blank(shortDate(date)), blank(speciality.toString()), category,
                                                            blank(shortDate(orderDate)), noOrder ? QString() : orderNo};
         }
         card.tables[p2Attestation].emptyRows = o.EmpRowCntAttestation;
@@ -461,10 +461,10 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         if (recallFrom.isValid()) {
             const QDate recallTo = r.value(QStringLiteral("OTZIV_DATE_TO")).toDate();
             const QString recallDays = recallTo.isValid() ? QString::number(recallFrom.daysTo(recallTo) + 1) : QString();
-            card.tables[p2Vacations].rows << QStringList{tr_("відкликання"), from, to, recallDays, blank(shortDate(recallFrom)),
+            card.tables[p2Vacations].rows << QStringList{formText("відкликання"), from, to, recallDays, blank(shortDate(recallFrom)),
                                                          blank(shortDate(recallTo)), order};
             if (r.value(QStringLiteral("VIDP_DATE_FROM")).toDate().isValid())
-                card.tables[p2Vacations].rows << QStringList{tr_("подовження"), from, to, days, vFrom, vTo, order};
+                card.tables[p2Vacations].rows << QStringList{formText("подовження"), from, to, days, vFrom, vTo, order};
         } else {
             card.tables[p2Vacations].rows << QStringList{blank(r.value(QStringLiteral("VID_NAZVA")).toString()), from, to, days,
                                                          vFrom, vTo, order};
@@ -486,9 +486,9 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         if (!isBlank(v("HOUSE_ORDER_NUMBER")))
             order = QStringLiteral("№") + v("HOUSE_ORDER_NUMBER").toString().trimmed();
         if (!v("HOUSE_ORDER_DATE").isNull())
-            order += tr_(" від ") + fullDate(v("HOUSE_ORDER_DATE")) + QStringLiteral("р.");
-        m[QStringLiteral("<dodatok>")] = order.isEmpty() ? tr_("був забезпечений  службовим житлом  ") + line(50)
-                                                         : tr_("був забезпечений  службовим житлом розпорядженням ") + order;
+            order += formText(" від ") + fullDate(v("HOUSE_ORDER_DATE")) + QStringLiteral("р.");
+        m[QStringLiteral("<dodatok>")] = order.isEmpty() ? formText("був забезпечений  службовим житлом  ") + line(50)
+                                                         : formText("був забезпечений  службовим житлом розпорядженням ") + order;
     }
     m[QStringLiteral("<PersonnelOfficerPost>")] =
         o.isPersonnelOfficer && !o.PersonnelOfficerPost.trimmed().isEmpty() ? o.PersonnelOfficerPost : line(35);

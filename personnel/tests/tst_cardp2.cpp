@@ -146,6 +146,7 @@ private slots:
         QVERIFY(everything.contains(person[0][0].toString().trimmed()));
         QVERIFY(everything.contains(person[0][1].toString().trimmed()));
         QVERIFY(everything.contains(QStringLiteral("Мар'яна Кам'янська")));
+        QVERIFY(everything.contains(QStringLiteral("Громадянство України"))); // the demo's workers are citizens
 
         // The tables of the kind: the standard card leaves out attestation and the extended
         // qualification table, the extended card the standard qualification table.

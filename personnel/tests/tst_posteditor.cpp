@@ -155,6 +155,33 @@ private slots:
         f.exec("delete from reg_kadr_pd where reg_kadr_pd_id = 210");
     }
 
+    // A date that cannot stand is told when its field is left, and the focus stays there.
+    void leftDatesAreChecked_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hiring long before the P-2 date") << "PRIYIOM_DATE_ON" << QDate(2009, 11, 1)
+                                                         << "Дата прийому значно менша за\nдату заповнення форми П-2 (10.01.2010)";
+        QTest::newRow("order before the age of 12") << "NAKAZ_DATA" << QDate(1990, 1, 1)
+                                                    << "Дата менша за\nдату народження + 12 років (01.05.1992)";
+        QTest::newRow("a good date") << "NAKAZ_DATA" << QDate(2010, 1, 10) << "";
+    }
+    void leftDatesAreChecked() {
+        QFETCH(QString, field);
+        QFETCH(QDate, date);
+        static int next = 180;
+        const TWorkerKey w = f.addWorker(++next, "Датна Олена");
+        TFormPost editor(*f.db, NewPostTemplate(*f.db, w, QDate(2010, 1, 10)), TFPostAction::paAccede, true);
+        auto* edit = editor.findChild<TDateEdit*>(field);
+        edit->setDate(date);
+        f.messages.clear();
+        QFETCH(QString, message);
+        QCOMPARE(editor.CheckLeftDate(edit), message.isEmpty());
+        QCOMPARE(f.messages.value(0), message);
+        // the dismissal order is on exactly while a dismissal date is typed (hiring mode: never)
+        QVERIFY(!editor.findChild<QLineEdit*>("NAKAZ_NOM0")->isEnabled());
+    }
+
     // Hiring through the editor: the staff row picked, the free-rate question answered Yes.
     void hiringOntoPickedStaffRowWithFreeRateQuestion() {
         const TWorkerKey w = f.addWorker(220, "Петрук Мар'ян", 8);

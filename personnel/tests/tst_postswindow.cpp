@@ -7,6 +7,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 #include "core/db/DataSet.h"
 #include "shell/widgets/DateEdit.h"
+#include "webservices/EHealthFacing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,12 +117,15 @@ private slots:
         f.addPost(w, 1, 1, 1.0, 0, "1", {{"noviy", "ні"}});
         auto form = open(w);
         for (const char* a : {"NewZ", "EditZ", "DeleteZ", "SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction", "SpeedButton146Z",
-                              "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ"})
+                              "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ", "NewDiscardRecoveryAction",
+                              "EditDiscardRecoveryAction", "RemoveDiscardRecoveryAction"})
             QVERIFY2(!form->Action(a)->isEnabled(), a);
         // reached anyway (a stored shortcut, another window): refused inside
         const QStringList before = f.snapshot();
-        form->Action("SetMainButtonZ")->setEnabled(true);
-        form->Action("SetMainButtonZ")->trigger();
+        for (const char* a : {"SetMainButtonZ", "NewDiscardRecoveryAction"}) {
+            form->Action(a)->setEnabled(true);
+            form->Action(a)->trigger();
+        }
         currentRoleProvider() = {};
         QCOMPARE(f.snapshot(), before);
     }
@@ -149,6 +153,47 @@ private slots:
         other->Action("DekretAction")->trigger();
         QVERIFY(!other->Action("DekretAction")->isChecked());
         QVERIFY(!other->ChainPanelVisible());
+    }
+
+    // The hidden eHealth commands: without a token nothing changes; with one the employee id the
+    // request ended in is stored, and the deactivation clears it.
+    void eHealthCommands() {
+        const TWorkerKey w = f.addWorker(65, "Ехелс Оксана");
+        f.addPost(w, 1, 1, 1.0, 0, "1", {{"e_health_request_id", "req-1"}});
+        auto form = open(w);
+        QVERIFY(!form->Action("zEHealthStatus")->isVisible());
+        f.messages.clear();
+        form->Action("zEHealthStatus")->trigger();
+        QCOMPARE(f.messages.value(0), QString("Помилка авторизації в системі eHealth"));
+        QCOMPARE(f.scalar("select e_health_request_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("req-1"));
+        auto& facing = webservices::eHealthFacing();
+        const auto saved = facing;
+        facing.token = [](const TInstitutionKey&) { return QString("token"); };
+        facing.employeeId = [](const QString&, const QString& request) {
+            return webservices::TEHealthCallResult{request == "req-1", "emp-7", {}};
+        };
+        facing.deactivateEmployee = [](const QString&, const QString& employee) {
+            return webservices::TEHealthCallResult{employee == "emp-7", {}, {}};
+        };
+        form->Action("zEHealthStatus")->trigger();
+        QCOMPARE(f.scalar("select e_health_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("emp-7"));
+        QVERIFY(!f.scalar("select e_health_request_id from reg_kadr_rabota where reg_kadr_pd_id = 65").isValid());
+        form->Action("zEHealthDeactivate")->trigger();
+        QVERIFY(!f.scalar("select e_health_id from reg_kadr_rabota where reg_kadr_pd_id = 65").isValid());
+        facing = saved;
+    }
+
+    void dockedInAPage() {
+        const TWorkerKey w = f.addWorker(66, "Вкладка Посад");
+        f.addPost(w, 1, 1, 1.0);
+        QWidget page;
+        TPostsForm* form = DockPostsForm(*f.db, w, &page);
+        page.show();
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->FormAction, 254);
+        QVERIFY(!form->isWindow());
+        QCOMPARE(form->Posts().recordCount(), 1);
+        QVERIFY(form->Action("SpeedButton145Z")->isEnabled());
     }
 
     void pickingModeSelectsThePost() {

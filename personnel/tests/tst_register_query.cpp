@@ -303,7 +303,7 @@ void TestRegisterQuery::apostropheFoundInEveryView()
     TWorkerListFilter f;
     f.surname = QStringLiteral("кам'");
     const TSqlStatement st = TWorkerListQuery::Build(TWorkerRegistryView(view), f, {}).Select();
-    QVERIFY(!st.sql.contains(QLatin1String("кам"), Qt::CaseInsensitive));
+    QVERIFY(!st.sql.contains(QStringLiteral("кам"), Qt::CaseInsensitive));
     db::Transaction tr(*db, db::TransactionParams::readOnly());
     db::Query q(*db, tr);
     q.prepare(st.sql);

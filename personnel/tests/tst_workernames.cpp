@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(inTr([&](db::Transaction& tr) { return NextAttestationId(*f.db, tr, w); }), 1);
         for (int id : {1, 2})
             f.exec("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
-                   "dic_kateg_id, dic_spec_id, attest_nakaz_date, termin_date_to) values (3, 1, 2, 1, :w, :id, :id, :spec, :d, '2029-01-01')",
-                   {{"w", w.Worker}, {"id", id}, {"spec", attestSpeciality}, {"d", QDate(2019 + id, 1, 1)}});
+                   "dic_kateg_id, dic_spec_id, attest_nakaz_date, termin_date_to) values (3, 1, 2, 1, :w, :id, :id, :speciality, :d, '2029-01-01')",
+                   {{"w", w.Worker}, {"id", id}, {"speciality", attestSpeciality}, {"d", QDate(2019 + id, 1, 1)}});
         QCOMPARE(inTr([&](db::Transaction& tr) { return NextAttestationId(*f.db, tr, w); }), 3);
         QVariantMap row;
         inTr([&](db::Transaction& tr) {

@@ -353,7 +353,7 @@ void TDataBinding::bind(QWidget* editor, const QString& field, TFieldKind kind) 
     m_bound.append({editor, field, kind});
     editor->setProperty("dataField", field);
     const Bound b = m_bound.last();
-    auto onChange = [this, b] { changed(b); };
+    auto onChange = [this, b] { changed(b, false); };
     if (auto* l = qobject_cast<TLookupEdit*>(editor))
         connect(l, &TLookupEdit::valueChanged, this, onChange);
     else if (auto* d = qobject_cast<TDateEdit*>(editor))
@@ -413,7 +413,7 @@ void TDataBinding::reload() {
     m_loading = false;
 }
 
-bool TDataBinding::changed(const Bound& b) {
+bool TDataBinding::changed(const Bound& b, bool tellAgain) {
     if (m_loading || !b.editor || !m_ds.isOpen())
         return true;
     const bool editing = m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert;
@@ -438,8 +438,11 @@ bool TDataBinding::changed(const Bound& b) {
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;
+        // Told once while the user types on in a refused value; told again when storing.
+        const bool told = m_refused.contains(b.editor);
         m_refused.insert(b.editor, old);
-        emit valueRefused(b.field, e.isForUser() ? e.text() : QString());
+        if (tellAgain || !told)
+            emit valueRefused(b.field, e.isForUser() ? e.text() : QString());
         return false;
     } catch (...) {
         m_storing = false;
@@ -453,7 +456,7 @@ bool TDataBinding::changed(const Bound& b) {
 bool TDataBinding::store() {
     bool ok = true;
     for (const Bound& b : m_bound)
-        ok = changed(b) && ok;
+        ok = changed(b, true) && ok;
     return ok;
 }
 

@@ -104,7 +104,8 @@ public:
 
 signals:
     // A value the field refused (it stays as it was); the message says why in the user's words
-    // (empty when only "not a valid value" can be said).
+    // (empty when only "not a valid value" can be said). Sent once while the user goes on typing
+    // in a refused value, and again by every store().
     void valueRefused(const QString& field, const QString& message);
 
 private:
@@ -113,7 +114,7 @@ private:
         QString field;
         TFieldKind kind;
     };
-    bool changed(const Bound& b);
+    bool changed(const Bound& b, bool tellAgain);
     void loadOne(const Bound& b);
 
     db::DataSet& m_ds;

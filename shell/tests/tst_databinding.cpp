@@ -134,9 +134,11 @@ private slots:
         QCOMPARE(refused[0][0].toString(), QStringLiteral("NAME"));
         QVERIFY(refused[0][1].toString().contains(QStringLiteral("«Ł»")));
         QCOMPARE(ds->asString(QStringLiteral("NAME")), QStringLiteral("Мар'яна"));
+        name.setText(QStringLiteral("Łódź 2")); // typing on: not told at every key
+        QCOMPARE(refused.size(), 1);
         ds->setValue(QStringLiteral("AMOUNT"), 13);
         QCOMPARE(amount.text(), QStringLiteral("13.00"));
-        QCOMPARE(name.text(), QStringLiteral("Łódź"));
+        QCOMPARE(name.text(), QStringLiteral("Łódź 2"));
         QVERIFY(!binding.store());
         name.setText(QStringLiteral("Лодзь"));
         QVERIFY(binding.store());

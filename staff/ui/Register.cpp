@@ -1,7 +1,9 @@
 #include "staff/ui/Register.h"
 
 #include "core/rules/PayServices.h"
+#include "dictionaries/HeadSalary.h"
 #include "shell/settingsui/PrgTuningHooks.h"
+#include "staff/Payment.h"
 #include "staff/PersonnelFacing.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffUtil.h"
@@ -24,6 +26,11 @@ void RegisterSubsystem()
     personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& staff) {
         RecountStaffRates(staff, tr);
     };
+    // "Розрахувати" of the head-salary dictionary: the salary the head's row should have.
+    dictionaries::SetHeadSalaryCalculator(
+        [](const QDate& date, const TStaffKey& headRow, QString& decidedBy, db::Transaction* tr) {
+            return TPayment::GetCalculatedHeadSalary(date, headRow, decidedBy, tr);
+        });
     // The settings window's minimum salaries of the staff rows.
     prgTuningHooks().showMinSalaryDetails = [](QWidget* parent) { TMinDefaultSalaryForm::ShowForInstitution(parent); };
     prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };

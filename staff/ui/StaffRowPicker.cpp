@@ -3,6 +3,7 @@
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Transaction.h"
+#include "core/ui/GridRoutines.h"
 #include "shell/forms/FormBases.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ public:
                              {QStringLiteral("STAVKA_SVOB"), QCoreApplication::translate("vc::staff::StaffRowPicker", "Вільно"), 0, QStringLiteral("2")}});
         m_grid->setModel(m_model);
         m_grid->resizeColumnsToContents();
+        KeepColumnTitlesWhole(m_grid);
         connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
             if (i.isValid() && i.row() != m_rows.currentRow())
                 m_rows.setCurrentRow(i.row());

@@ -166,6 +166,7 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
     m_grid->verticalHeader()->hide();
     m_grid->setModel(m_model);
     PaintPostStateRows(m_grid, PostTemporarilyFree, QColor(0xFF, 0xE7, 0xAF), false);
+    KeepColumnTitlesWhole(m_grid);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && m_chain->isOpen() && i.row() != m_chain->currentRow())
             m_chain->setCurrentRow(i.row());

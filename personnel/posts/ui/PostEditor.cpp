@@ -9,6 +9,7 @@
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -186,6 +187,8 @@ void TFormPost::build() {
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
+    m_accedeBook = readOnlyEdit(QStringLiteral("AccedeWorkBookNote"));
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_accedeBook);
     m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate};
     right->addWidget(accedeBox);
 
@@ -205,6 +208,8 @@ void TFormPost::build() {
     orderLine0->addWidget(m_orderDate0);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
+    m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_discardBook);
     m_groups[3] = {m_discard, m_orderNo0, m_orderDate0};
     right->addWidget(discardBox);
 
@@ -275,6 +280,14 @@ void TFormPost::build() {
         }
     });
     m_state->setEnabled(false);
+    for (TDateEdit* e : {m_accede, m_orderDate, m_orderDate0, m_discard})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { CheckLeftDate(e); });
+    // The dismissal order follows the dismissal date: on exactly when a date is typed.
+    connect(m_discard, &TDateEdit::dateChanged, this, [this] {
+        const bool on = m_discard->isEnabled() && m_discard->date().isValid();
+        m_orderNo0->setEnabled(on);
+        m_orderDate0->setEnabled(on);
+    });
     // Ctrl+F1 runs the picker of the staff row.
     auto* picker = new QAction(this);
     picker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
@@ -296,6 +309,8 @@ void TFormPost::load() {
     QString institution;
     if (worker.Load(m_db, tr, workerKey)) {
         m_workerStatus = worker.Status;
+        m_birth = worker.Birthday;
+        m_t2 = worker.T2Date;
         db::Query q(m_db, tr);
         q.prepare(QStringLiteral("select nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
                                  "territoriy = :territoriy and nom_ustan = :nom_ustan"));
@@ -330,6 +345,15 @@ void TFormPost::load() {
     m_orderNo0->setText(m_row.value("NAKAZ_NOM0").toString());
     m_orderDate0->setDate(m_row.value("NAKAZ_DATA0").toDate());
     fillNames();
+    // The book's entries of the post, as they stand.
+    if (!m_inserting) {
+        db::Transaction btr(m_db, db::TransactionParams::readOnly());
+        btr.start();
+        const TPostKey key{workerKey, m_row.value("REG_KADR_RABOTA_ID").toInt()};
+        m_accedeBook->setText(TWorkBook::GetWorkBookNote({m_db, btr}, key, false));
+        m_discardBook->setText(TWorkBook::GetWorkBookNote({m_db, btr}, key, true));
+        btr.commit();
+    }
     m_prevRate = m_inserting ? 0 : rateOf(m_row.value("STAVKA"));
     m_prevStaff = {{m_row.value("ORG_DIC_OBLAST_ID").toInt(), m_row.value("ORG_GRUPPA").toInt(), m_row.value("ORG_TERRITORIY").toInt(),
                     m_row.value("ORG_NOM_USTAN").toInt()},
@@ -587,6 +611,32 @@ void TFormPost::PickStaff() {
     focusNextChild();
 }
 
+bool TFormPost::CheckLeftDate(TDateEdit* edit) {
+    const QDate d = edit->date();
+    if (m_checkingDate || !d.isValid() || !edit->isEnabled())
+        return true;
+    QString message;
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (edit == m_accede && m_t2.isValid() && m_t2 > d.addMonths(1))
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата прийому значно менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату заповнення форми П-2 (") + m_t2.toString(format) +
+                  QStringLiteral(")");
+    else if ((edit != m_accede || !m_t2.isValid()) && m_birth.isValid() && d < m_birth.addYears(12))
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату народження + 12 років (") +
+                  m_birth.addYears(12).toString(format) + QStringLiteral(")");
+    else if (edit == m_discard && m_accede->date().isValid() && d < m_accede->date())
+        message = QCoreApplication::translate("vc::personnel::TFormPost", "Дата звільнення менша за") + QStringLiteral("\n") +
+                  QCoreApplication::translate("vc::personnel::TFormPost", "дату прийому ") + m_accede->date().toString(format);
+    if (message.isEmpty())
+        return true;
+    m_checkingDate = true;
+    ShowError(message);
+    edit->setFocus();
+    m_checkingDate = false;
+    return false;
+}
+
 QWidget* TFormPost::FieldOfCode(int code) const {
     switch (code) {
     case 22: case 31: return m_rate;
@@ -659,7 +709,7 @@ bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostA
             "потрібно використовувати поточну команду.\r\nПродовжити виконання команди - \"Нова посада\" (або \"Прийняти на посаду\")?")))
         return false;
     QString refused;
-    QVariantMap row = NewPostTemplate(database, workerKey, WorkingDate(), &refused);
+    QVariantMap row = NewPostTemplate(database, workerKey, vc::WorkingDate(), &refused);
     if (row.isEmpty()) {
         ShowError(refused);
         return false;
@@ -687,7 +737,7 @@ bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* p
         return false;
     }
     if (!row.value("PRIYIOM_DATE_OFF").toDate().isValid())
-        row.insert("PRIYIOM_DATE_OFF", WorkingDate());
+        row.insert("PRIYIOM_DATE_OFF", vc::WorkingDate());
     return EditPostRow(database, row, TFPostAction::paDiscard, false, parent);
 }
 
@@ -700,13 +750,12 @@ bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* pa
         return false;
     const bool inBook = row.value("IN_TRUD").toString().trimmed() == Yes;
     const bool paid = PostHasPay(database, post, false);
-    auto t = [](const char* s) { return QCoreApplication::translate("vc::personnel::TFormPost", s); };
     QString question;
     if (inBook || paid) {
-        question = t("Увага!!!\r\nПри вилучені даного запису буде вилучений відповідний запис ");
-        question += inBook && paid ? t("із трудової книжки та оплати праці.\r\n") : inBook ? t("із трудової книжки.\r\n") : t("із оплати праці.\r\n");
+        question = QCoreApplication::translate("vc::personnel::TFormPost", "Увага!!!\r\nПри вилучені даного запису буде вилучений відповідний запис ");
+        question += inBook && paid ? QCoreApplication::translate("vc::personnel::TFormPost", "із трудової книжки та оплати праці.\r\n") : inBook ? QCoreApplication::translate("vc::personnel::TFormPost", "із трудової книжки.\r\n") : QCoreApplication::translate("vc::personnel::TFormPost", "із оплати праці.\r\n");
     }
-    question += t("Ви дійсно бажаєте вилучити цей запис?");
+    question += QCoreApplication::translate("vc::personnel::TFormPost", "Ви дійсно бажаєте вилучити цей запис?");
     if (MessageDialog(question, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
     return RemovePost(database, post);

@@ -9,6 +9,7 @@
 #include "personnel/posts/PostStore.h"
 #include "shell/forms/FormBases.h"
 
+#include <QDate>
 #include <QMap>
 #include <QVariantMap>
 
@@ -55,6 +56,10 @@ public:
 
     bool Save() override;
 
+    // The checks of a date field when it is left: false (after the message, the focus back in the
+    // field) when the date cannot stand.
+    bool CheckLeftDate(TDateEdit* edit);
+
 private:
     void build();
     void load();
@@ -72,6 +77,9 @@ private:
     TStaffKey m_prevStaff;
     double m_prevRate = 0;
     int m_workerStatus = -1;
+    QDate m_birth;
+    QDate m_t2;
+    bool m_checkingDate = false;
     QMap<int, QList<QWidget*>> m_groups;
 
     QComboBox* m_type;
@@ -92,6 +100,8 @@ private:
     QLineEdit* m_orderNo;
     TDateEdit* m_orderDate;
     TDateEdit* m_tempDate;
+    QLineEdit* m_accedeBook;
+    QLineEdit* m_discardBook;
     QLabel* m_tempDateLabel;
     TDateEdit* m_discard;
     QLineEdit* m_orderNo0;

@@ -59,6 +59,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, db::DataSetModel* mod
     grid->verticalHeader()->setDefaultSectionSize(19);
     grid->setModel(model);
     grid->horizontalHeader()->setSectionsClickable(true);
+    KeepColumnTitlesWhole(grid);
     db::DataSet* ds = model->dataSet();
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid, [ds](const QModelIndex& i) {
         if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
@@ -231,7 +232,7 @@ void TPostsForm::buildActions() {
     connect(addAction("SpeedButton148Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнити з роботи")), &QAction::triggered, this, guarded(&TPostsForm::cmdDismissWorker));
     connect(addAction("SetMainButtonZ", QCoreApplication::translate("vc::personnel::TPostsForm", "Зробити основною")), &QAction::triggered, this, guarded(&TPostsForm::cmdSetMain));
     connect(addAction("NewDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Новий")), &QAction::triggered, this, [this] {
-        RunGuarded(this, [this] { runChanging([this] { return NewTempDiscard(m_db, m_worker, this); }); });
+        RunGuarded(this, [this] { runChanging([this] { return MayChangeWorkers() && NewTempDiscard(m_db, m_worker, this); }); });
     });
     connect(addAction("EditDiscardRecoveryAction", QCoreApplication::translate("vc::personnel::TPostsForm", "Редагувати")), &QAction::triggered, this, [this] {
         RunGuarded(this, [this] {
@@ -521,7 +522,8 @@ void TPostsForm::showEvent(QShowEvent* e) {
         // The restricted view shows the posts and changes nothing.
         if (IsRestrictedView())
             for (const char* n : {"NewZ", "DeleteZ", "EditZ", "SpeedButton145Z", "SpeedButton149Z", "ExchangePostAction",
-                                  "SpeedButton146Z", "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ"})
+                                  "SpeedButton146Z", "SpeedButton147Z", "SpeedButton148Z", "SetMainButtonZ", "NewDiscardRecoveryAction",
+                                  "EditDiscardRecoveryAction", "RemoveDiscardRecoveryAction"})
                 Action(QString::fromLatin1(n))->setEnabled(false);
         m_autoArmed = true;
         m_postsGrid->setFocus();
@@ -813,6 +815,21 @@ bool TPostsForm::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return TFParent::eventFilter(watched, e);
+}
+
+TPostsForm* DockPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* page) {
+    auto* form = new TPostsForm(database, worker, page);
+    form->setWindowFlags(Qt::Widget);
+    form->FormAction = 254;
+    if (page) {
+        auto* layout = page->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(form);
+    }
+    return form;
 }
 
 bool ShowWorkerPosts(db::Database& database, const TWorkerKey& worker, QWidget* parent) {

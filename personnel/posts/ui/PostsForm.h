@@ -134,6 +134,10 @@ private:
     bool m_autoArmed = false;
 };
 
+// The posts window docked in a page of another window (the personnel card's "Посади" tab):
+// borderless, filling the page, FormAction 254; the page's window reads Modified.
+TPostsForm* DockPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* page);
+
 // Opens the posts window of a worker (modal); true when a command changed data.
 bool ShowWorkerPosts(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
 // The post picker: the worker's posts, one picked; 0 when none was.

@@ -18,6 +18,7 @@
 #include "personnel/register/RegisterCommands.h"
 #include "personnel/register/ui/FilterDialog.h"
 #include "personnel/register/CardP2Print.h"
+#include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/register/ui/P2Tuning.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "reports/output/export/SuiteChoice.h"
@@ -38,6 +39,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QColor>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +50,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace vc::personnel {
@@ -122,6 +126,14 @@ QList<Column> viewColumns(V view)
     }
 }
 
+// Each column at its width, and never narrower than its title.
+void setColumnWidths(QTableView* g, const QList<db::DataSetColumn>& cols)
+{
+    QHeaderView* header = g->horizontalHeader();
+    for (int i = 0; i < cols.size(); ++i)
+        g->setColumnWidth(i, std::max(cols[i].width, header->fontMetrics().horizontalAdvance(cols[i].caption) + 12));
+}
+
 void setupGrid(QTableView* g)
 {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,6 +158,41 @@ void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
     QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
     QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
 }
+
+// The detail table's rows in their colours: dismissed posts pink; recalled vacations yellow,
+// vacations not fully granted green.
+class DetailColours : public QIdentityProxyModel {
+public:
+    DetailColours(db::DataSet* ds, const TWorkerDetail* kind, QObject* parent)
+        : QIdentityProxyModel(parent), m_ds(ds), m_kind(kind)
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() && m_ds->isOpen()) {
+            const int row = index.row();
+            auto value = [&](const char* field) {
+                const int f = m_ds->fieldIndex(QLatin1String(field));
+                return f >= 0 ? m_ds->valueAt(row, f) : QVariant();
+            };
+            if ((*m_kind == TWorkerDetail::AllPosts || *m_kind == TWorkerDetail::LivePosts) &&
+                value("STAN_ZAPISI").toString().trimmed() == QLatin1String("2"))
+                return QColor(0xFF, 0xD2, 0xD2);
+            if (*m_kind == TWorkerDetail::Vacations) {
+                if (value("OTZIV_DATE_FROM").toDate().isValid())
+                    return QColor(0xFF, 0xF2, 0xCC);
+                if (value("OSTAL_DNI").toInt() + value("VIKOR_DNI").toInt() + value("KOMP_DNI").toInt() <
+                    value("VIDP_KILK_DNIV").toInt())
+                    return QColor(0xCC, 0xFF, 0xCC);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    db::DataSet* m_ds;
+    const TWorkerDetail* m_kind;
+};
 
 QStringList rowsOf(db::Database& database, const QString& sql)
 {
@@ -241,6 +288,14 @@ void TFormReg_Kadr_PD::build()
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
     outer->addWidget(split, 1);
+    m_tree = new QTreeWidget(split);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setMinimumWidth(180);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_clearing && m_shown)
+            guarded([this] { treeMoved(); });
+    });
     auto* filterPanel = new QWidget(split);
     filterPanel->setObjectName(QStringLiteral("Panel6"));
     buildFilterPanel(filterPanel);
@@ -273,14 +328,18 @@ void TFormReg_Kadr_PD::build()
     m_detailGrid = new QTableView(detailPanel);
     m_detailModel = new db::DataSetModel(m_detail.get());
     m_detailModel->setReadOnly(true);
-    m_detailGrid->setModel(m_detailModel);
+    auto* colours = new DetailColours(m_detail.get(), &m_detailKind, m_detailGrid);
+    colours->setSourceModel(m_detailModel);
+    m_detailGrid->setModel(colours);
     setupGrid(m_detailGrid);
     follow(this, m_detailGrid, m_detail.get());
     dl->addWidget(m_detailGrid, 1);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 1);
+    split->setSizes({230, 330, 740});
 
     auto* status = new QHBoxLayout;
     m_workerCount = new QLabel(this);
@@ -307,10 +366,12 @@ void TFormReg_Kadr_PD::build()
         m_detailBox->setEnabled(on);
         guarded([this] { reloadDetail(); });
     });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
-            a->trigger();
-    });
+    // A double click in the list or in the detail table opens the worker's card.
+    for (QTableView* g : {m_grid, m_detailGrid})
+        connect(g, &QTableView::doubleClicked, this, [this] {
+            if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
+                a->trigger();
+        });
     buildActions();
     TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
 }
@@ -338,11 +399,11 @@ void TFormReg_Kadr_PD::buildActions()
     // The card editor and the post operations open through their own windows; until those are
     // part of the program, their commands stay disabled.
     QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
-        const QVariantList key = m_institution->currentData().toList();
+        const TWorkerListScope scope = CurrentScope();
         TWorkerKey current;
-        const TInstitutionKey institution = key.size() == 4
-                                                ? TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}
-                                                : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
+        const TInstitutionKey institution =
+            scope.institution >= 0 ? TInstitutionKey{scope.region, scope.group, scope.territory, scope.institution}
+                                   : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
         if (institution.IsEmpty())
             return;
         const TWorkerKey made = newCard(institution, this);
@@ -368,6 +429,22 @@ void TFormReg_Kadr_PD::buildActions()
         LocateWorker(w);
     });
     QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
+    // Dismissal and temporary dismissal (or its end) through the worker operations' own dialogs,
+    // which check the user's rights and run in one transaction.
+    QAction* dismiss = addAction("N143z", tr("Звільнити з роботи"), {}, [this] {
+        TWorkerKey w;
+        if (CurrentWorker(&w) && DiscardWorkerCommand(m_db, w, this))
+            afterWorkerOperation(w);
+    });
+    QAction* temporary = addAction("N142z", tr("Звільнити тимчасово"), {}, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        const int status = m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt();
+        const bool absent = status == wsAbsent || status == wsAbsentExternal || status == wsWorkingOnLeave;
+        if (absent ? RecoverWorkerCommand(m_db, w, this) : TemporarilyDiscardCommand(m_db, w, this))
+            afterWorkerOperation(w);
+    });
     QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
                                 [this] { ChangeDismissedStatus(); });
     QAction* copyOut = addAction("N_35z", tr("Копіювання ОК в інший мед. заклад"), {}, [this] { CopyCardToInstitution(); });
@@ -402,7 +479,7 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addAction(p2);
 
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, postsWindow, status, copyOut};
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, exportList};
     own.admin = {garble};
@@ -451,14 +528,6 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         g->addWidget(*b, row++, 2);
     };
 
-    label(tr("Заклад"));
-    m_institution = new QComboBox(panel);
-    m_institution->setObjectName(QStringLiteral("UstanCombo"));
-    g->addWidget(m_institution, row++, 1, 1, 2);
-    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_clearing && m_shown)
-            guarded([this] { KadrFilter(); });
-    });
     m_surname = edit("Edit1", tr("Прізвище"));
     m_tabNumber = edit("Edit4", tr("Табельний №"));
     dates("DateEdit1", "DateEdit2", tr("Дата народжен."), &m_birthFrom, &m_birthTo);
@@ -477,7 +546,9 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_staffKind = combo("ComboBox14", tr("Тип персоналу"), {}, true);
     m_category = combo("ComboBox12", tr("Категорія"), {}, true);
     dates("DateEdit3", "DateEdit4", tr("Категорія до:"), &m_termFrom, &m_termTo);
-    m_educationKind = combo("ComboBox10", tr("Вид освіти"), {}, true);
+    // the stored data words of the kind of education
+    m_educationKind = combo("ComboBox10", tr("Вид освіти"), {QString(), QStringLiteral("медична"), QStringLiteral("немедична")},
+                            false);
     m_baseLevel = combo("ComboBox11", tr("Базовий рівень"), {QString(), tr("вища"), tr("середня спеціальна"), tr("інша")},
                         false);
     m_institute = edit("Edit7", tr("Навч. заклад"));
@@ -489,14 +560,18 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     pg->addWidget(new QLabel(tr("Статус посади"), m_postsPage), 0, 0);
     m_postState = new QComboBox(m_postsPage);
     m_postState->setObjectName(QStringLiteral("PostStateBox"));
-    m_postState->addItems({tr("всі"), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
+    m_postState->addItems({QString(), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
                            tr("без ставки")});
     m_postState->setCurrentIndex(1);
     pg->addWidget(m_postState, 0, 1);
     pg->addWidget(new QLabel(tr("Вид працевлашт-ня"), m_postsPage), 1, 0);
     m_employment = new QComboBox(m_postsPage);
     m_employment->setObjectName(QStringLiteral("SumisTypeBox"));
-    m_employment->addItem(tr("всі"));
+    // the item's place is its meaning for the filter (items 5 and 6 are employment types 6 and 5)
+    m_employment->addItems({QString(), tr("основне місце роботи"), tr("сумісництво зовнішнє"), tr("сумісництво"),
+                            tr("суміщення професій (посад)"),
+                            tr("розширення зони обслуговування або збільшення обсягу робіт"),
+                            tr("виконання обов'язків тимчасово відсутніх працівників")});
     pg->addWidget(m_employment, 1, 1);
     g->addWidget(m_postsPage, row++, 0, 1, 3);
 
@@ -517,27 +592,46 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
 
 void TFormReg_Kadr_PD::fillInstitutions()
 {
-    const QSignalBlocker b(m_institution);
-    m_institution->clear();
-    m_institution->addItem(tr("Усі заклади"), QVariant());
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva) from "
-                             "reg_ustan order by nazva_obl, gruppa, nazva_ter, nom_ustan"));
-    tr.start();
+    m_institutions.clear();
+    db::Transaction read(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, read);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva), nazva_obl, "
+                             "nazva_grp, nazva_ter from reg_ustan order by nazva_obl, dic_oblast_id, nazva_grp, gruppa, "
+                             "nazva_ter, territoriy, nom_ustan"));
+    read.start();
     q.execute();
-    const TInstitutionKey current = RegisterState::instance().CurrentInstitution;
-    int chosen = 0;
+    const QSignalBlocker b(m_tree);
+    m_tree->clear();
+    auto* all = new QTreeWidgetItem(m_tree, {tr("Усі заклади")});
+    all->setData(0, Qt::UserRole, QVariantList{-1, -1, -1, -1});
+    all->setData(0, Qt::UserRole + 1, -1);
+    QHash<QString, QTreeWidgetItem*> nodes;
+    auto node = [&](QTreeWidgetItem* parent, const QString& id, const QString& name, const QVariantList& key, int level) {
+        QTreeWidgetItem*& n = nodes[id];
+        if (!n) {
+            n = new QTreeWidgetItem(parent, {name});
+            n->setData(0, Qt::UserRole, key);
+            n->setData(0, Qt::UserRole + 1, level);
+        }
+        return n;
+    };
     while (q.next()) {
-        const QVariantList key{q.value(0), q.value(1), q.value(2), q.value(3)};
-        m_institution->addItem(q.value(4).toString(), key);
-        if (key[0].toInt() == current.Region && key[1].toInt() == current.Group && key[2].toInt() == current.Territory &&
-            key[3].toInt() == current.Institution)
-            chosen = m_institution->count() - 1;
+        const int r = q.value(0).toInt(), g = q.value(1).toInt(), t = q.value(2).toInt(), i = q.value(3).toInt();
+        m_institutions.append({{r, g, t, i}, q.value(4).toString()});
+        QTreeWidgetItem* region = node(all, QStringLiteral("%1").arg(r), q.value(5).toString(), {r, -1, -1, -1}, 0);
+        QTreeWidgetItem* group = node(region, QStringLiteral("%1/%2").arg(r).arg(g), q.value(6).toString(), {r, g, -1, -1}, 1);
+        QTreeWidgetItem* territory =
+            node(group, QStringLiteral("%1/%2/%3").arg(r).arg(g).arg(t), q.value(7).toString(), {r, g, t, -1}, 2);
+        node(territory, QStringLiteral("%1/%2/%3/%4").arg(r).arg(g).arg(t).arg(i), q.value(4).toString(), {r, g, t, i}, 3);
     }
-    tr.commit();
+    read.commit();
+    m_tree->expandToDepth(1);
     // the institution the program works in; the first one when it is not among them
-    m_institution->setCurrentIndex(chosen > 0 ? chosen : std::min(1, m_institution->count() - 1));
+    QTreeWidgetItem* current = institutionNode(RegisterState::instance().CurrentInstitution);
+    if (!current && !m_institutions.isEmpty())
+        current = institutionNode(m_institutions.first().key);
+    m_tree->setCurrentItem(current ? current : all);
+    m_level = m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt();
 
     // The lists of the filter boxes (dictionary names; typed text is still free).
     TFormSelectViewStatus statuses(this);
@@ -554,9 +648,7 @@ void TFormReg_Kadr_PD::fillInstitutions()
     };
     fill(m_category, QStringLiteral("select nazva from dic_kateg order by prioritet"));
     fill(m_staffKind, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva"));
-    fill(m_educationKind, QStringLiteral("select distinct med_not from reg_kadr_obraz where med_not is not null order by 1"));
     fill(m_subdivision, QStringLiteral("select distinct nazva from dic_podrazd order by nazva"));
-    m_employment->addItems(rowsOf(m_db, QStringLiteral("select nazva from dic_tip_sumis order by dic_tip_sumis_id")));
 }
 
 void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
@@ -567,15 +659,14 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     m_shown = true;
     guarded([this] {
         fillInstitutions();
+        ShowDetail(m_detailKind);
         SetRegistryView(m_view);
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
             // the worker's institution, every status
-            for (int i = 1; i < m_institution->count(); ++i) {
-                const QVariantList k = m_institution->itemData(i).toList();
-                if (TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == m_initial.Institution) {
-                    const QSignalBlocker b(m_institution);
-                    m_institution->setCurrentIndex(i);
-                }
+            if (QTreeWidgetItem* n = institutionNode(m_initial.Institution)) {
+                const QSignalBlocker b(m_tree);
+                m_tree->setCurrentItem(n);
+                m_level = 3;
             }
             m_status->setCurrentIndex(0);
             KadrFilter();
@@ -614,7 +705,7 @@ TWorkerListFilter TFormReg_Kadr_PD::CurrentFilter() const
 TWorkerListScope TFormReg_Kadr_PD::CurrentScope() const
 {
     TWorkerListScope s;
-    const QVariantList key = m_institution->currentData().toList();
+    const QVariantList key = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole).toList() : QVariantList();
     if (key.size() == 4) {
         s.region = key[0].toInt();
         s.group = key[1].toInt();
@@ -622,7 +713,7 @@ TWorkerListScope TFormReg_Kadr_PD::CurrentScope() const
         s.institution = key[3].toInt();
     }
     s.showAllRegions = Action(QStringLiteral("ShowAllObl"))->isChecked();
-    s.noInstitutions = m_institution->count() <= 1;
+    s.noInstitutions = m_institutions.isEmpty();
     s.postsPageShown = m_view == V::wvPosts;
     return s;
 }
@@ -701,7 +792,8 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
             e->clear();
         for (TDateEdit* d : {m_birthFrom, m_birthTo, m_termFrom, m_termTo})
             d->clearDate();
-        for (QComboBox* c : {m_subdivision, m_category, m_staffKind, m_educationKind}) {
+        m_educationKind->setCurrentIndex(0);
+        for (QComboBox* c : {m_subdivision, m_category, m_staffKind}) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());
         }
@@ -748,15 +840,22 @@ void TFormReg_Kadr_PD::setGridColumns()
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
                          QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
-    for (int i = 0; i < cols.size(); ++i)
-        m_grid->setColumnWidth(i, cols[i].width);
+    setColumnWidths(m_grid, cols);
 }
 
 void TFormReg_Kadr_PD::updateCounts()
 {
     m_workerCount->setText(tr("кадрів: %1").arg(m_list->isOpen() ? m_list->recordCount() : 0));
-    m_institutionCount->setText(tr("в таблиці: %1").arg(CurrentScope().institution >= 0 ? 1 : m_institution->count() - 1));
-    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") + m_institution->currentText());
+    const TWorkerListScope scope = CurrentScope();
+    int institutions = 0;
+    for (const Institution& i : m_institutions)
+        if ((scope.region == -1 || i.key.Region == scope.region) && (scope.group == -1 || i.key.Group == scope.group) &&
+            (scope.territory == -1 || i.key.Territory == scope.territory) &&
+            (scope.institution == -1 || i.key.Institution == scope.institution))
+            ++institutions;
+    m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
+    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") +
+                   (m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString()));
 }
 
 void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
@@ -773,8 +872,7 @@ void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
     for (const TDetailColumn& c : def.columns)
         cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
     m_detailModel->setColumns(cols);
-    for (int c = 0; c < cols.size(); ++c)
-        m_detailGrid->setColumnWidth(c, cols[c].width);
+    setColumnWidths(m_detailGrid, cols);
     reloadDetail();
 }
 
@@ -806,7 +904,43 @@ void TFormReg_Kadr_PD::updateCommands()
     Action(QStringLiteral("PostsZ"))->setEnabled(has && bool(PersonnelWindows().openPosts));
     Action(QStringLiteral("N_35z"))->setEnabled(has);
     Action(QStringLiteral("WorkerStatusChangeAction"))->setEnabled(has && status == wsDismissed);
+    Action(QStringLiteral("N143z"))->setEnabled(has && status != wsDismissed && status != wsCandidate);
+    Action(QStringLiteral("N142z"))->setEnabled(has && status != wsDismissed && status != wsCandidate);
     Action(QStringLiteral("N_z"))->setEnabled(has && IsAdministrator());
+}
+
+QTreeWidgetItem* TFormReg_Kadr_PD::institutionNode(const TInstitutionKey& key) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const QVariantList k = (*it)->data(0, Qt::UserRole).toList();
+        if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3 && k.size() == 4 &&
+            TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+void TFormReg_Kadr_PD::treeMoved()
+{
+    const int level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+    // Climbing from an institution to a wider part of the tree in the full or posts view goes to
+    // the short view, whose statement joins only what it needs.
+    if ((m_view == V::wvFull || m_view == V::wvPosts) && level < 3 && level < m_level) {
+        m_level = level;
+        SetRegistryView(V::wvShort);
+        return;
+    }
+    m_level = level;
+    KadrFilter();
+}
+
+void TFormReg_Kadr_PD::ChooseInstitutions(int region, int group, int territory, int institution)
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toList() == QVariantList{region, group, territory, institution}) {
+            m_tree->setCurrentItem(*it);
+            return;
+        }
 }
 
 bool TFormReg_Kadr_PD::SetKadr(int workerId, const TInstitutionKey* institution)
@@ -879,6 +1013,25 @@ void TFormReg_Kadr_PD::ChangeDismissedStatus()
     LocateWorker(w);
 }
 
+void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
+{
+    // The worker stays in sight: a new status joins the statuses chosen.
+    db::Transaction read(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, read);
+    q.prepare(QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") + WorkerWhere());
+    BindWorker(q, w);
+    read.start();
+    const QVariant status = q.scalar();
+    read.commit();
+    if (status.isValid()) {
+        TFormSelectViewStatus names(this);
+        names.SetStatus(m_status->currentText());
+        names.AddToStanZapisi(m_status, m_status->currentText(), status.toInt());
+    }
+    KadrFilter();
+    LocateWorker(w);
+}
+
 void TFormReg_Kadr_PD::CopyCardToInstitution()
 {
     TWorkerKey w;
@@ -895,12 +1048,12 @@ void TFormReg_Kadr_PD::CopyCardToInstitution()
     auto* l = new QVBoxLayout(&choose);
     auto* list = new QListWidget(&choose);
     list->setObjectName(QStringLiteral("InstitutionList"));
-    for (int i = 1; i < m_institution->count(); ++i) {
-        const QVariantList key = m_institution->itemData(i).toList();
-        if (TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()} == w.Institution)
+    for (const Institution& i : m_institutions) {
+        if (i.key == w.Institution)
             continue;
-        auto* item = new QListWidgetItem(m_institution->itemText(i), list);
-        item->setData(Qt::UserRole, key);
+        auto* item = new QListWidgetItem(i.name, list);
+        item->setData(Qt::UserRole,
+                      QVariantList{i.key.Region, i.key.Group, i.key.Territory, i.key.Institution});
     }
     l->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);

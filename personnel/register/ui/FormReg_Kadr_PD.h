@@ -19,6 +19,8 @@ class QLineEdit;
 class QMenuBar;
 class QTableView;
 class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QToolBar;
 
 namespace vc {
@@ -73,6 +75,10 @@ public:
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
 
+    // Chooses a node of the institution tree: the whole list (all parts -1), a region, a group, a
+    // territory or one institution; refilters.
+    void ChooseInstitutions(int region, int group = -1, int territory = -1, int institution = -1);
+
     // The worker the register is positioned on when it is shown.
     void SetInitialWorker(const TWorkerKey& worker) { m_initial = worker; }
 
@@ -96,6 +102,7 @@ private:
     void updateCounts();
     void openList(const TWorkerListQuery& query, const TWorkerKey* keep);
     void showFilterDialog();
+    void afterWorkerOperation(const TWorkerKey& worker);
 
     db::Database& m_db;
     db::Transaction& m_tr;
@@ -116,8 +123,18 @@ private:
     TWorkerListFilter m_dialogFilter;
     TWorkerKey m_initial;
 
+    // The institutions: a tree of regions, groups, territories and institutions ("TreeView1").
+    struct Institution {
+        TInstitutionKey key;
+        QString name;
+    };
+    QList<Institution> m_institutions;
+    QTreeWidget* m_tree = nullptr;
+    int m_level = 3; // the level of the tree's current node (-1 all, 0 region … 3 institution)
+    void treeMoved();
+    QTreeWidgetItem* institutionNode(const TInstitutionKey& key) const;
+
     // Filter controls (named as the register names them).
-    QComboBox* m_institution = nullptr; // "UstanCombo"
     QLineEdit *m_surname = nullptr, *m_tabNumber = nullptr, *m_phone = nullptr, *m_institute = nullptr,
               *m_staffPost = nullptr, *m_speciality = nullptr;
     QComboBox *m_sex = nullptr, *m_status = nullptr, *m_medType = nullptr, *m_subdivision = nullptr,

@@ -137,6 +137,8 @@ struct OfficeService::Private {
     // The connection to the office broke (a call found the bridge disposed, or a call timed out
     // and the office was killed): the office counts as gone even while its process ends.
     std::atomic<bool> bridgeDead{false};
+    // When the office thread began the task it runs now (a call or a posted release); 0: idle.
+    std::atomic<qint64> taskStartedNs{0};
     bool reaped = false; // our office's process has been waited for (office thread only)
     int pipeCounter = 0;
 
@@ -198,6 +200,11 @@ struct OfficeService::Private {
 
     // Runs a task; a task that finds the connection gone marks the office as gone.
     void runTask(Job& job) {
+        struct Busy {
+            std::atomic<qint64>& since;
+            ~Busy() { since = 0; }
+        } busy{taskStartedNs};
+        taskStartedNs = nowNs();
         try {
             job.fn();
         } catch (const css::lang::DisposedException&) {
@@ -705,12 +712,17 @@ void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
         lock.lock();
         if (job->done)
             break;
-        const qint64 started = job->startedNs.load();
+        // This call's own time; while it is queued behind another task (a call of another
+        // window, a release posted when a document was let go), that task is watched instead: an
+        // office that hangs in it would hold this call for ever. Only the liveness check applies
+        // to it; the bound counts this call's own time.
+        const qint64 own = job->startedNs.load();
+        const qint64 started = own != 0 ? own : d.taskStartedNs.load();
         if (started == 0)
-            continue; // queued behind another call, or the office starting: not this call's time
+            continue; // the office starting, or the queue moving: nothing runs to be watched
         const qint64 now = nowNs();
         const qint64 runningMs = (now - started) / 1000000;
-        if (runningMs > boundMs) {
+        if (own != 0 && runningMs > boundMs) {
             failure = QStringLiteral("виклик не завершився за %1 мс").arg(boundMs);
         } else if (runningMs > d.watchAfterMs.load() && (now - lastWatch) / 1000000 > kWatchEveryMs) {
             lastWatch = now;
@@ -740,6 +752,14 @@ void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
             if (p > 0) {
                 ::kill(pid_t(p), SIGKILL);
                 ::kill(pid_t(p), SIGCONT);
+            }
+            if (job->startedNs.load() == 0) {
+                // It hung in the task ahead of this call, which now fails; this call goes on (with
+                // a new office when it may start one).
+                WriteLog(QStringLiteral("Office: %1 (в попередньому завданні); офісний пакет зупинено").arg(failure));
+                failure.clear();
+                lastWatch = 0;
+                continue;
             }
             job->cv.wait(lock, [&] { return job->done; });
             WriteLog(QStringLiteral("Office: %1; офісний пакет зупинено").arg(failure));

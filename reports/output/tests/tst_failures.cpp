@@ -218,9 +218,10 @@ private slots:
         g.addField(QStringLiteral("TABLE_NAME"), TFieldType::ftString, QStringLiteral("Таблиця"));
         g.addField(QStringLiteral("RECORDS"), TFieldType::ftInteger, QStringLiteral("Записів"));
         g.rows << QVariantList{QStringLiteral("REG_KADR_PD"), 120};
+        // A call that returns once every earlier task of the office thread is done: the office
+        // hangs in the export's own call, not in a release left from before.
         TOpenOffice warm;
         QVERIFY(warm.CreateDocumentCalc());
-        QVERIFY(warm.CloseDocument());
         office().killOffice(SIGSTOP);
         QVERIFY(!ExportGridToCalcTemplate(12, g, QStringLiteral("suprovid.xlt"), QString(), QString(), QString(),
                                           QString(), QString(), QString()));
@@ -235,6 +236,24 @@ private slots:
         QVERIFY(ExportGridToCalcTemplate(12, g, QStringLiteral("suprovid.xlt"), QString(), QString(), QString(),
                                          QString(), QString(), QString()));
         QCOMPARE(messages.size(), 1);
+    }
+
+    // A document let go while its office hangs: the release posted for it hangs on the office
+    // thread. The next document's call, queued behind it, watches that task, ends the stopped
+    // office and runs on a new one; before, it waited for ever.
+    void releaseOnAHungOfficeDoesNotHoldTheNextCall() {
+        const qint64 oldPid = [] {
+            TOpenOffice first;
+            [&] { QVERIFY(first.CreateDocumentCalc()); }();
+            office().killOffice(SIGSTOP);
+            return office().pid();
+        }(); // `first` posts the close of its document here
+        TOpenOffice next;
+        QVERIFY(next.CreateDocumentCalc());
+        QVERIFY(office().pid() != oldPid);
+        QVERIFY(next.InsertIntoCell(0, 0, QStringLiteral("після зупинки")));
+        QVERIFY(next.DocumentVisible());
+        QVERIFY(messages.isEmpty());
     }
 
     // A long call of a working office is not taken for a hang: watched early here, the office
