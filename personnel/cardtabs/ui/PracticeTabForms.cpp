@@ -8,8 +8,10 @@
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
 #include "personnel/cardtabs/AttestationTab.h"
+#include "personnel/cardtabs/CourseTab.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
@@ -127,6 +129,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Kadr_Obraz(parent);
     if (name == Reg_Kadr_Attest().name)
         return new TFormReg_Kadr_Attest(parent);
+    if (name == Reg_Kadr_Kval().name)
+        return new TFormReg_Kadr_Kval(parent);
     return CreatePracticeTab(name, parent);
 }
 
