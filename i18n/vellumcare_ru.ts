@@ -99,6 +99,77 @@
     </message>
 </context>
 <context>
+    <name>CourseRules</name>
+    <message>
+        <source>Не заповнене поле &quot;Початок проходження&quot;</source>
+        <translation>Не заполнено поле &quot;Начало прохождения&quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Кінець проходження&quot;</source>
+        <translation>Не заполнено поле &quot;Окончание прохождения&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Спеціальність&quot; не може бути &quot;-&quot;</source>
+        <translation>&quot;Специальность&quot; не может быть &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Вид підготовки&quot; не може бути &quot;-&quot;</source>
+        <translation>&quot;Вид подготовки&quot; не может быть &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Заповніть спеціальність (кваліфікація)!</source>
+        <translation>Заполните специальность (квалификация)!</translation>
+    </message>
+    <message>
+        <source>Спеціальність (кваліфікація) не може бути &quot;-&quot;!</source>
+        <translation>Специальность (квалификация) не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>Спеціальність повинна відповідати<byte value="xd"/>
+виду підготовки по типу мед. персоналу</source>
+        <translation>Специальность должна соответствовать<byte value="xd"/>
+виду подготовки по типу мед. персонала</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність (кваліфікація)&quot; не відповідає<byte value="xd"/>
+типу мед. персонала працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность (квалификация)&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;</source>
+        <translation>Специальность &quot;</translation>
+    </message>
+    <message>
+        <source>дозволено використовувати лише для інтернатури.</source>
+        <translation>разрешено использовать только для интернатуры.</translation>
+    </message>
+    <message>
+        <source>Дата проходження             з:</source>
+        <translation>Дата прохождения             с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>У кваліфікації вже існує запис з інтернатури (або спеціалізації) за спеціальністю &quot;</source>
+        <translation>В квалификации уже существует запись об интернатуре (или специализации) по специальности &quot;</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що поля <byte value="xd"/>
+&quot;Дата проходження з&quot; і &quot;по&quot; коректно заповнені?<byte value="xd"/>
+Період: &quot;Дата проходження з&quot; - &quot;по&quot; пересікається з уже існуючими курсами.</source>
+        <translation>Вы уверены, что поля <byte value="xd"/>
+&quot;Дата прохождения с&quot; и &quot;по&quot; заполнены корректно?<byte value="xd"/>
+Период: &quot;Дата прохождения с&quot; - &quot;по&quot; пересекается с уже существующими курсами.</translation>
+    </message>
+</context>
+<context>
     <name>DataWords</name>
     <message>
         <source>так</source>
@@ -5282,6 +5353,50 @@
     <message>
         <source>№ посвідчення (сертиф.)</source>
         <translation>№ удостоверения (сертиф.)</translation>
+    </message>
+    <message>
+        <source>Місце проходження</source>
+        <translation>Место прохождения</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>Бали</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Спеціальність (кваліфікац.)</source>
+        <translation>Специальность (квалификац.)</translation>
+    </message>
+    <message>
+        <source>Назва циклу</source>
+        <translation>Название цикла</translation>
+    </message>
+    <message>
+        <source>Місце підв. кваліфікації</source>
+        <translation>Место повыш. квалификации</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>№ свідоцтва про підвищення кваліфікації</source>
+        <translation>№ свидетельства о повышении квалификации</translation>
+    </message>
+    <message>
+        <source>Наказ  №:</source>
+        <translation>Приказ  №:</translation>
+    </message>
+    <message>
+        <source>дата:</source>
+        <translation>дата:</translation>
     </message>
 </context>
 <context>
