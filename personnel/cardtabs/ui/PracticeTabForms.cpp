@@ -8,9 +8,11 @@
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
 #include "personnel/cardtabs/AttestationTab.h"
+#include "personnel/cardtabs/AbsenceTab.h"
 #include "personnel/cardtabs/CourseTab.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "personnel/cardtabs/ui/AbsenceTabForm.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
@@ -131,6 +133,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Kadr_Attest(parent);
     if (name == Reg_Kadr_Kval().name)
         return new TFormReg_Kadr_Kval(parent);
+    if (name == Reg_Kadr_Neprac().name)
+        return new TFormReg_Kadr_Neprac(parent);
     return CreatePracticeTab(name, parent);
 }
 
