@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>AbsenceRules</name>
+    <message>
+        <source>Відсутність з:</source>
+        <translation>Отсутствие с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>Кількість робочих днів більша за загальну кількість днів непрацездатності.</source>
+        <translation>Количество рабочих дней больше общего количества дней нетрудоспособности.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Непрацездатність з&quot;-&quot;по&quot; пересікається з уже існуючими!!!</source>
+        <translation>Период: &quot;Нетрудоспособность с&quot;-&quot;по&quot; пересекается с уже существующими!!!</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Непрацездатність з&quot;-&quot;по&quot; пересікається з існуючою відпусткою!!!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Период: &quot;Нетрудоспособность с&quot;-&quot;по&quot; пересекается с существующим отпуском!!!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>AttestationVerifier</name>
     <message>
         <source>&quot;Видавник наказу&quot; не може бути пустим або &quot;-&quot;</source>
@@ -5397,6 +5422,66 @@
     <message>
         <source>дата:</source>
         <translation>дата:</translation>
+    </message>
+    <message>
+        <source>Тимчасова непрацездатність</source>
+        <translation>Временная нетрудоспособность</translation>
+    </message>
+    <message>
+        <source>Кількість днів відсутності на робочому місці</source>
+        <translation>Количество дней отсутствия на рабочем месте</translation>
+    </message>
+    <message>
+        <source>Причина відсут.прац.</source>
+        <translation>Причина отсут.раб.</translation>
+    </message>
+    <message>
+        <source>Відсутність з</source>
+        <translation>Отсутствие с</translation>
+    </message>
+    <message>
+        <source>Відсутність по</source>
+        <translation>Отсутствие по</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Робочих днів</source>
+        <translation>Рабочих дней</translation>
+    </message>
+    <message>
+        <source>Причини відсутності працівника</source>
+        <translation>Причины отсутствия работника</translation>
+    </message>
+    <message>
+        <source>Відрядження з оплатою</source>
+        <translation>Командировка с оплатой</translation>
+    </message>
+    <message>
+        <source>Пункт призначення</source>
+        <translation>Пункт назначения</translation>
+    </message>
+    <message>
+        <source>Найменування організації</source>
+        <translation>Наименование организации</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source>дата наказу</source>
+        <translation>дата приказа</translation>
+    </message>
+    <message>
+        <source>Серія,номер лікар.листа</source>
+        <translation>Серия,номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата занесення</source>
+        <translation>Дата внесения</translation>
     </message>
 </context>
 <context>
