@@ -7,6 +7,7 @@
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
+#include "personnel/cardtabs/MilitaryTab.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/AbsenceTab.h"
 #include "personnel/cardtabs/CourseTab.h"
@@ -17,6 +18,7 @@
 #include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
+#include "personnel/cardtabs/ui/MilitaryTabForm.h"
 #include "shell/framework/TableEditForm.h"
 
 namespace vc::cardtabs {
@@ -135,6 +137,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Kadr_Kval(parent);
     if (name == Reg_Kadr_Neprac().name)
         return new TFormReg_Kadr_Neprac(parent);
+    if (name == Reg_Kadr_Viysk().name)
+        return new TFormReg_Kadr_Viysk(parent);
     return CreatePracticeTab(name, parent);
 }
 
