@@ -1846,6 +1846,31 @@
     </message>
 </context>
 <context>
+    <name>MilitaryRules</name>
+    <message>
+        <source>Не введене обов&apos;язкове для заповнення <byte value="xd"/>
+поле - &quot;%1&quot;!</source>
+        <translation>Не введено обязательное для заполнения <byte value="xd"/>
+поле - &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Склад</source>
+        <translation>Состав</translation>
+    </message>
+    <message>
+        <source>Військове звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Військкомат за місцем реєстрації</source>
+        <translation>Военкомат по месту регистрации</translation>
+    </message>
+</context>
+<context>
     <name>Office</name>
     <message>
         <source>Експорт не виконано: %1.</source>
@@ -5483,6 +5508,94 @@
         <source>Дата занесення</source>
         <translation>Дата внесения</translation>
     </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Відношення до військової служби</source>
+        <translation>Отношение к военной службе</translation>
+    </message>
+    <message>
+        <source>Відношення</source>
+        <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>ТЦК та СП за місцем реєстрації</source>
+        <translation>ТЦК и СП по месту регистрации</translation>
+    </message>
+    <message>
+        <source>Категорія обліку</source>
+        <translation>Категория учёта</translation>
+    </message>
+    <message>
+        <source>ВОС</source>
+        <translation>ВУС</translation>
+    </message>
+    <message>
+        <source>Рід військ</source>
+        <translation>Род войск</translation>
+    </message>
+    <message>
+        <source>Серія посвідчення</source>
+        <translation>Серия удостоверения</translation>
+    </message>
+    <message>
+        <source>№ посвідчення</source>
+        <translation>№ удостоверения</translation>
+    </message>
+    <message>
+        <source>Рядовий/офіцерський склад</source>
+        <translation>Рядовой/офицерский состав</translation>
+    </message>
+    <message>
+        <source>ким виданий</source>
+        <translation>кем выдан</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Категорія обліку (розряд запасу)</source>
+        <translation>Категория учёта (разряд запаса)</translation>
+    </message>
+    <message>
+        <source>Склад (профіль підготовки)</source>
+        <translation>Состав (профиль подготовки)</translation>
+    </message>
+    <message>
+        <source>Військово-облікова спеціальність</source>
+        <translation>Военно-учётная специальность</translation>
+    </message>
+    <message>
+        <source>Придатність до військової служби</source>
+        <translation>Годность к военной службе</translation>
+    </message>
+    <message>
+        <source>Область ТЦК та СП</source>
+        <translation>Область ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>Наявність</source>
+        <translation>Наличие</translation>
+    </message>
+    <message>
+        <source>Дата заповнення</source>
+        <translation>Дата заполнения</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Дата зняття з обліку</source>
+        <translation>Дата снятия с учёта</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Причина</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7203,6 +7316,13 @@
     <message>
         <source>Дата вибуття</source>
         <translation>Дата выбытия</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Viysk</name>
+    <message>
+        <source>Встановити знятому з обліку статус &quot;Невійськовозобов&apos;язаний&quot;?</source>
+        <translation>Установить снятому с учёта статус &quot;Невоеннообязанный&quot;?</translation>
     </message>
 </context>
 <context>
