@@ -312,7 +312,10 @@ int RunProgram()
         TProgram program(ProgramOptionsFromEnvironment());
         QObject::connect(&program.MainForm(), &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
         // SIGTERM and SIGINT close the program as "Вихід" does.
-        InstallStopSignals([&program] { CloseModalWindowsThen([&program] { program.MainForm().close(); }); });
+        InstallStopSignals([&program] {
+            program.DataModule().SetProgramClosing();
+            CloseModalWindowsThen([&program] { program.MainForm().close(); });
+        });
         program.Show();
         exitCode = QApplication::exec();
     } catch (const std::logic_error& e) {

@@ -3597,6 +3597,34 @@
         <source>Прикріплені файли</source>
         <translation>Прикреплённые файлы</translation>
     </message>
+    <message>
+        <source>Вид на проживання</source>
+        <translation>Вид на жительство</translation>
+    </message>
+    <message>
+        <source>Номер довідки</source>
+        <translation>Номер справки</translation>
+    </message>
+    <message>
+        <source>Ким видана довідка</source>
+        <translation>Кем выдана справка</translation>
+    </message>
+    <message>
+        <source>Житло</source>
+        <translation>Жильё</translation>
+    </message>
+    <message>
+        <source>Вид житла для незабезпечених</source>
+        <translation>Вид жилья для необеспеченных</translation>
+    </message>
+    <message>
+        <source>№ розпорядження</source>
+        <translation>№ распоряжения</translation>
+    </message>
+    <message>
+        <source>Дата розп. викон.</source>
+        <translation>Дата расп. исполк.</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PrizvEd</name>
@@ -8006,6 +8034,17 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TCardRowDialog</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TDiscardRestoreForm</name>
     <message>
         <source>Тимчасове звільнення та відновлення </source>
@@ -9595,6 +9634,34 @@
         <source>Звільнити тимчасово</source>
         <translation>Уволить временно</translation>
     </message>
+    <message>
+        <source>Додати записи з оплати праці</source>
+        <translation>Добавить записи по оплате труда</translation>
+    </message>
+    <message>
+        <source>поточному працівнику</source>
+        <translation>текущему работнику</translation>
+    </message>
+    <message>
+        <source>Закінчити дію оплати праці</source>
+        <translation>Закончить действие оплаты труда</translation>
+    </message>
+    <message>
+        <source>всім працівникам списку</source>
+        <translation>всем работникам списка</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати працівника.</source>
+        <translation>Необходимо выбрать работника.</translation>
+    </message>
+    <message>
+        <source>відображені працівники зі списку</source>
+        <translation>отображённые работники из списка</translation>
+    </message>
+    <message>
+        <source>Операції з фотографіями</source>
+        <translation>Операции с фотографиями</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>
@@ -10053,14 +10120,6 @@
     <message>
         <source>на дату:</source>
         <translation>на дату:</translation>
-    </message>
-    <message>
-        <source>Трудова діяльність</source>
-        <translation>Трудовая деятельность</translation>
-    </message>
-    <message>
-        <source>Розрахунок стажу</source>
-        <translation>Расчёт стажа</translation>
     </message>
     <message>
         <source>орган що видав</source>
@@ -11622,6 +11681,14 @@
         <source>% від окладу гол.бух.)</source>
         <translation>% от оклада гл.бух.)</translation>
     </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> грн.</source>
+        <translation> грн.</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
@@ -11836,6 +11903,115 @@
     <message>
         <source> підрозділу </source>
         <translation> подразделения </translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TSetPaymentForm</name>
+    <message>
+        <source>Призначення оплат</source>
+        <translation>Назначение оплат</translation>
+    </message>
+    <message>
+        <source>Зняття оплат</source>
+        <translation>Снятие оплат</translation>
+    </message>
+    <message>
+        <source>Вилучення оплат</source>
+        <translation>Удаление оплат</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>по всіх посадах</source>
+        <translation>по всем должностям</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>тільки записи без дати закінчення</source>
+        <translation>только записи без даты окончания</translation>
+    </message>
+    <message>
+        <source>всі діючі записи на задану дату</source>
+        <translation>все действующие записи на заданную дату</translation>
+    </message>
+    <message>
+        <source>всі записи</source>
+        <translation>все записи</translation>
+    </message>
+    <message>
+        <source>Вилучення</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Наказ  №:</source>
+        <translation>Приказ  №:</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати типи оплати:</source>
+        <translation>Не удалось прочитать типы оплаты:</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати види оплати:</source>
+        <translation>Не удалось прочитать виды оплаты:</translation>
+    </message>
+    <message>
+        <source>Записи з видом оплати &apos;%1&apos; будуть вилучені.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Записи с видом оплаты &apos;%1&apos; будут удалены.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Записи про оплату не змінено:</source>
+        <translation>Записи об оплате не изменены:</translation>
+    </message>
+    <message>
+        <source>Додано записів: %1; вже мали цей вид оплати: %2.</source>
+        <translation>Добавлено записей: %1; уже имели этот вид оплаты: %2.</translation>
+    </message>
+    <message>
+        <source>Змінено записів: %1.</source>
+        <translation>Изменено записей: %1.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати працівника.</source>
+        <translation>Необходимо выбрать работника.</translation>
     </message>
 </context>
 <context>

@@ -96,12 +96,13 @@ db::Decimal TPayment::RoundSalary(const db::Decimal& value)
 
 bool TPayment::readRow(const TStaffKey& staff, Row& r)
 {
-    db::Query q(FTransaction->database(), *FTransaction);
-    q.setSql(QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
-                            "k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, addpayment "
-                            "from reg_shtat where ") +
-             staffWhere());
-    q.prepare();
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(*FTransaction,
+                                 QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, "
+                                                "dic_med_prac_id, k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, "
+                                                "oklad_shtat_1, oklad_shtat_v, addpayment from reg_shtat where ") +
+                                     staffWhere(),
+                                 own);
     bindParams(q, staffParams(staff));
     q.execute();
     if (!q.next())
@@ -180,11 +181,10 @@ db::Decimal TPayment::staffSalary(const TStaffKey& staff, int category, bool vac
         return exactPercent(b, r.percent);
     };
     auto headKey = [&]() -> std::optional<TStaffKey> {
-        db::Query q(FTransaction->database(), *FTransaction);
-        q.setSql(QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(*FTransaction, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
                                 "nach_reg_shtat_id from reg_ustan where ") +
-                 institutionWhere());
-        q.prepare();
+                 institutionWhere(), qOwn);
         bindParams(q, institutionParams(staff.Institution));
         q.execute();
         if (!q.next())
@@ -286,11 +286,12 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
     }
     visiting.insert(paymentId);
     // the post's staff row
-    db::Query q(FTransaction->database(), *FTransaction);
-    q.setSql(QStringLiteral("select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id from "
-                            "reg_kadr_rabota where ") +
-             workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"));
-    q.prepare();
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(*FTransaction,
+                                 QStringLiteral("select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, "
+                                                "reg_shtat_id from reg_kadr_rabota where ") +
+                                     workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"),
+                                 own);
     bindParams(q, workerParams(post.Worker));
     q.setParam(QStringLiteral("post"), post.Post);
     q.execute();
@@ -321,9 +322,8 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
             double percent;
         };
         QList<Item> items;
-        db::Query c(FTransaction->database(), *FTransaction);
-        c.setSql(QStringLiteral("select k_opl.reg_kadr_opl_id, k_opl.dic_opl_id, k_opl.procent ") + from.text);
-        c.prepare();
+        std::unique_ptr<db::Query> cOwn;
+        db::Query& c = preparedQuery(*FTransaction, QStringLiteral("select k_opl.reg_kadr_opl_id, k_opl.dic_opl_id, k_opl.procent ") + from.text, cOwn);
         bindParams(c, from.params);
         c.execute();
         while (c.next())
@@ -367,9 +367,8 @@ db::Decimal TPayment::vacantPayment(const TStaffKey& staff, int category, int pa
     db::Decimal others(0, 2);
     if (FCalculateSalary) {
         QList<std::pair<int, double>> items;
-        db::Query c(FTransaction->database(), *FTransaction);
-        c.setSql(QStringLiteral("select k_opl.dic_opl_id, k_opl.procent ") + from.text);
-        c.prepare();
+        std::unique_ptr<db::Query> cOwn;
+        db::Query& c = preparedQuery(*FTransaction, QStringLiteral("select k_opl.dic_opl_id, k_opl.procent ") + from.text, cOwn);
         bindParams(c, from.params);
         c.execute();
         while (c.next())

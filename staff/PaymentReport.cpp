@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/Formatting.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
 #include "core/settings/Settings.h"
@@ -14,6 +15,7 @@
 #include "staff/StaffUtil.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <functional>
 
 namespace vc::staff {
@@ -83,6 +85,17 @@ const QList<Column>& tariffColumns()
 QList<Column> columnsFor(const TPaymentReport& r, TPaymentReportType type)
 {
     QList<Column> c = type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns();
+    if (type == TPaymentReportType::prtTariff && r.ShowIncreasePercent) {
+        static const char* const vids[] = {"P1_VIDS", "P2_VIDS", "P3_VIDS", "P4_VIDS", "P5_VIDS", "P6_VIDS"};
+        for (int i = 5; i >= 0; --i) {
+            const QByteArray p = QByteArray("P") + QByteArray::number(i + 1);
+            for (int j = 0; j < c.size(); ++j)
+                if (p == c[j].name) {
+                    c.insert(j + 1, {vids[i], QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "%"), false});
+                    break;
+                }
+        }
+    }
     if (r.DiffPayment)
         c.append({"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплата до мінімальної заробітної плати"),
                   true});
@@ -103,6 +116,8 @@ struct LineValues {
                 allowance = zero(), pay = zero(), periodPay = zero(), extMin = zero(), diff = zero(),
                 diffExt = zero(), diffExt2 = zero();
     QHash<int, db::Decimal> byKind;
+    QHash<int, double> percentByKind;
+    QHash<int, int> typeByKind;
     db::Decimal rate() const { return DecimalAdd(rateMain, rateExt); }
     db::Decimal kinds(std::initializer_list<int> ks) const
     {
@@ -171,7 +186,49 @@ public:
                                   : QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по тарифікаційному списку: у т.ч."));
             out.append(total);
         }
+        if (m_r.SummaryByPayment)
+            paymentSummary(out);
         return out;
+    }
+
+    // The amounts of the whole list by pay type and kind.
+    void paymentSummary(QList<TReportRow>& out)
+    {
+        out.append(TReportRow());
+        const bool staffList = m_type == TPaymentReportType::prtStaff;
+        const auto amount = [&](TReportRow& r, const db::Decimal& value) {
+            if (staffList)
+                r.value.insert(QStringLiteral("OKLAD"), value);
+            else
+                r.text.insert(QStringLiteral("PIB"),
+                              value.rescaled(2).toString() + QCoreApplication::translate("vc::staff::PaymentReport", " грн."));
+        };
+        QMap<int, db::Decimal> byType;
+        for (auto it = m_kindTotals.cbegin(); it != m_kindTotals.cend(); ++it)
+            byType[it.key().first] = DecimalAdd(byType.value(it.key().first, zero()), it.value());
+        int lastType = -1;
+        for (auto it = m_kindTotals.cbegin(); it != m_kindTotals.cend(); ++it) {
+            const int type = it.key().first, kind = it.key().second;
+            if (type != lastType) {
+                lastType = type;
+                TReportRow heading;
+                heading.style = 1;
+                const auto name = scalarValue(m_tr, QStringLiteral("select nazva from dic_tip_opl where dic_tip_opl_id = :t"),
+                                              {{QStringLiteral("t"), type}});
+                heading.text.insert(QStringLiteral("NAZVA_POS"),
+                                    (name && !isNullValue(*name) ? name->toString().trimmed() : QString()) + u':');
+                amount(heading, (type >= 2 && type <= 4) ? byType.value(type) : zero());
+                out.append(heading);
+            }
+            TReportRow row;
+            const auto shortName = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where dic_opl_id = :k"),
+                                               {{QStringLiteral("k"), kind}});
+            row.text.insert(QStringLiteral("NAZVA_POS"),
+                            QStringLiteral("  ") +
+                                (shortName && !isNullValue(*shortName) ? shortName->toString().trimmed() : QString()));
+            amount(row, it.value());
+            out.append(row);
+        }
     }
 
     QStringList summed() const { return m_summed; }
@@ -184,6 +241,7 @@ private:
     bool m_tempFreeByWorker = false;
     db::Decimal m_currentMinimal = zero();
     double m_nightPercent = 0;
+    QMap<std::pair<int, int>, db::Decimal> m_kindTotals; // (type, kind): the amounts of the whole list
     QStringList m_summed;
     QList<SubInfo> m_subs;
     int m_index = 0;
@@ -201,10 +259,9 @@ private:
 
     void loadSubdivisions()
     {
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
-                 institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"));
-        q.prepare();
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
+                 institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"), qOwn);
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.execute();
         while (q.next())
@@ -254,8 +311,8 @@ private:
     QList<StaffRowInfo> staffRows(int subdivisionId)
     {
         QList<StaffRowInfo> out;
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
                                 "s.is_percent_chief_salar1, s.k4_prof, s.dic_kateg_id, s.k_sklad, s.stavka_svob, "
                                 "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz, s.percent_chief_salary, "
                                 "p.addpayment from reg_shtat s left join dic_dolgnost d on d.k4_prof = s.k4_prof "
@@ -265,8 +322,7 @@ private:
                  institutionWhere(QStringLiteral("s.")) +
                  (m_r.BudgetType == TBudgetType::btNone ? QString() : QStringLiteral(" and s.shtat_bud_hoz = :budget")) +
                  QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.dic_med_prac_id, "
-                                "s.dic_tip_prac_id desc, s.nazva"));
-        q.prepare();
+                                "s.dic_tip_prac_id desc, s.nazva"), qOwn);
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.setParam(QStringLiteral("sub"), subdivisionId);
         if (m_r.BudgetType != TBudgetType::btNone)
@@ -353,6 +409,7 @@ private:
         else if (type == 4)
             v.allowance = DecimalAdd(v.allowance, entry);
         v.byKind[kind] = DecimalAdd(v.byKind.value(kind, zero()), entry);
+        v.typeByKind[kind] = type;
     }
 
     void setSalary(LineValues& v, const db::Decimal& salary)
@@ -403,16 +460,15 @@ private:
         (p.kind == 0 ? v.rateMain : v.rateExt) = rate;
         setSalary(v, m_payment.StaffSalary(row.key, category, false));
         v.extMin = m_payment.StaffMinimalSalary(row.key);
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
                                 "reg_kadr_opl o left join dic_opl d on o.dic_opl_id = d.dic_opl_id where "
                                 "o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
                                 "o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and o.reg_kadr_rabota_id = :p "
                                 "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d)") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"));
-        q.prepare();
+                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
         q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
         q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
         q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
@@ -439,6 +495,7 @@ private:
             const db::Decimal amount =
                 m_r.Calculate ? m_payment.CalculatePayment(p.key, pay.id, category, pay.kind, pay.percent) : pay.amount;
             addComponent(v, pay.type, pay.kind, amount);
+            v.percentByKind[pay.kind] += pay.percent;
         }
         return v;
     }
@@ -450,15 +507,14 @@ private:
         v.rateMain = free;
         const int category = row.vacancyCategory;
         setSalary(v, m_payment.StaffSalary(row.key, category, true));
-        db::Query q(m_tr.database(), m_tr);
-        q.setSql(QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(m_tr, QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
                                 "join dic_opl d on o.dic_opl_id = d.dic_opl_id where ") +
                  staffWhere(QStringLiteral("o.")) +
                  QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d) and o.salary_list = 1") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"));
-        q.prepare();
+                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
         bindParams(q, staffParams(row.key));
         q.setParam(QStringLiteral("d"), m_payment.Date());
         if (m_r.SelectedPayment > 0)
@@ -479,6 +535,7 @@ private:
             const db::Decimal amount =
                 m_r.Calculate ? m_payment.CalculateVacantPayment(row.key, category, pay.kind, pay.percent) : pay.amount;
             addComponent(v, pay.type, pay.kind, amount);
+            v.percentByKind[pay.kind] += pay.percent;
         }
         return v;
     }
@@ -513,6 +570,7 @@ private:
         if (entry.units == 0)
             return;
         v.byKind[401] = DecimalAdd(v.byKind.value(401, zero()), entry);
+        v.typeByKind[401] = 3; // a surcharge
         v.pay = DecimalAdd(v.pay, entry);
     }
 
@@ -561,8 +619,8 @@ private:
         // the worker posts on the row, by the workers' names
         QList<Post> posts;
         {
-            db::Query q(m_tr.database(), m_tr);
-            q.setSql(QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+            std::unique_ptr<db::Query> qOwn;
+            db::Query& q = preparedQuery(m_tr, QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                     "r.reg_kadr_rabota_id, r.stavka, r.stan_zapisi, p.fio, p.prizvische || ' ' || p.imya "
                                     "|| ' ' || p.pobatkovi, r.dic_tip_sumis_id, r.reg_kadr_pd_id_v, r.za_osn from "
                                     "reg_kadr_rabota r left join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and "
@@ -575,8 +633,7 @@ private:
                      (m_r.UseFinalTerm ? QStringLiteral(" and (r.postiyno = :permanent or r.temp_date is null or "
                                                         "r.temp_date >= :d)")
                                        : QString()) +
-                     QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
-            q.prepare();
+                     QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"), qOwn);
             bindParams(q, institutionParams(row.key.Institution));
             q.setParam(QStringLiteral("s"), row.key.Staff);
             if (m_r.UseFinalTerm) {
@@ -646,10 +703,41 @@ private:
         r.value[column] = DecimalAdd(r.number(column), value);
     }
 
+    // The percent texts of the increase columns: "10%", or with the value "10% дипл. 512.30".
+    void increasePercents(TReportRow& line, const LineValues& v)
+    {
+        static const QList<std::pair<const char*, QList<int>>> columns = {
+            {"P1_VIDS", {101, 104, 105}}, {"P2_VIDS", {102}}, {"P3_VIDS", {103}},
+            {"P4_VIDS", {120}},           {"P5_VIDS", {140}}, {"P6_VIDS", {160}}};
+        for (const auto& [column, kinds] : columns) {
+            double percent = 0;
+            for (int k : kinds)
+                percent += v.percentByKind.value(k, 0);
+            if (percent <= 0)
+                continue;
+            QString text = NumberText(RoundToDecimals(percent, 2)) + u'%';
+            if (m_r.ShowIncreasePercentWithValue) {
+                const auto shortName = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where "
+                                                                        "dic_opl_id = :k"),
+                                                   {{QStringLiteral("k"), kinds.first()}});
+                db::Decimal amount = zero();
+                for (int k : kinds)
+                    amount = DecimalAdd(amount, v.byKind.value(k, zero()));
+                text += u' ' + (shortName && !isNullValue(*shortName) ? shortName->toString().trimmed() : QString()) +
+                        u' ' + amount.rescaled(2).toString();
+            }
+            line.text.insert(QLatin1String(column), text);
+        }
+    }
+
     void writeLine(QList<TReportRow>& lines, const StaffRowInfo& row, const LineValues& v, const QString& tariff,
                    const QString& category, const QString& name, int worker)
     {
         const db::Decimal withIncrease = DecimalAdd(v.salary, v.increase);
+        for (auto it = v.byKind.cbegin(); it != v.byKind.cend(); ++it) {
+            const std::pair<int, int> key{v.typeByKind.value(it.key(), 0), it.key()};
+            m_kindTotals[key] = DecimalAdd(m_kindTotals.value(key, zero()), it.value());
+        }
         TReportRow* line = nullptr;
         for (TReportRow& l : lines) {
             const bool same = m_type == TPaymentReportType::prtStaff
@@ -720,6 +808,8 @@ private:
             add(*line, QStringLiteral("P5"), v.kinds({140}));
             add(*line, QStringLiteral("P6"), v.kinds({160}));
             add(*line, QStringLiteral("NIGHT"), v.kinds({401}));
+            if (m_r.ShowIncreasePercent)
+                increasePercents(*line, v);
             add(*line, QStringLiteral("D_ABS"), v.surcharge);
             add(*line, QStringLiteral("N_ABS"), v.allowance);
             line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
@@ -742,6 +832,7 @@ QList<TReportRow> TPaymentReport::Execute()
 {
     db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
     tr.start();
+    TStatementCache statements(tr.database());
     Builder b(*this, m_type, tr);
     QList<TReportRow> rows = b.run();
     tr.commit();

@@ -63,6 +63,9 @@ public:
     bool CalcAddPayment = false;                   // the night surcharge (kind 401) of subdivisions with it
     bool DiffPayment = false;                      // workers' top-up to the minimum wage (OKLAD_DIFF)
     bool DiffExtPayment = false;                   // top-up to the row's minimum (OKLAD_DIFFEXT, _DIFFEXT2)
+    bool ShowIncreasePercent = false;              // tariff list: the increases' percents (P1_VIDS..P6_VIDS)
+    bool ShowIncreasePercentWithValue = false;     // ... with the kind's short name and the amount
+    bool SummaryByPayment = false;                 // the amounts by pay type and kind after the list
 
     // Builds the list; database errors are raised.
     QList<TReportRow> Execute();

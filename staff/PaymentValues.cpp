@@ -84,9 +84,8 @@ QList<PostRow> postRows(db::Transaction& tr, const TPostKey& post, const QDate& 
     if (paymentType > 0)
         sql += QStringLiteral(" and o1.dic_tip_opl_id = :dic_tip_opl_id");
     sql += QStringLiteral(" order by o1.dic_tip_opl_id, o.dic_opl_id");
-    db::Query q(tr.database(), tr);
-    q.setSql(sql);
-    q.prepare();
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, sql, qOwn);
     bindParams(q, workerParams(post.Worker));
     q.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
     q.setParam(QStringLiteral("sDate"), date);
@@ -127,13 +126,12 @@ db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey
 {
     db::Transaction& t = transactionOrDefault(tr);
     // the post's staff row (the post names its institution in its org_ columns)
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, s.k4_prof, "
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(t, QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, s.k4_prof, "
                             "s.k_sklad from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id "
                             "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = "
                             "r.org_nom_ustan and s.reg_shtat_id = :staff where ") +
-             workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"));
-    q.prepare();
+             workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"), qOwn);
     bindParams(q, workerParams(post.Worker));
     q.setParam(QStringLiteral("staff"), staffRowId);
     q.setParam(QStringLiteral("post"), post.Post);
@@ -269,9 +267,8 @@ db::Decimal GetStaffPaymentValue(const TStaffKey& staff, int payKind, double per
 {
     db::Transaction& t = transactionOrDefault(tr);
     const QDate date = PayWorkingDate();
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select dic_med_prac_id, k4_prof, dic_kateg_id from reg_shtat where ") + staffWhere());
-    q.prepare();
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(t, QStringLiteral("select dic_med_prac_id, k4_prof, dic_kateg_id from reg_shtat where ") + staffWhere(), qOwn);
     bindParams(q, staffParams(staff));
     q.execute();
     int staffType = 0, postCode = 0, category = 0;
@@ -332,15 +329,14 @@ TPaymentTotals GetStaffPaymentValues(const TStaffKey& staff, const QDate& date, 
     };
     QList<Item> items;
     {
-        db::Query q(t.database(), t);
-        q.setSql(QStringLiteral("select o.dic_opl_id, d.dic_tip_opl_id, o.procent, s.stavka from reg_shtat_opl o "
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(t, QStringLiteral("select o.dic_opl_id, d.dic_tip_opl_id, o.procent, s.stavka from reg_shtat_opl o "
                                 "left join dic_opl d on o.dic_opl_id = d.dic_opl_id left join reg_shtat s on "
                                 "s.dic_oblast_id = o.dic_oblast_id and s.gruppa = o.gruppa and s.territoriy = "
                                 "o.territoriy and s.nom_ustan = o.nom_ustan and s.reg_shtat_id = o.reg_shtat_id where ") +
                  staffWhere(QStringLiteral("o.")) +
                  QStringLiteral(" and o.salary_list = 1 and (o.OPL_FROM <= :d or o.OPL_FROM is null) and "
-                                "(o.OPL_TO > :d or o.OPL_TO is null) order by o.dic_opl_id"));
-        q.prepare();
+                                "(o.OPL_TO > :d or o.OPL_TO is null) order by o.dic_opl_id"), qOwn);
         bindParams(q, staffParams(staff));
         q.setParam(QStringLiteral("d"), date);
         q.execute();

@@ -792,6 +792,7 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
     db::Database& database = requireMainConnection();
     db::Transaction tr(database);
     tr.start();
+    TStatementCache statements(database);
     try {
         QList<Subdivision> subs;
         {

@@ -34,11 +34,10 @@ struct StaffRow {
 
 StaffRow readStaffRow(db::Transaction& tr, const TStaffKey& key)
 {
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
                             "k4_prof, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
-             staffWhere());
-    q.prepare();
+             staffWhere(), qOwn);
     bindParams(q, staffParams(key));
     q.execute();
     StaffRow r;
@@ -60,11 +59,10 @@ StaffRow readStaffRow(db::Transaction& tr, const TStaffKey& key)
 // The head's staff row named by the institution; nullopt when the institution has no row.
 std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey& institution)
 {
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id "
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id "
                             "from reg_ustan where ") +
-             institutionWhere());
-    q.prepare();
+             institutionWhere(), qOwn);
     bindParams(q, institutionParams(institution));
     q.execute();
     if (!q.next())
@@ -75,10 +73,9 @@ std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey
 
 std::optional<TStaffKey> chiefAccountantRow(db::Transaction& tr, const TInstitutionKey& institution)
 {
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") + institutionWhere() +
-             QStringLiteral(" order by reg_shtat_id"));
-    q.prepare();
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") + institutionWhere() +
+             QStringLiteral(" order by reg_shtat_id"), qOwn);
     bindParams(q, institutionParams(institution));
     q.execute();
     if (!q.next())
@@ -277,10 +274,9 @@ db::Decimal PositiveAverage(const QList<db::Decimal>& values)
 TMinimalWage TPaymentUtil::GetMinimalWage(const QDate& date, db::Transaction* tr)
 {
     db::Transaction& t = transactionOrDefault(tr);
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select first 1 MINIMAL_SALARY, MINIMAL_SALARY_CALC from DIC_MINIMAL_SALARY "
-                            "where BEGINDATE <= :BEGINDATE order by BEGINDATE desc"));
-    q.prepare();
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(t, QStringLiteral("select first 1 MINIMAL_SALARY, MINIMAL_SALARY_CALC from DIC_MINIMAL_SALARY "
+                            "where BEGINDATE <= :BEGINDATE order by BEGINDATE desc"), qOwn);
     q.setParam(QStringLiteral("BEGINDATE"), date);
     q.execute();
     TMinimalWage w{db::Decimal(0, 2), db::Decimal(0, 2)};
@@ -402,12 +398,11 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
     int found = -1;
     int attestationId = -1;
     {
-        db::Query q(t.database(), t);
-        q.setSql(QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where ") +
+        std::unique_ptr<db::Query> qOwn;
+        db::Query& q = preparedQuery(t, QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where ") +
                  workerWhere() +
                  (noSpeciality ? QStringLiteral(" and dic_spec_id is null") : QStringLiteral(" and dic_spec_id = :specId")) +
-                 QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"));
-        q.prepare();
+                 QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"), qOwn);
         bindParams(q, workerParams(worker));
         if (!noSpeciality)
             q.setParam(QStringLiteral("specId"), intValue(*specId));
@@ -427,11 +422,10 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
     QString text;
     if (const auto none = scalarValue(t, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6")))
         text = isNullValue(*none) ? QString() : none->toString();
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select kateg.dic_kateg_id, kateg.skor_nazva, attest.termin_date_to from reg_kadr_attest "
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(t, QStringLiteral("select kateg.dic_kateg_id, kateg.skor_nazva, attest.termin_date_to from reg_kadr_attest "
                             "attest join dic_kateg kateg on attest.dic_kateg_id = kateg.dic_kateg_id where ") +
-             workerWhere(QStringLiteral("attest.")) + QStringLiteral(" and attest.reg_kadr_attest_id = :attest"));
-    q.prepare();
+             workerWhere(QStringLiteral("attest.")) + QStringLiteral(" and attest.reg_kadr_attest_id = :attest"), qOwn);
     bindParams(q, workerParams(worker));
     q.setParam(QStringLiteral("attest"), attestationId);
     q.execute();
@@ -448,13 +442,12 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
 int TPaymentUtil::GetIncTarif(const TPostKey& post, const QDate& date, db::Transaction* tr)
 {
     db::Transaction& t = transactionOrDefault(tr);
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select r.reg_shtat_id, s.k4_prof, s.dic_med_prac_id from reg_kadr_rabota r "
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(t, QStringLiteral("select r.reg_shtat_id, s.k4_prof, s.dic_med_prac_id from reg_kadr_rabota r "
                             "join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
                             "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
                             "s.reg_shtat_id = r.reg_shtat_id where ") +
-             workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"));
-    q.prepare();
+             workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"), qOwn);
     bindParams(q, workerParams(post.Worker));
     q.setParam(QStringLiteral("post"), post.Post);
     q.execute();

@@ -64,17 +64,17 @@ bool TStaff::Load(KeyRef akey, bool aextended, db::Transaction* atrans)
     if (aextended)
         q.prepare(QStringLiteral(
                       "select shtat.dic_oblast_id, shtat.gruppa, shtat.territoriy, shtat.nom_ustan, shtat.reg_shtat_id, "
-                      "shtat.nazva, spec.dic_spec_id, shkidl.dic_shkidl_id, shtat.k4_prof, shtat.stavka, "
+                      "shtat.nazva, sp.dic_spec_id, shkidl.dic_shkidl_id, shtat.k4_prof, shtat.stavka, "
                       "shtat.stavka_svob, shtat.stavka_zan_dek, shtat.dic_med_prac_id, shtat.k_sklad, "
-                      "dolgn.nazva dolgn_nazva, podr.nazva podr_nazva, spec.nazva spec_nazva, prac.nazva prac_nazva, "
+                      "dolgn.nazva dolgn_nazva, podr.nazva podr_nazva, sp.nazva spec_nazva, prac.nazva prac_nazva, "
                       "med_prac.nazva med_prac_nazva from reg_shtat shtat left join dic_podrazd podr on "
                       "podr.dic_oblast_id = shtat.dic_oblast_id and podr.gruppa = shtat.gruppa and "
                       "podr.territoriy = shtat.territoriy and podr.nom_ustan = shtat.nom_ustan and "
                       "podr.dic_podrazd_id = shtat.dic_podrazd_id left join dic_dolgnost dolgn on "
                       "dolgn.k4_prof = shtat.k4_prof left join dic_shkidl shkidl on "
                       "shkidl.dic_shkidl_id = shtat.dic_shkidl_id left join dic_tip_prac prac on "
-                      "prac.dic_tip_prac_id = shtat.dic_tip_prac_id left join dic_spec spec on "
-                      "spec.dic_spec_id = shtat.dic_spec_id left join dic_med_prac med_prac on "
+                      "prac.dic_tip_prac_id = shtat.dic_tip_prac_id left join dic_spec sp on "
+                      "sp.dic_spec_id = shtat.dic_spec_id left join dic_med_prac med_prac on "
                       "med_prac.dic_med_prac_id = shtat.dic_med_prac_id where ") +
                   staffWhere(QStringLiteral("shtat.")));
     else

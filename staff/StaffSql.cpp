@@ -88,16 +88,65 @@ void bindParams(db::Query& query, const QVariantMap& params)
             query.setParam(it.key(), it.value());
 }
 
+namespace {
+thread_local TStatementCache* g_cache = nullptr;
+}
+
+TStatementCache::TStatementCache(db::Database& database) : m_database(database), m_previous(g_cache)
+{
+    g_cache = this;
+}
+
+TStatementCache::~TStatementCache()
+{
+    g_cache = m_previous;
+    m_queries.clear();
+}
+
+TStatementCache* TStatementCache::current(db::Database& database)
+{
+    for (TStatementCache* c = g_cache; c; c = c->m_previous)
+        if (&c->m_database == &database)
+            return c;
+    return nullptr;
+}
+
+db::Query& TStatementCache::query(db::Transaction& tr, const QString& sql)
+{
+    std::unique_ptr<db::Query>& q = m_queries[sql];
+    if (!q) {
+        q = std::make_unique<db::Query>(m_database, tr);
+        q->prepare(sql);
+    } else {
+        q->close();
+        q->setTransaction(tr);
+        q->clearParams();
+    }
+    return *q;
+}
+
+db::Query& preparedQuery(db::Transaction& tr, const QString& sql, std::unique_ptr<db::Query>& local)
+{
+    if (TStatementCache* cache = TStatementCache::current(tr.database()))
+        return cache->query(tr, sql);
+    local = std::make_unique<db::Query>(tr.database(), tr);
+    local->prepare(sql);
+    return *local;
+}
+
 std::optional<QVariant> scalarValue(db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
-    // The staff rules pass key maps wider than a statement needs: only its own names are bound.
-    db::Query q(tr.database(), tr);
-    q.setSql(sql);
-    QVariantMap own;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            own.insert(it.key(), it.value());
-    return q.firstValue(sql, own);
+    std::unique_ptr<db::Query> local;
+    db::Query& q = preparedQuery(tr, sql, local);
+    bindParams(q, params);
+    q.execute();
+    if (!q.next()) {
+        q.close();
+        return std::nullopt;
+    }
+    QVariant v = q.value(0);
+    q.close();
+    return v;
 }
 
 } // namespace vc::staff

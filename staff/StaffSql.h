@@ -10,9 +10,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace vc::db {
+class Database;
 class Query;
 class Transaction;
 } // namespace vc::db
@@ -34,6 +37,30 @@ QString staffWhere(const QString& alias = QString(), const QString& prefix = QSt
 QVariantMap staffParams(const TStaffKey& key, const QString& prefix = QString());
 QString workerWhere(const QString& alias = QString(), const QString& prefix = QString());
 QVariantMap workerParams(const TWorkerKey& key, const QString& prefix = QString());
+
+// The prepared statements of one run (a list, a recalculation): while an object of this class
+// lives, the statements run through scalarValue and preparedQuery on its database are prepared
+// once and kept, and freed with it. Runs nest; the innermost serves.
+class TStatementCache {
+public:
+    explicit TStatementCache(db::Database& database);
+    ~TStatementCache();
+    TStatementCache(const TStatementCache&) = delete;
+    TStatementCache& operator=(const TStatementCache&) = delete;
+
+    // The current run's cache for the database; nullptr outside a run.
+    static TStatementCache* current(db::Database& database);
+    // The kept statement of the text, in `tr`, its parameters cleared.
+    db::Query& query(db::Transaction& tr, const QString& sql);
+
+private:
+    db::Database& m_database;
+    TStatementCache* m_previous;
+    std::unordered_map<QString, std::unique_ptr<db::Query>> m_queries;
+};
+
+// A query of the text in `tr`: the kept one of the current run, else a new one held in `local`.
+db::Query& preparedQuery(db::Transaction& tr, const QString& sql, std::unique_ptr<db::Query>& local);
 
 // Runs a select with its parameters in the transaction and hands the first row's first column
 // back; nullopt when there is no row. Database errors are raised.

@@ -14,10 +14,13 @@
 #include "core/settings/Settings.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/card/ui/CardServices.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
@@ -497,18 +500,117 @@ private slots:
             QVERIFY(files);
             QCOMPARE(files->Worker().Worker, m_key.Worker);
             QVERIFY(files->isVisible());
-            // the work-book page: its list, and the length of service on the second tab
+            // the work-book page: the book's entries, and the length of service on the second tab
             pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_TRUD")));
             QWidget* book = card->Page(QStringLiteral("REG_KADR_TRUD"));
-            auto* tabs = book->findChild<QTabBar*>(QStringLiteral("WorkBookTab"));
+            auto* tabs = book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"));
             QVERIFY(tabs);
-            QCOMPARE(tabs->currentIndex(), 0);
+            auto* entries = book->findChild<TFormReg_Kadr_Trud*>();
+            QVERIFY(entries);
+            QCOMPARE(entries->Worker().Worker, m_key.Worker);
             QVERIFY(book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
             tabs->setCurrentIndex(1);
             QVERIFY(!book->findChild<QWidget*>(QStringLiteral("WorkBookHeader"))->isVisible());
-            QWidget* service = book->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_ExperienceHolder"));
-            QVERIFY(service->findChild<cardtabs::TCardTabForm*>() || service->findChild<QWidget*>(QStringLiteral("NotBuiltNote")));
+            QVERIFY(book->findChild<TFormReg_Kadr_Experience*>());
+            // the surname changes
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_PRIZV")));
+            auto* surnames = card->Page(QStringLiteral("REG_KADR_PRIZV"))->findChild<TFormReg_Kadr_Prizv*>();
+            QVERIFY(surnames);
+            QCOMPARE(surnames->Worker().Worker, m_key.Worker);
+            // leaving the page closed the book
+            QVERIFY(!book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages")) ||
+                    !book->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"))->isVisible());
         }));
+    }
+
+    // The personnel register of the main menu opens the card of its current worker ("Змінити")
+    // and a new card ("Новий").
+    void cardFromTheRegister() {
+        QVERIFY(m_key.Worker > 0);
+        bool edited = false, created = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(m_key));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                QCOMPARE(card->WorkerKey().Worker, m_key.Worker);
+                QCOMPARE(field<QLineEdit>(card, "REG_KADR_PD", "PRIZVISCHE")->text(), QString("Кам'янська"));
+                edited = true;
+            }));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                QVERIFY(card->Card().inserting);
+                created = true;
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(edited);
+        QVERIFY(created);
+    }
+
+    // "Розрахувать": with automatic derivation off it only copies the staff type; a staff type
+    // outside the form's tables switches the derivation off.
+    void computeForm17_data() {
+        QTest::addColumn<QString>("staffType");
+        QTest::addColumn<QString>("automatic");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QString>("storedAuto");
+        QTest::newRow("by hand: the staff type copied") << "молодший медперсонал" << "ні" << "" << 3 << "0";
+        QTest::newRow("other staff: derivation off") << "інші" << "так" << "" << 6 << "0";
+    }
+    void computeForm17() {
+        QFETCH(QString, staffType);
+        QFETCH(QString, automatic);
+        QFETCH(QString, warning);
+        QFETCH(int, storedType);
+        QFETCH(QString, storedAuto);
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set dic_med_prac_id = null, is_auto = '1', dic_med_prac_id2 = :staff"), m_key,
+                {{"staff", staffType.isEmpty() ? QVariant() : QVariant(staffType == "інші" ? 6 : 3)}});
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, zv));
+            choose(card, zv, "IS_AUTO", automatic);
+            field<QPushButton>(card, zv, "ComputeButton")->click();
+            if (!warning.isEmpty()) {
+                QVERIFY2(m_program->Messages().size() == 1 && m_program->Messages().first().text == warning,
+                         qPrintable(m_program->Messages().isEmpty() ? QString() : m_program->Messages().first().text));
+                return;
+            }
+            QCOMPARE(field<QLineEdit>(card, zv, "DIC_MED_PRAC_NAME")->text(), staffType);
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        const QVariantMap row = cardRow(m_key);
+        if (storedType < 0)
+            QVERIFY(!row.value("DIC_MED_PRAC_ID").isValid());
+        else
+            QCOMPARE(row.value("DIC_MED_PRAC_ID").toInt(), storedType);
+        QCOMPARE(row.value("IS_AUTO").toString(), storedAuto);
+        execute(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 3"), m_key);
+    }
+
+    // On a laptop screen (1366x768) each page of the card shows whole.
+    void cardFitsTheLaptopScreen() {
+        QVERIFY(m_key.Worker > 0);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QStringList faults;
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            for (const QString& page : {QStringLiteral("REG_KADR_PD"), QStringLiteral("ZVIT"), QStringLiteral("REG_KADR_TRUD"),
+                                        QStringLiteral("REG_KADR_MOVA"), QStringLiteral("REG_Images")}) {
+                pages(card)->setCurrentIndex(pageIndex(card, page));
+                QCoreApplication::processEvents();
+                for (const QString& f : test::WindowFitFaults(card))
+                    faults << page + QStringLiteral(": ") + f;
+            }
+        }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // A page whose setting is off is hidden and keeps its place.
@@ -552,6 +654,52 @@ private slots:
         QCOMPARE(row.value("VID_NA_PROG").toString(), QString("ні"));
         QCOMPARE(row.value("VID_NA_PROG_NOM_DOV").toString(), QString("0"));
         QVERIFY(!row.value("VID_NA_PROG_DOV_KIM").isValid());
+    }
+
+    // The passport page's residence-permit editor: only for a non-citizen; a date not after the
+    // birth date is refused; confirmed values are stored with the row when the page is left.
+    void residencePermitEditor() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'так', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
+                               "vid_na_prog_dov_kim = null, vid_na_prog_dov_date = null, vid_na_prog_dov_do_date = null"),
+                m_key);
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            auto* permit = field<QPushButton>(card, pd, "PermitButton");
+            QVERIFY(permit);
+            QVERIFY(!permit->isEnabled());
+            choose(card, pd, "GROMAD_UKR", QStringLiteral("ні"));
+            QVERIFY(permit->isEnabled());
+            QVERIFY(apptest::WithNextWindow([permit] { permit->click(); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QString("TFormVid_Na_Prog"));
+                auto* kim = w->findChild<QLineEdit*>(QStringLiteral("VID_NA_PROG_DOV_KIM"));
+                auto* issued = w->findChild<TDateEdit*>(QStringLiteral("VID_NA_PROG_DOV_DATE"));
+                auto* until = w->findChild<TDateEdit*>(QStringLiteral("VID_NA_PROG_DOV_DO_DATE"));
+                QVERIFY(kim && issued && until);
+                kim->setText(QStringLiteral("ДМС у Кам'янець-Подільському"));
+                w->findChild<QLineEdit*>(QStringLiteral("VID_NA_PROG_NOM_DOV"))->setText(QStringLiteral("77"));
+                issued->setText(m_birth.toString("dd.MM.yyyy"));
+                until->setText(QStringLiteral("01.01.2030"));
+                w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QVERIFY(w->isVisible()); // the issue date is the birth date: refused
+                QVERIFY(m_program->Errors().contains(QStringLiteral("Дата менша за\r\nдату народження (12.05.1990)")));
+                issued->setText(QStringLiteral("01.02.2020"));
+                w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QVERIFY(!w->isVisible());
+            }));
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_MOVA")));
+        }));
+        const QVariantMap row = cardRow(m_key);
+        QCOMPARE(row.value("GROMAD_UKR").toString(), QString("ні"));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_KIM").toString(), QString("ДМС у Кам'янець-Подільському"));
+        QCOMPARE(row.value("VID_NA_PROG_NOM_DOV").toString(), QString("77"));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_DATE").toDate(), QDate(2020, 2, 1));
+        QCOMPARE(row.value("VID_NA_PROG_DOV_DO_DATE").toDate(), QDate(2030, 1, 1));
+        execute(QStringLiteral("update reg_kadr_pd set gromad_ukr = 'так', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
+                               "vid_na_prog_dov_kim = null, vid_na_prog_dov_date = null, vid_na_prog_dov_do_date = null"),
+                m_key);
     }
 
     // "Атестація" without a current main post tells so and stays.
@@ -704,5 +852,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardE2E>(argc, argv); }
 #include "tst_card_e2e.moc"

@@ -146,7 +146,7 @@ class TstPostsE2E : public QObject {
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->findChild<QComboBox*>(QStringLiteral("UstanCombo"))->setCurrentIndex(0);
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
             reg->KadrFilter();
             QVERIFY(reg->LocateWorker(w));

@@ -85,6 +85,52 @@ private slots:
         QVERIFY(!text.contains(server.password()));
     }
 
+    // SIGTERM (a shutting-down desktop, a service manager) closes the program as "Вихід" does,
+    // although the embedded engine ends its connections on the same signal: nothing may wait for
+    // an answer then. Message boxes stay on, as for a user.
+    void stopSignalCloses() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString dbPath = home.filePath("VELLUMCARE.GDB");
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), dbPath));
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            db::Database d(test::embeddedParams(dbPath));
+            d.attach();
+            addLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VELLUMCARE_HOME", home.path());
+        env.insert("VELLUMCARE_USER", "admin");
+        env.insert("VELLUMCARE_ROLE", "POWERADMIN");
+        env.remove("VELLUMCARE_NO_MESSAGE_BOXES");
+        env.remove("VELLUMCARE_EXIT_AFTER_START");
+        env.remove("VELLUMCARE_PASSWORD");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VC_PROGRAM_PATH), QStringList{});
+        QVERIFY(program.waitForStarted(10000));
+        program.write(QStringLiteral("Сич'ка 2024\n").toUtf8());
+        program.closeWriteChannel();
+        const auto logText = [&] {
+            QFile log(home.filePath("vellumcare.log"));
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("is log in...")), 120000);
+        QTest::qWait(1500); // the start-up sequence after the log-on
+        program.terminate();
+        // A generous bound that only a program waiting for an answer exceeds.
+        const bool ended = program.waitForFinished(60000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        QVERIFY2(ended, qPrintable(logText()));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(logText().contains(QStringLiteral("is log out...")), qPrintable(logText()));
+    }
+
     void startAndClose_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("exitCode");

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +72,17 @@ QStringList faultsOf(QWidget* window, const QString& what)
     QStringList faults;
     for (const QString& f : test::WindowFitFaults(window))
         faults << what + QStringLiteral(": ") + f;
+    return faults;
+}
+
+// The faults of an editor on each of its pages (the first page as it opened, then the others).
+QStringList everyPageFaults(QWidget* editor) {
+    QStringList faults = faultsOf(editor, editor->objectName());
+    if (auto* pages = editor->findChild<QTabWidget*>())
+        for (int i = 1; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            faults << faultsOf(editor, editor->objectName() + QStringLiteral(", page ") + pages->tabText(i));
+        }
     return faults;
 }
 
@@ -215,7 +227,7 @@ private slots:
         // A window class lent under the description's name (with its own rules), else the
         // generic list over the description.
         const auto show = [&] {
-            if (std::unique_ptr<QDialog> lent = MakeListWindow(name))
+            if (std::unique_ptr<QDialog> lent = MakeListWindow(name, false))
                 lent->exec();
             else
                 TTableListForm::Browse(*def, &m_program->MainForm());
@@ -228,8 +240,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
-    // The institution editor from the institution register (in its grid view), on an institution
-    // row.
+    // The institution editor, every page, from the institution register (in its grid view), on
+    // an institution row.
     void institutionEditorFits()
     {
         QStringList faults;
@@ -242,13 +254,13 @@ private slots:
             faults << faultsOf(reg, reg->objectName());
             QVERIFY(!reg->pFIBDataSetReg_Ustan().isEmpty());
             edited = WithModal([reg] { reg->EditRecord(); },
-                               [&](QWidget* editor) { faults << faultsOf(editor, editor->objectName()); });
+                               [&](QWidget* editor) { faults << everyPageFaults(editor); });
         }));
         QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
-    // The subdivision editor from the subdivision register.
+    // The subdivision editor, both pages, from the subdivision register.
     void subdivisionEditorFits()
     {
         QStringList faults;
@@ -258,7 +270,7 @@ private slots:
             QVERIFY(reg);
             QVERIFY(!reg->d_s().isEmpty());
             edited = WithModal([reg] { reg->EditRecord(); },
-                               [&](QWidget* editor) { faults << faultsOf(editor, editor->objectName()); });
+                               [&](QWidget* editor) { faults << everyPageFaults(editor); });
         }));
         QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));

@@ -10,6 +10,8 @@
 #include "core/hooks/ProgramTermination.h"
 #include "core/hooks/SilentAbort.h"
 #include "core/log/Log.h"
+
+#include <QScopedValueRollback>
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterNavigation.h"
 
@@ -219,6 +221,8 @@ TVellData::TVellData(QObject* parent) : QObject(parent) {
     SetLogDatabaseVersionSource([this]() -> std::optional<QString> {
         if (m_connectionLost || !m_database->isAttached())
             return std::nullopt;
+        // A failure here is the log's to swallow: writing a log line never opens a window.
+        const QScopedValueRollback quiet(m_quietErrors, true);
         db::Transaction tr(*m_database, db::TransactionParams::readOnly());
         db::Query q(*m_database, tr);
         q.setSql(QStringLiteral("select gdb_ver from prg_tuning"));
@@ -303,6 +307,10 @@ void TVellData::pFIBDatabaseLostConnect() {
     if (m_connectionLost)
         return;
     m_connectionLost = true;
+    if (m_programClosing) {
+        WriteLog(QStringLiteral("the database connection ended while the program was closing"));
+        return;
+    }
     ShowError(tr("Втрачення з'єднання з базою даних.\r\nПодальша робота не можлива.\r\nПрограма буде "
                  "завершена.\r\nПеред наступною роботою переконайтеся що сервер БД доступний"));
     RequestProgramTermination();
@@ -310,7 +318,7 @@ void TVellData::pFIBDatabaseLostConnect() {
 
 void TVellData::ErrorHandler(const db::Database& database, const db::DbError& error) {
     // While connecting, a network error means "cannot connect": log-on reports it itself.
-    if (!error.isLostConnection() || !database.isAttached())
+    if (!error.isLostConnection() || !database.isAttached() || m_quietErrors)
         return;
     pFIBDatabaseLostConnect();
     throw SilentAbort(error);

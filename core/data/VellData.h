@@ -139,6 +139,10 @@ public:
     // are raised as they are.
     void ErrorHandler(const db::Database& database, const db::DbError& error);
     bool connectionLost() const { return m_connectionLost; }
+    // The program is closing on a stop signal: the database engine may already have ended the
+    // connection (it shuts down on the same signal), so a lost connection is only written to the
+    // log from now on, never put to the user in a window nobody will answer.
+    void SetProgramClosing() { m_programClosing = true; }
     // After-post of the settings data set: the working date to the main window's status bar.
     void pFIBDataSetPrgTuningAfterPost(db::DataSet& dataSet);
     // After-scroll of the subdivision data set: refilters the workers of the staff-schedule
@@ -208,6 +212,8 @@ private:
 
     TMemoryTable m_memoryDataVidp;
     bool m_connectionLost = false;
+    bool m_programClosing = false;
+    bool m_quietErrors = false; // a read of the log's header: its caller handles a failure
 };
 
 // The program's data module; nullptr before start-up made it and after it is gone.

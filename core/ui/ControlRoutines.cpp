@@ -3,7 +3,6 @@
 #include "core/rules/GridRules.h"
 
 #include <QAbstractSpinBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -17,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace vc {
 
@@ -271,7 +272,11 @@ void SplitFormIntoColumns(QFormLayout* form, int columns) {
             column = new QFormLayout;
             column->setFieldGrowthPolicy(form->fieldGrowthPolicy());
             column->setLabelAlignment(form->labelAlignment());
-            side->addLayout(column, 1);
+            // Rows keep their heights; the room below a shorter column stays empty.
+            auto* stack = new QVBoxLayout;
+            stack->addLayout(column);
+            stack->addStretch(1);
+            side->addLayout(stack, 1);
             ++made;
         }
         if (r.spanning) {

@@ -164,6 +164,16 @@ void KeepColumnTitlesWhole(QTableView* grid) {
             grid->setColumnWidth(c, ColumnTitleWidth(grid, c));
 }
 
+void ApplyDescribedColumnWidths(QTableView* grid) {
+    if (!grid)
+        return;
+    if (auto* model = qobject_cast<db::DataSetModel*>(grid->model()))
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (const int width = model->column(c).width; width > 0)
+                SetDescribedColumnWidth(grid, c, width);
+    KeepColumnTitlesWhole(grid);
+}
+
 void FitCurrentColumnWidth(QTableView* grid) {
     if (!grid || !grid->model() || !grid->currentIndex().isValid())
         return;

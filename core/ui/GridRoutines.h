@@ -57,6 +57,9 @@ void SetDescribedColumnWidth(QTableView* grid, int column, int width);
 // Widens every shown column that is narrower than its title: the grids call it once their
 // columns and widths are set, so no title is cut on first showing.
 void KeepColumnTitlesWhole(QTableView* grid);
+// The widths the grid's data-set model gives its columns (when the grid shows that model
+// directly), each widened to its title, then KeepColumnTitlesWhole.
+void ApplyDescribedColumnWidths(QTableView* grid);
 
 // The index of the first column showing `fieldName` (any letter case); 0 when none.
 int GetColumnIndex(const QTableView* grid, const QString& fieldName);

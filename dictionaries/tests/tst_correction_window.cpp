@@ -136,14 +136,14 @@ private slots:
             auto* b = w.findChild<QPushButton*>(QString::fromLatin1(button));
             QVERIFY(b);
             b->click();
-            bool spec = false;
+            bool specialities = false;
             for (const THeadedTable& t : output->tables)
                 if (t.sheetName == QStringLiteral("DIC_SPEC")) {
-                    spec = true;
+                    specialities = true;
                     for (const QStringList& cells : t.rows)
                         QVERIFY2(cells.first().toLongLong() > 10000, qPrintable(cells.join(u'|')));
                 }
-            QVERIFY2(spec, button);
+            QVERIFY2(specialities, button);
         }
         SetSpreadsheetOutput(previous);
     }

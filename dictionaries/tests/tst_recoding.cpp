@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("three columns") << "DIC_TERRITORIY" << 3 << "[DIC_TERRITORIY] 3, 1 [Група], 7 [Стара] -> 3, 1 [Група], 2 [Нова]"
                                        << true << true;
         // The name is matched as text: a dot or a bracket in it is no pattern.
-        QTest::newRow("table name escaped") << "DIC_SPEC" << 1 << "[DIC.SPEC] 120 -> 45" << false << false;
+        QTest::newRow("table name escaped") << "DIC_KATEG" << 1 << "[DIC.KATEG] 120 -> 45" << false << false;
     }
     void grammar() {
         QFETCH(QString, table);

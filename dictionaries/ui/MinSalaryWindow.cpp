@@ -165,9 +165,7 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
                               db::DataSetColumn(QStringLiteral("KOEF"), tr("Тарифний коефіцієнт"), 130),
                               db::DataSetColumn(QStringLiteral("OKLAD"), tr("Розмір посадового окладу"), 150)});
     m_tarifGrid->setModel(m_tarifModel);
-    for (int i = 0; i < 3; ++i)
-        SetDescribedColumnWidth(m_tarifGrid, i, m_tarifModel->column(i).width);
-    KeepColumnTitlesWhole(m_tarifGrid);
+    ApplyDescribedColumnWidths(m_tarifGrid);
     if (auto* rows = findChild<QSplitter*>(QStringLiteral("rxSplitter1"))) {
         auto* beside = new QSplitter(Qt::Horizontal);
         beside->setObjectName(QStringLiteral("rxSplitterTarif"));

@@ -87,6 +87,7 @@ TFormReg_Podrazd_Sert::TFormReg_Podrazd_Sert(db::Database& db, db::Transaction& 
          {QStringLiteral("AKRED_NAZVA"),
           QCoreApplication::translate("SubdivisionCertificates", "Орган з атестації"), 250}});
     m_grid->setModel(m_model);
+    ApplyDescribedColumnWidths(m_grid);
     top->addWidget(m_grid, 1);
 
     QAction* select =

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -412,13 +413,22 @@ void TFormReg_UstanEd::build() {
         ->setToolTip(tr("Класи повинні мати формат коду у вигляді ХХ.ХХ, \r\nде Х - десяткова цифра, наприклад: "
                         "35.30\r\n і розділятися за допомогою крапки з комою"));
 
-    // The main page in two columns (it does not fit the height of a laptop screen in one); long
-    // dictionary names do not widen the form.
+    // The main and the additional page in two columns (in one they do not fit the height of a
+    // laptop screen); long dictionary names do not widen the form.
     for (QComboBox* box : findChildren<QComboBox*>()) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(16);
     }
     SplitFormIntoColumns(p1);
+    SplitFormIntoColumns(p3);
+    // The window is as wide as the widest page (its long captions), not only the first.
+    for (QFormLayout* form : {p1, p3}) {
+        QWidget* inner = form->parentWidget();
+        QWidget* viewport = inner ? inner->parentWidget() : nullptr;
+        if (auto* area = qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr))
+            area->setMinimumWidth(inner->sizeHint().width() + area->verticalScrollBar()->sizeHint().width() +
+                                  2 * area->frameWidth());
+    }
 
     // --- "Ліцензії"
     auto* lic = new QWidget;

@@ -349,8 +349,8 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
                       WorkerWhere(QStringLiteral("k."));
         QVariantMap params;
         if (!withoutSpeciality) {
-            sql += QStringLiteral(" and k.dic_spec_id = :spec");
-            params.insert("spec", card.value("DIC_SPEC_ID2"));
+            sql += QStringLiteral(" and k.dic_spec_id = :speciality");
+            params.insert("speciality", card.value("DIC_SPEC_ID2"));
         }
         one(sql + QStringLiteral(" order by k.prohod_date_from desc"), params, [&](db::Query& q) {
             s.courseId = q.value(0).toInt();

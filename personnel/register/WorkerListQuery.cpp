@@ -25,7 +25,7 @@ const char* const kWorkerKeyOf = "%1.dic_oblast_id=k_pd.dic_oblast_id and %1.gru
 QString keyOf(const char* alias) { return QString::fromUtf8(kWorkerKeyOf).arg(QString::fromLatin1(alias)); }
 
 const QString kJoinMed = QStringLiteral("left join dic_med_prac med on (med.dic_med_prac_id=k_pd.dic_med_prac_id2)");
-const QString kJoinSpec = QStringLiteral("left join dic_spec spec on (spec.dic_spec_id=k_pd.dic_spec_id2)");
+const QString kJoinSpec = QStringLiteral("left join dic_spec sp on (sp.dic_spec_id=k_pd.dic_spec_id2)");
 const QString kJoinStz = QStringLiteral("left join dic_stan_zapisi stz on (stz.dic_stan_zapisi_id=k_pd.dic_stan_zapisi_id)");
 const QString kJoinUstan =
     QStringLiteral("inner join reg_ustan ustan on (k_pd.dic_oblast_id=ustan.dic_oblast_id and k_pd.gruppa=ustan.gruppa "
@@ -89,7 +89,7 @@ QStringList fullColumns()
             QStringLiteral("attest.KATEGORIYA_TIP attest_KATEGORIYA_TIP"),
             QStringLiteral("attest.ATTEST_NAKAZ_NOM attest_ATTEST_NAKAZ_NOM"),
             QStringLiteral("attest.ATTEST_NAKAZ_DATE attest_ATTEST_NAKAZ_DATE"),
-            QStringLiteral("spec.nazva spec_nazva"),
+            QStringLiteral("sp.nazva spec_nazva"),
             QStringLiteral("med.nazva med_nazva"),
             QStringLiteral("med.nazva_short med_nazva_short"),
             QStringLiteral("0 color")};
@@ -113,7 +113,7 @@ QStringList shortColumns(bool withTerm, bool payment)
     if (payment)
         c << QStringLiteral("rabota.NAZVA_POS_SHTAT rabota_NAZVA_POS_SHTAT")
           << QStringLiteral("rabota.NAZVA_PODR rabota_NAZVA_PODR") << QStringLiteral("rabota.postiyno rabota_postiyno")
-          << QStringLiteral("spec.nazva spec_nazva");
+          << QStringLiteral("sp.nazva spec_nazva");
     c << QStringLiteral("0 color") << QStringLiteral("k_pd.email") << QStringLiteral("k_pd.ident_kod")
       << QStringLiteral("k_pd.sex") << QStringLiteral("k_pd.pasport_nom") << QStringLiteral("k_pd.pasport_ser")
       << QStringLiteral("k_pd.tel_rab1") << QStringLiteral("k_pd.tel_rab2") << QStringLiteral("k_pd.tel_mob")
@@ -297,7 +297,7 @@ TWorkerListQuery TWorkerListQuery::Build(TWorkerRegistryView view, const TWorker
     if (!blank(f.staffPost))                                                           // 15
         q.AddCondition(likeUpper(QStringLiteral("rabota.NAZVA_POS_SHTAT")), {prefix(f.staffPost)});
     if (!blank(f.speciality))                                                          // 16
-        q.AddCondition(likeUpper(QStringLiteral("spec.NAZVA")), {prefix(f.speciality)});
+        q.AddCondition(likeUpper(QStringLiteral("sp.NAZVA")), {prefix(f.speciality)});
     if (!blank(f.category))                                                            // 17
         q.AddCondition(likeUpper(QStringLiteral("kateg.NAZVA")), {f.category.trimmed()});
     if (f.termFrom.isValid())                                                          // 18

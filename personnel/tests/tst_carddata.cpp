@@ -210,6 +210,22 @@ private slots:
         QCOMPARE(f.scalar("select nach_fio from reg_ustan").toString(), QString("Кам'янська Олена Петрівна"));
     }
 
+    // The form 17 computation needs the staff type of the passport page; it writes nothing.
+    void computeWithoutStaffType() {
+        f.addWorker(70, QStringLiteral("Гнатюк Г.Г."));
+        f.exec("update reg_kadr_pd set dic_med_prac_id2 = null where reg_kadr_pd_id = 70");
+        TCardRecord card = LoadCard(*f.db, {f.inst, 70});
+        QCOMPARE(ComputeForm17Data(*f.db, card, QDate(2024, 1, 1)),
+                 QString("Заповніть тип мед.персоналу на закладці \"Паспортні дані\""));
+        QVERIFY(!card.changed());
+        card.set("DIC_MED_PRAC_ID2", 6);
+        card.old = card.row;
+        QVERIFY(ComputeForm17Data(*f.db, card, QDate(2024, 1, 1)).isEmpty());
+        QCOMPARE(card.text("IS_AUTO"), QString("0"));
+        QCOMPARE(card.value("DIC_MED_PRAC_ID").toInt(), 6);
+        QCOMPARE(f.scalar("select dic_med_prac_id2 from reg_kadr_pd where reg_kadr_pd_id = 70").isValid(), false);
+    }
+
     void temporaryAcceptance() {
         QCOMPARE(TemporaryAcceptanceText(QStringLiteral("тимчасово"), 0, QDate(2027, 2, 1)),
                  QString("Прийнятий тимчасово (осн.) до 01.02.2027 р"));

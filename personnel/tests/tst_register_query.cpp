@@ -359,7 +359,7 @@ void TestRegisterQuery::shortViewJoinsOnlyWhatItNeeds()
     QVERIFY(!rows.isEmpty());
     // the payment view always joins the main post and the speciality
     const TWorkerListQuery pay = TWorkerListQuery::Build(TWorkerRegistryView::wvPayment, {}, {});
-    QVERIFY(pay.Select().sql.contains(QLatin1String("dic_spec spec")));
+    QVERIFY(pay.Select().sql.contains(QLatin1String("dic_spec sp")));
     QCOMPARE(run(pay.Select()).size(), run(plain.Select()).size());
 }
 

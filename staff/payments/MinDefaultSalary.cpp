@@ -2,6 +2,7 @@
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/objects/Institution.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
@@ -26,10 +27,7 @@ int writeDefault(db::Transaction& tr, const TInstitutionKey& institution, int st
     return int(q.rowsAffected());
 }
 
-bool isSet(const TInstitutionKey& k)
-{
-    return k.Region > 0 && k.Group >= 0 && k.Territory > 0 && k.Institution > 0;
-}
+bool isSet(const TInstitutionKey& k) { return !TInstitutionUtil::EmptyInstitution(k); }
 
 } // namespace
 

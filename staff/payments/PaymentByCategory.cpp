@@ -28,6 +28,7 @@ TGradeFundResult PaymentByCategory(const TInstitutionKey& institution, int subdi
 {
     db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
     tr.start();
+    TStatementCache statements(tr.database());
     try {
         QVariantMap p = institutionParams(institution);
         QString where = institutionWhere(QStringLiteral("s."));

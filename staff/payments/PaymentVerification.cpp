@@ -208,6 +208,7 @@ QList<TVerifyLine> VerifyPayments(const TInstitutionKey& institution, int subdiv
 {
     db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
     tr.start();
+    TStatementCache statements(tr.database());
     try {
         struct Sub {
             int id;

@@ -1,7 +1,7 @@
 // Options of the staff and tariff lists: staff rows by funding, posts by kind, only one pay kind,
 // temporary posts that ended, the pay fund of a period summed month by month, the night surcharge
 // of subdivisions that pay it, and the top-ups to the minimum wage or to the row's own minimum
-// (workers only, never below 0, doctors' rows and others apart).
+// (workers only, never below 0, doctors' rows and others apart), the increases' percent texts.
 
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -163,6 +163,41 @@ private slots:
         QCOMPARE(money(line(rows, QStringLiteral("вакантна")), "NIGHT"), QStringLiteral("1750.00"));
         QCOMPARE(money(line(rows, QStringLiteral("Бойко")), "NIGHT"), QStringLiteral("0.00"));
         QCOMPARE(money(line(rows, QStringLiteral("Андрієнко")), "FOND"), QStringLiteral("7425.00"));
+    }
+
+    void increasePercents()
+    {
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.ShowIncreasePercent = true;
+        QVERIFY(r.Columns().indexOf(QStringLiteral("P4_VIDS")) == r.Columns().indexOf(QStringLiteral("P4")) + 1);
+        QList<TReportRow> rows = r.Execute();
+        QCOMPARE(line(rows, QStringLiteral("Андрієнко"))->text.value(QStringLiteral("P4_VIDS")), QStringLiteral("10%"));
+        QVERIFY(!line(rows, QStringLiteral("Бойко"))->text.contains(QStringLiteral("P4_VIDS")));
+        r.ShowIncreasePercentWithValue = true;
+        rows = r.Execute();
+        const QString shortName =
+            m_f->value(QStringLiteral("select short_name from dic_opl where dic_opl_id = 120")).toString().trimmed();
+        QCOMPARE(line(rows, QStringLiteral("Андрієнко"))->text.value(QStringLiteral("P4_VIDS")),
+                 QStringLiteral("10% ") + shortName + QStringLiteral(" 500.00"));
+    }
+
+    void paymentSummary()
+    {
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.SummaryByPayment = true;
+        const QList<TReportRow> rows = r.Execute();
+        const auto name = [&](const char* sql) { return m_f->value(QLatin1String(sql)).toString().trimmed(); };
+        QStringList tail;
+        for (int i = rows.size() - 5; i < rows.size(); ++i)
+            tail << QStringLiteral("%1|%2|%3").arg(rows[i].style).arg(rows[i].text.value(QStringLiteral("NAZVA_POS")),
+                                                                     rows[i].text.value(QStringLiteral("PIB")));
+        QCOMPARE(tail, QStringList({
+                           QStringLiteral("0||"),
+                           QStringLiteral("1|%1:|500.00 грн.").arg(name("select nazva from dic_tip_opl where dic_tip_opl_id = 2")),
+                           QStringLiteral("0|  %1|500.00 грн.").arg(name("select short_name from dic_opl where dic_opl_id = 120")),
+                           QStringLiteral("1|%1:|300.00 грн.").arg(name("select nazva from dic_tip_opl where dic_tip_opl_id = 3")),
+                           QStringLiteral("0|  %1|300.00 грн.").arg(name("select short_name from dic_opl where dic_opl_id = 207")),
+                       }));
     }
 
     void topUps()

@@ -13,6 +13,8 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -25,7 +27,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace vc::personnel {
 
@@ -211,6 +216,24 @@ void TFormReg_Kadr_PDEd::StartNewCard(const TInstitutionKey& institution) {
     m_modified = false;
 }
 
+void TFormReg_Kadr_PDEd::fitScreen() {
+    // at least as large as the pages ask, at most as large as the screen less the window's frame
+    if (!screen())
+        return;
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize room = screen()->availableGeometry().size() - frame;
+    resize(size().expandedTo(sizeHint()).boundedTo(room));
+    const QRect available = screen()->availableGeometry();
+    QRect r = frameGeometry();
+    if (!available.contains(r)) {
+        r.moveCenter(available.center());
+        move(r.topLeft() - (frameGeometry().topLeft() - pos()));
+    }
+}
+
 void TFormReg_Kadr_PDEd::hidePagesBySettings() {
     TSettings* settings = TSettings::GetInstance();
     for (int i = 0; i < CardPages().size(); ++i) {
@@ -231,6 +254,10 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     if (property("vcShown").toBool())
         return;
     setProperty("vcShown", true);
+    RunGuarded(this, [this] { firstShow(); });
+}
+
+void TFormReg_Kadr_PDEd::firstShow() {
     fillDictionaries();
     fillMaritalStatuses();
     {
@@ -239,6 +266,7 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
         m_current = 0;
     }
     hidePagesBySettings();
+    fitScreen();
     ApplyAccessRights();
     // "ID-картка": a stored card whose passport has no series
     {
@@ -247,7 +275,7 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
         m_idCard->setChecked(!m_card.inserting && (series.isEmpty() || series == QStringLiteral("-")));
         idCardToggled(m_idCard->isChecked());
     }
-    m_onDate->setDate(WorkingDate());
+    m_onDate->setDate(vc::WorkingDate());
     pushAll();
     showPhoto();
     FillCaption();
@@ -337,7 +365,7 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
     state.status = m_card.old.value("DIC_STAN_ZAPISI_ID").toInt();
     state.idCard = m_idCard->isChecked();
     state.openedPost = m_postKey.Post;
-    state.workingDate = WorkingDate();
+    state.workingDate = vc::WorkingDate();
     state.today = QDate::currentDate();
     state.verifyPhone = TSettings::GetInstance()->boolValue(TIniSetting::isVerifyPhone);
     // the date edits hold what was typed: a date that is not one is reported as such (the three
@@ -433,6 +461,8 @@ bool TFormReg_Kadr_PDEd::SaveCard() {
         }
         t.commit();
     } else if (!m_card.value("REG_KADR_OBRAZ_ID").isValid()) {
+        if (QWidget* education = FieldEdit(QStringLiteral("EducationButton")); education && education->isVisible())
+            education->setFocus();
         if (staffType == 1 || staffType == 4) {
             ShowError(tr("Відсутня основна освіта!"));
             return false;
@@ -482,9 +512,7 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
     for (QWidget* docked : m_docked.values(left)) {
         if (!docked)
             continue;
-        // what the tab stored counts as a change of the worker
-        if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
-            m_modified = true;
+        noteTabChanges(docked);
         docked->close();
         docked->deleteLater();
     }
@@ -502,9 +530,8 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
         showForm17Names();
     } else if (name == QStringLiteral("REG_KADR_TRUD")) {
         refreshFromDatabase();
-        m_onDate->setDate(WorkingDate());
+        m_onDate->setDate(vc::WorkingDate());
         showTotalExperience();
-        m_workBookTabs->setCurrentIndex(0);
         dockTab(index);
     } else if (name == QStringLiteral("REG_KADR_PD")) {
         refreshFromDatabase();
@@ -512,14 +539,16 @@ void TFormReg_Kadr_PDEd::showPage(int index) {
     } else {
         dockTab(index);
     }
+    // a docked window may ask for more room (once it shows)
+    fitScreen();
+    QTimer::singleShot(0, this, [this] { fitScreen(); });
     FillCaption();
 }
 
 void TFormReg_Kadr_PDEd::dockTab(int index) {
     QWidget* page = m_pages->widget(index);
     if (page->objectName() == QStringLiteral("REG_KADR_TRUD")) {
-        // the work-book page docks its list, and the length of service on its second tab
-        dockInto(index, page->findChild<QWidget*>(QStringLiteral("TFormReg_Kadr_TrudHolder")), QStringLiteral("TFormReg_Kadr_Trud"));
+        dockInto(index, page->findChild<QWidget*>(QStringLiteral("WorkBookBody")), QStringLiteral("TFormReg_Kadr_Trud"));
         return;
     }
     dockInto(index, page, QString::fromLatin1(CardPages()[index].tab));
@@ -546,11 +575,30 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         auto* open = new QPushButton(tr("Посади працівника..."), holder);
         open->setObjectName(QStringLiteral("NotBuiltNote"));
         connect(open, &QPushButton::clicked, this, [this] {
-            openPosts(m_card.key(), this);
-            refreshFromDatabase();
+            RunGuarded(this, [this] {
+                openPosts(m_card.key(), this);
+                refreshFromDatabase();
+            });
         });
         holder->layout()->addWidget(open);
         holder->layout()->setAlignment(open, Qt::AlignCenter);
+        return;
+    }
+    if (dockedName == QStringLiteral("TFormReg_Kadr_Trud")) {
+        // the book's entries ("Трудова діяльність") and the length of service ("Розрахунок
+        // стажу") as vertical tabs; the page's header goes with the book
+        QTabWidget* tabs = CreateWorkBookPage(holder, m_card.key());
+        QWidget* header = m_pages->widget(index)->findChild<QWidget*>(QStringLiteral("WorkBookHeader"));
+        connect(tabs, &QTabWidget::currentChanged, header, [header](int i) { header->setVisible(i == 0); });
+        header->setVisible(tabs->currentIndex() == 0);
+        m_docked.insert(index, tabs);
+        return;
+    }
+    if (dockedName == QStringLiteral("TFormReg_Kadr_Prizv")) {
+        auto* surnames = new TFormReg_Kadr_Prizv;
+        surnames->SetWorker(m_card.key());
+        surnames->Dock(holder);
+        m_docked.insert(index, surnames);
         return;
     }
     if (dockedName == QStringLiteral("TImagesForm")) {
@@ -581,6 +629,17 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     note->setObjectName(QStringLiteral("NotBuiltNote"));
     note->setAlignment(Qt::AlignCenter);
     holder->layout()->addWidget(note);
+}
+
+void TFormReg_Kadr_PDEd::noteTabChanges(QWidget* docked) {
+    // what a docked tab stored counts as a change of the worker
+    auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked);
+    QList<cardtabs::TCardTabForm*> tabs = docked->findChildren<cardtabs::TCardTabForm*>();
+    if (tab)
+        tabs << tab;
+    for (cardtabs::TCardTabForm* t : tabs)
+        if (t->Modified())
+            m_modified = true;
 }
 
 void TFormReg_Kadr_PDEd::refreshFromDatabase() {
@@ -630,8 +689,7 @@ void TFormReg_Kadr_PDEd::reject() {
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))
         if (docked) {
-            if (auto* tab = qobject_cast<cardtabs::TCardTabForm*>(docked); tab && tab->Modified())
-                m_modified = true;
+            noteTabChanges(docked);
             docked->close();
         }
     m_card.row = m_card.old;

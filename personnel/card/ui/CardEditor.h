@@ -20,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTabWidget;
 
 namespace vc::db {
@@ -82,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // What the first showing does (the dictionaries, the row into the edits, the photo).
+    void firstShow();
     // layout
     void build();
     QWidget* buildPassportPage();
@@ -105,6 +106,8 @@ private:
     bool leaveDataPage(int index);
     bool storeNow();
     void showPage(int index);
+    // A docked window whose tabs stored something makes the worker changed.
+    void noteTabChanges(QWidget* docked);
     // Takes what others stored into the card, keeping the card's own unstored edits.
     void refreshFromDatabase();
     void dockTab(int index);
@@ -112,6 +115,8 @@ private:
     // personnel windows' table) in `holder` of page `index`; a note where it is not built.
     void dockInto(int index, QWidget* holder, const QString& name);
     void hidePagesBySettings();
+    // The window as large as its pages ask, within the screen.
+    void fitScreen();
     TCardPage pageKind(int index) const;
     bool isDataPage(int index) const;
 
@@ -138,6 +143,9 @@ private:
     void registrationTextLeft();
     void passportDateLeft();
     void quickEdit(const QString& button);
+    // The passport page's editor of the residence permit ("TFormVid_Na_Prog") or of the housing
+    // queue ("TFormGitlo").
+    void rowDialog(const QString& name);
     // Leaving the education page: the worker's main education chosen (one row) or asked for
     // (several rows and none chosen); false keeps the user on the page.
     bool checkMainEducation();
@@ -165,7 +173,6 @@ private:
     QLineEdit* m_totalYears = nullptr;
     QLineEdit* m_totalMonths = nullptr;
     QLineEdit* m_totalDays = nullptr;
-    QTabBar* m_workBookTabs = nullptr;
     QList<QPushButton*> m_saveButtons;
     QHash<QWidget*, QPushButton*> m_ctrlF1; // Ctrl+F1 in the edit presses its button
 };

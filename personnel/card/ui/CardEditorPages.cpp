@@ -3,6 +3,7 @@
 #include "personnel/card/ui/CardServices.h"
 
 #include "personnel/objects/WorkerSql.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,7 +93,7 @@ QPushButton* TFormReg_Kadr_PDEd::saveButtons(QWidget* page) {
     cancel->setToolTip(QStringLiteral("Esc"));
     row->addWidget(save);
     row->addWidget(cancel);
-    connect(save, &QPushButton::clicked, this, [this] { SaveCard(); });
+    connect(save, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SaveCard(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_saveButtons << save;
     static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
@@ -125,7 +124,7 @@ void TFormReg_Kadr_PDEd::build() {
         page->setObjectName(name);
         m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
     }
-    connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_Kadr_PDEd::pageChanged);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) { RunGuarded(this, [this, index] { pageChanged(index); }); });
     // the data pages are dense: a tight layout keeps the window within a 1366 x 768 screen
     for (const char* name : {"REG_KADR_PD", "ZVIT", "REG_KADR_TRUD"})
         if (QWidget* page = Page(QString::fromLatin1(name))) {
@@ -174,7 +173,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     m_photoButton = new QPushButton(tr("Внести фото"));
     m_photoButton->setObjectName(QStringLiteral("Button4"));
     m_photoButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_photoButton, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::photoButton);
+    connect(m_photoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { photoButton(); }); });
     photoBox->addWidget(m_photo);
     photoBox->addWidget(m_photoButton);
     photoBox->addStretch();
@@ -200,7 +199,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         alter->setToolTip(tr("Відмінки (Ctrl+F1)"));
         alter->setFixedWidth(28);
         alter->setFocusPolicy(Qt::NoFocus);
-        connect(alter, &QPushButton::clicked, this, [this, c] { alterName(c); });
+        connect(alter, &QPushButton::clicked, this, [this, c] { RunGuarded(this, [this, c] { alterName(c); }); });
         m_ctrlF1.insert(e, alter);
         row->addWidget(alter);
         identity->addRow(tr(caption), row);
@@ -210,11 +209,11 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
     auto* person = new QFormLayout;
     QComboBox* sex = textCombo(QStringLiteral("SEX"), {QStringLiteral("чоловіча"), QStringLiteral("жіноча")});
-    connect(sex, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::sexChosen);
+    connect(sex, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { sexChosen(); }); });
     person->addRow(tr("Стать"), sex);
     auto* birth = new QHBoxLayout;
     TDateEdit* birthDate = dateEdit(QStringLiteral("NARODG_DATE"));
-    connect(birthDate, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::offerExistingWorker);
+    connect(birthDate, &QLineEdit::editingFinished, this, [this] { RunGuarded(this, [this] { offerExistingWorker(); }); });
     birth->addWidget(birthDate);
     birth->addWidget(lineEdit(QStringLiteral("NARODG_MISCE"), 1000), 1);
     auto* birthLabel = new QLabel(tr("Дата і місце нар."));
@@ -226,8 +225,15 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     person->addRow(tr("Род.ст."), lookup(QStringLiteral("DIC_ROD_STAN_ID"),
                                          QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id")));
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
-    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
-    person->addRow(tr("Громадянство України"), citizen);
+    connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
+    auto* citizenRow = new QHBoxLayout;
+    citizenRow->addWidget(citizen, 1);
+    auto* permit = new QPushButton(QStringLiteral("..."));
+    permit->setObjectName(QStringLiteral("PermitButton"));
+    permit->setToolTip(tr("Вид на проживання"));
+    connect(permit, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormVid_Na_Prog")); }); });
+    citizenRow->addWidget(permit);
+    person->addRow(tr("Громадянство України"), citizenRow);
     QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
                                QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
     status->setEnabled(false);
@@ -269,7 +275,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
         auto* b = new QPushButton(caption);
         b->setObjectName(button);
-        connect(b, &QPushButton::clicked, this, [this, button] { quickEdit(button); });
+        connect(b, &QPushButton::clicked, this, [this, button] { RunGuarded(this, [this, button] { quickEdit(button); }); });
         sg->addWidget(b, row, 0);
         for (int i = 0; i < names.size(); ++i)
             sg->addWidget(display(names[i]), row, 1 + i);
@@ -300,7 +306,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* pick = new QPushButton(QStringLiteral("..."));
     pick->setObjectName(QStringLiteral("PROP_PICK"));
     pick->setToolTip(tr("Населений пункт"));
-    connect(pick, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("PROP")); });
+    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("PROP")); }); });
     settlement->addWidget(pick);
     rl->addRow(tr("Населений пункт"), settlement);
     auto* address = new QHBoxLayout;
@@ -327,7 +333,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* resButton = new QPushButton(tr("Місце прожив."));
     resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
     resButton->setToolTip(tr("Місце проживання"));
-    connect(resButton, &QPushButton::clicked, this, [this] { pickSettlement(QStringLiteral("ADRES")); });
+    connect(resButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("ADRES")); }); });
     residence->addWidget(resButton);
     residence->addWidget(resIndex);
     residence->addWidget(resText, 1);
@@ -348,8 +354,15 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
     auto* more = new QFormLayout;
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
-    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
-    more->addRow(tr("Наявність житла"), housing);
+    connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
+    auto* housingRow = new QHBoxLayout;
+    housingRow->addWidget(housing, 1);
+    auto* housingButton = new QPushButton(QStringLiteral("..."));
+    housingButton->setObjectName(QStringLiteral("HousingButton"));
+    housingButton->setToolTip(tr("Житло"));
+    connect(housingButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormGitlo")); }); });
+    housingRow->addWidget(housingButton);
+    more->addRow(tr("Наявність житла"), housingRow);
     more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
     auto* hire = new QHBoxLayout;
     hire->addWidget(dateEdit(QStringLiteral("PRIN_DATE")));
@@ -402,7 +415,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     autoRow->addWidget(autoBox, 1);
     auto* compute = new QPushButton(tr("Розрахувать"));
     compute->setObjectName(QStringLiteral("ComputeButton"));
-    connect(compute, &QPushButton::clicked, this, &TFormReg_Kadr_PDEd::computeForm17);
+    connect(compute, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { computeForm17(); }); });
     autoRow->addWidget(compute);
     fl->addRow(tr("Автомат. розрахунок"), autoRow);
     left->addWidget(f17);
@@ -410,7 +423,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* permit = new QGroupBox(tr("Вид на проживання"));
     auto* vl = new QFormLayout(permit);
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
-    connect(citizen, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::citizenshipChosen);
+    connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
     vl->addRow(tr("Громадянст. України"), citizen);
     vl->addRow(tr("Вид на проживання"), textCombo(QStringLiteral("VID_NA_PROG"), {Yes, No, QStringLiteral("-")}));
     vl->addRow(tr("Номер довідки"), lineEdit(QStringLiteral("VID_NA_PROG_NOM_DOV"), 32));
@@ -422,7 +435,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* house = new QGroupBox(tr("Житло"));
     auto* hl = new QFormLayout(house);
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
-    connect(housing, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::housingChosen);
+    connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
     hl->addRow(tr("Наявність житла"), housing);
     hl->addRow(tr("Вид ж-ла для незаб."),
                lookup(QStringLiteral("DIC_GITLO_ID"), QStringLiteral("select dic_gitlo_id, nazva from dic_gitlo order by dic_gitlo_id")));
@@ -445,7 +458,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         auto* b = new QPushButton(QStringLiteral("..."));
         b->setObjectName(p + QStringLiteral("_PICK"));
         b->setToolTip(tr("Населений пункт"));
-        connect(b, &QPushButton::clicked, this, [this, p] { pickSettlement(p); });
+        connect(b, &QPushButton::clicked, this, [this, p] { RunGuarded(this, [this, p] { pickSettlement(p); }); });
         s->addWidget(b);
         gl->addRow(tr("Населений пункт"), s);
         auto* a = new QHBoxLayout;
@@ -560,30 +573,12 @@ QWidget* TFormReg_Kadr_PDEd::buildWorkBookPage() {
     hl->addWidget(total, 2, 0, 1, 3);
     outer->addWidget(header);
 
-    auto* body = new QHBoxLayout;
-    m_workBookTabs = new QTabBar;
-    m_workBookTabs->setObjectName(QStringLiteral("WorkBookTab"));
-    m_workBookTabs->setShape(QTabBar::RoundedWest);
-    m_workBookTabs->addTab(tr("Трудова діяльність"));
-    m_workBookTabs->addTab(tr("Розрахунок стажу"));
-    body->addWidget(m_workBookTabs, 0, Qt::AlignTop);
-    auto* stack = new QStackedWidget;
-    stack->setObjectName(QStringLiteral("WorkBookPanel"));
-    for (const QString& tab : {QStringLiteral("TFormReg_Kadr_Trud"), QStringLiteral("TFormReg_Kadr_Experience")}) {
-        auto* holder = new QWidget;
-        holder->setObjectName(tab + QStringLiteral("Holder"));
-        auto* l = new QVBoxLayout(holder);
-        l->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(holder);
-    }
-    connect(m_workBookTabs, &QTabBar::currentChanged, this, [this, stack, header](int i) {
-        stack->setCurrentIndex(i);
-        header->setVisible(i == 0);
-        if (i == 1 && m_pages->currentWidget() == Page(QStringLiteral("REG_KADR_TRUD")))
-            dockInto(m_pages->currentIndex(), stack->widget(1), QStringLiteral("TFormReg_Kadr_Experience"));
-    });
-    body->addWidget(stack, 1);
-    outer->addLayout(body, 1);
+    // the work-record book and the length of service, docked when the page shows
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("WorkBookBody"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(body, 1);
     saveButtons(page);
     return page;
 }

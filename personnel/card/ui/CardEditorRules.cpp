@@ -1,5 +1,6 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/card/ui/CardEditorParts.h"
+#include "personnel/card/ui/CardDialogs.h"
 #include "personnel/card/ui/CardServices.h"
 
 #include "core/data/VellData.h"
@@ -256,7 +257,7 @@ void TFormReg_Kadr_PDEd::showTotalExperience() {
     if (auto* page = Page(QStringLiteral("REG_KADR_TRUD")); page && page->isVisible())
         if (auto* e = page->findChild<TDateEdit*>(QStringLiteral("PRIN_DATE")); e && !e->isWrong())
             hire = e->date();
-    const TYearsMonthsDays total = TotalExperience(hire, prior, m_onDate->date(), WorkingDate());
+    const TYearsMonthsDays total = TotalExperience(hire, prior, m_onDate->date(), vc::WorkingDate());
     m_totalYears->setText(QString::number(total.years));
     m_totalMonths->setText(QString::number(total.months));
     m_totalDays->setText(QString::number(total.days));
@@ -334,6 +335,13 @@ void TFormReg_Kadr_PDEd::applyDependentStates() {
     if (!page || m_restricted)
         return;
     const bool foreigner = m_card.text("GROMAD_UKR") == No;
+    // the passport page's editors of the permit and of the housing queue
+    if (QWidget* passport = Page(QStringLiteral("REG_KADR_PD"))) {
+        if (QWidget* b = passport->findChild<QWidget*>(QStringLiteral("PermitButton")))
+            b->setEnabled(foreigner);
+        if (QWidget* b = passport->findChild<QWidget*>(QStringLiteral("HousingButton")))
+            b->setEnabled(m_card.text("GITLO") == No);
+    }
     for (const char* c : {"VID_NA_PROG", "VID_NA_PROG_NOM_DOV", "VID_NA_PROG_DOV_KIM", "VID_NA_PROG_DOV_DATE", "VID_NA_PROG_DOV_DO_DATE"})
         if (QWidget* w = page->findChild<QWidget*>(QString::fromLatin1(c))) {
             w->setEnabled(foreigner);
@@ -357,7 +365,7 @@ void TFormReg_Kadr_PDEd::computeForm17() {
     pullCurrent();
     QString warning;
     try {
-        warning = ComputeForm17Data(m_db, m_card, WorkingDate());
+        warning = ComputeForm17Data(m_db, m_card, vc::WorkingDate());
     } catch (const db::DbError& e) {
         ShowError(e.text());
         return;
@@ -489,6 +497,17 @@ bool TFormReg_Kadr_PDEd::checkMainEducation() {
         return true;
     m_card.set("REG_KADR_OBRAZ_ID", main);
     return storeNow();
+}
+
+void TFormReg_Kadr_PDEd::rowDialog(const QString& name) {
+    if (m_restricted || !MayChangeWorkers())
+        return;
+    pullCurrent();
+    const bool confirmed = name == QStringLiteral("TFormVid_Na_Prog") ? EditResidencePermit(m_db, m_card, this)
+                                                                      : EditHousing(m_db, m_card, this);
+    if (confirmed)
+        pushAll();
+    focusNextChild();
 }
 
 } // namespace vc::personnel

@@ -1,5 +1,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
+#include "personnel/photos/ui/PersonnelPhotoForm.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -29,6 +31,7 @@
 #include "shell/mainwindow/RoleGating.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "staff/payments/ui/SetPaymentForm.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -252,6 +255,8 @@ TFormReg_Kadr_PD::TFormReg_Kadr_PD(QWidget* parent)
 {
     m_view = LoadRegistryView();
     build();
+    // The detail grid shows its titles from the start, not the raw field names.
+    ShowDetail(m_detailKind);
 }
 
 TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
@@ -449,6 +454,19 @@ void TFormReg_Kadr_PD::buildActions()
                                 [this] { ChangeDismissedStatus(); });
     QAction* copyOut = addAction("N_35z", tr("Копіювання ОК в інший мед. заклад"), {}, [this] { CopyCardToInstitution(); });
     QAction* garble = addAction("N_z", tr("Зіпсувати прізвища"), {}, [this] { GarbleSurnames(); });
+    // pay rows of the current worker's posts or of every worker in the list
+    QAction* addPay = addAction("AddPaymentAction", tr("Додати записи з оплати праці"), {},
+                                [this] { WorkerPayment(true, false); });
+    addPay->setToolTip(tr("поточному працівнику"));
+    QAction* closePay = addAction("ClosePaymentAction", tr("Закінчити дію оплати праці"), {},
+                                  [this] { WorkerPayment(true, true); });
+    closePay->setToolTip(tr("поточному працівнику"));
+    QAction* addCommonPay = addAction("AddCommonPaymentAction", tr("Додати записи з оплати праці"), {},
+                                      [this] { WorkerPayment(false, false); });
+    addCommonPay->setToolTip(tr("всім працівникам списку"));
+    QAction* closeCommonPay = addAction("CloseCommonPaymentAction", tr("Закінчити дію оплати праці"), {},
+                                        [this] { WorkerPayment(false, true); });
+    closeCommonPay->setToolTip(tr("всім працівникам списку"));
     QAction* filter = addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, [this] { KadrFilter(); });
     QAction* cancel = addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] { CancelKadrFilter(); });
     QAction* filterDialog = addAction("FilterUmZ", tr("Фільтр-умови"), {}, [this] { showFilterDialog(); });
@@ -471,6 +489,13 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
     exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+    // Photos of many cards: over the institution of the current row, or over every institution
+    // when the list is empty.
+    QAction* photos = addAction("AFindPersonnelWithPhoto", tr("Операції з фотографіями"), {}, [this] {
+        TWorkerKey current;
+        ShowPersonnelPhotoWindow(CurrentWorker(&current) ? std::optional<TInstitutionKey>(current.Institution) : std::nullopt, this);
+        m_grid->viewport()->update();
+    });
 
     m_toolBar->addActions({add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
@@ -481,8 +506,8 @@ void TFormReg_Kadr_PD::buildActions()
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {p2, exportList};
-    own.admin = {garble};
+    own.documents = {p2, exportList, nullptr, photos};
+    own.admin = {addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
 
@@ -728,6 +753,53 @@ bool TFormReg_Kadr_PD::CurrentWorker(TWorkerKey* key) const
                         m_list->value(kKeyFields[2]).toInt(), m_list->value(kKeyFields[3]).toInt()};
     key->Worker = m_list->value(kKeyFields[4]).toInt();
     return true;
+}
+
+void TFormReg_Kadr_PD::WorkerPayment(bool byWorker, bool close)
+{
+    if (!m_list->isOpen() || m_list->recordCount() == 0) {
+        ShowInfo(tr("Необхідно вибрати працівника."));
+        return;
+    }
+    QList<TWorkerKey> workers;
+    QString text;
+    int staffRow = 0;
+    QString postName;
+    if (byWorker) {
+        TWorkerKey w;
+        if (!CurrentWorker(&w)) {
+            ShowInfo(tr("Необхідно вибрати працівника."));
+            return;
+        }
+        workers << w;
+        if (m_list->fieldIndex(QStringLiteral("FIO")) >= 0)
+            text = m_list->value(QStringLiteral("FIO")).toString().trimmed();
+        // the posts view knows the staff row of the current post
+        for (const char* prefix : {"RABOTA_", ""}) {
+            const QString row = QLatin1String(prefix) + QStringLiteral("REG_SHTAT_ID");
+            const QString name = QLatin1String(prefix) + QStringLiteral("NAZVA_POS_SHTAT");
+            if (m_list->fieldIndex(row) >= 0 && m_list->fieldIndex(name) >= 0) {
+                staffRow = m_list->value(row).toInt();
+                postName = m_list->value(name).toString().trimmed();
+                break;
+            }
+        }
+    } else {
+        int fields[5];
+        for (int i = 0; i < 5; ++i)
+            fields[i] = m_list->fieldIndex(kKeyFields[i]);
+        for (int row = 0; row < m_list->recordCount(); ++row) {
+            TWorkerKey w;
+            w.Institution = {m_list->valueAt(row, fields[0]).toInt(), m_list->valueAt(row, fields[1]).toInt(),
+                             m_list->valueAt(row, fields[2]).toInt(), m_list->valueAt(row, fields[3]).toInt()};
+            w.Worker = m_list->valueAt(row, fields[4]).toInt();
+            if (!workers.contains(w))
+                workers << w;
+        }
+        text = tr("відображені працівники зі списку");
+    }
+    staff::TSetPaymentForm::ShowSetWorkerPayment(this, close ? staff::TMassAction::Close : staff::TMassAction::Add,
+                                                 workers, text, staffRow, postName);
 }
 
 bool TFormReg_Kadr_PD::LocateWorker(const TWorkerKey& key) { return m_list->isOpen() && m_list->locate(kKeyFields, keyValues(key)); }

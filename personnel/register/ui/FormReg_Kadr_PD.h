@@ -55,6 +55,8 @@ public:
     TWorkerListScope CurrentScope() const;
     // The worker of the current row; false when the list has no current row.
     bool CurrentWorker(TWorkerKey* key) const;
+    // The pay dialog for the current worker or every worker of the list; adds or ends a pay kind.
+    void WorkerPayment(bool byWorker, bool close);
     // Positions the list on a worker; false when it is not listed.
     bool LocateWorker(const TWorkerKey& key);
     // Opens the full view on one worker (of the institution, when given); true when listed.

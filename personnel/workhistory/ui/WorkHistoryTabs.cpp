@@ -668,7 +668,7 @@ void TFormReg_Kadr_Experience::Calculate() {
     q.execute();
     struct Row {
         int id, kind;
-        QString name, spec;
+        QString name, speciality;
         QDate base;
         int y, m, dd;
     };
@@ -687,7 +687,7 @@ void TFormReg_Kadr_Experience::Calculate() {
               << new QStandardItem(GetExperienceText(r.y, r.m, r.dd))
               << new QStandardItem(TExperienceUtil::GetExperience(src, d, m_worker, r.kind,
                                                                   QString::fromUtf8(kExperienceFormat)))
-              << new QStandardItem(r.spec);
+              << new QStandardItem(r.speciality);
         items.first()->setData(r.id, Qt::UserRole);
         items.first()->setData(r.kind, Qt::UserRole + 1);
         m_records->appendRow(items);
