@@ -10,10 +10,12 @@
 #include "personnel/cardtabs/MilitaryTab.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/AbsenceTab.h"
+#include "personnel/cardtabs/CategoryTab.h"
 #include "personnel/cardtabs/CourseTab.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
+#include "personnel/cardtabs/ui/CategoryTabForm.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
@@ -139,6 +141,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Kadr_Neprac(parent);
     if (name == Reg_Kadr_Viysk().name)
         return new TFormReg_Kadr_Viysk(parent);
+    if (name == Reg_Kadr_Kateg().name)
+        return new TFormReg_Kadr_Kateg(parent);
     return CreatePracticeTab(name, parent);
 }
 
