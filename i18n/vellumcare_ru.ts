@@ -5624,6 +5624,14 @@
         <source>Причина</source>
         <translation>Причина</translation>
     </message>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>До якого терміну</source>
+        <translation>До какого срока</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7283,6 +7291,17 @@
     <message>
         <source>Дата закінчення</source>
         <translation>Дата окончания</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Kateg</name>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>До якого терміну</source>
+        <translation>До какого срока</translation>
     </message>
 </context>
 <context>
