@@ -115,35 +115,32 @@ void TFPersonnelPhoto::FindPhotos()
 
 void TFPersonnelPhoto::ScalePhotos()
 {
-    if (!MayChangeWorkers() || !AskYesNo(tr("Ви впевнені?"), TMsgDlgBtn::mbNo))
+    const auto r = runOverCards([this](const TPhotoProgress& p) { return RescalePhotos(m_db, TPhotoRange(range()), m_institution, p); });
+    if (!r)
         return;
-    hide();
-    TPhotoRunResult r;
-    try {
-        r = WithProgress([&](const TPhotoProgress& p) { return RescalePhotos(m_db, TPhotoRange(range()), m_institution, p); });
-    } catch (...) {
-        show();
-        throw;
-    }
-    show();
-    if (r.Cancelled) {
-        ShowInfo(tr("Операцію перервано, фотографії не змінено"));
-        return;
-    }
-    if (!r.Failures.isEmpty())
-        ExportFailures(r);
-    ShowInfo(r.Found == 0 ? tr("Карток з фотографіями не знайдено")
-                          : tr("Карток з фотографіями знайдено: %1\nЗмаштабовано: %2").arg(r.Found).arg(r.Changed));
+    if (!r->Failures.isEmpty())
+        ExportFailures(*r);
+    ShowInfo(r->Found == 0 ? tr("Карток з фотографіями не знайдено")
+                           : tr("Карток з фотографіями знайдено: %1\nЗмаштабовано: %2").arg(r->Found).arg(r->Changed));
 }
 
 void TFPersonnelPhoto::RemovePhotos()
 {
+    const auto r = runOverCards(
+        [this](const TPhotoProgress& p) { return personnel::RemovePhotos(m_db, TPhotoRange(range()), m_institution, p); });
+    if (r)
+        ShowInfo(r->Found == 0 ? tr("Карток з фотографіями не знайдено") : tr("Вилучено фотографій: %1").arg(r->Changed));
+}
+
+std::optional<TPhotoRunResult> TFPersonnelPhoto::runOverCards(const std::function<TPhotoRunResult(const TPhotoProgress&)>& work)
+{
     if (!MayChangeWorkers() || !AskYesNo(tr("Ви впевнені?"), TMsgDlgBtn::mbNo))
-        return;
+        return std::nullopt;
+    // The window steps aside while the cards are worked on and comes back whatever happens.
     hide();
     TPhotoRunResult r;
     try {
-        r = WithProgress([&](const TPhotoProgress& p) { return personnel::RemovePhotos(m_db, TPhotoRange(range()), m_institution, p); });
+        r = WithProgress(work);
     } catch (...) {
         show();
         throw;
@@ -151,9 +148,9 @@ void TFPersonnelPhoto::RemovePhotos()
     show();
     if (r.Cancelled) {
         ShowInfo(tr("Операцію перервано, фотографії не змінено"));
-        return;
+        return std::nullopt;
     }
-    ShowInfo(r.Found == 0 ? tr("Карток з фотографіями не знайдено") : tr("Вилучено фотографій: %1").arg(r.Changed));
+    return r;
 }
 
 void TFPersonnelPhoto::ExportFailures(const TPhotoRunResult& result)

@@ -3,8 +3,10 @@
 // institution or all of them. Opened from the personnel register.
 
 #include "core/keys/Keys.h"
+#include "personnel/photos/PhotoOperations.h"
 #include "shell/forms/FormBases.h"
 
+#include <functional>
 #include <optional>
 
 class QRadioButton;
@@ -15,7 +17,6 @@ class Database;
 
 namespace vc::personnel {
 
-struct TPhotoRunResult;
 
 class TFPersonnelPhoto : public TFParentEd {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
 
 private:
     int range() const;
+    // Asks, then runs `work` over the cards with the wait window; nothing when the user declines
+    // or cancels (told).
+    std::optional<TPhotoRunResult> runOverCards(const std::function<TPhotoRunResult(const TPhotoProgress&)>& work);
     void ExportFailures(const TPhotoRunResult& result);
 
     db::Database& m_db;
