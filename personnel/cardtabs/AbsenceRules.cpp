@@ -15,9 +15,9 @@ TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<TH
     return r;
 }
 
-QList<TEducationFinding> CheckAbsenceRow(const TAbsenceCheckInput& in) {
-    using K = TEducationFindingKind;
-    QList<TEducationFinding> out;
+QList<TCheckFinding> CheckAbsenceRow(const TAbsenceCheckInput& in) {
+    using K = TCheckKind;
+    QList<TCheckFinding> out;
     const QString from = QStringLiteral("NEPRAC_DATE_FROM");
     if (in.from.isValid() && in.to.isValid() && in.to < in.from) {
         out.append({K::Error, from,

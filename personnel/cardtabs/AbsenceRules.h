@@ -1,7 +1,7 @@
 #pragma once
 // The day counts and the checks of an absence, without widgets or a database.
 #include "core/rules/Dates.h"
-#include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/CardChecks.h"
 
 #include <QDate>
 #include <QList>
@@ -24,6 +24,6 @@ struct TAbsenceCheckInput {
     bool overlapsVacation = false; // a vacation of the worker shares a day
 };
 // Every finding in order (the first error ends the list).
-QList<TEducationFinding> CheckAbsenceRow(const TAbsenceCheckInput& in);
+QList<TCheckFinding> CheckAbsenceRow(const TAbsenceCheckInput& in);
 
 } // namespace vc::cardtabs

@@ -16,9 +16,9 @@ const QString kKind = QStringLiteral("DIC_VID_PIDG_ID");
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
-QList<TEducationFinding> CheckCourseRow(const TCourseCheckInput& in) {
-    using K = TEducationFindingKind;
-    QList<TEducationFinding> out;
+QList<TCheckFinding> CheckCourseRow(const TCourseCheckInput& in) {
+    using K = TCheckKind;
+    QList<TCheckFinding> out;
     auto error = [&](const QString& field, const QString& message) {
         out.append({K::Error, field, message});
         return out;

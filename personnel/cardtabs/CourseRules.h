@@ -3,7 +3,7 @@
 // the editor refuses and what it asks, in order. The two facts that need the database (another
 // specialisation or internship in the speciality, another course overlapping the period) are
 // read by the caller and handed in.
-#include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/CardChecks.h"
 
 #include <QDate>
 #include <QList>
@@ -30,6 +30,6 @@ struct TCourseCheckInput {
 };
 
 // Every finding in order (the first error ends the list).
-QList<TEducationFinding> CheckCourseRow(const TCourseCheckInput& in);
+QList<TCheckFinding> CheckCourseRow(const TCourseCheckInput& in);
 
 } // namespace vc::cardtabs

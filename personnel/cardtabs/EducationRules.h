@@ -2,6 +2,8 @@
 // The checks of an education row before it is saved, without widgets or a database: what the
 // editor refuses and what it asks, in the order the user meets them. The editor walks the
 // findings: an error stops the save, a question stops it unless the user answers Yes.
+#include "personnel/cardtabs/CardChecks.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -38,17 +40,8 @@ struct TEducationCheckInput {
     std::function<QString(const QList<int>&)> qualificationNames;
 };
 
-enum class TEducationFindingKind {
-    Error,      // told; the save stops
-    WarnAsk,    // a warning question, No as default; any answer but Yes stops
-    ConfirmAsk, // a confirmation question, Yes as default; any answer but Yes stops
-};
-
-struct TEducationFinding {
-    TEducationFindingKind kind;
-    QString field;   // the column whose field gets the focus ("" for none)
-    QString message;
-};
+using TEducationFindingKind = TCheckKind;
+using TEducationFinding = TCheckFinding;
 
 // Every finding of the checks, in order (the first error ends the list).
 QList<TEducationFinding> CheckEducationRow(const TEducationCheckInput& in);

@@ -28,7 +28,7 @@ bool RelationNeedsNoService(const QVariant& relation) {
     return !isNone(relation) && (relation.toInt() == 1 || relation.toInt() == 2);
 }
 
-QList<TEducationFinding> CheckMilitaryRow(const TMilitaryCheckInput& in) {
+QList<TCheckFinding> CheckMilitaryRow(const TMilitaryCheckInput& in) {
     if (RelationNeedsNoService(in.relation))
         return {};
     const struct {
@@ -43,7 +43,7 @@ QList<TEducationFinding> CheckMilitaryRow(const TMilitaryCheckInput& in) {
     };
     for (const auto& r : required_)
         if (r.name.trimmed().isEmpty() || r.name.trimmed() == QLatin1String("-"))
-            return {{TEducationFindingKind::Error, QString::fromLatin1(r.field), required(r.caption)}};
+            return {{TCheckKind::Error, QString::fromLatin1(r.field), required(r.caption)}};
     return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The rules of a military-registration record, without widgets or a database: the relation to
 // military service decides the registration group and which fields are required.
-#include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/CardChecks.h"
+
+#include <QList>
 
 #include <QStringList>
 #include <QVariant>
@@ -24,7 +26,7 @@ struct TMilitaryCheckInput {
     QString officeName;
 };
 // The required names, in order (the first missing one, empty or "-", is an error).
-QList<TEducationFinding> CheckMilitaryRow(const TMilitaryCheckInput& in);
+QList<TCheckFinding> CheckMilitaryRow(const TMilitaryCheckInput& in);
 // A record removed from the register whose relation is not "not liable" is offered that relation.
 bool OffersNotLiable(const QString& status, const QVariant& relation);
 

@@ -92,9 +92,9 @@ private slots:
         in.workDays = 5;
         in.overlapsAbsence = in.overlapsVacation = true;
         QCOMPARE(CheckAbsenceRow(in).size(), 1);
-        QCOMPARE(CheckAbsenceRow(in).first().kind, TEducationFindingKind::Error);
+        QCOMPARE(CheckAbsenceRow(in).first().kind, TCheckKind::Error);
         in.overlapsAbsence = false;
-        QCOMPARE(CheckAbsenceRow(in).first().kind, TEducationFindingKind::ConfirmAsk);
+        QCOMPARE(CheckAbsenceRow(in).first().kind, TCheckKind::ConfirmAsk);
         in.to = QDate(2024, 3, 17);
         QCOMPARE(CheckAbsenceRow(in).first().field, QStringLiteral("NEPRAC_DATE_FROM"));
     }

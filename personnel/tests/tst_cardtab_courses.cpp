@@ -38,8 +38,8 @@ TCourseCheckInput doctorCourse() {
 }
 QStringList findingsOf(const TCourseCheckInput& in) {
     QStringList out;
-    for (const TEducationFinding& f : CheckCourseRow(in)) {
-        const char kind = f.kind == TEducationFindingKind::Error ? 'E' : f.kind == TEducationFindingKind::WarnAsk ? 'W' : 'C';
+    for (const TCheckFinding& f : CheckCourseRow(in)) {
+        const char kind = f.kind == TCheckKind::Error ? 'E' : f.kind == TCheckKind::WarnAsk ? 'W' : 'C';
         out << QString(QLatin1Char(kind)) + QLatin1Char(':') + f.field;
     }
     return out;

@@ -82,10 +82,10 @@ bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
                                                          QStringLiteral("VIDP_DATE_FROM"), QStringLiteral("VIDP_DATE_TO"),
                                                          in.from, in.to, -1));
     }
-    for (const TEducationFinding& f : CheckAbsenceRow(in)) {
+    for (const TCheckFinding& f : CheckAbsenceRow(in)) {
         if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
             box->setFocus();
-        if (f.kind == TEducationFindingKind::Error) {
+        if (f.kind == TCheckKind::Error) {
             ShowError(f.message);
             return false;
         }

@@ -99,20 +99,20 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
         in.overlap = HasPeriodOverlap(q);
     }
 
-    for (const TEducationFinding& f : CheckCourseRow(in)) {
+    for (const TCheckFinding& f : CheckCourseRow(in)) {
         if (!f.field.isEmpty())
             if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
                 box->setFocus();
         switch (f.kind) {
-        case TEducationFindingKind::Error:
+        case TCheckKind::Error:
             ShowError(f.message);
             return false;
-        case TEducationFindingKind::WarnAsk:
+        case TCheckKind::WarnAsk:
             if (MessageDialog(f.message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
                               TMsgDlgBtn::mbNo) != mrYes)
                 return false;
             break;
-        case TEducationFindingKind::ConfirmAsk:
+        case TCheckKind::ConfirmAsk:
             if (!AskYesNo(f.message))
                 return false;
             break;

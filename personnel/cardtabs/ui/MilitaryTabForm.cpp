@@ -70,7 +70,7 @@ bool TFormReg_Kadr_Viysk::CheckRow(TTableEditForm* editor) {
                          {ds.value(QStringLiteral("DIC_VIYSK_ZVAN_ID"))});
     in.officeName = nameOf(tx, QStringLiteral("select nazva from dic_viyskomat where dic_oblast_id = ? and dic_viyskomat_id = ?"),
                            {ds.value(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID")), ds.value(QStringLiteral("DIC_VIYSKOMAT_ID"))});
-    for (const TEducationFinding& f : CheckMilitaryRow(in)) {
+    for (const TCheckFinding& f : CheckMilitaryRow(in)) {
         if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
             box->setFocus();
         ShowError(f.message);
