@@ -10198,6 +10198,10 @@
 да - исправить вручную;
 нет - исправить автоматически.</translation>
     </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
@@ -11860,6 +11864,57 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormZvit_Rabota</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Назва посади з класифікатора</source>
+        <translation>Название должности из классификатора</translation>
+    </message>
+    <message>
+        <source>Розм. ст.</source>
+        <translation>Разм. ст.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/Keys.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>

@@ -134,6 +134,8 @@ private:
     void fillDictionaries();
     void fillMaritalStatuses();
     void showForm17Names();
+    // The post of form 17 picked among the worker's posts ("Посади").
+    void pickForm17Post();
     void showSummary();
     void applyDependentStates();
     void computeForm17();

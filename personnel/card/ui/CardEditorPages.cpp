@@ -402,7 +402,14 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
 
     auto* f17 = new QGroupBox(tr("Дані для форми 17 т.1000, 1001"));
     auto* fl = new QFormLayout(f17);
-    fl->addRow(tr("Посада з класиф."), display(QStringLiteral("K4_PROF_NAME")));
+    auto* postRow = new QHBoxLayout;
+    postRow->addWidget(display(QStringLiteral("K4_PROF_NAME")), 1);
+    auto* postPick = new QPushButton(QStringLiteral("..."));
+    postPick->setObjectName(QStringLiteral("K4_PROF_PICK"));
+    postPick->setToolTip(tr("Посади"));
+    connect(postPick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickForm17Post(); }); });
+    postRow->addWidget(postPick);
+    fl->addRow(tr("Посада з класиф."), postRow);
     fl->addRow(tr("Спеціальність"),
                lookup(QStringLiteral("DIC_SPEC_ID"), QStringLiteral("select dic_spec_id, nazva from dic_spec order by nazva")));
     fl->addRow(tr("Тип мед. персоналу"), display(QStringLiteral("DIC_MED_PRAC_NAME")));

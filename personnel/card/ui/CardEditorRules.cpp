@@ -1,4 +1,5 @@
 #include "personnel/card/ui/CardEditor.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "personnel/card/ui/CardEditorParts.h"
 #include "personnel/card/ui/CardDialogs.h"
 #include "personnel/card/ui/CardServices.h"
@@ -195,6 +196,20 @@ void TFormReg_Kadr_PDEd::showForm17Names() {
         staff->setText(q.scalar().toString().trimmed());
     }
     t.commit();
+}
+
+void TFormReg_Kadr_PDEd::pickForm17Post() {
+    if (m_restricted || m_card.key().Worker <= 0)
+        return;
+    pullCurrent();
+    staff::TFormZvit_Rabota picker(m_db, m_card.key(), staff::TWorkerPostsMode::NotLeft, this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    m_card.set("K4_PROF", picker.aK4_prof >= 0 ? QVariant(picker.aK4_prof) : QVariant());
+    m_card.set("DIC_SPEC_ID", picker.aDic_spec_id >= 0 ? QVariant(picker.aDic_spec_id) : QVariant());
+    m_card.set("NOM_STR", QVariant());
+    pushAll();
+    showForm17Names();
 }
 
 void TFormReg_Kadr_PDEd::showPhoto() {
