@@ -2,6 +2,199 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>AbsenceRules</name>
+    <message>
+        <source>Відсутність з:</source>
+        <translation>Отсутствие с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>Кількість робочих днів більша за загальну кількість днів непрацездатності.</source>
+        <translation>Количество рабочих дней больше общего количества дней нетрудоспособности.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Непрацездатність з&quot;-&quot;по&quot; пересікається з уже існуючими!!!</source>
+        <translation>Период: &quot;Нетрудоспособность с&quot;-&quot;по&quot; пересекается с уже существующими!!!</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Непрацездатність з&quot;-&quot;по&quot; пересікається з існуючою відпусткою!!!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Период: &quot;Нетрудоспособность с&quot;-&quot;по&quot; пересекается с существующим отпуском!!!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>AttestationVerifier</name>
+    <message>
+        <source>&quot;Видавник наказу&quot; не може бути пустим або &quot;-&quot;</source>
+        <translation>&quot;Издатель приказа&quot; не может быть пустым или &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Категорія&quot; не може бути &quot;-&quot;!</source>
+        <translation>&quot;Категория&quot; не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>&quot;Присв./Пiдтвер./Подовж.&quot; не може бути пустим або &quot;-&quot;!</source>
+        <translation>&quot;Присв./Подтв./Продл.&quot; не может быть пустым или &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>&quot;Спеціальність (атестація)&quot; не може бути &quot;-&quot;!</source>
+        <translation>&quot;Специальность (аттестация)&quot; не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>Не заповнена спеціальність</source>
+        <translation>Не заполнена специальность</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+&quot;Дата наказу&quot; не може бути пустою</source>
+        <translation>Ошибка при вводе даты:
+&quot;Дата приказа&quot; не может быть пустой</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+&quot;Термін по&quot; не може бути пустим!</source>
+        <translation>Ошибка при вводе даты:
+&quot;Срок по&quot; не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Дата атестації меньша за дату народження</source>
+        <translation>Дата аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Дата наказу про атестацію меньша за дату народження</source>
+        <translation>Дата приказа об аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Дата терміну дії атестації меньша за дату народження</source>
+        <translation>Дата срока действия аттестации меньше даты рождения</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;Дата атестації&quot; повинно бути не більше за &quot;Термін атестації по&quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;Дата аттестации&quot; должно быть не больше &quot;Срок аттестации по&quot;</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі дати:
+значення поля &quot;Дата наказу&quot; повинно бути не більше за &quot;Термін атестації по&quot;</source>
+        <translation>Ошибка при вводе даты:
+значение поля &quot;Дата приказа&quot; должно быть не больше &quot;Срок аттестации по&quot;</translation>
+    </message>
+    <message>
+        <source>Для лікарів та провізорів категорія може бути тільки: &quot;I&quot;, &quot;II&quot;, &quot;Вища&quot; або &quot;лікар-спеціаліст&quot;</source>
+        <translation>Для врачей и провизоров категория может быть только: &quot;I&quot;, &quot;II&quot;, &quot;Высшая&quot; или &quot;врач-специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Для середнього медперсоналу категорія може бути тільки: &quot;I&quot;, &quot;II&quot; і &quot;Вища&quot;!</source>
+        <translation>Для среднего медперсонала категория может быть только: &quot;I&quot;, &quot;II&quot; и &quot;Высшая&quot;!</translation>
+    </message>
+    <message>
+        <source>Для молодшого медперсоналу категорія може бути тільки: &quot;молодший мед. спеціаліст&quot;</source>
+        <translation>Для младшего медперсонала категория может быть только: &quot;младший мед. специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Для іншого медперсоналу категорія може бути тільки: &quot;I&quot;, &quot;II&quot;, &quot;Вища&quot; або &quot;спеціаліст&quot;</source>
+        <translation>Для прочего медперсонала категория может быть только: &quot;I&quot;, &quot;II&quot;, &quot;Высшая&quot; или &quot;специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Некоректно заповнено поле &quot;Термін по&quot;!</source>
+        <translation>Некорректно заполнено поле &quot;Срок по&quot;!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність (атестація)&quot; не відповідає<byte value="xd"/>
+типу мед. персонала працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность (аттестация)&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;</source>
+        <translation>Специальность &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; дозволено використовувати лише для категорії &quot;лікар-спеціаліст&quot;</source>
+        <translation>&quot; разрешено использовать только для категории &quot;врач-специалист&quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу</source>
+        <translation>Не заполнен номер приказа</translation>
+    </message>
+</context>
+<context>
+    <name>CourseRules</name>
+    <message>
+        <source>Не заповнене поле &quot;Початок проходження&quot;</source>
+        <translation>Не заполнено поле &quot;Начало прохождения&quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Кінець проходження&quot;</source>
+        <translation>Не заполнено поле &quot;Окончание прохождения&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Спеціальність&quot; не може бути &quot;-&quot;</source>
+        <translation>&quot;Специальность&quot; не может быть &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Вид підготовки&quot; не може бути &quot;-&quot;</source>
+        <translation>&quot;Вид подготовки&quot; не может быть &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Заповніть спеціальність (кваліфікація)!</source>
+        <translation>Заполните специальность (квалификация)!</translation>
+    </message>
+    <message>
+        <source>Спеціальність (кваліфікація) не може бути &quot;-&quot;!</source>
+        <translation>Специальность (квалификация) не может быть &quot;-&quot;!</translation>
+    </message>
+    <message>
+        <source>Спеціальність повинна відповідати<byte value="xd"/>
+виду підготовки по типу мед. персоналу</source>
+        <translation>Специальность должна соответствовать<byte value="xd"/>
+виду подготовки по типу мед. персонала</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність (кваліфікація)&quot; не відповідає<byte value="xd"/>
+типу мед. персонала працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность (квалификация)&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;</source>
+        <translation>Специальность &quot;</translation>
+    </message>
+    <message>
+        <source>дозволено використовувати лише для інтернатури.</source>
+        <translation>разрешено использовать только для интернатуры.</translation>
+    </message>
+    <message>
+        <source>Дата проходження             з:</source>
+        <translation>Дата прохождения             с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>У кваліфікації вже існує запис з інтернатури (або спеціалізації) за спеціальністю &quot;</source>
+        <translation>В квалификации уже существует запись об интернатуре (или специализации) по специальности &quot;</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що поля <byte value="xd"/>
+&quot;Дата проходження з&quot; і &quot;по&quot; коректно заповнені?<byte value="xd"/>
+Період: &quot;Дата проходження з&quot; - &quot;по&quot; пересікається з уже існуючими курсами.</source>
+        <translation>Вы уверены, что поля <byte value="xd"/>
+&quot;Дата прохождения с&quot; и &quot;по&quot; заполнены корректно?<byte value="xd"/>
+Период: &quot;Дата прохождения с&quot; - &quot;по&quot; пересекается с уже существующими курсами.</translation>
+    </message>
+</context>
+<context>
     <name>DataWords</name>
     <message>
         <source>так</source>
@@ -93,6 +286,171 @@
     <message>
         <source>Неможливо створити запис. Відсутні параметри для створення коду!</source>
         <translation>Невозможно создать запись. Отсутствуют параметры для создания кода!</translation>
+    </message>
+</context>
+<context>
+    <name>EducationRules</name>
+    <message>
+        <source>Заповніть рівень освіти!</source>
+        <translation>Заполните уровень образования!</translation>
+    </message>
+    <message>
+        <source>Вид освіти - &quot;медична&quot; не відповідає <byte value="xd"/>
+рівню освіти - &quot;</source>
+        <translation>Вид образования - &quot;медицинское&quot; не соответствует <byte value="xd"/>
+уровню образования - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Навчальний заклад&quot; для типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Учебное заведение&quot; для типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно вибиратись з довідника.<byte value="xd"/>
+</source>
+        <translation>&quot; должно выбираться из справочника.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що поле &quot;Навчальний заклад&quot; коректно заповнене?</source>
+        <translation>Вы уверены, что поле &quot;Учебное заведение&quot; заполнено корректно?</translation>
+    </message>
+    <message>
+        <source>Заповніть навчальний заклад!</source>
+        <translation>Заполните учебное заведение!</translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 14 років за дату народження. </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 14 лет даты рождения. </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+не більша на 70 років за дату народження.</source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+не больше чем на 70 лет даты рождения.</translation>
+    </message>
+    <message>
+        <source>Заповніть спеціальність по диплому!</source>
+        <translation>Заполните специальность по диплому!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність по диплому&quot; не відповідає <byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Специальность по диплому&quot; не соответствует <byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Продовжити?</source>
+        <translation><byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Заповніть кваліфікацію по диплому!</source>
+        <translation>Заполните квалификацию по диплому!</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає <byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует <byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає<byte value="xd"/>
+типу мед. персоналу працівника - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует<byte value="xd"/>
+типу мед. персонала работника - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти - &quot;</source>
+        <translation>Базовый уровень образования - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не відповідає<byte value="xd"/>
+</source>
+        <translation>&quot; не соответствует<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>типу мед. персоналу – &quot;</source>
+        <translation>типу мед. персонала – &quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Навчальний заклад&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;Учебное заведение&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;№ документу&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;№ документа&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Не заповнене поле &quot;Дата видачі документу&quot;<byte value="xd"/>
+Продовжити?</source>
+        <translation>Не заполнено поле &quot;Дата выдачи документа&quot;<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 17 років за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 17 лет даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+більша на 21 рік за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+больше на 21 год даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Дата видачі диплому <byte value="xd"/>
+ більша на 50 років за дату народження. <byte value="xd"/>
+Продовжити? </source>
+        <translation>Дата выдачи диплома <byte value="xd"/>
+ больше на 50 лет даты рождения. <byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Спеціальність по диплому&quot; для <byte value="xd"/>
+типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Специальность по диплому&quot; для <byte value="xd"/>
+типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; повинно вибиратись з довідника</source>
+        <translation>&quot; должно выбираться из справочника</translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; для <byte value="xd"/>
+типу мед. персоналу - &quot;</source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; для <byte value="xd"/>
+типа мед. персонала - &quot;</translation>
+    </message>
+    <message>
+        <source>Значення поля &quot;Кваліфікація по диплому&quot; не відповідає <byte value="xd"/>
+значенню поля &quot;Спеціальність по диплому&quot;.<byte value="xd"/>
+Коректні значення: </source>
+        <translation>Значение поля &quot;Квалификация по диплому&quot; не соответствует <byte value="xd"/>
+значению поля &quot;Специальность по диплому&quot;.<byte value="xd"/>
+Корректные значения: </translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1843,31 @@
     <message>
         <source>Все</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>MilitaryRules</name>
+    <message>
+        <source>Не введене обов&apos;язкове для заповнення <byte value="xd"/>
+поле - &quot;%1&quot;!</source>
+        <translation>Не введено обязательное для заполнения <byte value="xd"/>
+поле - &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Склад</source>
+        <translation>Состав</translation>
+    </message>
+    <message>
+        <source>Військове звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Військкомат за місцем реєстрації</source>
+        <translation>Военкомат по месту регистрации</translation>
     </message>
 </context>
 <context>
@@ -4941,6 +5324,314 @@
         <source>середня спеціальна</source>
         <translation>среднее специальное</translation>
     </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Освітньо-кваліфікаційний рівень вищої освіти</source>
+        <translation>Образовательно-квалификационный уровень высшего образования</translation>
+    </message>
+    <message>
+        <source>З відзнакою</source>
+        <translation>С отличием</translation>
+    </message>
+    <message>
+        <source>Форма навчання</source>
+        <translation>Форма обучения</translation>
+    </message>
+    <message>
+        <source>Вид навчання</source>
+        <translation>Вид обучения</translation>
+    </message>
+    <message>
+        <source>Код спеціальності</source>
+        <translation>Код специальности</translation>
+    </message>
+    <message>
+        <source>Код кваліфікації</source>
+        <translation>Код квалификации</translation>
+    </message>
+    <message>
+        <source>Легалізація диплома</source>
+        <translation>Легализация диплома</translation>
+    </message>
+    <message>
+        <source>Рішення МОЗ (Міносвіти) №</source>
+        <translation>Решение МЗ (Минобразования) №</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Присв./Подовж.</source>
+        <translation>Присв./Продл.</translation>
+    </message>
+    <message>
+        <source>Номер наказу (атестація)</source>
+        <translation>Номер приказа (аттестация)</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін атестації по</source>
+        <translation>Срок аттестации по</translation>
+    </message>
+    <message>
+        <source>Термін по</source>
+        <translation>Срок по</translation>
+    </message>
+    <message>
+        <source>Присв./Пiдтвер./Подовж.</source>
+        <translation>Присв./Подтв./Продл.</translation>
+    </message>
+    <message>
+        <source>Спеціальність (атестація)</source>
+        <translation>Специальность (аттестация)</translation>
+    </message>
+    <message>
+        <source>Видавник наказу (не МОЗ)</source>
+        <translation>Издатель приказа (не МЗ)</translation>
+    </message>
+    <message>
+        <source>№ посвідчення (сертиф.)</source>
+        <translation>№ удостоверения (сертиф.)</translation>
+    </message>
+    <message>
+        <source>Місце проходження</source>
+        <translation>Место прохождения</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>Бали</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Спеціальність (кваліфікац.)</source>
+        <translation>Специальность (квалификац.)</translation>
+    </message>
+    <message>
+        <source>Назва циклу</source>
+        <translation>Название цикла</translation>
+    </message>
+    <message>
+        <source>Місце підв. кваліфікації</source>
+        <translation>Место повыш. квалификации</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>№ свідоцтва про підвищення кваліфікації</source>
+        <translation>№ свидетельства о повышении квалификации</translation>
+    </message>
+    <message>
+        <source>Наказ  №:</source>
+        <translation>Приказ  №:</translation>
+    </message>
+    <message>
+        <source>дата:</source>
+        <translation>дата:</translation>
+    </message>
+    <message>
+        <source>Тимчасова непрацездатність</source>
+        <translation>Временная нетрудоспособность</translation>
+    </message>
+    <message>
+        <source>Кількість днів відсутності на робочому місці</source>
+        <translation>Количество дней отсутствия на рабочем месте</translation>
+    </message>
+    <message>
+        <source>Причина відсут.прац.</source>
+        <translation>Причина отсут.раб.</translation>
+    </message>
+    <message>
+        <source>Відсутність з</source>
+        <translation>Отсутствие с</translation>
+    </message>
+    <message>
+        <source>Відсутність по</source>
+        <translation>Отсутствие по</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Робочих днів</source>
+        <translation>Рабочих дней</translation>
+    </message>
+    <message>
+        <source>Причини відсутності працівника</source>
+        <translation>Причины отсутствия работника</translation>
+    </message>
+    <message>
+        <source>Відрядження з оплатою</source>
+        <translation>Командировка с оплатой</translation>
+    </message>
+    <message>
+        <source>Пункт призначення</source>
+        <translation>Пункт назначения</translation>
+    </message>
+    <message>
+        <source>Найменування організації</source>
+        <translation>Наименование организации</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source>дата наказу</source>
+        <translation>дата приказа</translation>
+    </message>
+    <message>
+        <source>Серія,номер лікар.листа</source>
+        <translation>Серия,номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата занесення</source>
+        <translation>Дата внесения</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Відношення до військової служби</source>
+        <translation>Отношение к военной службе</translation>
+    </message>
+    <message>
+        <source>Відношення</source>
+        <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>ТЦК та СП за місцем реєстрації</source>
+        <translation>ТЦК и СП по месту регистрации</translation>
+    </message>
+    <message>
+        <source>Категорія обліку</source>
+        <translation>Категория учёта</translation>
+    </message>
+    <message>
+        <source>ВОС</source>
+        <translation>ВУС</translation>
+    </message>
+    <message>
+        <source>Рід військ</source>
+        <translation>Род войск</translation>
+    </message>
+    <message>
+        <source>Серія посвідчення</source>
+        <translation>Серия удостоверения</translation>
+    </message>
+    <message>
+        <source>№ посвідчення</source>
+        <translation>№ удостоверения</translation>
+    </message>
+    <message>
+        <source>Рядовий/офіцерський склад</source>
+        <translation>Рядовой/офицерский состав</translation>
+    </message>
+    <message>
+        <source>ким виданий</source>
+        <translation>кем выдан</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Категорія обліку (розряд запасу)</source>
+        <translation>Категория учёта (разряд запаса)</translation>
+    </message>
+    <message>
+        <source>Склад (профіль підготовки)</source>
+        <translation>Состав (профиль подготовки)</translation>
+    </message>
+    <message>
+        <source>Військово-облікова спеціальність</source>
+        <translation>Военно-учётная специальность</translation>
+    </message>
+    <message>
+        <source>Придатність до військової служби</source>
+        <translation>Годность к военной службе</translation>
+    </message>
+    <message>
+        <source>Область ТЦК та СП</source>
+        <translation>Область ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>Наявність</source>
+        <translation>Наличие</translation>
+    </message>
+    <message>
+        <source>Дата заповнення</source>
+        <translation>Дата заполнения</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Дата зняття з обліку</source>
+        <translation>Дата снятия с учёта</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>До якого терміну</source>
+        <translation>До какого срока</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -6570,6 +7261,13 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Attest</name>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Derg</name>
     <message>
         <source>Ранг з</source>
@@ -6593,6 +7291,17 @@
     <message>
         <source>Дата закінчення</source>
         <translation>Дата окончания</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Kateg</name>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>До якого терміну</source>
+        <translation>До какого срока</translation>
     </message>
 </context>
 <context>
@@ -6623,6 +7332,29 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
+    <message>
+        <source>Зробити основною</source>
+        <translation>Сделать основным</translation>
+    </message>
+    <message>
+        <source>У працівника є освита з більш високим рівнем.<byte value="xd"/>Ви впевнені, що дану освіту зробити основною?</source>
+        <translation>У работника есть образование более высокого уровня.<byte value="xd"/>Вы уверены, что это образование нужно сделать основным?</translation>
+    </message>
+    <message>
+        <source>Основної освіти нема!<byte value="xd"/>Зробити цю освіту основною?</source>
+        <translation>Основного образования нет!<byte value="xd"/>Сделать это образование основным?</translation>
+    </message>
+    <message>
+        <source>Дана освіта не основна!<byte value="xd"/>Основна освіта має код </source>
+        <translation>Данное образование не основное!<byte value="xd"/>Основное образование имеет код </translation>
+    </message>
+    <message>
+        <source>Зробити цю освіту основною?</source>
+        <translation>Сделать это образование основным?</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
     <message>
         <source>Дата обрання</source>
@@ -6631,6 +7363,13 @@
     <message>
         <source>Дата вибуття</source>
         <translation>Дата выбытия</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Viysk</name>
+    <message>
+        <source>Встановити знятому з обліку статус &quot;Невійськовозобов&apos;язаний&quot;?</source>
+        <translation>Установить снятому с учёта статус &quot;Невоеннообязанный&quot;?</translation>
     </message>
 </context>
 <context>

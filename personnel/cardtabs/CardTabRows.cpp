@@ -48,13 +48,15 @@ bool IsRowLinkedToOrder(const db::DataSet& ds) {
     return ds.value(QStringLiteral("REG_NAKAZ_ID")).toLongLong() > 0;
 }
 
-void DeleteCardRow(db::DataSet& ds) {
+void DeleteCardRow(db::DataSet& ds, const std::function<void(db::Transaction&)>& further) {
     db::Transaction& tr = ds.updateTransaction();
     tr.startIfNeeded();
     try {
         ds.remove();
         if (ds.cachedUpdates())
             ds.applyUpdates();
+        if (further)
+            further(tr);
         tr.commit();
         if (ds.cachedUpdates())
             ds.commitUpdates();

@@ -5,10 +5,12 @@
 #include "personnel/cardtabs/CardTabDef.h"
 
 #include <QDate>
+#include <functional>
 #include <QVariantMap>
 
 namespace vc::db {
 class DataSet;
+class Transaction;
 }
 
 namespace vc::cardtabs {
@@ -29,6 +31,7 @@ bool IsRowLinkedToOrder(const db::DataSet& ds);
 
 // Deletes the current row in one transaction of its own: committed, or rolled back with the data
 // set's pending changes cancelled and the error raised.
-void DeleteCardRow(db::DataSet& ds);
+// `further` runs after the deletion in the same transaction (a raise rolls both back).
+void DeleteCardRow(db::DataSet& ds, const std::function<void(db::Transaction&)>& further = {});
 
 } // namespace vc::cardtabs

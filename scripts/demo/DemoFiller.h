@@ -48,6 +48,7 @@ private:
     void writeStudents(const Institution& inst);
     void writeWorker(Institution& inst, Worker& w);
     void writeExperience(const Institution& inst, const Worker& w, const QDate& base, int years, int months, int days);
+    void writeAbsencesAndMilitary(const Institution& inst, const Worker& w);
 
     bool inHistory(const QDate& d) const { return d.isValid() && d >= m_historyStart && d <= m_today; }
     QString placeOfPost(const Institution& inst, const Post& p) const;

@@ -464,6 +464,7 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
         .set("AFTEREDU", 0)
         .insert();
     writeExperience(inst, w, first.on, years, months, days);
+    writeAbsencesAndMilitary(inst, w);
 
     TableInserter& edu = m_w.table(QStringLiteral("REG_KADR_OBRAZ"));
     for (const Education& e : w.education) {

@@ -177,6 +177,7 @@ bool TTableEditForm::SaveRecord() {
     }
     try {
         PostRow();
+        StoreFurther(tr);
     } catch (const std::exception& e) {
         try {
             if (tr.isActive())

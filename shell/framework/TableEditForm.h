@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace vc::db {
 class DataSet;
+class Transaction;
 }
 
 namespace vc {
@@ -50,6 +51,9 @@ protected:
     virtual bool CheckRequiredFields();
     // Runs when the editor is first shown, after the fields show the row.
     virtual void PrepareEditor() {}
+    // Further writes of the same save, after the row is posted and before the commit, in the
+    // data set's update transaction `tr` (raising rolls the whole save back). Nothing here.
+    virtual void StoreFurther(db::Transaction& tr) { Q_UNUSED(tr); }
 
     void PostEditors() override;
     void showEvent(QShowEvent* e) override;

@@ -45,8 +45,10 @@ const TTableDef& listDefOf(const TCardTabDef& card) {
 class TCardRecordEditor : public TTableEditForm {
 public:
     TCardRecordEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent,
-                      bool orderLinked, std::function<bool(TTableEditForm*)> check)
-        : TTableEditForm(def, ds, context, parent), m_orderLinked(orderLinked), m_check(std::move(check)) {}
+                      bool orderLinked, std::function<bool(TTableEditForm*)> check,
+                      std::function<void(TTableEditForm*, db::Transaction&)> store)
+        : TTableEditForm(def, ds, context, parent), m_orderLinked(orderLinked), m_check(std::move(check)),
+          m_store(std::move(store)) {}
 
 protected:
     bool CheckRecord() override {
@@ -55,10 +57,15 @@ protected:
             return false;
         return !m_check || m_check(this);
     }
+    void StoreFurther(db::Transaction& tr) override {
+        if (m_store)
+            m_store(this, tr);
+    }
 
 private:
     bool m_orderLinked;
     std::function<bool(TTableEditForm*)> m_check;
+    std::function<void(TTableEditForm*, db::Transaction&)> m_store;
 };
 
 } // namespace
@@ -207,7 +214,8 @@ void TCardTabForm::ApplyFilter() {
 
 TTableEditForm* TCardTabForm::CreateEditor() {
     auto* editor = new TCardRecordEditor(Def(), d_s(), Context(), this, m_card.orderLinked,
-                                         [this](TTableEditForm* e) { return CheckRow(e); });
+                                         [this](TTableEditForm* e) { return CheckRow(e); },
+                                         [this](TTableEditForm* e, db::Transaction& tr) { StoreSteps(e, tr); });
     EditorCreated(editor);
     return editor;
 }
@@ -255,7 +263,7 @@ bool TCardTabForm::DeleteRecord() {
     if (m_card.orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(ds) &&
         !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?")))
         return false;
-    DeleteCardRow(ds);
+    DeleteCardRow(ds, DeleteSteps());
     m_modified = true;
     ApplyFilter();
     return true;

@@ -18,7 +18,10 @@
 #include "personnel/cardtabs/CardTabDef.h"
 #include "shell/framework/TableListForm.h"
 
+#include "core/db/Transaction.h"
+
 #include <QPointer>
+#include <functional>
 #include <QStringList>
 
 class QLineEdit;
@@ -66,6 +69,12 @@ protected:
     virtual QVariantMap NewRowValues() const { return {}; }
     // Runs when an editor of the window is made (to set fields the description cannot).
     virtual void EditorCreated(TTableEditForm* editor) { Q_UNUSED(editor); }
+    // Further writes of a save, after the row is posted, in the save's own transaction (a raise
+    // rolls the row back too).
+    virtual void StoreSteps(TTableEditForm* editor, db::Transaction& tr) { Q_UNUSED(editor); Q_UNUSED(tr); }
+    // Further writes of a deletion of the current row (whose values are read before it goes), in
+    // the deletion's transaction.
+    virtual std::function<void(db::Transaction&)> DeleteSteps() { return {}; }
 
     void showEvent(QShowEvent* e) override;
     // A row was saved or deleted by a tab's own editor.

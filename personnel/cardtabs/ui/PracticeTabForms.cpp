@@ -7,8 +7,20 @@
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/PracticeTabs.h"
 #include "personnel/cardtabs/FamilyTab.h"
+#include "personnel/cardtabs/MilitaryTab.h"
+#include "personnel/cardtabs/AttestationTab.h"
+#include "personnel/cardtabs/AbsenceTab.h"
+#include "personnel/cardtabs/CategoryTab.h"
+#include "personnel/cardtabs/CourseTab.h"
+#include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "personnel/cardtabs/ui/AbsenceTabForm.h"
+#include "personnel/cardtabs/ui/CategoryTabForm.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
+#include "personnel/cardtabs/ui/EducationTabForm.h"
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
+#include "personnel/cardtabs/ui/MilitaryTabForm.h"
 #include "shell/framework/TableEditForm.h"
 
 namespace vc::cardtabs {
@@ -119,6 +131,18 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return tab;
     if (name == Reg_Rodyna().name)
         return new TFormReg_Rodyna(parent);
+    if (name == Reg_Kadr_Obraz().name)
+        return new TFormReg_Kadr_Obraz(parent);
+    if (name == Reg_Kadr_Attest().name)
+        return new TFormReg_Kadr_Attest(parent);
+    if (name == Reg_Kadr_Kval().name)
+        return new TFormReg_Kadr_Kval(parent);
+    if (name == Reg_Kadr_Neprac().name)
+        return new TFormReg_Kadr_Neprac(parent);
+    if (name == Reg_Kadr_Viysk().name)
+        return new TFormReg_Kadr_Viysk(parent);
+    if (name == Reg_Kadr_Kateg().name)
+        return new TFormReg_Kadr_Kateg(parent);
     return CreatePracticeTab(name, parent);
 }
 

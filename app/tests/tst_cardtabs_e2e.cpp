@@ -1,0 +1,209 @@
+// The card's tabs through the program: a demo doctor's card opened through the personnel
+// windows' table, its education and attestation pages holding their tabs on that worker; a row
+// added through each tab's record editor is read back from the database and listed in the tab;
+// the worker's main education follows the answer to the main-education question, and the
+// worker's posts take the new attestation's category.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QStringList rows(const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    db::Query q(database(), tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    q.execute();
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    tr.commit();
+    return out;
+}
+
+QVariantMap keyParams(const TWorkerKey& k) {
+    return {{QStringLiteral("r"), k.Institution.Region}, {QStringLiteral("g"), k.Institution.Group},
+            {QStringLiteral("t"), k.Institution.Territory}, {QStringLiteral("u"), k.Institution.Institution},
+            {QStringLiteral("w"), k.Worker}};
+}
+const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+
+} // namespace
+
+class TstCardTabsE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey m_key;
+
+    // The tab docked in the card's page `page`, the page shown.
+    static cardtabs::TCardTabForm* showTab(TFormReg_Kadr_PDEd* card, const QString& page) {
+        QWidget* p = card->Page(page);
+        if (!p)
+            return nullptr;
+        card->PageControl1()->setCurrentWidget(p);
+        return p->findChild<cardtabs::TCardTabForm*>();
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QStringList first = rows(QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd "
+            "where dic_stan_zapisi_id <> 9 and narodg_date < '1990-01-01' and dic_med_prac_id2 = 1 "
+            "and dic_spec_id2 between 1 and 179 order by 1, 2, 3, 4, 5"));
+        QCOMPARE(first.size(), 1);
+        const QStringList k = first.first().split(QLatin1Char('|'));
+        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // A row added in the education tab of the card opened through the program is stored, listed,
+    // and made the worker's main education when the user agrees.
+    void educationThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        const QString level = rows(QStringLiteral("select first 1 dic_riven_osvit_id from dic_riven_osvit "
+                                                  "where riven_base = '1' order by 1")).value(0);
+        QVERIFY(!level.isEmpty());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_obraz") + QString::fromLatin1(kWhere), key)
+                               .value(0).toInt();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        int listed = -1;
+        QString editorName;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OBRAZ"));
+            QVERIFY(tab);
+            QCOMPARE(tab->Worker(), m_key);
+            QTRY_COMPARE(tab->d_s().recordCount(), before);
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                editorName = ed->objectName();
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(level.toInt());
+                auto* kind = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("MED_NOT")));
+                kind->setCurrentIndex(kind->findText(QStringLiteral("немедична")));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_INSTITUT")))->setText(QStringLiteral("Кам'янець-Подільський університет"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIPLOM_NOM")))->setText(QStringLiteral("ВК 777"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->setText(QStringLiteral("Економіка"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_KVAL_DIPL")))->setText(QStringLiteral("Економіст"));
+                const QDate birth = QDate::fromString(rows(QStringLiteral("select narodg_date from reg_kadr_pd") +
+                                                               QString::fromLatin1(kWhere), keyParams(m_key)).value(0),
+                                                      Qt::ISODate);
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(birth.addYears(23));
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            listed = tab->d_s().recordCount();
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(listed, before + 1);
+        const QStringList stored = rows(QStringLiteral("select reg_kadr_obraz_id, nazva_institut, diplom_nom, nazva_kval_dipl "
+                                                       "from reg_kadr_obraz") + QString::fromLatin1(kWhere) +
+                                            QStringLiteral(" and diplom_nom = 'ВК 777'"),
+                                        key);
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored.first().endsWith(QStringLiteral("|Кам'янець-Подільський університет|ВК 777|Економіст")));
+        // every question answered Yes: the new row is the worker's main education
+        const QString id = stored.first().section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(rows(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_pd") + QString::fromLatin1(kWhere), key),
+                 QStringList{id});
+    }
+
+    // An attestation added in the card's attestation tab is stored with its five-year term and
+    // gives the worker's current posts of its speciality its category.
+    void attestationThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        const QString issuer = rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
+                                                   "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
+                                                   "order by 1")).value(0);
+        QVERIFY(!issuer.isEmpty());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_attest") + QString::fromLatin1(kWhere), key)
+                               .value(0).toInt();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        int listed = -1;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QCOMPARE(tab->Worker(), m_key);
+            QTRY_COMPARE(tab->d_s().recordCount(), before);
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                const auto number = [ed](const char* field, int value) {
+                    QWidget* box = ed->Editor(QString::fromLatin1(field));
+                    if (auto* l = qobject_cast<TLookupEdit*>(box))
+                        l->setValue(value);
+                    else if (auto* line = qobject_cast<QLineEdit*>(box))
+                        line->setText(QString::number(value));
+                };
+                number("DIC_KATEG_ID", 4);
+                number("DIC_A_ORGAN_ID", issuer.toInt());
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_NOM")))->setText(QStringLiteral("77-а"));
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")))->setDate(QDate(2024, 2, 29));
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            listed = tab->d_s().recordCount();
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(listed, before + 1);
+        const QStringList stored = rows(QStringLiteral("select reg_kadr_attest_id, dic_kateg_id, termin_date_to from reg_kadr_attest") +
+                                            QString::fromLatin1(kWhere) + QStringLiteral(" and attest_nakaz_nom = '77-а'"),
+                                        key);
+        QCOMPARE(stored.size(), 1);
+        const QString id = stored.first().section(QLatin1Char('|'), 0, 0);
+        QVERIFY(stored.first().endsWith(QStringLiteral("|4|2029-02-27")));
+        // the current posts in the attestation's speciality carry it
+        const QStringList posts = rows(QStringLiteral(
+            "select r.dic_kateg_id, r.reg_kadr_attest_id from reg_kadr_rabota r join reg_kadr_pd pd on "
+            "pd.dic_oblast_id = r.dic_oblast_id and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and "
+            "pd.nom_ustan = r.nom_ustan and pd.reg_kadr_pd_id = r.reg_kadr_pd_id "
+            "join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+            "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+            "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u and "
+            "r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2' and s.dic_spec_id = pd.dic_spec_id2"), key);
+        QVERIFY(!posts.isEmpty());
+        for (const QString& post : posts)
+            QCOMPARE(post, QStringLiteral("4|") + id);
+    }
+};
+
+QTEST_MAIN(TstCardTabsE2E)
+#include "tst_cardtabs_e2e.moc"

@@ -1,0 +1,44 @@
+#include "personnel/cardtabs/AbsenceRules.h"
+
+#include <QCoreApplication>
+
+namespace vc::cardtabs {
+
+TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays) {
+    TAbsenceDays r;
+    if (!from.isValid() || !to.isValid() || to < from)
+        return r;
+    r.days = int(from.daysTo(to)) + 1;
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        if (d.dayOfWeek() <= 5 && !HolidayOn(holidays, d))
+            ++r.workDays;
+    return r;
+}
+
+QList<TCheckFinding> CheckAbsenceRow(const TAbsenceCheckInput& in) {
+    using K = TCheckKind;
+    QList<TCheckFinding> out;
+    const QString from = QStringLiteral("NEPRAC_DATE_FROM");
+    if (in.from.isValid() && in.to.isValid() && in.to < in.from) {
+        out.append({K::Error, from,
+                    DatesOrderMessage(QCoreApplication::translate("AbsenceRules", "Відсутність з:"),
+                                      QCoreApplication::translate("AbsenceRules", "по:"))});
+        return out;
+    }
+    if (in.days < in.workDays) {
+        out.append({K::Error, QStringLiteral("WORK_DAYS"),
+                    QCoreApplication::translate("AbsenceRules", "Кількість робочих днів більша за загальну кількість днів непрацездатності.")});
+        return out;
+    }
+    if (in.overlapsAbsence) {
+        out.append({K::Error, from,
+                    QCoreApplication::translate("AbsenceRules", "Період: \"Непрацездатність з\"-\"по\" пересікається з уже існуючими!!!")});
+        return out;
+    }
+    if (in.overlapsVacation)
+        out.append({K::ConfirmAsk, from,
+                    QCoreApplication::translate("AbsenceRules", "Період: \"Непрацездатність з\"-\"по\" пересікається з існуючою відпусткою!!!\r\nПродовжити?")});
+    return out;
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,29 @@
+#pragma once
+// The day counts and the checks of an absence, without widgets or a database.
+#include "core/rules/Dates.h"
+#include "personnel/cardtabs/CardChecks.h"
+
+#include <QDate>
+#include <QList>
+
+namespace vc::cardtabs {
+
+// The days of an absence from `from` to `to` inclusive, and its working days: Monday to Friday
+// without the holidays that apply on the day. Both 0 when the last day is before the first.
+struct TAbsenceDays {
+    int days = 0;
+    int workDays = 0;
+};
+TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays);
+
+struct TAbsenceCheckInput {
+    QDate from, to;
+    int days = 0;
+    int workDays = 0;
+    bool overlapsAbsence = false;  // another absence of the worker shares a day
+    bool overlapsVacation = false; // a vacation of the worker shares a day
+};
+// Every finding in order (the first error ends the list).
+QList<TCheckFinding> CheckAbsenceRow(const TAbsenceCheckInput& in);
+
+} // namespace vc::cardtabs

@@ -1,0 +1,117 @@
+#include "personnel/cardtabs/MilitaryTab.h"
+
+#include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/MilitaryRules.h"
+
+#include <QtGlobal>
+
+namespace vc::cardtabs {
+
+namespace {
+QString u8(const char* text) { return QString::fromUtf8(text); }
+const QString kDate = QStringLiteral("dd.MM.yyyy");
+TFieldDef listOf(const char* field, const QString& label, const QStringList& items, const QStringList& values = {}) {
+    TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), label);
+    f.items = items;
+    f.values = values;
+    return f;
+}
+// The relation's name for the list, from the program's own names (apostrophes doubled inside
+// the literal, so "Військовозобов'язаний" is shown as written).
+QString relationCase() {
+    QString c = QStringLiteral("trim(case k_viysk.vidnoshennya");
+    const QStringList names = MilitaryRelationNames();
+    for (int i = 0; i < names.size(); ++i)
+        c += QStringLiteral(" when %1 then '%2'").arg(i).arg(QString(names.at(i)).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return c + QStringLiteral(" end) vidnoshennya1");
+}
+} // namespace
+
+// Every dictionary is joined from the outside: a record keeps its row whatever it names.
+const TCardTabDef& Reg_Kadr_Viysk() {
+    static const TCardTabDef def = [] {
+        TCardTabDef d;
+        d.name = QStringLiteral("TFormReg_Kadr_Viysk");
+        d.editorName = QStringLiteral("TFormReg_Kadr_ViyskEd");
+        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Військовий облік"));
+        d.table = QStringLiteral("REG_KADR_VIYSK");
+        d.alias = QStringLiteral("k_viysk");
+        d.select = QStringLiteral("select k_viysk.*, pridatnist.nazva, viyskomat.nazva viyskomat_nazva, gr_oblik.nazva gr_oblik_nazva, "
+                                  "rid_viysk.nazva rid_viysk_nazva, viysk_zvan.nazva viysk_zvan_nazva, ") +
+                   relationCase() +
+                   QStringLiteral(" from reg_kadr_viysk k_viysk "
+                                  "left join dic_pridatnist pridatnist on pridatnist.dic_pridatnist_id = k_viysk.dic_pridatnist_id "
+                                  "left join dic_viyskomat viyskomat on viyskomat.dic_oblast_id = k_viysk.viyskomat_dic_oblast_id "
+                                  "and viyskomat.dic_viyskomat_id = k_viysk.dic_viyskomat_id "
+                                  "left join dic_gr_oblik gr_oblik on gr_oblik.dic_gr_oblik_id = k_viysk.dic_gr_oblik_id "
+                                  "left join dic_rid_viysk rid_viysk on rid_viysk.dic_rid_viysk_id = k_viysk.dic_rid_viysk_id "
+                                  "left join dic_viysk_zvan viysk_zvan on viysk_zvan.dic_viysk_zvan_id = k_viysk.dic_viysk_zvan_id");
+        const QString rank = u8(QT_TRANSLATE_NOOP("TableDef", "Військове звання"));
+        d.filters = {{rank, QStringLiteral("viysk_zvan.nazva")}};
+        d.orderBy = QStringLiteral("pridatnist.nazva");
+        d.defaults = {{QStringLiteral("DIC_PRIDATNIST_ID"), 0}, {QStringLiteral("DIC_VIYSKOMAT_ID"), 0},
+                      {QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID"), 0}, {QStringLiteral("DIC_GR_OBLIK_ID"), 0},
+                      {QStringLiteral("VIDNOSHENNYA"), 0}, {QStringLiteral("DIC_SKLAD_ID"), 0},
+                      {QStringLiteral("DIC_RID_VIYSK_ID"), 0}, {QStringLiteral("DIC_VIYSK_ZVAN_ID"), 0},
+                      {QStringLiteral("BRON"), QStringLiteral("0")}, {QStringLiteral("PIDSTAVA"), 0},
+                      {QStringLiteral("POSTAN_NOM"), QStringLiteral("0")}, {QStringLiteral("DIC_ROZDIL_PUNKT_ID"), 0},
+                      {QStringLiteral("KATEG_OBLIK"), QStringLiteral("-")}, {QStringLiteral("POSV_NOM"), QStringLiteral("0")},
+                      {QStringLiteral("MP"), QStringLiteral("-")}, {QStringLiteral("RESERVATION"), 0}};
+        d.copiedFields = {QStringLiteral("DIC_PRIDATNIST_ID"), QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"),
+                          QStringLiteral("DIC_VIYSKOMAT_ID"), QStringLiteral("ADDRESS_VIYSKOMAT_DIC_OBLAST_ID"),
+                          QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID"), QStringLiteral("DIC_GR_OBLIK_ID"),
+                          QStringLiteral("VIDNOSHENNYA"), QStringLiteral("KATEG_OBLIK"), QStringLiteral("VOS"),
+                          QStringLiteral("DIC_SKLAD_ID"), QStringLiteral("DIC_RID_VIYSK_ID"), QStringLiteral("DIC_VIYSK_ZVAN_ID"),
+                          QStringLiteral("BRON"), QStringLiteral("POSV_NOM"), QStringLiteral("PIDSTAVA"),
+                          QStringLiteral("POSTAN_NOM"), QStringLiteral("DIC_ROZDIL_PUNKT_ID"), QStringLiteral("MP"),
+                          QStringLiteral("POSV_SER"), QStringLiteral("VIDST_DATE"), QStringLiteral("VIDST_TERMIN")};
+        const QString relation = u8(QT_TRANSLATE_NOOP("TableDef", "Відношення до військової служби"));
+        d.columns = {{QStringLiteral("NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Придатність")), 120},
+                     {QStringLiteral("VIN"), u8(QT_TRANSLATE_NOOP("TableDef", "Реєстраційний номер")), 100},
+                     {QStringLiteral("VIDNOSHENNYA1"), u8(QT_TRANSLATE_NOOP("TableDef", "Відношення")), 150},
+                     {QStringLiteral("VIYSKOMAT_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "ТЦК та СП за місцем реєстрації")), 200},
+                     {QStringLiteral("GR_OBLIK_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Група обліку")), 100},
+                     {QStringLiteral("KATEG_OBLIK"), u8(QT_TRANSLATE_NOOP("TableDef", "Категорія обліку")), 70},
+                     {QStringLiteral("VOS"), u8(QT_TRANSLATE_NOOP("TableDef", "ВОС")), 60},
+                     {QStringLiteral("RID_VIYSK_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Рід військ")), 100},
+                     {QStringLiteral("VIYSK_ZVAN_NAZVA"), rank, 120},
+                     {QStringLiteral("POSV_SER"), u8(QT_TRANSLATE_NOOP("TableDef", "Серія посвідчення")), 60},
+                     {QStringLiteral("POSV_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№ посвідчення")), 80}};
+        QStringList codes;
+        for (int i = 0; i < MilitaryRelationNames().size(); ++i)
+            codes << QString::number(i);
+        d.fields = {
+            listOf("VIDNOSHENNYA", relation, MilitaryRelationNames(), codes),
+            DictionaryField(QStringLiteral("DIC_RID_VIYSK_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Рядовий/офіцерський склад")),
+                            QStringLiteral("TFormDic_Rid_Viysk")),
+            TFieldDef::text(QStringLiteral("VIN"), u8(QT_TRANSLATE_NOOP("TableDef", "Реєстраційний номер")), 100),
+            TFieldDef::text(QStringLiteral("POSV_SER"), u8(QT_TRANSLATE_NOOP("TableDef", "серія")), 6),
+            TFieldDef::text(QStringLiteral("POSV_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№")), 32),
+            TFieldDef::text(QStringLiteral("DOCISSUED"), u8(QT_TRANSLATE_NOOP("TableDef", "ким виданий")), 1024),
+            listOf("PIDSTAVA", u8(QT_TRANSLATE_NOOP("TableDef", "Підстава")), {u8("Особисто"), u8("Згідно переліку посад та професій")},
+                   {QStringLiteral("0"), QStringLiteral("1")}),
+            DictionaryField(QStringLiteral("DIC_GR_OBLIK_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Група обліку")),
+                            QStringLiteral("TFormDic_Gr_Oblik")),
+            listOf("KATEG_OBLIK", u8(QT_TRANSLATE_NOOP("TableDef", "Категорія обліку (розряд запасу)")),
+                   {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("-")}),
+            TFieldDef::code(QStringLiteral("DIC_SKLAD_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Склад (профіль підготовки)"))),
+            DictionaryField(QStringLiteral("DIC_VIYSK_ZVAN_ID"), rank, QStringLiteral("TFormDic_Viysk_Zvan")),
+            TFieldDef::text(QStringLiteral("VOS"), u8(QT_TRANSLATE_NOOP("TableDef", "Військово-облікова спеціальність")), 20),
+            DictionaryField(QStringLiteral("DIC_PRIDATNIST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Придатність до військової служби")),
+                            QStringLiteral("TFormDic_Pridatnist")),
+            TFieldDef::code(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Область ТЦК та СП")), 3),
+            TFieldDef::code(QStringLiteral("DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "ТЦК та СП за місцем реєстрації"))),
+            listOf("MP", u8(QT_TRANSLATE_NOOP("TableDef", "Наявність")),
+                   {QString(), u8("Спецоблік"), u8("Мобілізаційне розпорядження"), QStringLiteral("-")},
+                   {QString(), u8("Спецоблік"), u8("Мобілізаційне предписання"), QStringLiteral("-")}),
+            TFieldDef::of(TFieldKind::Date, QStringLiteral("VIDST_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата заповнення"))),
+            listOf("STATUS", u8(QT_TRANSLATE_NOOP("TableDef", "Статус")),
+                   {QString(), u8("Перебуває на обліку"), u8("Знятий з обліку")}),
+            TFieldDef::of(TFieldKind::Date, QStringLiteral("OBLIK_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата зняття з обліку"))),
+            TFieldDef::text(QStringLiteral("OBLIK_REASON"), u8(QT_TRANSLATE_NOOP("TableDef", "Причина")), 1000)};
+        return d;
+    }();
+    return def;
+}
+
+} // namespace vc::cardtabs

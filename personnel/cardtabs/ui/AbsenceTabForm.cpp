@@ -1,0 +1,98 @@
+#include "personnel/cardtabs/ui/AbsenceTabForm.h"
+
+#include "core/db/DataSet.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
+#include "personnel/cardtabs/AbsenceRules.h"
+#include "personnel/cardtabs/AbsenceTab.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/framework/TableEditForm.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QLineEdit>
+
+namespace vc::cardtabs {
+
+namespace {
+const QString kId = QStringLiteral("REG_KADR_NEPRAC_ID");
+
+TPeriodOverlapQuery overlapOf(const TWorkerKey& w, const QString& table, const QString& id, const QString& from,
+                              const QString& to, const QDate& dateFrom, const QDate& dateTo, int exclude) {
+    TPeriodOverlapQuery q;
+    q.table = table;
+    q.idColumn = id;
+    q.fromColumn = from;
+    q.toColumn = to;
+    q.dateFrom = dateFrom;
+    q.dateTo = dateTo;
+    q.region = w.Institution.Region;
+    q.group = w.Institution.Group;
+    q.territory = w.Institution.Territory;
+    q.institution = w.Institution.Institution;
+    q.worker = w.Worker;
+    q.excludeId = exclude;
+    return q;
+}
+} // namespace
+
+TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_Kadr_Neprac(), parent) {}
+
+QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {
+    // one day, the working date, with its working days by the working calendar
+    const QDate day = WorkingDate();
+    return {{QStringLiteral("WORK_DAYS"), CountAbsenceDays(day, day, ReadHolidays()).workDays}};
+}
+
+void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
+    auto* from = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("NEPRAC_DATE_FROM")));
+    auto* to = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("NEPRAC_DATE_TO")));
+    auto* days = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NEPRAC_DNI")));
+    auto* workDays = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("WORK_DAYS")));
+    if (!from || !to || !days || !workDays)
+        return;
+    // The days and working days follow the period; a first day after the last moves the last.
+    const auto recount = [=] {
+        const TAbsenceDays n = CountAbsenceDays(from->date(), to->date(), ReadHolidays());
+        days->setText(QString::number(n.days));
+        workDays->setText(QString::number(n.workDays));
+    };
+    connect(from, &TDateEdit::dateChanged, editor, [=](const QDate& d) {
+        if (d.isValid() && to->date().isValid() && to->date() < d)
+            to->setDate(d);
+        else
+            recount();
+    });
+    connect(to, &TDateEdit::dateChanged, editor, recount);
+}
+
+bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    const TWorkerKey worker = Worker();
+    TAbsenceCheckInput in;
+    in.from = ds.value(QStringLiteral("NEPRAC_DATE_FROM")).toDate();
+    in.to = ds.value(QStringLiteral("NEPRAC_DATE_TO")).toDate();
+    in.days = ds.value(QStringLiteral("NEPRAC_DNI")).toInt();
+    in.workDays = ds.value(QStringLiteral("WORK_DAYS")).toInt();
+    if (in.from.isValid()) {
+        const int id = ds.value(kId).toInt();
+        in.overlapsAbsence = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_NEPRAC"), kId,
+                                                        QStringLiteral("NEPRAC_DATE_FROM"), QStringLiteral("NEPRAC_DATE_TO"),
+                                                        in.from, in.to, id));
+        in.overlapsVacation = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"),
+                                                         QStringLiteral("VIDP_DATE_FROM"), QStringLiteral("VIDP_DATE_TO"),
+                                                         in.from, in.to, -1));
+    }
+    for (const TCheckFinding& f : CheckAbsenceRow(in)) {
+        if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
+            box->setFocus();
+        if (f.kind == TCheckKind::Error) {
+            ShowError(f.message);
+            return false;
+        }
+        if (!AskYesNo(f.message))
+            return false;
+    }
+    return true;
+}
+
+} // namespace vc::cardtabs

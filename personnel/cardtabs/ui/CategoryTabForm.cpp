@@ -1,0 +1,28 @@
+#include "personnel/cardtabs/ui/CategoryTabForm.h"
+
+#include "core/db/DataSet.h"
+#include "core/rules/Dates.h"
+#include "core/ui/DateBoxChecks.h"
+#include "personnel/cardtabs/CategoryTab.h"
+#include "shell/framework/TableEditForm.h"
+
+namespace vc::cardtabs {
+
+TFormReg_Kadr_Kateg::TFormReg_Kadr_Kateg(QWidget* parent) : TCardTabForm(Reg_Kadr_Kateg(), parent) {}
+
+bool TFormReg_Kadr_Kateg::CheckRow(TTableEditForm* editor) {
+    QWidget* from = editor->Editor(QStringLiteral("INVAL_DATE_FROM"));
+    QWidget* to = editor->Editor(QStringLiteral("INVAL_DATE_TO"));
+    if (IsDateBeforeBirth(from, WorkerRow()) || IsDateBeforeBirth(to, WorkerRow()))
+        return false;
+    const db::DataSet& ds = editor->DataSet();
+    if (!CheckDatesOrder(tr("З якого часу"), tr("До якого терміну"), ds.value(QStringLiteral("INVAL_DATE_FROM")).toDate(),
+                         ds.value(QStringLiteral("INVAL_DATE_TO")).toDate())) {
+        if (from)
+            from->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,228 @@
+#include "personnel/cardtabs/ui/EducationTabForm.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/EducationTab.h"
+#include "shell/framework/TableEditForm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace vc::cardtabs {
+
+namespace {
+
+const QString kId = QStringLiteral("REG_KADR_OBRAZ_ID");
+
+bool warnAsk(const QString& text) {
+    return MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes;
+}
+
+int intOr(const db::DataSet& ds, const QString& field, int none) {
+    const QVariant v = ds.value(field);
+    return v.isValid() && !v.isNull() ? v.toInt() : none;
+}
+
+QString textOf(const db::DataSet& ds, const QString& field) {
+    const QVariant v = ds.value(field);
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+} // namespace
+
+TFormReg_Kadr_Obraz::TFormReg_Kadr_Obraz(QWidget* parent) : TCardTabForm(Reg_Kadr_Obraz(), parent) {
+    m_makeMainAction = new QAction(tr("Зробити основною"), this);
+    m_makeMainAction->setObjectName(QStringLiteral("Button_All7Z"));
+    connect(m_makeMainAction, &QAction::triggered, this, [this] { Guarded([this] { MakeMainEducation(); }); });
+    addAction(m_makeMainAction);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(m_makeMainAction);
+}
+
+void TFormReg_Kadr_Obraz::ApplyFilter() {
+    TCardTabForm::ApplyFilter();
+    // A single row that is already the main education cannot be made main again.
+    const db::DataSet& ds = d_s();
+    const bool onlyMain = ds.isOpen() && ds.recordCount() == 1 &&
+                          textOf(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+    m_makeMainAction->setEnabled(!onlyMain);
+}
+
+QVariantMap TFormReg_Kadr_Obraz::NewRowValues() const {
+    db::Database& database = d_s().database();
+    db::Transaction rt(database, db::TransactionParams::readOnly());
+    const TEducationWorker w = ReadEducationWorker(rt, Worker());
+    rt.commit();
+    QVariantMap v;
+    switch (w.staffType) {
+    case 1:
+    case 4:
+        v[QStringLiteral("DIC_RIVEN_OSVIT_ID")] = 1;
+        v[QStringLiteral("MED_NOT")] = QStringLiteral("медична");
+        break;
+    case 2:
+    case 5:
+        v[QStringLiteral("DIC_RIVEN_OSVIT_ID")] = 3;
+        v[QStringLiteral("MED_NOT")] = QStringLiteral("медична");
+        break;
+    case 3:
+    case 6:
+        v[QStringLiteral("DIC_RIVEN_OSVIT_ID")] = 0;
+        v[QStringLiteral("MED_NOT")] = QStringLiteral("немедична");
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+bool TFormReg_Kadr_Obraz::isCanMadeOsnObraz(db::Transaction& tx) {
+    const db::DataSet& ds = d_s();
+    const TEducationLevel level = ReadEducationLevel(tx, intOr(ds, QStringLiteral("DIC_RIVEN_OSVIT_ID"), 0));
+    const int base = level.base.toInt();
+    if (base != 2 && base != 3)
+        return true;
+    if (CountHigherEducations(tx, Worker(), intOr(ds, kId, 0), base) <= 0)
+        return true;
+    return warnAsk(tr("У працівника є освита з більш високим рівнем.\rВи впевнені, що дану освіту зробити основною?"));
+}
+
+bool TFormReg_Kadr_Obraz::MakeMainEducation() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty() || !m_makeMainAction->isEnabled())
+        return false;
+    const QVariant id = ds.value(kId);
+    db::Transaction tx(ds.database());
+    tx.startIfNeeded();
+    try {
+        if (ds.recordCount() >= 2 && !isCanMadeOsnObraz(tx)) {
+            tx.rollback();
+            return false;
+        }
+        SetMainEducation(tx, Worker(), id);
+        tx.commit();
+    } catch (...) {
+        if (tx.isActive())
+            tx.rollback();
+        throw;
+    }
+    SetModified();
+    ApplyFilter();
+    return true;
+}
+
+bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    db::Transaction& tx = ds.updateTransaction();
+    const TWorkerKey worker = Worker();
+    const int id = intOr(ds, kId, 0);
+    const TEducationWorker w = ReadEducationWorker(tx, worker);
+
+    // Whether the row becomes (or stays) the main education.
+    bool makeMain = false;
+    bool main = false;
+    if (CountOtherEducations(tx, worker, id) == 0)
+        makeMain = true;
+    else if (w.mainEducation.isNull() || !w.mainEducation.isValid())
+        makeMain = warnAsk(tr("Основної освіти нема!\rЗробити цю освіту основною?"));
+    else if (w.mainEducation.toInt() == id)
+        main = true;
+    else
+        makeMain = warnAsk(tr("Дана освіта не основна!\rОсновна освіта має код ") + w.mainEducation.toString() +
+                           QStringLiteral(".\r") + tr("Зробити цю освіту основною?"));
+
+    const int levelId = intOr(ds, QStringLiteral("DIC_RIVEN_OSVIT_ID"), 0);
+    const TEducationLevel level = ReadEducationLevel(tx, levelId);
+    if (makeMain && (level.base == QLatin1String("2") || level.base == QLatin1String("3")))
+        makeMain = isCanMadeOsnObraz(tx);
+
+    // The institution typed or picked: its dictionary id when a dictionary name equals it exactly.
+    const QString institution = textOf(ds, QStringLiteral("NAZVA_INSTITUT")).trimmed();
+    if (!institution.isEmpty()) {
+        ds.setValue(QStringLiteral("NAZVA_INSTITUT"), institution);
+        ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), InstitutionIdByName(tx, institution));
+    } else {
+        ds.setValue(QStringLiteral("NAZVA_INSTITUT"), QVariant());
+        ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), QVariant());
+    }
+    if (makeMain)
+        main = true;
+
+    TEducationCheckInput in;
+    in.levelId = levelId;
+    in.levelName = level.name;
+    in.baseLevel = level.base;
+    in.medNot = textOf(ds, QStringLiteral("MED_NOT"));
+    in.haveInstitutionId = !ds.isNull(QStringLiteral("DIC_INSTITUT_ID"));
+    in.institution = institution;
+    in.issueDate = ds.value(QStringLiteral("DIPLOM_VID_DATE")).toDate();
+    in.birthDate = w.birthDate;
+    in.speciality = textOf(ds, QStringLiteral("NAZVA_SPEC_DIPL"));
+    in.specialityId = intOr(ds, QStringLiteral("DIC_SPEC_DIPL_ID"), -1);
+    in.qualification = textOf(ds, QStringLiteral("NAZVA_KVAL_DIPL"));
+    in.qualificationId = intOr(ds, QStringLiteral("DIC_KVAL_DIPL_ID"), -1);
+    in.main = main;
+    in.staffType = w.staffType;
+    in.staffTypeName = w.staffTypeName;
+    in.documentNumber = textOf(ds, QStringLiteral("DIPLOM_NOM"));
+    in.qualificationNames = [&tx](const QList<int>& ids) { return DiplomaQualificationNames(tx, ids); };
+
+    for (const TEducationFinding& f : CheckEducationRow(in)) {
+        if (!f.field.isEmpty())
+            if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
+                box->setFocus();
+        switch (f.kind) {
+        case TEducationFindingKind::Error:
+            ShowError(f.message);
+            return false;
+        case TEducationFindingKind::WarnAsk:
+            if (!warnAsk(f.message))
+                return false;
+            break;
+        case TEducationFindingKind::ConfirmAsk:
+            if (!AskYesNo(f.message))
+                return false;
+            break;
+        }
+    }
+    m_makeMain = makeMain;
+    return true;
+}
+
+void TFormReg_Kadr_Obraz::StoreSteps(TTableEditForm* editor, db::Transaction& tr) {
+    if (m_makeMain)
+        SetMainEducation(tr, Worker(), editor->DataSet().value(kId));
+}
+
+std::function<void(db::Transaction&)> TFormReg_Kadr_Obraz::DeleteSteps() {
+    const db::DataSet& ds = d_s();
+    const bool wasMain = textOf(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+    const TWorkerKey worker = Worker();
+    return [wasMain, worker](db::Transaction& tr) {
+        if (wasMain)
+            SetMainEducation(tr, worker, QVariant());
+        // A single remaining education becomes the main one.
+        if (CountOtherEducations(tr, worker, -1) == 1) {
+            db::Query q(tr.database(), tr);
+            q.prepare(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_obraz where dic_oblast_id = :r and gruppa = :g "
+                                     "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w"));
+            q.setParam(QStringLiteral("r"), worker.Institution.Region);
+            q.setParam(QStringLiteral("g"), worker.Institution.Group);
+            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+            q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+            q.setParam(QStringLiteral("w"), worker.Worker);
+            q.open();
+            const QVariant only = q.next() ? q.value(0) : QVariant();
+            q.close();
+            if (only.isValid())
+                SetMainEducation(tr, worker, only);
+        }
+    };
+}
+
+} // namespace vc::cardtabs

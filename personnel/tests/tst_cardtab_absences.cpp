@@ -1,0 +1,149 @@
+// The absences tab: days and working days of a period with weekends and holidays, the checks in
+// order, and through the tab window the counts following the dates, an overlap with another
+// absence refused (a shared day) or accepted (the day before), the vacation question, and
+// absences without a reason staying listed.
+#include "personnel/cardtabs/AbsenceRules.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::cardtabs;
+
+class TstCardTabAbsences : public QObject {
+    Q_OBJECT
+
+    test::CardTabFixture f;
+
+    std::unique_ptr<TCardTabForm> openTab() {
+        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Neprac"))));
+    }
+    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
+        bool stored = false;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            fill(ed);
+            stored = ed->SaveRecord();
+            if (!stored)
+                ed->reject();
+        });
+        test::PressListKey(tab, key);
+        return stored;
+    }
+    static std::function<void(TTableEditForm*)> period(const QDate& from, const QDate& to) {
+        return [=](TTableEditForm* ed) {
+            qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_FROM")))->setDate(from);
+            qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_TO")))->setDate(to);
+        };
+    }
+    static QList<THoliday> holidays() {
+        // New Year, and 8 March until 2023 only
+        return {{QDate(2000, 1, 1), QStringLiteral("Новий рік"), {}, {}},
+                {QDate(2000, 3, 8), QStringLiteral("Міжнародний жіночий день"), {}, QDate(2023, 1, 1)}};
+    }
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec(QStringLiteral("delete from dic_svyata"));
+        f.exec(QStringLiteral("insert into dic_svyata (dic_svyata_id, nazva, svyata_date) values (1, 'Новий рік', '2000-01-01')"));
+        f.exec(QStringLiteral("update or insert into dic_vidsutnist (dic_vidsutnist_id, nazva) values (6, 'лікарняний') matching (dic_vidsutnist_id)"));
+        SetWorkingDateSource([] { return QDate(2024, 3, 20); });
+    }
+    void cleanupTestCase() { f.destroy(); }
+    void init() {
+        f.exec(QStringLiteral("delete from reg_kadr_neprac"));
+        f.exec(QStringLiteral("delete from reg_kadr_vidp"));
+    }
+
+    void days_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("workDays");
+        QTest::newRow("середа") << QDate(2024, 3, 20) << QDate(2024, 3, 20) << 1 << 1;
+        QTest::newRow("субота") << QDate(2024, 3, 23) << QDate(2024, 3, 23) << 1 << 0;
+        QTest::newRow("тиждень") << QDate(2024, 3, 18) << QDate(2024, 3, 24) << 7 << 5;
+        QTest::newRow("Новий рік у понеділок") << QDate(2024, 1, 1) << QDate(2024, 1, 7) << 7 << 4;
+        QTest::newRow("8 березня 2022") << QDate(2022, 3, 7) << QDate(2022, 3, 11) << 5 << 4;
+        QTest::newRow("8 березня 2024 вже робочий") << QDate(2024, 3, 4) << QDate(2024, 3, 8) << 5 << 5;
+        QTest::newRow("30.01–02.03 високосного") << QDate(2024, 1, 30) << QDate(2024, 3, 2) << 33 << 24;
+        QTest::newRow("кінець раніше початку") << QDate(2024, 3, 20) << QDate(2024, 3, 19) << 0 << 0;
+    }
+    void days() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, days);
+        QFETCH(int, workDays);
+        const TAbsenceDays n = CountAbsenceDays(from, to, holidays());
+        QCOMPARE(n.days, days);
+        QCOMPARE(n.workDays, workDays);
+    }
+
+    void checks() {
+        TAbsenceCheckInput in{QDate(2024, 3, 18), QDate(2024, 3, 22), 5, 5, false, false};
+        QVERIFY(CheckAbsenceRow(in).isEmpty());
+        in.workDays = 6;
+        QCOMPARE(CheckAbsenceRow(in).value(0).field, QStringLiteral("WORK_DAYS"));
+        in.workDays = 5;
+        in.overlapsAbsence = in.overlapsVacation = true;
+        QCOMPARE(CheckAbsenceRow(in).size(), 1);
+        QCOMPARE(CheckAbsenceRow(in).first().kind, TCheckKind::Error);
+        in.overlapsAbsence = false;
+        QCOMPARE(CheckAbsenceRow(in).first().kind, TCheckKind::ConfirmAsk);
+        in.to = QDate(2024, 3, 17);
+        QCOMPARE(CheckAbsenceRow(in).first().field, QStringLiteral("NEPRAC_DATE_FROM"));
+    }
+
+    // A new absence: the working date, one day, its working days; the counts follow the dates and
+    // are stored; a period sharing a day with it is refused, the day after is accepted.
+    void countsAndOverlaps() {
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QString shownDays, shownWork;
+        QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
+            QCOMPARE(ed->DataSet().value(QStringLiteral("NEPRAC_DATE_FROM")).toDate(), QDate(2024, 3, 20));
+            QCOMPARE(ed->DataSet().value(QStringLiteral("NEPRAC_DNI")).toInt(), 1);
+            QCOMPARE(ed->DataSet().value(QStringLiteral("WORK_DAYS")).toInt(), 1);
+            period(QDate(2024, 3, 18), QDate(2024, 3, 24))(ed);
+            shownDays = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NEPRAC_DNI")))->text();
+            shownWork = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("WORK_DAYS")))->text();
+        }));
+        QCOMPARE(shownDays, QStringLiteral("7"));
+        QCOMPARE(shownWork, QStringLiteral("5"));
+        QCOMPARE(f.rows(QStringLiteral("select neprac_date_from, neprac_date_to, neprac_dni, work_days from reg_kadr_neprac")),
+                 QStringList{QStringLiteral("18.03.2024|24.03.2024|7|5")});
+        // reason 0 (not chosen) stays listed
+        QCOMPARE(tab->d_s().recordCount(), 1);
+
+        QVERIFY(!edit(*tab, Qt::Key_F7, period(QDate(2024, 3, 24), QDate(2024, 3, 26))));
+        QVERIFY(messages.saw(QStringLiteral("пересікається з уже існуючими!!!")));
+        QVERIFY(edit(*tab, Qt::Key_F7, period(QDate(2024, 3, 25), QDate(2024, 3, 26))));
+        QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_neprac")), QStringList{QStringLiteral("2")});
+        QCOMPARE(tab->d_s().recordCount(), 2);
+    }
+
+    // An absence overlapping a vacation is asked about; No stores nothing.
+    void vacationQuestion() {
+        test::MessageRecorder messages;
+        f.exec(QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_vidp_id, vidp_date_from, vidp_date_to) values (3, 1, 2, 10, 1, 1, '2024-07-01', '2024-07-24')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        messages.answers = {int(mrNo)};
+        QVERIFY(!edit(*tab, Qt::Key_F7, period(QDate(2024, 7, 20), QDate(2024, 7, 30))));
+        QVERIFY(messages.saw(QStringLiteral("пересікається з існуючою відпусткою!!!")));
+        QVERIFY(f.rows(QStringLiteral("select * from reg_kadr_neprac")).isEmpty());
+        messages.answers = {int(mrYes)};
+        QVERIFY(edit(*tab, Qt::Key_F7, period(QDate(2024, 7, 20), QDate(2024, 7, 30))));
+        QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_neprac")), QStringList{QStringLiteral("1")});
+    }
+};
+
+QTEST_MAIN(TstCardTabAbsences)
+#include "tst_cardtab_absences.moc"

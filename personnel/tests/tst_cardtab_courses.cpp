@@ -1,0 +1,210 @@
+// The qualification courses tab: the checks before a save as table cases over the pure function,
+// and through the tab window the defaults of a new course, the end date following the start, the
+// overlap and second-internship questions, and courses without a place or kind staying listed.
+#include "personnel/cardtabs/CourseRules.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::cardtabs;
+
+namespace {
+using Tweak = std::function<void(TCourseCheckInput&)>;
+
+// A doctor's advanced-training course in therapy.
+TCourseCheckInput doctorCourse() {
+    TCourseCheckInput in;
+    in.dateFrom = QDate(2023, 2, 1);
+    in.dateTo = QDate(2023, 2, 28);
+    in.birthDate = QDate(1980, 5, 1);
+    in.speciality = 4;
+    in.specialityName = QStringLiteral("Терапія");
+    in.specialityText = QStringLiteral("Терапія");
+    in.specialityType = 1;
+    in.kind = 10;
+    in.kindSet = true;
+    in.kindType = 1;
+    in.workerType = 1;
+    in.workerTypeName = QStringLiteral("лікарі");
+    return in;
+}
+QStringList findingsOf(const TCourseCheckInput& in) {
+    QStringList out;
+    for (const TCheckFinding& f : CheckCourseRow(in)) {
+        const char kind = f.kind == TCheckKind::Error ? 'E' : f.kind == TCheckKind::WarnAsk ? 'W' : 'C';
+        out << QString(QLatin1Char(kind)) + QLatin1Char(':') + f.field;
+    }
+    return out;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Tweak)
+
+class TstCardTabCourses : public QObject {
+    Q_OBJECT
+
+    test::CardTabFixture f;
+
+    std::unique_ptr<TCardTabForm> openTab() {
+        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kval"))));
+    }
+    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
+        bool stored = false;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            fill(ed);
+            stored = ed->SaveRecord();
+            if (!stored)
+                ed->reject();
+        });
+        test::PressListKey(tab, key);
+        return stored;
+    }
+    static void number(TTableEditForm* ed, const char* field, int value) {
+        QWidget* w = ed->Editor(QString::fromLatin1(field));
+        if (auto* l = qobject_cast<TLookupEdit*>(w))
+            l->setValue(value);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->setText(QString::number(value));
+        else
+            QFAIL(field);
+    }
+    static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
+        qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)))->setDate(d);
+    }
+    static std::function<void(TTableEditForm*)> course(int kind, const QDate& from, const QDate& to) {
+        return [=](TTableEditForm* ed) {
+            number(ed, "DIC_VID_PIDG_ID", kind);
+            setDate(ed, "PROHOD_DATE_FROM", from);
+            setDate(ed, "PROHOD_DATE_TO", to);
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (4, 'Терапія', 1) matching (dic_spec_id)"));
+        f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (1, 'спеціалізація', 1) matching (dic_vid_pidg_id)"));
+        f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (10, 'тематичне удосконалення', 1) matching (dic_vid_pidg_id)"));
+        f.exec(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 1, dic_spec_id2 = 4 where reg_kadr_pd_id = 1"));
+        SetWorkingDateSource([] { return QDate(2024, 3, 20); });
+    }
+    void cleanupTestCase() { f.destroy(); }
+    void init() { f.exec(QStringLiteral("delete from reg_kadr_kval")); }
+
+    void checks_data() {
+        QTest::addColumn<Tweak>("tweak");
+        QTest::addColumn<QStringList>("expected");
+        const auto row = [](const char* n, Tweak t, QStringList e) { QTest::newRow(n) << t << e; };
+        row("все гаразд", [](auto&) {}, {});
+        row("до народження", [](auto& in) { in.dateFrom = QDate(1979, 1, 1); }, {"E:PROHOD_DATE_FROM"});
+        row("без початку", [](auto& in) { in.dateFrom = QDate(); }, {"E:PROHOD_DATE_FROM"});
+        row("без кінця", [](auto& in) { in.dateTo = QDate(); }, {"E:PROHOD_DATE_TO"});
+        row("спеціальність «-»", [](auto& in) { in.speciality = 0; in.specialityName = QStringLiteral("-"); }, {"E:DIC_SPEC_ID"});
+        row("інтернатура зі спеціальністю «-»",
+            [](auto& in) { in.speciality = 0; in.specialityName = QStringLiteral("-"); in.kind = 2; }, {"E:DIC_SPEC_ID"});
+        row("без виду", [](auto& in) { in.kindSet = false; }, {"E:DIC_VID_PIDG_ID"});
+        row("вид «-»", [](auto& in) { in.kind = 0; }, {"E:DIC_VID_PIDG_ID"});
+        row("молодший: текст порожній",
+            [](auto& in) { in.workerType = 3; in.speciality = QVariant(); in.specialityType = -1; in.specialityText.clear();
+                           in.kindType = 3; }, {"E:NAZVA_SPEC"});
+        row("молодший: текст є",
+            [](auto& in) { in.workerType = 3; in.speciality = QVariant(); in.specialityType = -1;
+                           in.specialityText = QStringLiteral("Санітар"); in.kindType = 3; }, {});
+        row("лікар, вид 17, текстом",
+            [](auto& in) { in.kind = 17; in.speciality = QVariant(); in.specialityType = -1;
+                           in.specialityText = QStringLiteral("Ультразвукова діагностика"); }, {});
+        row("вид не лікарський", [](auto& in) { in.kindType = 2; }, {"E:DIC_VID_PIDG_ID"});
+        row("сестра: вид лікарський",
+            [](auto& in) { in.specialityType = 2; in.workerType = 2; in.kindType = 1; }, {"E:DIC_VID_PIDG_ID"});
+        row("спеціальність іншого типу",
+            [](auto& in) { in.workerType = 6; in.kindType = 1; }, {"C:DIC_SPEC_ID"});
+        row("заклад 208 не питає", [](auto& in) { in.workerType = 6; in.institutionType = 208; }, {});
+        row("інтернатура-спеціальність не в інтернатурі",
+            [](auto& in) { in.speciality = 181; in.internshipSpeciality = true; }, {"E:DIC_SPEC_ID"});
+        row("інтернатура-спеціальність в інтернатурі",
+            [](auto& in) { in.speciality = 181; in.internshipSpeciality = true; in.kind = 2; }, {});
+        row("кінець раніше початку", [](auto& in) { in.dateTo = QDate(2023, 1, 31); }, {"E:PROHOD_DATE_FROM"});
+        row("друга спеціалізація", [](auto& in) { in.kind = 1; in.sameKindCourse = true; }, {"C:DIC_VID_PIDG_ID"});
+        row("друга — не для виду 10", [](auto& in) { in.sameKindCourse = true; }, {});
+        row("перетин", [](auto& in) { in.overlap = true; }, {"W:PROHOD_DATE_FROM"});
+        row("усі питання",
+            [](auto& in) { in.workerType = 6; in.kind = 1; in.sameKindCourse = true; in.overlap = true; },
+            {"C:DIC_SPEC_ID", "C:DIC_VID_PIDG_ID", "W:PROHOD_DATE_FROM"});
+    }
+    void checks() {
+        QFETCH(Tweak, tweak);
+        QFETCH(QStringList, expected);
+        TCourseCheckInput in = doctorCourse();
+        tweak(in);
+        QCOMPARE(findingsOf(in), expected);
+    }
+
+    // A doctor's new course takes kind 10 and the worker's speciality; the end date follows the
+    // start; an overlapping second course is asked about (No stores nothing, Yes stores it).
+    void overlapQuestion() {
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QDate followed;
+        QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
+            QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_VID_PIDG_ID")).toInt(), 10);
+            QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_SPEC_ID")).toInt(), 4);
+            setDate(ed, "PROHOD_DATE_FROM", QDate(2023, 2, 1));
+            followed = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("PROHOD_DATE_TO")))->date();
+            setDate(ed, "PROHOD_DATE_TO", QDate(2023, 2, 28));
+        }));
+        QCOMPARE(followed, QDate(2023, 2, 1));
+        QCOMPARE(messages.requests.size(), 0);
+        QCOMPARE(f.rows(QStringLiteral("select nazva_spec, prohod_date_from, prohod_date_to from reg_kadr_kval")),
+                 QStringList{QStringLiteral("Терапія|01.02.2023|28.02.2023")});
+
+        messages.answers = {int(mrNo)};
+        QVERIFY(!edit(*tab, Qt::Key_F7, course(10, QDate(2023, 2, 20), QDate(2023, 3, 10))));
+        QVERIFY(messages.saw(QStringLiteral("пересікається з уже існуючими курсами")));
+        QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_kval")), QStringList{QStringLiteral("1")});
+        messages.answers = {int(mrYes)};
+        QVERIFY(edit(*tab, Qt::Key_F7, course(10, QDate(2023, 2, 20), QDate(2023, 3, 10))));
+        QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_kval")), QStringList{QStringLiteral("2")});
+        // a later course that touches neither asks nothing
+        messages.clear();
+        QVERIFY(edit(*tab, Qt::Key_F7, course(10, QDate(2023, 4, 1), QDate(2023, 4, 5))));
+        QCOMPARE(messages.requests.size(), 0);
+    }
+
+    // A second specialisation in the same speciality is asked about.
+    void secondSpecialisation() {
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(edit(*tab, Qt::Key_F7, course(1, QDate(2010, 9, 1), QDate(2010, 12, 20))));
+        QCOMPARE(messages.requests.size(), 0);
+        messages.answers = {int(mrNo)};
+        QVERIFY(!edit(*tab, Qt::Key_F7, course(1, QDate(2015, 9, 1), QDate(2015, 12, 20))));
+        QVERIFY(messages.saw(QStringLiteral("вже існує запис з інтернатури (або спеціалізації) за спеціальністю \"Терапія\"")));
+        QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_kval")), QStringList{QStringLiteral("1")});
+    }
+
+    // Courses without a place or kind stay listed.
+    void rowsWithoutPlaceOrKindStayListed() {
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, nazva_spec, dic_prohodg_id, dic_vid_pidg_id) "
+                              "values (3, 1, 2, 10, 1, 5, 'Кам''янецька школа', null, null)"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QCOMPARE(tab->d_s().recordCount(), 1);
+        tab->FilterEdit(0)->setText(QStringLiteral("кам'ян"));
+        tab->ApplyFilter();
+        QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+};
+
+QTEST_MAIN(TstCardTabCourses)
+#include "tst_cardtab_courses.moc"

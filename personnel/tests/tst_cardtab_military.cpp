@@ -1,0 +1,162 @@
+// The military registration tab: the registration group by relation, the required fields of
+// those liable for service, the "not liable" offer for a removed record, and through the tab
+// window a new record's defaults, a conscript saved without composition or office, an officer
+// losing group and fitness, and the relation shown in the list with its apostrophe.
+#include "personnel/cardtabs/MilitaryRules.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/tests/ShellTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::cardtabs;
+
+class TstCardTabMilitary : public QObject {
+    Q_OBJECT
+
+    test::CardTabFixture f;
+
+    std::unique_ptr<TCardTabForm> openTab() {
+        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Viysk"))));
+    }
+    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
+        bool stored = false;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            fill(ed);
+            stored = ed->SaveRecord();
+            if (!stored)
+                ed->reject();
+        });
+        test::PressListKey(tab, key);
+        return stored;
+    }
+    static void number(TTableEditForm* ed, const char* field, int value) {
+        QWidget* w = ed->Editor(QString::fromLatin1(field));
+        if (auto* l = qobject_cast<TLookupEdit*>(w))
+            l->setValue(value);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->setText(QString::number(value));
+        else
+            QFAIL(field);
+    }
+    static void choose(TTableEditForm* ed, const char* field, const QString& item) {
+        auto* c = qobject_cast<QComboBox*>(ed->Editor(QString::fromLatin1(field)));
+        QVERIFY2(c, field);
+        c->setCurrentIndex(c->findText(item));
+    }
+    // An officer (composition 1) liable for service, fully registered.
+    static void officer(TTableEditForm* ed) {
+        number(ed, "DIC_RID_VIYSK_ID", 1);
+        number(ed, "DIC_SKLAD_ID", 3);
+        number(ed, "DIC_VIYSK_ZVAN_ID", 5);
+        number(ed, "DIC_VIYSKOMAT_ID", 7);
+        number(ed, "DIC_GR_OBLIK_ID", 2);
+        number(ed, "DIC_PRIDATNIST_ID", 1);
+    }
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec(QStringLiteral("update or insert into dic_rid_viysk (dic_rid_viysk_id, nazva) values (1, 'офіцерський') matching (dic_rid_viysk_id)"));
+        f.exec(QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) values (1, 3, 'командний') matching (dic_rid_viysk_id, dic_sklad_id)"));
+        f.exec(QStringLiteral("update or insert into dic_viysk_zvan (dic_viysk_zvan_id, nazva) values (5, 'лейтенант') matching (dic_viysk_zvan_id)"));
+        f.exec(QStringLiteral("update or insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values (3, 7, 'Кам''янець-Подільський РТЦК та СП') matching (dic_oblast_id, dic_viyskomat_id)"));
+        SetWorkingDateSource([] { return QDate(2024, 3, 20); });
+    }
+    void cleanupTestCase() { f.destroy(); }
+    void init() { f.exec(QStringLiteral("delete from reg_kadr_viysk")); }
+
+    void group_data() {
+        QTest::addColumn<QVariant>("relation");
+        QTest::addColumn<QVariant>("group");
+        QTest::addColumn<QVariant>("kept");
+        QTest::newRow("призовник, група 5") << QVariant(2) << QVariant(5) << QVariant(100);
+        QTest::newRow("призовник, 0") << QVariant(2) << QVariant(0) << QVariant(0);
+        QTest::newRow("призовник, без групи") << QVariant(2) << QVariant() << QVariant();
+        QTest::newRow("військовозобов'язаний, 100") << QVariant(0) << QVariant(100) << QVariant(0);
+        QTest::newRow("резервіст, 5") << QVariant(3) << QVariant(5) << QVariant(5);
+        QTest::newRow("без відношення, без групи") << QVariant() << QVariant() << QVariant(0);
+    }
+    void group() {
+        QFETCH(QVariant, relation);
+        QFETCH(QVariant, group);
+        QFETCH(QVariant, kept);
+        const QVariant got = NormalisedRegistrationGroup(relation, group);
+        QCOMPARE(got.isValid(), kept.isValid());
+        if (kept.isValid())
+            QCOMPARE(got.toInt(), kept.toInt());
+    }
+
+    void required() {
+        TMilitaryCheckInput in{0, QStringLiteral("офіцерський"), QStringLiteral("командний"), QStringLiteral("лейтенант"),
+                               QStringLiteral("РТЦК")};
+        QVERIFY(CheckMilitaryRow(in).isEmpty());
+        in.profileName = QStringLiteral("  ");
+        QCOMPARE(CheckMilitaryRow(in).value(0).field, QStringLiteral("DIC_SKLAD_ID"));
+        in.profileName = QStringLiteral("командний");
+        in.rankName = QStringLiteral("-");
+        QCOMPARE(CheckMilitaryRow(in).value(0).field, QStringLiteral("DIC_VIYSK_ZVAN_ID"));
+        in.compositionName.clear();
+        QCOMPARE(CheckMilitaryRow(in).value(0).field, QStringLiteral("DIC_RID_VIYSK_ID"));
+        QVERIFY(CheckMilitaryRow(in).value(0).message.contains(QStringLiteral("\"Військовозобов'язаний\"")));
+        in.relation = 2;
+        QVERIFY(CheckMilitaryRow(in).isEmpty());
+        in.relation = 3;
+        QCOMPARE(CheckMilitaryRow(in).size(), 1);
+        QVERIFY(OffersNotLiable(QStringLiteral("Знятий з обліку"), 3));
+        QVERIFY(!OffersNotLiable(QStringLiteral("Знятий з обліку"), 1));
+        QVERIFY(!OffersNotLiable(QStringLiteral("Перебуває на обліку"), 3));
+        QCOMPARE(MilitaryRelationNames().first(), QStringLiteral("Військовозобов'язаний"));
+    }
+
+    // A new record: liable for service, both offices in the worker's region; saving it refuses the
+    // missing composition; a conscript saves without it, with group 100 and no offices.
+    void newRecordAndConscript() {
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(!edit(*tab, Qt::Key_F7, [](TTableEditForm* ed) {
+            QCOMPARE(ed->DataSet().value(QStringLiteral("VIDNOSHENNYA")).toInt(), 0);
+            QCOMPARE(ed->DataSet().value(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID")).toInt(), 3);
+            QCOMPARE(ed->DataSet().value(QStringLiteral("KATEG_OBLIK")).toString(), QStringLiteral("-"));
+        }));
+        QVERIFY(messages.saw(QStringLiteral("поле - \"Військовозобов'язаний\"!")));
+        QVERIFY(edit(*tab, Qt::Key_F7, [](TTableEditForm* ed) {
+            choose(ed, "VIDNOSHENNYA", QStringLiteral("Призовник"));
+            number(ed, "DIC_GR_OBLIK_ID", 4);
+        }));
+        QCOMPARE(f.rows(QStringLiteral("select vidnoshennya, dic_gr_oblik_id, viyskomat_dic_oblast_id, dic_viyskomat_id from reg_kadr_viysk")),
+                 QStringList{QStringLiteral("2|100||")});
+        QCOMPARE(tab->d_s().value(QStringLiteral("VIDNOSHENNYA1")).toString(), QStringLiteral("Призовник"));
+    }
+
+    // An officer loses group and fitness; the list shows the relation with its apostrophe; a
+    // removed record is offered "not liable", and No keeps the relation.
+    void officerAndRemoval() {
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(edit(*tab, Qt::Key_F7, officer));
+        QCOMPARE(messages.requests.size(), 0);
+        QCOMPARE(f.rows(QStringLiteral("select dic_gr_oblik_id, dic_pridatnist_id from reg_kadr_viysk")), QStringList{QStringLiteral("0|0")});
+        QCOMPARE(tab->d_s().value(QStringLiteral("VIDNOSHENNYA1")).toString(), QStringLiteral("Військовозобов'язаний"));
+        QCOMPARE(tab->d_s().value(QStringLiteral("VIYSKOMAT_NAZVA")).toString(), QStringLiteral("Кам'янець-Подільський РТЦК та СП"));
+
+        messages.answers = {int(mrNo)};
+        QVERIFY(edit(*tab, Qt::Key_F4, [](TTableEditForm* ed) {
+            choose(ed, "VIDNOSHENNYA", QStringLiteral("Резервіст"));
+            choose(ed, "STATUS", QStringLiteral("Знятий з обліку"));
+        }));
+        QVERIFY(messages.saw(QStringLiteral("Встановити знятому з обліку статус \"Невійськовозобов'язаний\"?")));
+        QCOMPARE(f.rows(QStringLiteral("select vidnoshennya, status from reg_kadr_viysk")),
+                 QStringList{QStringLiteral("3|Знятий з обліку")});
+    }
+};
+
+QTEST_MAIN(TstCardTabMilitary)
+#include "tst_cardtab_military.moc"
