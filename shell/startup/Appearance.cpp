@@ -50,6 +50,17 @@ bool installCatalogue(const QString& name, const QString& folder) {
 int g_stopPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_stopping = 0;
 
+void stopHandler(int);
+
+void installStopHandlers() {
+    struct sigaction action = {};
+    action.sa_handler = stopHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 void stopHandler(int) {
     if (g_stopping) {
         ::_exit(1);
@@ -113,12 +124,12 @@ void InstallStopSignals(std::function<void()> onStop) {
         WriteLog(QStringLiteral("stop signal: the program closes"));
         onStop();
     });
-    struct sigaction action = {};
-    action.sa_handler = stopHandler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    installStopHandlers();
+}
+
+void ReassertStopSignals() {
+    if (g_stopPipe[0] >= 0)
+        installStopHandlers();
 }
 
 namespace {

@@ -24,6 +24,11 @@ QString QtCatalogueFolder();
 // signal handler itself only writes a byte to a pipe. A second signal while stopping ends the
 // process at once.
 void InstallStopSignals(std::function<void()> onStop);
+// Puts the program's stop handlers back in place. The database engine installs handlers of its
+// own for the same signals when it starts (they end its connections from another thread and then
+// the process); the program's own close must win, so that it closes its windows and detaches
+// itself. Called once the engine has started (after the log-on); nothing before InstallStopSignals.
+void ReassertStopSignals();
 // Closes the open modal windows, newest first, then runs `close` once their loops have ended.
 void CloseModalWindowsThen(std::function<void()> close);
 

@@ -1,4 +1,5 @@
 #include "shell/startup/LogOn.h"
+#include "shell/startup/Appearance.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/connection/ConnectionSettings.h"
@@ -596,6 +597,7 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
     TDBProperties::FreeInstance();
     TDBProperties::GetInstance()->setClientLibVersion(30);
     WriteLog(input.user.trimmed() + QStringLiteral(" is log in..."));
+    ReassertStopSignals();
     try {
         TDBProperties::GetInstance()->FullNameUser();
     } catch (const db::DbError& e) {
