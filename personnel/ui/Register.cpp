@@ -10,6 +10,7 @@
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
@@ -42,6 +43,13 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // "Вид стажу": browsed from the main menu, picked by name from the work-book editors.
+    RegisterTableDef(&cardtabs::FormDic_ExperienceType());
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_ExperienceType.ShowDictionary"),
+                                                  [](QObject*, const QVariant&) {
+                                                      cardtabs::TFormDic_ExperienceType::ShowDictionary(
+                                                          TCommandDispatcher::instance().OwnerWindow());
+                                                  });
     // The personnel register, register 5 of the dispatcher ("Кадри").
     TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
     // Other personnel windows open the register on a worker through the windows' table.

@@ -1,5 +1,6 @@
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 
+#include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -153,7 +154,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     form->addRow(tr("Підрозділ"), m_subdivision);
     m_kind = new QComboBox;
     m_kind->setObjectName(QStringLiteral("ExperienciesTypeComboBox"));
-    form->addRow(tr("Вид стажу"), m_kind);
+    form->addRow(tr("Вид стажу"), cardtabs::WithExperienceTypePicker(m_kind));
     m_medType = new QComboBox;
     m_medType->setObjectName(QStringLiteral("WorkerMedTypeComboBox"));
     m_medType->setEditable(true);

@@ -1,5 +1,6 @@
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 
+#include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -210,7 +211,7 @@ TFormReg_Kadr_Trud::TFormReg_Kadr_Trud(QWidget* parent)
     m_show->addItems(showChoices());
     AddFilterControl(new QLabel(tr("Дата з")), m_dateFrom);
     AddFilterControl(new QLabel(tr("по")), m_dateTo);
-    AddFilterControl(new QLabel(tr("Вид стажу")), m_kind);
+    AddFilterControl(new QLabel(tr("Вид стажу")), cardtabs::WithExperienceTypePicker(m_kind));
     AddFilterControl(new QLabel(tr("Показувати записи")), m_show);
     const auto autoFilter = [this] {
         if (AutoBox()->isChecked() && isVisible())
@@ -378,7 +379,7 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     const QString current = record.type > 0 ? TExperienceUtil::NameOf(src, record.type) : QString();
     m_kind->setCurrentIndex(std::max(0, m_kind->findText(current)));
     m_kind->setEnabled(record.created);
-    form->addRow(tr("Вид стажу"), m_kind);
+    form->addRow(tr("Вид стажу"), cardtabs::WithExperienceTypePicker(m_kind));
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ACCEDEDATE"));
     m_date->setDate(record.date);
@@ -484,7 +485,7 @@ TFormReg_Kadr_Experience::TFormReg_Kadr_Experience(const TWorkerKey& worker, QWi
     m_show->setObjectName(QStringLiteral("ComboBox2"));
     m_show->addItems(showChoices());
     filter->addWidget(new QLabel(tr("Вид стажу")));
-    filter->addWidget(m_kind);
+    filter->addWidget(cardtabs::WithExperienceTypePicker(m_kind));
     filter->addWidget(new QLabel(tr("Стаж на дату:")));
     filter->addWidget(m_date);
     filter->addWidget(new QLabel(tr("Показувати записи")));
