@@ -1,0 +1,61 @@
+// The service kinds dictionary through the program's own start-up on a demo database: the main
+// menu's "Вид стажу" opens the list over every kind the database holds.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "personnel/cardtabs/ui/ExperienceTypes.h"
+
+#include <QtTest>
+
+using namespace vc;
+
+class TstExperienceTypesE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+    int kinds() {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select count(*) from dic_experience_type"));
+        q.execute();
+        const int n = q.next() ? q.value(0).toInt() : -1;
+        tr.commit();
+        return n;
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void fromTheMainMenu() {
+        int listed = -1;
+        QString kind;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienceTypeAction"), [&](QWidget* w) {
+            auto* list = qobject_cast<cardtabs::TFormDic_ExperienceType*>(w);
+            QVERIFY(list);
+            QVERIFY(list->d_s().isOpen());
+            listed = list->d_s().recordCount();
+            kind = list->d_s().value(QStringLiteral("NAME")).toString();
+        }));
+        QVERIFY(listed > 0);
+        QCOMPARE(listed, kinds());
+        QVERIFY(!kind.isEmpty());
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstExperienceTypesE2E)
+#include "tst_experience_types_e2e.moc"
