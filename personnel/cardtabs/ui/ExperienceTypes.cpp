@@ -173,7 +173,7 @@ bool TFormDic_ExperienceTypeEd::CheckRecord() {
         return false;
     }
     if (taken) {
-        ShowError(tr("Скорочена назва \"%1\" вже використовується у іншому виду стажу").arg(shortName));
+        ShowError(tr("Cкорочена назва \"%1\" вже використовується у іншому виду стажу").arg(shortName));
         if (QWidget* edit = Editor(kShort))
             edit->setFocus();
         return false;
