@@ -5632,6 +5632,18 @@
         <source>До якого терміну</source>
         <translation>До какого срока</translation>
     </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Розраховувати для всіх</source>
+        <translation>Рассчитывать для всех</translation>
+    </message>
+    <message>
+        <source>Назва вида стажу</source>
+        <translation>Название вида стажа</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7258,6 +7270,28 @@
     <message>
         <source>з</source>
         <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormDic_ExperienceType</name>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormDic_ExperienceTypeEd</name>
+    <message>
+        <source>Розраховувати для всіх</source>
+        <translation>Рассчитывать для всех</translation>
+    </message>
+    <message>
+        <source>Cкорочена назва &quot;%1&quot; вже використовується у іншому виду стажу</source>
+        <translation>Сокращённое название &quot;%1&quot; уже используется в другом виде стажа</translation>
     </message>
 </context>
 <context>
