@@ -25,6 +25,7 @@ TCardTabStatement BuildCardTabStatement(const TCardTabDef& def, const TWorkerKey
     st.params.insert(QStringLiteral("W_TERRITORY"), worker.Institution.Territory);
     st.params.insert(QStringLiteral("W_INSTITUTION"), worker.Institution.Institution);
     st.params.insert(QStringLiteral("W_WORKER"), worker.Worker);
+    st.sql += def.condition;
     for (int i = 0; i < def.filters.size(); ++i) {
         const QString text = filterTexts.value(i);
         if (text.trimmed().isEmpty())

@@ -53,6 +53,9 @@ struct TCardTabDef {
     QString alias;       // the table's alias in the select ("mova")
     // The select without a where clause: the worker condition is added on the alias.
     QString select;
+    // A fixed condition of the program's own after the worker's (" and vchen.tip_vchen = 'звання'"),
+    // for a tab that lists one kind of the table's rows; empty: none.
+    QString condition;
     QList<TCardFilterDef> filters;
     // A whole-number range filter of two spin boxes ("<caption> з", "по"), always applied; empty
     // column: none.
@@ -71,6 +74,8 @@ struct TCardTabDef {
     // The rows can be made by a personnel order (their order-link columns are checked before a
     // change or a deletion).
     bool orderLinked = false;
+    // The question before a deletion; empty: "Ви дійсно бажаєте вилучити цей запис?".
+    QString deleteQuestion;
 
     QList<TColumnDef> columns;
     QList<TFieldDef> fields;

@@ -10,6 +10,7 @@
 #include "personnel/attachments/Attachments.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/cardtabs/ui/ScienceTabForms.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -624,6 +625,11 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         note->setObjectName(QStringLiteral("NotBuiltNote"));
         note->setAlignment(Qt::AlignCenter);
         holder->layout()->addWidget(note);
+        return;
+    }
+    if (dockedName == QStringLiteral("TFormReg_Kadr_Vchen")) {
+        // degrees, academic titles and academies: three lists in the one page
+        m_docked.insert(index, cardtabs::CreateSciencePage(m_card.key(), holder));
         return;
     }
     if (cardtabs::TCardTabForm* tab = cardtabs::CreateCardTab(dockedName, holder)) {

@@ -189,8 +189,15 @@ void TCardTabForm::ApplyFilter() {
     db::DataSet& ds = d_s();
     const QString idField = m_card.ownIdField();
     const QVariant keep = ds.isOpen() && !ds.isEmpty() && ds.hasField(idField) ? ds.value(idField) : QVariant();
-    const TCardTabStatement st = BuildCardTabStatement(m_card, Worker(), filterTexts(), m_orderPending,
-                                                       CodeFromEdit()->value(), CodeToEdit()->value());
+    TCardTabStatement st = BuildCardTabStatement(m_card, Worker(), filterTexts(), false, CodeFromEdit()->value(),
+                                                 CodeToEdit()->value());
+    // The conditions of the window's own filter controls, then the order.
+    TFilterStatement own{st.sql, st.params};
+    AddFilterConditions(own);
+    st.sql = own.sql;
+    st.params = own.params;
+    if (m_orderPending && !m_card.orderBy.isEmpty())
+        st.sql += QStringLiteral(" order by ") + m_card.orderBy;
     m_orderPending = false;
     ds.disableControls();
     try {
@@ -257,7 +264,7 @@ bool TCardTabForm::DeleteRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())
         return false;
-    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+    if (MessageDialog(m_card.deleteQuestion.isEmpty() ? tr("Ви дійсно бажаєте вилучити цей запис?") : TableDefText(m_card.deleteQuestion), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
     if (m_card.orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(ds) &&

@@ -1,0 +1,121 @@
+#include "personnel/cardtabs/ui/ScienceTabForms.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/ui/DateBoxChecks.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace vc::cardtabs {
+
+namespace {
+
+bool refuse(TTableEditForm* editor, const QString& field, const QString& message) {
+    ShowError(message);
+    if (QWidget* w = editor->Editor(field))
+        w->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The kind of a dictionary entry (empty when there is no such entry); a failing read raises.
+QString dictionaryKindOf(db::Database& database, const QVariant& id) {
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select tip_vchen from dic_vchen_stup where dic_vchen_stup_id = :ID"));
+    q.setParam(QStringLiteral("ID"), id);
+    tr.start();
+    q.execute();
+    const QString kind = q.next() ? q.value(0).toString().trimmed() : QString();
+    tr.commit();
+    return kind;
+}
+
+} // namespace
+
+TScienceTabForm::TScienceTabForm(TScienceKind kind, QWidget* parent)
+    : TCardTabForm(ScienceTabDef(kind), parent), m_kind(kind) {
+    m_status = new QComboBox;
+    m_status->setObjectName(QStringLiteral("StatusComboBox"));
+    // The words are the stored ones; the box shows them in the interface's language.
+    m_status->addItem(QString(), QString());
+    m_status->addItem(tr("діючий"), QStringLiteral("діючий"));
+    m_status->addItem(tr("недіючий"), QStringLiteral("недіючий"));
+    m_status->setCurrentIndex(1);
+    AddFilterControl(new QLabel(tr("Статус")), m_status);
+    connect(m_status, &QComboBox::currentIndexChanged, this, [this] { FilterControlChanged(); });
+}
+
+void TScienceTabForm::AddFilterConditions(TFilterStatement& st) const {
+    const QString status = m_status->currentData().toString();
+    if (status.trimmed().isEmpty())
+        return;
+    st.sql += QStringLiteral(" and (upper(vchen.status collate WIN1251_UA) like upper(cast(:STATUS as varchar(8191) "
+                             "character set WIN1251) collate WIN1251_UA))");
+    st.params.insert(QStringLiteral("STATUS"), status + QLatin1Char('%'));
+}
+
+void TScienceTabForm::ClearFilterControls() {
+    const QSignalBlocker b(m_status);
+    m_status->setCurrentIndex(1);
+}
+
+bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    const QString rankField = QStringLiteral("DIC_VCHEN_STUP_ID");
+    const QString caption = TableDefText(ScienceRankCaption(m_kind));
+    if (ds.isNull(rankField) || ds.value(rankField).toInt() == 0)
+        return refuse(editor, rankField, tr("Не заповнено поле \"%1\"").arg(caption));
+    // The entry named must be of the row's kind in the dictionary.
+    if (dictionaryKindOf(ds.database(), ds.value(rankField)) != ScienceDictionaryKind(m_kind)) {
+        QString shown;
+        if (auto* box = qobject_cast<TLookupEdit*>(editor->Editor(rankField)))
+            shown = box->displayName();
+        else if (auto* combo = qobject_cast<QComboBox*>(editor->Editor(rankField)))
+            shown = combo->currentText();
+        return refuse(editor, rankField, tr("Значення \"%1\" не може бути выбране як \"%2\"").arg(shown, caption));
+    }
+    if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty())
+        return refuse(editor, QStringLiteral("AKADEM_NAZVA_ORG"), tr("Не заповнено поле \"Назва організації\""));
+    return !IsDateBeforeBirth(editor->Editor(QStringLiteral("DIPLOM_VID_DATE")), WorkerRow());
+}
+
+QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
+    auto* splitter = new QSplitter(Qt::Vertical, holder);
+    splitter->setObjectName(QStringLiteral("ScienceSplitter"));
+    splitter->setChildrenCollapsible(false);
+    const struct {
+        TScienceKind kind;
+        const char* caption;
+    } parts[] = {
+        {TScienceKind::Degree, QT_TRANSLATE_NOOP("vc::cardtabs::TScienceTabForm", "  Науковий ступінь")},
+        {TScienceKind::Title, QT_TRANSLATE_NOOP("vc::cardtabs::TScienceTabForm", "  Вчене звання")},
+        {TScienceKind::Academy,
+         QT_TRANSLATE_NOOP("vc::cardtabs::TScienceTabForm", "  Участь в академіях наук, наукових організаціях")},
+    };
+    for (const auto& part : parts) {
+        auto* panel = new QWidget(splitter);
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* caption = new QLabel(TScienceTabForm::tr(part.caption), panel);
+        caption->setStyleSheet(QStringLiteral("font-weight: bold"));
+        layout->addWidget(caption);
+        auto* tab = new TScienceTabForm(part.kind, panel);
+        tab->SetWorker(worker);
+        tab->Dock(panel);
+        splitter->addWidget(panel);
+    }
+    if (holder && holder->layout())
+        holder->layout()->addWidget(splitter);
+    return splitter;
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,172 @@
+// The science tab: degrees, academic titles and academy memberships, each listing its own kind
+// of rows; the save rules of each (a rank chosen, of the row's kind in the dictionary, an
+// organisation named, the date not before the birth); new rows "діючий" and so kept in sight by
+// the default status filter; rows without their dictionary entries listed.
+#include "core/db/DataSet.h"
+#include "personnel/cardtabs/ScienceTabs.h"
+#include "personnel/cardtabs/ui/ScienceTabForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace vc;
+using namespace vc::cardtabs;
+
+Q_DECLARE_METATYPE(vc::cardtabs::TScienceKind)
+
+class TstCardTabScience : public QObject {
+    Q_OBJECT
+    test::CardTabFixture f;
+
+    std::unique_ptr<TScienceTabForm> openTab(TScienceKind kind) {
+        auto tab = std::make_unique<TScienceTabForm>(kind);
+        tab->SetWorkerDataSet(f.worker.get());
+        tab->show();
+        if (!QTest::qWaitForWindowExposed(tab.get()))
+            return nullptr;
+        return tab;
+    }
+    static QStringList ids(TCardTabForm& tab) {
+        QStringList out;
+        const int i = tab.d_s().fieldIndex(QStringLiteral("REG_KADR_VCHEN_ID"));
+        for (int r = 0; r < tab.d_s().recordCount(); ++r)
+            out << tab.d_s().valueAt(r, i).toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec(QStringLiteral("insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) values (601, 'Кандидат медичних наук', 'науковий ступінь')"));
+        f.exec(QStringLiteral("insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) values (602, 'Доцент', 'вчене звання')"));
+        f.exec(QStringLiteral("insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) values (603, 'Член-кореспондент', 'звання в наукових організаціях')"));
+        // Rows with the dictionary's "-" entry and without a field of science stay listed.
+        f.exec(QStringLiteral("insert into reg_kadr_vchen (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_vchen_id, tip_vchen, dic_vchen_stup_id, status) values (3, 1, 2, 10, 1, 1, 'ступінь', 0, 'діючий')"));
+        f.exec(QStringLiteral("insert into reg_kadr_vchen (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_vchen_id, tip_vchen, dic_vchen_stup_id, status) values (3, 1, 2, 10, 1, 2, 'звання', 602, 'недіючий')"));
+        SetWorkingDateSource([] { return QDate(2024, 3, 15); });
+    }
+    void cleanupTestCase() {
+        SetWorkingDateSource(nullptr);
+        f.destroy();
+    }
+
+    void saveRules_data() {
+        QTest::addColumn<TScienceKind>("kind");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<QString>("organisation"); // academies: the name typed; "" keeps the default
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");      // empty: saved
+        const QDate ok(2010, 6, 1);
+        const QDate beforeBirth(1975, 1, 1);
+        QTest::newRow("degree without a rank") << TScienceKind::Degree << 0 << QString() << ok
+                                               << QStringLiteral("Не заповнено поле \"Науковий ступінь\"");
+        QTest::newRow("degree naming a title") << TScienceKind::Degree << 602 << QString() << ok
+                                               << QStringLiteral("Значення \"Доцент\" не може бути выбране як \"Науковий ступінь\"");
+        QTest::newRow("degree before the birth") << TScienceKind::Degree << 601 << QString() << beforeBirth << QStringLiteral("*");
+        QTest::newRow("degree") << TScienceKind::Degree << 601 << QString() << ok << QString();
+        QTest::newRow("title naming a degree") << TScienceKind::Title << 601 << QString() << ok
+                                               << QStringLiteral("Значення \"Кандидат медичних наук\" не може бути выбране як \"Вчене звання\"");
+        QTest::newRow("title") << TScienceKind::Title << 602 << QString() << ok << QString();
+        QTest::newRow("academy without a rank") << TScienceKind::Academy << 0 << QString() << ok
+                                                << QStringLiteral("Не заповнено поле \"Звання\"");
+        QTest::newRow("academy without a name") << TScienceKind::Academy << 603 << QStringLiteral("  ") << ok
+                                                << QStringLiteral("Не заповнено поле \"Назва організації\"");
+        QTest::newRow("academy") << TScienceKind::Academy << 603 << QStringLiteral("Кам'янець-Подільське наукове товариство") << ok
+                                 << QString();
+    }
+    void saveRules() {
+        QFETCH(TScienceKind, kind);
+        QFETCH(int, rank);
+        QFETCH(QString, organisation);
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        test::MessageRecorder messages;
+        auto tab = openTab(kind);
+        QVERIFY(tab);
+        const QString kindWord = ScienceRowKind(kind);
+        const QString count = QStringLiteral("select count(*) from reg_kadr_vchen where tip_vchen = '") + kindWord + QStringLiteral("'");
+        const QStringList before = f.rows(count);
+        bool refused = false;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            if (rank)
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VCHEN_STUP_ID")))->setValue(rank);
+            if (!organisation.isEmpty())
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("AKADEM_NAZVA_ORG")))->setText(organisation);
+            qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(date);
+            refused = !ed->SaveRecord();
+            if (refused)
+                ed->reject();
+        });
+        tab->Action(QStringLiteral("NewZ"))->trigger();
+        if (!refusal.isEmpty()) {
+            QVERIFY(refused);
+            QCOMPARE(f.rows(count), before);
+            if (refusal != QStringLiteral("*"))
+                QVERIFY2(messages.saw(refusal), qPrintable(messages.lastText()));
+            return;
+        }
+        QVERIFY2(!refused, qPrintable(messages.lastText()));
+        const QStringList saved = f.rows(
+            QStringLiteral("select reg_kadr_vchen_id, dic_vchen_stup_id, status, diplom_ser, diplom_nom, coalesce(akadem_nazva_org, '') "
+                           "from reg_kadr_vchen where tip_vchen = '") + kindWord +
+            QStringLiteral("' and dic_vchen_stup_id = ") + QString::number(rank) + QStringLiteral(" order by reg_kadr_vchen_id desc"));
+        QCOMPARE(f.rows(count).value(0).toInt(), before.value(0).toInt() + 1);
+        QVERIFY(!saved.isEmpty());
+        const QStringList cells = saved.first().split(QLatin1Char('|'));
+        QCOMPARE(cells.mid(1, 4), (QStringList{QString::number(rank), QStringLiteral("діючий"), QStringLiteral("-"), QStringLiteral("0")}));
+        QCOMPARE(cells.at(5), kind == TScienceKind::Academy ? organisation : QString());
+        // Listed under the default status filter.
+        QCOMPARE(tab->StatusBox()->currentData().toString(), QStringLiteral("діючий"));
+        QVERIFY2(ids(*tab).contains(cells.first()), qPrintable(ids(*tab).join(QLatin1Char(','))));
+    }
+
+    // Each list holds its own kind; the status filter narrows it, the empty status lists all.
+    void kindsAndStatusFilter() {
+        auto degrees = openTab(TScienceKind::Degree);
+        QVERIFY(degrees);
+        QVERIFY(ids(*degrees).contains(QStringLiteral("1")));
+        QVERIFY(!ids(*degrees).contains(QStringLiteral("2")));
+        auto titles = openTab(TScienceKind::Title);
+        QVERIFY(titles);
+        QVERIFY(!ids(*titles).contains(QStringLiteral("2"))); // "недіючий"
+        titles->StatusBox()->setCurrentIndex(titles->StatusBox()->findData(QStringLiteral("недіючий")));
+        titles->ApplyFilter();
+        QCOMPARE(ids(*titles), QStringList{QStringLiteral("2")});
+        titles->StatusBox()->setCurrentIndex(0);
+        titles->ApplyFilter();
+        QVERIFY(ids(*titles).contains(QStringLiteral("2")));
+        QVERIFY(!ids(*titles).contains(QStringLiteral("1")));
+        // Cancel filter brings back "діючий".
+        titles->CancelFilter();
+        QCOMPARE(titles->StatusBox()->currentData().toString(), QStringLiteral("діючий"));
+    }
+
+    // A new academy membership starts with the working date and the national academy.
+    void academyDefaults() {
+        auto tab = openTab(TScienceKind::Academy);
+        QVERIFY(tab);
+        QDate shown;
+        QString kindShown, nameShown;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            shown = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->date();
+            kindShown = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("AKADEM_VID_ORG")))->currentText();
+            nameShown = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("AKADEM_NAZVA_ORG")))->text();
+            ed->reject();
+        });
+        tab->Action(QStringLiteral("NewZ"))->trigger();
+        QCOMPARE(shown, QDate(2024, 3, 15));
+        QCOMPARE(kindShown, QStringLiteral("Академія наук України"));
+        QCOMPARE(nameShown, QStringLiteral("Національна Академія наук"));
+    }
+};
+
+QTEST_MAIN(TstCardTabScience)
+#include "tst_cardtab_science.moc"
