@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/cardtabs/ui/ScienceTabForms.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
@@ -202,6 +203,49 @@ private slots:
         QVERIFY(!posts.isEmpty());
         for (const QString& post : posts)
             QCOMPARE(post, QStringLiteral("4|") + id);
+    }
+    // The science page holds the degrees, titles and academies lists on the worker; a degree
+    // added in the degrees list is stored "діючий" and listed under the default status filter.
+    void degreeThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+                                    QStringLiteral(" and tip_vchen = 'ступінь' and status = 'діючий'"), key)
+                               .value(0).toInt();
+        int lists = -1;
+        int listed = -1;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            const auto tabs = page->findChildren<cardtabs::TScienceTabForm*>();
+            lists = int(tabs.size());
+            cardtabs::TScienceTabForm* degrees = nullptr;
+            for (cardtabs::TScienceTabForm* t : tabs)
+                if (t->Kind() == cardtabs::TScienceKind::Degree)
+                    degrees = t;
+            QVERIFY(degrees);
+            QCOMPARE(degrees->Worker(), m_key);
+            QTRY_VERIFY2(degrees->d_s().isOpen(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            QCOMPARE(degrees->d_s().recordCount(), before);
+            const bool edited = apptest::WithNextWindow([degrees] { degrees->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VCHEN_STUP_ID")))->setValue(1);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIPLOM_TEMA")))->setText(QStringLiteral("Кам'янецька тема"));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            listed = degrees->d_s().recordCount();
+        });
+        QVERIFY(opened);
+        QCOMPARE(lists, 3);
+        QCOMPARE(listed, before + 1);
+        QCOMPARE(rows(QStringLiteral("select dic_vchen_stup_id, status from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+                          QStringLiteral(" and diplom_tema = :tema"),
+                      [&] { QVariantMap k = key; k.insert(QStringLiteral("tema"), QStringLiteral("Кам'янецька тема")); return k; }()),
+                 QStringList{QStringLiteral("1|діючий")});
     }
 };
 
