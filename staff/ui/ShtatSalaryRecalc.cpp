@@ -128,6 +128,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_grid->setHorizontalHeaderLabels({tr("№"), tr("Режим"), tr("Підрозділ"), tr("Посада / працівник"), tr("Ставка"),
                                        tr("Було"), tr("Стало"), tr("Вид оплати"), tr("Примітка")});
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->resizeColumnsToContents();
     top->addWidget(m_grid, 1);
 
     auto* buttons = new QHBoxLayout;
