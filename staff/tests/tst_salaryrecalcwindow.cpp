@@ -1,6 +1,6 @@
 // The recalculation window over a small demo database: each mode's check box runs that mode only
 // and the wait window counts subdivisions times chosen modes; no save option chosen lists without
-// writing; a run cancelled half-way on the wait window leaves every row as it was, while the same
+// writing; the next window opens on the date of the last finished run; a run cancelled half-way on the wait window leaves every row as it was, while the same
 // run not cancelled changes them.
 
 #include "core/rules/WaitWindow.h"
@@ -222,6 +222,19 @@ private slots:
         QVERIFY(w->LastResult().Committed);
         QVERIFY(w->LastResult().Written > 0);
         QVERIFY(dump() != before);
+    }
+
+    void theNextWindowOpensOnTheLastRunDate()
+    {
+        auto w = window(QStringLiteral("rbNoSave"));
+        w->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(QDate(2026, 3, 15));
+        m_wait.cancelAt = 1;
+        QVERIFY(!w->Execute()); // a cancelled run is not remembered
+        QCOMPARE(std::make_unique<TFShtatSalaryRecalc>()->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->date(), kDate);
+        m_wait.cancelAt = -1;
+        QVERIFY(w->Execute());
+        QCOMPARE(std::make_unique<TFShtatSalaryRecalc>()->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->date(),
+                 QDate(2026, 3, 15));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "reports/output/export/SuiteChoice.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -62,6 +63,11 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_date->setObjectName(QStringLiteral("DateEdit1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // the date of the last run, as the settings keep it
+    const QDate last = QDate::fromString(TSettings::GetInstance()->stringValue(TIniSetting::dLastPaymentRecalc),
+                                         QStringLiteral("dd.MM.yyyy"));
+    if (last.isValid())
+        m_date->setDate(last);
     cond->addRow(tr("Установа"), m_institution);
     cond->addRow(tr("Підрозділ"), m_subdivision);
     cond->addRow(tr("Дата розрахунку"), m_date);
@@ -301,6 +307,7 @@ bool TFShtatSalaryRecalc::Execute()
         ShowInfo(tr("Розрахунок скасовано, зміни не збережено"));
         return false;
     }
+    TSettings::GetInstance()->SetValue(TIniSetting::dLastPaymentRecalc, o.Date);
     if (o.SaveMode == TSaveMode::NoSave)
         ShowInfo(tr("Протокол сформовано, зміни не збережено (рядків: %1)").arg(m_result.Lines.size()));
     else
