@@ -156,8 +156,10 @@ private slots:
             QVERIFY(!form->LastResult().Lines.isEmpty());
             QCOMPARE(form->LastResult().Written, 0);
             QVERIFY(!form->LastResult().Committed);
-            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid"));
-            QCOMPARE(grid->rowCount(), form->LastResult().Lines.size());
+            int shown = 0;
+            for (const char* name : {"grid", "grid2", "grid3", "grid4"})
+                shown += apptest::Find<QTableWidget>(form, QLatin1String(name))->rowCount();
+            QCOMPARE(shown, form->LastResult().Lines.size());
         });
         QCOMPARE(dump(d, m_inst), before);
     }

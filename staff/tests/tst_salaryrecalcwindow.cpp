@@ -184,7 +184,13 @@ private slots:
         for (const TRecalcLine& l : w->LastResult().Lines)
             if (mode != 0)
                 QCOMPARE(l.Mode, mode);
-        QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("grid"))->rowCount(), w->LastResult().Lines.size());
+        // each line on its mode's page (modes 1 and 5 share the first)
+        int perPage[4] = {};
+        for (const TRecalcLine& l : w->LastResult().Lines)
+            ++perPage[TFShtatSalaryRecalc::PageOfMode(l.Mode)];
+        const char* grids[4] = {"grid", "grid2", "grid3", "grid4"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w->findChild<QTableWidget*>(QLatin1String(grids[i]))->rowCount(), perPage[i]);
         QCOMPARE(dump(), before);
     }
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -126,16 +127,26 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     ol->addWidget(m_onlyChanges, 4, 0);
     top->addWidget(opts);
 
-    m_grid = new QTableWidget(this);
-    m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setColumnCount(9);
-    m_grid->setHorizontalHeaderLabels({tr("№"), tr("Режим"), tr("Підрозділ"), tr("Посада / працівник"), tr("Ставка"),
-                                       tr("Було"), tr("Стало"), tr("Вид оплати"), tr("Примітка")});
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->resizeColumnsToContents();
-    top->addWidget(m_grid, 1);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pcResults"));
+    const char* gridNames[4] = {"grid", "grid2", "grid3", "grid4"};
+    const QString pageTitles[4] = {tr("1. Оклади в шт.розписі"), tr("2. Види опл.в шт.розписі"), tr("3. Кадри - відсотки"),
+                                   tr("4. Кадри - суми")};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = new QTableWidget(m_pages);
+        g->setObjectName(QLatin1String(gridNames[i]));
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setColumnCount(9);
+        g->setHorizontalHeaderLabels({tr("№"), tr("Режим"), tr("Підрозділ"),
+                                      i < 2 ? tr("Посада") : tr("Працівник"), tr("Ставка"), tr("Було"), tr("Стало"),
+                                      tr("Вид оплати"), tr("Примітка")});
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->resizeColumnsToContents();
+        m_grids[i] = g;
+        m_pages->addTab(g, pageTitles[i]);
+    }
+    top->addWidget(m_pages, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("Розрахувати"), this);
@@ -157,7 +168,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
 
     loadInstitutions();
     SelectInstitution(TRegisterState::instance().CurrentInstitution);
-    resize(900, 680);
+    resize(920, 710);
 }
 
 void TFShtatSalaryRecalc::ShowReport()
@@ -291,7 +302,8 @@ bool TFShtatSalaryRecalc::Execute()
         return !(w && w->isCancel());
     };
     m_result = {};
-    m_grid->setRowCount(0);
+    for (QTableWidget* g : m_grids)
+        g->setRowCount(0);
     m_print->setEnabled(false);
     try {
         {
@@ -317,9 +329,12 @@ bool TFShtatSalaryRecalc::Execute()
 
 void TFShtatSalaryRecalc::fillProtocol()
 {
-    m_grid->setRowCount(int(m_result.Lines.size()));
-    int r = 0;
+    for (QTableWidget* g : m_grids)
+        g->setRowCount(0);
     for (const TRecalcLine& l : m_result.Lines) {
+        QTableWidget* grid = m_grids[PageOfMode(qBound(1, l.Mode, 5))];
+        const int r = grid->rowCount();
+        grid->insertRow(r);
         const QStringList cells{QString::number(l.Number),
                                 QString::number(l.Mode),
                                 l.Subdivision,
@@ -330,16 +345,24 @@ void TFShtatSalaryRecalc::fillProtocol()
                                 l.PaymentName,
                                 l.Notes};
         for (int c = 0; c < cells.size(); ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem(cells[c]));
-        ++r;
+            grid->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
-    m_grid->resizeColumnsToContents();
+    for (int i = 0; i < 4; ++i) {
+        m_grids[i]->resizeColumnsToContents();
+        if (m_grids[i]->rowCount() > 0 && m_grids[m_pages->currentIndex()]->rowCount() == 0)
+            m_pages->setCurrentIndex(i);
+    }
     m_print->setEnabled(!m_result.Lines.isEmpty());
 }
 
 void TFShtatSalaryRecalc::PrintProtocol()
 {
-    if (m_result.Lines.isEmpty())
+    const int page = m_pages->currentIndex();
+    QList<TRecalcLine> lines;
+    for (const TRecalcLine& l : m_result.Lines)
+        if (PageOfMode(qBound(1, l.Mode, 5)) == page)
+            lines.append(l);
+    if (lines.isEmpty())
         return;
     TMemoryGrid grid;
     grid.addField(QStringLiteral("NOMER"), TFieldType::ftInteger, tr("№"));
@@ -352,11 +375,11 @@ void TFShtatSalaryRecalc::PrintProtocol()
     grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Стало"));
     grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
     grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
-    for (const TRecalcLine& l : m_result.Lines)
+    for (const TRecalcLine& l : lines)
         grid.rows << QVariantList{l.Number,           l.Mode,           l.Subdivision,          l.Post,
                                   l.PostName,         l.Rates.toString(), l.SalaryOld.toString(), l.SalaryNew.toString(),
                                   l.PaymentName,      l.Notes};
-    ExportGridToSpreadsheet(grid, nullptr, 0, tr("Протокол"));
+    ExportGridToSpreadsheet(grid, nullptr, 0, m_pages->tabText(page));
 }
 
 } // namespace vc::staff

@@ -15,6 +15,7 @@ class QComboBox;
 class QDateEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace vc::staff {
@@ -36,7 +37,9 @@ public:
     // cancelled — the user is told why).
     bool Execute();
     const TRecalcResult& LastResult() const { return m_result; }
-    // Saves or prints the protocol through the office layer.
+    // The protocol page of a mode (0 to 3).
+    static int PageOfMode(int mode) { return mode == 5 ? 0 : mode - 1; }
+    // Saves or prints the protocol of the current page through the office layer.
     void PrintProtocol();
 
 signals:
@@ -64,7 +67,10 @@ private:
     QCheckBox* m_105 = nullptr;
     QCheckBox* m_emergency = nullptr;
     QCheckBox* m_onlyChanges = nullptr;
-    QTableWidget* m_grid = nullptr;
+    // the protocol pages: staff salaries (modes 1 and 5), staff pay components, the workers'
+    // percents, the workers' amounts
+    QTabWidget* m_pages = nullptr;
+    QTableWidget* m_grids[4] = {};
     QPushButton* m_print = nullptr;
     QList<TInstitutionKey> m_keys;
     TRecalcResult m_result;
