@@ -12057,8 +12057,28 @@
         <translation>Должность работника</translation>
     </message>
     <message>
-        <source>Протокол</source>
-        <translation>Протокол</translation>
+        <source>1. Оклади в шт.розписі</source>
+        <translation>1. Оклады в шт.расписании</translation>
+    </message>
+    <message>
+        <source>2. Види опл.в шт.розписі</source>
+        <translation>2. Виды опл.в шт.расписании</translation>
+    </message>
+    <message>
+        <source>3. Кадри - відсотки</source>
+        <translation>3. Кадры - проценты</translation>
+    </message>
+    <message>
+        <source>4. Кадри - суми</source>
+        <translation>4. Кадры - суммы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
     </message>
 </context>
 <context>
