@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("select cast(summa as varchar(20)) from reg_kadr_opl where dic_opl_id = 300")),
                  QStringList{QStringLiteral("123.45")});
     }
+    // A row of the kind withdrawn on the new row's start date is still in force then; one
+    // withdrawn the day before is not; the row itself never counts.
+    void kindInForceBoundary_data() {
+        QTest::addColumn<QDate>("withdrawn");
+        QTest::addColumn<int>("ownId");
+        QTest::addColumn<bool>("inForce");
+        QTest::newRow("not withdrawn") << QDate() << 9 << true;
+        QTest::newRow("withdrawn on the start date") << QDate(2024, 3, 1) << 9 << true;
+        QTest::newRow("withdrawn the day before") << QDate(2024, 2, 29) << 9 << false;
+        QTest::newRow("the row itself") << QDate() << 1 << false;
+    }
+    void kindInForceBoundary() {
+        QFETCH(QDate, withdrawn);
+        QFETCH(int, ownId);
+        QFETCH(bool, inForce);
+        f.exec(QStringLiteral("insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_opl_id, reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from, opl_to) values "
+                              "(3, 1, 2, 10, 1, 1, 4, 200, 5, 100, '2023-01-01', %1)")
+                   .arg(withdrawn.isValid() ? withdrawn.toString(QStringLiteral("''yyyy-MM-dd''")) : QStringLiteral("null")));
+        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
+        const TWorkerKey worker{{3, 1, 2, 10}, 1};
+        QCOMPARE(HasPayRowInForce(tr, worker, 4, 200, ownId, QDate(2024, 3, 1)), inForce);
+        QVERIFY(!HasPayRowInForce(tr, worker, 4, 300, ownId, QDate(2024, 3, 1)));
+        tr.commit();
+    }
 };
 
 QTEST_MAIN(TstCardTabPay)
