@@ -2849,6 +2849,35 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_OplEd</name>
+    <message>
+        <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Слишком большое значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Занадто велике значення в полі &quot;Сума на повн.ст.&quot; (%1)!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Слишком большое значение в поле &quot;Сумма на полн.ст.&quot; (%1)!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Працівник вже має діючий запис по вибраному виду доплати для даної посади</source>
+        <translation>Работник уже имеет действующую запись по выбранному виду доплаты для данной должности</translation>
+    </message>
+    <message>
+        <source>Поле «Відсоток» не може бути порожнім</source>
+        <translation>Поле «Процент» не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Поле «Сума» не може бути порожнім</source>
+        <translation>Поле «Сумма» не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Значення поля «Сума» не може бути порожнім або дорівнювати нулю</source>
+        <translation>Значение поля «Сумма» не может быть пустым или равным нулю</translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_PD</name>
     <message>
         <source>Не вдалося створити папку %1</source>
@@ -5632,6 +5661,42 @@
         <source>До якого терміну</source>
         <translation>До какого срока</translation>
     </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>Розм.ст.</source>
+        <translation>Разм.ст.</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Сума на повну ставку</source>
+        <translation>Сумма на полную ставку</translation>
+    </message>
+    <message>
+        <source>Наказ про зняття №:</source>
+        <translation>Приказ о снятии №:</translation>
+    </message>
+    <message>
+        <source>дата наказу про зняття:</source>
+        <translation>дата приказа о снятии:</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7352,6 +7417,25 @@
     <message>
         <source>Зробити цю освіту основною?</source>
         <translation>Сделать это образование основным?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_Opl</name>
+    <message>
+        <source>Розрахунок</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Працівник не має такої посади</source>
+        <translation>У работника нет такой должности</translation>
+    </message>
+    <message>
+        <source>Дата призначення оплати</source>
+        <translation>Дата назначения оплаты</translation>
+    </message>
+    <message>
+        <source>Дата зняття оплати</source>
+        <translation>Дата снятия оплаты</translation>
     </message>
 </context>
 <context>
