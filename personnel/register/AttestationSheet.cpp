@@ -131,7 +131,7 @@ QString BuildContactText(const TAttestationContacts& c, const TContactTicks& t, 
 
 QString ExperienceOrBlank(const QString& text)
 {
-    return text == QLatin1String("років: 0  місяців: 0  днів: 0") ? QStringLiteral("днів: ____, місяців: ____, років: ____.")
+    return text == QStringLiteral("років: 0  місяців: 0  днів: 0") ? QStringLiteral("днів: ____, місяців: ____, років: ____.")
                                                                   : text;
 }
 
