@@ -45,7 +45,8 @@ QString dateText(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-QString longDate(const QDate& d) { return QLocale(QLocale::Ukrainian).toString(d, QLocale::LongFormat); }
+// "20 травня 2024 р.": the long date of the documents, without the day of the week.
+QString longDate(const QDate& d) { return QLocale(QLocale::Ukrainian).toString(d, QStringLiteral("d MMMM yyyy 'р.'")); }
 
 // The institution's full name, with the subdivision of the main post when there is one.
 QString institutionText(db::Database& database, const TWorkerKey& worker)

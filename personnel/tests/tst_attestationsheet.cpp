@@ -316,7 +316,7 @@ private slots:
                              person[0][2].toString()));
         QVERIFY(all.contains(o.organ));
         QVERIFY(all.contains(o.post));
-        QVERIFY(all.contains(QStringLiteral("20 травня 2024")));
+        QVERIFY(all.contains(QStringLiteral("Дата заповнення: 20 травня 2024 р.")));
         QVERIFY(all.contains(QStringLiteral("; телефон роб. 044-111-22-33, e-mail:mar'yana@example.org")));
         const auto institute = rows(QStringLiteral(
                                         "select o.nazva_institut from reg_kadr_pd pd join reg_kadr_obraz o on "
