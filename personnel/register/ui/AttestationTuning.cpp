@@ -1,6 +1,5 @@
 #include "personnel/register/ui/AttestationTuning.h"
 
-#include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "reports/output/export/SuiteChoice.h"
 #include "shell/forms/FormStorage.h"
@@ -231,8 +230,8 @@ void TfAttestationTuning::Execute()
         return;
     try {
         PrintAttestationSheet(m_db, m_worker, Options(), suite);
-    } catch (const db::DbError& e) {
-        ShowError(tr("Атестаційний лист не сформовано: %1").arg(e.text()));
+    } catch (const std::exception& e) {
+        ShowError(tr("Атестаційний лист не сформовано: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -250,8 +249,8 @@ void TfAttestationTuning::ExecutePortfolio()
         return;
     try {
         PrintPortfolio(m_db, m_worker, Options(), suite);
-    } catch (const db::DbError& e) {
-        ShowError(tr("Портфоліо не сформовано: %1").arg(e.text()));
+    } catch (const std::exception& e) {
+        ShowError(tr("Портфоліо не сформовано: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
