@@ -8579,6 +8579,45 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormAdres</name>
+    <message>
+        <source>Місце проживання</source>
+        <translation>Место проживания</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Населений пункт</source>
+        <translation>Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Обл., м. респ. підп.</source>
+        <translation>Обл., г. респ. подч.</translation>
+    </message>
+    <message>
+        <source>Р-н, міс.об.п.</source>
+        <translation>Р-н, гор.обл.п.</translation>
+    </message>
+    <message>
+        <source>Індекс</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Адреса</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormInternPostLink</name>
     <message>
         <source>7-Zip архіви (*.7z *.001)</source>
