@@ -276,6 +276,34 @@ private slots:
                              "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"));
     }
 
+    // A worker without phones and e-mail: every box disabled, none ticked; the portfolio's
+    // contact is the address alone and the sheet's address has no "; ".
+    void noContacts()
+    {
+        const auto kept = rows(QStringLiteral("select tel_rab1, tel_rab2, tel, tel_mob, email from reg_kadr_pd") + of(""));
+        const QString restore = QStringLiteral(
+            "update reg_kadr_pd set tel_rab1 = :a, tel_rab2 = :b, tel = :c, tel_mob = :d, email = :e where dic_oblast_id = :r "
+            "and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
+        write(restore, {{QStringLiteral("a"), QVariant()}, {QStringLiteral("b"), QStringLiteral(" ")},
+                        {QStringLiteral("c"), QStringLiteral("-")}, {QStringLiteral("d"), QStringLiteral("0")},
+                        {QStringLiteral("e"), QVariant()}});
+        {
+            TfAttestationTuning dialog(*db, worker);
+            for (const char* n : {"cbPhoneWork1", "cbPhoneWork2", "cbPhoneMobile", "cbPhoneHome", "cbEmail"}) {
+                auto* b = dialog.findChild<QCheckBox*>(QLatin1String(n));
+                QVERIFY2(!b->isEnabled() && !b->isChecked(), n);
+            }
+            const TAttestationOptions o = dialog.Options();
+            const QString sheet = everything(print(1, false, o));
+            QVERIFY(sheet.contains(QStringLiteral("Домашня адреса, телефон: ")));
+            QVERIFY(!sheet.contains(QStringLiteral("; телефон")));
+            const QString portfolio = everything(print(1, true, o));
+            QVERIFY(!portfolio.contains(QStringLiteral("роб. ")));
+        }
+        write(restore, {{QStringLiteral("a"), kept[0][0]}, {QStringLiteral("b"), kept[0][1]}, {QStringLiteral("c"), kept[0][2]},
+                        {QStringLiteral("d"), kept[0][3]}, {QStringLiteral("e"), kept[0][4]}});
+    }
+
     void sheetStoredAndReadBack_data()
     {
         QTest::addColumn<int>("suite");
