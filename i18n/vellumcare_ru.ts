@@ -12021,6 +12021,221 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TFShtatSalaryRecalc</name>
+    <message>
+        <source>Розрахунок по оплаті праці</source>
+        <translation>Расчёт по оплате труда</translation>
+    </message>
+    <message>
+        <source>Установа</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата розрахунку</source>
+        <translation>Дата расчёта</translation>
+    </message>
+    <message>
+        <source>Перераховувати</source>
+        <translation>Пересчитывать</translation>
+    </message>
+    <message>
+        <source>1. Посадові оклади в штатному розписі</source>
+        <translation>1. Должностные оклады в штатном расписании</translation>
+    </message>
+    <message>
+        <source>2. Види оплат в штатному розписі</source>
+        <translation>2. Виды оплат в штатном расписании</translation>
+    </message>
+    <message>
+        <source>3. Види оплат в особових картках - відсотки</source>
+        <translation>3. Виды оплат в личных карточках - проценты</translation>
+    </message>
+    <message>
+        <source>4. Види оплат в особових картках - суми</source>
+        <translation>4. Виды оплат в личных карточках - суммы</translation>
+    </message>
+    <message>
+        <source>5. Оклад керівника</source>
+        <translation>5. Оклад руководителя</translation>
+    </message>
+    <message>
+        <source>Збереження змін</source>
+        <translation>Сохранение изменений</translation>
+    </message>
+    <message>
+        <source>Зберігати зміни в базі</source>
+        <translation>Сохранять изменения в базе</translation>
+    </message>
+    <message>
+        <source>Запитувати підтвердження для збереження</source>
+        <translation>Запрашивать подтверждение для сохранения</translation>
+    </message>
+    <message>
+        <source>Не зберігати, формувати протокол змін</source>
+        <translation>Не сохранять, формировать протокол изменений</translation>
+    </message>
+    <message>
+        <source> Опції </source>
+        <translation> Опции </translation>
+    </message>
+    <message>
+        <source>Додавати та перераховувати</source>
+        <translation>Добавлять и пересчитывать</translation>
+    </message>
+    <message>
+        <source>Тільки перераховувати</source>
+        <translation>Только пересчитывать</translation>
+    </message>
+    <message>
+        <source>Розрахунок по видам оплат</source>
+        <translation>Расчёт по видам оплат</translation>
+    </message>
+    <message>
+        <source>за кваліфікаційну категорію керівникам</source>
+        <translation>за квалификационную категорию руководителям</translation>
+    </message>
+    <message>
+        <source>за диплом з відзнакою лікарям</source>
+        <translation>за диплом с отличием врачам</translation>
+    </message>
+    <message>
+        <source>за вислугу років мед.працівникам</source>
+        <translation>за выслугу лет мед.работникам</translation>
+    </message>
+    <message>
+        <source>Перераховувати доплату за безперервну роботу водіям</source>
+        <translation>Пересчитывать доплату за непрерывную работу водителям</translation>
+    </message>
+    <message>
+        <source>Перераховувати доплату за завідування відділенням</source>
+        <translation>Пересчитывать доплату за заведование отделением</translation>
+    </message>
+    <message>
+        <source>для зав.відд. екстреної  мед.допомоги</source>
+        <translation>для зав.отд. экстренной  мед.помощи</translation>
+    </message>
+    <message>
+        <source>В протоколі показувати тільки зміни</source>
+        <translation>В протоколе показывать только изменения</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Посада / працівник</source>
+        <translation>Должность / работник</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Було</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>Стало</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Зберегти протокол</source>
+        <translation>Сохранить протокол</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати перелік установ: %1</source>
+        <translation>Не удалось прочитать список учреждений: %1</translation>
+    </message>
+    <message>
+        <source>Усі підрозділи установи</source>
+        <translation>Все подразделения учреждения</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати підрозділи установи: %1</source>
+        <translation>Не удалось прочитать подразделения учреждения: %1</translation>
+    </message>
+    <message>
+        <source>Оберіть установу</source>
+        <translation>Выберите учреждение</translation>
+    </message>
+    <message>
+        <source>Вкажіть дату розрахунку</source>
+        <translation>Укажите дату расчёта</translation>
+    </message>
+    <message>
+        <source>Оберіть хоча б один вид перерахунку</source>
+        <translation>Выберите хотя бы один вид пересчёта</translation>
+    </message>
+    <message>
+        <source>Розрахунок не виконано, зміни не збережено: %1</source>
+        <translation>Расчёт не выполнен, изменения не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>Розрахунок скасовано, зміни не збережено</source>
+        <translation>Расчёт отменён, изменения не сохранены</translation>
+    </message>
+    <message>
+        <source>Протокол сформовано, зміни не збережено (рядків: %1)</source>
+        <translation>Протокол сформирован, изменения не сохранены (строк: %1)</translation>
+    </message>
+    <message>
+        <source>Розрахунок виконано, змінено рядків: %1, додано: %2</source>
+        <translation>Расчёт выполнен, изменено строк: %1, добавлено: %2</translation>
+    </message>
+    <message>
+        <source>Посада працівника</source>
+        <translation>Должность работника</translation>
+    </message>
+    <message>
+        <source>1. Оклади в шт.розписі</source>
+        <translation>1. Оклады в шт.расписании</translation>
+    </message>
+    <message>
+        <source>2. Види опл.в шт.розписі</source>
+        <translation>2. Виды опл.в шт.расписании</translation>
+    </message>
+    <message>
+        <source>3. Кадри - відсотки</source>
+        <translation>3. Кадры - проценты</translation>
+    </message>
+    <message>
+        <source>4. Кадри - суми</source>
+        <translation>4. Кадры - суммы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TFormZvit_Rabota</name>
     <message>
         <source>Посади</source>
