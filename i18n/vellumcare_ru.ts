@@ -9804,6 +9804,10 @@
         <source>Операції з фотографіями</source>
         <translation>Операции с фотографиями</translation>
     </message>
+    <message>
+        <source>Атестаційний листок</source>
+        <translation>Аттестационный листок</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>
@@ -11612,6 +11616,117 @@
     <message>
         <source>Необхідно вибрати посаду або людину</source>
         <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TfAttestationTuning</name>
+    <message>
+        <source>Атестаційний лист</source>
+        <translation>Аттестационный лист</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Атестаційна комісія</source>
+        <translation>Аттестационная комиссия</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source> Виводити удосконалення </source>
+        <translation> Выводить усовершенствования </translation>
+    </message>
+    <message>
+        <source>за всіма спеціальностями</source>
+        <translation>по всем специальностям</translation>
+    </message>
+    <message>
+        <source>за спеціальністю атестації</source>
+        <translation>по специальности аттестации</translation>
+    </message>
+    <message>
+        <source>Стандартний шаблон</source>
+        <translation>Стандартный шаблон</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source> Виводити телефони </source>
+        <translation> Выводить телефоны </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Особисте освітнє портфоліо</source>
+        <translation>Личное образовательное портфолио</translation>
+    </message>
+    <message>
+        <source>Виводити поштову адресу</source>
+        <translation>Выводить почтовый адрес</translation>
+    </message>
+    <message>
+        <source>Робочий 1</source>
+        <translation>Рабочий 1</translation>
+    </message>
+    <message>
+        <source>Робочий 2</source>
+        <translation>Рабочий 2</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Домашній</source>
+        <translation>Домашний</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Вкажіть розмір шрифту цілим числом</source>
+        <translation>Укажите размер шрифта целым числом</translation>
+    </message>
+    <message>
+        <source>Атестаційний лист не сформовано: %1</source>
+        <translation>Аттестационный лист не сформирован: %1</translation>
+    </message>
+    <message>
+        <source>Портфоліо не сформовано: %1</source>
+        <translation>Портфолио не сформировано: %1</translation>
     </message>
 </context>
 <context>
