@@ -52,7 +52,7 @@ void DeclareNotBuiltMenuCommands()
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
         "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z", "N33z", "acShowMessages", "AVerify",
-        "ACheckDuplicateIDCode", "actVerifyPhone", "Action2", "actShtatSalaryRecalc", "N69z", "AEtalons",
+        "ACheckDuplicateIDCode", "actVerifyPhone", "Action2", "N69z", "AEtalons",
         "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });

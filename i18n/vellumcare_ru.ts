@@ -2849,6 +2849,35 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_OplEd</name>
+    <message>
+        <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Слишком большое значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Занадто велике значення в полі &quot;Сума на повн.ст.&quot; (%1)!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Слишком большое значение в поле &quot;Сумма на полн.ст.&quot; (%1)!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Працівник вже має діючий запис по вибраному виду доплати для даної посади</source>
+        <translation>Работник уже имеет действующую запись по выбранному виду доплаты для данной должности</translation>
+    </message>
+    <message>
+        <source>Поле «Відсоток» не може бути порожнім</source>
+        <translation>Поле «Процент» не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Поле «Сума» не може бути порожнім</source>
+        <translation>Поле «Сумма» не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Значення поля «Сума» не може бути порожнім або дорівнювати нулю</source>
+        <translation>Значение поля «Сумма» не может быть пустым или равным нулю</translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_PD</name>
     <message>
         <source>Не вдалося створити папку %1</source>
@@ -5633,86 +5662,40 @@
         <translation>До какого срока</translation>
     </message>
     <message>
-        <source>Вид стажу</source>
-        <translation>Вид стажа</translation>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
     </message>
     <message>
-        <source>Розраховувати для всіх</source>
-        <translation>Рассчитывать для всех</translation>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
     </message>
     <message>
-        <source>Назва вида стажу</source>
-        <translation>Название вида стажа</translation>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
     </message>
     <message>
-        <source>Вид науки</source>
-        <translation>Вид науки</translation>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
     </message>
     <message>
-        <source>Науковий ступінь</source>
-        <translation>Научная степень</translation>
+        <source>Розм.ст.</source>
+        <translation>Разм.ст.</translation>
     </message>
     <message>
-        <source>Вчене звання</source>
-        <translation>Учёное звание</translation>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
     </message>
     <message>
-        <source>Звання</source>
-        <translation>Звание</translation>
+        <source>Сума на повну ставку</source>
+        <translation>Сумма на полную ставку</translation>
     </message>
     <message>
-        <source>Ви дійсно бажаєте вилучити наукову ступінь?</source>
-        <translation>Вы действительно хотите удалить научную степень?</translation>
+        <source>Наказ про зняття №:</source>
+        <translation>Приказ о снятии №:</translation>
     </message>
     <message>
-        <source>Серія документу</source>
-        <translation>Серия документа</translation>
-    </message>
-    <message>
-        <source>№ документу</source>
-        <translation>№ документа</translation>
-    </message>
-    <message>
-        <source>Дата видачи документу</source>
-        <translation>Дата выдачи документа</translation>
-    </message>
-    <message>
-        <source>Тема наукової роботи</source>
-        <translation>Тема научной работы</translation>
-    </message>
-    <message>
-        <source>Документ (диплом, атестат): серія</source>
-        <translation>Документ (диплом, аттестат): серия</translation>
-    </message>
-    <message>
-        <source>дата видачи</source>
-        <translation>дата выдачи</translation>
-    </message>
-    <message>
-        <source>Тема дисертації</source>
-        <translation>Тема диссертации</translation>
-    </message>
-    <message>
-        <source>Ви дійсно бажаєте вилучити вчене звання?</source>
-        <translation>Вы действительно хотите удалить учёное звание?</translation>
-    </message>
-    <message>
-        <source>Участь в академіях наук, наукових організаціях</source>
-        <translation>Участие в академиях наук, научных организациях</translation>
-    </message>
-    <message>
-        <source>Ви дійсно бажаєте вилучити <byte value="xd"/>
-участь в академіях наук, наукових організація?</source>
-        <translation>Вы действительно хотите удалить <byte value="xd"/>
-участие в академиях наук, научных организациях?</translation>
-    </message>
-    <message>
-        <source>Вид організації</source>
-        <translation>Вид организации</translation>
-    </message>
-    <message>
-        <source>Назва організації</source>
-        <translation>Название организации</translation>
+        <source>дата наказу про зняття:</source>
+        <translation>дата приказа о снятии:</translation>
     </message>
 </context>
 <context>
@@ -7343,28 +7326,6 @@
     </message>
 </context>
 <context>
-    <name>vc::cardtabs::TFormDic_ExperienceType</name>
-    <message>
-        <source>Записи відсутні!</source>
-        <translation>Записи отсутствуют!</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-</context>
-<context>
-    <name>vc::cardtabs::TFormDic_ExperienceTypeEd</name>
-    <message>
-        <source>Розраховувати для всіх</source>
-        <translation>Рассчитывать для всех</translation>
-    </message>
-    <message>
-        <source>Cкорочена назва &quot;%1&quot; вже використовується у іншому виду стажу</source>
-        <translation>Сокращённое название &quot;%1&quot; уже используется в другом виде стажа</translation>
-    </message>
-</context>
-<context>
     <name>vc::cardtabs::TFormReg_Kadr_Attest</name>
     <message>
         <source>Продовжити? </source>
@@ -7459,6 +7420,25 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Opl</name>
+    <message>
+        <source>Розрахунок</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Працівник не має такої посади</source>
+        <translation>У работника нет такой должности</translation>
+    </message>
+    <message>
+        <source>Дата призначення оплати</source>
+        <translation>Дата назначения оплаты</translation>
+    </message>
+    <message>
+        <source>Дата зняття оплати</source>
+        <translation>Дата снятия оплаты</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
     <message>
         <source>Дата обрання</source>
@@ -7521,45 +7501,6 @@
         <translation>Внимание!<byte value="xd"/>
 Дата рождения больше сегодняшней!<byte value="xd"/>
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>vc::cardtabs::TScienceTabForm</name>
-    <message>
-        <source>діючий</source>
-        <translation>действующий</translation>
-    </message>
-    <message>
-        <source>недіючий</source>
-        <translation>недействующий</translation>
-    </message>
-    <message>
-        <source>Статус</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>Не заповнено поле &quot;%1&quot;</source>
-        <translation>Не заполнено поле &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Значення &quot;%1&quot; не може бути выбране як &quot;%2&quot;</source>
-        <translation>Значение &quot;%1&quot; не может быть выбрано как &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>Не заповнено поле &quot;Назва організації&quot;</source>
-        <translation>Не заполнено поле &quot;Название организации&quot;</translation>
-    </message>
-    <message>
-        <source>  Науковий ступінь</source>
-        <translation>  Научная степень</translation>
-    </message>
-    <message>
-        <source>  Вчене звання</source>
-        <translation>  Учёное звание</translation>
-    </message>
-    <message>
-        <source>  Участь в академіях наук, наукових організаціях</source>
-        <translation>  Участие в академиях наук, научных организациях</translation>
     </message>
 </context>
 <context>
@@ -8722,6 +8663,45 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormAdres</name>
+    <message>
+        <source>Місце проживання</source>
+        <translation>Место проживания</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Населений пункт</source>
+        <translation>Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Обл., м. респ. підп.</source>
+        <translation>Обл., г. респ. подч.</translation>
+    </message>
+    <message>
+        <source>Р-н, міс.об.п.</source>
+        <translation>Р-н, гор.обл.п.</translation>
+    </message>
+    <message>
+        <source>Індекс</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Адреса</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormInternPostLink</name>
     <message>
         <source>7-Zip архіви (*.7z *.001)</source>
@@ -9823,6 +9803,10 @@
     <message>
         <source>Операції з фотографіями</source>
         <translation>Операции с фотографиями</translation>
+    </message>
+    <message>
+        <source>Атестаційний листок</source>
+        <translation>Аттестационный листок</translation>
     </message>
 </context>
 <context>
@@ -11635,6 +11619,117 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TfAttestationTuning</name>
+    <message>
+        <source>Атестаційний лист</source>
+        <translation>Аттестационный лист</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Атестаційна комісія</source>
+        <translation>Аттестационная комиссия</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source> Виводити удосконалення </source>
+        <translation> Выводить усовершенствования </translation>
+    </message>
+    <message>
+        <source>за всіма спеціальностями</source>
+        <translation>по всем специальностям</translation>
+    </message>
+    <message>
+        <source>за спеціальністю атестації</source>
+        <translation>по специальности аттестации</translation>
+    </message>
+    <message>
+        <source>Стандартний шаблон</source>
+        <translation>Стандартный шаблон</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Ж</source>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source> Виводити телефони </source>
+        <translation> Выводить телефоны </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Особисте освітнє портфоліо</source>
+        <translation>Личное образовательное портфолио</translation>
+    </message>
+    <message>
+        <source>Виводити поштову адресу</source>
+        <translation>Выводить почтовый адрес</translation>
+    </message>
+    <message>
+        <source>Робочий 1</source>
+        <translation>Рабочий 1</translation>
+    </message>
+    <message>
+        <source>Робочий 2</source>
+        <translation>Рабочий 2</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Домашній</source>
+        <translation>Домашний</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Вкажіть розмір шрифту цілим числом</source>
+        <translation>Укажите размер шрифта целым числом</translation>
+    </message>
+    <message>
+        <source>Атестаційний лист не сформовано: %1</source>
+        <translation>Аттестационный лист не сформирован: %1</translation>
+    </message>
+    <message>
+        <source>Портфоліо не сформовано: %1</source>
+        <translation>Портфолио не сформировано: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::MassPayment</name>
     <message>
         <source>Не вибрано місце для додавання записів про оплату.</source>
@@ -12007,6 +12102,221 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFShtatSalaryRecalc</name>
+    <message>
+        <source>Розрахунок по оплаті праці</source>
+        <translation>Расчёт по оплате труда</translation>
+    </message>
+    <message>
+        <source>Установа</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата розрахунку</source>
+        <translation>Дата расчёта</translation>
+    </message>
+    <message>
+        <source>Перераховувати</source>
+        <translation>Пересчитывать</translation>
+    </message>
+    <message>
+        <source>1. Посадові оклади в штатному розписі</source>
+        <translation>1. Должностные оклады в штатном расписании</translation>
+    </message>
+    <message>
+        <source>2. Види оплат в штатному розписі</source>
+        <translation>2. Виды оплат в штатном расписании</translation>
+    </message>
+    <message>
+        <source>3. Види оплат в особових картках - відсотки</source>
+        <translation>3. Виды оплат в личных карточках - проценты</translation>
+    </message>
+    <message>
+        <source>4. Види оплат в особових картках - суми</source>
+        <translation>4. Виды оплат в личных карточках - суммы</translation>
+    </message>
+    <message>
+        <source>5. Оклад керівника</source>
+        <translation>5. Оклад руководителя</translation>
+    </message>
+    <message>
+        <source>Збереження змін</source>
+        <translation>Сохранение изменений</translation>
+    </message>
+    <message>
+        <source>Зберігати зміни в базі</source>
+        <translation>Сохранять изменения в базе</translation>
+    </message>
+    <message>
+        <source>Запитувати підтвердження для збереження</source>
+        <translation>Запрашивать подтверждение для сохранения</translation>
+    </message>
+    <message>
+        <source>Не зберігати, формувати протокол змін</source>
+        <translation>Не сохранять, формировать протокол изменений</translation>
+    </message>
+    <message>
+        <source> Опції </source>
+        <translation> Опции </translation>
+    </message>
+    <message>
+        <source>Додавати та перераховувати</source>
+        <translation>Добавлять и пересчитывать</translation>
+    </message>
+    <message>
+        <source>Тільки перераховувати</source>
+        <translation>Только пересчитывать</translation>
+    </message>
+    <message>
+        <source>Розрахунок по видам оплат</source>
+        <translation>Расчёт по видам оплат</translation>
+    </message>
+    <message>
+        <source>за кваліфікаційну категорію керівникам</source>
+        <translation>за квалификационную категорию руководителям</translation>
+    </message>
+    <message>
+        <source>за диплом з відзнакою лікарям</source>
+        <translation>за диплом с отличием врачам</translation>
+    </message>
+    <message>
+        <source>за вислугу років мед.працівникам</source>
+        <translation>за выслугу лет мед.работникам</translation>
+    </message>
+    <message>
+        <source>Перераховувати доплату за безперервну роботу водіям</source>
+        <translation>Пересчитывать доплату за непрерывную работу водителям</translation>
+    </message>
+    <message>
+        <source>Перераховувати доплату за завідування відділенням</source>
+        <translation>Пересчитывать доплату за заведование отделением</translation>
+    </message>
+    <message>
+        <source>для зав.відд. екстреної  мед.допомоги</source>
+        <translation>для зав.отд. экстренной  мед.помощи</translation>
+    </message>
+    <message>
+        <source>В протоколі показувати тільки зміни</source>
+        <translation>В протоколе показывать только изменения</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Посада / працівник</source>
+        <translation>Должность / работник</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Було</source>
+        <translation>Было</translation>
+    </message>
+    <message>
+        <source>Стало</source>
+        <translation>Стало</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Зберегти протокол</source>
+        <translation>Сохранить протокол</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати перелік установ: %1</source>
+        <translation>Не удалось прочитать список учреждений: %1</translation>
+    </message>
+    <message>
+        <source>Усі підрозділи установи</source>
+        <translation>Все подразделения учреждения</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати підрозділи установи: %1</source>
+        <translation>Не удалось прочитать подразделения учреждения: %1</translation>
+    </message>
+    <message>
+        <source>Оберіть установу</source>
+        <translation>Выберите учреждение</translation>
+    </message>
+    <message>
+        <source>Вкажіть дату розрахунку</source>
+        <translation>Укажите дату расчёта</translation>
+    </message>
+    <message>
+        <source>Оберіть хоча б один вид перерахунку</source>
+        <translation>Выберите хотя бы один вид пересчёта</translation>
+    </message>
+    <message>
+        <source>Розрахунок не виконано, зміни не збережено: %1</source>
+        <translation>Расчёт не выполнен, изменения не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>Розрахунок скасовано, зміни не збережено</source>
+        <translation>Расчёт отменён, изменения не сохранены</translation>
+    </message>
+    <message>
+        <source>Протокол сформовано, зміни не збережено (рядків: %1)</source>
+        <translation>Протокол сформирован, изменения не сохранены (строк: %1)</translation>
+    </message>
+    <message>
+        <source>Розрахунок виконано, змінено рядків: %1, додано: %2</source>
+        <translation>Расчёт выполнен, изменено строк: %1, добавлено: %2</translation>
+    </message>
+    <message>
+        <source>Посада працівника</source>
+        <translation>Должность работника</translation>
+    </message>
+    <message>
+        <source>1. Оклади в шт.розписі</source>
+        <translation>1. Оклады в шт.расписании</translation>
+    </message>
+    <message>
+        <source>2. Види опл.в шт.розписі</source>
+        <translation>2. Виды опл.в шт.расписании</translation>
+    </message>
+    <message>
+        <source>3. Кадри - відсотки</source>
+        <translation>3. Кадры - проценты</translation>
+    </message>
+    <message>
+        <source>4. Кадри - суми</source>
+        <translation>4. Кадры - суммы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
     </message>
 </context>
 <context>

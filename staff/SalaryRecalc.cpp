@@ -34,24 +34,44 @@ public:
 
     TRecalcResult result;
 
-    void subdivision(const Subdivision& sub)
+    int total = 0;
+    int done = 0;
+    bool cancelled = false;
+
+    int modeCount() const
     {
-        if (m_o.StaffSalaries)
-            staffSalaries(sub);
-        if (m_o.StaffPayments)
-            staffPayments(sub);
-        if (m_o.WorkerPercents)
-            workerPercents(sub);
-        if (m_o.WorkerAmounts)
-            workerAmounts(sub);
-        if (m_o.HeadSalaries)
-            headSalaries(sub);
+        return int(m_o.StaffSalaries) + int(m_o.StaffPayments) + int(m_o.WorkerPercents) + int(m_o.WorkerAmounts) +
+               int(m_o.HeadSalaries);
+    }
+
+    // false when the user cancelled
+    bool subdivision(const Subdivision& sub)
+    {
+        if (m_o.StaffSalaries && !(staffSalaries(sub), step()))
+            return false;
+        if (m_o.StaffPayments && !(staffPayments(sub), step()))
+            return false;
+        if (m_o.WorkerPercents && !(workerPercents(sub), step()))
+            return false;
+        if (m_o.WorkerAmounts && !(workerAmounts(sub), step()))
+            return false;
+        if (m_o.HeadSalaries && !(headSalaries(sub), step()))
+            return false;
+        return true;
     }
 
 private:
     const TRecalcOptions& m_o;
     db::Transaction& m_tr;
     int m_savepoint = 0;
+
+    bool step()
+    {
+        ++done;
+        if (m_o.Progress && !m_o.Progress(done, total))
+            cancelled = true;
+        return !cancelled;
+    }
 
     QString savepoint()
     {
@@ -809,9 +829,20 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
                 subs.append({intValue(q.value(0)), q.value(1).toString()});
         }
         Run run(options, tr);
+        run.total = int(subs.size()) * run.modeCount();
+        if (options.Progress && !options.Progress(0, run.total))
+            run.cancelled = true;
         for (const Subdivision& s : subs)
-            run.subdivision(s);
+            if (run.cancelled || !run.subdivision(s))
+                break;
         TRecalcResult result = std::move(run.result);
+        if (run.cancelled) {
+            tr.rollback();
+            result.Written = 0;
+            result.Added = 0;
+            result.Cancelled = true;
+            return result;
+        }
         if (options.SaveMode == TSaveMode::NoSave || result.Written == 0) {
             tr.rollback();
             result.Written = 0;

@@ -67,6 +67,10 @@ struct TRecalcOptions {
     // After mode 5 changed a head salary that differs from the head-salary dictionary: whether
     // to add it there. Asked only when the run writes; without one nothing is added.
     std::function<bool(const QString& question)> AskHeadDictionary;
+    // Told after every mode of every subdivision: the steps done and the true number of steps
+    // (subdivisions times chosen modes). Returning false cancels the run: it is rolled back and
+    // nothing is written.
+    std::function<bool(int done, int total)> Progress;
 };
 
 struct TRecalcResult {
@@ -74,6 +78,7 @@ struct TRecalcResult {
     int Written = 0;   // rows written (committed)
     int Added = 0;     // supplement rows added (kinds 101, 103, 105, 320)
     bool Committed = false;
+    bool Cancelled = false; // the progress hook cancelled; nothing was written
 };
 
 // Runs the recalculation on the main connection. Database errors are raised after the

@@ -15,6 +15,7 @@
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardResidence.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/card/ui/CardServices.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -528,6 +529,27 @@ private slots:
             QVERIFY(posts->isVisible());
             QVERIFY(!posts->property("modified").toBool());
             QVERIFY(!card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<QPushButton*>(QStringLiteral("NotBuiltNote")));
+        }));
+    }
+
+    // "Місце прожив." of the passport page opens the place-of-residence window on the card's row;
+    // Скасувати leaves the card as it was.
+    void residenceWindow() {
+        QVERIFY(m_key.Worker > 0);
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_PD")));
+            auto* button = card->Page(QStringLiteral("REG_KADR_PD"))->findChild<QPushButton*>(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
+            QVERIFY(button);
+            const QString before = card->Page(QStringLiteral("REG_KADR_PD"))->findChild<QLineEdit*>(QStringLiteral("ADRES"))->text();
+            QVERIFY(apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* w) {
+                auto* residence = qobject_cast<TFormAdres*>(w);
+                QVERIFY(residence);
+                QCOMPARE(residence->findChild<QLineEdit*>(QStringLiteral("ADRES"))->text(), before);
+                QVERIFY(!residence->findChild<QLineEdit*>(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"))->text().isEmpty());
+                residence->findChild<QLineEdit*>(QStringLiteral("ADRES"))->setText(QStringLiteral("змінено й скасовано"));
+                residence->reject();
+            }));
+            QCOMPARE(card->Page(QStringLiteral("REG_KADR_PD"))->findChild<QLineEdit*>(QStringLiteral("ADRES"))->text(), before);
         }));
     }
 

@@ -2,7 +2,8 @@
 // windows' table, its education and attestation pages holding their tabs on that worker; a row
 // added through each tab's record editor is read back from the database and listed in the tab;
 // the worker's main education follows the answer to the main-education question, and the
-// worker's posts take the new attestation's category.
+// worker's posts take the new attestation's category; a pay component added in the pay page
+// starts on the worker's post and is listed.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -246,6 +247,60 @@ private slots:
                           QStringLiteral(" and diplom_tema = :tema"),
                       [&] { QVariantMap k = key; k.insert(QStringLiteral("tema"), QStringLiteral("Кам'янецька тема")); return k; }()),
                  QStringList{QStringLiteral("1|діючий")});
+    }
+
+    // A pay component added in the card's pay page starts on one of the worker's current posts,
+    // is stored with that post's institution and stays listed.
+    void payThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
+                                                 "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
+                                                 "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                                                 "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"), key).value(0);
+        QVERIFY(!kind.isEmpty());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhere), key)
+                               .value(0).toInt();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        int listed = -1;
+        QString editorName;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
+            QVERIFY(tab);
+            QCOMPARE(tab->objectName(), QStringLiteral("TFormReg_Kadr_Opl"));
+            QCOMPARE(tab->Worker(), m_key);
+            QTRY_COMPARE(tab->d_s().recordCount(), before);
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                editorName = ed->objectName();
+                QVERIFY(!ed->DataSet().isNull(QStringLiteral("REG_KADR_RABOTA_ID")));
+                QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
+                if (auto* l = qobject_cast<TLookupEdit*>(box))
+                    l->setValue(kind.toInt());
+                else
+                    qobject_cast<QLineEdit*>(box)->setText(kind);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("250.50"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(QStringLiteral("12-к"));
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            listed = tab->d_s().recordCount();
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_OplEd"));
+        QCOMPARE(listed, before + 1);
+        const QStringList stored = rows(QStringLiteral(
+            "select cast(k.summa as varchar(20)), k.procent from reg_kadr_opl k join reg_kadr_rabota r "
+            "on r.org_dic_oblast_id = k.org_dic_oblast_id and r.org_gruppa = k.org_gruppa and r.org_territoriy = k.org_territoriy "
+            "and r.org_nom_ustan = k.org_nom_ustan and r.reg_kadr_pd_id = k.org_reg_kadr_pd_id "
+            "and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id and r.stan_zapisi in ('1', '3') "
+            "where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u "
+            "and k.reg_kadr_pd_id = :w and k.nakaz_nom = '12-к'"), key);
+        QCOMPARE(stored, QStringList{QStringLiteral("250.50|10")});
     }
 };
 

@@ -20,35 +20,6 @@
 using namespace vc;
 using namespace vc::personnel;
 
-namespace {
-
-QVariant scalar(db::Database& d, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    const QVariant v = q.scalar();
-    tr.commit();
-    return v;
-}
-
-void exec(db::Database& d, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(d);
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    tr.commit();
-}
-
-} // namespace
-
 class TstPhotosE2E : public QObject {
     Q_OBJECT
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -76,14 +47,14 @@ private slots:
         QBuffer b(&jpeg);
         b.open(QIODevice::WriteOnly);
         big.save(&b, "JPG");
-        exec(d, "update reg_kadr_pd set photo = null, photo_ext = null");
-        const int worker = scalar(d, "select min(reg_kadr_pd_id) from reg_kadr_pd where dic_stan_zapisi_id <> 9 "
+        apptest::Exec(d, "update reg_kadr_pd set photo = null, photo_ext = null");
+        const int worker = apptest::Scalar(d, "select min(reg_kadr_pd_id) from reg_kadr_pd where dic_stan_zapisi_id <> 9 "
                                      "and nom_ustan = (select min(nom_ustan) from reg_kadr_pd)").toInt();
-        exec(d, "update reg_kadr_pd set photo = :p, photo_ext = 'jpg' where reg_kadr_pd_id = :w "
+        apptest::Exec(d, "update reg_kadr_pd set photo = :p, photo_ext = 'jpg' where reg_kadr_pd_id = :w "
                 "and nom_ustan = (select min(nom_ustan) from reg_kadr_pd) and dic_oblast_id = (select min(dic_oblast_id) from "
                 "reg_kadr_pd where nom_ustan = (select min(nom_ustan) from reg_kadr_pd))",
              {{"p", jpeg}, {"w", worker}});
-        QCOMPARE(scalar(d, "select count(*) from reg_kadr_pd where photo is not null").toInt(), 1);
+        QCOMPARE(apptest::Scalar(d, "select count(*) from reg_kadr_pd where photo is not null").toInt(), 1);
         bool ran = false;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
@@ -105,7 +76,7 @@ private slots:
         }));
         QVERIFY(ran);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-        const QByteArray stored = scalar(d, "select photo from reg_kadr_pd where photo is not null").toByteArray();
+        const QByteArray stored = apptest::Scalar(d, "select photo from reg_kadr_pd where photo is not null").toByteArray();
         QCOMPARE(QImage::fromData(stored).size(), QSize(150, 190));
     }
 

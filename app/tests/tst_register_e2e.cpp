@@ -1,7 +1,8 @@
 // The personnel register through the program's own start-up on the demo database: opened from the
 // main menu, its four views and detail tables against the database, typed texts bound, and the
 // commands that change data (delete a card, bring a dismissed worker back, copy a card into
-// another institution, garble surnames) checked in the database.
+// another institution, garble surnames) checked in the database; the attestation sheet and the
+// portfolio printed from the register.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -300,6 +301,49 @@ private slots:
         QVERIFY(doc.plain.contains(surname));
         QCOMPARE(doc.tables.size(), 8);
         QVERIFY(!doc.plain.contains(QLatin1String("<reg_kadr_pd.")));
+    }
+
+    // "Атестаційний листок" from the register: the dialog of the current worker prints its
+    // portfolio and its attestation sheet (DOCX by default) and stays open until closed.
+    void attestationSheetFromTheRegister()
+    {
+        QStringList stored;
+        QString surname, title;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->ActiveDataSet().recordCount() > 0);
+            reg->ActiveDataSet().setCurrentRow(0);
+            surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
+            ModalHandlers modals({{QStringLiteral("TfAttestationTuning"), [&](QWidget* win) {
+                                       title = win->windowTitle();
+                                       QString last = output::lastStoredDocument();
+                                       win->findChild<QPushButton*>(QStringLiteral("bPortfolio"))->click();
+                                       stored << (output::lastStoredDocument() != last ? output::lastStoredDocument() : QString());
+                                       last = output::lastStoredDocument();
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       stored << (output::lastStoredDocument() != last ? output::lastStoredDocument() : QString());
+                                       QVERIFY(win->isVisible());
+                                       win->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+                                   }}});
+            QAction* command = reg->Action(QStringLiteral("AttestationList"));
+            QVERIFY(command);
+            QCOMPARE(command->text(), QStringLiteral("Атестаційний листок"));
+            command->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TfAttestationTuning")});
+        });
+        QVERIFY2(title.startsWith(QStringLiteral("Атестаційний лист. ")) && title.contains(surname), qPrintable(title));
+        QCOMPARE(stored.size(), 2);
+        for (const QString& file : stored) {
+            QVERIFY2(file.endsWith(QLatin1String(".docx")), qPrintable(file));
+            const test::StoredText doc = test::readDocx(file);
+            QString everything = doc.plain;
+            for (const auto& t : doc.tables)
+                for (const auto& r : t)
+                    everything += QLatin1Char('\n') + r.join(QLatin1Char('|'));
+            QVERIFY(everything.contains(surname));
+            QVERIFY2(!everything.contains(QLatin1String("<worker_")), qPrintable(everything));
+        }
+        QVERIFY(test::readDocx(stored[0]).plain.contains(QStringLiteral("ОСОБИСТЕ ОСВІТНЄ ПОРТФОЛІО")));
+        QVERIFY(test::readDocx(stored[1]).plain.contains(QStringLiteral("АТЕСТАЦІЙНИЙ ЛИСТ")));
     }
 
     // The detail tables show the current worker's rows as the database holds them, in order.

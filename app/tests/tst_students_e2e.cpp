@@ -25,16 +25,6 @@ using namespace vc::personnel;
 
 namespace {
 
-void exec(db::Database& d, const QString& sql)
-{
-    db::Transaction tr(d);
-    db::Query q(d, tr);
-    q.prepare(sql);
-    tr.start();
-    q.execute();
-    tr.commit();
-}
-
 // Answers the program's archive dialog with `path`.
 void ChooseFile(QWidget* w, const QString& path)
 {
@@ -45,17 +35,6 @@ void ChooseFile(QWidget* w, const QString& path)
     QVERIFY(name);
     name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
-}
-
-QVariant scalar(db::Database& d, const QString& sql)
-{
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    tr.start();
-    const QVariant v = q.scalar();
-    tr.commit();
-    return v;
 }
 
 } // namespace
@@ -81,9 +60,9 @@ private slots:
     void registerFromTheMenu()
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        const int all = scalar(d, "select count(*) from reg_intern").toInt();
+        const int all = apptest::Scalar(d, "select count(*) from reg_intern").toInt();
         QVERIFY2(all > 0, "the demo has students");
-        const int distributed = scalar(d, "select count(*) from reg_intern i left join reg_ustan u on i.in_dic_oblast_id = u.dic_oblast_id "
+        const int distributed = apptest::Scalar(d, "select count(*) from reg_intern i left join reg_ustan u on i.in_dic_oblast_id = u.dic_oblast_id "
                                           "and i.in_gruppa = u.gruppa and i.in_territoriy = u.territoriy and i.in_nom_ustan = u.nom_ustan "
                                           "where i.in_nazva is not null or u.povna_nazva is not null").toInt();
         const int before = all;
@@ -115,8 +94,8 @@ private slots:
                 apptest::Find<QLineEdit>(ed, "IDCODE")->setText(QStringLiteral("3712345678"));
                 apptest::Find<QPushButton>(ed, "bOk")->click();
             }));
-            QCOMPARE(scalar(d, "select count(*) from reg_intern").toInt(), before + 1);
-            QCOMPARE(scalar(d, "select idcode from reg_intern where prizvische = 'Кам''янська Мар''яна Олегівна'").toString(),
+            QCOMPARE(apptest::Scalar(d, "select count(*) from reg_intern").toInt(), before + 1);
+            QCOMPARE(apptest::Scalar(d, "select idcode from reg_intern where prizvische = 'Кам''янська Мар''яна Олегівна'").toString(),
                      QStringLiteral("3712345678"));
             name->setText(QStringLiteral("кам'янська мар"));
             reg->FilterZ();
@@ -127,7 +106,7 @@ private slots:
             m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
             reg->DeleteZ();
             m_program->SetAnswerer({});
-            QCOMPARE(scalar(d, "select count(*) from reg_intern").toInt(), before);
+            QCOMPARE(apptest::Scalar(d, "select count(*) from reg_intern").toInt(), before);
             ran = true;
         }));
         QVERIFY(ran);
@@ -146,8 +125,8 @@ private slots:
                              "and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan "
                              "and pd.reg_kadr_pd_id = r.reg_kadr_pd_id and pd.reg_kadr_rabota_id = r.reg_kadr_rabota_id "
                              "and pd.reg_kadr_pd_id <= 5)";
-        exec(d, link);
-        const int linked = scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt();
+        apptest::Exec(d, link);
+        const int linked = apptest::Scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt();
         QVERIFY(linked > 0);
         QTemporaryDir dir;
         const QString archive = dir.filePath("rez-interns.7z");
@@ -155,14 +134,14 @@ private slots:
         QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actExportInternPost")->trigger(); },
                                         [&](QWidget* w) { ChooseFile(w, archive); }));
         QVERIFY(QFile::exists(archive));
-        exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
+        apptest::Exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
                 "intern_nom_ustan = null, intern_reg_shtat_id = null");
         m_program->ClearMessages();
         QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actImportInternPost")->trigger(); },
                                         [&](QWidget* w) { ChooseFile(w, archive); }));
         m_program->SetAnswerer({});
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-        QCOMPARE(scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt(), linked);
+        QCOMPARE(apptest::Scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt(), linked);
         QVERIFY(!m_program->Messages().isEmpty());
         QCOMPARE(m_program->Messages().last().text, QStringLiteral("Імпорт виконано успішно"));
     }

@@ -9,6 +9,8 @@
 #include "staff/StaffUtil.h"
 #include "staff/Subsystem.h"
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
+#include "staff/ui/ShtatSalaryRecalc.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::staff {
 
@@ -33,6 +35,9 @@ void RegisterSubsystem()
         });
     // The settings window's minimum salaries of the staff rows.
     prgTuningHooks().showMinSalaryDetails = [](QWidget* parent) { TMinDefaultSalaryForm::ShowForInstitution(parent); };
+    // "Розрахунок по оплаті праці" of the main menu
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFShtatSalaryRecalc.ShowReport"),
+                                                  [](QObject*, const QVariant&) { TFShtatSalaryRecalc::ShowReport(); });
     prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };
 }
 

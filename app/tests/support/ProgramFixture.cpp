@@ -1,6 +1,7 @@
 #include "app/tests/support/ProgramFixture.h"
 
 #include "core/db/Database.h"
+#include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/PasswordHash.h"
 #include "core/state/RegisterState.h"
@@ -195,6 +196,30 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
     });
     poll.stop();
     return found;
+}
+
+QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v;
+}
+
+void Exec(db::Database& database, const QString& sql, const QVariantMap& params)
+{
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        db::Query q(database, tr);
+        q.prepare(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+    });
 }
 
 } // namespace vc::apptest

@@ -11,12 +11,17 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
 class QDialog;
 class QWidget;
+
+namespace vc::db {
+class Database;
+}
 
 namespace vc::apptest {
 
@@ -88,6 +93,10 @@ private:
 // top-level window that appears and the window is closed afterwards (rejected) when still
 // open. Usable inside `whileOpen` for a window opened from another. False when none appeared.
 bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget* window)>& whileOpen);
+
+// Reads and writes of the tests, each in a transaction of its own, values bound.
+QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params = {});
+void Exec(db::Database& database, const QString& sql, const QVariantMap& params = {});
 
 // The first visible child of `window` of type T named `name` (any name when empty).
 template <typename T>

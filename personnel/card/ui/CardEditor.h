@@ -136,6 +136,8 @@ private:
     void showForm17Names();
     // The post of form 17 picked among the worker's posts ("Посади").
     void pickForm17Post();
+    // The place of residence in its own window ("Місце проживання").
+    void editResidence();
     void showSummary();
     void applyDependentStates();
     void computeForm17();

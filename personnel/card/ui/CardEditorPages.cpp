@@ -333,7 +333,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* resButton = new QPushButton(tr("Місце прожив."));
     resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
     resButton->setToolTip(tr("Місце проживання"));
-    connect(resButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("ADRES")); }); });
+    connect(resButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { editResidence(); }); });
     residence->addWidget(resButton);
     residence->addWidget(resIndex);
     residence->addWidget(resText, 1);

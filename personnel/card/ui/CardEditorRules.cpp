@@ -1,5 +1,6 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "staff/ui/FormZvitRabota.h"
+#include "personnel/card/ui/CardResidence.h"
 #include "personnel/card/ui/CardEditorParts.h"
 #include "personnel/card/ui/CardDialogs.h"
 #include "personnel/card/ui/CardServices.h"
@@ -196,6 +197,23 @@ void TFormReg_Kadr_PDEd::showForm17Names() {
         staff->setText(q.scalar().toString().trimmed());
     }
     t.commit();
+}
+
+void TFormReg_Kadr_PDEd::editResidence() {
+    if (m_restricted)
+        return;
+    pullCurrent();
+    const bool addKind = TSettings::GetInstance()->boolValue(TIniSetting::isAddMistoSelo);
+    TFormAdres dialog(
+        m_card, [this] { pickSettlement(QStringLiteral("ADRES")); },
+        [this, addKind] {
+            return AddressNames(m_db, m_card.value("ADRES_DIC_OBLAST_ID"), m_card.value("ADRES_DIC_RAYON_USTAN_ID"),
+                                m_card.value("ADRES_DIC_NAS_PUNKT_ID"), addKind, false);
+        },
+        this);
+    dialog.exec();
+    pushAll();
+    showAddressNames();
 }
 
 void TFormReg_Kadr_PDEd::pickForm17Post() {

@@ -13,6 +13,7 @@
 #include "personnel/cardtabs/CategoryTab.h"
 #include "personnel/cardtabs/CourseTab.h"
 #include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/PayTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
 #include "personnel/cardtabs/ui/CategoryTabForm.h"
@@ -21,6 +22,7 @@
 #include "personnel/cardtabs/ui/FamilyTabForm.h"
 #include "personnel/cardtabs/ui/HonourTabForms.h"
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
 #include "shell/framework/TableEditForm.h"
 
 namespace vc::cardtabs {
@@ -143,6 +145,8 @@ TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
         return new TFormReg_Kadr_Viysk(parent);
     if (name == Reg_Kadr_Kateg().name)
         return new TFormReg_Kadr_Kateg(parent);
+    if (name == Reg_Kadr_Opl().name)
+        return new TFormReg_Kadr_Opl(parent);
     return CreatePracticeTab(name, parent);
 }
 

@@ -21,6 +21,7 @@
 #include "personnel/register/ui/FilterDialog.h"
 #include "personnel/register/CardP2Print.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
+#include "personnel/register/ui/AttestationTuning.h"
 #include "personnel/register/ui/P2Tuning.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "reports/output/export/SuiteChoice.h"
@@ -489,6 +490,7 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
     exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+    QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
     // when the list is empty.
     QAction* photos = addAction("AFindPersonnelWithPhoto", tr("Операції з фотографіями"), {}, [this] {
@@ -506,7 +508,7 @@ void TFormReg_Kadr_PD::buildActions()
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {p2, exportList, nullptr, photos};
+    own.documents = {p2, attestation, exportList, nullptr, photos};
     own.admin = {addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
@@ -1216,6 +1218,14 @@ void TFormReg_Kadr_PD::PrintPersonalCard()
         m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(w) + QVariantList{post});
     else
         LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::PrintAttestationSheet()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    TfAttestationTuning::ShowSettings(m_db, w, this);
 }
 
 void TFormReg_Kadr_PD::showFilterDialog()

@@ -74,6 +74,8 @@ public:
     void GarbleSurnames();
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
+    // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
+    void PrintAttestationSheet();
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
 

@@ -1,0 +1,241 @@
+// The program started on a demo database: "Розрахунок по оплаті праці" of the main menu opens the
+// recalculation window on the current institution. "Не зберігати" lists the changes and writes
+// nothing; a run cancelled half-way on the wait window leaves every row as it was; a saving run
+// writes exactly the rows its protocol says change.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "staff/ui/ShtatSalaryRecalc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+
+void bindKey(db::Query& q, const TInstitutionKey& k)
+{
+    if (q.hasParam(QStringLiteral("r"))) {
+        q.setParam(QStringLiteral("r"), k.Region);
+        q.setParam(QStringLiteral("g"), k.Group);
+        q.setParam(QStringLiteral("t"), k.Territory);
+        q.setParam(QStringLiteral("u"), k.Institution);
+    }
+}
+
+// every column of every row the recalculation may touch, one line a row, keyed by table and row
+QMap<QString, QString> dump(db::Database& d, const TInstitutionKey& k)
+{
+    QMap<QString, QString> out;
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    for (const QString table : {QStringLiteral("reg_shtat"), QStringLiteral("reg_shtat_opl"), QStringLiteral("reg_kadr_opl")}) {
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select * from ") + table + QStringLiteral(" where") + kOf);
+        bindKey(q, k);
+        q.execute();
+        int n = 0;
+        while (q.next()) {
+            QStringList v;
+            for (int c = 0; c < q.fieldCount(); ++c)
+                v << (q.value(c).isNull() ? QStringLiteral("null") : q.value(c).toString());
+            out.insert(table + u'|' + v.join(u';'), QString());
+            ++n;
+        }
+        out.insert(table + QStringLiteral("#count"), QString::number(n));
+    }
+    tr.commit();
+    return out;
+}
+
+QVariant scalar(db::Database& d, const QString& sql, const TInstitutionKey& k)
+{
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.prepare(sql);
+    bindKey(q, k);
+    const QVariant v = q.scalar();
+    tr.commit();
+    return v;
+}
+
+QToolButton* waitCancelButton()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
+                return b;
+    return nullptr;
+}
+
+} // namespace
+
+class TstSalaryRecalcE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+
+    // opens the window from the main menu and runs `body` on it
+    void withWindow(const std::function<void(staff::TFShtatSalaryRecalc*)>& body)
+    {
+        bool ran = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("actShtatSalaryRecalc"), [&](QWidget* w) {
+            auto* form = qobject_cast<staff::TFShtatSalaryRecalc*>(w);
+            QVERIFY(form);
+            QVERIFY(form->IsInstitutionChosen());
+            QCOMPARE(form->Institution(), m_inst);
+            apptest::Find<QDateEdit>(form, QStringLiteral("DateEdit1"))->setDate(QDate(2026, 6, 1));
+            body(form);
+            ran = true;
+            form->reject();
+        }));
+        QVERIFY(ran);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const QStringList p = scalar(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
+                                                       "territoriy || '.' || nom_ustan from reg_shtat group by 1 "
+                                                       "order by count(*) desc"),
+                                     {})
+                                  .toString()
+                                  .split(u'.');
+        QCOMPARE(p.size(), 4);
+        m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        // make sure the run has something to change: two staff rows' salaries off their grid
+        db::Transaction tr(d);
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("update reg_shtat set oklad_shtat = oklad_shtat + 1 where coalesce(dic_tarif_id, 0) > 0 "
+                                 "and reg_shtat_id in (select first 2 reg_shtat_id from reg_shtat where "
+                                 "coalesce(dic_tarif_id, 0) > 0 and") +
+                  kOf + QStringLiteral(" order by reg_shtat_id) and") + kOf);
+        bindKey(q, m_inst);
+        q.execute();
+        tr.commit();
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void noSaveListsAndWritesNothing()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const auto before = dump(d, m_inst);
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            int last = -1, total = -1;
+            connect(form, &staff::TFShtatSalaryRecalc::progressed, form, [&](int done, int all) {
+                QVERIFY(done >= last);
+                last = done;
+                total = all;
+            });
+            QVERIFY(form->Execute());
+            // the count ends at its true total
+            QVERIFY(total > 0);
+            QCOMPARE(last, total);
+            QVERIFY(!form->LastResult().Lines.isEmpty());
+            QCOMPARE(form->LastResult().Written, 0);
+            QVERIFY(!form->LastResult().Committed);
+            int shown = 0;
+            for (const char* name : {"grid", "grid2", "grid3", "grid4"})
+                shown += apptest::Find<QTableWidget>(form, QLatin1String(name))->rowCount();
+            QCOMPARE(shown, form->LastResult().Lines.size());
+        });
+        QCOMPARE(dump(d, m_inst), before);
+    }
+
+    void cancelHalfWayLeavesEveryRow()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const auto before = dump(d, m_inst);
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbSaveChanges"))->setChecked(true);
+            bool clicked = false;
+            int after = 0;
+            connect(form, &staff::TFShtatSalaryRecalc::progressed, form, [&](int done, int total) {
+                if (clicked) {
+                    ++after;
+                    return;
+                }
+                if (done >= total / 2 && done > 0) {
+                    QToolButton* cancel = waitCancelButton();
+                    QVERIFY(cancel);
+                    cancel->click();
+                    clicked = true;
+                }
+            });
+            QVERIFY(!form->Execute());
+            QVERIFY(clicked);
+            QVERIFY(form->LastResult().Cancelled);
+            QVERIFY(!form->LastResult().Committed);
+            // the run stopped at the step it was cancelled on
+            QCOMPARE(after, 0);
+        });
+        QCOMPARE(dump(d, m_inst), before);
+    }
+
+    void saveWritesTheRowsTheProtocolChanges()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const auto before = dump(d, m_inst);
+        QList<staff::TRecalcLine> listed;
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            QVERIFY(form->Execute());
+            listed = form->LastResult().Lines;
+        });
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbSaveChanges"))->setChecked(true);
+            QVERIFY(form->Execute());
+            QVERIFY(form->LastResult().Committed);
+            QVERIFY(form->LastResult().Written > 0);
+            QCOMPARE(form->LastResult().Lines.size(), listed.size());
+        });
+        QVERIFY(dump(d, m_inst) != before);
+        // every staff salary the protocol of mode 1 changes now holds its new value
+        int checked = 0;
+        for (const staff::TRecalcLine& l : listed) {
+            if (l.Mode != 1 || l.Staff.Staff <= 0 || !l.PaymentName.isEmpty() || l.SalaryOld.toString() == l.SalaryNew.toString())
+                continue;
+            const QString stored =
+                scalar(d, QStringLiteral("select cast(cast(oklad_shtat as numeric(18, 2)) as varchar(30)) from reg_shtat where reg_shtat_id = ") +
+                              QString::number(l.Staff.Staff) + QStringLiteral(" and") + kOf,
+                       m_inst)
+                    .toString();
+            QCOMPARE(stored, l.SalaryNew.toString());
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        // a second no-save run finds nothing left to change in the staff salaries
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            form->Execute();
+            for (const staff::TRecalcLine& l : form->LastResult().Lines)
+                if (l.Mode == 1 && l.PaymentName.isEmpty() && l.Staff.Staff > 0)
+                    QCOMPARE(l.SalaryOld.toString(), l.SalaryNew.toString());
+        });
+    }
+};
+
+QTEST_MAIN(TstSalaryRecalcE2E)
+#include "tst_salaryrecalc_e2e.moc"

@@ -1,0 +1,187 @@
+#include "personnel/cardtabs/PayTab.h"
+
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "personnel/cardtabs/CardDictionaries.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace vc::cardtabs {
+
+namespace {
+QString u8(const char* text) { return QString::fromUtf8(text); }
+QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_OplEd", text); }
+const QString kDate = QStringLiteral("dd.MM.yyyy");
+bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+void bindWorker(db::Query& q, const TWorkerKey& w) {
+    q.setParam(QStringLiteral("r"), w.Institution.Region);
+    q.setParam(QStringLiteral("g"), w.Institution.Group);
+    q.setParam(QStringLiteral("t"), w.Institution.Territory);
+    q.setParam(QStringLiteral("n"), w.Institution.Institution);
+    q.setParam(QStringLiteral("w"), w.Worker);
+}
+} // namespace
+
+// The post is the worker's own post of the row's number. The post, its staff row and the kind's
+// dictionaries are joined from the outside: a row whose
+// post has gone, whose staff row has no category or whose kind is not in the dictionary stays
+// listed after it is saved.
+const TCardTabDef& Reg_Kadr_Opl() {
+    static const TCardTabDef def = [] {
+        TCardTabDef d;
+        d.name = QStringLiteral("TFormReg_Kadr_Opl");
+        d.editorName = QStringLiteral("TFormReg_Kadr_OplEd");
+        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Оплата праці"));
+        d.table = QStringLiteral("REG_KADR_OPL");
+        d.alias = QStringLiteral("k_opl");
+        d.select = QStringLiteral(
+            "select k_opl.*, r.nazva_pos_shtat posada, r.stavka r_stavka, o.nazva o_nazva, v.nazva v_nazva, t.nazva t_nazva, "
+            "cast(k_opl.summa * r.stavka as numeric(15,2)) summastavka, kateg.nazva kateg_nazva "
+            "from reg_kadr_opl k_opl "
+            "left join reg_kadr_rabota r on (r.dic_oblast_id = k_opl.dic_oblast_id and r.gruppa = k_opl.gruppa "
+            "and r.territoriy = k_opl.territoriy and r.nom_ustan = k_opl.nom_ustan "
+            "and r.reg_kadr_pd_id = k_opl.reg_kadr_pd_id and r.reg_kadr_rabota_id = k_opl.reg_kadr_rabota_id) "
+            "left join reg_shtat sh on (sh.dic_oblast_id = r.org_dic_oblast_id and sh.gruppa = r.org_gruppa "
+            "and sh.territoriy = r.org_territoriy and sh.nom_ustan = r.org_nom_ustan and sh.reg_shtat_id = r.reg_shtat_id) "
+            "left join dic_kateg kateg on kateg.dic_kateg_id = sh.dic_kateg_id "
+            "left join dic_opl o on o.dic_opl_id = k_opl.dic_opl_id "
+            "left join dic_vid_opl v on v.dic_vid_opl_id = o.dic_vid_opl_id "
+            "left join dic_tip_opl t on t.dic_tip_opl_id = o.dic_tip_opl_id");
+        const QString post = u8(QT_TRANSLATE_NOOP("TableDef", "Посада"));
+        const QString kind = u8(QT_TRANSLATE_NOOP("TableDef", "Вид оплати"));
+        const QString percent = u8(QT_TRANSLATE_NOOP("TableDef", "Відсоток"));
+        const QString from = u8(QT_TRANSLATE_NOOP("TableDef", "Дата призначення"));
+        const QString to = u8(QT_TRANSLATE_NOOP("TableDef", "Дата зняття"));
+        d.filters = {{post, QStringLiteral("r.nazva_pos_shtat")}, {kind, QStringLiteral("o.nazva")}};
+        d.orderBy = QStringLiteral("k_opl.dic_opl_id, k_opl.opl_from");
+        d.orderLinked = true;
+        d.workingDateFields = {QStringLiteral("OPL_FROM")};
+        d.copiedFields = {QStringLiteral("DIC_OPL_ID"), QStringLiteral("PROCENT"), QStringLiteral("SUMMA"),
+                          QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"), QStringLiteral("ORG_TERRITORIY"),
+                          QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("ORG_REG_KADR_PD_ID"),
+                          QStringLiteral("REG_KADR_RABOTA_ID")};
+        d.columns = {{QStringLiteral("POSADA"), post, 200},
+                     {QStringLiteral("R_STAVKA"), u8(QT_TRANSLATE_NOOP("TableDef", "Розм.ст.")), 60},
+                     {QStringLiteral("T_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Тип оплати")), 120},
+                     {QStringLiteral("O_NAZVA"), kind, 200},
+                     {QStringLiteral("PROCENT"), percent, 70},
+                     {QStringLiteral("SUMMA"), u8(QT_TRANSLATE_NOOP("TableDef", "Сума")), 80},
+                     {QStringLiteral("OPL_FROM"), from, 80, kDate},
+                     {QStringLiteral("OPL_TO"), to, 80, kDate},
+                     {QStringLiteral("V_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Графа тарифікаційного списку")), 160}};
+        d.fields = {TFieldDef::of(TFieldKind::Integer, QStringLiteral("REG_KADR_RABOTA_ID"), post),
+                    DictionaryField(QStringLiteral("DIC_OPL_ID"), kind, QStringLiteral("TFormDic_Opl")),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("PROCENT"), percent),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("SUMMA"),
+                                  u8(QT_TRANSLATE_NOOP("TableDef", "Сума на повну ставку"))),
+                    TFieldDef::of(TFieldKind::Date, QStringLiteral("OPL_FROM"), from),
+                    TFieldDef::text(QStringLiteral("NAKAZ_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "Наказ  №:")), 32),
+                    TFieldDef::of(TFieldKind::Date, QStringLiteral("NAKAZ_DATA"), u8(QT_TRANSLATE_NOOP("TableDef", "дата:"))),
+                    TFieldDef::of(TFieldKind::Date, QStringLiteral("OPL_TO"), to),
+                    TFieldDef::text(QStringLiteral("NAKAZ_NOM0"), u8(QT_TRANSLATE_NOOP("TableDef", "Наказ про зняття №:")), 32),
+                    TFieldDef::of(TFieldKind::Date, QStringLiteral("NAKAZ_DATA0"),
+                                  u8(QT_TRANSLATE_NOOP("TableDef", "дата наказу про зняття:")))};
+        return d;
+    }();
+    return def;
+}
+
+std::optional<db::Decimal> PayAmountOf(const QVariant& value) {
+    if (isNone(value))
+        return std::nullopt;
+    if (value.canConvert<db::Decimal>() && value.metaType() == QMetaType::fromType<db::Decimal>())
+        return value.value<db::Decimal>();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return db::Decimal::fromDouble(value.toDouble(), 2);
+    bool ok = false;
+    const db::Decimal d = db::Decimal::fromString(value.toString().trimmed(), &ok);
+    return ok ? std::optional<db::Decimal>(d) : std::nullopt;
+}
+
+QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in) {
+    QList<TCheckFinding> out;
+    const QString percent = QStringLiteral("PROCENT");
+    const QString amount = QStringLiteral("SUMMA");
+    if (!isNone(in.percent) && in.percent.toDouble() > 1000) {
+        out << TCheckFinding{TCheckKind::Error, percent, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Відсоток\"!"))};
+        return out;
+    }
+    if (in.amount && *in.amount > db::Decimal(10000, 0))
+        out << TCheckFinding{TCheckKind::ConfirmAsk, amount,
+                             msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Сума на повн.ст.\" (%1)!\r\nПродовжити?"))
+                                 .arg(in.amount->toString())};
+    if (in.sameKindInForce) {
+        out << TCheckFinding{TCheckKind::Error, QStringLiteral("REG_KADR_RABOTA_ID"),
+                             msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Працівник вже має діючий запис по вибраному виду доплати для даної посади"))};
+        return out;
+    }
+    if (isNone(in.percent)) {
+        out << TCheckFinding{TCheckKind::Error, percent, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Відсоток» не може бути порожнім"))};
+        return out;
+    }
+    if (in.kind != 102) {
+        if (!in.amount) {
+            out << TCheckFinding{TCheckKind::Error, amount, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Сума» не може бути порожнім"))};
+            return out;
+        }
+        if (in.amount->units / db::pow10(in.amount->scale) == 0) { // zero as a whole number
+            out << TCheckFinding{TCheckKind::Error, amount,
+                                 msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Значення поля «Сума» не може бути порожнім або дорівнювати нулю"))};
+            return out;
+        }
+    }
+    return out;
+}
+
+bool HasPayRowInForce(db::Transaction& tr, const TWorkerKey& worker, int post, int kind, int component,
+                      const QDate& from) {
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select count(*) from reg_kadr_opl o where o.dic_oblast_id = :r and o.gruppa = :g "
+                             "and o.territoriy = :t and o.nom_ustan = :n and o.reg_kadr_pd_id = :w "
+                             "and o.reg_kadr_rabota_id = :post and o.dic_opl_id = :kind and o.reg_kadr_opl_id <> :id "
+                             "and (o.opl_to is null or cast(:d as date) is null or o.opl_to >= :d)"));
+    bindWorker(q, worker);
+    q.setParam(QStringLiteral("post"), post);
+    q.setParam(QStringLiteral("kind"), kind);
+    q.setParam(QStringLiteral("id"), component);
+    q.setParam(QStringLiteral("d"), from.isValid() ? QVariant(from) : QVariant(QMetaType(QMetaType::QDate)));
+    q.open();
+    const bool found = q.next() && q.value(0).toInt() > 0;
+    q.close();
+    return found;
+}
+
+TPayPost DefaultPayPost(db::Transaction& tr, const TWorkerKey& worker, int post, bool activeOnly) {
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select r.reg_kadr_rabota_id, r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, "
+                             "r.org_nom_ustan, r.reg_kadr_pd_id, r.priyiom_date_on from reg_kadr_rabota r where ") +
+              (activeOnly ? QStringLiteral("(r.stan_zapisi = '1' or r.stan_zapisi = '3') and ") : QString()) +
+              QStringLiteral("r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w") +
+              (post != -1 ? QStringLiteral(" and r.reg_kadr_rabota_id = :post") : QString()) +
+              QStringLiteral(" order by r.stan_zapisi, r.dic_tip_sumis_id, r.reg_kadr_rabota_id desc"));
+    bindWorker(q, worker);
+    if (post != -1)
+        q.setParam(QStringLiteral("post"), post);
+    q.open();
+    TPayPost p;
+    if (q.next()) {
+        p.found = true;
+        p.values[QStringLiteral("REG_KADR_RABOTA_ID")] = q.value(0);
+        p.values[QStringLiteral("ORG_DIC_OBLAST_ID")] = q.value(1);
+        p.values[QStringLiteral("ORG_GRUPPA")] = q.value(2);
+        p.values[QStringLiteral("ORG_TERRITORIY")] = q.value(3);
+        p.values[QStringLiteral("ORG_NOM_USTAN")] = q.value(4);
+        p.values[QStringLiteral("ORG_REG_KADR_PD_ID")] = q.value(5);
+        if (!isNone(q.value(6)))
+            p.values[QStringLiteral("OPL_FROM")] = q.value(6);
+    }
+    q.close();
+    return p;
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,385 @@
+#include "staff/ui/ShtatSalaryRecalc.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "reports/output/export/SuiteChoice.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc::staff {
+
+namespace {
+constexpr quint8 kWaitTag = 150;
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& text, bool on)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    c->setChecked(on);
+    return c;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
+{
+    auto* r = new QRadioButton(text, parent);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+} // namespace
+
+TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FShtatSalaryRecalc"));
+    setWindowTitle(tr("Розрахунок по оплаті праці"));
+    auto* top = new QVBoxLayout(this);
+
+    auto* cond = new QFormLayout;
+    m_institution = new QComboBox(this);
+    m_institution->setObjectName(QStringLiteral("cbInstitution"));
+    m_subdivision = new QComboBox(this);
+    m_subdivision->setObjectName(QStringLiteral("cbDepartment"));
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setObjectName(QStringLiteral("DateEdit1"));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // the date of the last run, as the settings keep it
+    const QDate last = QDate::fromString(TSettings::GetInstance()->stringValue(TIniSetting::dLastPaymentRecalc),
+                                         QStringLiteral("dd.MM.yyyy"));
+    if (last.isValid())
+        m_date->setDate(last);
+    cond->addRow(tr("Установа"), m_institution);
+    cond->addRow(tr("Підрозділ"), m_subdivision);
+    cond->addRow(tr("Дата розрахунку"), m_date);
+    top->addLayout(cond);
+
+    auto* row = new QHBoxLayout;
+    auto* modes = new QGroupBox(tr("Перераховувати"), this);
+    auto* ml = new QVBoxLayout(modes);
+    const char* names[5] = {"ckExecuteShtat", "ckExecuteShtatRecs", "ckExecuteWorkerPercent", "ckExecuteWorker",
+                            "ckExecuteHeadSalary"};
+    const QString texts[5] = {tr("1. Посадові оклади в штатному розписі"), tr("2. Види оплат в штатному розписі"),
+                              tr("3. Види оплат в особових картках - відсотки"),
+                              tr("4. Види оплат в особових картках - суми"), tr("5. Оклад керівника")};
+    for (int i = 0; i < 5; ++i) {
+        m_modes[i] = check(modes, names[i], texts[i], true);
+        ml->addWidget(m_modes[i]);
+    }
+    auto* save = new QGroupBox(tr("Збереження змін"), this);
+    auto* sl = new QVBoxLayout(save);
+    m_saveChanges = radio(save, "rbSaveChanges", tr("Зберігати зміни в базі"));
+    m_confirmSave = radio(save, "rbConfirmSave", tr("Запитувати підтвердження для збереження"));
+    m_noSave = radio(save, "rbNoSave", tr("Не зберігати, формувати протокол змін"));
+    m_saveChanges->setChecked(true);
+    sl->addWidget(m_saveChanges);
+    sl->addWidget(m_confirmSave);
+    sl->addWidget(m_noSave);
+    row->addWidget(modes);
+    row->addWidget(save);
+    top->addLayout(row);
+
+    auto* opts = new QGroupBox(tr(" Опції "), this);
+    auto* ol = new QGridLayout(opts);
+    auto* kindGroup = new QWidget(opts);
+    auto* kl = new QHBoxLayout(kindGroup);
+    kl->setContentsMargins(0, 0, 0, 0);
+    m_addRecords = radio(kindGroup, "AddRecordsButton", tr("Додавати та перераховувати"));
+    m_onlyCalc = radio(kindGroup, "OnlyCalcButton", tr("Тільки перераховувати"));
+    m_addRecords->setChecked(true);
+    kl->addWidget(m_addRecords);
+    kl->addWidget(m_onlyCalc);
+    ol->addWidget(new QLabel(tr("Розрахунок по видам оплат"), opts), 0, 0);
+    ol->addWidget(kindGroup, 0, 1);
+    m_101 = check(opts, "cb101pay", tr("за кваліфікаційну категорію керівникам"), true);
+    m_103 = check(opts, "cb103pay", tr("за диплом з відзнакою лікарям"), true);
+    m_320 = check(opts, "cb320pay", tr("за вислугу років мед.працівникам"), true);
+    m_301 = check(opts, "cb301pay", tr("Перераховувати доплату за безперервну роботу водіям"), true);
+    m_105 = check(opts, "cb105pay", tr("Перераховувати доплату за завідування відділенням"), true);
+    m_emergency = check(opts, "ExtrMedDopCheck", tr("для зав.відд. екстреної  мед.допомоги"), false);
+    m_onlyChanges = check(opts, "cbOnlyChangesShow", tr("В протоколі показувати тільки зміни"), true);
+    ol->addWidget(m_101, 1, 0);
+    ol->addWidget(m_103, 1, 1);
+    ol->addWidget(m_320, 2, 0);
+    ol->addWidget(m_301, 2, 1);
+    ol->addWidget(m_105, 3, 0);
+    ol->addWidget(m_emergency, 3, 1);
+    ol->addWidget(m_onlyChanges, 4, 0);
+    top->addWidget(opts);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pcResults"));
+    const char* gridNames[4] = {"grid", "grid2", "grid3", "grid4"};
+    const QString pageTitles[4] = {tr("1. Оклади в шт.розписі"), tr("2. Види опл.в шт.розписі"), tr("3. Кадри - відсотки"),
+                                   tr("4. Кадри - суми")};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = new QTableWidget(m_pages);
+        g->setObjectName(QLatin1String(gridNames[i]));
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setColumnCount(9);
+        g->setHorizontalHeaderLabels({tr("№"), tr("Режим"), tr("Підрозділ"),
+                                      i < 2 ? tr("Посада") : tr("Працівник"), tr("Ставка"), tr("Було"), tr("Стало"),
+                                      tr("Вид оплати"), tr("Примітка")});
+        g->horizontalHeader()->setStretchLastSection(true);
+        g->resizeColumnsToContents();
+        m_grids[i] = g;
+        m_pages->addTab(g, pageTitles[i]);
+    }
+    top->addWidget(m_pages, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(tr("Розрахувати"), this);
+    ok->setObjectName(QStringLiteral("bOk"));
+    m_print = new QPushButton(tr("Зберегти протокол"), this);
+    m_print->setObjectName(QStringLiteral("sbPrintTable"));
+    m_print->setEnabled(false);
+    auto* close = new QPushButton(tr("Закрити"), this);
+    close->setObjectName(QStringLiteral("bCancel"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(m_print);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { Execute(); });
+    connect(m_print, &QPushButton::clicked, this, &TFShtatSalaryRecalc::PrintProtocol);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { loadSubdivisions(); });
+
+    loadInstitutions();
+    SelectInstitution(TRegisterState::instance().CurrentInstitution);
+    resize(920, 710);
+}
+
+void TFShtatSalaryRecalc::ShowReport()
+{
+    TFShtatSalaryRecalc form(TCommandDispatcher::instance().OwnerWindow());
+    form.exec();
+}
+
+void TFShtatSalaryRecalc::loadInstitutions()
+{
+    m_keys.clear();
+    m_institution->clear();
+    try {
+        db::Database& d = requireMainConnection();
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan "
+                                 "order by povna_nazva"));
+        q.execute();
+        while (q.next()) {
+            m_keys.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+            m_institution->addItem(q.value(4).toString().trimmed());
+        }
+        tr.commit();
+    } catch (const std::exception& e) {
+        ShowError(tr("Не вдалося прочитати перелік установ: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void TFShtatSalaryRecalc::loadSubdivisions()
+{
+    m_subdivision->clear();
+    m_subdivision->addItem(tr("Усі підрозділи установи"), 0);
+    if (!IsInstitutionChosen())
+        return;
+    const TInstitutionKey k = Institution();
+    try {
+        db::Database& d = requireMainConnection();
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
+                                 "and territoriy = :t and nom_ustan = :i order by prioritet, nazva"));
+        q.setParam(QStringLiteral("r"), k.Region);
+        q.setParam(QStringLiteral("g"), k.Group);
+        q.setParam(QStringLiteral("t"), k.Territory);
+        q.setParam(QStringLiteral("i"), k.Institution);
+        q.execute();
+        while (q.next())
+            m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
+        tr.commit();
+    } catch (const std::exception& e) {
+        ShowError(tr("Не вдалося прочитати підрозділи установи: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+bool TFShtatSalaryRecalc::IsInstitutionChosen() const
+{
+    const int i = m_institution->currentIndex();
+    return i >= 0 && i < m_keys.size() && !m_keys[i].IsEmpty();
+}
+
+void TFShtatSalaryRecalc::SelectInstitution(const TInstitutionKey& key)
+{
+    const int i = m_keys.indexOf(key);
+    if (i >= 0)
+        m_institution->setCurrentIndex(i);
+    loadSubdivisions();
+}
+
+TInstitutionKey TFShtatSalaryRecalc::Institution() const
+{
+    const int i = m_institution->currentIndex();
+    return i >= 0 && i < m_keys.size() ? m_keys[i] : TInstitutionKey{-1, -1, -1, -1};
+}
+
+TRecalcOptions TFShtatSalaryRecalc::Options() const
+{
+    TRecalcOptions o;
+    o.Institution = Institution();
+    o.Subdivision = m_subdivision->currentData().toInt();
+    o.Date = m_date->date();
+    // none of the three chosen: only the protocol
+    o.SaveMode = m_saveChanges->isChecked()   ? TSaveMode::SaveChanges
+                 : m_confirmSave->isChecked() ? TSaveMode::ConfirmSave
+                                              : TSaveMode::NoSave;
+    o.OnlyChanges = m_onlyChanges->isChecked();
+    o.StaffSalaries = m_modes[0]->isChecked();
+    o.StaffPayments = m_modes[1]->isChecked();
+    o.WorkerPercents = m_modes[2]->isChecked();
+    o.WorkerAmounts = m_modes[3]->isChecked();
+    o.HeadSalaries = m_modes[4]->isChecked();
+    o.AddMissing = m_addRecords->isChecked();
+    o.Pay101 = m_101->isChecked();
+    o.Pay103 = m_103->isChecked();
+    o.Pay105 = m_105->isChecked();
+    o.Pay301 = m_301->isChecked();
+    o.Pay320 = m_320->isChecked();
+    o.EmergencyCare = m_emergency->isChecked();
+    o.Confirm = [](const QString& question) { return AskYesNo(question); };
+    o.AskHeadDictionary = [](const QString& question) { return AskYesNo(question); };
+    return o;
+}
+
+bool TFShtatSalaryRecalc::Execute()
+{
+    if (!IsInstitutionChosen()) {
+        ShowWarning(tr("Оберіть установу"));
+        return false;
+    }
+    if (!m_date->date().isValid()) {
+        ShowWarning(tr("Вкажіть дату розрахунку"));
+        return false;
+    }
+    TRecalcOptions o = Options();
+    if (!o.StaffSalaries && !o.StaffPayments && !o.WorkerPercents && !o.WorkerAmounts && !o.HeadSalaries) {
+        ShowWarning(tr("Оберіть хоча б один вид перерахунку"));
+        return false;
+    }
+    o.Progress = [this](int done, int total) {
+        if (IWaitWindow* w = WaitWindow()) {
+            if (done == 0) {
+                w->setProgressCount(4);
+                w->setProgressParams(1, 0, qMax(total, 1));
+                w->setCaption(tr("Розрахунок по оплаті праці"));
+            }
+            w->setProgress(1, done);
+        }
+        emit progressed(done, total);
+        QCoreApplication::processEvents();
+        IWaitWindow* w = WaitWindow();
+        return !(w && w->isCancel());
+    };
+    m_result = {};
+    for (QTableWidget* g : m_grids)
+        g->setRowCount(0);
+    m_print->setEnabled(false);
+    try {
+        {
+            WaitWindowScope wait(kWaitTag);
+            m_result = RunSalaryRecalc(o);
+        }
+    } catch (const std::exception& e) {
+        ShowError(tr("Розрахунок не виконано, зміни не збережено: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    fillProtocol();
+    if (m_result.Cancelled) {
+        ShowInfo(tr("Розрахунок скасовано, зміни не збережено"));
+        return false;
+    }
+    TSettings::GetInstance()->SetValue(TIniSetting::dLastPaymentRecalc, o.Date);
+    if (o.SaveMode == TSaveMode::NoSave)
+        ShowInfo(tr("Протокол сформовано, зміни не збережено (рядків: %1)").arg(m_result.Lines.size()));
+    else
+        ShowInfo(tr("Розрахунок виконано, змінено рядків: %1, додано: %2").arg(m_result.Written).arg(m_result.Added));
+    return true;
+}
+
+void TFShtatSalaryRecalc::fillProtocol()
+{
+    for (QTableWidget* g : m_grids)
+        g->setRowCount(0);
+    for (const TRecalcLine& l : m_result.Lines) {
+        QTableWidget* grid = m_grids[PageOfMode(qBound(1, l.Mode, 5))];
+        const int r = grid->rowCount();
+        grid->insertRow(r);
+        const QStringList cells{QString::number(l.Number),
+                                QString::number(l.Mode),
+                                l.Subdivision,
+                                l.PostName.isEmpty() ? l.Post : l.Post + QStringLiteral(" (") + l.PostName + u')',
+                                l.Rates.toString(),
+                                l.SalaryOld.toString(),
+                                l.SalaryNew.toString(),
+                                l.PaymentName,
+                                l.Notes};
+        for (int c = 0; c < cells.size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_grids[i]->resizeColumnsToContents();
+        if (m_grids[i]->rowCount() > 0 && m_grids[m_pages->currentIndex()]->rowCount() == 0)
+            m_pages->setCurrentIndex(i);
+    }
+    m_print->setEnabled(!m_result.Lines.isEmpty());
+}
+
+void TFShtatSalaryRecalc::PrintProtocol()
+{
+    const int page = m_pages->currentIndex();
+    QList<TRecalcLine> lines;
+    for (const TRecalcLine& l : m_result.Lines)
+        if (PageOfMode(qBound(1, l.Mode, 5)) == page)
+            lines.append(l);
+    if (lines.isEmpty())
+        return;
+    TMemoryGrid grid;
+    grid.addField(QStringLiteral("NOMER"), TFieldType::ftInteger, tr("№"));
+    grid.addField(QStringLiteral("MODE"), TFieldType::ftInteger, tr("Режим"));
+    grid.addField(QStringLiteral("PODRAZD"), TFieldType::ftString, tr("Підрозділ"));
+    grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Посада / працівник"));
+    grid.addField(QStringLiteral("POSTNAME"), TFieldType::ftString, tr("Посада працівника"));
+    grid.addField(QStringLiteral("STAVKA"), TFieldType::ftString, tr("Ставка"));
+    grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Було"));
+    grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Стало"));
+    grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
+    grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
+    for (const TRecalcLine& l : lines)
+        grid.rows << QVariantList{l.Number,           l.Mode,           l.Subdivision,          l.Post,
+                                  l.PostName,         l.Rates.toString(), l.SalaryOld.toString(), l.SalaryNew.toString(),
+                                  l.PaymentName,      l.Notes};
+    ExportGridToSpreadsheet(grid, nullptr, 0, m_pages->tabText(page));
+}
+
+} // namespace vc::staff

@@ -1,0 +1,79 @@
+#pragma once
+// "Розрахунок по оплаті праці": recalculates, for one institution or one of its subdivisions on a
+// date, the salaries and pay components of the staff rows and the workers' pay components, and
+// shows the protocol of the run as a table the user can save or print. A run shows the wait
+// window with a true count of its steps; its cancel (the button or Shift+F10) rolls the whole run
+// back.
+
+#include "core/keys/Keys.h"
+#include "staff/SalaryRecalc.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::staff {
+
+class TFShtatSalaryRecalc : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFShtatSalaryRecalc(QWidget* parent = nullptr);
+
+    // The window of the main menu's command, shown modally.
+    static void ShowReport();
+
+    bool IsInstitutionChosen() const;
+    void SelectInstitution(const TInstitutionKey& key);
+    TInstitutionKey Institution() const;
+    // The options as the controls give them.
+    TRecalcOptions Options() const;
+    // Runs the chosen modes and fills the protocol; false when nothing ran (refused, failed or
+    // cancelled — the user is told why).
+    bool Execute();
+    const TRecalcResult& LastResult() const { return m_result; }
+    // The protocol page of a mode (0 to 3).
+    static int PageOfMode(int mode) { return mode == 5 ? 0 : mode - 1; }
+    // Saves or prints the protocol of the current page through the office layer.
+    void PrintProtocol();
+
+signals:
+    // After every step of a run (the wait window's count).
+    void progressed(int done, int total);
+
+private:
+    void loadInstitutions();
+    void loadSubdivisions();
+    void fillProtocol();
+
+    QComboBox* m_institution = nullptr;
+    QComboBox* m_subdivision = nullptr;
+    QDateEdit* m_date = nullptr;
+    QCheckBox* m_modes[5] = {};
+    QRadioButton* m_saveChanges = nullptr;
+    QRadioButton* m_confirmSave = nullptr;
+    QRadioButton* m_noSave = nullptr;
+    QRadioButton* m_addRecords = nullptr;
+    QRadioButton* m_onlyCalc = nullptr;
+    QCheckBox* m_101 = nullptr;
+    QCheckBox* m_103 = nullptr;
+    QCheckBox* m_320 = nullptr;
+    QCheckBox* m_301 = nullptr;
+    QCheckBox* m_105 = nullptr;
+    QCheckBox* m_emergency = nullptr;
+    QCheckBox* m_onlyChanges = nullptr;
+    // the protocol pages: staff salaries (modes 1 and 5), staff pay components, the workers'
+    // percents, the workers' amounts
+    QTabWidget* m_pages = nullptr;
+    QTableWidget* m_grids[4] = {};
+    QPushButton* m_print = nullptr;
+    QList<TInstitutionKey> m_keys;
+    TRecalcResult m_result;
+};
+
+} // namespace vc::staff
