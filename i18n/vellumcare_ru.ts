@@ -5697,6 +5697,88 @@
         <source>дата наказу про зняття:</source>
         <translation>дата приказа о снятии:</translation>
     </message>
+    <message>
+        <source>Вид науки</source>
+        <translation>Вид науки</translation>
+    </message>
+    <message>
+        <source>Науковий ступінь</source>
+        <translation>Научная степень</translation>
+    </message>
+    <message>
+        <source>Вчене звання</source>
+        <translation>Учёное звание</translation>
+    </message>
+    <message>
+        <source>Звання</source>
+        <translation>Звание</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити наукову ступінь?</source>
+        <translation>Вы действительно хотите удалить научную степень?</translation>
+    </message>
+    <message>
+        <source>Серія документу</source>
+        <translation>Серия документа</translation>
+    </message>
+    <message>
+        <source>№ документу</source>
+        <translation>№ документа</translation>
+    </message>
+    <message>
+        <source>Дата видачи документу</source>
+        <translation>Дата выдачи документа</translation>
+    </message>
+    <message>
+        <source>Тема наукової роботи</source>
+        <translation>Тема научной работы</translation>
+    </message>
+    <message>
+        <source>Документ (диплом, атестат): серія</source>
+        <translation>Документ (диплом, аттестат): серия</translation>
+    </message>
+    <message>
+        <source>дата видачи</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Тема дисертації</source>
+        <translation>Тема диссертации</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити вчене звання?</source>
+        <translation>Вы действительно хотите удалить учёное звание?</translation>
+    </message>
+    <message>
+        <source>Участь в академіях наук, наукових організаціях</source>
+        <translation>Участие в академиях наук, научных организациях</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити <byte value="xd"/>
+участь в академіях наук, наукових організація?</source>
+        <translation>Вы действительно хотите удалить <byte value="xd"/>
+участие в академиях наук, научных организациях?</translation>
+    </message>
+    <message>
+        <source>Вид організації</source>
+        <translation>Вид организации</translation>
+    </message>
+    <message>
+        <source>Назва організації</source>
+        <translation>Название организации</translation>
+    </message>
+    <message>
+        <source>Вид стажу</source>
+        <translation>Вид стажа</translation>
+    </message>
+    <message>
+        <source>Розраховувати для всіх</source>
+        <translation>Рассчитывать для всех</translation>
+    </message>
+    <message>
+        <source>Назва вида стажу</source>
+        <translation>Название вида стажа</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7326,6 +7408,28 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormDic_ExperienceType</name>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormDic_ExperienceTypeEd</name>
+    <message>
+        <source>Розраховувати для всіх</source>
+        <translation>Рассчитывать для всех</translation>
+    </message>
+    <message>
+        <source>Cкорочена назва &quot;%1&quot; вже використовується у іншому виду стажу</source>
+        <translation>Сокращённое название &quot;%1&quot; уже используется в другом виде стажа</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Attest</name>
     <message>
         <source>Продовжити? </source>
@@ -7501,6 +7605,45 @@
         <translation>Внимание!<byte value="xd"/>
 Дата рождения больше сегодняшней!<byte value="xd"/>
 Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TScienceTabForm</name>
+    <message>
+        <source>діючий</source>
+        <translation>действующий</translation>
+    </message>
+    <message>
+        <source>недіючий</source>
+        <translation>недействующий</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Не заповнено поле &quot;%1&quot;</source>
+        <translation>Не заполнено поле &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Значення &quot;%1&quot; не може бути выбране як &quot;%2&quot;</source>
+        <translation>Значение &quot;%1&quot; не может быть выбрано как &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Не заповнено поле &quot;Назва організації&quot;</source>
+        <translation>Не заполнено поле &quot;Название организации&quot;</translation>
+    </message>
+    <message>
+        <source>  Науковий ступінь</source>
+        <translation>  Научная степень</translation>
+    </message>
+    <message>
+        <source>  Вчене звання</source>
+        <translation>  Учёное звание</translation>
+    </message>
+    <message>
+        <source>  Участь в академіях наук, наукових організаціях</source>
+        <translation>  Участие в академиях наук, научных организациях</translation>
     </message>
 </context>
 <context>
