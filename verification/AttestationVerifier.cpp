@@ -76,15 +76,15 @@ QList<int> VerifyAttestation(const TAttestationFacts& f) {
         codes << categoryCode(type);
     const QString kind = f.kind.trimmed();
     const bool fiveYears = kind == QStringLiteral("присвоєна") || kind == QStringLiteral("підтверджена");
-    const int spec = empty(f.speciality) ? 0 : f.speciality.toInt();
+    const int specialityId = empty(f.speciality) ? 0 : f.speciality.toInt();
     const bool termTyped = f.specialityStaffType == 1 || f.specialityStaffType == 2 || f.specialityStaffType == 4 ||
-                           f.specialityStaffType == 5 || (f.specialityStaffType == 6 && IsDoctorLikeSpeciality(spec));
+                           f.specialityStaffType == 5 || (f.specialityStaffType == 6 && IsDoctorLikeSpeciality(specialityId));
     if (fiveYears && termTyped && f.orderDate.isValid() && f.termTo.isValid() &&
         f.termTo != AttestationTermEnd(f.orderDate))
         codes << 62;
     if (f.specialityStaffType > 0 && f.workerStaffType > 0 && f.specialityStaffType != f.workerStaffType)
         codes << 124;
-    if (spec >= 180 && spec <= 184 && !empty(f.category) && f.category.toInt() != 1)
+    if (specialityId >= 180 && specialityId <= 184 && !empty(f.category) && f.category.toInt() != 1)
         codes << 148;
     if (f.orderNumber.trimmed().isEmpty() || f.orderNumber.trimmed() == QLatin1String("0"))
         codes << 157;

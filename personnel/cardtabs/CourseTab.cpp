@@ -83,7 +83,7 @@ bool HasSpecialisationCourse(db::Transaction& tr, const TWorkerKey& worker, int 
     return scalar(tr,
                   QStringLiteral("select count(*) from reg_kadr_kval k where k.dic_oblast_id = :r and k.gruppa = :g "
                                  "and k.territoriy = :t and k.nom_ustan = :n and k.reg_kadr_pd_id = :w "
-                                 "and k.reg_kadr_kval_id <> :id and k.dic_spec_id = :spec "
+                                 "and k.reg_kadr_kval_id <> :id and k.dic_spec_id = :speciality_id "
                                  "and (k.dic_vid_pidg_id = 1 or k.dic_vid_pidg_id = 2)"),
                   {{QStringLiteral("r"), worker.Institution.Region},
                    {QStringLiteral("g"), worker.Institution.Group},
@@ -91,7 +91,7 @@ bool HasSpecialisationCourse(db::Transaction& tr, const TWorkerKey& worker, int 
                    {QStringLiteral("n"), worker.Institution.Institution},
                    {QStringLiteral("w"), worker.Worker},
                    {QStringLiteral("id"), course},
-                   {QStringLiteral("spec"), speciality}})
+                   {QStringLiteral("speciality_id"), speciality}})
                .toInt() > 0;
 }
 

@@ -303,14 +303,14 @@ TAttestationDocument BuildAttestationSheet(db::Database& database, const TWorker
                 education = true;
                 diploma = q.value(QStringLiteral("DIPLOM_VID_DATE")).toDate();
                 // The middle staff's diploma speciality follows after a comma.
-                const QString spec = middle && !text(q, "NAZVA_SPEC_DIPL").isEmpty()
+                const QString specialityText = middle && !text(q, "NAZVA_SPEC_DIPL").isEmpty()
                                          ? QStringLiteral(", ") + text(q, "NAZVA_SPEC_DIPL")
                                          : QString();
                 const QString institute = text(q, "NAZVA_INSTITUT");
                 put("worker_institutum", diploma.isValid()
                                              ? institute + QStringLiteral(", ") + QString::number(diploma.year()) +
-                                                   QStringLiteral("р.") + spec
-                                             : institute + spec);
+                                                   QStringLiteral("р.") + specialityText
+                                             : institute + specialityText);
             });
     {
         db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -350,8 +350,8 @@ TAttestationDocument BuildAttestationSheet(db::Database& database, const TWorker
     }
     const int improvement = middle ? 0 : o.improvement;
     if (improvement == 1) {
-        sql += QStringLiteral(" and dic_spec.nazva like :spec");
-        p.insert(QStringLiteral("spec"), o.speciality.trimmed());
+        sql += QStringLiteral(" and dic_spec.nazva like :speciality");
+        p.insert(QStringLiteral("speciality"), o.speciality.trimmed());
     }
     sql += QStringLiteral(" order by reg_kadr_kval.prohod_date_from, reg_kadr_kval.reg_kadr_kval_id");
     QStringList lines;

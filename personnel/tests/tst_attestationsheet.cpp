@@ -255,10 +255,10 @@ private slots:
         const auto posts = rows(QStringLiteral("select nazva_pos_shtat from reg_kadr_rabota") + of("") +
                                 QStringLiteral(" and stan_zapisi <> 2 order by noviy desc, reg_kadr_rabota_id"));
         QCOMPARE(o.post, posts[0][0].toString());
-        const auto spec = rows(QStringLiteral("select nazva_spec from reg_kadr_rabota") + of("") +
+        const auto postSpeciality = rows(QStringLiteral("select nazva_spec from reg_kadr_rabota") + of("") +
                                QStringLiteral(" and nazva_pos_shtat = :p"), {{QStringLiteral("p"), o.post}});
-        if (!spec.isEmpty() && !spec[0][0].toString().isEmpty())
-            QCOMPARE(o.speciality, spec[0][0].toString());
+        if (!postSpeciality.isEmpty() && !postSpeciality[0][0].toString().isEmpty())
+            QCOMPARE(o.speciality, postSpeciality[0][0].toString());
         // The contacts: work 1 ticked, the blank work 2 and home disabled, the e-mail ticked.
         auto box = [&](const char* n) { return dialog.findChild<QCheckBox*>(QLatin1String(n)); };
         QVERIFY(box("cbPhoneWork1")->isChecked() && box("cbPhoneWork1")->isEnabled());

@@ -104,13 +104,13 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
     if (!(issuer.isValid() && IsOutsideIssuer(issuer.toInt())))
         ds.setValue(QStringLiteral("A_ORGAN_TXT"), QVariant());
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
-    const TSpecialityFacts spec = ReadSpecialityFacts(tx, speciality);
-    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !spec.name.isEmpty())
-        ds.setValue(QStringLiteral("NAZVA_SPEC"), spec.name);
+    const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
+    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+        ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TAttestationFacts f;
     f.workerStaffType = w.staffType;
-    f.specialityStaffType = spec.staffType;
+    f.specialityStaffType = facts.staffType;
     f.issuer = issuer;
     f.issuerText = textOf(ds, QStringLiteral("A_ORGAN_TXT"));
     f.category = ds.value(QStringLiteral("DIC_KATEG_ID"));
@@ -127,7 +127,7 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
     for (int code : codes) {
         if (QWidget* box = editor->Editor(fieldOfCode(code)); box && box->isEnabled())
             box->setFocus();
-        const QString text = AttestationMessage(code, spec.name, w.staffTypeName);
+        const QString text = AttestationMessage(code, facts.name, w.staffTypeName);
         if (!IsAttestationWarning(code)) {
             ShowError(text);
             return false;

@@ -60,18 +60,18 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     const TWorkerKey worker = Worker();
     const TAttestationWorker w = ReadAttestationWorker(tx, worker);
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
-    const TSpecialityFacts spec = ReadSpecialityFacts(tx, speciality);
-    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !spec.name.isEmpty())
-        ds.setValue(QStringLiteral("NAZVA_SPEC"), spec.name);
+    const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
+    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+        ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TCourseCheckInput in;
     in.dateFrom = ds.value(QStringLiteral("PROHOD_DATE_FROM")).toDate();
     in.dateTo = ds.value(QStringLiteral("PROHOD_DATE_TO")).toDate();
     in.birthDate = w.birthDate;
     in.speciality = speciality;
-    in.specialityName = spec.name;
+    in.specialityName = facts.name;
     in.specialityText = textOf(ds, QStringLiteral("NAZVA_SPEC"));
-    in.specialityType = isNone(speciality) ? -1 : spec.staffType;
+    in.specialityType = isNone(speciality) ? -1 : facts.staffType;
     const QVariant kind = ds.value(QStringLiteral("DIC_VID_PIDG_ID"));
     in.kindSet = !isNone(kind);
     in.kind = kind.toInt();

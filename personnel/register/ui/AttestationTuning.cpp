@@ -172,8 +172,8 @@ void TfAttestationTuning::ShowSettings(db::Database& database, const TWorkerKey&
 
 void TfAttestationTuning::bPostChange()
 {
-    const QString spec = PostSpeciality(m_db, m_worker, m_post->currentText());
-    const int i = spec.isEmpty() ? -1 : m_speciality->findText(spec);
+    const QString postSpeciality = PostSpeciality(m_db, m_worker, m_post->currentText());
+    const int i = postSpeciality.isEmpty() ? -1 : m_speciality->findText(postSpeciality);
     if (i >= 0)
         m_speciality->setCurrentIndex(i);
 }
