@@ -10,11 +10,13 @@
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -53,6 +55,31 @@ inline void PressListKey(cardtabs::TCardTabForm& tab, Qt::Key key) {
             return;
         }
     QFAIL("no action for the key");
+}
+
+// Opens the record editor with `key` (F7, F5, F4) in the tab, fills it and saves it; true when it
+// was stored (a refused save closes the editor).
+inline bool edit(cardtabs::TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
+    bool stored = false;
+    OnNextEditor([&](TTableEditForm* ed) {
+        fill(ed);
+        stored = ed->SaveRecord();
+        if (!stored)
+            ed->reject();
+    });
+    PressListKey(tab, key);
+    return stored;
+}
+
+// Puts a number into an editor's lookup or plain field.
+inline void number(TTableEditForm* ed, const char* field, int value) {
+    QWidget* w = ed->Editor(QString::fromLatin1(field));
+    if (auto* l = qobject_cast<TLookupEdit*>(w))
+        l->setValue(value);
+    else if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(QString::number(value));
+    else
+        QFAIL(field);
 }
 
 // A fresh schema database through the program's data module, with institution 3/1/2/10 and its

@@ -14,6 +14,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
 
 class TstCardTabAbsences : public QObject {
     Q_OBJECT
@@ -22,17 +23,6 @@ class TstCardTabAbsences : public QObject {
 
     std::unique_ptr<TCardTabForm> openTab() {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Neprac"))));
-    }
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
     }
     static std::function<void(TTableEditForm*)> period(const QDate& from, const QDate& to) {
         return [=](TTableEditForm* ed) {

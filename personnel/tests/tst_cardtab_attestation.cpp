@@ -18,6 +18,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
 
 class TstCardTabAttestation : public QObject {
     Q_OBJECT
@@ -26,17 +27,6 @@ class TstCardTabAttestation : public QObject {
 
     std::unique_ptr<TCardTabForm> openTab() {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Attest"))));
-    }
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
     }
     static void setLookup(TTableEditForm* ed, const char* field, int value) {
         // a dictionary field, or a number field for a dictionary the card does not register

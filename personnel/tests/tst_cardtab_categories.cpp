@@ -12,6 +12,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
 
 class TstCardTabCategories : public QObject {
     Q_OBJECT
@@ -20,17 +21,6 @@ class TstCardTabCategories : public QObject {
 
     std::unique_ptr<TCardTabForm> openTab() {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kateg"))));
-    }
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
     }
     static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
         qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)))->setDate(d);

@@ -19,6 +19,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
 
 namespace {
 using Tweak = std::function<void(TEducationCheckInput&)>;
@@ -96,17 +97,6 @@ class TstCardTabEducation : public QObject {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Obraz"))));
     }
     // Opens the editor with `key`, fills it through `fill`, presses "Зберегти"; true when stored.
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
-    }
     static void text(TTableEditForm* ed, const char* field, const QString& value) {
         auto* line = qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
         QVERIFY2(line, field);

@@ -15,6 +15,8 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
+using test::number;
 
 class TstCardTabMilitary : public QObject {
     Q_OBJECT
@@ -23,26 +25,6 @@ class TstCardTabMilitary : public QObject {
 
     std::unique_ptr<TCardTabForm> openTab() {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Viysk"))));
-    }
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
-    }
-    static void number(TTableEditForm* ed, const char* field, int value) {
-        QWidget* w = ed->Editor(QString::fromLatin1(field));
-        if (auto* l = qobject_cast<TLookupEdit*>(w))
-            l->setValue(value);
-        else if (auto* line = qobject_cast<QLineEdit*>(w))
-            line->setText(QString::number(value));
-        else
-            QFAIL(field);
     }
     static void choose(TTableEditForm* ed, const char* field, const QString& item) {
         auto* c = qobject_cast<QComboBox*>(ed->Editor(QString::fromLatin1(field)));

@@ -17,6 +17,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::edit;
 
 namespace {
 using Tweak = std::function<void(TPayCheckInput&)>;
@@ -46,17 +47,6 @@ class TstCardTabPay : public QObject {
 
     std::unique_ptr<TCardTabForm> openTab() {
         return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
-    }
-    bool edit(TCardTabForm& tab, Qt::Key key, const std::function<void(TTableEditForm*)>& fill) {
-        bool stored = false;
-        test::OnNextEditor([&](TTableEditForm* ed) {
-            fill(ed);
-            stored = ed->SaveRecord();
-            if (!stored)
-                ed->reject();
-        });
-        test::PressListKey(tab, key);
-        return stored;
     }
     static void number(TTableEditForm* ed, const char* field, const QString& value) {
         QWidget* w = ed->Editor(QString::fromLatin1(field));
