@@ -780,15 +780,19 @@ bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
     return true;
 }
 
-bool TFormReg_Kadr_Experience::NewEntry(bool full) {
-    TNWorkBookRecord rec(m_worker);
-    rec.NewRecord(source());
-    TFormReg_Kadr_TrudEd editor(source(), rec, true, !full, m_sharedMemory ? m_sharedMemory : &m_memory, this);
+bool TFormReg_Kadr_Experience::runEntryEditor(TFormReg_Kadr_TrudEd& editor) {
     editor.BirthDate = birthDateOf(source(), m_worker);
     const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
     rollbackIfActive(m_tr);
     Refresh();
     return saved;
+}
+
+bool TFormReg_Kadr_Experience::NewEntry(bool full) {
+    TNWorkBookRecord rec(m_worker);
+    rec.NewRecord(source());
+    TFormReg_Kadr_TrudEd editor(source(), rec, true, !full, m_sharedMemory ? m_sharedMemory : &m_memory, this);
+    return runEntryEditor(editor);
 }
 
 bool TFormReg_Kadr_Experience::CopyEntry() {
@@ -806,11 +810,7 @@ bool TFormReg_Kadr_Experience::CopyEntry() {
     copy.Order = current.Order;
     TFormReg_Kadr_TrudEd editor(source(), copy, true, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     editor.IsCopyRecord = true;
-    editor.BirthDate = birthDateOf(source(), m_worker);
-    const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
-    rollbackIfActive(m_tr);
-    Refresh();
-    return saved;
+    return runEntryEditor(editor);
 }
 
 bool TFormReg_Kadr_Experience::EditEntry() {
@@ -820,11 +820,7 @@ bool TFormReg_Kadr_Experience::EditEntry() {
     if (!rec.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
         return false;
     TFormReg_Kadr_TrudEd editor(source(), rec, false, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
-    editor.BirthDate = birthDateOf(source(), m_worker);
-    const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
-    rollbackIfActive(m_tr);
-    Refresh();
-    return saved;
+    return runEntryEditor(editor);
 }
 
 bool TFormReg_Kadr_Experience::DeleteEntry() {

@@ -152,6 +152,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Shows an entry editor of the service tab and reads the tab again; true when it stored.
+    bool runEntryEditor(TFormReg_Kadr_TrudEd& editor);
     TExperienceSource source() { return {m_db, m_tr}; }
     bool runRecordEditor(TExperience& rec);
     void filterLinks();
