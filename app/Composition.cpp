@@ -19,6 +19,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -29,6 +30,7 @@
 #include "shell/framework/ShellHooks.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -93,6 +95,8 @@ const std::vector<THookProbe>& hookProbes()
 {
     static const std::vector<THookProbe> probes = {
         {"dataModuleHooks.showWorkingDate", [] { return bool(dataModuleHooks().showWorkingDate); }},
+        {"prgTuningHooks.showMinSalaryDetails", [] { return bool(prgTuningHooks().showMinSalaryDetails); }},
+        {"prgTuningHooks.applyMinSalaryDefaults", [] { return bool(prgTuningHooks().applyMinSalaryDefaults); }},
         {"dataModuleHooks.ensureStaffScheduleWindow", [] { return bool(dataModuleHooks().ensureStaffScheduleWindow); }},
         {"dataModuleHooks.staffScheduleShowing", [] { return bool(dataModuleHooks().staffScheduleShowing); }},
         {"dataModuleHooks.subdivisionStaffReportExists", [] { return bool(dataModuleHooks().subdivisionStaffReportExists); }},
@@ -144,6 +148,7 @@ const std::vector<THookProbe>& hookProbes()
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
+        {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
     };
     return probes;
 }

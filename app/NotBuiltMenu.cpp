@@ -53,8 +53,7 @@ void DeclareNotBuiltMenuCommands()
     DeclareNotBuilt({
         "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z", "N33z", "acShowMessages", "AVerify",
         "ACheckDuplicateIDCode", "actVerifyPhone", "Action2", "actShtatSalaryRecalc", "N69z", "AEtalons",
-        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "actExportInternPost",
-        "actImportInternPost", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
+        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });
 }

@@ -113,6 +113,90 @@ bool TDicCorrector::IsLocalCode(const QString& table, qint64 code) {
     return code > 10000 || (code >= 100 && table.compare(QStringLiteral("dic_tip_podrazd20"), Qt::CaseInsensitive) == 0);
 }
 
+namespace {
+// The dictionary's display name and a caption per key column: the master dictionary's name for
+// a leading column (the column without "_ID"), "Код" for the own code.
+void describe(db::Transaction& tr, const QString& t, const QStringList& pk, QString* description, QStringList* captions) {
+    *description = GetTableCaption(t, &tr);
+    if (description->trimmed().isEmpty())
+        *description = t;
+    for (int i = 0; i < pk.size(); ++i) {
+        if (i + 1 == pk.size()) {
+            *captions << QCoreApplication::translate("vc::dictionaries", "Код");
+            break;
+        }
+        QString caption = GetTableCaption(pk.at(i).left(pk.at(i).size() - 3), &tr);
+        caption.remove(QStringLiteral("Довiдник"), Qt::CaseInsensitive);
+        caption.remove(QStringLiteral("Довідник"), Qt::CaseInsensitive);
+        *captions << caption.trimmed();
+    }
+}
+} // namespace
+
+THeadedTable LocalRecordsTable(const TLocalRecordsSheet& sheet) {
+    THeadedTable table;
+    table.sheetName = sheet.table;
+    QList<TSheetHeading> columns;
+    for (const QString& c : sheet.keyCaptions)
+        columns << TSheetHeading(c, 9, 90);
+    columns << TSheetHeading(QCoreApplication::translate("vc::dictionaries", "Назва"), 95 - 9 * sheet.keyCaptions.size());
+    table.header = {TSheetHeading(sheet.description, -1, 0, columns)};
+    for (const auto& [key, name] : sheet.rows) {
+        QStringList cells;
+        for (qint64 v : key)
+            cells << QString::number(v);
+        cells << name;
+        table.rows << cells;
+    }
+    return table;
+}
+
+bool PrintLocalRecords(const QList<TLocalRecordsSheet>& sheets) {
+    bool any = false;
+    for (const TLocalRecordsSheet& s : sheets) {
+        if (s.rows.isEmpty())
+            continue;
+        if (!SpreadsheetOutput()->PrintTable(LocalRecordsTable(s)))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+TLocalRecordsSheet TDicCorrector::LocalRecords(const QString& tableName) {
+    const QString t = tableName.trimmed().toUpper();
+    TLocalRecordsSheet sheet;
+    sheet.table = t;
+    const TColumns cols = columnsOf(t);
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const QStringList pk = GetPrimaryKeyFields(t, &tr);
+    const QStringList fields = GetFieldNames(t, &tr);
+    describe(tr, t, pk, &sheet.description, &sheet.keyCaptions);
+    if (pk.isEmpty() || !fields.contains(cols.name)) {
+        tr.commit();
+        return sheet;
+    }
+    QStringList sel;
+    for (const QString& k : pk)
+        sel << ident(k);
+    sel << ident(cols.name);
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select ") + sel.join(QStringLiteral(", ")) + QStringLiteral(" from ") + ident(t) +
+              QStringLiteral(" order by rdb$db_key"));
+    q.execute();
+    while (q.next()) {
+        QList<qint64> key;
+        for (int i = 0; i < pk.size(); ++i)
+            key << q.value(i).toLongLong();
+        if (key.last() > 10000)
+            sheet.rows.append({key, q.value(int(pk.size())).toString()});
+    }
+    q.close();
+    tr.commit();
+    return sheet;
+}
+
 TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
     const QString t = tableName.trimmed().toUpper();
     TCorrectionSheet sheet;
@@ -121,23 +205,20 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
     QStringList pk;
     QStringList fields;
     bool admin = false;
+    bool caseHere = m_options.caseEveryDictionary;
     {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();
         pk = GetPrimaryKeyFields(t, &tr);
         fields = GetFieldNames(t, &tr);
-        sheet.description = GetTableCaption(t, &tr);
-        if (sheet.description.trimmed().isEmpty())
-            sheet.description = t;
-        for (int i = 0; i < pk.size(); ++i) {
-            if (i + 1 == pk.size()) {
-                sheet.keyCaptions << QCoreApplication::translate("vc::dictionaries", "Код");
-                break;
-            }
-            QString caption = GetTableCaption(pk.at(i).left(pk.at(i).size() - 3), &tr);
-            caption.remove(QStringLiteral("Довiдник"), Qt::CaseInsensitive);
-            caption.remove(QStringLiteral("Довідник"), Qt::CaseInsensitive);
-            sheet.keyCaptions << caption.trimmed();
+        describe(tr, t, pk, &sheet.description, &sheet.keyCaptions);
+        if (!caseHere) {
+            db::Query q(m_db, tr);
+            q.prepare(QStringLiteral("select iscaserecode from dic_tables where upper(nazva) = :T"));
+            q.setParam(QStringLiteral("T"), t);
+            q.execute();
+            caseHere = q.next() && q.value(0).toInt() == 1;
+            q.close();
         }
         tr.commit();
         admin = IsDictionaryAdministrator(m_db);
@@ -185,6 +266,10 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             parts << ident(pk.at(i)) + QStringLiteral(" = :K") + QString::number(i);
         keyCond = parts.join(QStringLiteral(" and "));
     }
+    const auto isReference = [&](const QList<qint64>& key) {
+        const QString code = QString::number(key.last());
+        return !m_options.referencePrefix.isEmpty() && code.size() == 9 && code.startsWith(m_options.referencePrefix);
+    };
     auto bindKey = [](db::Query& q, const QList<qint64>& key) {
         for (int i = 0; i < key.size(); ++i)
             q.setParam(QStringLiteral("K") + QString::number(i), key.at(i));
@@ -202,11 +287,34 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             row.doubleBlanks = CollapseSpaces(text);
         if (m_options.leadingDash)
             row.dash = StripLeadingDashes(text);
-        if (m_options.lowerCase)
-            row.lowered = LowerCaseWords(text, m_options.lowerFirst, m_options.lowerAbbreviations);
+        if (m_options.lowerCase && caseHere) {
+            QString lowered = text;
+            if (LowerCaseWords(lowered, m_options.lowerFirst, m_options.lowerAbbreviations)) {
+                using Answer = TCorrectionOptions::TCaseAnswer;
+                const Answer answer = !m_options.correctCase ? Answer::Keep
+                                      : m_options.askCase    ? m_options.askCase(text, lowered)
+                                                             : Answer::Replace;
+                if (answer == Answer::Replace) {
+                    row.lowered = true;
+                    text = lowered;
+                } else {
+                    row.caseSuggested = true;
+                }
+                // The walk ends after this record; nothing is merged or removed in this run.
+                if (answer == Answer::Cancel)
+                    sheet.cancelled = true;
+            }
+        }
         row.name = text;
-        if (text == r.text)
+        if (text == r.text) {
+            if (row.caseSuggested && !isReference(r.key)) {
+                rowOf.insert(keyText(r.key), int(sheet.rows.size()));
+                sheet.rows << row;
+            }
+            if (sheet.cancelled)
+                break;
             continue;
+        }
         try {
             db::Transaction tr(m_db);
             tr.start();
@@ -223,12 +331,16 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             row.name = r.text;
             row.failure = e.text();
         }
-        rowOf.insert(keyText(r.key), int(sheet.rows.size()));
-        sheet.rows << row;
+        if (!isReference(r.key) || !row.failure.isEmpty()) {
+            rowOf.insert(keyText(r.key), int(sheet.rows.size()));
+            sheet.rows << row;
+        }
+        if (sheet.cancelled)
+            break;
     }
 
     // Second pass: duplicates merged into their twin, unused local records removed.
-    if (!(m_options.duplicates || m_options.removeUnused) || !admin)
+    if (!(m_options.duplicates || m_options.removeUnused) || !admin || sheet.cancelled)
         return sheet;
     TDicRecoder recoder(m_db);
     recoder.SetTable(t);
@@ -242,7 +354,7 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
     }
     QSet<QString> gone;
     for (const Rec& r : records) {
-        if (!IsLocalCode(t, r.key.last()))
+        if (!IsLocalCode(t, r.key.last()) || isReference(r.key))
             continue;
         TCorrectionRow result;
         result.key = r.key;

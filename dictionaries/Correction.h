@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vc::db {
 class Database;
 }
@@ -26,6 +28,18 @@ struct TCorrectionOptions {
     bool lowerCase = false;    // "Замінювати великі літери на маленькі"
     bool lowerFirst = false;
     bool lowerAbbreviations = false;
+    // "Корегувати помилкові записи": the lowered names are written; off, they are only listed.
+    bool correctCase = true;
+    // "Обробляти довідники, що виділені синім кольором": every dictionary's case is lowered, not
+    // only those the dictionary list marks for it (ISCASERECODE = 1).
+    bool caseEveryDictionary = false;
+    // "По запиту у користувача": each lowering is asked first (none: "Автоматично").
+    enum class TCaseAnswer { Replace, Keep, Cancel };
+    std::function<TCaseAnswer(const QString& before, const QString& after)> askCase;
+    // Reference mode (after the reference versions ran): the records of the reference (nine-digit
+    // codes beginning with the dictionary's reference prefix) are the standard: they are neither
+    // listed, nor merged, nor removed; local twins are merged into them. Empty: no reference.
+    QString referencePrefix;
 };
 
 // One protocol row: what was done to a record.
@@ -35,6 +49,7 @@ struct TCorrectionRow {
     bool dash = false;
     bool removed = false;    // merged into its twin or deleted (after the commit only)
     bool lowered = false;
+    bool caseSuggested = false; // a lowering found but not written (kept by the user or the options)
     QList<qint64> key;       // the record's key values
     QString name;            // its (new) name
     QString mergedInto;      // the twin's key, when merged
@@ -48,8 +63,23 @@ struct TCorrectionSheet {
     QString description;
     QStringList keyCaptions; // per key column; "Код" for the own code
     QList<TCorrectionRow> rows;
+    bool cancelled = false; // the user stopped the run at one of this dictionary's records
     int failures() const;
 };
+
+// The local records of a dictionary (own code above the local limit): their keys and names, for
+// the list "Сформувати".
+struct TLocalRecordsSheet {
+    QString table;
+    QString description;
+    QStringList keyCaptions;
+    QList<QPair<QList<qint64>, QString>> rows;
+};
+// The list's sheet as a table for the spreadsheet output: the dictionary's name over the key
+// columns and "Назва".
+THeadedTable LocalRecordsTable(const TLocalRecordsSheet& sheet);
+// Shows the sheets that have rows; false when none had rows or the output refused.
+bool PrintLocalRecords(const QList<TLocalRecordsSheet>& sheets);
 
 // The protocol sheet of a dictionary as a table for the spreadsheet output: the dictionary's
 // name over "Виконані дії" (five columns) and "Запис" (the key columns and "Назва"); names are
@@ -68,6 +98,9 @@ public:
     // removing and merging records is for administrators only (checked on the server); without
     // the role only the texts are cleaned.
     TCorrectionSheet Correct(const QString& table);
+
+    // The local records of one dictionary, in their stored order (read only).
+    TLocalRecordsSheet LocalRecords(const QString& table);
 
     // Whether a code is local (may be merged or removed).
     static bool IsLocalCode(const QString& table, qint64 code);

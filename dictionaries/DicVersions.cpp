@@ -139,8 +139,44 @@ QStringList TDicVersions::ChangedDictionaries() const {
     return out;
 }
 
+void TDicVersions::correctChanged() {
+    m_corrections.clear();
+    for (const QString& table : ChangedDictionaries()) {
+        QString prefix;
+        bool offered = false;
+        {
+            db::Transaction tr(m_db, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(m_db, tr);
+            q.prepare(QStringLiteral("select iscorrect, cor_prefix from dic_tables where upper(nazva) = :T"));
+            q.setParam(QStringLiteral("T"), table);
+            q.execute();
+            if (q.next()) {
+                offered = q.value(0).toInt() == 1;
+                prefix = q.value(1).isNull() ? QString() : QString::number(q.value(1).toLongLong());
+            }
+            q.close();
+            tr.commit();
+        }
+        if (!offered)
+            continue;
+        TCorrectionOptions o;
+        o.trim = o.doubleBlanks = o.leadingDash = o.removeUnused = o.duplicates = true;
+        o.referencePrefix = prefix;
+        try {
+            m_corrections << TDicCorrector(m_db, o).Correct(table);
+            for (const TCorrectionRow& r : m_corrections.last().rows)
+                if (!r.failure.isEmpty())
+                    WriteLog(table + QStringLiteral(": ") + r.failure);
+        } catch (const db::DbError& e) {
+            WriteLog(table + QStringLiteral(" - ") + e.text());
+        }
+    }
+}
+
 bool TDicVersions::Execute(bool updateAll) {
     m_errorText.clear();
+    m_corrections.clear();
     // The rights first: nothing runs for a user without the administrator role.
     if (!IsDictionaryAdministrator(m_db)) {
         m_errorText = tr_("Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)");
@@ -176,6 +212,7 @@ bool TDicVersions::Execute(bool updateAll) {
                 ok = false;
             }
         }
+    correctChanged();
     if (!ok) {
         QStringList failed;
         for (const TDirectoryVersion& d : m_list)

@@ -6,6 +6,8 @@
 // together), each in its own transaction: a failing script leaves its dictionary as it was and
 // is reported, and so are the dictionaries that depend on it. Only administrators (the role,
 // checked on the server) may run the scripts; anyone else is refused before anything runs.
+#include "dictionaries/Correction.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,15 +59,21 @@ public:
     QString ErrorList() const { return m_errorText; }
     // The dictionaries (upper case) whose scripts ran successfully in the last run.
     QStringList ChangedDictionaries() const;
+    // The correction each changed dictionary offered for correction got after the run, in
+    // reference mode (texts cleaned, local twins of reference records merged into them, unused
+    // local records removed): its protocol sheets.
+    QList<TCorrectionSheet> CorrectionSheets() const { return m_corrections; }
 
 private:
     bool executeDictionary(TDirectoryVersion& d, QStringList& chain);
     bool saveVersion(TDirectoryVersion& d);
+    void correctChanged();
 
     db::Database& m_db;
     QString m_folder;
     QList<TDirectoryVersion> m_list;
     QString m_errorText;
+    QList<TCorrectionSheet> m_corrections;
 };
 
 } // namespace vc::dictionaries

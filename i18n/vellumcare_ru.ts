@@ -1170,6 +1170,13 @@
     </message>
 </context>
 <context>
+    <name>TCardP2</name>
+    <message>
+        <source>Формат фотографії не підтримується програмою</source>
+        <translation>Формат фотографии не поддерживается программой</translation>
+    </message>
+</context>
+<context>
     <name>TExceptionHandler</name>
     <message>
         <source>Ви заповнили не всі необхідні поля</source>
@@ -1277,6 +1284,380 @@
     <message>
         <source>Кількість днів повинна бути менша за 31.</source>
         <translation>Количество дней должно быть меньше 31.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PD</name>
+    <message>
+        <source>Не вдалося створити папку %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>Посади (діючі)</source>
+        <translation>Должности (действующие)</translation>
+    </message>
+    <message>
+        <source>Посади (всі)</source>
+        <translation>Должности (все)</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>За період по:</source>
+        <translation>За период по:</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Залишок</source>
+        <translation>Остаток</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Компенсація</source>
+        <translation>Компенсация</translation>
+    </message>
+    <message>
+        <source>Відкл. з:</source>
+        <translation>Отозв. с:</translation>
+    </message>
+    <message>
+        <source>Відкл. по:</source>
+        <translation>Отозв. по:</translation>
+    </message>
+    <message>
+        <source>Мат.допомога</source>
+        <translation>Мат.помощь</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>серія</source>
+        <translation>серия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>дата видачі</source>
+        <translation>дата выдачи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Присв./Подовж.</source>
+        <translation>Присв./Продл.</translation>
+    </message>
+    <message>
+        <source>Номер наказу (атестація)</source>
+        <translation>Номер приказа (аттестация)</translation>
+    </message>
+    <message>
+        <source>Видавник наказу</source>
+        <translation>Издатель приказа</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін до</source>
+        <translation>Срок до</translation>
+    </message>
+    <message>
+        <source>Місце проходження</source>
+        <translation>Место прохождения</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Рівень підготовки</source>
+        <translation>Уровень подготовки</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>Кількість балів</source>
+        <translation>Количество баллов</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>№ зап.</source>
+        <translation>№ зап.</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>№ нак.</source>
+        <translation>№ прик.</translation>
+    </message>
+    <message>
+        <source>Дата нак.</source>
+        <translation>Дата прик.</translation>
+    </message>
+    <message>
+        <source>Відомості про роботу</source>
+        <translation>Сведения о работе</translation>
+    </message>
+    <message>
+        <source>Стаття КЗпП</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Враховувати в стаж</source>
+        <translation>Учитывать в стаж</translation>
+    </message>
+    <message>
+        <source>П2</source>
+        <translation>П2</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Розм.ст.</source>
+        <translation>Разм.ст.</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReg_Kadr_PDEd</name>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+    <message>
+        <source>Змінити тип медперсоналу у паспортній частині?</source>
+        <translation>Изменить тип медперсонала в паспортной части?</translation>
     </message>
 </context>
 <context>
@@ -1488,10 +1869,89 @@
     </message>
 </context>
 <context>
+    <name>TPostSelectForm</name>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик. о пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+</context>
+<context>
     <name>TPostUtil</name>
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Посаду не знайдено.</source>
+        <translation>Должность не найдена.</translation>
+    </message>
+    <message>
+        <source>Працівника не знайдено.</source>
+        <translation>Работник не найден.</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1990,14 @@
     <message>
         <source> відновленно на роботі</source>
         <translation> восстановлен на работе</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за</source>
+        <translation>Дата увольнения меньше</translation>
+    </message>
+    <message>
+        <source>дату прийому </source>
+        <translation>даты приёма </translation>
     </message>
 </context>
 <context>
@@ -1663,20 +2131,8 @@
         <translation>Территория</translation>
     </message>
     <message>
-        <source>Номер закладу</source>
-        <translation>Номер учреждения</translation>
-    </message>
-    <message>
-        <source>Діє з</source>
-        <translation>Действует с</translation>
-    </message>
-    <message>
         <source>Оклад</source>
         <translation>Оклад</translation>
-    </message>
-    <message>
-        <source>Макс. розрахунковий оклад</source>
-        <translation>Макс. расчётный оклад</translation>
     </message>
     <message>
         <source>Примітка</source>
@@ -2363,6 +2819,18 @@
         <translation>без отработки рабочего времени</translation>
     </message>
     <message>
+        <source>Оклад завідуючого</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Оклад завідувача</source>
+        <translation>Оклад заведующего</translation>
+    </message>
+    <message>
         <source>Трудова книжка</source>
         <translation>Трудовая книжка</translation>
     </message>
@@ -2447,7 +2915,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Перервати</source>
@@ -2881,7 +3349,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Ім&apos;я файлу (повне)</source>
@@ -3176,7 +3644,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3191,7 +3659,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3240,7 +3708,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -3499,7 +3967,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Тарифний розряд</source>
@@ -3923,6 +4391,10 @@
         <translation>Установить новые значения минимальной заработной платы в должностях штатного расписания?<byte value="xd"/>
 (Внимание! Вручную откорректированные значения в штатном расписании будут изменены в соответствии с типом медперсонала)</translation>
     </message>
+    <message>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
+    </message>
 </context>
 <context>
     <name>vc::TRefusingOutput</name>
@@ -3950,7 +4422,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
@@ -4099,7 +4571,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -4202,7 +4674,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Табельний №</source>
@@ -4462,6 +4934,26 @@
         <source>Значення для розрахунку заробітної плати повинно бути більше за нуль.</source>
         <translation>Значение для расчёта заработной платы должно быть больше нуля.</translation>
     </message>
+    <message>
+        <source>Змінено оклад керівника згідно окладу </source>
+        <translation>Изменён оклад руководителя согласно окладу </translation>
+    </message>
+    <message>
+        <source>Необхідно внести коректне значення окладу головного лікаря.</source>
+        <translation>Необходимо внести корректное значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Необхідно внести значення окладу головного лікаря.</source>
+        <translation>Необходимо внести значение оклада главного врача.</translation>
+    </message>
+    <message>
+        <source>Значення окладу головного лікаря повинно бути більше за нуль.</source>
+        <translation>Значение оклада главного врача должно быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -4640,6 +5132,46 @@
         <source>Вкажіть файл для зберігання протоколу</source>
         <translation>Укажите файл для сохранения протокола</translation>
     </message>
+    <message>
+        <source>Корегувати помилкові записи</source>
+        <translation>Корректировать ошибочные записи</translation>
+    </message>
+    <message>
+        <source>Обробляти довідники, що виділені синім кольором</source>
+        <translation>Обрабатывать справочники, выделенные синим цветом</translation>
+    </message>
+    <message>
+        <source>Автоматично</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>По запиту у користувача</source>
+        <translation>По запросу у пользователя</translation>
+    </message>
+    <message>
+        <source> Список довідників, що потребують корегування </source>
+        <translation> Список справочников, требующих корректировки </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Не знайдено довідників, що потребують обробки</source>
+        <translation>Не найдено справочников, требующих обработки</translation>
+    </message>
+    <message>
+        <source>Замінити </source>
+        <translation>Заменить </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -4673,6 +5205,42 @@
     <message>
         <source>Тарифн. розряд</source>
         <translation>Тарифн. разряд</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalary</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_HeadSalaryEd</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Незнайдено керівника.<byte value="xd"/>
+У штатному розписі керівнику необхідно встановити тип розрахунку &quot;оклад керівника&quot;</source>
+        <translation>Не найден руководитель.<byte value="xd"/>
+В штатном расписании руководителю необходимо установить тип расчёта &quot;оклад руководителя&quot;</translation>
     </message>
 </context>
 <context>
@@ -4717,6 +5285,18 @@
         <source>по</source>
         <translation>по</translation>
     </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Тарифний коефіцієнт</source>
+        <translation>Тарифный коэффициент</translation>
+    </message>
+    <message>
+        <source>Розмір посадового окладу</source>
+        <translation>Размер должностного оклада</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
@@ -4744,6 +5324,29 @@
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
         <translation>Вы можете редактировать и добавлять только записи с типом медицинского персонала &quot;другие&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TRecodeRecordPicker</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Запис не вибрано</source>
+        <translation>Запись не выбрана</translation>
     </message>
 </context>
 <context>
@@ -5132,6 +5735,256 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFFilter</name>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>січень</source>
+        <translation>январь</translation>
+    </message>
+    <message>
+        <source>лютий</source>
+        <translation>февраль</translation>
+    </message>
+    <message>
+        <source>березень</source>
+        <translation>март</translation>
+    </message>
+    <message>
+        <source>квітень</source>
+        <translation>апрель</translation>
+    </message>
+    <message>
+        <source>травень</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>червень</source>
+        <translation>июнь</translation>
+    </message>
+    <message>
+        <source>липень</source>
+        <translation>июль</translation>
+    </message>
+    <message>
+        <source>серпень</source>
+        <translation>август</translation>
+    </message>
+    <message>
+        <source>вересень</source>
+        <translation>сентябрь</translation>
+    </message>
+    <message>
+        <source>жовтень</source>
+        <translation>октябрь</translation>
+    </message>
+    <message>
+        <source>листопад</source>
+        <translation>ноябрь</translation>
+    </message>
+    <message>
+        <source>грудень</source>
+        <translation>декабрь</translation>
+    </message>
+    <message>
+        <source>Місяць народження</source>
+        <translation>Месяц рождения</translation>
+    </message>
+    <message>
+        <source>Число   з               по</source>
+        <translation>Число   с               по</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Мед. заклади</source>
+        <translation>Мед. учреждения</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Тип (повний)</source>
+        <translation>Тип (полный)</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFP2Tuning</name>
+    <message>
+        <source>Форма П2</source>
+        <translation>Форма П2</translation>
+    </message>
+    <message>
+        <source> Вид документу </source>
+        <translation> Вид документа </translation>
+    </message>
+    <message>
+        <source>Відповідно до наказу № 495/656 від 25.12.2009р.</source>
+        <translation>Согласно приказу № 495/656 от 25.12.2009г.</translation>
+    </message>
+    <message>
+        <source>Розширений, додані таблиці атестації та кваліфікації</source>
+        <translation>Расширенный, добавлены таблицы аттестации и квалификации</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Друкувати фото</source>
+        <translation>Печатать фото</translation>
+    </message>
+    <message>
+        <source>Друкувати кількість днів відпустки</source>
+        <translation>Печатать количество дней отпуска</translation>
+    </message>
+    <message>
+        <source>Друкувати розмір ставки в табл. «Призначення»</source>
+        <translation>Печатать размер ставки в табл. «Назначение»</translation>
+    </message>
+    <message>
+        <source>Вставити перед адресою назву області та району</source>
+        <translation>Вставить перед адресом название области и района</translation>
+    </message>
+    <message>
+        <source>рік</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>дата</translation>
+    </message>
+    <message>
+        <source>Родинний стан: друкувати рік або дату народж.</source>
+        <translation>Семейное положение: печатать год или дату рожд.</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Період для посад/відп.:   з</source>
+        <translation>Период для должн./отп.:   с</translation>
+    </message>
+    <message>
+        <source>Друкувати дані по працівнику кадрової служби</source>
+        <translation>Печатать данные о работнике кадровой службы</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Друкувати дату формування звіту</source>
+        <translation>Печатать дату формирования отчета</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Розмір шрифта</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Для звичайних даних (Прізвище, Ім&apos;я...)</source>
+        <translation>Для обычных данных (Фамилия, Имя...)</translation>
+    </message>
+    <message>
+        <source>Для даних в таблицях</source>
+        <translation>Для данных в таблицах</translation>
+    </message>
+    <message>
+        <source>Кількість пустих рядків в таблицях</source>
+        <translation>Количество пустых строк в таблицах</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Післядипломна професійна підготовка</source>
+        <translation>Последипломная профессиональная подготовка</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Признначення  і перерведення</source>
+        <translation>Назначение  и перевод</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Професійна освіта на виробництві</source>
+        <translation>Профессиональное образование на производстве</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Дата &quot;періоду по&quot; менша за &quot;дату з&quot;</source>
+        <translation>Дата &quot;периода по&quot; меньше &quot;даты с&quot;</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFPersonnelPhoto</name>
     <message>
         <source>Операції з фотографіями</source>
@@ -5230,6 +6083,252 @@
     <message>
         <source>Кадри</source>
         <translation>Кадры</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormInternPostLink</name>
+    <message>
+        <source>7-Zip архіви (*.7z *.001)</source>
+        <translation>7-Zip архивы (*.7z *.001)</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для резервування</source>
+        <translation>Укажите файл для резервирования</translation>
+    </message>
+    <message>
+        <source>Експорт призначень інтернів</source>
+        <translation>Экспорт назначений интернов</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Резервування завершено успішно! Відкрити папку, що містить збережений файл?</source>
+        <translation>Резервирование завершено успешно! Открыть папку, содержащую сохранённый файл?</translation>
+    </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано успішно</source>
+        <translation>Импорт выполнен успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormPost</name>
+    <message>
+        <source>Умови працевлаштування</source>
+        <translation>Условия трудоустройства</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>неповний робочий день    годин    з    по</source>
+        <translation>неполный рабочий день    часов    с    по</translation>
+    </message>
+    <message>
+        <source>неповний робочий тиждень</source>
+        <translation>неполная рабочая неделя</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, обучение и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Строк випр. (міс)</source>
+        <translation>Испыт. срок (мес)</translation>
+    </message>
+    <message>
+        <source>Неповний робочий </source>
+        <translation>Неполный рабочий </translation>
+    </message>
+    <message>
+        <source>Друк в П2</source>
+        <translation>Печать в П2</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Графік роботи</source>
+        <translation>График работы</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прийом на посаду</source>
+        <translation>Приём на должность</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата   </source>
+        <translation>Приказ  №, дата   </translation>
+    </message>
+    <message>
+        <source>Звільнення з посади</source>
+        <translation>Увольнение с должности</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>За кошти фізичних(юридичних) осіб</source>
+        <translation>За счёт физических(юридических) лиц</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Для вибранної посади немає </source>
+        <translation>Для выбранной должности нет </translation>
+    </message>
+    <message>
+        <source> вільних ставок!!!</source>
+        <translation> свободных ставок!!!</translation>
+    </message>
+    <message>
+        <source>Встановити розмір ставки </source>
+        <translation>Установить размер ставки </translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!</source>
+        <translation>Запись внесена приказом!</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>Всі записи про оплату праці, що були внесені по даній посаді, були закриті.</source>
+        <translation>Все записи об оплате труда, внесённые по данной должности, были закрыты.</translation>
+    </message>
+    <message>
+        <source>Даний співробітник має статус - &quot;Звільнений&quot;. <byte value="xd"/>
+Якщо співробітник був дійсно звільнений, то для його повторного прийому на роботу <byte value="xd"/>
+правильніше створити нову особову картку працівника.<byte value="xd"/>
+Якщо співробітник не звільнявся, то потрібно використовувати поточну команду.<byte value="xd"/>
+Продовжити виконання команди - &quot;Нова посада&quot; (або &quot;Прийняти на посаду&quot;)?</source>
+        <translation>Данный сотрудник имеет статус - &quot;Уволен&quot;. <byte value="xd"/>
+Если сотрудник действительно был уволен, то для его повторного приёма на работу <byte value="xd"/>
+правильнее создать новую личную карточку работника.<byte value="xd"/>
+Если сотрудник не увольнялся, то нужно использовать текущую команду.<byte value="xd"/>
+Продолжить выполнение команды - &quot;Новая должность&quot; (или &quot;Принять на должность&quot;)?</translation>
+    </message>
+    <message>
+        <source>Працівника вже звільнено з цієї посади.</source>
+        <translation>Работник уже уволен с этой должности.</translation>
     </message>
 </context>
 <context>
@@ -5443,6 +6542,121 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TFormReg_Dekret</name>
+    <message>
+        <source>Операції з тимчасово відсутніми і тими хто їх заміщає</source>
+        <translation>Операции с временно отсутствующими и теми, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Звільнити з пос.</source>
+        <translation>Уволить с долж.</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Осн. працівник</source>
+        <translation>Осн. работник</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TFormReg_Kadr_Experience</name>
     <message>
         <source>Стаж</source>
@@ -5590,6 +6804,281 @@
     <message>
         <source>Некоректна дата</source>
         <translation>Некорректная дата</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TFormReg_Kadr_PD</name>
+    <message>
+        <source>Кадри. </source>
+        <translation>Кадры. </translation>
+    </message>
+    <message>
+        <source>Додаткове вікно</source>
+        <translation>Дополнительное окно</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Змінити статус прац. – «Звільнений»</source>
+        <translation>Изменить статус раб. – «Уволенный»</translation>
+    </message>
+    <message>
+        <source>Копіювання ОК в інший мед. заклад</source>
+        <translation>Копирование ЛК в другое мед. учреждение</translation>
+    </message>
+    <message>
+        <source>Зіпсувати прізвища</source>
+        <translation>Испортить фамилии</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Показати всі області</source>
+        <translation>Показать все области</translation>
+    </message>
+    <message>
+        <source>Вид реестра кадрів: розширений</source>
+        <translation>Вид реестра кадров: расширенный</translation>
+    </message>
+    <message>
+        <source>                             скорочений</source>
+        <translation>                             сокращенный</translation>
+    </message>
+    <message>
+        <source>                             з оплатою праці</source>
+        <translation>                             с оплатой труда</translation>
+    </message>
+    <message>
+        <source>                             за посадою</source>
+        <translation>                             по должности</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Експорт списку</source>
+        <translation>Экспорт списка</translation>
+    </message>
+    <message>
+        <source>Експорт списку стане доступним разом з експортом інформації</source>
+        <translation>Экспорт списка станет доступным вместе с экспортом информации</translation>
+    </message>
+    <message>
+        <source>Форма П-2</source>
+        <translation>Форма П-2</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Дата народжен.</source>
+        <translation>Дата рожден.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>жіноча</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>чоловіча</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>внутрішні сумісники</source>
+        <translation>внутренние совместители</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в шт. роз.</source>
+        <translation>Должность в шт. расп.</translation>
+    </message>
+    <message>
+        <source>Спец. основна</source>
+        <translation>Спец. основная</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до:</source>
+        <translation>Категория до:</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
+    <message>
+        <source>інша</source>
+        <translation>другое</translation>
+    </message>
+    <message>
+        <source>Навч. заклад</source>
+        <translation>Уч. заведение</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, учеба и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Дата &quot;%1&quot; більша за дату &quot;%2&quot;</source>
+        <translation>Дата &quot;%1&quot; больше даты &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>кадрів: %1</source>
+        <translation>кадров: %1</translation>
+    </message>
+    <message>
+        <source>в таблиці: %1</source>
+        <translation>в таблице: %1</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити особову картку працівника %1?</source>
+        <translation>Вы действительно хотите удалить личную карточку работника %1?</translation>
+    </message>
+    <message>
+        <source>Змінити статус працівника неможливо:
+Відсутній запис про посаду основного місця працевлаштування.</source>
+        <translation>Изменить статус работника невозможно:
+Отсутствует запись о должности основного места трудоустройства.</translation>
+    </message>
+    <message>
+        <source>Оберіть заклад, до якого копіюється картка</source>
+        <translation>Выберите учреждение, в которое копируется карточка</translation>
+    </message>
+    <message>
+        <source>Особову картку скопійовано до закладу «%1» (кандидат, код %2).</source>
+        <translation>Личная карточка скопирована в учреждение «%1» (кандидат, код %2).</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зіпсувати прізвища?</source>
+        <translation>Вы действительно хотите испортить фамилии?</translation>
+    </message>
+    <message>
+        <source>Резервну копію бази даних не створено, прізвища не змінено.
+%1</source>
+        <translation>Резервная копия базы данных не создана, фамилии не изменены.
+%1</translation>
+    </message>
+    <message>
+        <source>Буде змінено прізвища %1 працівників списку в базі даних.
+Резервну копію бази збережено: %2
+Продовжити?</source>
+        <translation>Будут изменены фамилии %1 работников списка в базе данных.
+Резервная копия базы сохранена: %2
+Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -6073,6 +7562,77 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TInternPostLink</name>
+    <message>
+        <source>Програму архівації 7-Zip (7zz) не знайдено</source>
+        <translation>Программа архивации 7-Zip (7zz) не найдена</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити тимчасову папку</source>
+        <translation>Не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Архів бази даних не був створений.
+Резервування було перерване користувачем або в результаті помилки.</source>
+        <translation>Архив базы данных не был создан.
+Резервирование было прервано пользователем или в результате ошибки.</translation>
+    </message>
+    <message>
+        <source>Не вдалося замінити файл &quot;%1&quot;</source>
+        <translation>Не удалось заменить файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося розпакувати архів &quot;%1&quot;: %2</source>
+        <translation>Не удалось распаковать архив &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>В даному архіві відсутній файл %1.
+Можливо архів пошкоджений</source>
+        <translation>В данном архиве отсутствует файл %1.
+Возможно, архив повреждён</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 архіву пошкоджений, призначення не імпортовано</source>
+        <translation>Файл %1 архива повреждён, назначения не импортированы</translation>
+    </message>
+    <message>
+        <source>Посаду працівника не знайдено</source>
+        <translation>Должность работника не найдена</translation>
+    </message>
+    <message>
+        <source>Не вірне прізвище, ім&apos;я або по-батькові</source>
+        <translation>Неверная фамилия, имя или отчество</translation>
+    </message>
+    <message>
+        <source>Не вірна дата народження</source>
+        <translation>Неверная дата рождения</translation>
+    </message>
+    <message>
+        <source>Не вірна стать</source>
+        <translation>Неверный пол</translation>
+    </message>
+    <message>
+        <source>Вже встановлено значення посади розподілення</source>
+        <translation>Уже установлено значение должности распределения</translation>
+    </message>
+    <message>
+        <source>Не вірна назва посади</source>
+        <translation>Неверное название должности</translation>
+    </message>
+    <message>
+        <source>Розподіл на неіснуючу посаду</source>
+        <translation>Распределение на несуществующую должность</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel::TPhotoOperations</name>
     <message>
         <source>Помилка масштабування фотографії</source>
@@ -6088,6 +7648,390 @@
     <message>
         <source>Не вдалося записати зображення: %1</source>
         <translation>Не удалось записать изображение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPostSelectForm</name>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Відмінити</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду (або кілька посад) на яких буде відновлено працівника.
+Посади матимуть статус &quot;вільна тимчасово&quot;</source>
+        <translation>Необходимо выбрать должность (или несколько должностей), на которых будет восстановлен работник.
+Должности получат статус &quot;свободна временно&quot;</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+</context>
+<context>
+    <name>vc::personnel::TPostsForm</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. долж.</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>№ нак.на пр.</source>
+        <translation>№ прик.на пр.</translation>
+    </message>
+    <message>
+        <source>Термін працевлашт.</source>
+        <translation>Срок трудоустр.</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>За основного</source>
+        <translation>За основного</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Прийняти</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Прийняти на посаду</source>
+        <translation>Принять на должность</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Перевести на посаду</source>
+        <translation>Перевести на должность</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Звільнити з посади</source>
+        <translation>Уволить с должности</translation>
+    </message>
+    <message>
+        <source>Звільнити тимчасово</source>
+        <translation>Уволить временно</translation>
+    </message>
+    <message>
+        <source>Звільнити з роботи</source>
+        <translation>Уволить с работы</translation>
+    </message>
+    <message>
+        <source>Зробити основною</source>
+        <translation>Сделать основной</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Тимч.відс. та ті хто їх заміщає</source>
+        <translation>Врем.отс. и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Тимчасові звільнення та відновлення</source>
+        <translation>Временные увольнения и восстановления</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Наказ на прийом</source>
+        <translation>Приказ о приёме</translation>
+    </message>
+    <message>
+        <source>Наказ на звільнення</source>
+        <translation>Приказ об увольнении</translation>
+    </message>
+    <message>
+        <source>Статус в eHealth</source>
+        <translation>Статус в eHealth</translation>
+    </message>
+    <message>
+        <source>Деактивувавти в EHealth</source>
+        <translation>Деактивировать в EHealth</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>  Тимчасове звільнення та відновлення</source>
+        <translation>  Временное увольнение и восстановление</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Категорія до</source>
+        <translation>Категория до</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Тимч. до</source>
+        <translation>Врем. до</translation>
+    </message>
+    <message>
+        <source>eHealth</source>
+        <translation>eHealth</translation>
+    </message>
+    <message>
+        <source>  Тимчасово відсутні працівники та ті хто їх заміщає</source>
+        <translation>  Временно отсутствующие работники и те, кто их замещает</translation>
+    </message>
+    <message>
+        <source>Стан запису</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>№ нак.на звілн.</source>
+        <translation>№ прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на звілн.</source>
+        <translation>Дата прик.на увол.</translation>
+    </message>
+    <message>
+        <source>Дата відновлення</source>
+        <translation>Дата восстановления</translation>
+    </message>
+    <message>
+        <source>№ нак.на відн.</source>
+        <translation>№ прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Дата нак.на відн.</source>
+        <translation>Дата прик.на восст.</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Сума ставок: </source>
+        <translation>Сумма ставок: </translation>
+    </message>
+    <message>
+        <source>Основне місце роботи: </source>
+        <translation>Основное место работы: </translation>
+    </message>
+    <message>
+        <source>Сумісництво, тощо: </source>
+        <translation>Совместительство и т.п.: </translation>
+    </message>
+    <message>
+        <source>Сумісництво зовнішнє: </source>
+        <translation>Совместительство внешнее: </translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Відновити на посаді</source>
+        <translation>Восстановить в должности</translation>
+    </message>
+    <message>
+        <source>Помилка авторизації в системі eHealth</source>
+        <translation>Ошибка авторизации в системе eHealth</translation>
+    </message>
+    <message>
+        <source>Під час деактивації працівника виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При деактивации работника возникли ошибки:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Під час перевірки статусу виникли помилки:<byte value="xd"/>
+</source>
+        <translation>При проверке статуса возникли ошибки:<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -6271,6 +8215,204 @@
     </message>
 </context>
 <context>
+    <name>vc::personnel::TTransferPostForm</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт-ня</source>
+        <translation>Вид трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>На час відс.осн.прац.</source>
+        <translation>На время отс.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Переведення </source>
+        <translation>Перевод </translation>
+    </message>
+    <message>
+        <source>Посада що звільняється</source>
+        <translation>Освобождаемая должность</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Детальніше</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Посада на яку переводиться</source>
+        <translation>Должность, на которую переводится</translation>
+    </message>
+    <message>
+        <source>На час відсутн.осн.прац.</source>
+        <translation>На время отсутств.осн.раб.</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Наказ  №, дата:</source>
+        <translation>Приказ  №, дата:</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити дату звільнення.</source>
+        <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата прийому не може бути менша або дорівнювати даті звільнення.</source>
+        <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
+    </message>
+    <message>
+        <source>Дата звільнення менша за дату прийому більше ніж на 1 день.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>Дата увольнения меньше даты приёма более чем на 1 день.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть закриті.<byte value="xd"/>
+Продовжити переведення?</source>
+        <translation>По должности, с которой переводится работник, внесены записи об оплате труда. При переводе они будут закрыты.<byte value="xd"/>
+Продолжить перевод?</translation>
+    </message>
+    <message>
+        <source>Ротація посад</source>
+        <translation>Ротация должностей</translation>
+    </message>
+    <message>
+        <source>Посада першого працівника</source>
+        <translation>Должность первого работника</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада другого працівника</source>
+        <translation>Должность второго работника</translation>
+    </message>
+    <message>
+        <source> ставки</source>
+        <translation> ставки</translation>
+    </message>
+    <message>
+        <source>По обраній посаді немає працівників, що займають </source>
+        <translation>По выбранной должности нет работников, занимающих </translation>
+    </message>
+    <message>
+        <source>Обраний працівник незаймає посад на </source>
+        <translation>Выбранный работник не занимает должностей на </translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду або людину</source>
+        <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::MassPayment</name>
+    <message>
+        <source>Не вибрано місце для додавання записів про оплату.</source>
+        <translation>Не выбрано место для добавления записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Не вибрано місце для закривання записів про оплату.</source>
+        <translation>Не выбрано место для закрытия записей об оплате.</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати тип та вид оплати.</source>
+        <translation>Необходимо выбрать тип и вид оплаты.</translation>
+    </message>
+    <message>
+        <source>Необхідно ввести значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Необходимо ввести значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Некоректне значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Некорректное значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату призначення оплат.</source>
+        <translation>Необходимо указать дату назначения оплат.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату зняття оплат.</source>
+        <translation>Необходимо указать дату снятия оплат.</translation>
+    </message>
+    <message>
+        <source>Дата зняття не може бути раніше дати призначення.</source>
+        <translation>Дата снятия не может быть раньше даты назначения.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати номер наказу.</source>
+        <translation>Необходимо указать номер приказа.</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату наказу.</source>
+        <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::PaymentReport</name>
     <message>
         <source>№ з/п</source>
@@ -6391,6 +8533,269 @@
     <message>
         <source>Фонд заробітної плати</source>
         <translation>Фонд заработной платы</translation>
+    </message>
+    <message>
+        <source>  Разом по ЛПЗ: у т.ч.</source>
+        <translation>  Итого по ЛПУ: в т.ч.</translation>
+    </message>
+    <message>
+        <source>  Разом по тарифікаційному списку: у т.ч.</source>
+        <translation>  Итого по тарификационному списку: в т.ч.</translation>
+    </message>
+    <message>
+        <source>середн.</source>
+        <translation>средн.</translation>
+    </message>
+    <message>
+        <source> ст. тимч. на час відс. осн. прац. </source>
+        <translation> ст. врем. на время отс. осн. раб. </translation>
+    </message>
+    <message>
+        <source>вакантна</source>
+        <translation>вакантная</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Тарифікаційний список</source>
+        <translation>Тарификационный список</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної заробітної плати</source>
+        <translation>Доплата до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (лікарі)</source>
+        <translation>Доплата до минимальной суммы должности (врачи)</translation>
+    </message>
+    <message>
+        <source>Доплата до мінімальної суми посади (інші)</source>
+        <translation>Доплата до минимальной суммы должности (прочие)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.лік.)</source>
+        <translation>% от оклада гл.врача)</translation>
+    </message>
+    <message>
+        <source>% від окладу гол.бух.)</source>
+        <translation>% от оклада гл.бух.)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentVerification</name>
+    <message>
+        <source>На вказаний відсоток</source>
+        <translation>На указанный процент</translation>
+    </message>
+    <message>
+        <source>у штатному розписі</source>
+        <translation>в штатном расписании</translation>
+    </message>
+    <message>
+        <source>розраховано</source>
+        <translation>рассчитано</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::SalaryRecalc</name>
+    <message>
+        <source>не перераховано</source>
+        <translation>не пересчитано</translation>
+    </message>
+    <message>
+        <source>(після перерахунку окладу керівника)</source>
+        <translation>(после перерасчёта оклада руководителя)</translation>
+    </message>
+    <message>
+        <source>з підрозділу </source>
+        <translation>из подразделения </translation>
+    </message>
+    <message>
+        <source>додано</source>
+        <translation>добавлено</translation>
+    </message>
+    <message>
+        <source>буде додано</source>
+        <translation>будет добавлено</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного лікаря</source>
+        <translation>не найдена строка оклада главного врача</translation>
+    </message>
+    <message>
+        <source>не знайдено рядок окладу головного бухгалтера</source>
+        <translation>не найдена строка оклада главного бухгалтера</translation>
+    </message>
+    <message>
+        <source>тарифного розряду немає в тарифній сітці</source>
+        <translation>тарифного разряда нет в тарифной сетке</translation>
+    </message>
+    <message>
+        <source>Оклад не відповідає значенню тарифної сітки на дату розрахунку</source>
+        <translation>Оклад не соответствует значению тарифной сетки на дату расчёта</translation>
+    </message>
+    <message>
+        <source>не змінено</source>
+        <translation>не изменено</translation>
+    </message>
+    <message>
+        <source>заповніть тарифний розряд</source>
+        <translation>заполните тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Для посади </source>
+        <translation>Для должности </translation>
+    </message>
+    <message>
+        <source>оклад </source>
+        <translation>оклад </translation>
+    </message>
+    <message>
+        <source> грн. буде замінено на </source>
+        <translation> грн. будет заменён на </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок даної посади?</source>
+        <translation>Провести перерасчёт данной должности?</translation>
+    </message>
+    <message>
+        <source>Для працівника </source>
+        <translation>Для работника </translation>
+    </message>
+    <message>
+        <source>Провести перерахунок для даної особи?</source>
+        <translation>Провести перерасчёт для данного лица?</translation>
+    </message>
+    <message>
+        <source>помилка під час перерахунку</source>
+        <translation>ошибка во время перерасчёта</translation>
+    </message>
+    <message>
+        <source>Значення окладу не відповідає значенню з довідника.</source>
+        <translation>Значение оклада не соответствует значению из справочника.</translation>
+    </message>
+    <message>
+        <source>Внести у довідник оклад керівника </source>
+        <translation>Внести в справочник оклад руководителя </translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> на </translation>
+    </message>
+    <message>
+        <source>Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4</source>
+        <translation>Расчёт по оплате труда на %1, режимы %2, подразделение %3, изменено строк: %4</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffRowPicker</name>
+    <message>
+        <source>Вибір посади штатного розпису</source>
+        <translation>Выбор должности штатного расписания</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Зайнято</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Вільно</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TMinDefaultSalaryForm</name>
+    <message>
+        <source>Мінімальна сума заробітної плати</source>
+        <translation>Минимальная сумма заработной платы</translation>
+    </message>
+    <message>
+        <source>Назва посади</source>
+        <translation>Название должности</translation>
+    </message>
+    <message>
+        <source>Заробітна плата</source>
+        <translation>Заработная плата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вдалося встановити мінімальні суми за замовчуванням:</source>
+        <translation>Не удалось установить минимальные суммы по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати мінімальні суми заробітної плати:</source>
+        <translation>Не удалось прочитать минимальные суммы заработной платы:</translation>
+    </message>
+    <message>
+        <source>Некоректне значення суми заробітної плати.</source>
+        <translation>Некорректное значение суммы заработной платы.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не збережено:</source>
+        <translation>Минимальные суммы не сохранены:</translation>
+    </message>
+    <message>
+        <source>Спочатку виберіть заклад.</source>
+        <translation>Сначала выберите учреждение.</translation>
+    </message>
+    <message>
+        <source>Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.</source>
+        <translation>Минимальная сумма заработной платы изменена в должностях: врачей %1, среднего медперсонала %2.</translation>
+    </message>
+    <message>
+        <source>Мінімальні суми не змінено:</source>
+        <translation>Минимальные суммы не изменены:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TPayment</name>
+    <message>
+        <source> що займає посаду </source>
+        <translation> занимающий должность </translation>
+    </message>
+    <message>
+        <source> підрозділу </source>
+        <translation> подразделения </translation>
     </message>
 </context>
 <context>
@@ -7036,7 +9441,11 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
     </message>
 </context>
 <context>
@@ -7063,7 +9472,11 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отмена</translation>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Невірне значення</source>
+        <translation>Неверное значение</translation>
     </message>
 </context>
 <context>

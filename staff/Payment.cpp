@@ -12,6 +12,9 @@
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
 
+#include <QCoreApplication>
+#include <optional>
+
 namespace vc::staff {
 
 namespace {
@@ -419,6 +422,162 @@ void TPayment::SetHeadSalaryIntoDictionary(const QDate& date, const TInstitution
     q.setParam(QStringLiteral("begindate"), date);
     q.setParam(QStringLiteral("salary"), QVariant::fromValue(value.rescaled(2)));
     q.execute();
+}
+
+} // namespace vc::staff
+
+namespace vc::staff {
+
+namespace {
+
+// Whole hryvnias, halves to the even hryvnia (the head-salary comparison rounds so).
+db::Decimal wholeHryvniasHalfEven(const db::Decimal& value)
+{
+    const qint64 kop = RoundDecimal(value, 2).rescaled(2).units;
+    const qint64 sign = kop < 0 ? -1 : 1;
+    const qint64 a = kop * sign;
+    qint64 whole = a / 100;
+    const qint64 rest = a % 100;
+    if (rest > 50 || (rest == 50 && (whole % 2) == 1))
+        ++whole;
+    return db::Decimal(sign * whole * 100, 2);
+}
+
+struct Holder {
+    TPostKey post;
+    db::Decimal rates{0, 2};
+};
+
+QList<Holder> holdersOf(db::Transaction& tr, const TStaffKey& staff)
+{
+    QList<Holder> list;
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                             "reg_kadr_rabota_id, stavka from reg_kadr_rabota where stan_zapisi <> '2' and ") +
+              institutionWhere(QStringLiteral("org_"), QStringLiteral("o_")) +
+              QStringLiteral(" and reg_shtat_id = :reg_shtat_id order by reg_kadr_pd_id, reg_kadr_rabota_id"));
+    bindParams(q, institutionParams(staff.Institution, QStringLiteral("o_")));
+    q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
+    q.execute();
+    while (q.next()) {
+        Holder h;
+        h.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                   intValue(q.value(4))},
+                  intValue(q.value(5))};
+        h.rates = moneyValue(q.value(6));
+        list.append(h);
+    }
+    return list;
+}
+
+} // namespace
+
+int TPayment::PostCategory(const TPostKey& post, const TStaffKey& staff)
+{
+    Row r;
+    if (!readRow(staff, r))
+        return -1;
+    int category = -1;
+    TPaymentUtil::GetQualificationCategory(category, post.Worker, staff.Staff, r.postCode, r.staffType, FDate,
+                                           FTransaction);
+    return category;
+}
+
+db::Decimal TPayment::GetCalculatedHeadSalary(const QDate& date, const TStaffKey& staff, QString& decidedBy,
+                                              db::Transaction* tr)
+{
+    db::Transaction& t = transactionOrDefault(tr);
+    TPayment calc(&t);
+    calc.FDate = date;
+    calc.FCalculateSalary = true;
+    // the holder's supplements of the kinds listed, valid on the date, for his rates
+    auto supplements = [&](const Holder& h, int category, const QString& kinds) {
+        struct Item {
+            int id, kind;
+            double percent;
+        };
+        QList<Item> items;
+        {
+            db::Query q(t.database(), t);
+            q.prepare(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent from reg_kadr_opl o where ") +
+                      workerWhere(QStringLiteral("o.")) +
+                      QStringLiteral(" and o.reg_kadr_rabota_id = :post and o.opl_from is not null and "
+                                     "o.opl_from <= :d and (o.opl_to is null or o.opl_to > :d) and o.dic_opl_id in (") +
+                      kinds + QStringLiteral(") order by o.reg_kadr_opl_id"));
+            bindParams(q, workerParams(h.post.Worker));
+            q.setParam(QStringLiteral("post"), h.post.Post);
+            q.setParam(QStringLiteral("d"), date);
+            q.execute();
+            while (q.next())
+                items.append({intValue(q.value(0)), intValue(q.value(1)), RoundToDecimals(doubleValue(q.value(2)), 2)});
+        }
+        db::Decimal sum(0, 2);
+        for (const Item& it : items) {
+            const db::Decimal perRate = calc.CalculatePayment(h.post, it.id, category, it.kind, it.percent);
+            sum = DecimalAdd(sum, RoundBonusAmount(DecimalMul(perRate, h.rates)));
+        }
+        return sum;
+    };
+
+    decidedBy.clear();
+    const QList<Holder> holders = holdersOf(t, staff);
+    if (holders.isEmpty()) {
+        Row r;
+        if (!calc.readRow(staff, r))
+            return db::Decimal(0, 2);
+        return calc.TariffSalary(r.grade).rescaled(2);
+    }
+    const Holder& head = holders.first();
+    const int k = calc.PostCategory(head.post, staff);
+    const db::Decimal own = calc.StaffSalary(staff, k, false).rescaled(2);
+    const db::Decimal extra = supplements(head, k, QStringLiteral("101"));
+    db::Decimal best = wholeHryvniasHalfEven(DecimalAdd(own, extra));
+    std::optional<Holder> winner;
+    TStaffKey winnerRow;
+    if (k >= 1) {
+        QList<TStaffKey> rows;
+        {
+            db::Query q(t.database(), t);
+            q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where k4_prof = 301 and ") +
+                      institutionWhere() + QStringLiteral(" order by reg_shtat_id"));
+            bindParams(q, institutionParams(staff.Institution));
+            q.execute();
+            while (q.next())
+                rows.append({staff.Institution, intValue(q.value(0))});
+        }
+        for (const TStaffKey& row : rows) {
+            for (const Holder& h : holdersOf(t, row)) {
+                const int c = calc.PostCategory(h.post, row);
+                const bool counts = k > 4 ? c >= k : (c <= k || c > 4);
+                if (!counts)
+                    continue;
+                const db::Decimal total =
+                    DecimalAdd(calc.StaffSalary(row, c, false).rescaled(2), supplements(h, c, QStringLiteral("102, 105")));
+                if (total > best) {
+                    best = wholeHryvniasHalfEven(total);
+                    winner = h;
+                    winnerRow = row;
+                }
+            }
+        }
+    }
+    if (!winner)
+        return own;
+    db::Query q(t.database(), t);
+    q.prepare(QStringLiteral("select p.fio, r.nazva_pos_shtat, r.nazva_podr from reg_kadr_pd p left join "
+                             "reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                             "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
+                             "r.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+              workerWhere(QStringLiteral("p.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"));
+    bindParams(q, workerParams(winner->post.Worker));
+    q.setParam(QStringLiteral("post"), winner->post.Post);
+    q.execute();
+    if (q.next())
+        decidedBy = q.value(0).toString().trimmed() + QCoreApplication::translate("vc::staff::TPayment", " що займає посаду ") +
+                    u'"' + q.value(1).toString().trimmed() + u'"' +
+                    QCoreApplication::translate("vc::staff::TPayment", " підрозділу ") + u'"' +
+                    q.value(2).toString().trimmed() + u'"';
+    return best;
 }
 
 } // namespace vc::staff

@@ -64,6 +64,15 @@ public:
     // Adds a head-salary row valid from the date, in `tr` (committed by the caller's action).
     static void SetHeadSalaryIntoDictionary(const QDate& date, const TInstitutionKey& institution,
                                             const db::Decimal& value, db::Transaction& tr);
+    // The salary the head's row should have on the date: the head's own salary with his category
+    // supplement (kind 101), unless a head of a subdivision whose category does not exceed his
+    // earns more with his supplements (kinds 102, 105): then that sum in whole hryvnias (halves
+    // to even) and `decidedBy` names that worker, his post and subdivision. A row nobody holds
+    // gives the grid salary of its grade. Database errors are raised.
+    static db::Decimal GetCalculatedHeadSalary(const QDate& date, const TStaffKey& staff, QString& decidedBy,
+                                               db::Transaction* tr = nullptr);
+    // The category (DIC_KATEG id, -1 none) of the worker holding a post, on the calculator's date.
+    int PostCategory(const TPostKey& post, const TStaffKey& staff);
 
 private:
     struct Row;

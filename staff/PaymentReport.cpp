@@ -14,6 +14,7 @@
 #include "staff/StaffUtil.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 namespace vc::staff {
 
@@ -78,12 +79,29 @@ const QList<Column>& tariffColumns()
     return c;
 }
 
+// The columns of a list with the report's options: the top-up columns only when asked for.
+QList<Column> columnsFor(const TPaymentReport& r, TPaymentReportType type)
+{
+    QList<Column> c = type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns();
+    if (r.DiffPayment)
+        c.append({"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплата до мінімальної заробітної плати"),
+                  true});
+    if (r.DiffExtPayment) {
+        c.append({"OKLAD_DIFFEXT",
+                  QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплата до мінімальної суми посади (лікарі)"), true});
+        c.append({"OKLAD_DIFFEXT2",
+                  QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплата до мінімальної суми посади (інші)"), true});
+    }
+    return c;
+}
+
 db::Decimal zero() { return db::Decimal(0, 2); }
 
 // One worker post or the vacancy of a staff row.
 struct LineValues {
     db::Decimal rateMain = zero(), rateExt = zero(), salary = zero(), increase = zero(), surcharge = zero(),
-                allowance = zero(), pay = zero();
+                allowance = zero(), pay = zero(), periodPay = zero(), extMin = zero(), diff = zero(),
+                diffExt = zero(), diffExt2 = zero();
     QHash<int, db::Decimal> byKind;
     db::Decimal rate() const { return DecimalAdd(rateMain, rateExt); }
     db::Decimal kinds(std::initializer_list<int> ks) const
@@ -100,6 +118,8 @@ struct StaffRowInfo {
     QString name, postCode, budget;
     int grade = 0, staffType = 0, calcType = 0, k4 = 0, vacancyCategory = 0;
     bool head = false;
+    bool night = false; // its subdivision pays the night surcharge
+    double percent = 0; // of the head's or chief accountant's salary
     db::Decimal free = zero(), tempFree = zero(), s2 = zero(), s1 = zero();
 };
 
@@ -116,9 +136,14 @@ public:
         m_payment.SetDate(r.ReportDate.isValid() ? r.ReportDate : PayWorkingDate());
         m_payment.SetCalculateSalary(r.Calculate);
         m_tempFreeByWorker = TSettings::GetInstance()->intValue(TIniSetting::vl4TempVacanciesCalculatingMethod) == 1;
-        for (const Column& c : (type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+        for (const Column& c : columnsFor(r, type))
             if (c.summed)
                 m_summed << QString::fromLatin1(c.name);
+        m_currentMinimal = m_payment.MinimalWage().MinimalWage;
+        if (r.CalcAddPayment) {
+            const auto v = scalarValue(tr, QStringLiteral("select procent from dic_opl where dic_opl_id = 401"));
+            m_nightPercent = v ? doubleValue(*v) : 0;
+        }
     }
 
     QList<TReportRow> run()
@@ -142,8 +167,8 @@ public:
             total.style = 1;
             total.text.insert(QStringLiteral("NAZVA_POS"),
                               m_type == TPaymentReportType::prtStaff
-                                  ? trText("  Разом по ЛПЗ: у т.ч.")
-                                  : trText("  Разом по тарифікаційному списку: у т.ч."));
+                                  ? QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по ЛПЗ: у т.ч.")
+                                  : QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по тарифікаційному списку: у т.ч."));
             out.append(total);
         }
         return out;
@@ -157,6 +182,8 @@ private:
     db::Transaction& m_tr;
     TPayment m_payment;
     bool m_tempFreeByWorker = false;
+    db::Decimal m_currentMinimal = zero();
+    double m_nightPercent = 0;
     QStringList m_summed;
     QList<SubInfo> m_subs;
     int m_index = 0;
@@ -230,14 +257,21 @@ private:
         db::Query q(m_tr.database(), m_tr);
         q.setSql(QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
                                 "s.is_percent_chief_salar1, s.k4_prof, s.dic_kateg_id, s.k_sklad, s.stavka_svob, "
-                                "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz from reg_shtat s "
-                                "left join dic_dolgnost d on d.k4_prof = s.k4_prof where ") +
+                                "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz, s.percent_chief_salary, "
+                                "p.addpayment from reg_shtat s left join dic_dolgnost d on d.k4_prof = s.k4_prof "
+                                "left join dic_podrazd p on p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa "
+                                "and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and "
+                                "p.dic_podrazd_id = s.dic_podrazd_id where ") +
                  institutionWhere(QStringLiteral("s.")) +
+                 (m_r.BudgetType == TBudgetType::btNone ? QString() : QStringLiteral(" and s.shtat_bud_hoz = :budget")) +
                  QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.dic_med_prac_id, "
                                 "s.dic_tip_prac_id desc, s.nazva"));
         q.prepare();
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.setParam(QStringLiteral("sub"), subdivisionId);
+        if (m_r.BudgetType != TBudgetType::btNone)
+            q.setParam(QStringLiteral("budget"), m_r.BudgetType == TBudgetType::btBudget ? QStringLiteral("бюджет")
+                                                                                       : QStringLiteral("госпрозрахунок"));
         q.execute();
         while (q.next()) {
             StaffRowInfo r;
@@ -255,6 +289,8 @@ private:
             r.s2 = moneyValue(q.value(11));
             r.s1 = moneyValue(q.value(12));
             r.budget = q.value(13).toString();
+            r.percent = doubleValue(q.value(14));
+            r.night = intValue(q.value(15)) == 1;
             out.append(r);
         }
         return out;
@@ -285,7 +321,7 @@ private:
                     return QString::number(low);
                 if (IsFlatSalaryRow(row.staffType, row.k4))
                     return QString::number(row.grade);
-                return trText("середн.");
+                return QCoreApplication::translate("vc::staff::PaymentReport", "середн.");
             }
             int g = row.grade;
             if (row.calcType == 0 && !row.head)
@@ -293,7 +329,7 @@ private:
             return QString::number(g);
         }
         if (row.calcType == 2 || row.calcType == 3)
-            return QString::number(row.grade);
+            return m_r.PercentInTariff ? NumberText(row.percent) + u'%' : QString::number(row.grade);
         return QString();
     }
 
@@ -327,18 +363,202 @@ private:
             v.salary = RoundSalaryAmount(DecimalMul(v.rate(), salary));
     }
 
+    struct Post {
+        TPostKey key;
+        db::Decimal rate;
+        QString state, fio, fullName;
+        int kind, replaced;
+        bool standIn;
+    };
+
+    // the worker's category on the post at the calculator's date
+    int postCategory(const StaffRowInfo& row, const Post& p)
+    {
+        int category = -1;
+        TPaymentUtil::GetQualificationCategory(category, p.key.Worker, row.key.Staff, row.k4, row.staffType,
+                                               m_payment.Date(), &m_tr);
+        return category;
+    }
+
+    // The values of a worker's post at the calculator's date: its rate (less what substitutes
+    // took from an absent worker), salary and pay rows; rates 0 when nothing is to be shown.
+    LineValues postValues(const StaffRowInfo& row, const Post& p, int category)
+    {
+        LineValues v;
+        const QDate date = m_payment.Date();
+        db::Decimal rate = p.rate;
+        if (p.state == QStringLiteral("3")) {
+            QVariantMap params = staffParams(row.key);
+            params.insert(QStringLiteral("v"), p.key.Worker.Worker);
+            const auto sub = scalarValue(m_tr,
+                                         QStringLiteral("select sum(stavka) from reg_kadr_rabota where (stan_zapisi "
+                                                        "= '1' or stan_zapisi = '3') and ") +
+                                             institutionWhere(QStringLiteral("org_")) +
+                                             QStringLiteral(" and reg_shtat_id = :reg_shtat_id and reg_kadr_pd_id_v = :v"),
+                                         params);
+            rate = DecimalSub(rate, sub ? moneyValue(*sub) : zero());
+        }
+        if (rate.units <= 0)
+            return v;
+        (p.kind == 0 ? v.rateMain : v.rateExt) = rate;
+        setSalary(v, m_payment.StaffSalary(row.key, category, false));
+        v.extMin = m_payment.StaffMinimalSalary(row.key);
+        db::Query q(m_tr.database(), m_tr);
+        q.setSql(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
+                                "reg_kadr_opl o left join dic_opl d on o.dic_opl_id = d.dic_opl_id where "
+                                "o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
+                                "o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and o.reg_kadr_rabota_id = :p "
+                                "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
+                                "o.opl_to > :d)") +
+                 (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
+                 QStringLiteral(" order by o.dic_opl_id"));
+        q.prepare();
+        q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
+        q.setParam(QStringLiteral("i"), p.key.Worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), p.key.Worker.Worker);
+        q.setParam(QStringLiteral("p"), p.key.Post);
+        q.setParam(QStringLiteral("d"), date);
+        if (m_r.SelectedPayment > 0)
+            q.setParam(QStringLiteral("selected"), m_r.SelectedPayment);
+        q.execute();
+        struct Pay {
+            int id, kind, type;
+            double percent;
+            db::Decimal amount;
+        };
+        QList<Pay> pays;
+        while (q.next())
+            pays.append({intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(4)), doubleValue(q.value(2)),
+                         moneyValue(q.value(3))});
+        q.close();
+        if (m_r.SelectedPayment > 0 && pays.isEmpty())
+            return LineValues(); // without the chosen kind the post drops out
+        for (const Pay& pay : pays) {
+            const db::Decimal amount =
+                m_r.Calculate ? m_payment.CalculatePayment(p.key, pay.id, category, pay.kind, pay.percent) : pay.amount;
+            addComponent(v, pay.type, pay.kind, amount);
+        }
+        return v;
+    }
+
+    // The values of the row's free rates at the calculator's date.
+    LineValues vacancyValues(const StaffRowInfo& row, const db::Decimal& free)
+    {
+        LineValues v;
+        v.rateMain = free;
+        const int category = row.vacancyCategory;
+        setSalary(v, m_payment.StaffSalary(row.key, category, true));
+        db::Query q(m_tr.database(), m_tr);
+        q.setSql(QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
+                                "join dic_opl d on o.dic_opl_id = d.dic_opl_id where ") +
+                 staffWhere(QStringLiteral("o.")) +
+                 QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
+                                "o.opl_to > :d) and o.salary_list = 1") +
+                 (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
+                 QStringLiteral(" order by o.dic_opl_id"));
+        q.prepare();
+        bindParams(q, staffParams(row.key));
+        q.setParam(QStringLiteral("d"), m_payment.Date());
+        if (m_r.SelectedPayment > 0)
+            q.setParam(QStringLiteral("selected"), m_r.SelectedPayment);
+        q.execute();
+        struct Pay {
+            int kind, type;
+            double percent;
+            db::Decimal amount;
+        };
+        QList<Pay> pays;
+        while (q.next())
+            pays.append({intValue(q.value(0)), intValue(q.value(3)), doubleValue(q.value(1)), moneyValue(q.value(2))});
+        q.close();
+        if (m_r.SelectedPayment > 0 && pays.isEmpty())
+            return LineValues();
+        for (const Pay& pay : pays) {
+            const db::Decimal amount =
+                m_r.Calculate ? m_payment.CalculateVacantPayment(row.key, category, pay.kind, pay.percent) : pay.amount;
+            addComponent(v, pay.type, pay.kind, amount);
+        }
+        return v;
+    }
+
+    // The pay fund of the period: the fund at the report date and at each month date after it
+    // while that is before the end date; the calculator's date is put back on every path.
+    db::Decimal periodPay(const db::Decimal& first, const std::function<db::Decimal()>& payAtDate)
+    {
+        const QDate start = m_payment.Date();
+        if (!m_r.EndDate.isValid() || start.addMonths(1) >= m_r.EndDate)
+            return zero();
+        db::Decimal sum = first;
+        struct Restore {
+            TPayment& payment;
+            QDate date;
+            ~Restore() { payment.SetDate(date); }
+        } restore{m_payment, start};
+        for (int months = 1;; ++months) {
+            const QDate m = start.addMonths(months);
+            if (m >= m_r.EndDate)
+                break;
+            m_payment.SetDate(m);
+            sum = DecimalAdd(sum, payAtDate());
+        }
+        return sum;
+    }
+
+    // The night surcharge of subdivisions that have it, for the rates of the line.
+    void night(LineValues& v, const db::Decimal& perRate)
+    {
+        const db::Decimal entry = RoundBonusAmount(DecimalMul(v.rate(), perRate));
+        if (entry.units == 0)
+            return;
+        v.byKind[401] = DecimalAdd(v.byKind.value(401, zero()), entry);
+        v.pay = DecimalAdd(v.pay, entry);
+    }
+
+    // a / b for money over rates, rounded half away from zero to kopecks
+    static db::Decimal divide(const db::Decimal& a, const db::Decimal& b)
+    {
+        const qint64 den = b.rescaled(2).units;
+        if (den == 0)
+            return zero();
+        const qint64 num = a.rescaled(2).units * 100; // kopecks at scale 4 over hundredths: scale 2
+        qint64 q = num / den;
+        const qint64 r = num % den;
+        if (2 * (r < 0 ? -r : r) >= (den < 0 ? -den : den))
+            q += ((num < 0) != (den < 0)) ? -1 : 1;
+        return db::Decimal(q, 2);
+    }
+
+    // The top-ups of a worker's line to the minimum wage or to the row's minimum.
+    void topUps(LineValues& v, const StaffRowInfo& row)
+    {
+        const bool extUsed = m_r.DiffExtPayment && v.extMin.units > 0;
+        if (!m_r.DiffPayment && !extUsed)
+            return;
+        const db::Decimal r = v.rate();
+        const db::Decimal d = DecimalSub(v.surcharge, v.kinds({207, 209}));
+        const db::Decimal i1 = m_r.SalaryAndIncreaseOnRate ? RoundBonusAmount(divide(v.increase, r)) : v.increase;
+        const db::Decimal s1 = m_r.SalaryAndIncreaseOnRate ? divide(v.salary, r) : v.salary;
+        const db::Decimal d1 = m_r.AllowanceAndSurchargeOnRate ? RoundBonusAmount(divide(d, r)) : d;
+        const db::Decimal a1 = m_r.AllowanceAndSurchargeOnRate ? RoundBonusAmount(divide(v.allowance, r)) : v.allowance;
+        const db::Decimal minimum = extUsed ? v.extMin : m_currentMinimal;
+        const db::Decimal earned = DecimalAdd(DecimalAdd(a1, s1), DecimalAdd(i1, d1));
+        db::Decimal topUp = RoundBonusAmount(DecimalMul(r, DecimalSub(minimum, earned)));
+        if (topUp.units < 0)
+            topUp = zero();
+        if (extUsed)
+            (row.staffType == 1 ? v.diffExt : v.diffExt2) = topUp;
+        else
+            v.diff = topUp;
+        v.pay = DecimalAdd(v.pay, topUp);
+    }
+
     QList<TReportRow> staffRowLines(const StaffRowInfo& row)
     {
         QList<TReportRow> lines;
         const QDate date = m_payment.Date();
         // the worker posts on the row, by the workers' names
-        struct Post {
-            TPostKey key;
-            db::Decimal rate;
-            QString state, fio, fullName;
-            int kind, replaced;
-            bool standIn;
-        };
         QList<Post> posts;
         {
             db::Query q(m_tr.database(), m_tr);
@@ -351,10 +571,18 @@ private:
                      institutionWhere(QStringLiteral("r.org_")) + QStringLiteral(" and r.reg_shtat_id = :s and ") +
                      (m_tempFreeByWorker ? QStringLiteral("(r.stan_zapisi = '1' or r.stan_zapisi = '3')")
                                          : QStringLiteral("r.stan_zapisi = '1'")) +
-                     QStringLiteral(" order by p.fio"));
+                     (m_r.AllPostType ? QString() : QStringLiteral(" and r.dic_tip_sumis_id in (0, 1, 2)")) +
+                     (m_r.UseFinalTerm ? QStringLiteral(" and (r.postiyno = :permanent or r.temp_date is null or "
+                                                        "r.temp_date >= :d)")
+                                       : QString()) +
+                     QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
             q.prepare();
             bindParams(q, institutionParams(row.key.Institution));
             q.setParam(QStringLiteral("s"), row.key.Staff);
+            if (m_r.UseFinalTerm) {
+                q.setParam(QStringLiteral("permanent"), QStringLiteral("постійно"));
+                q.setParam(QStringLiteral("d"), date);
+            }
             q.execute();
             while (q.next())
                 posts.append({{{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
@@ -368,60 +596,20 @@ private:
                               intValue(q.value(11)),
                               q.value(12).toString().trimmed() == QStringLiteral("так") && !isNullValue(q.value(11))});
         }
+        const bool nightOn = m_r.CalcAddPayment && row.night;
         for (const Post& p : posts) {
-            LineValues v;
-            db::Decimal rate = p.rate;
-            if (p.state == QStringLiteral("3")) {
-                QVariantMap params = staffParams(row.key);
-                params.insert(QStringLiteral("v"), p.key.Worker.Worker);
-                const auto sub = scalarValue(m_tr,
-                                             QStringLiteral("select sum(stavka) from reg_kadr_rabota where (stan_zapisi "
-                                                            "= '1' or stan_zapisi = '3') and ") +
-                                                 institutionWhere(QStringLiteral("org_")) +
-                                                 QStringLiteral(" and reg_shtat_id = :reg_shtat_id and reg_kadr_pd_id_v = :v"),
-                                             params);
-                rate = DecimalSub(rate, sub ? moneyValue(*sub) : zero());
-            }
-            if (rate.units <= 0)
+            const int category = postCategory(row, p);
+            LineValues v = postValues(row, p, category);
+            if (v.rate().units <= 0)
                 continue;
-            int category = -1;
-            TPaymentUtil::GetQualificationCategory(category, p.key.Worker, row.key.Staff, row.k4, row.staffType, date,
-                                                   &m_tr);
-            (p.kind == 0 ? v.rateMain : v.rateExt) = rate;
-            setSalary(v, m_payment.StaffSalary(row.key, category, false));
-            db::Query q(m_tr.database(), m_tr);
-            q.setSql(QStringLiteral("select o.reg_kadr_opl_id, o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from "
-                                    "reg_kadr_opl o left join dic_opl d on o.dic_opl_id = d.dic_opl_id where "
-                                    "o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
-                                    "o.org_nom_ustan = :i and o.org_reg_kadr_pd_id = :w and o.reg_kadr_rabota_id = :p "
-                                    "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
-                                    "o.opl_to > :d) order by o.dic_opl_id"));
-            q.prepare();
-            q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
-            q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
-            q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
-            q.setParam(QStringLiteral("i"), p.key.Worker.Institution.Institution);
-            q.setParam(QStringLiteral("w"), p.key.Worker.Worker);
-            q.setParam(QStringLiteral("p"), p.key.Post);
-            q.setParam(QStringLiteral("d"), date);
-            q.execute();
-            struct Pay {
-                int id, kind, type;
-                double percent;
-                db::Decimal amount;
-            };
-            QList<Pay> pays;
-            while (q.next())
-                pays.append({intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(4)), doubleValue(q.value(2)),
-                             moneyValue(q.value(3))});
-            q.close();
-            for (const Pay& pay : pays) {
-                const db::Decimal amount = m_r.Calculate
-                                               ? m_payment.CalculatePayment(p.key, pay.id, category, pay.kind, pay.percent)
-                                               : pay.amount;
-                addComponent(v, pay.type, pay.kind, amount);
-            }
-            QString name = p.fullName.trimmed().isEmpty() ? p.fio : p.fullName;
+            v.periodPay = periodPay(v.pay, [&] {
+                LineValues m = postValues(row, p, postCategory(row, p));
+                return m.pay;
+            });
+            if (nightOn)
+                night(v, m_payment.CalculatePayment(p.key, 0, category, 401, m_nightPercent));
+            topUps(v, row);
+            QString name = (m_r.FullName && !p.fullName.trimmed().isEmpty()) ? p.fullName : p.fio;
             if (p.standIn) {
                 QVariantMap params = institutionParams(p.key.Worker.Institution);
                 params.insert(QStringLiteral("v"), p.replaced);
@@ -429,7 +617,7 @@ private:
                     m_tr, QStringLiteral("select fio from reg_kadr_pd where ") + institutionWhere() +
                               QStringLiteral(" and reg_kadr_pd_id = :v"),
                     params);
-                name += QStringLiteral(" (") + NumberText(p.rate) + trText(" ст. тимч. на час відс. осн. прац. ") +
+                name += QStringLiteral(" (") + NumberText(p.rate) + QCoreApplication::translate("vc::staff::PaymentReport", " ст. тимч. на час відс. осн. прац. ") +
                         (replaced ? replaced->toString() : QString()) + u')';
             }
             writeLine(lines, row, v, tariffText(row, category, false), categoryName(row, category), name,
@@ -440,37 +628,15 @@ private:
         if (m_tempFreeByWorker)
             free = DecimalSub(free, row.tempFree);
         if (free.units > 0) {
-            LineValues v;
-            v.rateMain = free;
-            const int category = row.vacancyCategory;
-            setSalary(v, m_payment.StaffSalary(row.key, category, true));
-            db::Query q(m_tr.database(), m_tr);
-            q.setSql(QStringLiteral("select o.dic_opl_id, o.procent, o.summa, d.dic_tip_opl_id from reg_shtat_opl o left "
-                                    "join dic_opl d on o.dic_opl_id = d.dic_opl_id where ") +
-                     staffWhere(QStringLiteral("o.")) +
-                     QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
-                                    "o.opl_to > :d) and o.salary_list = 1 order by o.dic_opl_id"));
-            q.prepare();
-            bindParams(q, staffParams(row.key));
-            q.setParam(QStringLiteral("d"), date);
-            q.execute();
-            struct Pay {
-                int kind, type;
-                double percent;
-                db::Decimal amount;
-            };
-            QList<Pay> pays;
-            while (q.next())
-                pays.append({intValue(q.value(0)), intValue(q.value(3)), doubleValue(q.value(1)), moneyValue(q.value(2))});
-            q.close();
-            for (const Pay& pay : pays) {
-                const db::Decimal amount = m_r.Calculate
-                                               ? m_payment.CalculateVacantPayment(row.key, category, pay.kind, pay.percent)
-                                               : pay.amount;
-                addComponent(v, pay.type, pay.kind, amount);
+            LineValues v = vacancyValues(row, free);
+            if (v.rate().units > 0) {
+                v.periodPay = periodPay(v.pay, [&] { return vacancyValues(row, free).pay; });
+                if (nightOn)
+                    night(v, m_payment.CalculateVacantPayment(row.key, 0, 401, m_nightPercent));
+                writeLine(lines, row, v, tariffText(row, row.vacancyCategory, true),
+                          categoryName(row, row.vacancyCategory),
+                          QCoreApplication::translate("vc::staff::PaymentReport", "вакантна"), 0);
             }
-            writeLine(lines, row, v, tariffText(row, category, true), categoryName(row, category),
-                      trText("вакантна"), 0);
         }
         return lines;
     }
@@ -501,7 +667,13 @@ private:
             if (lines.size() == 1 || !m_r.OnePostName) {
                 if (lines.size() == 1)
                     line->text.insert(QStringLiteral("PRIORITET"), QString::number(++m_index));
-                line->text.insert(QStringLiteral("NAZVA_POS"), row.name);
+                QString postName = row.name;
+                if (m_r.PercentInPost && (row.calcType == 2 || row.calcType == 3))
+                    postName += QStringLiteral(" (") + NumberText(row.percent) +
+                                (row.calcType == 2
+                                     ? QCoreApplication::translate("vc::staff::PaymentReport", "% від окладу гол.лік.)")
+                                     : QCoreApplication::translate("vc::staff::PaymentReport", "% від окладу гол.бух.)"));
+                line->text.insert(QStringLiteral("NAZVA_POS"), postName);
                 line->text.insert(QStringLiteral("POST_CODE"), row.postCode);
             }
             if (m_type == TPaymentReportType::prtStaff) {
@@ -530,7 +702,13 @@ private:
             add(*line, QStringLiteral("D207"), v.kinds({207}));
             add(*line, QStringLiteral("D1"), v.surcharge);
             add(*line, QStringLiteral("D2"), v.increase);
-            add(*line, QStringLiteral("OKLAD_YEAR"), v.pay);
+            add(*line, QStringLiteral("OKLAD_YEAR"), v.periodPay.units != 0 ? v.periodPay : v.pay);
+            if (m_r.DiffPayment)
+                add(*line, QStringLiteral("OKLAD_DIFF"), v.diff);
+            if (m_r.DiffExtPayment) {
+                add(*line, QStringLiteral("OKLAD_DIFFEXT"), v.diffExt);
+                add(*line, QStringLiteral("OKLAD_DIFFEXT2"), v.diffExt2);
+            }
             add(*line, QStringLiteral("OKLAD_SHTAT"), v.pay);
         } else {
             add(*line, QStringLiteral("STAVKA_OSN"), v.rateMain);
@@ -545,6 +723,12 @@ private:
             add(*line, QStringLiteral("D_ABS"), v.surcharge);
             add(*line, QStringLiteral("N_ABS"), v.allowance);
             line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
+            if (worker > 0 && m_r.DiffPayment)
+                line->value.insert(QStringLiteral("OKLAD_DIFF"), v.diff);
+            if (worker > 0 && m_r.DiffExtPayment) {
+                line->value.insert(QStringLiteral("OKLAD_DIFFEXT"), v.diffExt);
+                line->value.insert(QStringLiteral("OKLAD_DIFFEXT2"), v.diffExt2);
+            }
             add(*line, QStringLiteral("FOND"), v.pay);
         }
     }
@@ -567,7 +751,7 @@ QList<TReportRow> TPaymentReport::Execute()
 QStringList TPaymentReport::Columns() const
 {
     QStringList out;
-    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+    for (const Column& c : columnsFor(*this, m_type))
         out << QString::fromLatin1(c.name);
     return out;
 }
@@ -575,7 +759,7 @@ QStringList TPaymentReport::Columns() const
 QStringList TPaymentReport::Captions() const
 {
     QStringList out;
-    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+    for (const Column& c : columnsFor(*this, m_type))
         out << trText(c.caption);
     return out;
 }
@@ -583,7 +767,7 @@ QStringList TPaymentReport::Captions() const
 QStringList TPaymentReport::SummedColumns() const
 {
     QStringList out;
-    for (const Column& c : (m_type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns()))
+    for (const Column& c : columnsFor(*this, m_type))
         if (c.summed)
             out << QString::fromLatin1(c.name);
     return out;
@@ -607,7 +791,7 @@ THeadedTable TPaymentReport::ToTable(const QList<TReportRow>& rows) const
         }
         t.rows << cells;
     }
-    t.sheetName = m_type == TPaymentReportType::prtStaff ? trText("Штатний розпис") : trText("Тарифікаційний список");
+    t.sheetName = m_type == TPaymentReportType::prtStaff ? QCoreApplication::translate("vc::staff::PaymentReport", "Штатний розпис") : QCoreApplication::translate("vc::staff::PaymentReport", "Тарифікаційний список");
     t.msOrientation = 2;
     t.ooLandscape = true;
     t.pagesWide = 1;

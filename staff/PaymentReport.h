@@ -26,6 +26,8 @@ struct THeadedTable;
 namespace vc::staff {
 
 enum class TPaymentReportType { prtStaff, prtTariff };
+// Which staff rows by their funding (SHTAT_BUD_HOZ).
+enum class TBudgetType { btNone, btBudget, btCostAccounting };
 
 // One row of a list: its kind (`style`: 0 a post line, 1 a total row, 2 a separator, 3 a
 // subdivision heading with its totals) and its columns by (upper-case) name.
@@ -48,6 +50,19 @@ public:
     bool OnePostName = true;
     bool AllowanceAndSurchargeOnRate = true;
     bool SalaryAndIncreaseOnRate = false;
+    // The pay fund of the period (OKLAD_YEAR) summed month by month from the report date while
+    // the month date is before the end date; invalid or within a month: the month's fund.
+    QDate EndDate;
+    bool AllPostType = true;                       // false: main, part-time and inner posts only
+    TBudgetType BudgetType = TBudgetType::btNone;  // staff rows of this funding only
+    int SelectedPayment = 0;                       // above 0: only this pay kind; posts without it drop
+    bool FullName = true;                          // tariff list: the full name, not the short one
+    bool PercentInPost = false;                    // percentage rows: the percent after the post name
+    bool PercentInTariff = false;                  // percentage rows: the percent as the grade text
+    bool UseFinalTerm = false;                     // temporary posts ended before the date left out
+    bool CalcAddPayment = false;                   // the night surcharge (kind 401) of subdivisions with it
+    bool DiffPayment = false;                      // workers' top-up to the minimum wage (OKLAD_DIFF)
+    bool DiffExtPayment = false;                   // top-up to the row's minimum (OKLAD_DIFFEXT, _DIFFEXT2)
 
     // Builds the list; database errors are raised.
     QList<TReportRow> Execute();

@@ -168,6 +168,28 @@ db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey
     return RoundDecimal(exactPercent(DecimalAdd(storedSum(t, from), base), percent), 2);
 }
 
+db::Decimal GetCurrentWorkerPaymentByPost(const TPostKey& post, const QDate& date, int kind, bool increaseOnRate,
+                                          bool surchargeOnRate, db::Transaction* tr)
+{
+    db::Transaction& t = transactionOrDefault(tr);
+    const QList<PostRow> rows = postRows(t, post, date, 0);
+    if (rows.isEmpty())
+        return db::Decimal(0, 2);
+    const int category = postCategory(t, post, rows.first(), date);
+    db::Decimal total(0, 2);
+    for (const PostRow& r : rows) {
+        if (kind != -1 && r.kind != kind)
+            continue;
+        const db::Decimal v = RoundBonusAmount(CalcPostPaymentAmount(r.list, post, true, date, r.percent, r.kind,
+                                                                     category, r.staffRowId, r.componentId, &t));
+        if ((r.type == 2 && increaseOnRate) || ((r.type == 3 || r.type == 4) && surchargeOnRate))
+            total = DecimalAdd(total, v);
+        else
+            total = DecimalAdd(total, RoundBonusAmount(times(v, r.rates)));
+    }
+    return RoundBonusAmount(total);
+}
+
 TPaymentTotals GetPaymentValues(const TPostKey& post, const QDate& date, bool useDic, bool byType, db::Transaction* tr)
 {
     db::Transaction& t = transactionOrDefault(tr);

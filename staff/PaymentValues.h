@@ -64,6 +64,11 @@ db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey
 // newly hired worker without one takes his highest valid attestation for 36 months).
 TPaymentTotals GetPaymentValues(const TPostKey& post, const QDate& date, bool useDic, bool byType,
                                 db::Transaction* tr = nullptr);
+// The post's total of one kind (-1: every kind) on the date, computed from the calculation lists:
+// increases (type 2) per rate with `increaseOnRate`, surcharges and allowances (types 3, 4) per
+// rate with `surchargeOnRate`, every other row for the rates held.
+db::Decimal GetCurrentWorkerPaymentByPost(const TPostKey& post, const QDate& date, int kind, bool increaseOnRate,
+                                          bool surchargeOnRate, db::Transaction* tr = nullptr);
 // The sum over one rate of the post's components of one type (2, 3, 4).
 db::Decimal GetTypeSum(const TPostKey& post, const QDate& date, int paymentType, db::Transaction* tr = nullptr);
 // The amount per rate of one component of a staff row on the working date.

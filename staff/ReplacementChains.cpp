@@ -201,10 +201,13 @@ void OpenReplacementChainPosts(db::DataSet& dataSet, int region, int group, int 
                                int worker, int post)
 {
     const QString prefix = QStringLiteral("rab.");
+    // The chain is read in the data set's own transaction, so that it sees what the list sees.
+    db::Transaction& tr = dataSet.transaction();
+    tr.startIfNeeded();
     const QString a = GetReplacedChainCondition(worker, region, group, territory, institution, 0, 0,
-                                                ReplacementChainDepth, prefix);
+                                                ReplacementChainDepth, prefix, &tr);
     const QString b = GetSubstituteChainCondition(worker, region, group, territory, institution, 0, 0,
-                                                  ReplacementChainDepth, true, prefix);
+                                                  ReplacementChainDepth, true, prefix, &tr);
     QString c = JoinOrCondition(b, a);
     if (dataSet.isOpen())
         dataSet.close();

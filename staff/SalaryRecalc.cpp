@@ -7,7 +7,10 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
+#include "core/rules/StaffTypeRules.h"
 #include "core/settings/Settings.h"
+#include "staff/Payment.h"
+#include "staff/PaymentRows.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
 #include "staff/StaffUtil.h"
@@ -17,8 +20,6 @@
 namespace vc::staff {
 
 namespace {
-
-QString trText(const char* text) { return QCoreApplication::translate("vc::staff::SalaryRecalc", text); }
 
 int setting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
 
@@ -39,6 +40,12 @@ public:
             staffSalaries(sub);
         if (m_o.StaffPayments)
             staffPayments(sub);
+        if (m_o.WorkerPercents)
+            workerPercents(sub);
+        if (m_o.WorkerAmounts)
+            workerAmounts(sub);
+        if (m_o.HeadSalaries)
+            headSalaries(sub);
     }
 
 private:
@@ -73,17 +80,30 @@ private:
                 ++result.Written;
                 return QString();
             }
-            return trText("не перераховано");
+            return QCoreApplication::translate("vc::staff::SalaryRecalc", "не перераховано");
         case TSaveMode::NoSave:
             break;
         }
         return QString();
     }
 
+    // The note of rows recalculated after a head salary changed.
+    static QString followUp(const QString& extra, const QString& note)
+    {
+        return extra.isEmpty() ? note : note + QCoreApplication::translate("vc::staff::SalaryRecalc", "(після перерахунку окладу керівника)");
+    }
+    bool writes() const { return m_o.SaveMode != TSaveMode::NoSave; }
+    QString payName(int kind)
+    {
+        const auto name = scalarValue(m_tr, QStringLiteral("select nazva from dic_opl where dic_opl_id = :k"),
+                                      {{QStringLiteral("k"), kind}});
+        return name && !isNullValue(*name) ? name->toString() : QString();
+    }
+
     static QString questionFor(const QString& what, const QString& post, const QString& subdivision,
                                const QString& middle, const QString& last)
     {
-        return what + u'"' + post + QStringLiteral("\",\r\n") + trText("з підрозділу ") + u'"' + subdivision +
+        return what + u'"' + post + QStringLiteral("\",\r\n") + QCoreApplication::translate("vc::staff::SalaryRecalc", "з підрозділу ") + u'"' + subdivision +
                QStringLiteral("\",\r\n") + middle + last;
     }
 
@@ -118,7 +138,7 @@ private:
         return moneyValue(*v);
     }
 
-    void staffSalaries(const Subdivision& sub)
+    void staffSalaries(const Subdivision& sub, const QString& extra = QString())
     {
         QList<StaffRowData> rows;
         {
@@ -129,7 +149,8 @@ private:
                      institutionWhere(QStringLiteral("s.")) +
                      QStringLiteral(" and s.dic_podrazd_id = :sub and s.stavka > 0 and "
                                     "coalesce(s.is_percent_chief_salar1, 0) <> 1 and "
-                                    "coalesce(s.is_percent_chief_salar1, 0) <> 4 order by s.prioritet, s.nazva"));
+                                    "coalesce(s.is_percent_chief_salar1, 0) <> 4 ") +
+                     extra + QStringLiteral(" order by s.prioritet, s.nazva"));
             q.prepare();
             bindParams(q, institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
@@ -153,6 +174,29 @@ private:
         }
         const int others60 = setting(TIniSetting::vl4OthersVacanciesCalculatingMethod);
         for (const StaffRowData& r : rows) {
+            // heading a department: kind 105 on the head's staff row, written in the run's
+            // transaction (so "no save" shows it and keeps nothing)
+            if (m_o.Pay105 && (r.staffType == 1 || r.staffType == 4) && r.postCode == 301) {
+                const TSupplement added = TPaymentRows::SetHeadSubdivisionStaffPayment(&m_tr, r.key, m_o.Date, 0, false);
+                if (added.Applies && added.Outcome == TWriteOutcome::Written) {
+                    TRecalcLine line;
+                    line.Mode = 1;
+                    line.Number = int(result.Lines.size()) + 1;
+                    line.Subdivision = sub.name;
+                    line.Post = r.name;
+                    line.Rates = r.rates;
+                    line.SalaryNew = added.Value;
+                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
+                    line.PaymentName = payName(paykind::HeadOfSubdivision);
+                    line.Tariff = r.grade;
+                    line.Staff = r.key;
+                    result.Lines.append(line);
+                    if (writes()) {
+                        ++result.Added;
+                        ++result.Written;
+                    }
+                }
+            }
             const bool percentRow = r.calcType == 2 || r.calcType == 3;
             const bool flat = IsFlatSalaryRow(r.staffType, r.postCode);
             const bool others = IsOthersTariffRow(r.staffType, r.postCode);
@@ -164,15 +208,15 @@ private:
                 if (base)
                     newSalary = RoundSalaryAmount(PercentOf(*base, r.percent, 2));
                 else
-                    missing = r.calcType == 2 ? trText("не знайдено рядок окладу головного лікаря")
-                                              : trText("не знайдено рядок окладу головного бухгалтера");
+                    missing = r.calcType == 2 ? QCoreApplication::translate("vc::staff::SalaryRecalc", "не знайдено рядок окладу головного лікаря")
+                                              : QCoreApplication::translate("vc::staff::SalaryRecalc", "не знайдено рядок окладу головного бухгалтера");
             } else if (r.grade >= 1) {
                 const auto v = scalarValue(m_tr, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
                                            {{QStringLiteral("g"), r.grade}});
                 if (v && !isNullValue(*v))
                     newSalary = moneyValue(*v);
                 else
-                    missing = trText("тарифного розряду немає в тарифній сітці");
+                    missing = QCoreApplication::translate("vc::staff::SalaryRecalc", "тарифного розряду немає в тарифній сітці");
             }
             const db::Decimal newValue = newSalary.value_or(db::Decimal(0, 2));
             const bool mismatch =
@@ -204,23 +248,24 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (mismatch && same)
-                line.Notes = trText("Оклад не відповідає значенню тарифної сітки на дату розрахунку");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "Оклад не відповідає значенню тарифної сітки на дату розрахунку");
             if (same && !correction && missing.isEmpty()) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             } else if (r.grade == 0 && !percentRow) {
-                line.Notes = trText("заповніть тарифний розряд");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
             } else if (!missing.isEmpty()) {
                 line.Notes = missing;
             } else {
                 const QString question = questionFor(
-                    trText("Для посади "), r.name, sub.name,
-                    trText("оклад ") + NumberText(r.s0) + trText(" грн. буде замінено на ") + NumberText(newValue) +
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
                         QStringLiteral(" грн.\r\n"),
-                    trText("Провести перерахунок даної посади?"));
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
                 const QString note = decide(question, [&] { writeStaffSalary(r, percentRow, flat, others, newValue); });
                 if (!note.isEmpty() || !line.Notes.isEmpty())
                     line.Notes = note.isEmpty() ? line.Notes : note;
             }
+            line.Notes = followUp(extra, line.Notes);
             result.Lines.append(line);
         }
         if (others60 == 0 && m_o.SaveMode != TSaveMode::NoSave)
@@ -264,7 +309,7 @@ private:
         q.execute();
     }
 
-    void staffPayments(const Subdivision& sub)
+    void staffPayments(const Subdivision& sub, const QString& extra = QString())
     {
         struct PayRow {
             StaffRowData row;
@@ -282,7 +327,8 @@ private:
                          "s.reg_shtat_id = o.reg_shtat_id where ") +
                      institutionWhere(QStringLiteral("o.")) +
                      QStringLiteral(" and s.dic_podrazd_id = :sub and (o.OPL_FROM <= :sDate or o.OPL_FROM is null) "
-                                    "and (o.OPL_TO > :sDate or o.OPL_TO is null) order by s.prioritet, s.nazva, 1"));
+                                    "and (o.OPL_TO > :sDate or o.OPL_TO is null) ") +
+                     extra + QStringLiteral(" order by s.prioritet, s.nazva, 1"));
             q.prepare();
             bindParams(q, institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
@@ -349,19 +395,393 @@ private:
             line.Tariff = r.grade;
             line.Staff = r.key;
             if (same) {
-                line.Notes = trText("не змінено");
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
                 rollbackTo(sp);
             } else {
                 bool keep = false;
-                const QString question = questionFor(trText("Для працівника "), r.name, sub.name, report,
-                                                     trText("Провести перерахунок для даної особи?"));
+                const QString question = questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для працівника "), r.name, sub.name, report,
+                                                     QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок для даної особи?"));
                 line.Notes = decide(question, [&] { keep = true; });
                 if (!keep)
                     rollbackTo(sp);
             }
             release(sp);
+            line.Notes = followUp(extra, line.Notes);
             result.Lines.append(line);
         }
+    }
+
+    // Whether modes 3 and 4 touch a component of the kind on a post of the code.
+    bool kindChosen(int kind, int postCode, bool percents) const
+    {
+        switch (kind) {
+        case paykind::Category:
+            return m_o.Pay101;
+        case paykind::FixedPercent:
+            return m_o.Pay103;
+        case paykind::MedicalSeniority:
+            return m_o.Pay320;
+        case paykind::HeadOfSubdivision:
+            return percents ? (m_o.Pay105 && postCode == 301) : true;
+        case paykind::DriverContinuity:
+            return (postCode == 6017 || postCode == 6147) ? m_o.Pay301 : true;
+        default:
+            return true;
+        }
+    }
+
+    QString postName(const TPostKey& post)
+    {
+        QVariantMap p = workerParams(post.Worker);
+        p.insert(QStringLiteral("post"), post.Post);
+        const auto v = scalarValue(m_tr, QStringLiteral("select nazva_pos_shtat from reg_kadr_rabota where ") +
+                                             workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"),
+                                   p);
+        return v && !isNullValue(*v) ? v->toString() : QString();
+    }
+
+    // The common outcome of a worker's component: written, refused or taken back in its savepoint.
+    void workerOutcome(TRecalcLine& line, const QString& sp, const QString& report, const QString& subName,
+                       bool failed)
+    {
+        if (failed) {
+            line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "помилка під час перерахунку");
+            rollbackTo(sp);
+        } else if (SameKopecks(line.SalaryOld, line.SalaryNew)) {
+            line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
+            rollbackTo(sp);
+        } else {
+            bool keep = false;
+            const QString question = questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для працівника "), line.Post, subName, report,
+                                                 QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок для даної особи?"));
+            line.Notes = decide(question, [&] { keep = true; });
+            if (!keep)
+                rollbackTo(sp);
+        }
+        release(sp);
+    }
+
+    // Mode 3: the percents of the automatic components (101, 103, 105, 301, 320) of the workers.
+    void workerPercents(const Subdivision& sub, const QString& extra = QString())
+    {
+        struct Item {
+            TPostKey post;
+            int componentId, kind, postCode, staffType, staffRowId;
+            QString fio;
+            db::Decimal rates;
+        };
+        QList<Item> items;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral(
+                         "select distinct o.dic_oblast_id, o.gruppa, o.territoriy, o.nom_ustan, o.reg_kadr_pd_id, "
+                         "o.reg_kadr_opl_id, k.fio, r.stavka, r.reg_kadr_rabota_id, r.reg_shtat_id, s.k4_prof, "
+                         "s.dic_med_prac_id, o.dic_opl_id from reg_kadr_opl o inner join reg_kadr_rabota r on "
+                         "r.dic_oblast_id = o.org_dic_oblast_id and r.gruppa = o.org_gruppa and "
+                         "r.territoriy = o.org_territoriy and r.nom_ustan = o.org_nom_ustan and "
+                         "r.reg_kadr_pd_id = o.org_reg_kadr_pd_id and r.reg_kadr_rabota_id = o.reg_kadr_rabota_id "
+                         "inner join reg_kadr_pd k on k.dic_oblast_id = o.dic_oblast_id and k.gruppa = o.gruppa and "
+                         "k.territoriy = o.territoriy and k.nom_ustan = o.nom_ustan and "
+                         "k.reg_kadr_pd_id = o.reg_kadr_pd_id inner join reg_shtat s on "
+                         "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                         "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                         "s.reg_shtat_id = r.reg_shtat_id where ") +
+                     institutionWhere(QStringLiteral("s.")) +
+                     QStringLiteral(" and s.dic_podrazd_id = :sub and (o.opl_from <= :sDate or o.opl_from is null) "
+                                    "and (o.opl_to > :sDate or o.opl_to is null) and o.dic_opl_id in "
+                                    "(101, 320, 301, 103, 105) ") +
+                     extra + QStringLiteral(" order by k.fio, o.dic_opl_id, o.reg_kadr_opl_id"));
+            q.prepare();
+            bindParams(q, institutionParams(m_o.Institution));
+            q.setParam(QStringLiteral("sub"), sub.id);
+            q.setParam(QStringLiteral("sDate"), m_o.Date);
+            q.execute();
+            while (q.next()) {
+                Item it;
+                it.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                            intValue(q.value(4))},
+                           intValue(q.value(8))};
+                it.componentId = intValue(q.value(5));
+                it.fio = q.value(6).toString();
+                it.rates = moneyValue(q.value(7));
+                it.staffRowId = intValue(q.value(9));
+                it.postCode = intValue(q.value(10));
+                it.staffType = intValue(q.value(11));
+                it.kind = intValue(q.value(12));
+                items.append(it);
+            }
+        }
+        db::Query work(m_tr.database(), m_tr);
+        for (const Item& it : items) {
+            if (!kindChosen(it.kind, it.postCode, true))
+                continue;
+            const db::Decimal oldValue = Kopecks(SumWorkerBonusPercents(it.post, it.componentId));
+            const QString sp = savepoint();
+            QString report;
+            // only this component: the others of the post keep what their options say
+            const double computed =
+                RecalcWorkerBonusPercents(false, it.post, work, m_tr, report, it.componentId, m_o.EmergencyCare);
+            const db::Decimal newValue = Kopecks(computed);
+            if (m_o.OnlyChanges && SameKopecks(oldValue, newValue)) {
+                rollbackTo(sp);
+                release(sp);
+                continue;
+            }
+            TRecalcLine line;
+            line.Mode = 3;
+            line.Number = int(result.Lines.size()) + 1;
+            line.Subdivision = sub.name;
+            line.Post = it.fio;
+            line.Rates = it.rates;
+            line.SalaryOld = oldValue;
+            line.SalaryNew = newValue;
+            line.PostName = postName(it.post);
+            line.PaymentName = payName(it.kind);
+            line.Staff = {m_o.Institution, it.staffRowId};
+            line.Worker = it.post.Worker;
+            workerOutcome(line, sp, report, sub.name, computed < 0);
+            line.Notes = followUp(extra, line.Notes);
+            result.Lines.append(line);
+        }
+    }
+
+    // Mode 4: the amounts of the workers' components, after adding the supplements they lack.
+    void workerAmounts(const Subdivision& sub, const QString& extra = QString())
+    {
+        struct PostRow {
+            TPostKey post;
+            QString fio, headCategory;
+            db::Decimal rates;
+            int staffRowId, postCode, staffType, combination;
+        };
+        QList<PostRow> posts;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral(
+                         "select distinct r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                         "k.fio, r.stavka, r.reg_kadr_rabota_id, r.reg_shtat_id, s.k4_prof, s.dic_med_prac_id, "
+                         "s.k_sklad, r.dic_tip_sumis_id from reg_kadr_rabota r inner join reg_kadr_pd k on "
+                         "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and "
+                         "k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                         "k.reg_kadr_pd_id = r.reg_kadr_pd_id inner join reg_shtat s on "
+                         "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                         "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                         "s.reg_shtat_id = r.reg_shtat_id where ") +
+                     institutionWhere(QStringLiteral("s.")) +
+                     QStringLiteral(" and s.dic_podrazd_id = :sub and r.stan_zapisi <> '2' ") + extra +
+                     QStringLiteral(" order by k.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
+            q.prepare();
+            bindParams(q, institutionParams(m_o.Institution));
+            q.setParam(QStringLiteral("sub"), sub.id);
+            q.execute();
+            while (q.next()) {
+                PostRow p;
+                p.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                           intValue(q.value(4))},
+                          intValue(q.value(7))};
+                p.fio = q.value(5).toString();
+                p.rates = moneyValue(q.value(6));
+                p.staffRowId = intValue(q.value(8));
+                p.postCode = intValue(q.value(9));
+                p.staffType = intValue(q.value(10));
+                p.headCategory = q.value(11).toString().trimmed();
+                p.combination = intValue(q.value(12));
+                posts.append(p);
+            }
+        }
+        db::Query work(m_tr.database(), m_tr);
+        for (const PostRow& p : posts) {
+            int category = -1;
+            TPaymentUtil::GetQualificationCategory(category, p.post.Worker, p.staffRowId, p.postCode, p.staffType,
+                                                   m_o.Date, &m_tr);
+            const bool mainOrInner = p.combination == 0 || p.combination == 2;
+            const bool doctor = p.staffType == 1 || p.staffType == 4;
+            if (m_o.AddMissing) {
+                auto added = [&](int kind, const TSupplement& s) {
+                    if (!s.Applies || s.Outcome != TWriteOutcome::Written)
+                        return;
+                    TRecalcLine line;
+                    line.Mode = 4;
+                    line.Number = int(result.Lines.size()) + 1;
+                    line.Subdivision = sub.name;
+                    line.Post = p.fio;
+                    line.Rates = p.rates;
+                    line.SalaryNew = s.Value;
+                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
+                    line.PostName = postName(p.post);
+                    line.PaymentName = payName(kind);
+                    line.Staff = {m_o.Institution, p.staffRowId};
+                    line.Worker = p.post.Worker;
+                    result.Lines.append(line);
+                    if (writes()) {
+                        ++result.Added;
+                        ++result.Written;
+                    }
+                };
+                // written in the run's transaction: "no save" lists them and keeps nothing
+                const bool calcOnly = false;
+                if (m_o.Pay101 && p.headCategory == QStringLiteral("керівник") && p.postCode != 1035 &&
+                    p.postCode != 4006 && mainOrInner)
+                    added(paykind::Category, TPaymentRows::SetHeadPayment(&m_tr, p.post, m_o.Date, category, calcOnly));
+                if (m_o.Pay103 && mainOrInner && doctor)
+                    added(paykind::FixedPercent,
+                          TPaymentRows::SetDiplomPayment(&m_tr, p.post, m_o.Date, category, calcOnly));
+                if (m_o.Pay105 && mainOrInner && doctor && p.postCode == 301)
+                    added(paykind::HeadOfSubdivision,
+                          TPaymentRows::SetHeadSubdivisionPayment(&m_tr, p.post, m_o.Date, category, calcOnly));
+                if (m_o.Pay320 && (doctor || IsDoctorLikePost(p.postCode)) && mainOrInner && p.postCode != 1035 &&
+                    p.postCode != 4006)
+                    added(paykind::MedicalSeniority,
+                          TPaymentRows::SetExperienceDoctorPayment(&m_tr, p.post, m_o.Date, category, calcOnly));
+            }
+            QList<int> kinds;
+            {
+                db::Query q(m_tr.database(), m_tr);
+                q.prepare(QStringLiteral("select distinct case o.dic_opl_id when 102 then 125 else o.dic_opl_id end, "
+                                         "o.dic_opl_id from reg_kadr_opl o where ") +
+                          workerWhere(QStringLiteral("o.org_"), QStringLiteral("w_")) +
+                          QStringLiteral(" and o.reg_kadr_rabota_id = :post and (o.opl_from <= :sDate or "
+                                         "o.opl_from is null) and (o.opl_to > :sDate or o.opl_to is null) order by 1"));
+                bindParams(q, workerParams(p.post.Worker, QStringLiteral("w_")));
+                q.setParam(QStringLiteral("post"), p.post.Post);
+                q.setParam(QStringLiteral("sDate"), m_o.Date);
+                q.execute();
+                while (q.next())
+                    kinds.append(intValue(q.value(1)));
+            }
+            for (int kind : kinds) {
+                if (!kindChosen(kind, p.postCode, false))
+                    continue;
+                const db::Decimal oldValue = SumWorkerPaymentAmount(p.post, kind, m_o.Date);
+                const QString sp = savepoint();
+                QString report;
+                const db::Decimal newValue = RecalcWorkerPaymentAmounts(false, p.post, p.staffRowId, qMax(category, 0),
+                                                                        kind, work, m_tr, report, m_o.Date);
+                if (m_o.OnlyChanges && SameKopecks(oldValue, newValue)) {
+                    rollbackTo(sp);
+                    release(sp);
+                    continue;
+                }
+                TRecalcLine line;
+                line.Mode = 4;
+                line.Number = int(result.Lines.size()) + 1;
+                line.Subdivision = sub.name;
+                line.Post = p.fio;
+                line.Rates = p.rates;
+                line.SalaryOld = oldValue;
+                line.SalaryNew = newValue;
+                line.PostName = postName(p.post);
+                line.PaymentName = payName(kind);
+                line.Staff = {m_o.Institution, p.staffRowId};
+                line.Worker = p.post.Worker;
+                workerOutcome(line, sp, report, sub.name, newValue.units < 0);
+                line.Notes = followUp(extra, line.Notes);
+                result.Lines.append(line);
+            }
+        }
+    }
+
+    // Mode 5: the rows that take the head salary, then what depends on it.
+    void headSalaries(const Subdivision& sub)
+    {
+        QList<StaffRowData> rows;
+        {
+            db::Query q(m_tr.database(), m_tr);
+            q.setSql(QStringLiteral("select s.nazva, s.dic_tarif_id, s.reg_shtat_id, s.oklad_shtat, s.stavka from "
+                                    "reg_shtat s where ") +
+                     institutionWhere(QStringLiteral("s.")) +
+                     QStringLiteral(" and s.dic_podrazd_id = :sub and s.stavka > 0 and "
+                                    "s.is_percent_chief_salar1 = 4 order by s.prioritet, s.nazva"));
+            q.prepare();
+            bindParams(q, institutionParams(m_o.Institution));
+            q.setParam(QStringLiteral("sub"), sub.id);
+            q.execute();
+            while (q.next()) {
+                StaffRowData r;
+                r.name = q.value(0).toString();
+                r.grade = intValue(q.value(1));
+                r.key = {m_o.Institution, intValue(q.value(2))};
+                r.s0 = moneyValue(q.value(3));
+                r.rates = moneyValue(q.value(4));
+                rows.append(r);
+            }
+        }
+        db::Decimal changedHeadSalary(0, 2);
+        TStaffKey changedRow;
+        int listed = 0;
+        for (const StaffRowData& r : rows) {
+            QString decidedBy;
+            const db::Decimal newValue = TPayment::GetCalculatedHeadSalary(m_o.Date, r.key, decidedBy, &m_tr);
+            const bool same = SameKopecks(newValue, r.s0);
+            if (m_o.OnlyChanges && same)
+                continue;
+            TRecalcLine line;
+            line.Mode = 5;
+            line.Number = int(result.Lines.size()) + 1;
+            line.Subdivision = sub.name;
+            line.Post = r.name;
+            line.Rates = r.rates;
+            line.SalaryOld = r.s0;
+            line.SalaryNew = newValue;
+            line.Tariff = r.grade;
+            line.Staff = r.key;
+            ++listed;
+            if (same) {
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
+            } else if (r.grade == 0) {
+                line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
+            } else {
+                const QString question = questionFor(
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
+                        QStringLiteral(" грн.\r\n"),
+                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
+                bool written = false;
+                line.Notes = decide(question, [&] {
+                    writeHeadSalary(r.key, newValue);
+                    written = true;
+                });
+                if (written) {
+                    changedHeadSalary = newValue;
+                    changedRow = r.key;
+                }
+            }
+            result.Lines.append(line);
+        }
+        if (listed == 0)
+            return;
+        if (m_o.StaffSalaries)
+            staffSalaries(sub, QStringLiteral(" and s.is_percent_chief_salar1 in (2, 3) "));
+        if (m_o.StaffPayments)
+            staffPayments(sub, QStringLiteral(" and s.is_percent_chief_salar1 in (2, 3, 4) "));
+        if (m_o.WorkerAmounts)
+            workerAmounts(sub, QStringLiteral(" and s.is_percent_chief_salar1 in (2, 3, 4) "));
+        if (m_o.WorkerPercents)
+            workerPercents(sub, QStringLiteral(" and s.is_percent_chief_salar1 in (2, 3, 4) "));
+        // the dictionary question only when the run writes and a head salary was written
+        if (writes() && changedHeadSalary.units > 0 && m_o.AskHeadDictionary &&
+            !TPayment::EqualHeadSalary(m_o.Date, changedRow, changedHeadSalary, &m_tr)) {
+            const QString question = QCoreApplication::translate("vc::staff::SalaryRecalc", "Значення окладу не відповідає значенню з довідника.") +
+                                     QStringLiteral("\r\n") + QCoreApplication::translate("vc::staff::SalaryRecalc", "Внести у довідник оклад керівника ") +
+                                     NumberText(changedHeadSalary) + QCoreApplication::translate("vc::staff::SalaryRecalc", " на ") +
+                                     m_o.Date.toString(QStringLiteral("dd.MM.yyyy")) + u'?';
+            if (m_o.AskHeadDictionary(question)) {
+                TPayment::SetHeadSalaryIntoDictionary(m_o.Date, changedRow.Institution, changedHeadSalary, m_tr);
+                ++result.Written;
+            }
+        }
+    }
+
+    void writeHeadSalary(const TStaffKey& key, const db::Decimal& value)
+    {
+        db::Query q(m_tr.database(), m_tr);
+        q.prepare(QStringLiteral("update reg_shtat s set s.oklad_shtat = :SalaryNew, s.oklad_shtat_v = 0 where ") +
+                  staffWhere(QStringLiteral("s."), QStringLiteral("_")) +
+                  QStringLiteral(" and (s.oklad_shtat is distinct from :SalaryNew or s.oklad_shtat_2 <> 0 or "
+                                 "s.oklad_shtat_1 <> 0 or s.oklad_shtat_v <> 0)"));
+        bindParams(q, staffParams(key, QStringLiteral("_")));
+        q.setParam(QStringLiteral("SalaryNew"), QVariant::fromValue(value.rescaled(2)));
+        q.execute();
     }
 };
 
@@ -408,10 +828,16 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
             modes << QStringLiteral("1");
         if (options.StaffPayments)
             modes << QStringLiteral("2");
+        if (options.WorkerPercents)
+            modes << QStringLiteral("3");
+        if (options.WorkerAmounts)
+            modes << QStringLiteral("4");
+        if (options.HeadSalaries)
+            modes << QStringLiteral("5");
         audit.setParam(QStringLiteral("name"),
-                       trText("Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
+                       QCoreApplication::translate("vc::staff::SalaryRecalc", "Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
                            .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
-                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : trText("усі"))
+                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : QCoreApplication::translate("vc::staff::SalaryRecalc", "усі"))
                            .arg(result.Written));
         audit.execute();
         tr.commit();

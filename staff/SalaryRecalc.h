@@ -27,7 +27,9 @@ enum class TSaveMode {
 };
 
 struct TRecalcLine {
-    int Mode = 1;     // 1 salaries of staff rows, 2 pay components of staff rows
+    // 1 salaries of staff rows, 2 pay components of staff rows, 3 percents and 4 amounts of the
+    // workers' pay components, 5 salaries of the rows that take the head salary
+    int Mode = 1;
     int Number = 0;   // running number in the protocol
     QString Subdivision;
     QString Post;
@@ -38,6 +40,8 @@ struct TRecalcLine {
     QString PaymentName;
     int Tariff = 0;
     TStaffKey Staff;
+    QString PostName; // modes 3 and 4: the worker's post; Post holds the worker's name
+    TWorkerKey Worker;
 };
 
 struct TRecalcOptions {
@@ -48,13 +52,27 @@ struct TRecalcOptions {
     bool OnlyChanges = false;
     bool StaffSalaries = true;  // mode 1
     bool StaffPayments = true;  // mode 2
+    bool WorkerPercents = false; // mode 3
+    bool WorkerAmounts = false;  // mode 4
+    bool HeadSalaries = false;   // mode 5
+    // Mode 4 adds the supplements a worker should have and lacks before recalculating.
+    bool AddMissing = true;
+    // The kinds the modes touch: 101 heads' category, 103 diploma, 105 heading a subdivision
+    // (also added to department heads' staff rows by mode 1), 301 drivers (other posts always),
+    // 320 medical length of service.
+    bool Pay101 = false, Pay103 = false, Pay105 = false, Pay301 = false, Pay320 = false;
+    bool EmergencyCare = false; // heads of emergency departments count every rate
     // The question of ConfirmSave; true for Yes. Without one every change is refused.
     std::function<bool(const QString& question)> Confirm;
+    // After mode 5 changed a head salary that differs from the head-salary dictionary: whether
+    // to add it there. Asked only when the run writes; without one nothing is added.
+    std::function<bool(const QString& question)> AskHeadDictionary;
 };
 
 struct TRecalcResult {
     QList<TRecalcLine> Lines;
     int Written = 0;   // rows written (committed)
+    int Added = 0;     // supplement rows added (kinds 101, 103, 105, 320)
     bool Committed = false;
 };
 

@@ -90,14 +90,14 @@ void bindParams(db::Query& query, const QVariantMap& params)
 
 std::optional<QVariant> scalarValue(db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
+    // The staff rules pass key maps wider than a statement needs: only its own names are bound.
     db::Query q(tr.database(), tr);
     q.setSql(sql);
-    q.prepare();
-    bindParams(q, params);
-    q.execute();
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0);
+    QVariantMap own;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (q.hasParam(it.key()))
+            own.insert(it.key(), it.value());
+    return q.firstValue(sql, own);
 }
 
 } // namespace vc::staff

@@ -173,3 +173,174 @@ bool Conversion(const TStaffKey& staff)
 }
 
 } // namespace vc::staff
+
+#include "core/db/DataSet.h"
+#include "core/objects/Institution.h"
+
+namespace vc::staff {
+
+namespace {
+
+QString fullName(const QVariant& surname, const QVariant& name, const QVariant& patronymic)
+{
+    QStringList parts;
+    for (const QVariant& v : {surname, name, patronymic}) {
+        const QString p = v.toString().trimmed();
+        if (!p.isEmpty())
+            parts << p;
+    }
+    return parts.join(u' ');
+}
+
+QString initial(const QVariant& v)
+{
+    const QString s = v.toString().trimmed();
+    return s.isEmpty() ? QString() : s.left(1) + u'.';
+}
+
+// the first worker on the row by the condition on the worker and the post
+QString workerOn(const TStaffKey& staff, const QString& workerCondition, const QString& postCondition, bool shortForm)
+{
+    try {
+        db::Transaction& tr = transactionOrDefault(nullptr);
+        db::Query q(tr.database(), tr);
+        q.prepare(QStringLiteral("select first 1 pd.prizvische, pd.imya, pd.pobatkovi from reg_kadr_pd pd where ") +
+                  institutionWhere(QStringLiteral("pd.")) + workerCondition +
+                  QStringLiteral(" and pd.reg_kadr_pd_id = (select first 1 r.reg_kadr_pd_id from reg_kadr_rabota r "
+                                 "where r.org_dic_oblast_id = pd.dic_oblast_id and r.org_gruppa = pd.gruppa and "
+                                 "r.org_territoriy = pd.territoriy and r.org_nom_ustan = pd.nom_ustan and "
+                                 "r.dic_oblast_id = pd.dic_oblast_id and r.gruppa = pd.gruppa and "
+                                 "r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan and "
+                                 "r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.reg_shtat_id = :reg_shtat_id") +
+                  postCondition + QStringLiteral(")"));
+        bindParams(q, staffParams(staff));
+        q.execute();
+        if (!q.next())
+            return QString();
+        if (shortForm)
+            return (q.value(0).toString().trimmed() + u' ' + initial(q.value(1)) + u' ' + initial(q.value(2)))
+                .trimmed();
+        return fullName(q.value(0), q.value(1), q.value(2));
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TStaffUtil: ") + QString::fromUtf8(e.what()));
+        return QString();
+    }
+}
+
+const QString kRangeRepair = QStringLiteral(
+    " and (((oklad_shtat_2 = 0) or (oklad_shtat_2 > 25)) or (((oklad_shtat_1 = 0) or (oklad_shtat_1 > 25)))) and "
+    "not ((k4_prof = 6006) or (k4_prof = 6039) or (k4_prof = 6166) or (k4_prof = 6291) or (k4_prof = 6292) or "
+    "(k4_prof = 6293) or (k4_prof = 6074))");
+
+} // namespace
+
+TStaffKey TStaffUtil::GetStaffKey(const db::DataSet* ads)
+{
+    if (!ads || !ads->isOpen() || ads->isEmpty())
+        return {{0, 0, 0, 0}, 0};
+    try {
+        return {{ads->asInt(QStringLiteral("dic_oblast_id")), ads->asInt(QStringLiteral("gruppa")),
+                 ads->asInt(QStringLiteral("territoriy")), ads->asInt(QStringLiteral("nom_ustan"))},
+                ads->asInt(QStringLiteral("reg_shtat_id"))};
+    } catch (const std::exception&) {
+        return {{0, 0, 0, 0}, 0};
+    }
+}
+
+TStaffKey TStaffUtil::GetStaffKeyFromQuery(const db::Query* aquery)
+{
+    const TStaffKey none{{-1, -1, -1, -1}, -1};
+    if (!aquery || !aquery->isOpen())
+        return none;
+    try {
+        return {{intValue(aquery->value(QStringLiteral("dic_oblast_id"))), intValue(aquery->value(QStringLiteral("gruppa"))),
+                 intValue(aquery->value(QStringLiteral("territoriy"))), intValue(aquery->value(QStringLiteral("nom_ustan")))},
+                intValue(aquery->value(QStringLiteral("reg_shtat_id")))};
+    } catch (const std::exception&) {
+        return none;
+    }
+}
+
+bool TStaffUtil::SetKey(TStaffKey* apkey, const TInstitutionKey& ainstitution, int astaff)
+{
+    if (!apkey)
+        return false;
+    *apkey = {ainstitution, astaff};
+    return true;
+}
+
+bool TStaffUtil::EmptyStaff(const TStaffKey& s)
+{
+    return TInstitutionUtil::EmptyInstitution(s.Institution) || s.Staff < 1;
+}
+
+QString TStaffUtil::GetCondition(const TStaffKey& k, const QString& aprefix, const QString& apostfix)
+{
+    const auto term = [&](const char* column, int value) {
+        return aprefix + QLatin1String(column) + apostfix + QStringLiteral(" = ") + QString::number(value);
+    };
+    return QStringList{term("dic_oblast_id", k.Institution.Region), term("gruppa", k.Institution.Group),
+                       term("territoriy", k.Institution.Territory), term("nom_ustan", k.Institution.Institution),
+                       term("reg_shtat_id", k.Staff)}
+        .join(QStringLiteral(" and "));
+}
+
+QString TStaffUtil::Condition(const db::DataSet* ads, const QString& atable)
+{
+    if (!ads || !ads->isOpen() || ads->isEmpty())
+        return QString();
+    try {
+        const TStaffKey k{{ads->asInt(QStringLiteral("dic_oblast_id")), ads->asInt(QStringLiteral("gruppa")),
+                           ads->asInt(QStringLiteral("territoriy")), ads->asInt(QStringLiteral("nom_ustan"))},
+                          ads->asInt(QStringLiteral("reg_shtat_id"))};
+        const QString prefix = atable.isEmpty() ? QString() : atable + u'.';
+        if (prefix != QStringLiteral("rabota."))
+            return GetCondition(k, prefix);
+        return QStringLiteral("rabota.org_dic_oblast_id = %1 and rabota.org_gruppa = %2 and rabota.org_territoriy = %3 "
+                              "and rabota.org_nom_ustan = %4 and rabota.reg_shtat_id = %5 and "
+                              "rabota.org_dic_oblast_id = rabota.dic_oblast_id and rabota.org_gruppa = rabota.gruppa and "
+                              "rabota.org_territoriy = rabota.territoriy and rabota.org_nom_ustan = rabota.nom_ustan")
+            .arg(k.Institution.Region)
+            .arg(k.Institution.Group)
+            .arg(k.Institution.Territory)
+            .arg(k.Institution.Institution)
+            .arg(k.Staff);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString TStaffUtil::GetFirstWorker(const TStaffKey& astaff, bool amain)
+{
+    return workerOn(astaff, QString(),
+                    QStringLiteral(" and r.stan_zapisi = '1'") +
+                        (amain ? QStringLiteral(" and r.noviy = 'так'") : QString()),
+                    false);
+}
+
+QString TStaffUtil::GetInstitutionHead(const TStaffKey& astaff, bool anameshort)
+{
+    return workerOn(astaff, QStringLiteral(" and pd.dic_stan_zapisi_id in (0, 4, 6, 8)"),
+                    QStringLiteral(" and r.stan_zapisi <> '2' and r.noviy = 'так'"), anameshort);
+}
+
+bool TStaffUtil::IsInternPost(const TStaffKey& akey, db::Transaction* tr)
+{
+    const auto v = scalarValue(transactionOrDefault(tr), QStringLiteral("select k4_prof from reg_shtat where ") + staffWhere(),
+                               staffParams(akey));
+    const int code = v ? intValue(*v) : 0;
+    return code == 1035 || code == 4006;
+}
+
+int TStaffUtil::UpdateStaffRecordTariff(const TStaffKey& akey, db::Transaction& tr)
+{
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2 "
+                             "where dic_med_prac_id = 6 and ") +
+              staffWhere() + kRangeRepair);
+    bindParams(q, staffParams(akey));
+    q.execute();
+    return int(q.rowsAffected());
+}
+
+} // namespace vc::staff

@@ -8,8 +8,10 @@
 #include <QDate>
 
 namespace vc::db {
+class DataSet;
+class Query;
 class Transaction;
-}
+} // namespace vc::db
 
 namespace vc::staff {
 
@@ -27,6 +29,42 @@ bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transa
 // range grade .. grade + 2 (rows whose salary is a percentage and doctor-like posts excepted).
 // Runs in the caller's transaction; the number of rows changed.
 int UpdateStaffTariff(const TInstitutionKey& institution, db::Transaction& tr);
+
+// Keys, conditions, names of the workers on a row and the one-row grade repair.
+class TStaffUtil {
+public:
+    TStaffUtil() = delete;
+
+    // The key of the data set's current row; all zeros when it cannot be read.
+    static TStaffKey GetStaffKey(const db::DataSet* ads);
+    static TStaffKey GetStaffKey(int aregion, int agroup, int aterritory, int ainstitution, int astaff)
+    {
+        return {{aregion, agroup, aterritory, ainstitution}, astaff};
+    }
+    // The key of the query's current row; every part -1 without a query or a row.
+    static TStaffKey GetStaffKeyFromQuery(const db::Query* aquery);
+    static bool SetKey(TStaffKey* apkey, const TInstitutionKey& ainstitution, int astaff);
+    // No institution, or a row number below 1.
+    static bool EmptyStaff(const TStaffKey& astaff);
+    static bool EqualKeys(const TStaffKey& akey, const TStaffKey& aotherkey) { return akey == aotherkey; }
+    // The five parts of the key, each prefix + column + postfix = the number, joined by " and ".
+    static QString GetCondition(const TStaffKey& akey, const QString& aprefix = QString(),
+                                const QString& apostfix = QString());
+    // What belongs to the staff row of the data set's current row, in the table alias `atable`;
+    // for "rabota" the posts on the row of its own institution. Empty when it cannot be read.
+    static QString Condition(const db::DataSet* ads, const QString& atable);
+
+    // "Surname Name Patronymic" of the first worker with an active post on the row (with `amain`
+    // a main post); empty when none.
+    static QString GetFirstWorker(const TStaffKey& astaff, bool amain);
+    // The worker on the head's row (working, away, standing in or candidate; main, not dismissed),
+    // in full or in the signature form "Surname N. P."; empty when none.
+    static QString GetInstitutionHead(const TStaffKey& astaff, bool anameshort);
+    // The row's post code is an intern's (1035, 4006); a missing row is not.
+    static bool IsInternPost(const TStaffKey& akey, db::Transaction* tr = nullptr);
+    // The grade-range repair of UpdateStaffTariff for one row, in the caller's transaction.
+    static int UpdateStaffRecordTariff(const TStaffKey& akey, db::Transaction& tr);
+};
 
 } // namespace vc::staff
 

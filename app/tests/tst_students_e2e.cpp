@@ -7,7 +7,11 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "personnel/interns/InternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
+
+#include <QFileDialog>
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -20,6 +24,28 @@ using namespace vc;
 using namespace vc::personnel;
 
 namespace {
+
+void exec(db::Database& d, const QString& sql)
+{
+    db::Transaction tr(d);
+    db::Query q(d, tr);
+    q.prepare(sql);
+    tr.start();
+    q.execute();
+    tr.commit();
+}
+
+// Answers the program's archive dialog with `path`.
+void ChooseFile(QWidget* w, const QString& path)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    QVERIFY(dialog);
+    // What a user types into the dialog's file name line.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
 
 QVariant scalar(db::Database& d, const QString& sql)
 {
@@ -106,6 +132,39 @@ private slots:
         }));
         QVERIFY(ran);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // "Експорт" and "Імпорт" of the service menu carry the interns' links through an archive.
+    void internLinksExchange()
+    {
+        if (ArchiveProgram().isEmpty())
+            QSKIP("7zz is not installed");
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const QString link = "update reg_kadr_rabota r set intern_dic_oblast_id = r.org_dic_oblast_id, intern_gruppa = r.org_gruppa, "
+                             "intern_territoriy = r.org_territoriy, intern_nom_ustan = r.org_nom_ustan, intern_reg_shtat_id = r.reg_shtat_id "
+                             "where r.reg_shtat_id is not null and exists (select 1 from reg_kadr_pd pd where pd.dic_oblast_id = r.dic_oblast_id "
+                             "and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan "
+                             "and pd.reg_kadr_pd_id = r.reg_kadr_pd_id and pd.reg_kadr_rabota_id = r.reg_kadr_rabota_id "
+                             "and pd.reg_kadr_pd_id <= 5)";
+        exec(d, link);
+        const int linked = scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt();
+        QVERIFY(linked > 0);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("rez-interns.7z");
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actExportInternPost")->trigger(); },
+                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+        QVERIFY(QFile::exists(archive));
+        exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
+                "intern_nom_ustan = null, intern_reg_shtat_id = null");
+        m_program->ClearMessages();
+        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actImportInternPost")->trigger(); },
+                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+        m_program->SetAnswerer({});
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+        QCOMPARE(scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt(), linked);
+        QVERIFY(!m_program->Messages().isEmpty());
+        QCOMPARE(m_program->Messages().last().text, QStringLiteral("Імпорт виконано успішно"));
     }
 };
 

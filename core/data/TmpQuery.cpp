@@ -90,9 +90,13 @@ bool OpenTmpQuery(const QString& sql, const QVariantMap& params) {
 }
 
 std::optional<QVariant> TmpQueryValue(const QString& sql, const QVariantMap& params) {
-    if (!OpenTmpQuery(sql, params))
-        return std::nullopt;
-    return requireVellData().TmpQuery().value(0);
+    db::Query& q = requireVellData().TmpQuery();
+    try {
+        return q.firstValue(sql, params);
+    } catch (const std::exception& e) {
+        WriteSqlErrorLog(QStringLiteral("bug in OpenTmpQuery"), q, e);
+        throw;
+    }
 }
 
 bool OpenTmpDataSet(const QString& sql, const QVariantMap& params) {

@@ -72,9 +72,16 @@ QByteArray toCp1251(QStringView text) {
             b = 0xB9; // numero sign
         else if (u == 0x2122)
             b = 0x99;
+        else if (u == 0x02BC)
+            b = '\''; // the apostrophe some Ukrainian layouts type (modifier letter apostrophe)
         dst[i] = static_cast<char>(b ? b : '?');
     }
     return out;
+}
+
+QString withPlainApostrophes(QString text) {
+    text.replace(QChar(0x02BC), QLatin1Char('\''));
+    return text;
 }
 
 QStringList charactersOutsideCp1251(QStringView text) {

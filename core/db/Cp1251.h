@@ -9,10 +9,13 @@ namespace vc::db {
 // These two functions are the only place where its bytes become text and back.
 QString fromCp1251(const char* data, qsizetype size);
 inline QString fromCp1251(const QByteArray& bytes) { return fromCp1251(bytes.constData(), bytes.size()); }
-// Characters that Windows-1251 lacks become '?'.
+// Characters that Windows-1251 lacks become '?'. The modifier-letter apostrophe (U+02BC), which
+// some Ukrainian keyboard layouts type in Мар'яна, becomes the plain apostrophe.
 QByteArray toCp1251(QStringView text);
 // The characters of `text` that Windows-1251 lacks, each once, in order of appearance (an emoji
 // counts as one character); empty when every character fits.
 QStringList charactersOutsideCp1251(QStringView text);
+// `text` with the modifier-letter apostrophe replaced by the plain one: what the database keeps.
+QString withPlainApostrophes(QString text);
 
 } // namespace vc::db

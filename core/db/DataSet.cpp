@@ -1901,8 +1901,12 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
     case FieldType::TextBlob: {
         if (f.binary)
             return t == QMetaType::QByteArray ? v : QVariant(toText(v).toUtf8());
-        const QVariant out = t == QMetaType::QString ? (v.toString().isEmpty() ? QVariant() : v) // empty is null
-                                                     : QVariant(toText(v));
+        // Empty is null; the row holds what the database will keep (plain apostrophes).
+        const QVariant out = t == QMetaType::QString
+                                 ? (v.toString().isEmpty() ? QVariant()
+                                    : v.toString().contains(QChar(0x02BC)) ? QVariant(withPlainApostrophes(v.toString()))
+                                                                            : v)
+                                 : QVariant(toText(v));
         if (out.isValid())
             checkText(f, out.toString());
         return out;

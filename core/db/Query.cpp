@@ -787,4 +787,23 @@ QVariant Query::scalar() {
     return v;
 }
 
+std::optional<QVariant> Query::firstValue(const QString& sql, const QVariantMap& params, const QString& column) {
+    close();
+    setSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        setParam(it.key(), it.value());
+    m_tr->startIfNeeded();
+    execute();
+    std::optional<QVariant> out;
+    try {
+        if (next())
+            out = column.isEmpty() ? value(0) : value(column);
+    } catch (...) {
+        close();
+        throw;
+    }
+    close();
+    return out;
+}
+
 } // namespace vc::db

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <array>
 #include <vector>
@@ -126,6 +128,13 @@ public:
 
     // Executes and returns the first column of the first row (invalid when no row).
     QVariant scalar();
+    // The one read of a single value: sets `sql` (kept prepared while it stays the same), binds
+    // every one of `params` (a name the statement lacks is an error), starts the transaction when
+    // needed, executes and reads `column` (empty: the first) of the first row, then closes.
+    // nullopt when there is no row; a null value is an invalid QVariant. Errors are raised:
+    // each caller keeps its own rule for them (log and raise, log and answer null…).
+    std::optional<QVariant> firstValue(const QString& sql, const QVariantMap& params = {},
+                                       const QString& column = {});
 
 private:
     friend class Transaction;

@@ -100,15 +100,9 @@ QVariant TCustomObject::GetValue(const QString& afieldname, const QString& asql,
         if (!pool)
             throw std::logic_error("the query pool has not been made");
         q = pool->GetQuery(atrans);
-        q->setSql(asql);
-        BindParams(*q, params);
-        q->execute();
-        if (q->next()) {
-            const int i = q->fieldIndex(afieldname);
-            if (i >= 0)
-                result = q->value(i);
-        }
+        result = q->firstValue(asql, params, afieldname).value_or(QVariant());
     } catch (const std::exception& e) {
+        // A lookup of the business objects: logged, and read as no value.
         logFailure(QStringLiteral("GetValue"), q, e);
         result = QVariant();
     }

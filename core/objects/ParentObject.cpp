@@ -67,22 +67,15 @@ QVariant TParentObject::GetSingleValue(const QString& afieldname, const QString&
         return QVariant();
     QVariant result;
     try {
-        _query->close();
-        _query->setSql(asql);
-        TCustomObject::BindParams(*_query, params);
-        _query->execute();
-        if (_query->next()) {
-            const int i = _query->fieldIndex(afieldname);
-            if (i >= 0)
-                result = _query->value(i);
-        }
+        result = _query->firstValue(asql, params, afieldname).value_or(QVariant());
     } catch (const std::exception& e) {
+        // Logged, and read as no value, as the object's other lookups.
         TCustomObject::logFailure(QStringLiteral("GetSingleValue"), _query.get(), e);
         result = QVariant();
-    }
-    try {
-        _query->close();
-    } catch (...) {
+        try {
+            _query->close();
+        } catch (...) {
+        }
     }
     return result;
 }

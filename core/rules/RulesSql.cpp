@@ -29,13 +29,13 @@ auto run(db::Transaction& tr, const QString& sql, const QVariantMap& params, con
 
 std::optional<QVariant> ScalarIn(db::Transaction& transaction, const QString& sql, const QVariantMap& params,
                                  const QString& where) {
-    return run(transaction, sql, params, where, [](db::Query& q) -> std::optional<QVariant> {
-        if (!q.next())
-            return std::nullopt;
-        const QVariant v = q.value(0);
-        q.close();
-        return v;
-    });
+    db::Query q(transaction.database(), transaction);
+    try {
+        return q.firstValue(sql, params);
+    } catch (const std::exception& e) {
+        WriteSqlErrorLog(where, q, e);
+        throw;
+    }
 }
 
 QList<QList<QVariant>> RowsIn(db::Transaction& transaction, const QString& sql, const QVariantMap& params,

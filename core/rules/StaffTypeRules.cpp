@@ -364,9 +364,11 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
             try {
                 execOn(*query, sql, params);
             } catch (const std::exception& e) {
+                // Raised, not answered: the first statement may have run, and only the caller's
+                // rollback takes the half rewrite back.
                 WriteSqlErrorLog(QStringLiteral("UpdatePostCategories"), *query, e);
                 query->close();
-                return false;
+                throw;
             }
         }
         return true;

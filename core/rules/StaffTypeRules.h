@@ -86,8 +86,9 @@ TLastAttestation GetLastAttestationCategory(const TWorkerKey& worker, const QVar
 // post already agrees with the latest attestation.
 //
 // With a query both statements run in its transaction (the caller's, not committed here): a
-// failure of either is logged and answered with false. Without one they run in the default
-// transaction and are committed at once; an error rolls back and is raised.
+// failure of either is logged and raised, and the caller rolls its whole action back. Without
+// one they run in the default transaction and are committed at once; an error rolls back and
+// is raised.
 bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVariant& attestationId,
                           const QVariant& speciality, db::Query* query = nullptr);
 

@@ -1,5 +1,6 @@
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
+#include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -480,6 +481,29 @@ private slots:
         // What Windows-1251 holds passes: Ukrainian letters, the apostrophe, №, «», the dash.
         ds->setValue(field, field == QLatin1String("code") ? QStringLiteral("№'«»—") : QStringLiteral("Мар'яна «Ґ» № 1 — є"));
         ds->cancel();
+    }
+
+    // The modifier-letter apostrophe some layouts type is kept as the plain apostrophe: the row,
+    // the database and a search typed either way agree on one name.
+    void modifierApostropheStoredPlain() {
+        const QString typed = QStringLiteral("Мар") + QChar(0x02BC) + QStringLiteral("янчук");
+        const QString plain = QStringLiteral("Мар'янчук");
+        auto ds = kadr();
+        ds->open();
+        ds->edit();
+        ds->setValue(QStringLiteral("prizvische"), typed);
+        QCOMPARE(ds->value(QStringLiteral("prizvische")).toString(), plain);
+        const int id = ds->asInt(QStringLiteral("kadr_id"));
+        ds->post();
+        m_tr->commit();
+        QCOMPARE(committed(QStringLiteral("select prizvische from kadr where kadr_id = %1").arg(id)).toString(), plain);
+        // A search typed with the modifier letter finds it.
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select count(*) from kadr where prizvische = :name"));
+        q.setParam(QStringLiteral("name"), typed);
+        QCOMPARE(q.scalar().toInt(), 1);
+        QVERIFY(charactersOutsideCp1251(typed).isEmpty());
     }
 
     // Given statements with :FIELD and :OLD_FIELD parameters.

@@ -234,6 +234,52 @@ private slots:
         QCOMPARE(q.fieldIndex(QStringLiteral("Id")), 0);
     }
 
+    // The one single-value read: no row, a null, a named column; what it cannot do is raised and
+    // leaves no cursor open, so the next read on the same query works.
+    void firstValueReads_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("first column") << "select fio, id from people where id = :id" << QVariantMap{{"id", 1}}
+                                      << QString() << true << QVariant(QStringLiteral("Мар'яна Кам'янська"));
+        QTest::newRow("named column") << "select fio, id from people where id = :id" << QVariantMap{{"id", 1}}
+                                      << "ID" << true << QVariant(1);
+        QTest::newRow("no row") << "select fio from people where id = :id" << QVariantMap{{"id", 99}} << QString()
+                                << false << QVariant();
+        QTest::newRow("null value") << "select salary from people where id = :id" << QVariantMap{{"id", 1}}
+                                    << QString() << true << QVariant();
+        QTest::newRow("apostrophe bound") << "select id from people where fio = :fio"
+                                          << QVariantMap{{"fio", QStringLiteral("Мар'яна Кам'янська")}} << QString()
+                                          << true << QVariant(1);
+    }
+    void firstValueReads() {
+        QFETCH(QString, sql);
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, column);
+        QFETCH(bool, found);
+        QFETCH(QVariant, expected);
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        const std::optional<QVariant> v = q.firstValue(sql, params, column);
+        QCOMPARE(v.has_value(), found);
+        if (found)
+            QCOMPARE(*v, expected);
+        QVERIFY(!q.isOpen());
+    }
+    void firstValueRaises() {
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        const QString sql = QStringLiteral("select fio from people where id = :id");
+        QVERIFY_THROWS_EXCEPTION(DbError, q.firstValue(sql, {{QStringLiteral("nope"), 1}}));
+        QVERIFY_THROWS_EXCEPTION(DbError, q.firstValue(sql, {{QStringLiteral("id"), 1}}, QStringLiteral("nope")));
+        QVERIFY(!q.isOpen());
+        QVERIFY_THROWS_EXCEPTION(DbError, q.firstValue(QStringLiteral("select from nowhere")));
+        QCOMPARE(q.firstValue(sql, {{QStringLiteral("id"), 2}}).value_or(QVariant()).toString(),
+                 QStringLiteral("Ґалаґан Євгенія Їжакова"));
+    }
+
     void syntaxErrorRaisedNotSwallowed() {
         Transaction tr(*m_db);
         Query q(*m_db, tr);

@@ -364,6 +364,34 @@ private slots:
         tr2.rollback();
         QCOMPARE(postState(70, 1), QStringLiteral("4/1"));
     }
+
+    // A failure in the caller's transaction after the release has run is raised, so the caller
+    // rolls back and no post is left released without its new attestation.
+    void failureInTheCallersTransactionRaised() {
+        addWorker(80);
+        addAttestation(80, 1, 3, QStringLiteral("4"), "2021-01-10");
+        addPost(80, 1, 1, 0, "так", "1", QStringLiteral("3"), QStringLiteral("1"));
+        addAttestation(80, 2, 4, QStringLiteral("4"), "2023-01-10");
+        exec(QStringLiteral("create exception post_category_refused 'refused by the test'"));
+        exec(QStringLiteral("create trigger post_category_refused for reg_kadr_rabota active before update position 0 as "
+                            "begin if (new.reg_kadr_pd_id = 80 and new.reg_kadr_attest_id is not null) then "
+                            "exception post_category_refused; end"));
+        db::Transaction tr(m_data->pFIBDatabase());
+        db::Query q(m_data->pFIBDatabase(), tr);
+        bool raised = false;
+        try {
+            UpdatePostCategories(1, worker(80), 1, 4, &q);
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        // The release did run in the caller's transaction; its rollback takes it back.
+        QCOMPARE(q.transaction().isActive(), true);
+        tr.rollback();
+        exec(QStringLiteral("drop trigger post_category_refused"));
+        exec(QStringLiteral("drop exception post_category_refused"));
+        QCOMPARE(postState(80, 1), QStringLiteral("3/1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstStaffType)

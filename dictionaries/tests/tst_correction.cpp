@@ -60,6 +60,7 @@ private slots:
         o.leadingDash = true;
         o.removeUnused = true;
         o.lowerCase = true;
+        o.caseEveryDictionary = true;
         TDicCorrector c(a.db, o);
         const TCorrectionSheet sheet = c.Correct("dic_spec");
         QCOMPARE(sheet.failures(), 0);
@@ -110,6 +111,100 @@ private slots:
         QVERIFY(!r->failure.isEmpty());
         QCOMPARE(r->marks().at(3), QString());
         QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id = 345450005").toInt(), 1);
+    }
+
+    // The case of a dictionary's names is lowered only where the dictionary list marks it for
+    // that, or with every dictionary chosen; "Корегувати помилкові записи" off lists the lowering
+    // without writing it.
+    void caseLoweredWhereChosen_data() {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("every");
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("listed");
+        const QString lower = QStringLiteral("Загальна практика");
+        const QString upper = QStringLiteral("Загальна Практика");
+        QTest::newRow("not marked") << false << false << true << upper << false;
+        QTest::newRow("marked in the list") << true << false << true << lower << true;
+        QTest::newRow("every dictionary") << false << true << true << lower << true;
+        QTest::newRow("found, not corrected") << true << false << false << upper << true;
+    }
+    void caseLoweredWhereChosen() {
+        QFETCH(bool, marked);
+        QFETCH(bool, every);
+        QFETCH(bool, correct);
+        QFETCH(QString, stored);
+        QFETCH(bool, listed);
+        Db a(true);
+        execOn(a.db, "update dic_tables set iscaserecode = :m where nazva = 'DIC_SPEC'", {{"m", marked ? 1 : 0}});
+        TCorrectionOptions o;
+        o.duplicates = false;
+        o.lowerCase = true;
+        o.caseEveryDictionary = every;
+        o.correctCase = correct;
+        const TCorrectionSheet sheet = TDicCorrector(a.db, o).Correct("DIC_SPEC");
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450006").toString(), stored);
+        const TCorrectionRow* r = rowOf(sheet, 345450006);
+        QCOMPARE(r != nullptr, listed);
+        if (r) {
+            QCOMPARE(r->lowered, stored != QStringLiteral("Загальна Практика"));
+            QCOMPARE(r->caseSuggested, !r->lowered);
+        }
+    }
+
+    // "По запиту у користувача": each lowering is asked; No keeps the name, Yes writes it,
+    // Cancel ends the walk at that record (later records untouched, nothing merged or removed).
+    void caseAskedRecordByRecord() {
+        Db a(true);
+        execOn(a.db, "insert into dic_spec (dic_spec_id, nazva) values (345450007, 'Судова Медицина')");
+        execOn(a.db, "insert into dic_spec (dic_spec_id, nazva) values (345450008, 'Спортивна Медицина')");
+        execOn(a.db, "insert into dic_spec (dic_spec_id, nazva) values (345450009, '  Медична Статистика')");
+        TCorrectionOptions o;
+        o.removeUnused = true;
+        o.lowerCase = true;
+        o.caseEveryDictionary = true;
+        QStringList asked;
+        const QList<TCorrectionOptions::TCaseAnswer> answers = {TCorrectionOptions::TCaseAnswer::Keep,
+                                                                TCorrectionOptions::TCaseAnswer::Replace,
+                                                                TCorrectionOptions::TCaseAnswer::Cancel};
+        o.askCase = [&](const QString& before, const QString& after) {
+            asked << before + QStringLiteral(" -> ") + after;
+            return answers.value(int(asked.size()) - 1, TCorrectionOptions::TCaseAnswer::Replace);
+        };
+        const TCorrectionSheet sheet = TDicCorrector(a.db, o).Correct("DIC_SPEC");
+        QCOMPARE(asked, (QStringList{QStringLiteral("Загальна Практика -> Загальна практика"),
+                                     QStringLiteral("Судова Медицина -> Судова медицина"),
+                                     QStringLiteral("Спортивна Медицина -> Спортивна медицина")}));
+        QVERIFY(sheet.cancelled);
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450006").toString(), QStringLiteral("Загальна Практика"));
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450007").toString(), QStringLiteral("Судова медицина"));
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450008").toString(), QStringLiteral("Спортивна Медицина"));
+        // After the cancel: the next record keeps its blanks; nothing merged or removed.
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450009").toString(), QStringLiteral("  Медична Статистика"));
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id in (345450001, 345450004, 345450005)").toInt(), 3);
+        QVERIFY(rowOf(sheet, 345450006)->caseSuggested);
+        QVERIFY(rowOf(sheet, 345450007)->lowered);
+        QVERIFY(rowOf(sheet, 345450008)->caseSuggested);
+        QVERIFY(!rowOf(sheet, 345450009));
+    }
+
+    // "Сформувати": the local records (own code above 10000) with their keys and names, the
+    // system records left out; nothing is changed.
+    void localRecordsListed() {
+        Db a(false);
+        execOn(a.db, "insert into dic_spec (dic_spec_id, nazva) values (10000, 'Системна')");
+        const TLocalRecordsSheet sheet = TDicCorrector(a.db, {}).LocalRecords("dic_spec");
+        QCOMPARE(sheet.keyCaptions, QStringList{QStringLiteral("Код")});
+        QStringList listed;
+        for (const auto& [key, name] : sheet.rows)
+            listed << QString::number(key.last()) + QLatin1Char(' ') + name;
+        QCOMPARE(listed, (QStringList{"345450001   Кардіологія  ", "345450002 Дитяча  хірургія", "345450003 --Неврологія",
+                                      "345450004 кардіологія", "345450005 =Формула", "345450006 Загальна Практика"}));
+        const THeadedTable table = LocalRecordsTable(sheet);
+        QCOMPARE(table.header.size(), 1);
+        QCOMPARE(table.header.first().children.size(), 2);
+        QCOMPARE(table.rows.first(), (QStringList{"345450001", "  Кардіологія  "}));
+        QCOMPARE(scalarOn(a.db, "select nazva from dic_spec where dic_spec_id = 345450001").toString(), QStringLiteral("  Кардіологія  "));
     }
 
     void withoutTheRoleOnlyTextsAreCleaned() {

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("Тарифна сітка") << "N_opl_4z" << "TFormDic_Tarif" << "vc::TTableListForm";
         QTest::newRow("Мінімальна заробітна плата") << "MinimalSalaryAction" << "TFormDic_MinSalary"
                                                     << "vc::dictionaries::TFormDic_MinSalary";
+        QTest::newRow("Оклад головного лікаря") << "acHeadSalary" << "TFormDic_HeadSalary"
+                                                << "vc::dictionaries::TFormDic_HeadSalary";
         QTest::newRow("Перекодування та корегування") << "N69z" << "TFDicCor_Tuning" << "vc::dictionaries::TFDicCor_Tuning";
     }
     void commandOpensItsWindow() {

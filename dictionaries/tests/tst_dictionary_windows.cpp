@@ -3,6 +3,7 @@
 // the caller's medical staff types, marital status by sex, multiple choice, the dependent-tables
 // viewer and the report rows closed to users without the administrator role.
 #include "core/db/DataSet.h"
+#include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QtTest>
 
@@ -346,6 +348,43 @@ private slots:
         list.DateTo()->setDate(QDate(2024, 6, 30));
         list.ApplyFilter();
         QCOMPARE(list.d_s().recordCount(), 1);
+    }
+
+    // The tariff grid stands beside the minimum-wage list; a recalculation from the current row
+    // shows the new salaries there at once, on the grade the grid stood on.
+    void tariffGridBesideTheList() {
+        f.exec("delete from dic_minimal_salary");
+        f.exec("update prg_tuning set syst_date = '2024-03-15'");
+        f.exec("insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, minimal_salary_calc) "
+               "values (1, '2017-01-01', 1450, 1335)");
+        const int grades = test::scalarOn(*f.db, "select count(*) from dic_tarif").toInt();
+        QVERIFY(grades > 15);
+        f.exec("update dic_tarif set oklad = 1 where dic_tarif_id = 20");
+        TFormDic_MinSalary list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.TariffGrid()->isVisible());
+        auto* beside = qobject_cast<QSplitter*>(list.TariffGrid()->parentWidget());
+        QVERIFY(beside);
+        QCOMPARE(beside->orientation(), Qt::Horizontal);
+        QCOMPARE(beside->widget(0), list.RxDBGrid1());
+        QCOMPARE(list.Tariffs().recordCount(), grades);
+        QCOMPARE(list.TariffGrid()->model()->rowCount(), grades);
+        QVERIFY(list.Tariffs().locate(QStringList{"DIC_TARIF_ID"}, QVariantList{20}));
+        const auto salary = [&] { return list.Tariffs().value("OKLAD").value<db::Decimal>().toDouble(); };
+        QCOMPARE(salary(), 1.0);
+        list.DateFrom()->setDate(QDate(1900, 1, 1));
+        list.ApplyFilter();
+        const MessageHandler previous = SetMessageHandler([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool done = list.RecalculateSalaries();
+        SetMessageHandler(previous);
+        QVERIFY(done);
+        const double stored = test::scalarOn(*f.db, "select cast(oklad as double precision) from dic_tarif where dic_tarif_id = 20").toDouble();
+        QVERIFY(stored > 1);
+        QCOMPARE(list.Tariffs().value("DIC_TARIF_ID").toInt(), 20);
+        QCOMPARE(salary(), stored);
     }
 
     void minimumWageEditorChecks_data() {

@@ -111,6 +111,41 @@ private slots:
         QCOMPARE(scalarOn(admin.db, "select count(*) from dic_vidom_rob where dic_vidom_rob_id = 98").toInt(), 0);
     }
 
+    // The changed dictionaries go to the correction in reference mode: a local twin of a
+    // reference record is merged into it (its references moved), an unused local record is
+    // removed, an unused reference record stays; the protocol lists the local records only.
+    void changedDictionariesAreCorrectedAgainstTheReference() {
+        QTemporaryDir own;
+        QFile script(own.filePath("dic_spec.sql"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("\xEF\xBB\xBF"
+                     "DIC_VERSION = 5#\r\n"
+                     "UPDATE OR INSERT INTO DIC_SPEC (DIC_SPEC_ID, NAZVA) VALUES (999990001, 'Кардіологія') MATCHING (DIC_SPEC_ID)#\r\n"
+                     "UPDATE OR INSERT INTO DIC_SPEC (DIC_SPEC_ID, NAZVA) VALUES (999990002, 'Нова спеціальність') MATCHING (DIC_SPEC_ID)#\r\n");
+        script.close();
+        Db admin("POWERADMIN");
+        execOn(admin.db, "update dic_tables set cor_prefix = 99999 where nazva = 'DIC_SPEC'");
+        execOn(admin.db, "insert into dic_spec (dic_spec_id, nazva) values (345450001, '  Кардіологія ')");
+        execOn(admin.db, "insert into dic_spec (dic_spec_id, nazva) values (345450002, 'Стара місцева')");
+        execOn(admin.db, "insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (345450100, 'Лікар-кардіолог', 345450001)");
+        TDicVersions v(admin.db, own.path());
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY2(v.Execute(false), qPrintable(v.ErrorList()));
+        QCOMPARE(scalarOn(admin.db, "select dic_spec_id from dic_dolgnost where k4_prof = 345450100").toLongLong(), 999990001LL);
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_spec where dic_spec_id in (345450001, 345450002)").toInt(), 0);
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_spec where dic_spec_id in (999990001, 999990002)").toInt(), 2);
+        const QList<TCorrectionSheet> sheets = v.CorrectionSheets();
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0].table, QStringLiteral("DIC_SPEC"));
+        QStringList listed;
+        for (const TCorrectionRow& r : sheets[0].rows) {
+            QVERIFY(r.failure.isEmpty());
+            listed << QString::number(r.key.last()) + (r.removed ? QStringLiteral(" +") : QString());
+        }
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"345450001 +", "345450002 +"}));
+    }
+
     void theShippedScriptsRunOnAFreshDatabase() {
         Db admin("POWERADMIN");
         TDicVersions v(admin.db, QDir(test::sourceDir()).filePath("update"));

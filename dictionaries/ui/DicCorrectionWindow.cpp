@@ -9,6 +9,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
+#include "dictionaries/ui/RecodePicker.h"
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QCheckBox>
@@ -24,8 +25,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc::dictionaries {
@@ -168,8 +171,10 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true},
         {"CBDuplicate", tr("Видаляти подвійні записи"), true},
         {"CBCase", tr("Замінювати великі літери на маленькі"), false},
+        {"CBCorrect", tr("Корегувати помилкові записи"), true},
         {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false},
-        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false}};
+        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false},
+        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false}};
     for (const auto& [name, caption, on] : options) {
         auto* c = new QCheckBox(caption, box);
         c->setObjectName(QString::fromLatin1(name));
@@ -177,6 +182,17 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         v->addWidget(c);
         m_options << c;
     }
+    // How a lowering is written: at once, or after the user's answer for each record.
+    m_caseAuto = new QRadioButton(tr("Автоматично"), box);
+    m_caseAuto->setObjectName(QStringLiteral("RBCorrectAuto"));
+    m_caseAuto->setChecked(true);
+    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), box);
+    m_caseAsk->setObjectName(QStringLiteral("RBCorrectUser"));
+    v->addWidget(m_caseAuto);
+    v->addWidget(m_caseAsk);
+    connect(Option(QStringLiteral("CBCase")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
+    connect(Option(QStringLiteral("CBCorrect")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
+    updateCaseOptions();
     auto* start = new QPushButton(tr("Корегувати"), box);
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
@@ -194,8 +210,39 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         });
     });
     v->addWidget(start);
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), box);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* form = new QPushButton(tr("Сформувати"), listBox);
+    form->setObjectName(QStringLiteral("BFormDicList"));
+    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(form);
+    v->addWidget(listBox);
     v->addStretch();
     layout->addWidget(box, 1);
+}
+
+void TFDicCor_Tuning::updateCaseOptions() {
+    const bool lowering = Option(QStringLiteral("CBCase"))->isChecked();
+    for (const char* name : {"CBCorrect", "CBCaseFirst", "CBCaseAbbreviation", "CBCaseDic"})
+        Option(QString::fromLatin1(name))->setEnabled(lowering);
+    const bool choice = lowering && Option(QStringLiteral("CBCorrect"))->isChecked();
+    m_caseAuto->setEnabled(choice);
+    m_caseAsk->setEnabled(choice);
+}
+
+bool TFDicCor_Tuning::RunLocalRecordsList() {
+    TDicCorrector corrector(*m_db, {});
+    QList<TLocalRecordsSheet> sheets;
+    for (int i = 0; i < m_corList->count(); ++i)
+        sheets << corrector.LocalRecords(m_corList->item(i)->data(Qt::UserRole).toString());
+    bool any = false;
+    for (const TLocalRecordsSheet& sh : sheets)
+        any = any || !sh.rows.isEmpty();
+    if (!any) {
+        ShowInfo(tr("Не знайдено довідників, що потребують обробки"));
+        return false;
+    }
+    return PrintLocalRecords(sheets);
 }
 
 QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
@@ -208,11 +255,27 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
     o.lowerCase = Option(QStringLiteral("CBCase"))->isChecked();
     o.lowerFirst = Option(QStringLiteral("CBCaseFirst"))->isChecked();
     o.lowerAbbreviations = Option(QStringLiteral("CBCaseAbbreviation"))->isChecked();
+    o.correctCase = Option(QStringLiteral("CBCorrect"))->isChecked();
+    o.caseEveryDictionary = Option(QStringLiteral("CBCaseDic"))->isChecked();
+    if (m_caseAsk->isChecked())
+        o.askCase = [](const QString& before, const QString& after) {
+            const int answer = MessageDialog(tr("Замінити ") + QStringLiteral("\n\"") + before + QStringLiteral("\"\n") +
+                                                 tr(" на ") + QStringLiteral("\n\"") + after + QLatin1Char('"'),
+                                             TMsgDlgType::mtInformation,
+                                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+                                             TMsgDlgBtn::mbYes);
+            using Answer = TCorrectionOptions::TCaseAnswer;
+            return answer == mrYes ? Answer::Replace : (answer == mrNo ? Answer::Keep : Answer::Cancel);
+        };
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i)
-        if (m_corList->item(i)->checkState() == Qt::Checked)
-            sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (int i = 0; i < m_corList->count(); ++i) {
+        if (m_corList->item(i)->checkState() != Qt::Checked)
+            continue;
+        sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+        if (sheets.last().cancelled)
+            break;
+    }
     return sheets;
 }
 
@@ -229,6 +292,17 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
             row->addWidget(e);
             (side == 0 ? m_old : m_new)[i] = e;
         }
+        auto* name = new QLineEdit(page);
+        name->setObjectName(side == 0 ? QStringLiteral("EPPK_OName") : QStringLiteral("EPPK_NName"));
+        name->setReadOnly(true);
+        row->addWidget(name, 2);
+        (side == 0 ? m_oldName : m_newName) = name;
+        auto* pick = new QToolButton(page);
+        pick->setObjectName(side == 0 ? QStringLiteral("SBPPK_OCode") : QStringLiteral("SBPPK_NCode"));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати"));
+        row->addWidget(pick);
+        connect(pick, &QToolButton::clicked, this, [this, side] { RunGuarded(this, [this, side] { PickRecord(side == 0); }); });
         form->addRow(side == 0 ? tr("Старий код") : tr("Новий код"), row);
     }
     auto* recode = new QPushButton(tr("Перекодувати"), page);
@@ -261,6 +335,13 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     form->addRow(m_saveProtocol);
     form->addRow(tr("Назва файлу"), m_protocolFile);
     form->addRow(m_appendProtocol);
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), page);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* list = new QPushButton(tr("Сформувати"), listBox);
+    list->setObjectName(QStringLiteral("BFormDicListRecode"));
+    connect(list, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(list);
+    form->addRow(listBox);
 }
 
 TDicRecoder& TFDicCor_Tuning::recoder() {
@@ -268,6 +349,29 @@ TDicRecoder& TFDicCor_Tuning::recoder() {
         m_recoder = std::make_unique<TDicRecoder>(*m_db);
     m_recoder->SetTable(m_recTable->currentData().toString());
     return *m_recoder;
+}
+
+bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeRecordPicker*)>& drive) {
+    const QString table = m_recTable->currentData().toString();
+    if (table.isEmpty())
+        return false;
+    QLineEdit* const* codes = oldSide ? m_old : m_new;
+    QList<qint64> start;
+    for (int i = 0; i < 3; ++i)
+        if (!codes[i]->text().trimmed().isEmpty())
+            start << codes[i]->text().trimmed().toLongLong();
+    TRecodeRecordPicker picker(*m_db, table, start, this);
+    if (drive)
+        drive(&picker);
+    if (picker.result() != QDialog::Accepted && picker.exec() != QDialog::Accepted)
+        return false;
+    const QList<qint64> key = picker.Key();
+    for (int i = 0; i < 3; ++i)
+        codes[i]->setText(i < key.size() ? QString::number(key.at(i)) : QString());
+    (oldSide ? m_oldName : m_newName)->setText(picker.Names().join(QStringLiteral(", ")));
+    (oldSide ? m_oldNames : m_newNames) = picker.Names();
+    (oldSide ? m_oldPicked : m_newPicked) = key;
+    return true;
 }
 
 bool TFDicCor_Tuning::RunRecode() {
@@ -297,7 +401,10 @@ bool TFDicCor_Tuning::RunRecode() {
         ShowError(tr("Вкажіть файл для зберігання протоколу"));
         return false;
     }
-    if (!r.Recode(o, n)) {
+    // The names of picked records go into the protocol line (while their codes stand).
+    const QStringList oldNames = o == m_oldPicked ? m_oldNames : QStringList();
+    const QStringList newNames = n == m_newPicked ? m_newNames : QStringList();
+    if (!r.Recode(o, n, oldNames, newNames)) {
         ShowError(tr("Під час перекодування виникла помилка") + QStringLiteral("\n") + r.LastError());
         return false;
     }
@@ -358,6 +465,8 @@ bool TFDicCor_Tuning::RunVersions(bool all) {
     }
     const bool ok = versions.Execute(false);
     fillVersions();
+    // What the correction of the changed dictionaries did, as its protocol.
+    PrintCorrectionProtocol(versions.CorrectionSheets());
     if (ok)
         ShowInfo(tr("Приведення довідників до еталонного вигляду виконано успішно!"));
     else

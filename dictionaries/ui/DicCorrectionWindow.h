@@ -8,6 +8,7 @@
 #include "dictionaries/Recoding.h"
 #include "shell/forms/FormBases.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -42,9 +43,21 @@ public:
     QListWidget* CorrectionList() const { return m_corList; }
     QCheckBox* Option(const QString& name) const;
     QList<TCorrectionSheet> RunCorrection();
+    // "Сформувати": the local records of every dictionary offered for correction, marked or
+    // not; false when there were none (the user is told) or the output refused.
+    bool RunLocalRecordsList();
+    // The case options' radio buttons ("Автоматично", "По запиту у користувача").
+    class QRadioButton* CaseAuto() const { return m_caseAuto; }
+    class QRadioButton* CaseAsk() const { return m_caseAsk; }
     QComboBox* RecodeTable() const { return m_recTable; }
     QLineEdit* OldCode(int i) const { return m_old[i]; }
     QLineEdit* NewCode(int i) const { return m_new[i]; }
+    // The names of the picked records (masters first), shown beside the codes.
+    QLineEdit* OldName() const { return m_oldName; }
+    QLineEdit* NewName() const { return m_newName; }
+    // Picks the old (or new) record of the chosen dictionary, level by level; `drive`, when
+    // given, runs on the picker before it is shown modally (the tests choose through it).
+    bool PickRecord(bool oldSide, const std::function<void(class TRecodeRecordPicker*)>& drive = {});
     QLineEdit* RecodeFile() const { return m_recFile; }
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
     bool RunRecode();
@@ -57,6 +70,7 @@ private:
     void buildRecodePage(QWidget* page);
     void buildVersionPage(QWidget* page);
     void fillLists();
+    void updateCaseOptions();
     void fillVersions();
     TDicRecoder& recoder();
 
@@ -66,9 +80,17 @@ private:
     QTabWidget* m_tabs;
     QListWidget* m_corList = nullptr;
     QList<QCheckBox*> m_options;
+    class QRadioButton* m_caseAuto = nullptr;
+    class QRadioButton* m_caseAsk = nullptr;
     QComboBox* m_recTable = nullptr;
     QLineEdit* m_old[3] = {};
     QLineEdit* m_new[3] = {};
+    QLineEdit* m_oldName = nullptr;
+    QLineEdit* m_newName = nullptr;
+    QStringList m_oldNames; // per key column, of the picked old record (while its codes stand)
+    QStringList m_newNames;
+    QList<qint64> m_oldPicked;
+    QList<qint64> m_newPicked;
     QLineEdit* m_recFile = nullptr;
     QLineEdit* m_protocolFile = nullptr;
     QCheckBox* m_appendProtocol = nullptr;

@@ -1,6 +1,8 @@
 #include "dictionaries/ui/MinSalaryWindow.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Decimal.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/db/Query.h"
@@ -13,7 +15,10 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
+#include <QTableView>
 #include <QToolBar>
 
 namespace vc::dictionaries {
@@ -139,6 +144,38 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
     AddFilterControl(new QLabel(tr("по")), m_to);
     connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
     connect(m_to, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+    // The tariff grid beside the list, over the same height.
+    m_tarifTr = std::make_unique<db::Transaction>(d_s().database(), db::TransactionParams::readOnly());
+    m_tarif = std::make_unique<db::DataSet>(d_s().database(), *m_tarifTr);
+    m_tarif->setObjectName(QStringLiteral("d_sTarif"));
+    m_tarif->setSelectSql(QStringLiteral("select * from dic_tarif order by dic_tarif_id"));
+    m_tarifGrid = new QTableView;
+    m_tarifGrid->setObjectName(QStringLiteral("RxDBGridTarif"));
+    m_tarifGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tarifGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tarifGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tarifGrid->setAlternatingRowColors(true);
+    m_tarifGrid->verticalHeader()->hide();
+    m_tarifGrid->horizontalHeader()->setStretchLastSection(true);
+    m_tarifModel = new db::DataSetModel(m_tarif.get(), this);
+    m_tarifModel->setReadOnly(true);
+    m_tarifModel->setColumns({db::DataSetColumn(QStringLiteral("DIC_TARIF_ID"), tr("Тарифний розряд"), 110),
+                              db::DataSetColumn(QStringLiteral("KOEF"), tr("Тарифний коефіцієнт"), 130),
+                              db::DataSetColumn(QStringLiteral("OKLAD"), tr("Розмір посадового окладу"), 150)});
+    m_tarifGrid->setModel(m_tarifModel);
+    for (int i = 0; i < 3; ++i)
+        m_tarifGrid->setColumnWidth(i, m_tarifModel->column(i).width);
+    if (auto* rows = findChild<QSplitter*>(QStringLiteral("rxSplitter1"))) {
+        auto* beside = new QSplitter(Qt::Horizontal);
+        beside->setObjectName(QStringLiteral("rxSplitterTarif"));
+        beside->setChildrenCollapsible(false);
+        beside->addWidget(RxDBGrid1());
+        beside->addWidget(m_tarifGrid);
+        beside->setStretchFactor(0, 1);
+        beside->setStretchFactor(1, 1);
+        rows->insertWidget(0, beside);
+        rows->setStretchFactor(0, 1);
+    }
     auto* a = new QAction(tr("Розрахунок окладів"), this);
     a->setObjectName(QStringLiteral("CalcSalaryAction"));
     connect(a, &QAction::triggered, this, [this] { RunGuarded(this, [this] { RecalculateSalaries(); }); });
@@ -180,8 +217,39 @@ void TFormDic_MinSalary::ClearFilterControls() {
         m_from->setDate(m_inForce.year() == working.year() ? QDate(working.year(), 1, 1) : m_inForce);
 }
 
+TFormDic_MinSalary::~TFormDic_MinSalary() {
+    m_tarifGrid->setModel(nullptr);
+    m_tarif->close();
+    if (m_tarifTr->isActive())
+        m_tarifTr->commit();
+}
+
+void TFormDic_MinSalary::reloadTariffs() {
+    const QVariant grade = m_tarif->isOpen() && !m_tarif->isEmpty() ? m_tarif->value(QStringLiteral("DIC_TARIF_ID")) : QVariant();
+    m_tarif->close();
+    if (m_tarifTr->isActive())
+        m_tarifTr->commit();
+    m_tarifTr->start();
+    m_tarif->open();
+    if (grade.isValid())
+        m_tarif->locate(QStringList{QStringLiteral("DIC_TARIF_ID")}, QVariantList{grade});
+    const int row = m_tarif->currentRow();
+    if (row >= 0)
+        m_tarifGrid->selectRow(row);
+}
+
+void TFormDic_MinSalary::PrintGrid() {
+    if (m_tarifGrid->hasFocus()) {
+        ExportGridToOffice(m_tarif.get(), m_tarifGrid, 0);
+        return;
+    }
+    TTableListForm::PrintGrid();
+}
+
 void TFormDic_MinSalary::showEvent(QShowEvent* e) {
     TTableListForm::showEvent(e);
+    if (!m_tarif->isOpen())
+        RunGuarded(this, [this] { reloadTariffs(); });
     if (m_inForce.isValid() && d_s().isOpen())
         d_s().locate(QStringList{QStringLiteral("BEGINDATE")}, QVariantList{m_inForce});
 }
@@ -208,6 +276,7 @@ bool TFormDic_MinSalary::RecalculateSalaries() {
     }
     RecalculateTariffGrid(ds.database(), ds.asInt(QStringLiteral("DIC_MINIMAL_SALARY_ID")),
                           TSettings::GetInstance()->intValue(TIniSetting::vlRoundSalaryMethod));
+    reloadTariffs();
     ShowInfo(tr("Перерахунок виконано успішно."));
     return true;
 }

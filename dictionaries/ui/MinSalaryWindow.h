@@ -4,6 +4,16 @@
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
 
+#include <memory>
+
+class QTableView;
+
+namespace vc::db {
+class DataSet;
+class DataSetModel;
+class Transaction;
+} // namespace vc::db
+
 namespace vc::dictionaries {
 
 const TTableDef& FormDic_MinSalary();
@@ -12,6 +22,7 @@ class TFormDic_MinSalary : public TTableListForm {
     Q_OBJECT
 public:
     explicit TFormDic_MinSalary(QWidget* parent = nullptr);
+    ~TFormDic_MinSalary() override;
     // Asks, then recalculates every grade from the current row in one transaction; true when done.
     bool RecalculateSalaries();
     static void ShowDictionary();
@@ -20,6 +31,12 @@ public:
     class QDateEdit* DateTo() const { return m_to; }
     // The BEGINDATE of the row in force at the working date (invalid when none).
     QDate RowInForce() const { return m_inForce; }
+    // The tariff grid beside the list (grade, coefficient, salary), read in its own transaction
+    // and read again after a recalculation.
+    QTableView* TariffGrid() const { return m_tarifGrid; }
+    db::DataSet& Tariffs() const { return *m_tarif; }
+    // Print (F11) exports the tariff grid when it has the focus, else the list.
+    void PrintGrid() override;
 
 protected:
     TTableEditForm* CreateEditor() override;
@@ -28,6 +45,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Reads the tariff grid again (a fresh transaction), staying on the grade it stood on.
+    void reloadTariffs();
+
+    std::unique_ptr<db::Transaction> m_tarifTr;
+    std::unique_ptr<db::DataSet> m_tarif;
+    db::DataSetModel* m_tarifModel = nullptr;
+    QTableView* m_tarifGrid = nullptr;
     class QDateEdit* m_from;
     class QDateEdit* m_to;
     QDate m_inForce;

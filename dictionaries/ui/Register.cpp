@@ -1,9 +1,11 @@
 #include "dictionaries/ui/Register.h"
 
 #include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/HeadSalary.h"
 #include "dictionaries/Subsystem.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/HeadSalaryWindow.h"
 #include "dictionaries/ui/MinSalaryWindow.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
@@ -35,6 +37,7 @@ void RegisterSubsystem()
     for (const TTableDef* def : AllDictionaryDefs())
         RegisterTableDef(def);
     RegisterTableDef(&FormDic_MinSalary());
+    RegisterTableDef(&FormDic_HeadSalary());
     lend("TFormDic_Dolgnost", [](QWidget* p) { return new TFormDic_Dolgnost(p); });
     lend("TFormDic_Spec", [](QWidget* p) { return new TFormDic_Spec(p); });
     lend("TFormDic_Kateg", [](QWidget* p) { return new TFormDic_Kateg({}, false, p); });
@@ -48,9 +51,15 @@ void RegisterSubsystem()
     lend("TFormDic_Zvit_N", [](QWidget* p) { return new TFormDic_Zvit_N(p); });
     lend("TFormDic_Zvit", [](QWidget* p) { return new TFormDic_Zvit(p); });
     lend("TFormDic_MinSalary", [](QWidget* p) { return new TFormDic_MinSalary(p); });
+    lend("TFormDic_HeadSalary", [](QWidget* p) { return new TFormDic_HeadSalary(p); });
     auto& dispatcher = TCommandDispatcher::instance();
     dispatcher.RegisterTarget(QStringLiteral("TFormDic_MinSalary.ShowDictionary"),
                               [](QObject*, const QVariant&) { TFormDic_MinSalary::ShowDictionary(); });
+    dispatcher.RegisterTarget(QStringLiteral("TFormDic_HeadSalary.ShowDictionary"),
+                              [](QObject*, const QVariant&) { TFormDic_HeadSalary::ShowDictionary(); });
+    // "Розрахувати" of the head's salary: the staff schedule sets its calculator when it
+    // registers; until then the head's row's stored salary.
+    SetHeadSalaryCalculator(&StoredHeadRowSalary);
     dispatcher.RegisterTarget(QStringLiteral("TFDicCor_Tuning"),
                               [](QObject*, const QVariant&) { TFDicCor_Tuning::ShowWindow(owner()); });
 }

@@ -203,51 +203,6 @@ const TTableDef& FormDic_Tip_Nas_Punkt() {
     return def;
 }
 
-const TTableDef& FormDic_HeadSalary() {
-    static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_HeadSalary");
-        d.editorName = QStringLiteral("TFormDic_HeadSalaryEd");
-        d.caption = u(QT_TRANSLATE_NOOP("TableDef", "Оклад головного лікаря"));
-        d.table = QStringLiteral("DIC_HEAD_SALARY");
-        d.codeField = QStringLiteral("DIC_HEAD_SALARY_ID");
-        d.nameField.clear(); // the rows have no name
-        d.addRight = TAddRight::Extendable;
-        d.baseSql = QStringLiteral("select * from dic_head_salary ");
-        d.rangeFormat = QStringLiteral("where (dic_head_salary_id>=%D and dic_head_salary_id<=%D) ");
-        d.orderBy = QStringLiteral("dic_oblast_id, gruppa, territoriy, nom_ustan, begindate");
-        const char* const region = QT_TRANSLATE_NOOP("TableDef", "Область");
-        const char* const group = QT_TRANSLATE_NOOP("TableDef", "Група");
-        const char* const territory = QT_TRANSLATE_NOOP("TableDef", "Територія");
-        const char* const number = QT_TRANSLATE_NOOP("TableDef", "Номер закладу");
-        const char* const from = QT_TRANSLATE_NOOP("TableDef", "Діє з");
-        const char* const salary = QT_TRANSLATE_NOOP("TableDef", "Оклад");
-        const char* const maxSalary = QT_TRANSLATE_NOOP("TableDef", "Макс. розрахунковий оклад");
-        const char* const notes = QT_TRANSLATE_NOOP("TableDef", "Примітка");
-        d.columns = {{d.codeField, u(kCode), 60},
-                     {QStringLiteral("DIC_OBLAST_ID"), u(region), 60},
-                     {QStringLiteral("GRUPPA"), u(group), 60},
-                     {QStringLiteral("TERRITORIY"), u(territory), 70},
-                     {QStringLiteral("NOM_USTAN"), u(number), 90},
-                     {QStringLiteral("BEGINDATE"), u(from), 90},
-                     {QStringLiteral("SALARY"), u(salary), 90, QStringLiteral("2")},
-                     {QStringLiteral("MAX_CALC_SALARY"), u(maxSalary), 150, QStringLiteral("2")},
-                     {QStringLiteral("NOTES"), u(notes), 250}};
-        d.fields = {TFieldDef::code(d.codeField, u(kCode), 9),
-                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("DIC_OBLAST_ID"), u(region), true),
-                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("GRUPPA"), u(group), true),
-                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("TERRITORIY"), u(territory), true),
-                    TFieldDef::of(TFieldKind::Integer, QStringLiteral("NOM_USTAN"), u(number), true),
-                    TFieldDef::of(TFieldKind::Date, QStringLiteral("BEGINDATE"), u(from), true),
-                    TFieldDef::of(TFieldKind::Number, QStringLiteral("SALARY"), u(salary), true),
-                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MAX_CALC_SALARY"), u(maxSalary)),
-                    TFieldDef::of(TFieldKind::Memo, QStringLiteral("NOTES"), u(notes))};
-        d.fields.last().length = 1000;
-        return d;
-    }();
-    return def;
-}
-
 const TTableDef& FormDic_Territoriy() {
     static const TTableDef def = [] {
         TTableDef d = dictionary("TFormDic_Territoriy", QT_TRANSLATE_NOOP("TableDef", "Територія"), "dic_territoriy",
@@ -479,13 +434,6 @@ void RegisterInstitutionDictionaries() {
                                &FormDic_Tip_Podrazd(), &FormDic_Tip_Podrazd20(), &FormDic_Tip_Zakladu(),
                                &FormDic_Tip_Ustan(), &FormDic_Oblast(), &FormDic_Tip_Nas_Punkt()})
         RegisterTableDef(d);
-    RegisterTableDef(&FormDic_HeadSalary());
-    // The head-salary dictionary window, opened from the payroll dictionaries of the menus.
-    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_HeadSalary.ShowDictionary"),
-                                                  [](QObject*, const QVariant&) {
-                                                      TTableListForm::Browse(FormDic_HeadSalary(),
-                                                                             TCommandDispatcher::instance().OwnerWindow());
-                                                  });
     RegisterTerritoryLists();
 }
 

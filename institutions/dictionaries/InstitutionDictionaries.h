@@ -21,7 +21,6 @@ const TTableDef& FormDic_Tip_Ustan();     // "Типи закладу (скор�
 const TTableDef& FormDic_Oblast();        // "Області і міста республіканського підпорядкування"
 const TTableDef& FormDic_Tip_Nas_Punkt(); // "Тип населеного пункту"
 // "Оклад головного лікаря": the head's salary of an institution from a date.
-const TTableDef& FormDic_HeadSalary();
 
 // Dictionaries under a parent; their query is completed by the list window from the shared
 // register state when it is made.

@@ -339,15 +339,10 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
     auto* form = new QFormLayout;
     top->addLayout(form);
     auto* issued = dateBox("SERT_DATE_FROM");
-    issued->setDate(m_ds.asDate(QStringLiteral("SERT_DATE_FROM")));
     auto* validTo = dateBox("SERT_DATE_TO");
-    validTo->setDate(m_ds.asDate(QStringLiteral("SERT_DATE_TO")));
     auto* series = textBox("SERT_SER", 10);
-    series->setText(m_ds.asString(QStringLiteral("SERT_SER")));
     auto* number = textBox("SERT_NOM", 32);
-    number->setText(m_ds.asString(QStringLiteral("SERT_NOM")));
     auto* body = textBox("AKRED_NAZVA", 1000);
-    body->setText(m_ds.asString(QStringLiteral("AKRED_NAZVA")));
     form->addRow(tr_("Дата видачі свідоцтва"), issued);
     form->addRow(tr_("Термін дії свідоцтва до"), validTo);
     auto* numbers = new QHBoxLayout;
@@ -356,8 +351,23 @@ TFormReg_Podrazd_SertEd::TFormReg_Podrazd_SertEd(db::DataSet& ds, const TSubdivi
     numbers->addWidget(number);
     form->addRow(tr_("серія"), numbers);
     form->addRow(tr_("Орган з атестації"), body);
-    for (QWidget* w : std::initializer_list<QWidget*>{issued, validTo, series, number, body})
+    // The framework's binding: every value shown as stored, only what the user changes written
+    // back; after a failed store the row waits in the cache and a change reopens it.
+    m_binding = new TDataBinding(ds, this);
+    m_binding->setEditOnChange(true);
+    connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString& message) {
+        if (QWidget* w = ControlOf(field))
+            w->setFocus(Qt::OtherFocusReason);
+        ShowError(message.isEmpty() ? tr_("Невірне значення") : message);
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{issued, validTo, series, number, body}) {
         m_controls.insert(w->objectName(), w);
+        m_binding->bind(w, w->objectName(), qobject_cast<TDateEdit*>(w) ? TFieldKind::Date : TFieldKind::Text);
+    }
+    m_ds.setFieldLabel(QStringLiteral("SERT_SER"), tr_("серія"));
+    m_ds.setFieldLabel(QStringLiteral("SERT_NOM"), tr_("№"));
+    m_ds.setFieldLabel(QStringLiteral("AKRED_NAZVA"), tr_("Орган з атестації"));
+    m_binding->load();
     // Leaving a date box checks its date (the check reports a wrong one itself).
     issued->installEventFilter(this);
     validTo->installEventFilter(this);
@@ -388,25 +398,12 @@ void TFormReg_Podrazd_SertEd::SetText(const QString& column, const QString& text
         e->setText(text);
 }
 
-void TFormReg_Podrazd_SertEd::store() {
-    if (m_ds.state() == db::DataSetState::Browse)
-        m_ds.edit(); // after a failed store the row waits in the cache
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        QVariant v;
-        if (auto* d = qobject_cast<TDateEdit*>(it.value()))
-            v = d->isEmpty() ? QVariant() : QVariant(d->date());
-        else if (const QString text = static_cast<QLineEdit*>(it.value())->text(); !text.isEmpty())
-            v = text;
-        if (m_ds.value(it.key()) != v)
-            m_ds.setValue(it.key(), v);
-    }
-}
-
 bool TFormReg_Podrazd_SertEd::Save() {
     for (const char* column : {"SERT_DATE_FROM", "SERT_DATE_TO"})
         if (IsDateEditWrong(ControlOf(QLatin1String(column))))
             return false;
-    store();
+    if (!m_binding->store()) // a value a field cannot hold has been told, its field focused
+        return false;
     if (const auto failure = CheckSubdivisionCertificate(m_ds)) {
         if (QWidget* w = ControlOf(failure->field); w && w->isEnabled())
             w->setFocus(Qt::OtherFocusReason);

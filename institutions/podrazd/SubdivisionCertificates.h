@@ -5,6 +5,7 @@
 // certificate is stored only by the editor's save, closing the editor discards the rest.
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/framework/FieldEditors.h"
 
 #include <QHash>
 #include <functional>
@@ -108,10 +109,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void store();
-
     db::DataSet& m_ds;
     TSubdivisionKey m_key;
+    TDataBinding* m_binding = nullptr;
     QHash<QString, QWidget*> m_controls;
     bool m_saved = false;
     bool m_closing = false;

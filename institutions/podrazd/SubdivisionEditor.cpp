@@ -505,7 +505,7 @@ void TFormDic_PodrazdEd::tabChanging(int index) {
             db::Transaction& tr = ds.updateTransaction();
             tr.startIfNeeded();
             try {
-                ds.post();
+                PostRow();
                 tr.commit();
             } catch (...) {
                 if (tr.isActive())
@@ -582,9 +582,18 @@ bool TFormDic_PodrazdEd::CheckRecord() {
     // workstation's block in remote-subdivision mode).
     if (ds.state() == db::DataSetState::Insert && (ds.isNull(QStringLiteral("DIC_PODRAZD_ID")) ||
                                                    ds.asInt(QStringLiteral("DIC_PODRAZD_ID")) <= 0)) {
-        db::Transaction tr(ds.database(), db::TransactionParams::readOnly());
-        ds.setValue(QStringLiteral("DIC_PODRAZD_ID"), podrazd::NextSubdivisionId(ds.database(), tr, m_institution));
-        tr.commit();
+        const TInstitutionKey institution = m_institution;
+        db::Database& database = ds.database();
+        auto next = [&database, institution] {
+            db::Transaction tr(database, db::TransactionParams::readOnly());
+            const int id = podrazd::NextSubdivisionId(database, tr, institution);
+            tr.commit();
+            return QVariant(id);
+        };
+        const QVariant id = next();
+        ds.setValue(QStringLiteral("DIC_PODRAZD_ID"), id);
+        // Another workstation may store a subdivision under the same number before this one is posted.
+        SetAutoNumber(QStringLiteral("DIC_PODRAZD_ID"), id, next);
     }
 
     // The same code at another subdivision of the institution is allowed after confirmation.

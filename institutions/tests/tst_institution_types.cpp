@@ -184,24 +184,6 @@ private slots:
         s.CurrentInstitution = saved;
     }
 
-    void headSalaryDictionaryListsAndIsOpenedByTheMenu() {
-        f.exec("delete from reg_ustan");
-        f.exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
-               "values (5, 1, 1, 1, 'Лікарня', 'Лікарня')");
-        f.exec("insert into dic_head_salary (dic_head_salary_id, dic_oblast_id, gruppa, territoriy, nom_ustan, "
-               "begindate, salary, notes) values (1, 5, 1, 1, 1, '2024-01-01', 15250.5, 'Наказ Мар''янівської ОДА')");
-        RegisterInstitutionDictionaries();
-        QVERIFY(TCommandDispatcher::instance().HasTarget("TFormDic_HeadSalary.ShowDictionary"));
-        TTableListForm list(FormDic_HeadSalary());
-        QCOMPARE(list.windowTitle(), QStringLiteral("Оклад головного лікаря"));
-        list.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&list));
-        list.ApplyFilter();
-        QCOMPARE(list.d_s().recordCount(), 1);
-        QCOMPARE(shown(list, "Оклад"), QStringList{"15250.50"});
-        QCOMPARE(shown(list, "Примітка"), QStringList{"Наказ Мар'янівської ОДА"});
-    }
-
     void editorCaptions_data() {
         QTest::addColumn<const TTableDef*>("def");
         QTest::addColumn<QString>("list");

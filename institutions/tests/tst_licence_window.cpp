@@ -1,6 +1,7 @@
 // The licence and certificate windows, offscreen: new, copy, edit and delete through the list
 // and its editor; the editor refuses missing values and wrong dates and leaves no unsaved row.
 #include "core/db/DataSet.h"
+#include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanRecords.h"
@@ -133,6 +134,44 @@ private slots:
         QCOMPARE(list.d_s().recordCount(), 1);
         QCOMPARE(list.d_s().asString("nazva"), QStringLiteral("Акредитаційна комісія обласної державної адміністрації"));
         QCOMPARE(f.scalar("select reg_ustan_sert_id from reg_ustan_sert").toInt(), 1);
+    }
+
+    // A certificate whose category the list spells otherwise and whose number ends in a blank:
+    // opened and saved without a change, every column stays as stored.
+    void storedValuesKeptWhenSavedUnchanged() {
+        f.exec("delete from reg_ustan_sert");
+        f.exec("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, "
+               "sert_date_from, sert_date_from1, sert_date_to, sert_nom, dic_akred_id, kateg) values "
+               "(3, 1, 2, 10, 5, '2023-01-10', '2023-02-01', '2026-02-01', ' 77/23 ', 2, 'Вища')");
+        const QString select = QStringLiteral(
+            "select sert_date_from, sert_date_from1, sert_date_to, sert_nom, sert_blank_ser, sert_blank_nom, "
+            "dic_akred_id, protocol_date, protocol_nom, kateg, p_date from reg_ustan_sert where reg_ustan_sert_id = 5");
+        auto row = [&] {
+            QStringList out;
+            db::Query q(*f.db, *f.tr);
+            q.prepare(select);
+            f.tr->startIfNeeded();
+            q.execute();
+            if (q.next())
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    out << (q.value(i).isValid() ? q.value(i).toString() : QStringLiteral("<null>"));
+            q.close();
+            f.tr->commit();
+            return out;
+        };
+        const QStringList before = row();
+        QVERIFY(!before.isEmpty());
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospital);
+        bool saved = false;
+        list.runEditor = [&](TUstanRecordEditor& e) {
+            QCOMPARE(qobject_cast<QComboBox*>(e.ControlOf("KATEG"))->currentText(), QStringLiteral("Вища"));
+            saved = e.Save();
+            e.accept();
+        };
+        list.EditRecord();
+        QVERIFY2(saved, qPrintable(m_messages.join(" | ")));
+        QCOMPARE(row(), before);
+        f.exec("delete from reg_ustan_sert");
     }
 };
 

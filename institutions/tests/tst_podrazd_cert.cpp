@@ -364,6 +364,32 @@ private slots:
         QCOMPARE(w.d_s().asString("SVIDOCTVO"), QString("сер.ДЕ №88"));
         w.reject();
     }
+
+    // A value its column cannot hold is told in Ukrainian naming the field, the editor stays
+    // with what was typed and nothing is stored; the correction then saves.
+    void refusedValueToldThenCorrected() {
+        exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva, "
+             "address_equal_ustan) values (:r, 1, 1, 1, 4, '004', 'Відділення 4', 0)",
+             {{"r", m_region}});
+        test::MessageRecorder messages;
+        TFormReg_Podrazd_Sert list(*m_db, *m_tr, sub(4));
+        bool refused = false;
+        list.runEditor = [&](TFormReg_Podrazd_SertEd& e) {
+            fill(e, "01.03.2021", "01.03.2026", "АА", "7/21", "Комісія Łódź");
+            refused = !e.Save();
+            QVERIFY2(messages.saw("«Орган з атестації»") && messages.saw("«Ł»"), qPrintable(messages.lastText()));
+            QCOMPARE(qobject_cast<QLineEdit*>(e.ControlOf("AKRED_NAZVA"))->text(), QString("Комісія Łódź"));
+            QVERIFY(stored(4).isEmpty());
+            e.SetText("AKRED_NAZVA", "Комісія м. Львів");
+            QVERIFY(e.Save());
+            e.accept();
+        };
+        list.NewRecord();
+        QVERIFY(refused);
+        QCOMPARE(stored(4), QStringList{"1 7/21 Комісія м. Львів АА 20210301-20260301"});
+        exec("delete from reg_podrazd_sert where dic_oblast_id = :r and dic_podrazd_id = 4", {{"r", m_region}});
+        exec("delete from dic_podrazd where dic_oblast_id = :r and dic_podrazd_id = 4", {{"r", m_region}});
+    }
 };
 
 QTEST_MAIN(TstPodrazdCert)

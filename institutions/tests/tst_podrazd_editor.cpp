@@ -454,6 +454,50 @@ private slots:
         QVERIFY(!row("001").value("LATITUDE").isValid());
     }
 
+    // A new subdivision whose number another workstation stored between the editor's reading of
+    // the greatest number and its own write is stored under the next free number; when that is
+    // taken too, the save is refused naming both numbers and nothing of it is stored.
+    void numberTakenMeanwhileRenumbered_data() {
+        QTest::addColumn<int>("collisions");
+        QTest::newRow("once: renumbered") << 1;
+        QTest::newRow("twice: refused") << 2;
+    }
+    void numberTakenMeanwhileRenumbered() {
+        QFETCH(int, collisions);
+        reset();
+        test::MessageRecorder messages;
+        QList<int> taken;
+        const Outcome out = typeNew({{"PRIORITET", "7"}, {"NAZVA", "Хірургія"}}, {}, [&](TFormDic_PodrazdEd* ed) {
+            db::DataSetEvents& events = ed->DataSet().events();
+            events.beforePost = [&, previous = events.beforePost](db::DataSet& ds) {
+                if (previous)
+                    previous(ds);
+                if (taken.size() >= collisions || ds.state() != db::DataSetState::Insert)
+                    return;
+                // Another workstation stores its subdivision under the number just given.
+                const int id = ds.asInt(QStringLiteral("DIC_PODRAZD_ID"));
+                taken << id;
+                exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
+                     "nazva) values (:r,:g,:t,:u,:id,:code,'Чужий')",
+                     {{"id", id}, {"code", QStringLiteral("9%1").arg(taken.size())}});
+            };
+        });
+        QCOMPARE(taken.size(), collisions);
+        if (collisions == 1) {
+            QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
+            QCOMPARE(row("007").value("DIC_PODRAZD_ID").toInt(), taken[0] + 1);
+            QCOMPARE(row("007").value("NAZVA").toString(), QStringLiteral("Хірургія"));
+            QCOMPARE(count(), 3);
+        } else {
+            QVERIFY(out.stayedOpen);
+            QCOMPARE(taken[1], taken[0] + 1);
+            const QString said = messages.lastText();
+            QVERIFY2(said.contains(QString::number(taken[0])) && said.contains(QString::number(taken[1])), qPrintable(said));
+            QVERIFY(row("007").isEmpty());
+            QCOMPARE(count(), 3);
+        }
+    }
+
     // The settlement of the real address is stored as the settlement dictionary chose it:
     // region, district and settlement, with the three names shown; the current institution
     // keeps its region.

@@ -278,6 +278,11 @@ private slots:
         w.show();
         QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("OWNERSHIP_PATTERNS"))->currentText(), QStringLiteral("комунальна"));
         QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("PRIZNAK"))->currentText(), QStringLiteral("МІСТО"));
+        // A coded list shows the dictionary's name of the stored code.
+        auto* fullType = qobject_cast<QComboBox*>(w.ControlOf("DIC_TIP_ZAKLADU_ID"));
+        QCOMPARE(fullType->currentData().toInt(), 1);
+        QVERIFY(!fullType->currentText().isEmpty() && fullType->currentText() != QStringLiteral("1"));
+        QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("ADDRESS_EQUALS"))->currentText(), QStringLiteral("ні"));
         QVERIFY2(w.Save(), qPrintable(m_messages.value(0).text));
         w.Pages()->setCurrentIndex(2);
         QCOMPARE(w.Pages()->currentIndex(), 2);
@@ -289,6 +294,64 @@ private slots:
             if (after.value(it.key()) != it.value())
                 changed << it.key() + ": [" + it.value().toString() + "] -> [" + after.value(it.key()).toString() + "]";
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // A refused check leaves every field as the user left it; the correction saves everything
+    // typed, and the editor, which stays open after a save, stores a later change as well.
+    void refusedCheckKeepsTypedThenSaves() {
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* name = qobject_cast<QLineEdit*>(w.ControlOf("NAZVA"));
+        auto* code = qobject_cast<QLineEdit*>(w.ControlOf("KOD_EDRPOU"));
+        name->setText(QStringLiteral("Лікарня Мар'яни"));
+        setText(w.ControlOf("ORGAN"), QStringLiteral("обласної"));
+        code->setText(QStringLiteral("1234567"));
+        QVERIFY(!w.Save());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(name->text(), QStringLiteral("Лікарня Мар'яни"));
+        QCOMPARE(code->text(), QStringLiteral("1234567"));
+        QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("ORGAN"))->currentText(), QStringLiteral("обласної"));
+        code->setText(QStringLiteral("12345678"));
+        QVERIFY2(w.Save(), qPrintable(m_messages.value(1).text));
+        const QString where = QStringLiteral(" from reg_ustan where territoriy = 2 and nom_ustan = 10");
+        QCOMPARE(f.scalar("select nazva" + where).toString(), QStringLiteral("Лікарня Мар'яни"));
+        QCOMPARE(f.scalar("select kod_edrpou" + where).toString(), QStringLiteral("12345678"));
+        QCOMPARE(f.scalar("select organ" + where).toString(), QStringLiteral("обласної"));
+        // Still open after the save: the next change is written by the next save.
+        name->setText(QStringLiteral("Лікарня Кам'янська"));
+        QVERIFY2(w.Save(), qPrintable(m_messages.value(1).text));
+        QCOMPARE(f.scalar("select nazva" + where).toString(), QStringLiteral("Лікарня Кам'янська"));
+        QCOMPARE(f.scalar("select kod_edrpou" + where).toString(), QStringLiteral("12345678"));
+        w.reject();
+        f.exec("update reg_ustan set nazva = 'Міська лікарня №1', kod_edrpou = '01234567', organ = null "
+               "where territoriy = 2 and nom_ustan = 10");
+    }
+
+    // A value its column cannot hold is refused when typed and stays in view while the window
+    // changes other fields, until the user corrects it.
+    void refusedValueStaysInView() {
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* name = qobject_cast<QLineEdit*>(w.ControlOf("NAZVA"));
+        const QString typed = QStringLiteral("Лікарня Łódź");
+        name->setText(typed);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].text.contains(QStringLiteral("«Ł»")), qPrintable(m_messages[0].text));
+        QCOMPARE(QApplication::focusWidget(), name);
+        w.ResetMedLevel(); // the window sets another field of the row
+        QCOMPARE(name->text(), typed);
+        QVERIFY(!w.Save());
+        QCOMPARE(name->text(), typed);
+        name->setText(QStringLiteral("Лікарня Лодзь"));
+        QVERIFY(w.Save());
+        QCOMPARE(f.scalar("select nazva from reg_ustan where territoriy = 2 and nom_ustan = 10").toString(),
+                 QStringLiteral("Лікарня Лодзь"));
+        w.reject();
+        f.exec("update reg_ustan set nazva = 'Міська лікарня №1' where territoriy = 2 and nom_ustan = 10");
     }
 
     // A question asked while leaving a page does not leave the window half-switched: the page

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -119,13 +120,11 @@ namespace {
 QString RegionNameOf(db::Database& db, db::Transaction& tr, int region) {
     try {
         db::Query q(db, tr);
-        q.prepare(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :id"));
-        q.setParam(QStringLiteral("id"), region);
-        tr.startIfNeeded();
-        q.execute();
-        const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
-        q.close();
-        return name;
+        return q.firstValue(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :id"),
+                            {{QStringLiteral("id"), region}})
+            .value_or(QVariant())
+            .toString()
+            .trimmed();
     } catch (const std::exception&) {
         return {};
     }
@@ -135,6 +134,14 @@ QString RegionNameOf(db::Database& db, db::Transaction& tr, int region) {
 TFormReg_UstanEd::TFormReg_UstanEd(db::DataSet& ds, QWidget* parent) : TFParentEd(parent), m_ds(ds) {
     setObjectName(QStringLiteral("TFormReg_UstanEd"));
     setWindowTitle(tr("Реєстр медичних закладів"));
+    // The framework's binding: every stored value shown as stored, only what the user changes
+    // written back; the editor stays open after a save, so a change reopens the row for editing.
+    m_binding = new TDataBinding(ds, this);
+    m_binding->setEditOnChange(true);
+    connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString& message) {
+        focusField(field.toUpper());
+        ShowError(message.isEmpty() ? tr("Невірне значення") : message);
+    });
     build();
     if (ds.state() == db::DataSetState::Insert)
         m_autoNumber = ds.asInt(QStringLiteral("NOM_USTAN"));
@@ -194,11 +201,18 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
         w = c;
         break;
     }
-    case Kind::List:
-    case Kind::YesNo: {
+    case Kind::List: {
         auto* c = new QComboBox;
         c->addItem(QString());
-        c->addItems(kind == Kind::YesNo ? kYesNo : items);
+        c->addItems(items);
+        w = c;
+        break;
+    }
+    case Kind::YesNo: { // stored as 1 / 0
+        auto* c = new QComboBox;
+        c->addItem(QString());
+        c->addItem(kYesNo[0], 1);
+        c->addItem(kYesNo[1], 0);
         w = c;
         break;
     }
@@ -221,7 +235,11 @@ QWidget* TFormReg_UstanEd::add(QFormLayout* form, const QString& caption, const 
     }
     w->setObjectName(column.toUpper());
     form->addRow(caption, w);
-    m_bindings.push_back({column.toUpper(), kind, w, {}});
+    static const QHash<Kind, TFieldKind> fieldKind{
+        {Kind::Text, TFieldKind::Text},     {Kind::Memo, TFieldKind::Memo},   {Kind::Integer, TFieldKind::Integer},
+        {Kind::Number, TFieldKind::Number}, {Kind::Lookup, TFieldKind::List}, {Kind::List, TFieldKind::List},
+        {Kind::YesNo, TFieldKind::List},    {Kind::ReadOnly, TFieldKind::Text}};
+    m_binding->bind(w, column.toUpper(), fieldKind.value(kind));
     if (!caption.isEmpty())
         m_ds.setFieldLabel(column, caption);
     m_byColumn.insert(column.toUpper(), w);
@@ -421,8 +439,7 @@ void TFormReg_UstanEd::build() {
         const int left = m_page;
         bool ok = false;
         try {
-            store();
-            ok = validateAndPost(left) && applyChanges();
+            ok = store() && validateAndPost(left) && applyChanges();
         } catch (const std::exception& e) {
             MyExcept(this, &e);
         }
@@ -465,44 +482,11 @@ void TFormReg_UstanEd::build() {
 QWidget* TFormReg_UstanEd::ControlOf(const QString& column) const { return m_byColumn.value(column.toUpper()); }
 
 void TFormReg_UstanEd::load() {
-    for (Binding& b : m_bindings) {
-        const QVariant v = m_ds.hasField(b.column) ? m_ds.value(b.column) : QVariant();
-        switch (b.kind) {
-        case Kind::Memo:
-            static_cast<QPlainTextEdit*>(b.widget)->setPlainText(v.toString());
-            break;
-        case Kind::Lookup: {
-            auto* c = static_cast<QComboBox*>(b.widget);
-            int i = v.isValid() ? c->findData(v.toInt()) : 0;
-            if (i < 0) { // a code the dictionary does not hold (any more) is still shown
-                c->addItem(v.toString(), v.toInt());
-                i = c->count() - 1;
-            }
-            c->setCurrentIndex(i);
-            break;
-        }
-        case Kind::List: {
-            // The stored text is shown as it is, also when the list offers it in another spelling.
-            auto* c = static_cast<QComboBox*>(b.widget);
-            const QString t = v.toString();
-            int i = c->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (i < 0 && !t.isEmpty()) {
-                c->addItem(t);
-                i = c->count() - 1;
-            }
-            c->setCurrentIndex(std::max(0, i));
-            break;
-        }
-        case Kind::YesNo:
-            static_cast<QComboBox*>(b.widget)->setCurrentIndex(!v.isValid() ? 0 : v.toInt() == 1 ? 1 : 2);
-            break;
-        default:
-            static_cast<QLineEdit*>(b.widget)->setText(v.isValid() ? m_ds.asString(b.column) : QString());
-            break;
-        }
-    }
-    for (Binding& b : m_bindings)
-        b.shown = readBinding(b);
+    m_binding->load();
+    showNames();
+}
+
+void TFormReg_UstanEd::showNames() {
     m_settlement[0][0]->setText(m_ds.asString(QStringLiteral("NAZVA_OBL")));
     m_settlement[0][1]->setText(m_ds.asString(QStringLiteral("NAZVA_RAYON_USTAN")));
     m_headPost->setText(m_ds.hasField(QStringLiteral("nach_nazva")) ? m_ds.asString(QStringLiteral("nach_nazva")).trimmed()
@@ -518,64 +502,17 @@ void TFormReg_UstanEd::setCell(const QString& column, const QVariant& value) {
     m_ds.setValue(column, value);
 }
 
-// Only what the user changed is written back: a stored value the widget cannot show exactly (a
-// padded text, a number in another notation) stays as stored while its widget is not touched.
-void TFormReg_UstanEd::storeBinding(const Binding& b) {
-    if (b.kind == Kind::ReadOnly)
-        return; // pickers write these columns themselves
-    const QVariant v = readBinding(b);
-    if (v == b.shown)
-        return;
-    setCell(b.column, v);
-}
-
-bool TFormReg_UstanEd::changedByUser(const QString& column) const {
-    for (const Binding& b : m_bindings)
-        if (b.column.compare(column, Qt::CaseInsensitive) == 0)
-            return readBinding(b) != b.shown;
-    return false;
-}
-
-QVariant TFormReg_UstanEd::readBinding(const Binding& b) const {
-    QVariant v;
-    switch (b.kind) {
-    case Kind::ReadOnly:
-        return {};
-    case Kind::Memo:
-        v = static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
-        break;
-    case Kind::Lookup:
-        v = static_cast<QComboBox*>(b.widget)->currentData();
-        break;
-    case Kind::List:
-        v = static_cast<QComboBox*>(b.widget)->currentText();
-        break;
-    case Kind::YesNo: {
-        const int i = static_cast<QComboBox*>(b.widget)->currentIndex();
-        v = i == 1 ? QVariant(1) : i == 2 ? QVariant(0) : QVariant();
-        break;
-    }
-    case Kind::Number:
-        v = static_cast<QLineEdit*>(b.widget)->text().replace(QLatin1Char(','), QLatin1Char('.'));
-        break;
-    default:
-        v = static_cast<QLineEdit*>(b.widget)->text();
-        break;
-    }
-    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
-        v = QVariant();
-    return v;
-}
-
-void TFormReg_UstanEd::store() {
-    for (const Binding& b : m_bindings)
-        storeBinding(b);
-    // The names the register shows beside the codes.
+bool TFormReg_UstanEd::store() {
+    if (!m_binding->store())
+        return false;
+    // The names the register shows beside the codes, only for a code chosen in this editor: a
+    // stored name stays as stored otherwise.
     auto name = [this](const char* column) { return static_cast<QComboBox*>(ControlOf(QLatin1String(column))); };
     auto nameOf = [](QComboBox* c) { return c->currentIndex() > 0 ? QVariant(c->currentText()) : QVariant(); };
-    // Only for a code chosen in this editor: a stored name stays as stored otherwise.
     auto codeChanged = [this](const QString& column) {
-        return changedByUser(column) || m_ds.value(column) != m_openCodes.value(column);
+        const QVariant now = m_ds.value(column);
+        const QVariant opened = m_openCodes.value(column);
+        return now.isValid() != opened.isValid() || (now.isValid() && now.toString() != opened.toString());
     };
     if (codeChanged(QStringLiteral("DIC_OBLAST_ID")))
         setCell(QStringLiteral("NAZVA_OBL"), nameOf(name("DIC_OBLAST_ID")));
@@ -585,6 +522,7 @@ void TFormReg_UstanEd::store() {
         setCell(QStringLiteral("NAZVA_TIP_USTAN"), nameOf(name("DIC_TIP_USTAN_ID")));
     if (m_ds.asInt(QStringLiteral("ADDRESS_EQUALS")) == 1 || m_ds.isNull(QStringLiteral("ADDRESS_EQUALS")))
         applyAddressEquals();
+    return true;
 }
 
 void TFormReg_UstanEd::PostEditors() { store(); }
@@ -637,17 +575,14 @@ bool TFormReg_UstanEd::applyChanges() {
     SaveInstitutionChanges(m_ds, m_autoNumber);
     if (!m_ds.updatesPending())
         m_autoNumber = 0;
-    m_wasSaved = true;
-    // The number may have been replaced (another user took it meanwhile).
-    if (QWidget* number = ControlOf(QStringLiteral("NOM_USTAN")))
-        if (auto* e = qobject_cast<QLineEdit*>(number); e && e->text() != m_ds.asString(QStringLiteral("NOM_USTAN")))
-            e->setText(m_ds.asString(QStringLiteral("NOM_USTAN")));
+    m_wasSaved = true; // a number replaced meanwhile (another user took it) is shown by the binding
     return true;
 }
 
 bool TFormReg_UstanEd::Save() {
     try {
-        store(); // a value a field cannot hold is refused here, naming the field
+        if (!store()) // a value a field cannot hold is refused, naming the field
+            return false;
         if (!validateAndPost(m_pages->currentIndex()))
             return false;
         applyChanges();
@@ -678,11 +613,8 @@ void TFormReg_UstanEd::regionChanged() {
     auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
     setCell(QStringLiteral("DIC_OBLAST_ID"), region->currentData());
     setCell(QStringLiteral("NAZVA_OBL"), region->currentIndex() > 0 ? QVariant(region->currentText()) : QVariant());
-    for (const char* c : {"GRUPPA", "TERRITORIY", "NAZVA_GRP", "NAZVA_TER", "NOM_USTAN"}) {
-        setCell(QLatin1String(c), QVariant());
-        if (auto* e = qobject_cast<QLineEdit*>(ControlOf(QLatin1String(c))))
-            e->clear();
-    }
+    for (const char* c : {"GRUPPA", "TERRITORIY", "NAZVA_GRP", "NAZVA_TER", "NOM_USTAN"})
+        setCell(QLatin1String(c), QVariant()); // the binding shows them empty
     updateCaption();
 }
 
@@ -692,18 +624,16 @@ void TFormReg_UstanEd::fullTypeChanged() {
     QString f20;
     try {
         db::Query q(m_ds.database(), m_ds.transaction());
-        q.prepare(QStringLiteral("select f20 from dic_tip_zakladu where dic_tip_zakladu_id = :id"));
-        q.setParam(QStringLiteral("id"), box->currentData());
-        m_ds.transaction().startIfNeeded();
-        q.execute();
-        if (q.next())
-            f20 = q.value(0).toString().trimmed();
-        q.close();
+        f20 = q.firstValue(QStringLiteral("select f20 from dic_tip_zakladu where dic_tip_zakladu_id = :id"),
+                           {{QStringLiteral("id"), box->currentData()}})
+                  .value_or(QVariant())
+                  .toString()
+                  .trimmed();
     } catch (const std::exception&) {
+        // An unreadable type leaves the "form 20" answer at "ні".
     }
     const QString word = f20 == QLatin1String("1") ? QStringLiteral("так") : QStringLiteral("ні");
     setCell(QStringLiteral("F20"), word);
-    static_cast<QComboBox*>(ControlOf(QStringLiteral("F20")))->setCurrentText(word);
 }
 
 void TFormReg_UstanEd::PickRegion() {
@@ -777,9 +707,7 @@ void TFormReg_UstanEd::PickGroupTerritory() {
     setCell(QStringLiteral("NAZVA_TER"), s.SelectedTerritoryName);
     if (region->currentData() != QVariant(s.SelectedRegionId))
         setCell(QStringLiteral("NAZVA_OBL"), s.SelectedRegionName);
-    m_loading = true;
-    load();
-    m_loading = false;
+    showNames();
     updateCaption();
     focusNextChild();
 }
@@ -788,10 +716,13 @@ void TFormReg_UstanEd::reloadLookups(const QString& column, const QString& sql) 
     auto* box = qobject_cast<QComboBox*>(ControlOf(column));
     if (!box)
         return;
-    const QVariant current = box->currentData();
-    box->clear();
-    loadLookups(box, sql.isEmpty() ? m_lookupSql.value(column.toUpper()) : sql);
-    box->setCurrentIndex(std::max(0, box->findData(current)));
+    {
+        // Refilling the list is no change of the user's: the row keeps its code.
+        const QSignalBlocker quiet(box);
+        box->clear();
+        loadLookups(box, sql.isEmpty() ? m_lookupSql.value(column.toUpper()) : sql);
+    }
+    m_binding->loadField(column.toUpper());
 }
 
 void TFormReg_UstanEd::PickDictionary(const QString& column) {
@@ -856,10 +787,7 @@ void TFormReg_UstanEd::showPageButtons(int page) {
     m_cancel->setVisible(dataPage);
 }
 
-void TFormReg_UstanEd::ResetMedLevel() {
-    setCell(QStringLiteral("MED_LEVEL"), QVariant());
-    static_cast<QComboBox*>(ControlOf(QStringLiteral("MED_LEVEL")))->setCurrentIndex(0);
-}
+void TFormReg_UstanEd::ResetMedLevel() { setCell(QStringLiteral("MED_LEVEL"), QVariant()); }
 
 void TFormReg_UstanEd::keyPressEvent(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
@@ -1012,20 +940,16 @@ void TFormReg_UstanEd::PickHead() {
     int storedStaff = 0;
     {
         db::Query q(db, tr);
-        q.prepare(QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
-                                 "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"));
-        q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-        q.setParam(QStringLiteral("gruppa"), key.Group);
-        q.setParam(QStringLiteral("territoriy"), key.Territory);
-        q.setParam(QStringLiteral("nom_ustan"), key.Institution);
-        tr.startIfNeeded();
-        q.execute();
-        if (!q.next()) {
-            q.close();
-            return;
-        }
-        storedStaff = q.value(0).isValid() ? q.value(0).toInt() : 0;
-        q.close();
+        const std::optional<QVariant> stored = q.firstValue(
+            QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
+                           "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
+            {{QStringLiteral("dic_oblast_id"), key.Region},
+             {QStringLiteral("gruppa"), key.Group},
+             {QStringLiteral("territoriy"), key.Territory},
+             {QStringLiteral("nom_ustan"), key.Institution}});
+        if (!stored)
+            return; // not stored (any more)
+        storedStaff = stored->isValid() ? stored->toInt() : 0;
     }
     int start = storedStaff;
     if (m_ds.state() == db::DataSetState::Edit && !m_ds.isNull(QStringLiteral("NACH_REG_SHTAT_ID")))
@@ -1042,7 +966,6 @@ void TFormReg_UstanEd::PickHead() {
         const QString head = StaffRowWorkerName(db, tr, k, chosen->staffId);
         setCell(QStringLiteral("NACH_FIO"), head.isEmpty() ? QVariant() : QVariant(head));
         m_headPost->setText(StaffRowPostName(db, tr, k, chosen->staffId));
-        static_cast<QLineEdit*>(ControlOf(QStringLiteral("NACH_FIO")))->setText(head);
     }
     focusNextChild();
 }
@@ -1052,12 +975,11 @@ void TFormReg_UstanEd::ResetHead() {
         setCell(QLatin1String(c), QVariant());
     setCell(QStringLiteral("NACH_FIO"), QVariant());
     m_headPost->clear();
-    static_cast<QLineEdit*>(ControlOf(QStringLiteral("NACH_FIO")))->clear();
 }
 
 void TFormReg_UstanEd::applyAddressEquals() {
     auto* equals = static_cast<QComboBox*>(ControlOf(QStringLiteral("ADDRESS_EQUALS")));
-    const bool same = equals->currentIndex() != 2; // "так" or empty
+    const bool same = equals->currentIndex() <= 0 || equals->currentData() == QVariant(1); // "так" or empty
     for (const char* c : {"REAL_ZIP_CODE", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"}) {
         auto* e = static_cast<QLineEdit*>(ControlOf(QLatin1String(c)));
         e->setReadOnly(same);
@@ -1078,14 +1000,8 @@ void TFormReg_UstanEd::applyAddressEquals() {
         const QString from = QLatin1String(p.from);
         if (from.endsWith(QLatin1String("_ID")) && from != QLatin1String("DIC_TIP_STREET_ID") && m_ds.isNull(from))
             continue;
-        setCell(QLatin1String(p.to), m_ds.value(from));
+        setCell(QLatin1String(p.to), m_ds.value(from)); // the binding shows the copies
     }
-    m_loading = true;
-    for (const char* c : {"REAL_ZIP_CODE", "REAL_STREET_NAME", "REAL_BUILDING", "REAL_APARTMENT"})
-        static_cast<QLineEdit*>(ControlOf(QLatin1String(c)))->setText(m_ds.asString(QLatin1String(c)));
-    auto* street = static_cast<QComboBox*>(ControlOf(QStringLiteral("REAL_DIC_TIP_STREET_ID")));
-    street->setCurrentIndex(std::max(0, street->findData(m_ds.value(QStringLiteral("REAL_DIC_TIP_STREET_ID")))));
-    m_loading = false;
     for (int i = 0; i < 3; ++i)
         m_settlement[1][i]->setText(m_settlement[0][i]->text());
 }

@@ -5,6 +5,7 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableListForm.h"
 
 #include <QHash>
@@ -96,23 +97,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The kinds of the editor's widgets; each is bound through the framework's binding.
     enum class Kind { Text, Memo, Integer, Number, Lookup, List, YesNo, ReadOnly };
-    struct Binding {
-        QString column;
-        Kind kind;
-        QWidget* widget;
-        QVariant shown; // what the widget held right after the row was shown in it
-    };
 
     void build();
     QWidget* add(QFormLayout* form, const QString& caption, const QString& column, Kind kind,
                  int maxLength = 0, const QStringList& items = {}, const QString& lookupSql = {});
     void loadLookups(QComboBox* box, const QString& sql);
+    // Shows the row: the bound widgets and the names beside the codes.
     void load();
-    void store();
-    void storeBinding(const Binding& b);
-    QVariant readBinding(const Binding& b) const;
-    bool changedByUser(const QString& column) const;
+    void showNames();
+    // Writes what the user changed into the row, with the names the register shows beside the
+    // chosen codes; false when a field refused its value (the user has been told).
+    bool store();
     bool validateAndPost(int page);
     bool applyChanges();
     void focusField(const QString& column);
@@ -131,8 +128,8 @@ private:
     void showPageButtons(int page);
 
     db::DataSet& m_ds;
+    TDataBinding* m_binding = nullptr;
     QTabWidget* m_pages = nullptr;
-    QList<Binding> m_bindings;
     QHash<QString, QWidget*> m_byColumn;
     QLineEdit* m_settlement[2][3] = {}; // registered and real address: region, district, settlement
     QLineEdit* m_headPost = nullptr;

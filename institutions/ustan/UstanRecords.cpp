@@ -380,6 +380,14 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
     const bool licence = kind == TUstanRecordKind::Licence;
     setObjectName(licence ? QStringLiteral("TFormReg_Ustan_LicenseEd") : QStringLiteral("TFormReg_Ustan_SertEd"));
     setWindowTitle(licence ? tr("Ліцензія медичного закладу") : tr("Акредитаційний сертифікат"));
+    // The framework's binding: stored values shown as stored (a category or commission the lists
+    // lack included), only what the user changes written back.
+    m_binding = new TDataBinding(ds, this);
+    connect(m_binding, &TDataBinding::valueRefused, this, [this](const QString& field, const QString& message) {
+        if (QWidget* w = ControlOf(field))
+            w->setFocus(Qt::OtherFocusReason);
+        ShowError(message.isEmpty() ? tr("Невірне значення") : message);
+    });
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     top->addLayout(form);
@@ -390,7 +398,6 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
         case FieldKind::Date: {
             auto* d = new TDateEdit;
             d->setDateRange(QDate(1890, 1, 1), QDate(3000, 12, 31));
-            d->setDate(m_ds.asDate(column));
             if (column == QLatin1String("SERT_DATE_FROM1")) {
                 // A validity start with an empty end: the end is three years later.
                 connect(d, &QLineEdit::editingFinished, this, [this, d] {
@@ -406,7 +413,6 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
             auto* c = new QComboBox;
             c->addItem(QString());
             c->addItems(kCategories);
-            c->setCurrentIndex(std::max(0, c->findText(m_ds.asString(column))));
             w = c;
             break;
         }
@@ -423,13 +429,12 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
                 q.close();
             } catch (const std::exception&) {
             }
-            c->setCurrentIndex(std::max(0, c->findData(m_ds.value(column))));
             connect(c, &QComboBox::currentIndexChanged, c, [c] { c->setToolTip(c->currentText()); });
             w = c;
             break;
         }
         case FieldKind::Text: {
-            auto* e = new QLineEdit(m_ds.asString(column));
+            auto* e = new QLineEdit;
             e->setMaxLength(f.maxLength);
             w = e;
             break;
@@ -437,6 +442,11 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
         }
         w->setObjectName(column);
         m_controls.insert(column, w);
+        m_binding->bind(w, column,
+                        f.kind == FieldKind::Date   ? TFieldKind::Date
+                        : f.kind == FieldKind::Text ? TFieldKind::Text
+                                                    : TFieldKind::List);
+        m_ds.setFieldLabel(column, tr(f.caption));
         if (f.kind == FieldKind::Commission) {
             auto* row = new QWidget;
             auto* line = new QHBoxLayout(row);
@@ -468,6 +478,7 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_binding->load();
     // The first field has the focus when the editor opens.
     if (QWidget* first = ControlOf(QLatin1String(fieldsOf(kind).first().column)))
         first->setFocus(Qt::OtherFocusReason);
@@ -518,26 +529,12 @@ void TUstanRecordEditor::SetText(const QString& column, const QString& text) {
         c->setCurrentIndex(c->findText(text));
 }
 
-void TUstanRecordEditor::store() {
-    for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        QVariant v;
-        if (auto* d = qobject_cast<TDateEdit*>(it.value()))
-            v = d->isEmpty() ? QVariant() : QVariant(d->date());
-        else if (auto* c = qobject_cast<QComboBox*>(it.value()))
-            v = c->currentData().isValid() ? c->currentData() : (c->currentIndex() > 0 ? QVariant(c->currentText()) : QVariant());
-        else
-            v = static_cast<QLineEdit*>(it.value())->text().isEmpty() ? QVariant()
-                                                                       : QVariant(static_cast<QLineEdit*>(it.value())->text());
-        if (m_ds.value(it.key()) != v)
-            m_ds.setValue(it.key(), v);
-    }
-}
-
 bool TUstanRecordEditor::Save() {
     for (const FieldDef& f : fieldsOf(m_kind))
         if (f.kind == FieldKind::Date && IsDateEditWrong(ControlOf(QLatin1String(f.column))))
             return false;
-    store();
+    if (!m_binding->store()) // a value a field cannot hold has been told, its field focused
+        return false;
     const auto failure = m_kind == TUstanRecordKind::Licence
                              ? CheckLicence(m_ds)
                              : CheckCertificate(m_ds, [](const TCheckFailure& f) { return AskYesNo(f.message); });

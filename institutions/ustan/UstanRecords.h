@@ -6,6 +6,7 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/framework/FieldEditors.h"
 
 #include <QHash>
 #include <functional>
@@ -106,11 +107,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void store();
-
     TUstanRecordKind m_kind;
     db::DataSet& m_ds;
     TInstitutionKey m_key;
+    TDataBinding* m_binding = nullptr;
     QHash<QString, QWidget*> m_controls;
     bool m_saved = false;
 };

@@ -146,6 +146,8 @@ struct Checker {
             return fail("GROMAD_UKR");
         if (card.idCard && !textOf(r, "PASPORT_SER").isEmpty())
             r.insert("PASPORT_SER", QString());
+        if (!card.inserting && !staffTypeOfPosts())
+            return false;
         if (!card.inserting) {
             db::Transaction tr(database);
             db::Query q(database, tr);
@@ -178,6 +180,50 @@ struct Checker {
             }
         }
         return true;
+    }
+
+    // The card's type of medical personnel against the main posts': only a post whose type is known
+    // counts (a post without one offers no null type). Yes stores the posts' type on the card in a
+    // transaction of its own; Cancel stays on the card.
+    bool staffTypeOfPosts() {
+        QVariantMap& r = card.row;
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select first 1 m.dic_med_prac_id from reg_kadr_rabota r join dic_med_prac m on "
+                                 "(r.nazva_med_prac = m.nazva) where ((r.noviy = 'так' and r.dic_tip_sumis_id = 0) or "
+                                 "(r.dic_tip_sumis_id = 1)) and r.stan_zapisi <> '2' and m.dic_med_prac_id is not null and ") +
+                  WorkerWhere(QStringLiteral("r.")) + QStringLiteral(" order by m.dic_med_prac_id"));
+        BindWorker(q, keyOf(r));
+        tr.start();
+        const QVariant postsType = q.scalar();
+        tr.commit();
+        if (!postsType.isValid() || (isSet(r, "DIC_MED_PRAC_ID2") && r.value("DIC_MED_PRAC_ID2").toInt() == postsType.toInt()))
+            return true;
+        result.message = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади") +
+                         QStringLiteral("\n") + QCoreApplication::translate("TFormReg_Kadr_PDEd", "Змінити тип медперсоналу у паспортній частині?");
+        const int answer = MessageDialog(result.message, TMsgDlgType::mtWarning,
+                                         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0, TMsgDlgBtn::mbYes);
+        if (answer == mrYes) {
+            db::Transaction write(database);
+            write.start();
+            try {
+                db::Query u(database, write);
+                u.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :t where ") + WorkerWhere());
+                BindWorker(u, keyOf(r));
+                u.setParam(QStringLiteral("t"), postsType.toInt());
+                u.execute();
+                write.commit();
+            } catch (...) {
+                if (write.isActive())
+                    write.rollback();
+                throw;
+            }
+            r.insert("DIC_MED_PRAC_ID2", postsType.toInt());
+            return true;
+        }
+        if (answer == mrNo)
+            return true;
+        return fail("DIC_MED_PRAC_ID2");
     }
 
     bool finals() {

@@ -11,13 +11,19 @@ std::function<const ISecurityRole*()>& currentRoleProvider() {
     return provider;
 }
 
+bool IsRestrictedView() {
+    const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr;
+    return role && !role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView) &&
+           role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saRestrictedView);
+}
+
 QString NoRightsMessage() {
     return QCoreApplication::translate("TWorkerUtil", "У Вас відсутні права для виконання даної операції!");
 }
 
 bool MayChangeWorkers() {
     const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr;
-    if (!role || role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saEdit))
+    if (!role || (role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saEdit) && !IsRestrictedView()))
         return true;
     ShowError(NoRightsMessage());
     return false;

@@ -12,6 +12,9 @@ namespace vc::personnel {
 // The logged-on user's role; the program sets it after the log-on. Unset: nothing is denied.
 std::function<const ISecurityRole*()>& currentRoleProvider();
 
+// The user may see workers only in the restricted view (viewing denied, restricted viewing allowed):
+// every command that changes a worker or a post is then refused.
+bool IsRestrictedView();
 // Whether the user may change workers (area raWorkers, action saEdit, and not only the restricted
 // view). False after telling the user "У Вас відсутні права для виконання даної операції!".
 bool MayChangeWorkers();

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "staff/PersonnelFacing.h"
 #include "staff/ReplacementChains.h"
@@ -315,30 +316,16 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
                     {"TEMP_DATE", DateOrNull(in.tempDate)}, {"PRIYIOM_DATE_ON", DateOrNull(in.accede)},
                     {"NAKAZ_NOM", TextOrNull(in.order.number)}, {"NAKAZ_DATA", DateOrNull(in.order.date)},
                     {"IN_P2", Yes}, {"IN_TRUD", Yes}, {"TRG", "1"}};
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select s.nazva, s.k_sklad, s.dic_shkidl_id, podr.nazva, d.nazva, sp.nazva, tp.nazva, mp.nazva "
-                             "from reg_shtat s left join dic_podrazd podr on (podr.dic_oblast_id = s.dic_oblast_id and "
-                             "podr.gruppa = s.gruppa and podr.territoriy = s.territoriy and podr.nom_ustan = s.nom_ustan and "
-                             "podr.dic_podrazd_id = s.dic_podrazd_id) left join dic_dolgnost d on (d.k4_prof = s.k4_prof) "
-                             "left join dic_spec sp on (sp.dic_spec_id = s.dic_spec_id) left join dic_tip_prac tp on "
-                             "(tp.dic_tip_prac_id = s.dic_tip_prac_id) left join dic_med_prac mp on "
-                             "(mp.dic_med_prac_id = s.dic_med_prac_id) where s.dic_oblast_id = :dic_oblast_id and "
-                             "s.gruppa = :gruppa and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan and "
-                             "s.reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(q, s);
-    q.setParam(QStringLiteral("reg_shtat_id"), in.staff.Staff);
-    q.execute();
-    if (q.next()) {
-        row.insert("NAZVA_POS_SHTAT", q.value(0));
-        row.insert("K_SKLAD", q.value(1));
-        row.insert("DIC_SHKIDL_ID", q.value(2));
-        row.insert("NAZVA_PODR", q.value(3));
-        row.insert("NAZVA_POS", q.value(4).isValid() ? q.value(4) : q.value(0));
-        row.insert("NAZVA_SPEC", q.value(5));
-        row.insert("NAZVA_TIP_PRAC", q.value(6));
-        row.insert("NAZVA_MED_PRAC", q.value(7));
-    }
-    q.close();
+    const QVariantMap names = StaffPostColumns(database, tr, in.staff);
+    for (auto it = names.begin(); it != names.end(); ++it)
+        row.insert(it.key(), it.value());
+    static const QStringList own{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "REG_KADR_RABOTA_ID",
+                                 "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID",
+                                 "STAN_ZAPISI", "PRIYIOM_DATE_OFF", "TRG"};
+    const QStringList columns = in.extra.isEmpty() ? QStringList() : PostTableColumns(database, tr);
+    for (auto it = in.extra.begin(); it != in.extra.end(); ++it)
+        if (!own.contains(it.key().toUpper()) && !names.contains(it.key().toUpper()) && columns.contains(it.key().toUpper()))
+            row.insert(it.key().toUpper(), it.value());
     return row;
 }
 
@@ -515,6 +502,12 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
         const QVariantMap old = readPost(database, tr, oldPost);
         if (old.isEmpty())
             return refuse(tx("Посаду не знайдено."));
+        // A post cannot be left before it was taken.
+        const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
+        if (oldAccede.isValid() && discardDate < oldAccede)
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+                          QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
+                          oldAccede.toString(QStringLiteral("dd.MM.yyyy")));
         leavePost(database, tr, oldPost, discardDate, input.order);
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);

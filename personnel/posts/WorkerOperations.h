@@ -33,6 +33,8 @@ struct TAccedeInput {
     QDate tempDate;
     int mainWorker = 0; // the absent worker the post stands in for (0: none)
     TOrderRef order;
+    // Further columns of the new post row as edited in the post editor (key columns ignored).
+    QVariantMap extra;
 };
 
 struct TOperationResult {

@@ -52,6 +52,47 @@ private slots:
         }
     }
 
+    // The card's staff type against the main post's: Yes stores the post's type, No goes on, Cancel
+    // stays on the card; a post whose type is unknown asks nothing (no null type is offered).
+    void staffTypeOfThePosts_data() {
+        QTest::addColumn<QString>("postType");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Yes") << "2" << int(mrYes) << true << 2;
+        QTest::newRow("No") << "2" << int(mrNo) << true << 1;
+        QTest::newRow("Cancel") << "2" << int(mrCancel) << false << 1;
+        QTest::newRow("post of unknown type") << "" << int(mrYes) << true << 1;
+    }
+    void staffTypeOfThePosts() {
+        QFETCH(QString, postType);
+        QFETCH(int, answer);
+        f.exec("update reg_kadr_pd set dic_med_prac_id2 = 1 where reg_kadr_pd_id = 1");
+        f.exec("update reg_kadr_rabota set nazva_med_prac = (select nazva from dic_med_prac where dic_med_prac_id = :t) "
+               "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1",
+               {{"t", postType.isEmpty() ? QVariant() : QVariant(postType.toInt())}});
+        TCardState c = validCard();
+        f.messages.clear();
+        f.answer = answer;
+        const TCardCheck r = ValidateCard(*f.db, c);
+        f.answer = mrNo;
+        QTEST(r.ok, "ok");
+        QTEST(f.scalar("select dic_med_prac_id2 from reg_kadr_pd where reg_kadr_pd_id = 1").toInt(), "stored");
+        if (postType.isEmpty()) {
+            QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(" | ")));
+        } else {
+            QCOMPARE(f.messages.value(0), QString("Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу "
+                                                  "основної посади\nЗмінити тип медперсоналу у паспортній частині?"));
+            if (!r.ok)
+                QCOMPARE(r.field, QString("DIC_MED_PRAC_ID2"));
+        }
+        QFETCH(int, stored);
+        if (r.ok)
+            QCOMPARE(c.row.value("DIC_MED_PRAC_ID2").toInt(), stored);
+        f.exec("update reg_kadr_rabota set nazva_med_prac = null where reg_kadr_pd_id = 1");
+        f.exec("update reg_kadr_pd set dic_med_prac_id2 = 1 where reg_kadr_pd_id = 1");
+    }
+
     void refusals_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("answer");

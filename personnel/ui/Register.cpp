@@ -1,12 +1,19 @@
 #include "personnel/ui/Register.h"
 
+#include "core/connection/MainConnection.h"
+#include "core/objects/ApplicationInstance.h"
 #include "core/data/VellData.h"
 #include "core/rules/RulesHooks.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/posts/ui/PostsForm.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/Subsystem.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/objects/Form17Attributes.h"
+#include "personnel/interns/ui/FormInternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
@@ -32,6 +39,26 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The personnel register, register 5 of the dispatcher ("Кадри").
+    TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
+    // Other personnel windows open the register on a worker through the windows' table.
+    PersonnelWindows().openRegister = [](const TWorkerKey& worker, QWidget* parent) {
+        TFormReg_Kadr_PD window(parent);
+        window.SetInitialWorker(worker);
+        window.exec();
+    };
+    // Every command that changes a worker asks the logged-on user's role itself.
+    currentRoleProvider() = []() -> const ISecurityRole* { return &TApplicationInstance::Instance().UserRole(); };
+    // The posts window, opened by the card, the register and the other personnel windows.
+    PersonnelWindows().openPosts = [](const TWorkerKey& worker, QWidget* parent) {
+        if (db::Database* database = mainConnection())
+            ShowWorkerPosts(*database, worker, parent);
+    };
+    // The exchange of interns' distribution links ("Експорт", "Імпорт").
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),
+                                                  [](QObject*, const QVariant&) { TFormInternPostLink::ExportInternPostLink(); });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ImportInternPostLink"),
+                                                  [](QObject*, const QVariant&) { TFormInternPostLink::ImportInternPostLink(); });
     // The students' register ("Студенти"): a register of the main window without a number.
     TCommandDispatcher::instance().RegisterRegisterWindow(0, [] {
         return std::make_unique<TFormRegIntern>(requireVellData().pFIBDatabase());

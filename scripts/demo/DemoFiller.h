@@ -51,6 +51,8 @@ private:
 
     bool inHistory(const QDate& d) const { return d.isValid() && d >= m_historyStart && d <= m_today; }
     QString placeOfPost(const Institution& inst, const Post& p) const;
+    int headOfDepartmentPercent(const StaffRow& r) const;
+    static qint64 percentOf(qint64 kopecks, int percent);
     void setKey(TableInserter& t, const Institution& inst) const;
     void setWorkerKey(TableInserter& t, const Institution& inst, const Worker& w) const;
     void setLink(TableInserter& t, const OrderLink& l, const char* group, const char* nakaz, const char* par,

@@ -98,6 +98,23 @@ void Filler::writeInstitution(Institution& inst) {
              m_cat.legalFormNames.contains(kind.legalForm) ? QVariant(kind.legalForm) : QVariant())
         .insert();
 
+    // The head's salary of the head-salary dictionary: the grid salary of the head's row, from
+    // the start of the year, when the institution has its head.
+    if (chief) {
+        const int topGrade = m_cat.tariff.isEmpty() ? 1 : m_cat.tariff.lastKey();
+        int grade = 1;
+        for (const StaffRow& r : inst.staff)
+            if (r.id == chiefStaff)
+                grade = r.post->grade;
+        TableInserter& head = m_w.table(QStringLiteral("DIC_HEAD_SALARY"));
+        setKey(head, inst);
+        head.set("DIC_HEAD_SALARY_ID", code)
+            .set("BEGINDATE", QDate(m_today.year(), 1, 1))
+            .set("SALARY", money(m_cat.tariff.value(qBound(1, grade, topGrade))))
+            .set("NOTES", QStringLiteral("Наказ про встановлення окладу керівника"))
+            .insert();
+    }
+
     TableInserter& subs = m_w.table(QStringLiteral("DIC_PODRAZD"));
     for (const Subdivision& s : inst.subs) {
         const Profile& p = *s.profile;
@@ -199,6 +216,22 @@ void Filler::writeInstitution(Institution& inst) {
             .set("TRG", QStringLiteral("0"))
             .insert();
     }
+    // pay rows of the staff rows: heading a department (kind 105) by the row's own percentage
+    TableInserter& staffPays = m_w.table(QStringLiteral("REG_SHTAT_OPL"));
+    for (const StaffRow& r : inst.staff) {
+        const int percent = headOfDepartmentPercent(r);
+        if (percent == 0)
+            continue;
+        setKey(staffPays, inst);
+        staffPays.set("REG_SHTAT_ID", r.id)
+            .set("REG_SHTAT_OPL_ID", 1)
+            .set("DIC_OPL_ID", 105)
+            .set("PROCENT", double(percent))
+            .set("SUMMA", money(percentOf(m_cat.tariff.value(qBound(1, r.post->grade, topGrade)), percent)))
+            .set("OPL_FROM", QDate(m_today.year(), 1, 1))
+            .set("SALARY_LIST", 1)
+            .insert();
+    }
     for (Worker& w : inst.workers)
         writeWorker(inst, w);
 
@@ -281,6 +314,18 @@ void Filler::writeStudents(const Institution& inst) {
             .set("IN_NAZVA", elsewhere ? QVariant(QStringLiteral("Кам'янець-Подільська міська лікарня")) : QVariant())
             .insert();
     }
+}
+
+// Heads of departments (post 301 of doctors) get 10, 20 or 25 % for heading it; 0 for other rows.
+int Filler::headOfDepartmentPercent(const StaffRow& r) const {
+    if (r.post->code != 301 || (r.post->medPrac != 1 && r.post->medPrac != 4))
+        return 0;
+    static const int percents[] = {10, 20, 25};
+    return percents[r.id % 3];
+}
+
+qint64 Filler::percentOf(qint64 kopecks, int percent) {
+    return (kopecks * percent + 50) / 100;
 }
 
 QString Filler::placeOfPost(const Institution& inst, const Post& p) const {
@@ -550,6 +595,43 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
             .set("AUTO_HAND", QStringLiteral("1"))
             .set("VIDP_OSN_DNI", m_cat.vacationDays.value(1, 24))
             .insert();
+    }
+    // pay rows of the posts held: doctors' length of service (320) and heading a department (105)
+    TableInserter& pays = m_w.table(QStringLiteral("REG_KADR_OPL"));
+    int payId = 0;
+    const int topGrade = m_cat.tariff.isEmpty() ? 1 : m_cat.tariff.lastKey();
+    for (const Post& p : w.posts) {
+        if (p.state != u'1' || (p.kind != 0 && p.kind != 2))
+            continue;
+        const StaffRow& row = inst.staff[size_t(p.staff)];
+        const PostInfo& post = *row.post;
+        const qint64 salary = qint64(m_cat.tariff.value(qBound(1, post.grade, topGrade))) * p.rate / 100;
+        const QDate from = qMax(p.on, QDate(m_today.year(), 1, 1));
+        const auto pay = [&](int kind, int percent) {
+            setWorkerKey(pays, inst, w);
+            pays.set("REG_KADR_OPL_ID", ++payId)
+                .set("ORG_DIC_OBLAST_ID", inst.region->id)
+                .set("ORG_GRUPPA", inst.group)
+                .set("ORG_TERRITORIY", inst.territory)
+                .set("ORG_NOM_USTAN", inst.nom)
+                .set("ORG_REG_KADR_PD_ID", w.id)
+                .set("REG_KADR_RABOTA_ID", p.id)
+                .set("DIC_OPL_ID", kind)
+                .set("PROCENT", double(percent))
+                .set("SUMMA", money(percentOf(salary, percent)))
+                .set("OPL_FROM", from)
+                .set("AUTO_HAND", QStringLiteral("1"))
+                .insert();
+        };
+        const bool doctor = post.medPrac == 1 || post.medPrac == 4;
+        if (doctor && post.code != 1035 && post.code != 4006) {
+            const int years = int((w.serviceDays + p.on.daysTo(from)) / 365);
+            const int percent = years >= 20 ? 30 : (years >= 10 ? 20 : (years >= 3 ? 10 : 0));
+            if (percent > 0)
+                pay(320, percent);
+        }
+        if (const int percent = headOfDepartmentPercent(row))
+            pay(105, percent);
     }
     // a transfer: the post left and the post taken the next day
     TableInserter& transfers = m_w.table(QStringLiteral("POSTTRANSFER"));

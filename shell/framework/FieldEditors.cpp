@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace vc {
 
@@ -280,7 +281,9 @@ void SetEditorValue(QWidget* editor, TFieldKind kind, const QVariant& value) {
     case TFieldKind::List:
         if (auto* c = qobject_cast<QComboBox*>(editor)) {
             const QString t = textOf(value).trimmed();
-            int i = t.isEmpty() ? -1 : c->findData(t);
+            int i = t.isEmpty() ? -1 : c->findData(value); // a coded list: the code as stored
+            if (i < 0 && !t.isEmpty())
+                i = c->findData(t);
             if (i < 0)
                 i = c->findText(t);
             if (i < 0 && !t.isEmpty()) { // a stored value the list does not offer is still shown
@@ -319,15 +322,30 @@ bool EditorIsEmpty(QWidget* editor, TFieldKind kind) {
 TDataBinding::TDataBinding(db::DataSet& dataSet, QObject* parent) : QObject(parent), m_ds(dataSet) {
     connect(&m_ds, &db::DataSet::rowChanged, this, [this](int row) {
         if (!m_storing && row == m_ds.currentRow())
-            load();
+            reload();
     });
     connect(&m_ds, &db::DataSet::currentRowChanged, this, [this] {
-        if (!m_storing)
+        if (!m_storing) {
+            m_refused.clear();
             load();
+        }
+    });
+    connect(&m_ds, &db::DataSet::stateChanged, this, [this] {
+        // The row left editing (cancelled): a refused value waits for no correction any more.
+        if (m_storing || m_refused.isEmpty() || m_ds.state() != db::DataSetState::Browse)
+            return;
+        const QHash<QWidget*, QVariant> refused = std::exchange(m_refused, {});
+        m_loading = true;
+        for (const Bound& b : m_bound)
+            if (refused.contains(b.editor))
+                loadOne(b);
+        m_loading = false;
     });
     connect(&m_ds, &db::DataSet::wasReset, this, [this] {
-        if (!m_storing)
+        if (!m_storing) {
+            m_refused.clear();
             load();
+        }
     });
 }
 
@@ -360,15 +378,47 @@ void TDataBinding::loadOne(const Bound& b) {
 
 void TDataBinding::load() {
     m_loading = true;
+    m_refused.clear();
     for (const Bound& b : m_bound)
         loadOne(b);
+    m_loading = false;
+}
+
+void TDataBinding::loadField(const QString& field) {
+    m_loading = true;
+    for (const Bound& b : m_bound)
+        if (b.field.compare(field, Qt::CaseInsensitive) == 0) {
+            m_refused.remove(b.editor);
+            loadOne(b);
+        }
+    m_loading = false;
+}
+
+// The row changed under the widgets (a value set by the window's code, a post): each widget
+// shows it, except one holding a value its field refused while the field still holds what it
+// held then (what the user typed stays in view to be corrected).
+void TDataBinding::reload() {
+    m_loading = true;
+    for (const Bound& b : m_bound) {
+        if (!b.editor)
+            continue;
+        if (const auto it = m_refused.constFind(b.editor); it != m_refused.cend()) {
+            const QVariant now = m_ds.isOpen() && m_ds.hasField(b.field) ? m_ds.value(b.field) : QVariant();
+            if (now.isValid() == it->isValid() && textOf(now) == textOf(*it))
+                continue;
+            m_refused.remove(b.editor);
+        }
+        loadOne(b);
+    }
     m_loading = false;
 }
 
 bool TDataBinding::changed(const Bound& b) {
     if (m_loading || !b.editor || !m_ds.isOpen())
         return true;
-    if (m_ds.state() != db::DataSetState::Edit && m_ds.state() != db::DataSetState::Insert)
+    const bool editing = m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert;
+    const bool mayEdit = m_editOnChange && m_ds.state() == db::DataSetState::Browse && !m_ds.isEmpty();
+    if (!editing && !mayEdit)
         return true;
     QVariant v = EditorValue(b.editor, b.kind);
     // A widget that still shows what the row held when shown leaves the stored value as it is
@@ -377,19 +427,26 @@ bool TDataBinding::changed(const Bound& b) {
                                                       (!v.isValid() || textOf(v) == textOf(it->first)))
         v = it->second;
     const QVariant old = m_ds.value(b.field);
-    if (v.isValid() == old.isValid() && v.isValid() && textOf(v) == textOf(old))
+    if (v.isValid() == old.isValid() && (!v.isValid() || textOf(v) == textOf(old))) {
+        m_refused.remove(b.editor);
         return true;
-    if (!v.isValid() && !old.isValid())
-        return true;
+    }
     m_storing = true;
     try {
+        if (!editing)
+            m_ds.edit(); // only a real change opens the row for editing
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;
+        m_refused.insert(b.editor, old);
         emit valueRefused(b.field, e.isForUser() ? e.text() : QString());
         return false;
+    } catch (...) {
+        m_storing = false;
+        throw;
     }
     m_storing = false;
+    m_refused.remove(b.editor);
     return true;
 }
 

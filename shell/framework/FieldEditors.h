@@ -90,6 +90,11 @@ public:
     void bind(QWidget* editor, const QString& field, TFieldKind kind);
     // Shows the current row in every widget.
     void load();
+    // Shows the current row's value of one field in its widget (after its list was refilled).
+    void loadField(const QString& field);
+    // A change the user makes while the data set is browsing puts it into edit first (an editor
+    // that stays open after saving); without this such a change is not written.
+    void setEditOnChange(bool on) { m_editOnChange = on; }
     // Writes every widget's value into its field (the data set must be editing or inserting).
     // False when a field refused its value (valueRefused was sent for it).
     bool store();
@@ -113,10 +118,16 @@ private:
 
     db::DataSet& m_ds;
     QList<Bound> m_bound;
+    void reload();
+
     // Per widget: what it held right after the row was shown in it, and the row's value then.
     QHash<QWidget*, std::pair<QVariant, QVariant>> m_shown;
+    // Per widget whose last value the field refused: the field's value then. The widget keeps
+    // what the user typed while the field keeps that value.
+    QHash<QWidget*, QVariant> m_refused;
     bool m_loading = false;
     bool m_storing = false;
+    bool m_editOnChange = false;
 };
 
 } // namespace vc

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/DictionaryCodes.h"
 #include "core/rules/Validation.h"
 #include "core/ui/DateBoxChecks.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -100,6 +101,39 @@ void TTableEditForm::showEvent(QShowEvent* e) {
 
 void TTableEditForm::SetReadOnlyView(bool on) { m_ok->setEnabled(!on); }
 
+void TTableEditForm::SetAutoNumber(const QString& field, const QVariant& number, std::function<QVariant()> next) {
+    m_autoField = field;
+    m_autoNumber = number;
+    m_autoNext = std::move(next);
+}
+
+void TTableEditForm::PostRow() {
+    const bool numbered = m_ds.state() == db::DataSetState::Insert && !m_autoField.isEmpty() && m_autoNext &&
+                          m_ds.value(m_autoField).toString() == m_autoNumber.toString();
+    if (!numbered) {
+        m_ds.post();
+        return;
+    }
+    const QString field = m_autoField;
+    try {
+        WriteWithNewNumber(
+            m_autoNumber, m_autoNext,
+            [&](const QVariant& n) {
+                if (m_ds.value(field).toString() != n.toString())
+                    m_ds.setValue(field, n);
+                m_ds.post();
+            },
+            TableDefText(m_def.editorCaption.isEmpty() ? m_def.caption : m_def.editorCaption));
+    } catch (...) {
+        // Both numbers are taken: the next save numbers the row anew.
+        if (m_ds.state() == db::DataSetState::Insert)
+            m_ds.setValue(field, QVariant());
+        m_autoField.clear();
+        throw;
+    }
+    m_autoField.clear();
+}
+
 void TTableEditForm::PostEditors() { m_binding->store(); }
 
 bool TTableEditForm::CheckRequiredFields() {
@@ -142,7 +176,7 @@ bool TTableEditForm::SaveRecord() {
         return false;
     }
     try {
-        m_ds.post();
+        PostRow();
     } catch (const std::exception& e) {
         try {
             if (tr.isActive())

@@ -13,6 +13,8 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableDef.h"
 
+#include <functional>
+
 class QPushButton;
 
 namespace vc::db {
@@ -52,6 +54,16 @@ protected:
     void PostEditors() override;
     void showEvent(QShowEvent* e) override;
 
+    // The window has just numbered a new row itself, as the greatest number + 1 read by `next`
+    // (a typed number is never given here): when another user stores a row under that number
+    // before this one is posted, PostRow renumbers the row once with `next`.
+    void SetAutoNumber(const QString& field, const QVariant& number, std::function<QVariant()> next);
+    // Posts the row (in the data set's update transaction, which the caller commits). A row
+    // numbered by SetAutoNumber whose number was taken meanwhile is renumbered once; a second
+    // collision raises a message for the user naming both numbers, and the row gets its
+    // number anew at the next save.
+    void PostRow();
+
 private:
     void build();
 
@@ -62,6 +74,9 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_prepared = false;
+    QString m_autoField;
+    QVariant m_autoNumber;
+    std::function<QVariant()> m_autoNext;
 };
 
 } // namespace vc

@@ -85,7 +85,8 @@ public:
     virtual bool DeleteRecord();
     // Select: the record goes to the shared picker values and the window closes.
     virtual bool SelectRecord();
-    void PrintGrid();
+    // Print (F11): the list grid to the office; a window with a second grid prints the one in use.
+    virtual void PrintGrid();
     void FitColumns();
     void FitCurrentColumn();
 

@@ -11,6 +11,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "core/rules/Dates.h"
 #include "core/rules/GridRules.h"
 #include "core/rules/RecordRights.h"
@@ -530,6 +531,13 @@ void TPrgTuning::buildPayment() {
     form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Мінімальна сума заробітної плати"), page));
     addNumber(u"eMinDoctorSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "лікарі"), u"20000"_s);
     addNumber(u"eMinMidleSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "середній медперсонал"), u"13000"_s);
+    auto* minDetails = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Детальніше"), page);
+    minDetails->setObjectName(u"bMinSalaryDetails"_s);
+    form->addRow(minDetails);
+    connect(minDetails, &QPushButton::clicked, this, [this] {
+        if (prgTuningHooks().showMinSalaryDetails)
+            prgTuningHooks().showMinSalaryDetails(this);
+    });
     auto* defaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), page);
     defaults->setObjectName(u"bDefaultValues"_s);
     defaults->setToolTip(u"F2"_s);
@@ -1067,6 +1075,8 @@ void TPrgTuning::defaultsPayment() {
         const double doctor = Control<QLineEdit>(u"eMinDoctorSalary"_s)->text().toDouble(&ok);
         if (ok)
             TSettings::GetInstance()->SetValue(S::vlMinDoctorSalary, doctor);
+        if (prgTuningHooks().applyMinSalaryDefaults)
+            prgTuningHooks().applyMinSalaryDefaults(this);
     }
 }
 

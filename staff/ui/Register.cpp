@@ -1,10 +1,12 @@
 #include "staff/ui/Register.h"
 
 #include "core/rules/PayServices.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "staff/PersonnelFacing.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffUtil.h"
 #include "staff/Subsystem.h"
+#include "staff/payments/ui/MinDefaultSalaryForm.h"
 
 namespace vc::staff {
 
@@ -22,6 +24,9 @@ void RegisterSubsystem()
     personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& staff) {
         RecountStaffRates(staff, tr);
     };
+    // The settings window's minimum salaries of the staff rows.
+    prgTuningHooks().showMinSalaryDetails = [](QWidget* parent) { TMinDefaultSalaryForm::ShowForInstitution(parent); };
+    prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };
 }
 
 } // namespace vc::staff

@@ -355,10 +355,9 @@ struct OfficeService::Private {
     void startOffice() {
         bridgeDead = false;
         // A write to the pipe of an office that has just died must come back as an error of
-        // the call, not end the program.
-        struct sigaction current {};
-        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-            ::signal(SIGPIPE, SIG_IGN);
+        // the call, not end the program: ignored whatever handler stood there (a crash
+        // reporter's handler ends the program as surely as the default does).
+        ::signal(SIGPIPE, SIG_IGN);
         OfficeService::removeStaleLeftovers();
         const QString program = OfficeService::programPath();
         if (!QFileInfo(program).isExecutable())

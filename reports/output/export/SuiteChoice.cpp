@@ -145,6 +145,9 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
     output::ExportProgress progress(tr("Експорт у електронну таблицю"));
     data = GridToReportArray(Grid);
     const int rows = data.dim1();
+    // A failure the office layer has told the user already (the office ended or hung, the
+    // template could not be loaded by it) is not told a second time.
+    const int told = output::FailuresTold();
     bool ok = false;
     try {
         ok = oo.CreateDocumentFromTemplate(output::dotTemplate(Template));
@@ -156,7 +159,8 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
         ok = false;
     }
     if (!ok) {
-        ShowError(tr("Помилка під час експорту звіту"));
+        if (output::FailuresTold() == told && !progress.cancelled())
+            ShowError(tr("Помилка під час експорту звіту"));
         return false;
     }
     {

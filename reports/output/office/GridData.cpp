@@ -83,22 +83,9 @@ void TDataSetGrid::enableControls() {
         m_ds->enableControls();
 }
 
-int GetMaxTreeLevel(const TTreeView& nodes, int level) {
-    int best = 0;
-    for (const auto& n : nodes) {
-        best = std::max(best, level);
-        if (!n.children.isEmpty())
-            best = std::max(best, GetMaxTreeLevel(n.children, level + 1));
-    }
-    return best;
-}
+int GetMaxTreeLevel(const TTreeView& nodes, int level) { return HatDepth(nodes, level); }
 
-int LeafCount(const TTreeView& nodes) {
-    int n = 0;
-    for (const auto& node : nodes)
-        n += node.children.isEmpty() ? 1 : LeafCount(node.children);
-    return n;
-}
+int LeafCount(const TTreeView& nodes) { return HatLeaves(nodes); }
 
 void TMemoryGrid::addField(const QString& name, TFieldType type, const QString& title, bool visible)
 {

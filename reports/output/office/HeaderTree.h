@@ -60,8 +60,7 @@ struct THatPlace {
     bool lastSibling = false;
 };
 
-// The one walk of a header tree every writer uses: `visit(node, place)` for each node, a parent
-// before its children, columns counted from `firstCol`. Returns the column after the header.
+// The leaves of a header in tree order (the table's columns left to right).
 template <typename Node>
 int HatLeaves(const QList<Node>& nodes) {
     int n = 0;
@@ -70,18 +69,45 @@ int HatLeaves(const QList<Node>& nodes) {
     return n;
 }
 
-template <typename Node, typename Visit>
-int PlaceHat(const QList<Node>& nodes, int firstCol, Visit&& visit, int level = 0) {
-    int col = firstCol;
-    for (int i = 0; i < nodes.size(); ++i) {
-        const Node& node = nodes[i];
-        const int width = node.children.isEmpty() ? 1 : std::max(1, HatLeaves(node.children));
-        visit(node, THatPlace{level, col, col + width - 1, node.children.isEmpty(), i == nodes.size() - 1});
+// The greatest level among the nodes and all their descendants, the nodes being at `level`
+// (0 for none).
+template <typename Node>
+int HatDepth(const QList<Node>& nodes, int level = 0) {
+    int best = 0;
+    for (const Node& node : nodes) {
+        best = std::max(best, level);
         if (!node.children.isEmpty())
-            PlaceHat(node.children, col, visit, level + 1);
+            best = std::max(best, HatDepth(node.children, level + 1));
+    }
+    return best;
+}
+
+// The one walk of a header tree every writer uses: `enter(node, place)` for each node, a parent
+// before its children, and `leave(node, place)` for a parent after its children (for what
+// depends on them: a height read back, a merge over what they wrote); columns counted from
+// `firstCol`. The nodes may be changed on the way when the list is not const. Returns the
+// column after the header.
+template <typename Nodes, typename Enter, typename Leave>
+int WalkHat(Nodes& nodes, int firstCol, Enter&& enter, Leave&& leave, int level = 0) {
+    int col = firstCol;
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        auto& node = nodes[i];
+        const int width = node.children.isEmpty() ? 1 : std::max(1, HatLeaves(node.children));
+        const THatPlace place{level, col, col + width - 1, node.children.isEmpty(), i == nodes.size() - 1};
+        enter(node, place);
+        if (!node.children.isEmpty()) {
+            WalkHat(node.children, col, enter, leave, level + 1);
+            leave(node, place);
+        }
         col += width;
     }
     return col;
+}
+
+// The walk with nothing to do after a parent's children.
+template <typename Node, typename Visit>
+int PlaceHat(const QList<Node>& nodes, int firstCol, Visit&& visit, int level = 0) {
+    return WalkHat(nodes, firstCol, visit, [](const Node&, const THatPlace&) {}, level);
 }
 
 // One cell, row or column format of a table writer: the row and column are relative to the

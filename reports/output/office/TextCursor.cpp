@@ -2,7 +2,10 @@
 
 #include "reports/output/engine/SheetOps.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontUnderline.hpp>
@@ -322,6 +325,12 @@ bool TTextCursor::InsertFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;
     bool ok = false;
+    // A flat XML document is read by a filter that makes whole documents only and inserts
+    // nothing into a text: such a file is loaded on its own and stored as ODT in a private
+    // folder first, and that copy is inserted.
+    QTemporaryDir converted(QDir(QDir::tempPath()).filePath(output::OfficeService::leftoverPrefix() +
+                                                            QString::number(QCoreApplication::applicationPid()) +
+                                                            QStringLiteral("-insert-XXXXXX")));
     d->on([&](Env& env) {
         XTextCursorRef cur = d->cursor();
         XTextCursorRef c = emptiedAt(cur);
@@ -329,7 +338,7 @@ bool TTextCursor::InsertFile(const QString& path) {
             // The filter of the file's type: the insertion does not detect it by itself.
             Reference<css::document::XTypeDetection> detection(env.create(QStringLiteral("com.sun.star.document.TypeDetection")),
                                                                 UNO_QUERY_THROW);
-            const rtl::OUString url = fileUrl(path);
+            rtl::OUString url = fileUrl(path);
             const rtl::OUString type = detection->queryTypeByURL(url);
             rtl::OUString filter;
             Reference<css::container::XNameAccess> types(detection, UNO_QUERY_THROW);
@@ -339,6 +348,23 @@ bool TTextCursor::InsertFile(const QString& path) {
                 for (const auto& p : props)
                     if (p.Name == "PreferredFilter")
                         p.Value >>= filter;
+            }
+            if (filter.indexOf("Flat XML") >= 0) {
+                if (!converted.isValid())
+                    throw css::io::IOException();
+                Reference<css::lang::XComponent> copy = loadHidden(env, url);
+                if (!copy.is())
+                    throw css::io::IOException();
+                QString odt;
+                try {
+                    odt = storeToFolder(copy, converted.path(), QStringLiteral("insert"), StoreFormat::Odf, converted.path());
+                } catch (const output::StoreError&) {
+                }
+                closeDocument(copy);
+                if (odt.isEmpty())
+                    throw css::io::IOException();
+                url = fileUrl(odt);
+                filter = "writer8";
             }
             Reference<css::document::XDocumentInsertable>(c, UNO_QUERY_THROW)
                 ->insertDocumentFromURL(url, filter.isEmpty() ? Sequence<css::beans::PropertyValue>()

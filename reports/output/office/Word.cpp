@@ -186,6 +186,8 @@ TTextCursor TWord::Selected() {
     return makeTextCursor(d->doc, slot);
 }
 
+TWord::TWordApplication TWord::Application() { return TWordApplication{Selected(), ActiveDocument()}; }
+
 TWord::TWordDocument TWord::ActiveDocument() {
     auto slot = std::make_shared<TCursorSlot>();
     raising([&] {

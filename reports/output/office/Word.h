@@ -35,6 +35,13 @@ public:
         TTextCursor Content; // a cursor over the whole text of the document
     };
     TWordDocument ActiveDocument();
+    // The program the document is made in, as far as the reports use it: its selection (where
+    // order printing puts the content of a head or signature file) and its document.
+    struct TWordApplication {
+        TTextCursor Selection;
+        TWordDocument ActiveDocument;
+    };
+    TWordApplication Application();
 
     // --- selection editing (errors raise OfficeError)
     // Finds the text from the selection on (wrapping to the start), not case-sensitive; the

@@ -371,70 +371,60 @@ QString TSpreadSheet::GetDecimalSeparator() {
 // --- headers
 
 namespace {
-
-int maxLevel(const TOfficeHat& nodes, int level = 0) {
-    int best = 0;
-    for (const auto& n : nodes) {
-        best = std::max(best, level);
-        if (!n.children.isEmpty())
-            best = std::max(best, maxLevel(n.children, level + 1));
-    }
-    return best;
-}
-
 TOfficeFormat fmt() { return TOfficeFormat(); }
-
 } // namespace
 
+// The header through the one walk: a node's caption (and its own format, applied once and
+// dropped) when it is entered; a leaf merged down to the header's bottom row; a parent, once
+// its children are written, fitted to its row's needed height and then set to the tallest
+// height read so far among the parents of its sibling list, merged over its columns.
 int TSpreadSheet::InsertTreeHat(TOfficeHat& hat, int left, int top) {
-    const int depth = maxLevel(hat);
-    int counter = left;
-    std::function<void(TOfficeHat&, int)> fill = [&](TOfficeHat& nodes, int level) {
-        double tallest = 0;
-        try {
-            for (TOfficeHatNode& node : nodes) {
+    const int depth = HatDepth(hat);
+    // By level: the tallest row height read among the parents of the sibling list being
+    // written there (a new list starts when its parent is entered).
+    QList<double> tallest(depth + 2, 0.0);
+    try {
+        const int end = WalkHat(
+            hat, left,
+            [&](TOfficeHatNode& node, const THatPlace& p) {
+                const int row = top + p.level;
                 QVariant text = node.text;
-                InsertIntoCell(counter, top + level, text);
+                InsertIntoCell(p.firstCol, row, text);
                 if (node.format) {
-                    FormatRange(counter, top + level, counter, top + level, *node.format);
+                    FormatRange(p.firstCol, row, p.firstCol, row, *node.format);
                     node.format.reset();
                 }
-                if (!node.children.isEmpty()) {
-                    const int start = counter;
-                    fill(node.children, level + 1);
-                    TOfficeFormat f = fmt();
-                    f.SetHeight(true, -1);
-                    FormatRange(start, top + level, counter - 1, top + level, f);
-                    tallest = std::max(tallest, GetRowHeight(top + level));
-                    TOfficeFormat g = fmt();
-                    g.SetHeight(true, tallest);
-                    g.SetMergeCells(true, true);
-                    g.SetHorAlignment(true, ohaCenter);
-                    g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                    g.SetWrapText(true, true);
-                    FormatRange(start, top + level, counter - 1, top + level, g);
-                } else {
+                if (p.leaf) {
                     TOfficeFormat g = fmt();
                     g.SetMergeCells(true, true);
                     g.SetVerAlignment(true, ovaCenter);
                     g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
                     g.SetWrapText(true, true);
-                    FormatRange(counter, top + level, counter, top + depth, g);
-                    ++counter;
+                    FormatRange(p.firstCol, row, p.firstCol, top + depth, g);
+                } else {
+                    tallest[p.level + 1] = 0;
                 }
-            }
-        } catch (const std::exception& e) {
-            WriteLog(QStringLiteral("TExcel.FillHat: ") + QString::fromStdString(e.what()));
-        }
-    };
-    try {
-        fill(hat, 0);
-        if (counter > left) {
+            },
+            [&](TOfficeHatNode&, const THatPlace& p) {
+                const int row = top + p.level;
+                TOfficeFormat f = fmt();
+                f.SetHeight(true, -1);
+                FormatRange(p.firstCol, row, p.lastCol, row, f);
+                tallest[p.level] = std::max(tallest[p.level], GetRowHeight(row));
+                TOfficeFormat g = fmt();
+                g.SetHeight(true, tallest[p.level]);
+                g.SetMergeCells(true, true);
+                g.SetHorAlignment(true, ohaCenter);
+                g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+                g.SetWrapText(true, true);
+                FormatRange(p.firstCol, row, p.lastCol, row, g);
+            });
+        if (end > left) {
             TOfficeFormat all = fmt();
             all.SetHorAlignment(true, ohaCenter);
             all.SetVerAlignment(true, ovaCenter);
-            FormatRange(left, top, counter - 1, top + depth, all);
-            SetRangeBorder(left, top, counter - 1, top + depth, allBorders());
+            FormatRange(left, top, end - 1, top + depth, all);
+            SetRangeBorder(left, top, end - 1, top + depth, allBorders());
         }
         return depth;
     } catch (const std::exception& e) {
@@ -443,53 +433,49 @@ int TSpreadSheet::InsertTreeHat(TOfficeHat& hat, int left, int top) {
     }
 }
 
+// The same walk with the leaves' captions on the header's bottom row: a top-level leaf merged
+// from the top row down, a deeper one its bottom cell only; a parent merged over its own row
+// when its first child has children, else down to the row above the bottom; no node formats,
+// carriage returns taken out of the captions.
 int TSpreadSheet::InsertTreeHatEh(TOfficeHat& hat, int left, int top) {
-    const int depth = maxLevel(hat);
-    int counter = left;
-    std::function<void(TOfficeHat&, int)> fill = [&](TOfficeHat& nodes, int level) {
-        try {
-            for (TOfficeHatNode& node : nodes) {
+    const int depth = HatDepth(hat);
+    try {
+        const int end = WalkHat(
+            hat, left,
+            [&](TOfficeHatNode& node, const THatPlace& p) {
                 QString t = node.text;
                 t.remove(QLatin1Char('\r'));
-                if (!node.children.isEmpty()) {
-                    const int start = counter;
-                    QVariant text = t;
-                    InsertIntoCell(counter, top + level, text);
-                    fill(node.children, level + 1);
-                    TOfficeFormat g = fmt();
-                    g.SetMergeCells(true, true);
-                    g.SetHorAlignment(true, ohaCenter);
-                    g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                    const bool grandChildren = !node.children.first().children.isEmpty();
-                    const int bottom = grandChildren ? top + level : std::max(top + level, top + depth - 1);
-                    FormatRange(start, top + level, counter - 1, bottom, g);
-                } else {
-                    QVariant text = t;
-                    InsertIntoCell(counter, top + depth, text);
-                    TOfficeFormat g = fmt();
-                    g.SetMergeCells(true, true);
-                    g.SetVerAlignment(true, ovaCenter);
-                    g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                    if (level == 0)
-                        FormatRange(counter, top, counter, top + depth, g);
-                    else
-                        FormatRange(counter, top + depth, counter, top + depth, g);
-                    ++counter;
+                QVariant text = t;
+                if (!p.leaf) {
+                    InsertIntoCell(p.firstCol, top + p.level, text);
+                    return;
                 }
-            }
-        } catch (const std::exception& e) {
-            WriteLog(QStringLiteral("TExcel.FillHat: ") + QString::fromStdString(e.what()));
-        }
-    };
-    try {
-        fill(hat, 0);
-        if (counter > left) {
+                InsertIntoCell(p.firstCol, top + depth, text);
+                TOfficeFormat g = fmt();
+                g.SetMergeCells(true, true);
+                g.SetVerAlignment(true, ovaCenter);
+                g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+                if (p.level == 0)
+                    FormatRange(p.firstCol, top, p.firstCol, top + depth, g);
+                else
+                    FormatRange(p.firstCol, top + depth, p.firstCol, top + depth, g);
+            },
+            [&](TOfficeHatNode& node, const THatPlace& p) {
+                TOfficeFormat g = fmt();
+                g.SetMergeCells(true, true);
+                g.SetHorAlignment(true, ohaCenter);
+                g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+                const bool grandChildren = !node.children.first().children.isEmpty();
+                const int bottom = grandChildren ? top + p.level : std::max(top + p.level, top + depth - 1);
+                FormatRange(p.firstCol, top + p.level, p.lastCol, bottom, g);
+            });
+        if (end > left) {
             TOfficeFormat all = fmt();
             all.SetHorAlignment(true, ohaCenter);
             all.SetVerAlignment(true, ovaCenter);
             all.SetWrapText(true, true);
-            FormatRange(left, top, counter - 1, top + depth, all);
-            SetRangeBorder(left, top, counter - 1, top + depth, allBorders());
+            FormatRange(left, top, end - 1, top + depth, all);
+            SetRangeBorder(left, top, end - 1, top + depth, allBorders());
         }
         return depth;
     } catch (const std::exception& e) {

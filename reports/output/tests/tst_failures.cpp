@@ -4,6 +4,7 @@
 // out within seconds while the program goes on; a cancelled export stores nothing.
 
 #include "reports/output/engine/WaitWindow.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "reports/output/grid/GridToExcel.h"
 #include "reports/output/office/Excel.h"
 #include "reports/output/office/OpenOffice.h"
@@ -208,6 +209,32 @@ private slots:
         QVERIFY(!doc->DocumentVisible());
         QCOMPARE(messages.size(), 1);
         QVERIFY(produce(kind, QStringLiteral("sheet"), [] {}));
+    }
+
+    // The database-formation export into its template with the office hung: the user reads
+    // one message (the office's failure, found by the layer), not that and the export's own.
+    void templateExportFailureToldOnce() {
+        MemGrid g;
+        g.addField(QStringLiteral("TABLE_NAME"), TFieldType::ftString, QStringLiteral("Таблиця"));
+        g.addField(QStringLiteral("RECORDS"), TFieldType::ftInteger, QStringLiteral("Записів"));
+        g.rows << QVariantList{QStringLiteral("REG_KADR_PD"), 120};
+        TOpenOffice warm;
+        QVERIFY(warm.CreateDocumentCalc());
+        QVERIFY(warm.CloseDocument());
+        office().killOffice(SIGSTOP);
+        QVERIFY(!ExportGridToCalcTemplate(12, g, QStringLiteral("suprovid.xlt"), QString(), QString(), QString(),
+                                          QString(), QString(), QString()));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(output::officeHungReason()), qPrintable(messages[0]));
+        QCOMPARE(folderEntries(), QStringList());
+        // A template the office cannot read is the export's own failure: its message, once.
+        messages.clear();
+        QVERIFY(!ExportGridToCalcTemplate(12, g, QStringLiteral("no_such_template.xlt"), {}, {}, {}, {}, {}, {}));
+        QCOMPARE(messages, QStringList{QStringLiteral("Помилка під час експорту звіту")});
+        // The next export works.
+        QVERIFY(ExportGridToCalcTemplate(12, g, QStringLiteral("suprovid.xlt"), QString(), QString(), QString(),
+                                         QString(), QString(), QString()));
+        QCOMPARE(messages.size(), 1);
     }
 
     // A long call of a working office is not taken for a hang: watched early here, the office

@@ -14,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vc;
 using namespace vc::test;
@@ -64,6 +67,31 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::getuid()).arg(office().pipeName())));
         QVERIFY(oo.CloseDocument());
         QVERIFY(oo.GetVerion() >= 7);
+    }
+
+    // A write to the pipe of an office that has just died comes back as an error of the write
+    // (EPIPE), whatever SIGPIPE handler stood before the office started: a test harness or a
+    // crash reporter puts its own there, and that one ends the program as the default does.
+    void brokenPipeIsAnErrorNotTheEnd() {
+        office().shutdown();
+        struct sigaction reporter {};
+        reporter.sa_handler = [](int) { ::_exit(99); };
+        sigemptyset(&reporter.sa_mask);
+        struct sigaction before {};
+        QCOMPARE(::sigaction(SIGPIPE, &reporter, &before), 0);
+        TOpenOffice oo;
+        QVERIFY(oo.CreateDocumentWriter());
+        struct sigaction now {};
+        QCOMPARE(::sigaction(SIGPIPE, nullptr, &now), 0);
+        QVERIFY(now.sa_handler == SIG_IGN);
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        ::close(ends[0]);
+        errno = 0;
+        QCOMPARE(::write(ends[1], "x", 1), ssize_t(-1));
+        QCOMPARE(errno, EPIPE);
+        ::close(ends[1]);
+        QVERIFY(oo.CloseDocument());
     }
 
     // Killed (a crash) or stopped (a hang, caught by the bound on each call) in the middle of a

@@ -117,6 +117,47 @@ private slots:
         QVERIFY(!t.plain.contains(QStringLiteral("<Номер наказу>")));
         QVERIFY(t.plain.indexOf(QStringLiteral("Заклад:")) < t.plain.indexOf(QStringLiteral("Головний лікар")));
     }
+
+    // Order printing puts a head file kept as a flat document where its marker stands: through
+    // the text pointer on the OpenOffice side and the program's selection on the Word side.
+    // The inserted text is there in the stored document, in place, with the text around it.
+    void insertsAFlatDocument_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("OpenOffice") << "odf";
+        QTest::newRow("MS Office") << "ms";
+    }
+    void insertsAFlatDocument() {
+        QFETCH(QString, kind);
+        const QString head = officeData(QStringLiteral("letter.fodt"));
+        TOpenOffice oo;
+        TWord word;
+        TTextCursor c;
+        if (kind == u"odf") {
+            QVERIFY(oo.CreateDocumentFromTemplate(officeData(QStringLiteral("order.fodt"))));
+            c = oo.GetTextPointer();
+            c.Collapse();
+        } else {
+            QVERIFY(word.CreateDocumentFromTemplate(officeData(QStringLiteral("order.fodt"))));
+            TWord::TWordApplication app = word.Application();
+            QVERIFY(app.ActiveDocument.Content.Text().contains(QStringLiteral("<Номер наказу>")));
+            c = app.Selection;
+            c.GotoStart();
+        }
+        QVERIFY(c.Search(QStringLiteral("<Номер наказу>")));
+        QVERIFY(c.InsertFile(head));
+        QVERIFY(kind == u"odf" ? oo.DocumentVisible() : word.DocumentVisible());
+        const QString file = output::lastStoredDocument();
+        const StoredText t = kind == u"odf" ? readOdt(file) : readDocx(file);
+        QVERIFY2(t.plain.contains(QStringLiteral("Заклад: <NAZVA>, код <KOD_EDRPOU>.")), qPrintable(t.plain));
+        QVERIFY2(t.plain.contains(QStringLiteral("Підпис <PersonnelOfficerName>")), qPrintable(t.plain));
+        QVERIFY(!t.plain.contains(QStringLiteral("<Номер наказу>")));
+        QVERIFY(t.plain.indexOf(QStringLiteral("Заклад:")) < t.plain.indexOf(QStringLiteral("Головний лікар")));
+        // Nothing of the conversion stays behind.
+        const QStringList left = QDir::temp().entryList({output::OfficeService::leftoverPrefix() + QString::number(QCoreApplication::applicationPid()) +
+                                                         QStringLiteral("-insert-*")},
+                                                        QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextCursor)

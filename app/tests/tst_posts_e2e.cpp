@@ -1,0 +1,358 @@
+// A worker's posts through the program's own start-up: the posts window opened through the
+// personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
+// temporary dismissal, a substitute hired in place of the absent worker, a reinstatement refused
+// while the substitute works and done once the substitute's post is left, and a dismissal from
+// work; each step checked row by row in the database.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/DataSet.h"
+#include "core/db/Transaction.h"
+#include "personnel/posts/ui/DekretWindow.h"
+#include "personnel/posts/ui/PostEditor.h"
+#include "personnel/posts/ui/PostsForm.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) {
+    db::Database& d = *mainConnection();
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(d, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList r;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            r << q.value(i);
+        out << r;
+    }
+    q.close();
+    tr.commit();
+    return out;
+}
+QVariant one(const QString& sql, const QVariantMap& params = {}) {
+    const auto r = rows(sql, params);
+    return r.isEmpty() ? QVariant() : r.first().value(0);
+}
+
+QVariantMap keyParams(const TWorkerKey& w) {
+    return {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory}, {"u", w.Institution.Institution},
+            {"w", w.Worker}};
+}
+const QString kOfWorker = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
+
+int status(const TWorkerKey& w) { return one("select dic_stan_zapisi_id from reg_kadr_pd where" + kOfWorker, keyParams(w)).toInt(); }
+
+// state, staff row, rate in hundredths, type, accede, leave date of each post of the worker
+QStringList posts(const TWorkerKey& w) {
+    QStringList out;
+    for (const auto& r : rows("select reg_kadr_rabota_id, stan_zapisi, reg_shtat_id, cast(stavka * 100 as integer), dic_tip_sumis_id, "
+                              "priyiom_date_on, priyiom_date_off, za_osn, reg_kadr_pd_id_v from reg_kadr_rabota where" + kOfWorker +
+                                  " order by reg_kadr_rabota_id",
+                              keyParams(w)))
+        out << QStringLiteral("%1:%2 staff %3 rate %4 type %5 %6..%7 %8 %9")
+                   .arg(r[0].toInt()).arg(r[1].toString().trimmed()).arg(r[2].toInt()).arg(r[3].toInt()).arg(r[4].toInt())
+                   .arg(r[5].toDate().toString("dd.MM.yyyy"), r[6].toDate().toString("dd.MM.yyyy"), r[7].toString().trimmed(),
+                        r[8].toString());
+    return out;
+}
+
+int busy(const TInstitutionKey& i, int staff) {
+    return one("select cast(stavka_zan * 100 as integer) from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+               "and nom_ustan = :u and reg_shtat_id = :s",
+               {{"r", i.Region}, {"g", i.Group}, {"t", i.Territory}, {"u", i.Institution}, {"s", staff}})
+        .toInt();
+}
+
+// Picks the staff row in the staff-row list the program shows.
+void pickStaffRow(QWidget* picker, int staffId) {
+    auto* grid = apptest::Find<QTableView>(picker, "StaffGrid");
+    QVERIFY(grid);
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 0).data().toString().trimmed() == QString::number(staffId)) {
+            grid->setCurrentIndex(grid->model()->index(r, 0));
+            QTest::mouseClick(apptest::Find<QPushButton>(picker, "bOk"), Qt::LeftButton);
+            return;
+        }
+    QStringList listed;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        listed << grid->model()->index(r, 0).data().toString();
+    QFAIL(qPrintable("staff row not listed: " + listed.join(',')));
+}
+
+void setDate(QWidget* w, const char* name, const QDate& d) {
+    auto* e = apptest::Find<TDateEdit>(w, QString::fromLatin1(name));
+    QVERIFY2(e, name);
+    e->setDate(d);
+}
+void ok(QWidget* w) { QTest::mouseClick(apptest::Find<QPushButton>(w, "bOk"), Qt::LeftButton); }
+void select(QComboBox* c, const QVariant& data) {
+    QVERIFY(c);
+    const int i = c->findData(data);
+    QVERIFY2(i >= 0, qPrintable(data.toString()));
+    c->setCurrentIndex(i);
+}
+
+} // namespace
+
+class TstPostsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey W, X;
+    int mainPost = 0, mainStaff = 0, S = 0, S2 = 0;
+    QDate base;
+
+    // Runs `whileOpen` on the posts window of a worker opened the way the other windows open it.
+    void withPosts(const TWorkerKey& w, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
+        const bool opened = apptest::WithNextWindow([&] { personnel::openPosts(w, &m_program->MainForm()); },
+                                                    [&](QWidget* window) {
+                                                        auto* form = qobject_cast<personnel::TPostsForm*>(window);
+                                                        QVERIFY(form);
+                                                        whileOpen(form);
+                                                    });
+        QVERIFY(opened);
+    }
+    void run(QAction* action, const std::function<void(QWidget*)>& whileOpen) {
+        QVERIFY(action && action->isEnabled());
+        QVERIFY(apptest::WithNextWindow([action] { action->trigger(); }, whileOpen));
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        // A working worker on one full main post, and another of the same institution and staff type.
+        const auto ws = rows(
+            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, "
+            "k.dic_med_prac_id2 from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
+            "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and r.noviy = 'так' and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 "
+            "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
+        QVERIFY2(ws.size() >= 2, "the demo has two workers on one full main post each");
+        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
+        // W and X of one institution and type of medical personnel (the staff-row list offers the rows
+        // of the worker's type), with two other rows of that type that have a quarter rate free.
+        for (int a = 0; a < ws.size() && S2 == 0; ++a) {
+            const TWorkerKey w = key(ws[a]);
+            const QVariant medType = ws[a][7];
+            TWorkerKey x;
+            for (int b = 0; b < ws.size() && x.Worker == 0; ++b)
+                if (b != a && key(ws[b]).Institution == w.Institution && ws[b][7] == medType)
+                    x = key(ws[b]);
+            if (x.Worker == 0)
+                continue;
+            const auto free = rows("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                   "nom_ustan = :u and stavka_svob >= 0.25 and reg_shtat_id <> :s and dic_med_prac_id = :mt "
+                                   "order by reg_shtat_id",
+                                   {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory},
+                                    {"u", w.Institution.Institution}, {"s", ws[a][6]}, {"mt", medType}});
+            if (free.size() < 2)
+                continue;
+            W = w;
+            X = x;
+            mainPost = ws[a][5].toInt();
+            mainStaff = ws[a][6].toInt();
+            S = free[0][0].toInt();
+            S2 = free[1][0].toInt();
+        }
+        QVERIFY2(S2 > 0, "the demo has two workers of one type and two staff rows of that type with a free quarter rate");
+        const QDate last = one("select max(priyiom_date_on) from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and "
+                               "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id in (:w, :x)",
+                               {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                                {"u", W.Institution.Institution}, {"w", W.Worker}, {"x", X.Worker}})
+                               .toDate();
+        base = last.addDays(10);
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void hireOntoAPickedStaffRow() {
+        const int busyBefore = busy(W.Institution, S);
+        const QStringList before = posts(W);
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            QCOMPARE(form->Totals().value(0), QString("1"));
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
+                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
+                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                setDate(editor, "PRIYIOM_DATE_ON", base);
+                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("1-к");
+                setDate(editor, "NAKAZ_DATA", base);
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+            QVERIFY(form->Modified);
+            QCOMPARE(form->Posts().recordCount(), 2);
+            QCOMPARE(form->Totals().value(0), QString("1.25"));
+        });
+        const QStringList after = posts(W);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.last(), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. ні ").arg(after.size()).arg(S).arg(base.toString("dd.MM.yyyy")));
+        QCOMPARE(busy(W.Institution, S), busyBefore + 25);
+    }
+
+    void transferToAnotherStaffRow() {
+        const int added = posts(W).size();
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(added));
+            run(form->Action("SpeedButton149Z"), [&](QWidget* dialog) {
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(dialog, "BitBtn_All1"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, S2); }));
+                setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
+                setDate(dialog, "PRIYIOM_DATE_ON", base.addDays(11));
+                ok(dialog);
+                QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+            QCOMPARE(form->Posts().asInt("REG_KADR_RABOTA_ID"), added + 1);
+        });
+        const QStringList after = posts(W);
+        QCOMPARE(after.value(added - 1), QStringLiteral("%1:2 staff %2 rate 25 type 2 %3..%4 ні ")
+                                             .arg(added).arg(S).arg(base.toString("dd.MM.yyyy"), base.addDays(10).toString("dd.MM.yyyy")));
+        QCOMPARE(after.value(added), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. ні ")
+                                         .arg(added + 1).arg(S2).arg(base.addDays(11).toString("dd.MM.yyyy")));
+    }
+
+    void temporaryDismissal() {
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Звільнити тимчасово"));
+            run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DiscardDate", base.addDays(20));
+                ok(dialog);
+            });
+            QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Відновити на посаді"));
+            QVERIFY(form->DiscardPanelVisible());
+        });
+        QCOMPARE(status(W), 4);
+        QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                     [&] { auto p = keyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("3"));
+        QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 0 and discard_date = :d",
+                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+    }
+
+    void substituteHiredInPlaceOfTheAbsentWorker() {
+        const QStringList before = posts(X);
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            // keep the typed rate: the absent worker's rate is the one free for a substitute
+            return r.text.startsWith(QStringLiteral("Для вибранної посади немає")) ? int(mrNo) : ModalResultOf(r.defaultButton);
+        });
+        withPosts(X, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, mainStaff); }));
+                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
+                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                select(apptest::Find<QComboBox>(editor, "POSTIYNO"), QString("тимчасово"));
+                select(apptest::Find<QComboBox>(editor, "ZA_OSN"), QString("так"));
+                select(apptest::Find<QComboBox>(editor, "REG_KADR_PD_ID_V"), W.Worker);
+                setDate(editor, "PRIYIOM_DATE_ON", base.addDays(21));
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        m_program->SetAnswerer({});
+        const QStringList after = posts(X);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.last(), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. так %4")
+                                   .arg(after.size()).arg(mainStaff).arg(base.addDays(21).toString("dd.MM.yyyy")).arg(W.Worker));
+        // the absent worker's window shows the chain, and so does the window of absent workers
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->ChainPanelVisible());
+            QVERIFY(form->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
+        });
+        QVERIFY(apptest::WithNextWindow([&] { personnel::EditDekretWorker(*mainConnection(), W, &m_program->MainForm()); },
+                                        [&](QWidget* window) {
+                                            auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(window);
+                                            QVERIFY(dekret);
+                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
+                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
+                                        }));
+    }
+
+    void reinstatementWaitsForTheSubstitute() {
+        m_program->ClearMessages();
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF", base.addDays(41));
+                ok(dialog);
+            });
+        });
+        QCOMPARE(status(W), 4);
+        bool told = false;
+        for (const auto& m : m_program->Messages())
+            told = told || m.text.startsWith(QStringLiteral("Для відновлення працівника необхідно спочатку звільнити"));
+        QVERIFY(told);
+        // the substitute leaves the post taken in place of the absent worker
+        const int substitutePost = posts(X).size();
+        withPosts(X, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(substitutePost));
+            run(form->Action("SpeedButton146Z"), [&](QWidget* editor) {
+                setDate(editor, "PRIYIOM_DATE_OFF", base.addDays(40));
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        QVERIFY(posts(X).last().startsWith(QStringLiteral("%1:2 ").arg(substitutePost)));
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF", base.addDays(41));
+                ok(dialog);
+            });
+            QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Звільнити тимчасово"));
+        });
+        QCOMPARE(status(W), 0);
+        QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                     [&] { auto p = keyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("1"));
+        QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 1 and recover_date = :d",
+                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(41)); return p; }()).toInt(), 1);
+    }
+
+    void dismissalFromWork() {
+        const int busyBefore = busy(W.Institution, mainStaff);
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton148Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF", base.addDays(60));
+                apptest::Find<QLineEdit>(dialog, "Edit__REG_KADR_RABOTA__NAKAZ_NOM0")->setText("60-к");
+                ok(dialog);
+            });
+            QCOMPARE(form->Totals().value(0), QString("0"));
+        });
+        QCOMPARE(status(W), 9);
+        for (const QString& p : posts(W))
+            QVERIFY2(p.section(' ', 0, 0).endsWith(":2"), qPrintable(p));
+        QCOMPARE(one("select count(*) from reg_kadr_rabota where" + kOfWorker + " and priyiom_date_off = :d and nakaz_nom0 = '60-к'",
+                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(60)); return p; }()).toInt(), 1);
+        // the combination left at the temporary dismissal keeps its own date
+        QCOMPARE(one("select count(*) from reg_kadr_rabota where" + kOfWorker + " and priyiom_date_off = :d",
+                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+        QCOMPARE(one("select count(*) from reg_kadr_opl where" + kOfWorker + " and opl_to is null", keyParams(W)).toInt(), 0);
+        QCOMPARE(busy(W.Institution, mainStaff), busyBefore - 100);
+    }
+};
+
+QTEST_MAIN(TstPostsE2E)
+#include "tst_posts_e2e.moc"

@@ -1,0 +1,136 @@
+#include "personnel/interns/ui/FormInternPostLink.h"
+
+#include "core/data/VellData.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/DictionaryCodes.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/ui/SystemDialogs.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "reports/output/export/SuiteChoice.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc::personnel {
+
+namespace {
+
+// A file dialog of our own (not the desktop's), so that it looks the same everywhere.
+QString ChooseArchive(QWidget* parent, bool save)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InternPostArchiveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(GetArchiveDir(false));
+    dialog.setNameFilter(QCoreApplication::translate("vc::personnel::TFormInternPostLink", "7-Zip архіви (*.7z *.001)"));
+    if (save) {
+        dialog.setWindowTitle(QCoreApplication::translate("vc::personnel::TFormInternPostLink", "Вкажіть файл для резервування"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("7z"));
+        dialog.selectFile(QStringLiteral("rez") + GetInstallationCodePrefix() + QStringLiteral(".7z"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+TFormInternPostLink::TFormInternPostLink(const QList<TInternPostRejection>& rejected, QWidget* parent)
+    : TFParentEd(parent), m_rejected(rejected)
+{
+    setObjectName(QStringLiteral("FormInternPostLink"));
+    setWindowTitle(tr("Експорт призначень інтернів"));
+    auto* top = new QVBoxLayout(this);
+    auto* toolbar = new QHBoxLayout;
+    auto* print = new QPushButton(tr("Друк"));
+    print->setObjectName(QStringLiteral("PrintButton"));
+    connect(print, &QPushButton::clicked, this, &TFormInternPostLink::Print);
+    toolbar->addWidget(print);
+    toolbar->addStretch();
+    top->addLayout(toolbar);
+    m_grid = new QTableWidget(int(rejected.size()), 4);
+    m_grid->setObjectName(QStringLiteral("ReportGrid"));
+    m_grid->setHorizontalHeaderLabels({tr("Працівник"), tr("Дата народження"), tr("Посада"), tr("Помилка")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < rejected.size(); ++r) {
+        const TInternPostRejection& x = rejected[r];
+        m_grid->setItem(r, 0, new QTableWidgetItem(x.Name));
+        m_grid->setItem(r, 1, new QTableWidgetItem(x.Birthday.toString(QStringLiteral("dd.MM.yyyy"))));
+        m_grid->setItem(r, 2, new QTableWidgetItem(x.Post));
+        m_grid->setItem(r, 3, new QTableWidgetItem(x.Note));
+    }
+    m_grid->resizeColumnsToContents();
+    top->addWidget(m_grid, 1);
+    resize(800, 520);
+}
+
+void TFormInternPostLink::Print()
+{
+    TMemoryGrid grid;
+    grid.addField(QStringLiteral("NAME"), TFieldType::ftString, tr("Працівник"));
+    grid.addField(QStringLiteral("BIRTHDAY"), TFieldType::ftDate, tr("Дата народження"));
+    grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Посада"));
+    grid.addField(QStringLiteral("NOTE"), TFieldType::ftString, tr("Помилка"));
+    for (const TInternPostRejection& x : m_rejected)
+        grid.rows << QVariantList{x.Name, x.Birthday.isValid() ? QVariant(x.Birthday) : QVariant(), x.Post, x.Note};
+    ExportGridToSpreadsheet(grid, nullptr, 0, tr("Звіт"));
+}
+
+void TFormInternPostLink::ExportInternPostLink(QWidget* parent)
+{
+    const QString path = ChooseArchive(parent, true);
+    if (path.isEmpty())
+        return;
+    TInternPostExport result;
+    {
+        WaitWindowScope wait(0);
+        result = ExportInternPostLinks(requireVellData().pFIBDatabase(), path, InternPostLinkPassword());
+    }
+    if (!result.Ok) {
+        ShowError(result.Error);
+        return;
+    }
+    if (AskYesNo(tr("Резервування завершено успішно! Відкрити папку, що містить збережений файл?")))
+        if (!OpenDocument(QFileInfo(path).absolutePath()))
+            ShowInfo(tr("Помилка під час відкриття папки"));
+}
+
+void TFormInternPostLink::ImportInternPostLink(QWidget* parent)
+{
+    if (!MayChangeWorkers())
+        return;
+    const QString path = ChooseArchive(parent, false);
+    if (path.isEmpty())
+        return;
+    TInternPostImport result;
+    {
+        WaitWindowScope wait(0);
+        result = ImportInternPostLinks(requireVellData().pFIBDatabase(), path, InternPostLinkPassword());
+    }
+    if (!result.Ok) {
+        ShowError(result.Error);
+        return;
+    }
+    if (result.Rejected.isEmpty()) {
+        ShowInfo(tr("Імпорт виконано успішно"));
+        return;
+    }
+    TFormInternPostLink report(result.Rejected, parent);
+    report.exec();
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,78 @@
+#pragma once
+// Storing one post row edited in the post editor, removing a post, and the small reads the post
+// windows need. Each write is one transaction: the check of the row, the row itself, the dismissal
+// that a typed date means, the substitutes of an absent worker, the pay records of a dismissed
+// post and the staff-row counters complete together or leave nothing.
+
+#include "personnel/posts/PostRules.h"
+
+#include <QDate>
+#include <QString>
+#include <QList>
+#include <QPair>
+#include <QVariantMap>
+
+namespace vc::db {
+class Database;
+class Transaction;
+} // namespace vc::db
+
+namespace vc::personnel {
+
+// The post row as stored (every column of reg_kadr_rabota, upper-case names); empty when none.
+QVariantMap ReadPostRow(db::Database& database, const TPostKey& post);
+QVariantMap ReadPostRow(db::Database& database, db::Transaction& tr, const TPostKey& post);
+
+// The columns of reg_kadr_rabota (upper-case), read once from the table itself.
+QStringList PostTableColumns(db::Database& database, db::Transaction& tr);
+
+// The staff row's names as a post row carries them (subdivision, post, speciality, types,
+// working conditions, executive staff) and its key columns; empty when the staff row is missing.
+QVariantMap StaffPostColumns(db::Database& database, db::Transaction& tr, const TStaffKey& staff);
+// The free rate of a staff row (stavka_svob), read in `tr`.
+double StaffFreeRate(db::Database& database, db::Transaction& tr, const TStaffKey& staff);
+
+// The workers who can be the main worker of a temporary post on the row's staff row: those whose
+// temporarily free rate there, less the rates their live substitutes already hold, covers the row's
+// rate; the row's present main worker is always among them. Pairs of id and name, by name.
+QList<QPair<int, QString>> MainWorkerCandidates(db::Database& database, db::Transaction& tr, const QVariantMap& row);
+
+// A new post row of the worker, not stored: the next post id, the rate and type the worker's
+// other posts leave (GetNewPostDefaults), permanent, the worker's tab number, hired on `date`.
+// Empty, with `refused` set, when the worker cannot take another post.
+QVariantMap NewPostTemplate(db::Database& database, const TWorkerKey& worker, const QDate& date, QString* refused = nullptr);
+
+struct TPostStoreResult {
+    int code = 0;          // the check's result code (0: the row passed)
+    bool stored = false;   // the transaction was committed
+    int payClosed = 0;     // pay records closed at the dismissal date
+    QString message;       // the refusal shown, when any
+    QVariantMap row;       // the row as checked and normalised
+};
+
+// Checks and stores an edited post row in one transaction.
+// - paAccedeEdit, paDiscardEdit: only the check; nothing is written.
+// - paDiscard, or paEdit of a post not yet left whose dismissal date is typed: the post is left
+//   (state 2); a dismissal date is required; substitutes of an absent worker (status 4, 5, 6)
+//   are relinked; the post's open pay records are closed at the dismissal date with its order.
+// - a new post (inserting) of a candidate or dismissed worker makes the worker working again.
+// The staff rows the post was and is on are recounted. Refusals answer stored false with the
+// code; database errors are raised after the rollback.
+TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting,
+                              TLevelValidation level = TLevelValidation::lvNormal);
+
+// Whether the post has pay records (open ones only with `activeOnly`).
+bool PostHasPay(db::Database& database, const TPostKey& post, bool activeOnly);
+// The number of the worker's posts that are not left.
+int ActualPostCount(db::Database& database, const TWorkerKey& worker);
+
+// Removes a post with its pay records and its work-book entries, and recounts its staff row, in
+// one transaction. Checks the user's rights itself.
+bool RemovePost(db::Database& database, const TPostKey& post);
+
+// Whether a command of the posts windows is enabled for a worker of `status` with `posts` posts not
+// left, on a post in `postState` (-1: none): 1 hire, 2 dismissal from work, 3 dismissal from the
+// post, 4 temporary dismissal or reinstatement, 5 transfer, 6 rotation.
+bool PostCommandEnabled(int operation, int status, int posts, int postState);
+
+} // namespace vc::personnel

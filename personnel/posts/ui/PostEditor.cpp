@@ -1,0 +1,715 @@
+#include "personnel/posts/ui/PostEditor.h"
+
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "personnel/objects/Attestation.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerSql.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/widgets/DateEdit.h"
+#include "staff/ui/StaffRowPicker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vc::personnel {
+
+namespace {
+
+double rateOf(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
+
+QString rateText(double r) { return QString::number(std::round(r * 100.0) / 100.0, 'g', 6); }
+
+bool setting(TIniSetting s) {
+    TSettings* settings = TSettings::GetInstance();
+    return settings && settings->boolValue(s);
+}
+
+QComboBox* valueCombo(const QString& name, const QList<QPair<QString, QVariant>>& items, bool editable = false) {
+    auto* c = new QComboBox;
+    c->setObjectName(name);
+    c->setEditable(editable);
+    for (const auto& [text, value] : items)
+        c->addItem(text, value);
+    return c;
+}
+
+void selectValue(QComboBox* c, const QVariant& value) {
+    const QString v = value.toString().trimmed();
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toString().trimmed() == v) {
+            c->setCurrentIndex(i);
+            return;
+        }
+    if (c->isEditable())
+        c->setEditText(v);
+    else
+        c->setCurrentIndex(-1);
+}
+
+QVariant comboValue(const QComboBox* c) {
+    if (c->isEditable()) {
+        const QString t = c->currentText().trimmed();
+        const int i = c->findText(t);
+        return i >= 0 ? c->itemData(i) : (t.isEmpty() ? QVariant() : QVariant(t));
+    }
+    return c->currentIndex() >= 0 ? c->currentData() : QVariant();
+}
+
+QLineEdit* readOnlyEdit(const QString& name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    return e;
+}
+
+QList<QPair<QString, QVariant>> lookup(db::Database& database, db::Transaction& tr, const QString& sql, bool withEmpty) {
+    QList<QPair<QString, QVariant>> items;
+    if (withEmpty)
+        items << qMakePair(QString(), QVariant());
+    db::Query q(database, tr);
+    q.prepare(sql);
+    q.execute();
+    while (q.next())
+        items << qMakePair(q.value(1).toString().trimmed(), q.value(0));
+    q.close();
+    return items;
+}
+
+const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLiteral("так")}, {QStringLiteral("ні"), QStringLiteral("ні")}};
+
+} // namespace
+
+TFormPost::TFormPost(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent)
+    : TFParentEd(parent), m_db(database), m_row(row), m_action(action), m_inserting(inserting) {
+    setObjectName(QStringLiteral("TFormPost"));
+    build();
+    load();
+}
+
+void TFormPost::build() {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const auto types = lookup(m_db, tr, QStringLiteral("select dic_tip_sumis_id, nazva from dic_tip_sumis order by dic_tip_sumis_id"), false);
+    const auto conditions = lookup(m_db, tr, QStringLiteral("select dic_shkidl_id, nazva from dic_shkidl order by nazva"), true);
+    const auto workTypes = lookup(m_db, tr, QStringLiteral("select dic_work_type_id, nazva from dic_work_type order by nazva"), true);
+    tr.commit();
+
+    auto* top = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    top->addLayout(columns);
+
+    // Group 1: conditions of employment.
+    auto* conditionsBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Умови працевлаштування"));
+    conditionsBox->setObjectName(QStringLiteral("GroupConditions"));
+    auto* c = new QFormLayout(conditionsBox);
+    m_type = valueCombo(QStringLiteral("DIC_TIP_SUMIS_ID"), types);
+    m_type->setMinimumContentsLength(24);
+    m_type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_term = valueCombo(QStringLiteral("POSTIYNO"), {{TermPermanent, TermPermanent}, {TermTemporary, TermTemporary}, {TermContract, TermContract}});
+    m_zaOsn = valueCombo(QStringLiteral("ZA_OSN"), yesNo);
+    m_mainWorker = valueCombo(QStringLiteral("REG_KADR_PD_ID_V"), {});
+    m_mainWorkerLabel = new QLabel(QCoreApplication::translate("vc::personnel::TFormPost", "Прізвище"));
+    m_noviy = valueCombo(QStringLiteral("NOVIY"), yesNo);
+    m_noviyText = readOnlyEdit(QStringLiteral("NOVIY_TEXT"));
+    m_rate = valueCombo(QStringLiteral("STAVKA"), {{"1", 1.0}, {"0.75", 0.75}, {"0.5", 0.5}, {"0.25", 0.25}, {"0.1", 0.1}}, true);
+    m_probation = valueCombo(QStringLiteral("VIPROBUV"), {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"6", "6"}}, true);
+    m_partTime = valueCombo(QStringLiteral("NEPOLNIY"),
+                            {{"-", "-"},
+                             {QCoreApplication::translate("vc::personnel::TFormPost", "неповний робочий день    годин    з    по"), QStringLiteral("неповний робочий день    годин    з    по")},
+                             {QCoreApplication::translate("vc::personnel::TFormPost", "неповний робочий тиждень"), QStringLiteral("неповний робочий тиждень")}},
+                            true);
+    m_inP2 = valueCombo(QStringLiteral("IN_P2"), yesNo);
+    m_state = valueCombo(QStringLiteral("STAN_ZAPISI"), {{QCoreApplication::translate("vc::personnel::TFormPost", "зайнята"), "1"}, {QCoreApplication::translate("vc::personnel::TFormPost", "вільна"), "2"},
+                                                         {QCoreApplication::translate("vc::personnel::TFormPost", "вільна тимчасово (декрет, навчання, тощо)"), "3"}, {QCoreApplication::translate("vc::personnel::TFormPost", "без ставки"), "4"}});
+    m_workType = valueCombo(QStringLiteral("DIC_WORK_TYPE_ID"), workTypes);
+    m_tabNum = new QLineEdit;
+    m_tabNum->setObjectName(QStringLiteral("TAB_NOM"));
+    m_tabNum->setMaxLength(9);
+    auto* noviyLine = new QHBoxLayout;
+    noviyLine->addWidget(m_noviy);
+    noviyLine->addWidget(m_noviyText);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид працевлашт-ня"), m_type);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін працевл-ня"), m_term);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "На час відсутності осн.прац."), m_zaOsn);
+    c->addRow(m_mainWorkerLabel, m_mainWorker);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Основна посада"), noviyLine);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Розмір ставки"), m_rate);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Строк випр. (міс)"), m_probation);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Неповний робочий "), m_partTime);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Друк в П2"), m_inP2);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Статус посади"), m_state);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), m_workType);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
+    m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_tabNum};
+    columns->addWidget(conditionsBox);
+
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    // Group 2: hiring.
+    auto* accedeBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Прийом на посаду"));
+    accedeBox->setObjectName(QStringLiteral("GroupAccede"));
+    auto* a = new QFormLayout(accedeBox);
+    m_accede = new TDateEdit;
+    m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
+    m_orderNo = new QLineEdit;
+    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
+    m_orderNo->setMaxLength(32);
+    m_orderDate = new TDateEdit;
+    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
+    m_tempDate = new TDateEdit;
+    m_tempDate->setObjectName(QStringLiteral("TEMP_DATE"));
+    m_tempDateLabel = new QLabel(QCoreApplication::translate("vc::personnel::TFormPost", "Кінцевий термін"));
+    auto* orderLine = new QHBoxLayout;
+    orderLine->addWidget(m_orderNo, 1);
+    orderLine->addWidget(m_orderDate);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
+    a->addRow(m_tempDateLabel, m_tempDate);
+    m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate};
+    right->addWidget(accedeBox);
+
+    // Group 3: dismissal.
+    auto* discardBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Звільнення з посади"));
+    discardBox->setObjectName(QStringLiteral("GroupDiscard"));
+    auto* d = new QFormLayout(discardBox);
+    m_discard = new TDateEdit;
+    m_discard->setObjectName(QStringLiteral("PRIYIOM_DATE_OFF"));
+    m_orderNo0 = new QLineEdit;
+    m_orderNo0->setObjectName(QStringLiteral("NAKAZ_NOM0"));
+    m_orderNo0->setMaxLength(32);
+    m_orderDate0 = new TDateEdit;
+    m_orderDate0->setObjectName(QStringLiteral("NAKAZ_DATA0"));
+    auto* orderLine0 = new QHBoxLayout;
+    orderLine0->addWidget(m_orderNo0, 1);
+    orderLine0->addWidget(m_orderDate0);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
+    m_groups[3] = {m_discard, m_orderNo0, m_orderDate0};
+    right->addWidget(discardBox);
+
+    // Group 4: the post.
+    auto* postBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Посада"));
+    postBox->setObjectName(QStringLiteral("GroupPost"));
+    auto* p = new QFormLayout(postBox);
+    m_subdivision = readOnlyEdit(QStringLiteral("NAZVA_PODR"));
+    m_postName = readOnlyEdit(QStringLiteral("NAZVA_POS"));
+    m_staffPostName = readOnlyEdit(QStringLiteral("NAZVA_POS_SHTAT"));
+    m_speciality = readOnlyEdit(QStringLiteral("NAZVA_SPEC"));
+    m_staffType = readOnlyEdit(QStringLiteral("NAZVA_TIP_PRAC"));
+    m_medType = readOnlyEdit(QStringLiteral("NAZVA_MED_PRAC"));
+    m_executive = readOnlyEdit(QStringLiteral("K_SKLAD"));
+    m_staffButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"));
+    m_staffButton->setObjectName(QStringLiteral("StaffButton"));
+    m_staffButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
+    m_conditions = valueCombo(QStringLiteral("DIC_SHKIDL_ID"), conditions);
+    m_conditions->setMinimumContentsLength(24);
+    m_conditions->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* subdivisionLine = new QHBoxLayout;
+    subdivisionLine->addWidget(m_subdivision, 1);
+    subdivisionLine->addWidget(m_staffButton);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), subdivisionLine);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада з класифік."), m_postName);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_staffPostName);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Спеціальність осн."), m_speciality);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип персоналу"), m_staffType);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
+    m_groups[4] = {m_conditions, m_staffButton};
+    right->addWidget(postBox);
+
+    m_intern = new QCheckBox(QCoreApplication::translate("vc::personnel::TFormPost", "За кошти фізичних(юридичних) осіб"));
+    m_intern->setObjectName(QStringLiteral("cbIntern"));
+    m_intern->hide();
+    top->addWidget(m_intern);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_ok = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Зберегти"));
+    m_ok->setObjectName(QStringLiteral("bOk"));
+    m_ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (Save())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_type, &QComboBox::currentIndexChanged, this, [this] { TypeChanged(); });
+    connect(m_term, &QComboBox::currentIndexChanged, this, [this] { TermChanged(); });
+    connect(m_zaOsn, &QComboBox::currentIndexChanged, this, [this] { MainWorkerChanged(); });
+    connect(m_rate, &QComboBox::currentTextChanged, this, [this] { TermChanged(); });
+    connect(m_staffButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickStaff(); }); });
+    connect(m_intern, &QCheckBox::toggled, this, [this](bool on) {
+        m_term->setEnabled(!on && GroupEnabled(1));
+        if (on && comboValue(m_term).toString() != TermContract) {
+            selectValue(m_term, TermContract);
+            setRate(0);
+            selectValue(m_state, PostWithoutRate);
+        }
+    });
+    m_state->setEnabled(false);
+    // Ctrl+F1 runs the picker of the staff row.
+    auto* picker = new QAction(this);
+    picker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    picker->setShortcutContext(Qt::WindowShortcut);
+    addAction(picker);
+    connect(picker, &QAction::triggered, this, [this] {
+        if (m_staffButton->isEnabled())
+            m_staffButton->click();
+    });
+}
+
+void TFormPost::load() {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    TWorker worker;
+    const TWorkerKey workerKey{{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                                m_row.value("NOM_USTAN").toInt()},
+                               m_row.value("REG_KADR_PD_ID").toInt()};
+    QString institution;
+    if (worker.Load(m_db, tr, workerKey)) {
+        m_workerStatus = worker.Status;
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                                 "territoriy = :territoriy and nom_ustan = :nom_ustan"));
+        BindInstitution(q, workerKey.Institution);
+        institution = q.scalar().toString().trimmed();
+    }
+    tr.commit();
+    // The last letter of the caption is the Latin a, as the program always had it.
+    setWindowTitle(worker.Loaded ? QStringLiteral("Посадa           ") + worker.Fio + QString(10, QLatin1Char(' ')) + institution
+                                 : QStringLiteral("Посадa"));
+
+    selectValue(m_type, m_row.value("DIC_TIP_SUMIS_ID"));
+    selectValue(m_term, m_row.value("POSTIYNO").toString().trimmed().isEmpty() ? QVariant(TermPermanent) : m_row.value("POSTIYNO"));
+    selectValue(m_zaOsn, m_row.value("ZA_OSN").toString().trimmed().isEmpty() ? QVariant(No) : m_row.value("ZA_OSN"));
+    // A stored "ні " (with a trailing blank) is "ні".
+    const QString noviy = m_row.value("NOVIY").toString().trimmed();
+    selectValue(m_noviy, noviy.isEmpty() ? No : noviy);
+    m_noviyText->setText(noviy);
+    setRate(rateOf(m_row.value("STAVKA")));
+    selectValue(m_probation, m_row.value("VIPROBUV"));
+    selectValue(m_partTime, m_row.value("NEPOLNIY").toString().trimmed().isEmpty() ? QVariant("-") : m_row.value("NEPOLNIY"));
+    selectValue(m_inP2, m_row.value("IN_P2").toString().trimmed().isEmpty() ? QVariant(Yes) : m_row.value("IN_P2"));
+    selectValue(m_state, m_row.value("STAN_ZAPISI"));
+    selectValue(m_workType, m_row.value("DIC_WORK_TYPE_ID"));
+    selectValue(m_conditions, m_row.value("DIC_SHKIDL_ID"));
+    m_tabNum->setText(m_row.value("TAB_NOM").toString().trimmed());
+    m_accede->setDate(m_row.value("PRIYIOM_DATE_ON").toDate());
+    m_orderNo->setText(m_row.value("NAKAZ_NOM").toString());
+    m_orderDate->setDate(m_row.value("NAKAZ_DATA").toDate());
+    m_tempDate->setDate(m_row.value("TEMP_DATE").toDate());
+    m_discard->setDate(m_row.value("PRIYIOM_DATE_OFF").toDate());
+    m_orderNo0->setText(m_row.value("NAKAZ_NOM0").toString());
+    m_orderDate0->setDate(m_row.value("NAKAZ_DATA0").toDate());
+    fillNames();
+    m_prevRate = m_inserting ? 0 : rateOf(m_row.value("STAVKA"));
+    m_prevStaff = {{m_row.value("ORG_DIC_OBLAST_ID").toInt(), m_row.value("ORG_GRUPPA").toInt(), m_row.value("ORG_TERRITORIY").toInt(),
+                    m_row.value("ORG_NOM_USTAN").toInt()},
+                   m_row.value("REG_SHTAT_ID").toInt()};
+
+    // The mode: hiring, dismissal, or none (a post without rate, a view).
+    const QString state = m_row.value("STAN_ZAPISI").toString().trimmed();
+    const bool left = state == PostLeft || state == PostTemporarilyFree;
+    const bool accedeMode = m_action == TFPostAction::paAccede || m_action == TFPostAction::paAccedeEdit ||
+                            (m_action == TFPostAction::paEdit && (state == PostOccupied || state.isEmpty()));
+    const bool discardMode = m_action == TFPostAction::paDiscard || m_action == TFPostAction::paDiscardEdit ||
+                             (m_action == TFPostAction::paEdit && left);
+    if (left || m_action == TFPostAction::paView)
+        for (int g = 1; g <= 4; ++g)
+            setGroup(g, false);
+    if (accedeMode) {
+        for (int g = 1; g <= 4; ++g)
+            setGroup(g, g != 3);
+    } else if (discardMode) {
+        for (int g = 1; g <= 4; ++g)
+            setGroup(g, g == 3);
+        // The staff row picker stays on for a temporarily free post; for a left one it only shows.
+        m_staffButton->setEnabled(state == PostTemporarilyFree || m_action == TFPostAction::paDiscard ||
+                                  m_action == TFPostAction::paDiscardEdit);
+        if (!m_discard->date().isValid() && m_orderDate0->date().isValid())
+            m_discard->setDate(m_orderDate0->date());
+    }
+    m_state->setEnabled(false);
+    // An intern position may be paid by persons (no rate, a contract).
+    if ((m_action == TFPostAction::paEdit || m_action == TFPostAction::paAccedeEdit) && m_prevStaff.Staff > 0) {
+        db::Transaction itr(m_db, db::TransactionParams::readOnly());
+        itr.start();
+        const bool intern = IsInternStaff(m_db, itr, m_prevStaff);
+        itr.commit();
+        m_intern->setVisible(intern);
+        if (intern && !m_inserting && rateOf(m_row.value("STAVKA")) == 0.0) {
+            const QSignalBlocker block(m_intern);
+            m_intern->setChecked(true);
+            m_term->setEnabled(false);
+        }
+    }
+    // A temporarily absent worker keeps the main-place type.
+    if ((m_workerStatus == wsAbsent || m_workerStatus == wsWorkingOnLeave) && comboValue(m_type).toInt() == etMain) {
+        m_type->setEnabled(false);
+        m_noviy->setEnabled(false);
+        m_noviyText->setEnabled(false);
+    }
+    m_shown = true;
+    TypeChanged();
+    TermChanged();
+    if (m_type->isEnabled())
+        m_type->setFocus();
+    else if (m_discard->isEnabled())
+        m_discard->setFocus();
+}
+
+void TFormPost::setGroup(int group, bool on) {
+    for (QWidget* w : m_groups.value(group))
+        w->setEnabled(on);
+    if (group == 1) {
+        m_noviyText->setEnabled(on);
+        m_mainWorkerLabel->setEnabled(on);
+    }
+}
+
+bool TFormPost::GroupEnabled(int group) const {
+    const QList<QWidget*> widgets = m_groups.value(group);
+    return !widgets.isEmpty() && widgets.first()->isEnabled();
+}
+
+void TFormPost::fillNames() {
+    m_subdivision->setText(m_row.value("NAZVA_PODR").toString().trimmed());
+    m_postName->setText(m_row.value("NAZVA_POS").toString().trimmed());
+    m_staffPostName->setText(m_row.value("NAZVA_POS_SHTAT").toString().trimmed());
+    m_speciality->setText(m_row.value("NAZVA_SPEC").toString().trimmed());
+    m_staffType->setText(m_row.value("NAZVA_TIP_PRAC").toString().trimmed());
+    m_medType->setText(m_row.value("NAZVA_MED_PRAC").toString().trimmed());
+    m_executive->setText(m_row.value("K_SKLAD").toString().trimmed());
+    selectValue(m_conditions, m_row.value("DIC_SHKIDL_ID"));
+}
+
+void TFormPost::setRate(double r) {
+    const QSignalBlocker block(m_rate);
+    m_rate->setEditText(rateText(r));
+}
+
+double TFormPost::rate() const {
+    bool ok = false;
+    const double r = m_rate->currentText().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? r : 0.0;
+}
+
+void TFormPost::TypeChanged() {
+    if (!m_shown || !GroupEnabled(1))
+        return;
+    const int type = comboValue(m_type).toInt();
+    const bool absent = m_workerStatus == wsAbsent || m_workerStatus == wsWorkingOnLeave;
+    const bool combo = (type == etMain && !absent) || type == etExternal;
+    m_noviy->setVisible(combo);
+    m_noviyText->setVisible(!combo);
+    m_noviyText->setText(comboValue(m_noviy).toString());
+    if (type == etMain && !absent) {
+        m_noviy->setEnabled(true);
+        m_probation->setEnabled(true);
+        m_partTime->setEnabled(true);
+        return;
+    }
+    m_probation->setEnabled(false);
+    m_partTime->setEnabled(false);
+    const double r = rate();
+    if (comboValue(m_noviy).toString() == No && comboValue(m_partTime).toString() == QStringLiteral("-") && r <= 0.5 + 1e-9)
+        return;
+    if (type >= etInternal) {
+        selectValue(m_noviy, No);
+        m_noviyText->setText(No);
+        if (r > 0.5 + 1e-9 && !setting(TIniSetting::isFreeJoinRate))
+            setRate(0.5);
+    }
+    selectValue(m_partTime, QStringLiteral("-"));
+}
+
+void TFormPost::TermChanged() {
+    if (!m_shown || !GroupEnabled(1))
+        return;
+    const QString term = comboValue(m_term).toString();
+    if (term == TermTemporary) {
+        m_zaOsn->setEnabled(true);
+        m_tempDate->setEnabled(GroupEnabled(2));
+        m_tempDateLabel->setEnabled(true);
+    } else if (term == TermContract) {
+        m_zaOsn->setEnabled(false);
+        selectValue(m_zaOsn, No);
+        m_tempDate->setEnabled(GroupEnabled(2));
+        m_tempDateLabel->setEnabled(true);
+    } else {
+        m_zaOsn->setEnabled(false);
+        selectValue(m_zaOsn, No);
+        m_tempDate->setEnabled(false);
+        m_tempDateLabel->setEnabled(false);
+        m_tempDate->clearDate();
+    }
+    MainWorkerChanged();
+}
+
+void TFormPost::MainWorkerChanged() {
+    if (!m_shown || !GroupEnabled(1))
+        return;
+    if (comboValue(m_zaOsn).toString() == No) {
+        m_mainWorker->setEnabled(false);
+        m_mainWorkerLabel->setEnabled(false);
+        m_mainWorker->clear();
+        return;
+    }
+    const int current = m_mainWorker->currentIndex() >= 0 ? m_mainWorker->currentData().toInt() : m_row.value("REG_KADR_PD_ID_V").toInt();
+    QVariantMap row = Row();
+    row.insert("REG_KADR_PD_ID_V", current);
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const auto candidates = MainWorkerCandidates(m_db, tr, row);
+    tr.commit();
+    const QSignalBlocker block(m_mainWorker);
+    m_mainWorker->clear();
+    for (const auto& [id, fio] : candidates)
+        m_mainWorker->addItem(fio, id);
+    const bool any = !candidates.isEmpty();
+    m_mainWorker->setEnabled(any);
+    m_mainWorkerLabel->setEnabled(any);
+    if (current > 0)
+        selectValue(m_mainWorker, current);
+    else if (m_inserting && any)
+        m_mainWorker->setCurrentIndex(0);
+    else
+        m_mainWorker->setCurrentIndex(-1);
+}
+
+QVariantMap TFormPost::Row() const {
+    QVariantMap row = m_row;
+    row.insert("DIC_TIP_SUMIS_ID", comboValue(m_type));
+    row.insert("POSTIYNO", comboValue(m_term));
+    row.insert("ZA_OSN", comboValue(m_zaOsn));
+    // The main worker is chosen in the conditions group; elsewhere (dismissal) it stays as stored.
+    if (GroupEnabled(1)) {
+        if (comboValue(m_zaOsn).toString() == Yes && m_mainWorker->currentIndex() >= 0)
+            row.insert("REG_KADR_PD_ID_V", m_mainWorker->currentData());
+        else
+            row.insert("REG_KADR_PD_ID_V", QVariant());
+    }
+    row.insert("NOVIY", m_noviy->isVisible() || !m_noviyText->isVisible() ? comboValue(m_noviy) : QVariant(m_noviyText->text().trimmed()));
+    row.insert("STAVKA", rate());
+    row.insert("VIPROBUV", comboValue(m_probation));
+    row.insert("NEPOLNIY", comboValue(m_partTime));
+    row.insert("IN_P2", comboValue(m_inP2));
+    row.insert("STAN_ZAPISI", comboValue(m_state));
+    row.insert("DIC_WORK_TYPE_ID", comboValue(m_workType));
+    row.insert("DIC_SHKIDL_ID", comboValue(m_conditions));
+    row.insert("TAB_NOM", TextOrNull(m_tabNum->text().trimmed()));
+    row.insert("PRIYIOM_DATE_ON", DateOrNull(m_accede->date()));
+    row.insert("NAKAZ_NOM", TextOrNull(m_orderNo->text().trimmed()));
+    row.insert("NAKAZ_DATA", DateOrNull(m_orderDate->date()));
+    row.insert("TEMP_DATE", DateOrNull(m_tempDate->date()));
+    row.insert("PRIYIOM_DATE_OFF", DateOrNull(m_discard->date()));
+    row.insert("NAKAZ_NOM0", TextOrNull(m_orderNo0->text().trimmed()));
+    row.insert("NAKAZ_DATA0", DateOrNull(m_orderDate0->date()));
+    return row;
+}
+
+void TFormPost::PickStaff() {
+    const bool viewOnly = m_action == TFPostAction::paDiscard || m_action == TFPostAction::paDiscardEdit;
+    staff::TStaffPickRequest request;
+    request.current = m_prevStaff;
+    request.institution = m_prevStaff.Staff > 0 ? m_prevStaff.Institution
+                                                : TInstitutionKey{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
+                                                                  m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
+    request.viewOnly = viewOnly;
+    if (setting(TIniSetting::isShtatFilterOnTipMedPrac) && m_action == TFPostAction::paAccede) {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select mp.nazva from reg_kadr_pd k join dic_med_prac mp on (mp.dic_med_prac_id = k.dic_med_prac_id2) "
+                                 "where k.dic_oblast_id = :dic_oblast_id and k.gruppa = :gruppa and k.territoriy = :territoriy and "
+                                 "k.nom_ustan = :nom_ustan and k.reg_kadr_pd_id = :reg_kadr_pd_id"));
+        BindWorker(q, {request.institution, m_row.value("REG_KADR_PD_ID").toInt()});
+        request.medTypeName = q.scalar().toString().trimmed();
+        tr.commit();
+    }
+    TStaffKey chosen;
+    if (!staff::staffRowPicker()(m_db, request, chosen, this) || viewOnly)
+        return;
+    const QString state = m_row.value("STAN_ZAPISI").toString().trimmed();
+    if (state == PostLeft || state == PostTemporarilyFree)
+        return;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const double free = StaffFreeRate(m_db, tr, chosen);
+    QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    // the category and attestation of the worker for the chosen row's speciality
+    FillPostAttestation(m_db, tr, names,
+                        {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                          m_row.value("NOM_USTAN").toInt()},
+                         m_row.value("REG_KADR_PD_ID").toInt()},
+                        chosen, setting(TIniSetting::isGetSpecForAttest));
+    tr.commit();
+    const double r = rate();
+    // Rates compared in hundredths.
+    auto cents = [](double v) { return std::lround(v * 100.0); };
+    if ((!(chosen == m_prevStaff) || cents(r - m_prevRate) > cents(free)) && cents(r) > cents(free)) {
+        if (AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Для вибранної посади немає ") + rateText(r) + QCoreApplication::translate("vc::personnel::TFormPost", " вільних ставок!!!") + QStringLiteral("\r") +
+                     QCoreApplication::translate("vc::personnel::TFormPost", "Встановити розмір ставки ") + rateText(free) + QStringLiteral("?")))
+            setRate(std::round(free * 100.0) / 100.0);
+    }
+    for (auto it = names.begin(); it != names.end(); ++it)
+        m_row.insert(it.key(), it.value());
+    fillNames();
+    TermChanged();
+    focusNextChild();
+}
+
+QWidget* TFormPost::FieldOfCode(int code) const {
+    switch (code) {
+    case 22: case 31: return m_rate;
+    case 2: case 7: case 16: return m_accede;
+    case 3: case 23: return m_type;
+    case 4: case 5: case 6: case 20: return m_tempDate;
+    case 8: case 17: return m_discard;
+    case 9: case 24: return m_mainWorker;
+    case 10: return m_orderNo;
+    case 11: return m_orderNo0;
+    case 12: case 18: return m_orderDate;
+    case 13: case 19: return m_orderDate0;
+    case 21: return m_staffPostName;
+    default: return nullptr;
+    }
+}
+
+bool TFormPost::Save() {
+    QVariantMap row = Row();
+    CorrectPostField(row);
+    // A row made by an order is changed only after the question.
+    const bool discardMode = !m_accede->isEnabled();
+    const QStringList orderColumns = discardMode ? QStringList{"REG_NAKAZ_ID0", "REG_NAKAZ_TXT_ID0", "REG_NAKAZ_TXT_P_ID0"}
+                                                 : QStringList{"REG_NAKAZ_ID", "REG_NAKAZ_TXT_ID", "REG_NAKAZ_TXT_P_ID"};
+    bool byOrder = !m_inserting;
+    for (const QString& c : orderColumns)
+        byOrder = byOrder && m_row.value(c).toInt() > 0;
+    if (byOrder && !setting(TIniSetting::isCanEditNakazRecords) &&
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
+        return false;
+    const TLevelValidation level = EditMode == TPostEditMode::emFromTab ? TLevelValidation::lvNormal : TLevelValidation::lvAdditional;
+    bool ran = RunGuarded(this, [&] { m_result = StorePostRow(m_db, row, m_action, m_inserting, level); });
+    if (!ran)
+        return false;
+    const bool checkOnly = m_action == TFPostAction::paAccedeEdit || m_action == TFPostAction::paDiscardEdit;
+    if (m_result.code == 0 && (m_result.stored || checkOnly)) {
+        m_row = m_result.row;
+        return true;
+    }
+    if (QWidget* field = FieldOfCode(m_result.code); field && field->isEnabled())
+        field->setFocus();
+    return false;
+}
+
+bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent, TPostEditMode mode) {
+    TFormPost editor(database, row, action, inserting, parent);
+    editor.EditMode = mode;
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    row = editor.Result().row;
+    // Told only now that the records are closed and the transaction committed.
+    if (editor.Result().payClosed > 0)
+        MessageDialog(QCoreApplication::translate("vc::personnel::TFormPost",
+                                                  "Всі записи про оплату праці, що були внесені по даній посаді, були закриті."),
+                      TMsgDlgType::mtInformation, {TMsgDlgBtn::mbYes}, 0, TMsgDlgBtn::mbYes);
+    return true;
+}
+
+bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostAction action, QWidget* parent) {
+    if (!MayChangeWorkers())
+        return false;
+    TWorker worker;
+    if (!worker.Load(database, workerKey))
+        return false;
+    if (worker.Status == wsDismissed &&
+        !AskYesNo(QCoreApplication::translate(
+            "vc::personnel::TFormPost",
+            "Даний співробітник має статус - \"Звільнений\". \r\nЯкщо співробітник був дійсно звільнений, то для його повторного "
+            "прийому на роботу \r\nправильніше створити нову особову картку працівника.\r\nЯкщо співробітник не звільнявся, то "
+            "потрібно використовувати поточну команду.\r\nПродовжити виконання команди - \"Нова посада\" (або \"Прийняти на посаду\")?")))
+        return false;
+    QString refused;
+    QVariantMap row = NewPostTemplate(database, workerKey, WorkingDate(), &refused);
+    if (row.isEmpty()) {
+        ShowError(refused);
+        return false;
+    }
+    return EditPostRow(database, row, action, true, parent);
+}
+
+bool EditPostCommand(db::Database& database, const TPostKey& post, QWidget* parent) {
+    if (!MayChangeWorkers())
+        return false;
+    QVariantMap row = ReadPostRow(database, post);
+    if (row.isEmpty())
+        return false;
+    return EditPostRow(database, row, TFPostAction::paEdit, false, parent);
+}
+
+bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent) {
+    if (!MayChangeWorkers())
+        return false;
+    QVariantMap row = ReadPostRow(database, post);
+    if (row.isEmpty())
+        return false;
+    if (row.value("STAN_ZAPISI").toString().trimmed() == PostLeft) {
+        ShowInfo(QCoreApplication::translate("vc::personnel::TFormPost", "Працівника вже звільнено з цієї посади."));
+        return false;
+    }
+    if (!row.value("PRIYIOM_DATE_OFF").toDate().isValid())
+        row.insert("PRIYIOM_DATE_OFF", WorkingDate());
+    return EditPostRow(database, row, TFPostAction::paDiscard, false, parent);
+}
+
+bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* parent) {
+    Q_UNUSED(parent);
+    if (!MayChangeWorkers())
+        return false;
+    const QVariantMap row = ReadPostRow(database, post);
+    if (row.isEmpty())
+        return false;
+    const bool inBook = row.value("IN_TRUD").toString().trimmed() == Yes;
+    const bool paid = PostHasPay(database, post, false);
+    auto t = [](const char* s) { return QCoreApplication::translate("vc::personnel::TFormPost", s); };
+    QString question;
+    if (inBook || paid) {
+        question = t("Увага!!!\r\nПри вилучені даного запису буде вилучений відповідний запис ");
+        question += inBook && paid ? t("із трудової книжки та оплати праці.\r\n") : inBook ? t("із трудової книжки.\r\n") : t("із оплати праці.\r\n");
+    }
+    question += t("Ви дійсно бажаєте вилучити цей запис?");
+    if (MessageDialog(question, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    return RemovePost(database, post);
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,129 @@
+#pragma once
+// "Посадa": the editor of one post of a worker, for hiring, dismissal from the post, correction,
+// and the detail editing of a post inside the transfer dialog. Its fields stand in four groups
+// (conditions of employment, hiring, dismissal, the post) switched on and off by the action and
+// the post's state. "Зберегти" checks the row and stores it in one transaction (PostStore); a
+// refused check puts the focus on the field it names and keeps the editor open.
+
+#include "core/keys/Keys.h"
+#include "personnel/posts/PostStore.h"
+#include "shell/forms/FormBases.h"
+
+#include <QMap>
+#include <QVariantMap>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vc {
+class TDateEdit;
+namespace db {
+class Database;
+}
+} // namespace vc
+
+namespace vc::personnel {
+
+enum class TPostEditMode { emFromTab, emFromGrid, emFromButton };
+
+class TFormPost : public TFParentEd {
+    Q_OBJECT
+public:
+    TFormPost(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent = nullptr);
+
+    TPostEditMode EditMode = TPostEditMode::emFromTab;
+    TFPostAction PostAction() const { return m_action; }
+
+    // The row with the values of the controls.
+    QVariantMap Row() const;
+    // The outcome of the last "Зберегти".
+    const TPostStoreResult& Result() const { return m_result; }
+    // The control the check's result code points at (nullptr: none).
+    QWidget* FieldOfCode(int code) const;
+    // Whether a group (1 conditions, 2 hiring, 3 dismissal, 4 post) is switched on.
+    bool GroupEnabled(int group) const;
+
+    // The handlers of the type, term and main-worker fields (run on change, and on showing).
+    void TypeChanged();
+    void TermChanged();
+    void MainWorkerChanged();
+    // "Вибрати" of the post group: the staff row picker, then the free-rate question.
+    void PickStaff();
+
+    bool Save() override;
+
+private:
+    void build();
+    void load();
+    void setGroup(int group, bool on);
+    void fillNames();
+    void setRate(double rate);
+    double rate() const;
+
+    db::Database& m_db;
+    QVariantMap m_row;
+    TFPostAction m_action;
+    bool m_inserting;
+    bool m_shown = false;
+    TPostStoreResult m_result;
+    TStaffKey m_prevStaff;
+    double m_prevRate = 0;
+    int m_workerStatus = -1;
+    QMap<int, QList<QWidget*>> m_groups;
+
+    QComboBox* m_type;
+    QComboBox* m_term;
+    QComboBox* m_zaOsn;
+    QComboBox* m_mainWorker;
+    QLabel* m_mainWorkerLabel;
+    QComboBox* m_noviy;
+    QLineEdit* m_noviyText;
+    QComboBox* m_rate;
+    QComboBox* m_probation;
+    QComboBox* m_partTime;
+    QComboBox* m_inP2;
+    QComboBox* m_state;
+    QComboBox* m_workType;
+    QLineEdit* m_tabNum;
+    TDateEdit* m_accede;
+    QLineEdit* m_orderNo;
+    TDateEdit* m_orderDate;
+    TDateEdit* m_tempDate;
+    QLabel* m_tempDateLabel;
+    TDateEdit* m_discard;
+    QLineEdit* m_orderNo0;
+    TDateEdit* m_orderDate0;
+    QLineEdit* m_subdivision;
+    QLineEdit* m_postName;
+    QLineEdit* m_staffPostName;
+    QLineEdit* m_speciality;
+    QLineEdit* m_staffType;
+    QLineEdit* m_medType;
+    QLineEdit* m_executive;
+    QPushButton* m_staffButton;
+    QComboBox* m_conditions;
+    QCheckBox* m_intern;
+    QPushButton* m_ok;
+};
+
+// Shows the editor for the row and stores it; true when stored (for paAccedeEdit and
+// paDiscardEdit: when the row passed the check; `row` then carries the checked values). After a
+// dismissal that closed pay records, tells so once the transaction is committed.
+bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent = nullptr,
+                 TPostEditMode mode = TPostEditMode::emFromTab);
+
+// The post commands of the posts windows and the register; each checks the rights itself and
+// answers true when data changed.
+// A new post of the worker in the editor ("Прийняти", "Новий"): asks first for a dismissed worker.
+bool NewPostCommand(db::Database& database, const TWorkerKey& worker, TFPostAction action, QWidget* parent = nullptr);
+// The post in the editor for correction (a left post in the dismissal mode).
+bool EditPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+// The dismissal from the post, the working date proposed.
+bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+// The removal of the post after the question naming the work-book entry and the pay records.
+bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+
+} // namespace vc::personnel

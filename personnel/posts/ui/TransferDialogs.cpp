@@ -1,0 +1,651 @@
+#include "personnel/posts/ui/TransferDialogs.h"
+
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "personnel/objects/Attestation.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/posts/PostStore.h"
+#include "personnel/posts/ui/PostEditor.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/DateEdit.h"
+#include "staff/ui/StaffRowPicker.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vc::personnel {
+
+namespace {
+
+double rateOf(const QVariant& v) {
+    if (v.typeId() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
+QString rateText(double r) { return QString::number(std::round(r * 100.0) / 100.0, 'g', 6); }
+
+QLineEdit* shown(QFormLayout* form, const QString& caption, const QString& name, const QString& text = QString()) {
+    auto* e = new QLineEdit(text);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    form->addRow(caption, e);
+    return e;
+}
+
+void selectData(QComboBox* c, const QVariant& value) {
+    const int i = c->findData(value);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+}
+
+QString typeName(db::Database& database, db::Transaction& tr, int type) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select nazva from dic_tip_sumis where dic_tip_sumis_id = :id"));
+    q.setParam(QStringLiteral("id"), type);
+    return q.scalar().toString().trimmed();
+}
+
+QString workerName(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
+    BindWorker(q, w);
+    return q.scalar().toString().trimmed();
+}
+
+QPushButton* addSaveCancel(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Зберегти"));
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, form] {
+        bool saved = false;
+        RunGuarded(form, [&] { saved = form->Save(); });
+        if (saved)
+            dialog->accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return ok;
+}
+
+// The old post's fields, read-only, shared by both dialogs.
+void fillOldSide(QFormLayout* form, const QVariantMap& row, const QString& type, const QString& mainWorker) {
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вид працевлашт-ня"), QStringLiteral("SrcType"), type);
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основна посада"), QStringLiteral("SrcNoviy"), row.value("NOVIY").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Термін працевл-ня"), QStringLiteral("SrcTerm"), row.value("POSTIYNO").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "На час відс.осн.прац."), QStringLiteral("SrcZaOsn"), row.value("ZA_OSN").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Кінцевий термін"), QStringLiteral("SrcTempDate"), row.value("TEMP_DATE").toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("SrcRate"), rateText(rateOf(row.value("STAVKA"))));
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), QStringLiteral("SrcSubdivision"), row.value("NAZVA_PODR").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("SrcPost"), row.value("NAZVA_POS").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("SrcStaffPost"), row.value("NAZVA_POS_SHTAT").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("SrcSpeciality"), row.value("NAZVA_SPEC").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип мед. персоналу"), QStringLiteral("SrcMedType"), row.value("NAZVA_MED_PRAC").toString().trimmed());
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основний працівник"), QStringLiteral("SrcMainWorker"), mainWorker);
+    shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), QStringLiteral("SrcAccede"), row.value("PRIYIOM_DATE_ON").toDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+TStaffKey staffOf(const QVariantMap& row) {
+    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
+             row.value("ORG_NOM_USTAN").toInt()},
+            row.value("REG_SHTAT_ID").toInt()};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- transfer
+
+TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& post, QWidget* parent)
+    : TFParentEd(parent), m_db(database), m_post(post) {
+    setObjectName(QStringLiteral("TTransferPostForm"));
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    m_old = ReadPostRow(m_db, tr, post);
+    m_worker.Load(m_db, tr, post.Worker, true);
+    const QString oldType = typeName(m_db, tr, m_old.value("DIC_TIP_SUMIS_ID").toInt());
+    const QString oldMain = m_old.value("REG_KADR_PD_ID_V").toInt() > 0
+                                ? workerName(m_db, tr, {post.Worker.Institution, m_old.value("REG_KADR_PD_ID_V").toInt()})
+                                : QString();
+    QList<QPair<int, QString>> types;
+    {
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select dic_tip_sumis_id, nazva from dic_tip_sumis order by dic_tip_sumis_id"));
+        q.execute();
+        while (q.next())
+            types << qMakePair(q.value(0).toInt(), q.value(1).toString().trimmed());
+    }
+    tr.commit();
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Переведення ") + m_worker.Fio + QStringLiteral("   (") + m_worker.StatusName.trimmed() + QStringLiteral(")"));
+
+    const QDate discard = m_old.value("PRIYIOM_DATE_OFF").toDate().isValid() ? m_old.value("PRIYIOM_DATE_OFF").toDate() : WorkingDate();
+    // The new post starts as the old one: its conditions of employment, on the same staff row.
+    for (const char* c : {"DIC_TIP_SUMIS_ID", "NOVIY", "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE", "STAVKA", "VIPROBUV",
+                          "NEPOLNIY", "IN_P2", "IN_TRUD", "TAB_NOM", "DIC_WORK_TYPE_ID", "ORG_DIC_OBLAST_ID", "ORG_GRUPPA",
+                          "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID", "NAZVA_PODR", "NAZVA_POS", "NAZVA_POS_SHTAT", "NAZVA_SPEC",
+                          "NAZVA_TIP_PRAC", "NAZVA_MED_PRAC", "K_SKLAD", "DIC_SHKIDL_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY",
+                          "NOM_USTAN", "REG_KADR_PD_ID"})
+        m_new.insert(QString::fromLatin1(c), m_old.value(QString::fromLatin1(c)));
+    m_new.insert("STAN_ZAPISI", PostOccupied);
+    if (m_worker.Status == wsAbsent && m_old.value("POSTIYNO").toString().trimmed() == TermTemporary &&
+        m_old.value("ZA_OSN").toString().trimmed() == Yes)
+        m_new.insert("POSTIYNO", TermPermanent);
+
+    auto* top = new QVBoxLayout(this);
+    auto* sides = new QHBoxLayout;
+    top->addLayout(sides);
+    auto* left = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада що звільняється"));
+    auto* l = new QFormLayout(left);
+    fillOldSide(l, m_old, oldType, oldMain);
+    m_discard = new TDateEdit;
+    m_discard->setObjectName(QStringLiteral("DiscardDateEditSrc"));
+    m_discard->setDate(discard);
+    l->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення"), m_discard);
+    auto* leftMore = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Детальніше"));
+    leftMore->setObjectName(QStringLiteral("SrcMoreButton"));
+    l->addRow(QString(), leftMore);
+    sides->addWidget(left);
+
+    auto* right = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада на яку переводиться"));
+    auto* r = new QFormLayout(right);
+    m_type = new QComboBox;
+    m_type->setObjectName(QStringLiteral("DIC_TIP_SUMIS_ID"));
+    for (const auto& [id, name] : types)
+        m_type->addItem(name, id);
+    m_type->setMinimumContentsLength(24);
+    m_type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вид працевлашт-ня"), m_type);
+    m_term = new QComboBox;
+    m_term->setObjectName(QStringLiteral("POSTIYNO"));
+    for (const QString& t : {TermPermanent, TermTemporary, TermContract})
+        m_term->addItem(t, t);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Термін працевл-ня"), m_term);
+    m_zaOsn = new QComboBox;
+    m_zaOsn->setObjectName(QStringLiteral("ZA_OSN"));
+    m_zaOsn->addItem(Yes, Yes);
+    m_zaOsn->addItem(No, No);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "На час відсутн.осн.прац."), m_zaOsn);
+    m_tempDate = new TDateEdit;
+    m_tempDate->setObjectName(QStringLiteral("TEMP_DATE"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Кінцевий термін"), m_tempDate);
+    m_rate = new QComboBox;
+    m_rate->setObjectName(QStringLiteral("STAVKA"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), m_rate);
+    m_noviy = new QComboBox;
+    m_noviy->setObjectName(QStringLiteral("NOVIY"));
+    m_noviy->addItem(Yes, Yes);
+    m_noviy->addItem(No, No);
+    m_noviyText = new QLineEdit;
+    m_noviyText->setObjectName(QStringLiteral("NOVIY_TEXT"));
+    m_noviyText->setReadOnly(true);
+    auto* noviyLine = new QHBoxLayout;
+    noviyLine->addWidget(m_noviy);
+    noviyLine->addWidget(m_noviyText);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основна посада"), noviyLine);
+    m_subdivision = new QLineEdit;
+    m_subdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
+    m_subdivision->setReadOnly(true);
+    auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
+    pick->setObjectName(QStringLiteral("BitBtn_All1"));
+    pick->setToolTip(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати (Ctrl+F1)"));
+    auto* subdivisionLine = new QHBoxLayout;
+    subdivisionLine->addWidget(m_subdivision, 1);
+    subdivisionLine->addWidget(pick);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    m_postName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("NAZVA_POS"));
+    m_staffPostName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
+    m_speciality = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("NAZVA_SPEC"));
+    m_staffType = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип персоналу"), QStringLiteral("NAZVA_TIP_PRAC"));
+    m_medType = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Тип мед. персоналу"), QStringLiteral("NAZVA_MED_PRAC"));
+    m_mainWorker = new QComboBox;
+    m_mainWorker->setObjectName(QStringLiteral("REG_KADR_PD_ID_V"));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основний працівник"), m_mainWorker);
+    m_accede = new TDateEdit;
+    m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
+    m_accede->setDate(discard.addDays(1));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
+    m_orderNo = new QLineEdit;
+    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
+    m_orderNo->setMaxLength(32);
+    m_orderDate = new TDateEdit;
+    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
+    auto* orderLine = new QHBoxLayout;
+    orderLine->addWidget(m_orderNo, 1);
+    orderLine->addWidget(m_orderDate);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    auto* rightMore = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Детальніше"));
+    rightMore->setObjectName(QStringLiteral("DesMoreButton"));
+    r->addRow(QString(), rightMore);
+    sides->addWidget(right);
+    addSaveCancel(this, top, this);
+
+    showNewRow();
+    if ((m_worker.Status == wsAbsent || m_worker.Status == wsWorkingOnLeave) && m_old.value("DIC_TIP_SUMIS_ID").toInt() == etMain) {
+        m_type->setEnabled(false);
+        m_noviy->setEnabled(false);
+        m_noviyText->setEnabled(false);
+    }
+    connect(m_type, &QComboBox::currentIndexChanged, this, [this] { TypeChanged(); });
+    connect(m_term, &QComboBox::currentIndexChanged, this, [this] { TermChanged(); });
+    connect(m_zaOsn, &QComboBox::currentIndexChanged, this, [this] { MainWorkerChanged(); });
+    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickStaff(); }); });
+    connect(leftMore, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            QVariantMap row = m_old;
+            row.insert("PRIYIOM_DATE_OFF", DateOrNull(m_discard->date()));
+            if (EditPostRow(m_db, row, TFPostAction::paDiscardEdit, false, this))
+                m_discard->setDate(row.value("PRIYIOM_DATE_OFF").toDate());
+        });
+    });
+    connect(rightMore, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            QVariantMap row = newRow();
+            if (EditPostRow(m_db, row, TFPostAction::paAccedeEdit, true, this)) {
+                m_new = row;
+                showNewRow();
+            }
+        });
+    });
+    m_shown = true;
+    TypeChanged();
+    TermChanged();
+    if (m_type->isEnabled())
+        m_type->setFocus();
+}
+
+void TTransferPostForm::showNewRow() {
+    const bool wasShown = m_shown;
+    m_shown = false;
+    selectData(m_type, m_new.value("DIC_TIP_SUMIS_ID").toInt());
+    selectData(m_term, m_new.value("POSTIYNO").toString().trimmed().isEmpty() ? TermPermanent : m_new.value("POSTIYNO").toString().trimmed());
+    selectData(m_zaOsn, m_new.value("ZA_OSN").toString().trimmed() == Yes ? Yes : No);
+    selectData(m_noviy, m_new.value("NOVIY").toString().trimmed() == Yes ? Yes : No);
+    m_noviyText->setText(m_new.value("NOVIY").toString().trimmed());
+    m_tempDate->setDate(m_new.value("TEMP_DATE").toDate());
+    m_subdivision->setText(m_new.value("NAZVA_PODR").toString().trimmed());
+    m_postName->setText(m_new.value("NAZVA_POS").toString().trimmed());
+    m_staffPostName->setText(m_new.value("NAZVA_POS_SHTAT").toString().trimmed());
+    m_speciality->setText(m_new.value("NAZVA_SPEC").toString().trimmed());
+    m_staffType->setText(m_new.value("NAZVA_TIP_PRAC").toString().trimmed());
+    m_medType->setText(m_new.value("NAZVA_MED_PRAC").toString().trimmed());
+    if (m_new.value("PRIYIOM_DATE_ON").toDate().isValid())
+        m_accede->setDate(m_new.value("PRIYIOM_DATE_ON").toDate());
+    if (m_new.contains("NAKAZ_NOM"))
+        m_orderNo->setText(m_new.value("NAKAZ_NOM").toString());
+    if (m_new.contains("NAKAZ_DATA"))
+        m_orderDate->setDate(m_new.value("NAKAZ_DATA").toDate());
+    m_shown = wasShown;
+    TypeChanged();
+    const double r = rateOf(m_new.value("STAVKA"));
+    const int i = m_rate->findData(QString::number(r, 'f', 2));
+    if (i >= 0)
+        m_rate->setCurrentIndex(i);
+    MainWorkerChanged();
+}
+
+QStringList TTransferPostForm::OfferedRates() const {
+    QStringList out;
+    for (int i = 0; i < m_rate->count(); ++i)
+        out << m_rate->itemData(i).toString();
+    return out;
+}
+
+void TTransferPostForm::TypeChanged() {
+    if (!m_shown)
+        return;
+    const int type = m_type->currentData().toInt();
+    const bool mainChoice = type == etMain || type == etExternal;
+    if (!mainChoice)
+        selectData(m_noviy, No);
+    m_noviy->setVisible(mainChoice && m_noviy->isEnabled());
+    m_noviyText->setVisible(!m_noviy->isVisible());
+    m_noviyText->setText(m_noviy->currentData().toString());
+    const QString current = m_rate->currentData().toString();
+    double rate = current.isEmpty() ? rateOf(m_new.value("STAVKA")) : current.toDouble();
+    if (type != etMain && rate > 0.5 + 1e-9)
+        rate = 0.5;
+    TSettings* settings = TSettings::GetInstance();
+    const bool full = type == etMain || (settings && settings->boolValue(TIniSetting::isFreeJoinRate));
+    const QSignalBlocker block(m_rate);
+    m_rate->clear();
+    const QStringList shownRates = full ? QStringList{"1", "0.75", "0.5", "0.25", "0"} : QStringList{"0.5", "0.25", "0"};
+    const QStringList stored = full ? QStringList{"1.00", "0.75", "0.50", "0.25", "0.00"} : QStringList{"0.50", "0.25", "0.00"};
+    for (int i = 0; i < shownRates.size(); ++i)
+        m_rate->addItem(shownRates.at(i), stored.at(i));
+    const int i = m_rate->findData(QString::number(rate, 'f', 2));
+    m_rate->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void TTransferPostForm::TermChanged() {
+    if (!m_shown)
+        return;
+    const QString term = m_term->currentData().toString();
+    m_zaOsn->setEnabled(term == TermTemporary);
+    if (term != TermTemporary)
+        selectData(m_zaOsn, No);
+    m_tempDate->setEnabled(term == TermTemporary || term == TermContract);
+    MainWorkerChanged();
+}
+
+void TTransferPostForm::MainWorkerChanged() {
+    if (!m_shown)
+        return;
+    const bool on = m_zaOsn->currentData().toString() == Yes && m_zaOsn->isEnabled();
+    m_mainWorker->setEnabled(on);
+    const int current = m_mainWorker->currentIndex() >= 0 ? m_mainWorker->currentData().toInt() : m_new.value("REG_KADR_PD_ID_V").toInt();
+    const QSignalBlocker block(m_mainWorker);
+    m_mainWorker->clear();
+    if (!on) {
+        m_new.insert("REG_KADR_PD_ID_V", QVariant());
+        return;
+    }
+    QVariantMap row = newRow();
+    row.insert("REG_KADR_RABOTA_ID", -1);
+    row.insert("REG_KADR_PD_ID_V", current);
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const auto candidates = MainWorkerCandidates(m_db, tr, row);
+    tr.commit();
+    for (const auto& [id, fio] : candidates)
+        m_mainWorker->addItem(fio, id);
+    if (candidates.size() == 1)
+        m_mainWorker->setCurrentIndex(0);
+    else
+        selectData(m_mainWorker, current);
+}
+
+void TTransferPostForm::PickStaff() {
+    staff::TStaffPickRequest request;
+    request.current = staffOf(m_new);
+    request.institution = request.current.Staff > 0 ? request.current.Institution : m_post.Worker.Institution;
+    TStaffKey chosen;
+    if (!staff::staffRowPicker()(m_db, request, chosen, this))
+        return;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    QVariantMap names = StaffPostColumns(m_db, tr, chosen);
+    TSettings* settings = TSettings::GetInstance();
+    FillPostAttestation(m_db, tr, names, m_post.Worker, chosen, settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
+    tr.commit();
+    const bool other = !(chosen == staffOf(m_new));
+    for (auto it = names.begin(); it != names.end(); ++it)
+        m_new.insert(it.key(), it.value());
+    if (other && m_mainWorker->isEnabled())
+        m_new.insert("REG_KADR_PD_ID_V", QVariant());
+    m_new = newRow();
+    showNewRow();
+    focusNextChild();
+}
+
+QVariantMap TTransferPostForm::newRow() const {
+    QVariantMap row = m_new;
+    row.insert("DIC_TIP_SUMIS_ID", m_type->currentData());
+    row.insert("POSTIYNO", m_term->currentData());
+    row.insert("ZA_OSN", m_zaOsn->currentData());
+    row.insert("TEMP_DATE", DateOrNull(m_tempDate->date()));
+    if (m_rate->currentIndex() >= 0)
+        row.insert("STAVKA", m_rate->currentData().toString().toDouble());
+    row.insert("NOVIY", m_noviy->currentData());
+    row.insert("REG_KADR_PD_ID_V", m_mainWorker->isEnabled() && m_mainWorker->currentIndex() >= 0 ? m_mainWorker->currentData() : QVariant());
+    row.insert("PRIYIOM_DATE_ON", DateOrNull(m_accede->date()));
+    row.insert("NAKAZ_NOM", TextOrNull(m_orderNo->text().trimmed()));
+    row.insert("NAKAZ_DATA", DateOrNull(m_orderDate->date()));
+    return row;
+}
+
+bool TTransferPostForm::Save() {
+    const QDate discard = m_discard->date();
+    const QDate accede = m_accede->date();
+    if (!discard.isValid()) {
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Необхідно заповнити дату звільнення."));
+        m_discard->setFocus();
+        return false;
+    }
+    if (!accede.isValid() || discard >= accede) {
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
+        m_accede->setFocus();
+        return false;
+    }
+    if (accede > discard.addDays(1) &&
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення менша за дату прийому більше ніж на 1 день.\r\nПродовжити переведення?"))) {
+        m_discard->setFocus();
+        return false;
+    }
+    const QVariantMap row = newRow();
+    if (PostHasPay(m_db, m_post, false) && !(staffOf(row) == staffOf(m_old)) &&
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть "
+                     "закриті.\r\nПродовжити переведення?")))
+        return false;
+    TAccedeInput in;
+    in.worker = m_post.Worker;
+    in.staff = staffOf(row);
+    in.rate = rateOf(row.value("STAVKA"));
+    in.type = row.value("DIC_TIP_SUMIS_ID").toInt();
+    in.term = row.value("POSTIYNO").toString();
+    in.accede = accede;
+    in.tempDate = row.value("TEMP_DATE").toDate();
+    in.mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
+    in.order = {m_orderNo->text().trimmed(), m_orderDate->date()};
+    in.extra = row;
+    const TOperationResult r = TransferPost(m_db, m_post, discard, in);
+    if (!r.done)
+        return false;
+    m_made = r.post;
+    return true;
+}
+
+// ---------------------------------------------------------------- rotation
+
+TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& post, QWidget* parent)
+    : TFParentEd(parent), m_db(database), m_first(post) {
+    setObjectName(QStringLiteral("TExchangePostForm"));
+    setWindowTitle(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Ротація посад"));
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    m_firstRow = ReadPostRow(m_db, tr, post);
+    const QString fio = workerName(m_db, tr, post.Worker);
+    const QString type = typeName(m_db, tr, m_firstRow.value("DIC_TIP_SUMIS_ID").toInt());
+    const QString mainWorker = m_firstRow.value("REG_KADR_PD_ID_V").toInt() > 0
+                                   ? workerName(m_db, tr, {post.Worker.Institution, m_firstRow.value("REG_KADR_PD_ID_V").toInt()})
+                                   : QString();
+    tr.commit();
+    const QDate date = WorkingDate();
+
+    auto* top = new QVBoxLayout(this);
+    auto* sides = new QHBoxLayout;
+    top->addLayout(sides);
+    auto* left = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада першого працівника"));
+    auto* l = new QFormLayout(left);
+    shown(l, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), QStringLiteral("FirstWorker"), fio);
+    fillOldSide(l, m_firstRow, type, mainWorker);
+    m_discard = new TDateEdit;
+    m_discard->setObjectName(QStringLiteral("DiscardDateEditSrc"));
+    m_discard->setDate(date);
+    l->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата звільнення"), m_discard);
+    sides->addWidget(left);
+
+    auto* right = new QGroupBox(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада другого працівника"));
+    auto* r = new QFormLayout(right);
+    m_secondWorker = new QComboBox;
+    m_secondWorker->setObjectName(QStringLiteral("SecondWorker"));
+    auto* selectWorker = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
+    selectWorker->setObjectName(QStringLiteral("SelectWorker"));
+    auto* workerLine = new QHBoxLayout;
+    workerLine->addWidget(m_secondWorker, 1);
+    workerLine->addWidget(selectWorker);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), workerLine);
+    auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
+    pick->setObjectName(QStringLiteral("BitBtn_All1"));
+    m_secondSubdivision = new QLineEdit;
+    m_secondSubdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
+    m_secondSubdivision->setReadOnly(true);
+    auto* subdivisionLine = new QHBoxLayout;
+    subdivisionLine->addWidget(m_secondSubdivision, 1);
+    subdivisionLine->addWidget(pick);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    m_secondPost = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
+    m_secondRate = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("STAVKA"));
+    m_accede = new TDateEdit;
+    m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
+    m_accede->setDate(date.addDays(1));
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
+    m_orderNo = new QLineEdit;
+    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
+    m_orderNo->setMaxLength(32);
+    m_orderDate = new TDateEdit;
+    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
+    auto* orderLine = new QHBoxLayout;
+    orderLine->addWidget(m_orderNo, 1);
+    orderLine->addWidget(m_orderDate);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    sides->addWidget(right);
+    addSaveCancel(this, top, this);
+
+    // Until a second worker is chosen the list stands on the first one.
+    m_candidates << m_first;
+    m_secondWorker->addItem(fio);
+    fillRight();
+    connect(m_secondWorker, &QComboBox::currentIndexChanged, this, [this] { fillRight(); });
+    connect(pick, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            staff::TStaffPickRequest request;
+            request.current = staffOf(m_firstRow);
+            request.institution = request.current.Institution;
+            TStaffKey chosen;
+            if (staff::staffRowPicker()(m_db, request, chosen, this))
+                TakeStaffRow(chosen);
+        });
+    });
+    connect(selectWorker, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            TWorkerKey chosen = m_first.Worker;
+            if (TWorkerSelectForm::Select(chosen))
+                TakeWorker(chosen);
+        });
+    });
+}
+
+void TExchangePostForm::fillRight() {
+    const int i = m_secondWorker->currentIndex();
+    if (i < 0 || i >= m_candidates.size())
+        return;
+    const QVariantMap row = ReadPostRow(m_db, m_candidates.at(i));
+    m_secondSubdivision->setText(row.value("NAZVA_PODR").toString().trimmed());
+    m_secondPost->setText(row.value("NAZVA_POS_SHTAT").toString().trimmed());
+    m_secondRate->setText(rateText(rateOf(row.value("STAVKA"))));
+}
+
+bool TExchangePostForm::fillCandidates(const QString& condition, const QVariantMap& params, const QString& emptyMessage) {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                             "p.fio from reg_kadr_pd p join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and "
+                             "p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and "
+                             "p.reg_kadr_pd_id = r.reg_kadr_pd_id) where ") +
+              condition + QStringLiteral(" and r.stavka = :stavka and r.stan_zapisi <> '2' and not (p.reg_kadr_pd_id = :self and "
+                                         "p.dic_oblast_id = :self_r and p.gruppa = :self_g and p.territoriy = :self_t and "
+                                         "p.nom_ustan = :self_u) order by p.fio, r.reg_kadr_rabota_id"));
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.setParam(QStringLiteral("stavka"), rateOf(m_firstRow.value("STAVKA")));
+    q.setParam(QStringLiteral("self"), m_first.Worker.Worker);
+    q.setParam(QStringLiteral("self_r"), m_first.Worker.Institution.Region);
+    q.setParam(QStringLiteral("self_g"), m_first.Worker.Institution.Group);
+    q.setParam(QStringLiteral("self_t"), m_first.Worker.Institution.Territory);
+    q.setParam(QStringLiteral("self_u"), m_first.Worker.Institution.Institution);
+    q.execute();
+    QList<TPostKey> keys;
+    QStringList names;
+    while (q.next()) {
+        keys << TPostKey{{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()},
+                         q.value(5).toInt()};
+        names << q.value(6).toString().trimmed();
+    }
+    q.close();
+    tr.commit();
+    if (keys.isEmpty()) {
+        ShowError(emptyMessage + rateText(rateOf(m_firstRow.value("STAVKA"))) + QCoreApplication::translate("vc::personnel::TTransferPostForm", " ставки"));
+        return false;
+    }
+    m_candidates = keys;
+    const QSignalBlocker block(m_secondWorker);
+    m_secondWorker->clear();
+    m_secondWorker->addItems(names);
+    m_secondWorker->setCurrentIndex(0);
+    fillRight();
+    return true;
+}
+
+bool TExchangePostForm::TakeStaffRow(const TStaffKey& staff) {
+    return fillCandidates(QStringLiteral("r.org_dic_oblast_id = :sr and r.org_gruppa = :sg and r.org_territoriy = :st and "
+                                         "r.org_nom_ustan = :su and r.reg_shtat_id = :shtat"),
+                          {{"sr", staff.Institution.Region}, {"sg", staff.Institution.Group}, {"st", staff.Institution.Territory},
+                           {"su", staff.Institution.Institution}, {"shtat", staff.Staff}},
+                          QCoreApplication::translate("vc::personnel::TTransferPostForm", "По обраній посаді немає працівників, що займають "));
+}
+
+bool TExchangePostForm::TakeWorker(const TWorkerKey& worker) {
+    return fillCandidates(QStringLiteral("p.dic_oblast_id = :wr and p.gruppa = :wg and p.territoriy = :wt and p.nom_ustan = :wu and "
+                                         "p.reg_kadr_pd_id = :w"),
+                          {{"wr", worker.Institution.Region}, {"wg", worker.Institution.Group}, {"wt", worker.Institution.Territory},
+                           {"wu", worker.Institution.Institution}, {"w", worker.Worker}},
+                          QCoreApplication::translate("vc::personnel::TTransferPostForm", "Обраний працівник незаймає посад на "));
+}
+
+bool TExchangePostForm::Save() {
+    const int i = m_secondWorker->currentIndex();
+    const TPostKey second = i >= 0 && i < m_candidates.size() ? m_candidates.at(i) : m_first;
+    if (second.Worker == m_first.Worker) {
+        ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Необхідно вибрати посаду або людину"));
+        return false;
+    }
+    return ExchangePosts(m_db, m_first, second, m_discard->date(), m_accede->date(), {m_orderNo->text().trimmed(), m_orderDate->date()})
+        .done;
+}
+
+bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent, TPostKey* made) {
+    if (!MayChangeWorkers())
+        return false;
+    const QVariantMap row = ReadPostRow(database, post);
+    if (row.isEmpty() || row.value("STAN_ZAPISI").toString().trimmed() == PostLeft)
+        return false;
+    TTransferPostForm dialog(database, post, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (made)
+        *made = dialog.NewPost();
+    return true;
+}
+
+bool ExchangePostCommand(db::Database& database, const TPostKey& post, QWidget* parent) {
+    if (!MayChangeWorkers())
+        return false;
+    const QVariantMap row = ReadPostRow(database, post);
+    if (row.isEmpty() || row.value("STAN_ZAPISI").toString().trimmed() == PostLeft)
+        return false;
+    TExchangePostForm dialog(database, post, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,111 @@
+#pragma once
+// "Переведення працівника": a worker leaves one post and takes a new one from the day after;
+// "Ротація посад": two workers on posts of equal rates take each other's posts. Both carry the
+// change out in one transaction (WorkerOperations); a refused check keeps the dialog open.
+
+#include "core/keys/Keys.h"
+#include "personnel/posts/WorkerOperations.h"
+#include "shell/forms/FormBases.h"
+
+#include <QList>
+#include <QVariantMap>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vc {
+class TDateEdit;
+namespace db {
+class Database;
+}
+} // namespace vc
+
+namespace vc::personnel {
+
+class TTransferPostForm : public TFParentEd {
+    Q_OBJECT
+public:
+    TTransferPostForm(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+
+    // The new post after a successful save.
+    TPostKey NewPost() const { return m_made; }
+    // The rates offered for the new post (stored values).
+    QStringList OfferedRates() const;
+    void TypeChanged();
+    void TermChanged();
+    void MainWorkerChanged();
+    void PickStaff();
+    bool Save() override;
+
+private:
+    QVariantMap newRow() const;
+    void showNewRow();
+
+    db::Database& m_db;
+    TPostKey m_post;
+    QVariantMap m_old;
+    QVariantMap m_new;
+    TWorker m_worker;
+    TPostKey m_made;
+    bool m_shown = false;
+
+    TDateEdit* m_discard;
+    QComboBox* m_type;
+    QComboBox* m_term;
+    QComboBox* m_zaOsn;
+    TDateEdit* m_tempDate;
+    QComboBox* m_rate;
+    QComboBox* m_noviy;
+    QLineEdit* m_noviyText;
+    QLineEdit* m_subdivision;
+    QLineEdit* m_postName;
+    QLineEdit* m_staffPostName;
+    QLineEdit* m_speciality;
+    QLineEdit* m_staffType;
+    QLineEdit* m_medType;
+    QComboBox* m_mainWorker;
+    TDateEdit* m_accede;
+    QLineEdit* m_orderNo;
+    TDateEdit* m_orderDate;
+};
+
+class TExchangePostForm : public TFParentEd {
+    Q_OBJECT
+public:
+    TExchangePostForm(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+
+    // The second worker's candidates (worker id, post id) in the order of the "Працівник" list.
+    QList<TPostKey> Candidates() const { return m_candidates; }
+    // Fills the "Працівник" list with the workers on that staff row holding the first post's rate;
+    // false (after the message) when there is none.
+    bool TakeStaffRow(const TStaffKey& staff);
+    // The same with the posts of one worker.
+    bool TakeWorker(const TWorkerKey& worker);
+    bool Save() override;
+
+private:
+    void fillRight();
+    bool fillCandidates(const QString& condition, const QVariantMap& params, const QString& emptyMessage);
+
+    db::Database& m_db;
+    TPostKey m_first;
+    QVariantMap m_firstRow;
+    QList<TPostKey> m_candidates;
+    TDateEdit* m_discard;
+    QComboBox* m_secondWorker;
+    QLineEdit* m_secondSubdivision;
+    QLineEdit* m_secondPost;
+    QLineEdit* m_secondRate;
+    TDateEdit* m_accede;
+    QLineEdit* m_orderNo;
+    TDateEdit* m_orderDate;
+};
+
+// The commands of the posts windows: the dialog shown and the change made; true when data
+// changed (`made`: the new post of a transfer).
+bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr, TPostKey* made = nullptr);
+bool ExchangePostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+
+} // namespace vc::personnel

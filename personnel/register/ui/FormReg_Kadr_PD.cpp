@@ -1,0 +1,1006 @@
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
+#include "personnel/card/CardCommands.h"
+#include "personnel/card/ui/CardCopyDialog.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/register/RegisterCommands.h"
+#include "personnel/register/ui/FilterDialog.h"
+#include "personnel/register/CardP2Print.h"
+#include "personnel/register/ui/P2Tuning.h"
+#include "personnel/register/ui/PostSelectForm.h"
+#include "reports/output/export/SuiteChoice.h"
+#include "personnel/register/ui/RegisterMenu.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/RoleGating.h"
+#include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc::personnel {
+
+namespace {
+
+using V = TWorkerRegistryView;
+
+const QStringList kKeyFields{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                             QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID")};
+
+QVariantList keyValues(const TWorkerKey& k)
+{
+    return {k.Institution.Region, k.Institution.Group, k.Institution.Territory, k.Institution.Institution, k.Worker};
+}
+
+struct Column {
+    const char* field;
+    const char* caption;
+    int width;
+};
+
+// The grid of each view.
+QList<Column> viewColumns(V view)
+{
+    switch (view) {
+    case V::wvShort:
+        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
+                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
+                {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед. перс."), 80},
+                {"TEL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Телефон"), 90},
+                {"TEL_MOB", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Мобільний"), 90},
+                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+    case V::wvPayment:
+        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
+                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
+                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
+                {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін працевлашт."), 90},
+                {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність"), 140},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+    case V::wvPosts:
+        return {{"RABOTA_TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
+                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
+                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
+                {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
+                {"STAN_ZAPISI_NAME", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус посади"), 100},
+                {"RABOTA_PRIYIOM_DATE_ON", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Прийнятий"), 80},
+                {"RABOTA_PRIYIOM_DATE_OFF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Звільнений"), 80},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+    default:
+        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
+                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
+                {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед. перс."), 80},
+                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
+                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
+                {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
+                {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність"), 140},
+                {"KATEG_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
+                {"ATTEST_TERMIN_DATE_TO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія до"), 80},
+                {"OBRAZ_MED_NOT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Вид освіти"), 80},
+                {"RIVEN_RIVEN_BASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Базовий рівень"), 90},
+                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+    }
+}
+
+void setupGrid(QTableView* g)
+{
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(19);
+    g->verticalHeader()->hide();
+}
+
+// The grid's current row follows the data set and the other way round.
+void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner, [ds](const QModelIndex& i) {
+        if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
+            ds->setCurrentRow(i.row());
+    });
+    auto toView = [grid, ds] {
+        const int r = ds->isOpen() ? ds->currentRow() : -1;
+        if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
+            grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 0)));
+    };
+    QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
+    QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
+}
+
+QStringList rowsOf(db::Database& database, const QString& sql)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(sql);
+    tr.start();
+    q.execute();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    tr.commit();
+    return out;
+}
+
+QList<int> idsOf(const QString& delimited)
+{
+    QList<int> ids;
+    for (const QString& s : delimited.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << s.trimmed().toInt();
+    return ids;
+}
+
+// The view is kept in the layout file: "0" full, "1" short, "2" with pay, "3" by post.
+const char* const kLayoutFile = "VellumCare.ini";
+
+TWorkerRegistryView LoadRegistryView()
+{
+    const IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+    switch (ini.readString(QStringLiteral("Registry"), QStringLiteral("RegistryView"), QStringLiteral("0")).toInt()) {
+    case 1: return V::wvShort;
+    case 2: return V::wvPayment;
+    case 3: return V::wvPosts;
+    default: return V::wvFull;
+    }
+}
+
+void StoreRegistryView(TWorkerRegistryView view)
+{
+    const int code = view == V::wvShort ? 1 : view == V::wvPayment ? 2 : view == V::wvPosts ? 3 : view == V::wvFull ? 0 : -1;
+    if (code < 0)
+        return;
+    IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+    ini.writeString(QStringLiteral("Registry"), QStringLiteral("RegistryView"), QString::number(code));
+}
+
+bool IsAdministrator()
+{
+    const TFMain* main = TFMain::Instance();
+    return main && main->LogonFacts().role.compare(QLatin1String(kPowerAdminRole), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TFormReg_Kadr_PD::TFormReg_Kadr_PD(QWidget* parent)
+    : TFParent(parent), m_db(requireMainConnection()), m_tr(requireDefaultTransaction())
+{
+    m_view = LoadRegistryView();
+    build();
+}
+
+TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
+{
+    m_grid->setModel(nullptr);
+    m_detailGrid->setModel(nullptr);
+    delete m_model;
+    delete m_detailModel;
+    TFormSelectViewStatus::SetRefilterHook({});
+}
+
+void TFormReg_Kadr_PD::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
+
+void TFormReg_Kadr_PD::build()
+{
+    setObjectName(QStringLiteral("TFormReg_Kadr_PD"));
+    setWindowTitle(tr("Кадри. "));
+    setModal(true);
+    resize(1300, 700);
+    m_list = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_list->setObjectName(QStringLiteral("pFIBDataSetReg_Kadr_PD"));
+    m_detail = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_detail->setObjectName(QStringLiteral("DetailDataSet"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    outer->setMenuBar(m_menuBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    outer->addWidget(m_toolBar);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("rxSplitter1"));
+    outer->addWidget(split, 1);
+    auto* filterPanel = new QWidget(split);
+    filterPanel->setObjectName(QStringLiteral("Panel6"));
+    buildFilterPanel(filterPanel);
+
+    auto* right = new QSplitter(Qt::Vertical, split);
+    right->setObjectName(QStringLiteral("Panel4"));
+    m_grid = new QTableView(right);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_model = new db::DataSetModel(m_list.get());
+    m_model->setReadOnly(true);
+    m_grid->setModel(m_model);
+    setupGrid(m_grid);
+    follow(this, m_grid, m_list.get());
+
+    auto* detailPanel = new QWidget(right);
+    detailPanel->setObjectName(QStringLiteral("Panel5"));
+    auto* dl = new QVBoxLayout(detailPanel);
+    dl->setContentsMargins(0, 0, 0, 0);
+    auto* dtop = new QHBoxLayout;
+    m_detailOn = new QCheckBox(tr("Додаткове вікно"), detailPanel);
+    m_detailOn->setObjectName(QStringLiteral("CheckBox2"));
+    m_detailOn->setChecked(true);
+    m_detailBox = new QComboBox(detailPanel);
+    m_detailBox->setObjectName(QStringLiteral("ComboBox4"));
+    for (const TWorkerDetailDef& d : WorkerDetails())
+        m_detailBox->addItem(QCoreApplication::translate("TFormReg_Kadr_PD", d.caption), int(d.kind));
+    dtop->addWidget(m_detailOn);
+    dtop->addWidget(m_detailBox, 1);
+    dl->addLayout(dtop);
+    m_detailGrid = new QTableView(detailPanel);
+    m_detailModel = new db::DataSetModel(m_detail.get());
+    m_detailModel->setReadOnly(true);
+    m_detailGrid->setModel(m_detailModel);
+    setupGrid(m_detailGrid);
+    follow(this, m_detailGrid, m_detail.get());
+    dl->addWidget(m_detailGrid, 1);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+
+    auto* status = new QHBoxLayout;
+    m_workerCount = new QLabel(this);
+    m_workerCount->setObjectName(QStringLiteral("StaticText15"));
+    m_institutionCount = new QLabel(this);
+    m_institutionCount->setObjectName(QStringLiteral("StaticText1"));
+    status->addWidget(m_workerCount);
+    status->addWidget(m_institutionCount);
+    status->addStretch(1);
+    outer->addLayout(status);
+
+    connect(m_list.get(), &db::DataSet::currentRowChanged, this, [this] {
+        if (!m_isFilter)
+            guarded([this] {
+                reloadDetail();
+                updateCommands();
+            });
+    });
+    connect(m_detailBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+        guarded([this, i] { ShowDetail(TWorkerDetail(m_detailBox->itemData(i).toInt())); });
+    });
+    connect(m_detailOn, &QCheckBox::toggled, this, [this](bool on) {
+        m_detailGrid->setVisible(on);
+        m_detailBox->setEnabled(on);
+        guarded([this] { reloadDetail(); });
+    });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
+            a->trigger();
+    });
+    buildActions();
+    TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
+}
+
+QAction* TFormReg_Kadr_PD::addAction(const char* name, const QString& caption, const QKeySequence& key,
+                                     const std::function<void()>& run)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (run)
+        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
+    else
+        a->setEnabled(false);
+    QWidget::addAction(a);
+    m_actions.insert(QLatin1String(name), a);
+    return a;
+}
+
+void TFormReg_Kadr_PD::buildActions()
+{
+    // The card editor and the post operations open through their own windows; until those are
+    // part of the program, their commands stay disabled.
+    QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
+        const QVariantList key = m_institution->currentData().toList();
+        TWorkerKey current;
+        const TInstitutionKey institution = key.size() == 4
+                                                ? TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}
+                                                : (CurrentWorker(&current) ? current.Institution : TInstitutionKey{});
+        if (institution.IsEmpty())
+            return;
+        const TWorkerKey made = newCard(institution, this);
+        KadrFilter();
+        if (made.Worker > 0)
+            LocateWorker(made);
+    });
+    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, {});
+    QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        openCard(w, this);
+        KadrFilter();
+        LocateWorker(w);
+    });
+    QAction* postsWindow = addAction("PostsZ", tr("Посади"), {}, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        openPosts(w, this);
+        KadrFilter();
+        LocateWorker(w);
+    });
+    QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
+    QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
+                                [this] { ChangeDismissedStatus(); });
+    QAction* copyOut = addAction("N_35z", tr("Копіювання ОК в інший мед. заклад"), {}, [this] { CopyCardToInstitution(); });
+    QAction* garble = addAction("N_z", tr("Зіпсувати прізвища"), {}, [this] { GarbleSurnames(); });
+    QAction* filter = addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, [this] { KadrFilter(); });
+    QAction* cancel = addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] { CancelKadrFilter(); });
+    QAction* filterDialog = addAction("FilterUmZ", tr("Фільтр-умови"), {}, [this] { showFilterDialog(); });
+    QAction* showAll = addAction("ShowAllObl", tr("Показати всі області"), {}, [this] { KadrFilter(); });
+    showAll->setCheckable(true);
+    QAction* full = addAction("N462z", tr("Вид реестра кадрів: розширений"), {}, [this] { SetRegistryView(V::wvFull); });
+    QAction* shortView = addAction("N462_z", tr("                             скорочений"), {},
+                                   [this] { SetRegistryView(V::wvShort); });
+    QAction* pay = addAction("SetPaymentViewAction", tr("                             з оплатою праці"), {},
+                             [this] { SetRegistryView(V::wvPayment); });
+    QAction* posts = addAction("SetByPostsViewAction", tr("                             за посадою"), {},
+                               [this] { SetRegistryView(V::wvPosts); });
+    for (QAction* a : {full, shortView, pay, posts})
+        a->setCheckable(true);
+    QAction* detail = addAction("N10z", tr("Додаткове вікно"), {}, [this] { m_detailOn->setChecked(!m_detailOn->isChecked()); });
+    QAction* fit = addAction("AutoGridZ", tr("Автопідбір ширини колонок"), Qt::Key_F10, [this] {
+        auto* g = qobject_cast<QTableView*>(focusWidget());
+        FitColumnWidths(g ? g : m_grid);
+    });
+    QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
+    exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
+    QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+
+    m_toolBar->addActions({add, copy, edit, del, postsWindow});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({filter, cancel, filterDialog});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(p2);
+
+    TRegisterMenuOwn own;
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, status, copyOut};
+    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
+    own.documents = {p2, exportList};
+    own.admin = {garble};
+    BuildRegisterMenu(m_menuBar, this, own);
+}
+
+void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
+{
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setVerticalSpacing(2);
+    int row = 0;
+    auto label = [&](const QString& text) { g->addWidget(new QLabel(text, panel), row, 0); };
+    auto edit = [&](const char* name, const QString& caption) {
+        label(caption);
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(name));
+        g->addWidget(e, row++, 1, 1, 2);
+        connect(e, &QLineEdit::returnPressed, this, [this] { guarded([this] { KadrFilter(); }); });
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (m_auto->isChecked() && !m_clearing)
+                guarded([this] { KadrFilter(); });
+        });
+        return e;
+    };
+    auto combo = [&](const char* name, const QString& caption, const QStringList& items, bool editable) {
+        label(caption);
+        auto* c = new QComboBox(panel);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(editable);
+        c->addItems(items);
+        g->addWidget(c, row++, 1, 1, 2);
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_auto->isChecked() && !m_clearing)
+                guarded([this] { KadrFilter(); });
+        });
+        return c;
+    };
+    auto dates = [&](const char* from, const char* to, const QString& caption, TDateEdit** a, TDateEdit** b) {
+        label(caption);
+        *a = new TDateEdit(panel);
+        (*a)->setObjectName(QLatin1String(from));
+        *b = new TDateEdit(panel);
+        (*b)->setObjectName(QLatin1String(to));
+        g->addWidget(*a, row, 1);
+        g->addWidget(*b, row++, 2);
+    };
+
+    label(tr("Заклад"));
+    m_institution = new QComboBox(panel);
+    m_institution->setObjectName(QStringLiteral("UstanCombo"));
+    g->addWidget(m_institution, row++, 1, 1, 2);
+    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_clearing && m_shown)
+            guarded([this] { KadrFilter(); });
+    });
+    m_surname = edit("Edit1", tr("Прізвище"));
+    m_tabNumber = edit("Edit4", tr("Табельний №"));
+    dates("DateEdit1", "DateEdit2", tr("Дата народжен."), &m_birthFrom, &m_birthTo);
+    m_sex = combo("ComboBox1", tr("Стать"), {QString(), tr("жіноча"), tr("чоловіча")}, false);
+    m_sex->setItemData(1, QStringLiteral("жіноча"));
+    m_sex->setItemData(2, QStringLiteral("чоловіча"));
+    m_status = combo("ComboBox2", tr("Статус працівника"), {}, false);
+    m_inner = new QCheckBox(tr("внутрішні сумісники"), panel);
+    m_inner->setObjectName(QStringLiteral("cbInnerJoinWorker"));
+    g->addWidget(m_inner, row++, 1, 1, 2);
+    m_medType = combo("ComboBox13", tr("Тип мед. перс."), {}, false);
+    m_phone = edit("Edit2", tr("Домашній телефон"));
+    m_subdivision = combo("ComboBox3", tr("Підрозділ"), {}, true);
+    m_staffPost = edit("Edit8", tr("Посада в шт. роз."));
+    m_speciality = edit("Edit9", tr("Спец. основна"));
+    m_staffKind = combo("ComboBox14", tr("Тип персоналу"), {}, true);
+    m_category = combo("ComboBox12", tr("Категорія"), {}, true);
+    dates("DateEdit3", "DateEdit4", tr("Категорія до:"), &m_termFrom, &m_termTo);
+    m_educationKind = combo("ComboBox10", tr("Вид освіти"), {}, true);
+    m_baseLevel = combo("ComboBox11", tr("Базовий рівень"), {QString(), tr("вища"), tr("середня спеціальна"), tr("інша")},
+                        false);
+    m_institute = edit("Edit7", tr("Навч. заклад"));
+
+    m_postsPage = new QWidget(panel);
+    m_postsPage->setObjectName(QStringLiteral("TabSheetPosts"));
+    auto* pg = new QGridLayout(m_postsPage);
+    pg->setContentsMargins(0, 0, 0, 0);
+    pg->addWidget(new QLabel(tr("Статус посади"), m_postsPage), 0, 0);
+    m_postState = new QComboBox(m_postsPage);
+    m_postState->setObjectName(QStringLiteral("PostStateBox"));
+    m_postState->addItems({tr("всі"), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
+                           tr("без ставки")});
+    m_postState->setCurrentIndex(1);
+    pg->addWidget(m_postState, 0, 1);
+    pg->addWidget(new QLabel(tr("Вид працевлашт-ня"), m_postsPage), 1, 0);
+    m_employment = new QComboBox(m_postsPage);
+    m_employment->setObjectName(QStringLiteral("SumisTypeBox"));
+    m_employment->addItem(tr("всі"));
+    pg->addWidget(m_employment, 1, 1);
+    g->addWidget(m_postsPage, row++, 0, 1, 3);
+
+    m_auto = new QCheckBox(tr("авто"), panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    auto* apply = new QPushButton(tr("Фiльтр"), panel);
+    apply->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(apply, &QPushButton::clicked, this, [this] { guarded([this] { KadrFilter(); }); });
+    auto* clear = new QPushButton(tr("Скасувати"), panel);
+    clear->setObjectName(QStringLiteral("SpeedButton8"));
+    connect(clear, &QPushButton::clicked, this, [this] { guarded([this] { CancelKadrFilter(); }); });
+    g->addWidget(m_auto, row, 0);
+    g->addWidget(apply, row, 1);
+    g->addWidget(clear, row++, 2);
+    g->setRowStretch(row, 1);
+    panel->setMaximumWidth(330);
+}
+
+void TFormReg_Kadr_PD::fillInstitutions()
+{
+    const QSignalBlocker b(m_institution);
+    m_institution->clear();
+    m_institution->addItem(tr("Усі заклади"), QVariant());
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva) from "
+                             "reg_ustan order by nazva_obl, gruppa, nazva_ter, nom_ustan"));
+    tr.start();
+    q.execute();
+    const TInstitutionKey current = RegisterState::instance().CurrentInstitution;
+    int chosen = 0;
+    while (q.next()) {
+        const QVariantList key{q.value(0), q.value(1), q.value(2), q.value(3)};
+        m_institution->addItem(q.value(4).toString(), key);
+        if (key[0].toInt() == current.Region && key[1].toInt() == current.Group && key[2].toInt() == current.Territory &&
+            key[3].toInt() == current.Institution)
+            chosen = m_institution->count() - 1;
+    }
+    tr.commit();
+    // the institution the program works in; the first one when it is not among them
+    m_institution->setCurrentIndex(chosen > 0 ? chosen : std::min(1, m_institution->count() - 1));
+
+    // The lists of the filter boxes (dictionary names; typed text is still free).
+    TFormSelectViewStatus statuses(this);
+    statuses.SetStaticList(m_status);
+    m_status->setCurrentIndex(1); // "основні працівники"
+    TFormSelectViewMedPrac medTypes(this);
+    medTypes.SetStaticList(m_medType);
+    m_medType->setCurrentIndex(0);
+    const auto fill = [this](QComboBox* box, const QString& sql) {
+        const QSignalBlocker block(box);
+        box->clear();
+        box->addItem(QString());
+        box->addItems(rowsOf(m_db, sql));
+    };
+    fill(m_category, QStringLiteral("select nazva from dic_kateg order by prioritet"));
+    fill(m_staffKind, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva"));
+    fill(m_educationKind, QStringLiteral("select distinct med_not from reg_kadr_obraz where med_not is not null order by 1"));
+    fill(m_subdivision, QStringLiteral("select distinct nazva from dic_podrazd order by nazva"));
+    m_employment->addItems(rowsOf(m_db, QStringLiteral("select nazva from dic_tip_sumis order by dic_tip_sumis_id")));
+}
+
+void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
+{
+    TFParent::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    guarded([this] {
+        fillInstitutions();
+        SetRegistryView(m_view);
+        if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
+            // the worker's institution, every status
+            for (int i = 1; i < m_institution->count(); ++i) {
+                const QVariantList k = m_institution->itemData(i).toList();
+                if (TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()} == m_initial.Institution) {
+                    const QSignalBlocker b(m_institution);
+                    m_institution->setCurrentIndex(i);
+                }
+            }
+            m_status->setCurrentIndex(0);
+            KadrFilter();
+            LocateWorker(m_initial);
+        }
+    });
+}
+
+TWorkerListFilter TFormReg_Kadr_PD::CurrentFilter() const
+{
+    TWorkerListFilter f = m_dialogFilter;
+    f.surname = m_surname->text();
+    f.tabNumber = m_tabNumber->text();
+    f.phone = m_phone->text();
+    f.birthFrom = m_birthFrom->date();
+    f.birthTo = m_birthTo->date();
+    f.termFrom = m_termFrom->date();
+    f.termTo = m_termTo->date();
+    f.sex = m_sex->currentData().toString();
+    f.statuses = idsOf(TFormSelectViewStatus::DelimetedCondition(m_status->currentText()));
+    f.internalPartTime = m_inner->isChecked();
+    f.medTypes = idsOf(TFormSelectViewMedPrac::DelimetedCondition(m_medType->currentText()));
+    f.subdivision = m_subdivision->currentText();
+    f.staffPost = m_staffPost->text();
+    f.speciality = m_speciality->text();
+    f.staffKind = m_staffKind->currentText();
+    f.category = m_category->currentText();
+    f.educationKind = m_educationKind->currentText();
+    f.baseLevel = m_baseLevel->currentIndex() > 0 ? m_baseLevel->currentIndex() : 0;
+    f.institute = m_institute->text();
+    f.postState = m_postState->currentIndex();
+    f.employmentItem = m_employment->currentIndex();
+    return f;
+}
+
+TWorkerListScope TFormReg_Kadr_PD::CurrentScope() const
+{
+    TWorkerListScope s;
+    const QVariantList key = m_institution->currentData().toList();
+    if (key.size() == 4) {
+        s.region = key[0].toInt();
+        s.group = key[1].toInt();
+        s.territory = key[2].toInt();
+        s.institution = key[3].toInt();
+    }
+    s.showAllRegions = Action(QStringLiteral("ShowAllObl"))->isChecked();
+    s.noInstitutions = m_institution->count() <= 1;
+    s.postsPageShown = m_view == V::wvPosts;
+    return s;
+}
+
+bool TFormReg_Kadr_PD::IsExtendedView() const { return m_view == V::wvFull || m_view == V::wvPosts; }
+
+bool TFormReg_Kadr_PD::CurrentWorker(TWorkerKey* key) const
+{
+    if (!m_list->isOpen() || m_list->currentRow() < 0)
+        return false;
+    key->Institution = {m_list->value(kKeyFields[0]).toInt(), m_list->value(kKeyFields[1]).toInt(),
+                        m_list->value(kKeyFields[2]).toInt(), m_list->value(kKeyFields[3]).toInt()};
+    key->Worker = m_list->value(kKeyFields[4]).toInt();
+    return true;
+}
+
+bool TFormReg_Kadr_PD::LocateWorker(const TWorkerKey& key) { return m_list->isOpen() && m_list->locate(kKeyFields, keyValues(key)); }
+
+void TFormReg_Kadr_PD::openList(const TWorkerListQuery& query, const TWorkerKey* keep)
+{
+    const TSqlStatement st = query.Select();
+    m_list->close();
+    m_list->clearParams();
+    m_list->setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        m_list->setParam(it.key(), it.value());
+    if (!m_tr.isActive())
+        m_tr.start();
+    m_list->open();
+    if (keep && keep->Worker > 0)
+        LocateWorker(*keep);
+}
+
+void TFormReg_Kadr_PD::KadrFilter()
+{
+    if (m_isFilter || m_clearing)
+        return;
+    if (m_birthFrom->date().isValid() && m_birthTo->date().isValid() && m_birthFrom->date() > m_birthTo->date()) {
+        ShowWarning(tr("Дата \"%1\" більша за дату \"%2\"").arg(tr("Дата народжен."), tr("по")));
+        m_birthFrom->setFocus();
+        return;
+    }
+    TWorkerKey keep;
+    const bool had = CurrentWorker(&keep);
+    QWidget* focused = focusWidget();
+    // The flag and the disabled grid are undone on every way out, an error included, so that a
+    // later run is not refused as "already running".
+    m_isFilter = true;
+    m_grid->setUpdatesEnabled(false);
+    struct Restore {
+        TFormReg_Kadr_PD* w;
+        ~Restore() {
+            w->m_isFilter = false;
+            w->m_grid->setUpdatesEnabled(true);
+        }
+    } restore{this};
+    openList(TWorkerListQuery::Build(m_view, CurrentFilter(), CurrentScope()), had ? &keep : nullptr);
+    setGridColumns();
+    m_isFilter = false;
+    updateCounts();
+    reloadDetail();
+    updateCommands();
+    if (focused)
+        focused->setFocus();
+}
+
+void TFormReg_Kadr_PD::CancelKadrFilter()
+{
+    m_clearing = true;
+    {
+        struct Restore {
+            bool& flag;
+            ~Restore() { flag = false; }
+        } restore{m_clearing};
+        for (QLineEdit* e : {m_surname, m_tabNumber, m_phone, m_staffPost, m_speciality, m_institute})
+            e->clear();
+        for (TDateEdit* d : {m_birthFrom, m_birthTo, m_termFrom, m_termTo})
+            d->clearDate();
+        for (QComboBox* c : {m_subdivision, m_category, m_staffKind, m_educationKind}) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+        m_sex->setCurrentIndex(0);
+        m_baseLevel->setCurrentIndex(0);
+        m_medType->setCurrentIndex(0);
+        m_inner->setChecked(false);
+        m_postState->setCurrentIndex(1);
+        m_employment->setCurrentIndex(0);
+        m_dialogFilter = TWorkerListFilter();
+    }
+    KadrFilter();
+}
+
+void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
+{
+    if (view != V::wvNone && view != m_view) {
+        m_view = view;
+        StoreRegistryView(m_view);
+    }
+    const struct {
+        const char* action;
+        V view;
+    } checks[] = {{"N462z", V::wvFull}, {"N462_z", V::wvShort}, {"SetPaymentViewAction", V::wvPayment},
+                  {"SetByPostsViewAction", V::wvPosts}};
+    for (const auto& c : checks)
+        Action(QLatin1String(c.action))->setChecked(c.view == m_view);
+    m_postsPage->setVisible(m_view == V::wvPosts);
+    KadrFilter();
+}
+
+void TFormReg_Kadr_PD::setGridColumns()
+{
+    QList<db::DataSetColumn> cols;
+    QList<Column> wanted = viewColumns(m_view);
+    // The institution's name when the list covers more than one institution; the region's name
+    // only with "Показати всі області".
+    const TWorkerListScope scope = CurrentScope();
+    const bool several = scope.showAllRegions || scope.institution < 0;
+    if (scope.showAllRegions)
+        wanted << Column{"NAZVA_OBL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Область"), 100};
+    for (const Column& c : wanted)
+        if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")))
+            cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
+                         QStringLiteral("dd.MM.yyyy")});
+    m_model->setColumns(cols);
+    for (int i = 0; i < cols.size(); ++i)
+        m_grid->setColumnWidth(i, cols[i].width);
+}
+
+void TFormReg_Kadr_PD::updateCounts()
+{
+    m_workerCount->setText(tr("кадрів: %1").arg(m_list->isOpen() ? m_list->recordCount() : 0));
+    m_institutionCount->setText(tr("в таблиці: %1").arg(CurrentScope().institution >= 0 ? 1 : m_institution->count() - 1));
+    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") + m_institution->currentText());
+}
+
+void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
+{
+    m_detailKind = kind;
+    const int i = m_detailBox->findData(int(kind));
+    if (i >= 0 && m_detailBox->currentIndex() != i) {
+        const QSignalBlocker b(m_detailBox);
+        m_detailBox->setCurrentIndex(i);
+    }
+    const TWorkerDetailDef& def = WorkerDetailDef(kind);
+    m_detailGrid->setObjectName(QLatin1String(def.objectName));
+    QList<db::DataSetColumn> cols;
+    for (const TDetailColumn& c : def.columns)
+        cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, QStringLiteral("dd.MM.yyyy")});
+    m_detailModel->setColumns(cols);
+    for (int c = 0; c < cols.size(); ++c)
+        m_detailGrid->setColumnWidth(c, cols[c].width);
+    reloadDetail();
+}
+
+void TFormReg_Kadr_PD::reloadDetail()
+{
+    m_detail->close();
+    TWorkerKey w;
+    if (!m_detailOn->isChecked() || !CurrentWorker(&w))
+        return;
+    const TSqlStatement st = WorkerDetailSelect(m_detailKind, w);
+    m_detail->clearParams();
+    m_detail->setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        m_detail->setParam(it.key(), it.value());
+    if (!m_tr.isActive())
+        m_tr.start();
+    m_detail->open();
+}
+
+void TFormReg_Kadr_PD::updateCommands()
+{
+    TWorkerKey w;
+    const bool has = CurrentWorker(&w);
+    const int status = has ? m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() : -1;
+    Action(QStringLiteral("DeleteZ"))->setEnabled(has);
+    // the card and posts windows open through the personnel windows' table, once they are there
+    Action(QStringLiteral("NewZ"))->setEnabled(bool(PersonnelWindows().newCard));
+    Action(QStringLiteral("EditZ"))->setEnabled(has && bool(PersonnelWindows().openCard));
+    Action(QStringLiteral("PostsZ"))->setEnabled(has && bool(PersonnelWindows().openPosts));
+    Action(QStringLiteral("N_35z"))->setEnabled(has);
+    Action(QStringLiteral("WorkerStatusChangeAction"))->setEnabled(has && status == wsDismissed);
+    Action(QStringLiteral("N_z"))->setEnabled(has && IsAdministrator());
+}
+
+bool TFormReg_Kadr_PD::SetKadr(int workerId, const TInstitutionKey* institution)
+{
+    TWorkerListQuery q = TWorkerListQuery::FullList();
+    if (institution)
+        q.RestrictToWorker(workerId, institution->Region, institution->Group, institution->Territory,
+                           institution->Institution);
+    else
+        q.RestrictToWorker(workerId);
+    m_isFilter = true;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{m_isFilter};
+    openList(q, nullptr);
+    return m_list->recordCount() > 0;
+}
+
+// --- commands
+
+void TFormReg_Kadr_PD::DeleteCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w) || !MayChangeWorkers())
+        return;
+    const QString fio = m_list->value(QStringLiteral("FIO")).toString().trimmed();
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити особову картку працівника %1?").arg(fio), TMsgDlgBtn::mbNo))
+        return;
+    const int row = m_list->currentRow();
+    RemoveWorkerCard(m_db, w);
+    KadrFilter();
+    if (m_list->recordCount() > 0)
+        m_list->setCurrentRow(std::clamp(row - 1, 0, m_list->recordCount() - 1));
+}
+
+void TFormReg_Kadr_PD::ChangeDismissedStatus()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w) || !MayChangeWorkers())
+        return;
+    if (m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() != wsDismissed)
+        return;
+    if (MainEmploymentPostCount(m_db, w) < 1) {
+        ShowInfo(tr("Змінити статус працівника неможливо:\nВідсутній запис про посаду основного місця працевлаштування."));
+        return;
+    }
+    TPostSelectForm picker(this);
+    picker.PostKey.Worker = w;
+    picker.PostKey.Post = 0;
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    QList<int> posts;
+    if (picker.PostKeys.isEmpty())
+        posts << picker.PostKey.Post;
+    else
+        for (const TPostKey& k : picker.PostKeys)
+            posts << k.Post;
+    ReturnDismissedPosts(m_db, w, posts);
+    const int status = CorrectStatusAfterReturn(m_db, w);
+    // The worker stays in sight: the new status joins the statuses chosen.
+    if (auto* shared = TFormSelectViewStatus::FormSelectViewStatus())
+        shared->AddToStanZapisi(m_status, m_status->currentText(), status);
+    else {
+        TFormSelectViewStatus names(this);
+        names.SetStatus(m_status->currentText());
+        names.AddToStanZapisi(m_status, m_status->currentText(), status);
+    }
+    KadrFilter();
+    LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::CopyCardToInstitution()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w) || !MayChangeWorkers())
+        return;
+    TPersonnelCardTabs tabs;
+    if (!TFCopyPersonnelCardTuning::ShowCopyPersonnelCardTuningForm(m_list->value(QStringLiteral("FIO")).toString(), tabs,
+                                                                    true, this))
+        return;
+    // The institution the card goes to.
+    QDialog choose(this);
+    choose.setObjectName(QStringLiteral("TargetInstitutionDialog"));
+    choose.setWindowTitle(tr("Оберіть заклад, до якого копіюється картка"));
+    auto* l = new QVBoxLayout(&choose);
+    auto* list = new QListWidget(&choose);
+    list->setObjectName(QStringLiteral("InstitutionList"));
+    for (int i = 1; i < m_institution->count(); ++i) {
+        const QVariantList key = m_institution->itemData(i).toList();
+        if (TInstitutionKey{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()} == w.Institution)
+            continue;
+        auto* item = new QListWidgetItem(m_institution->itemText(i), list);
+        item->setData(Qt::UserRole, key);
+    }
+    l->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);
+    connect(buttons, &QDialogButtonBox::accepted, &choose, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &choose, &QDialog::reject);
+    connect(list, &QListWidget::itemDoubleClicked, &choose, &QDialog::accept);
+    l->addWidget(buttons);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    if (choose.exec() != QDialog::Accepted || !list->currentItem())
+        return;
+    const QVariantList key = list->currentItem()->data(Qt::UserRole).toList();
+    const TInstitutionKey target{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()};
+    const TWorkerKey copy = CopyWorkerCard(m_db, w, target, tabs);
+    ShowInfo(tr("Особову картку скопійовано до закладу «%1» (кандидат, код %2).")
+                 .arg(list->currentItem()->text())
+                 .arg(copy.Worker));
+}
+
+void TFormReg_Kadr_PD::GarbleSurnames()
+{
+    // Rewrites real people's surnames in the database: administrators only, asked twice, and only
+    // after a backup made now that holds them as they were.
+    if (!IsAdministrator()) {
+        ShowError(NoRightsMessage());
+        return;
+    }
+    if (!m_list->isOpen() || m_list->recordCount() == 0)
+        return;
+    if (!AskYesNo(tr("Ви дійсно бажаєте зіпсувати прізвища?"), TMsgDlgBtn::mbNo))
+        return;
+    QList<TWorkerKey> workers;
+    QSet<QString> seen; // the posts view lists a worker once per post
+    for (int r = 0; r < m_list->recordCount(); ++r) {
+        TWorkerKey k{{m_list->valueAt(r, m_list->fieldIndex(kKeyFields[0])).toInt(),
+                      m_list->valueAt(r, m_list->fieldIndex(kKeyFields[1])).toInt(),
+                      m_list->valueAt(r, m_list->fieldIndex(kKeyFields[2])).toInt(),
+                      m_list->valueAt(r, m_list->fieldIndex(kKeyFields[3])).toInt()},
+                     m_list->valueAt(r, m_list->fieldIndex(kKeyFields[4])).toInt()};
+        const QString id = QStringLiteral("%1/%2/%3/%4/%5")
+                               .arg(k.Institution.Region)
+                               .arg(k.Institution.Group)
+                               .arg(k.Institution.Territory)
+                               .arg(k.Institution.Institution)
+                               .arg(k.Worker);
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            workers << k;
+        }
+    }
+    QString backup;
+    try {
+        backup = BackupIntoArchive(m_db, QStringLiteral("before-surnames"));
+    } catch (const std::exception& e) {
+        ShowError(tr("Резервну копію бази даних не створено, прізвища не змінено.\n%1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (!AskYesNo(tr("Буде змінено прізвища %1 працівників списку в базі даних.\nРезервну копію бази збережено: %2\n"
+                     "Продовжити?")
+                      .arg(workers.size())
+                      .arg(QFileInfo(backup).absoluteFilePath()),
+                  TMsgDlgBtn::mbNo))
+        return;
+    personnel::GarbleSurnames(m_db, workers);
+    KadrFilter();
+}
+
+void TFormReg_Kadr_PD::PrintPersonalCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    // In the posts view the card carries the tab number of the post row, and the register comes
+    // back to that very row.
+    const bool byPost = m_view == V::wvPosts;
+    const QVariant post = byPost ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")) : QVariant();
+    TFP2Tuning dialog(this);
+    if (dialog.exec() == QDialog::Accepted) {
+        TP2Options options = dialog.Options();
+        if (byPost)
+            options.tabNumber = m_list->value(QStringLiteral("RABOTA_TAB_NOM")).toString();
+        if (const int suite = ChooseTextApplication(); suite != 0)
+            PrintFormT2(m_db, w, options, suite);
+    }
+    if (!m_list->isOpen())
+        KadrFilter();
+    if (byPost)
+        m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(w) + QVariantList{post});
+    else
+        LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::showFilterDialog()
+{
+    TFFilter dialog(this);
+    dialog.SetFilter(m_dialogFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_dialogFilter = dialog.Filter();
+    KadrFilter();
+}
+
+} // namespace vc::personnel

@@ -1,0 +1,132 @@
+#pragma once
+// "Кадри": the personnel register (register code 5). The workers of the chosen institution (or
+// of every institution) in one of four views, narrowed by the filter panel, with one card table
+// of the current worker below, and the commands on cards and posts. The list statement comes
+// from TWorkerListQuery; the window only reads its controls into a filter and a scope.
+#include "core/keys/Keys.h"
+#include "personnel/register/WorkerDetails.h"
+#include "personnel/register/WorkerListQuery.h"
+#include "shell/forms/FormBases.h"
+
+#include <QHash>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QTableView;
+class QTabWidget;
+class QToolBar;
+
+namespace vc {
+class TDateEdit;
+namespace db {
+class Database;
+class Transaction;
+class DataSet;
+class DataSetModel;
+} // namespace db
+} // namespace vc
+
+namespace vc::personnel {
+
+class TFormReg_Kadr_PD : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFormReg_Kadr_PD(QWidget* parent = nullptr);
+    ~TFormReg_Kadr_PD() override;
+
+    // The list.
+    void KadrFilter();
+    void CancelKadrFilter();
+    void SetRegistryView(TWorkerRegistryView view);
+    TWorkerRegistryView RegistryView() const { return m_view; }
+    db::DataSet& ActiveDataSet() const { return *m_list; }
+    QTableView* CurrentGrid() const { return m_grid; }
+    bool IsExtendedView() const;
+    bool IsFiltering() const { return m_isFilter; }
+    // The filter and the institutions the controls describe.
+    TWorkerListFilter CurrentFilter() const;
+    TWorkerListScope CurrentScope() const;
+    // The worker of the current row; false when the list has no current row.
+    bool CurrentWorker(TWorkerKey* key) const;
+    // Positions the list on a worker; false when it is not listed.
+    bool LocateWorker(const TWorkerKey& key);
+    // Opens the full view on one worker (of the institution, when given); true when listed.
+    bool SetKadr(int workerId, const TInstitutionKey* institution = nullptr);
+
+    // The detail panel.
+    void ShowDetail(TWorkerDetail kind);
+    db::DataSet& DetailDataSet() const { return *m_detail; }
+    QTableView* DetailGrid() const { return m_detailGrid; }
+
+    // Commands on the current worker; each checks the user's rights itself.
+    void DeleteCard();
+    void ChangeDismissedStatus();
+    void CopyCardToInstitution();
+    void GarbleSurnames();
+    // "Форма П-2" of the current worker.
+    void PrintPersonalCard();
+
+    QAction* Action(const QString& name) const { return m_actions.value(name); }
+
+    // The worker the register is positioned on when it is shown.
+    void SetInitialWorker(const TWorkerKey& worker) { m_initial = worker; }
+
+    // Values kept for the filter dialog (they have no control on the panel).
+    TWorkerListFilter& DialogFilter() { return m_dialogFilter; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void build();
+    void buildFilterPanel(QWidget* panel);
+    void buildActions();
+    QAction* addAction(const char* name, const QString& caption, const QKeySequence& key,
+                       const std::function<void()>& run);
+    void guarded(const std::function<void()>& command);
+    void fillInstitutions();
+    void setGridColumns();
+    void reloadDetail();
+    void updateCommands();
+    void updateCounts();
+    void openList(const TWorkerListQuery& query, const TWorkerKey* keep);
+    void showFilterDialog();
+
+    db::Database& m_db;
+    db::Transaction& m_tr;
+    std::unique_ptr<db::DataSet> m_list;
+    std::unique_ptr<db::DataSet> m_detail;
+    db::DataSetModel* m_model = nullptr;
+    db::DataSetModel* m_detailModel = nullptr;
+    QTableView* m_grid = nullptr;
+    QTableView* m_detailGrid = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QHash<QString, QAction*> m_actions;
+    TWorkerRegistryView m_view = TWorkerRegistryView::wvFull;
+    TWorkerDetail m_detailKind = TWorkerDetail::LivePosts;
+    bool m_isFilter = false;
+    bool m_clearing = false;
+    bool m_shown = false;
+    TWorkerListFilter m_dialogFilter;
+    TWorkerKey m_initial;
+
+    // Filter controls (named as the register names them).
+    QComboBox* m_institution = nullptr; // "UstanCombo"
+    QLineEdit *m_surname = nullptr, *m_tabNumber = nullptr, *m_phone = nullptr, *m_institute = nullptr,
+              *m_staffPost = nullptr, *m_speciality = nullptr;
+    QComboBox *m_sex = nullptr, *m_status = nullptr, *m_medType = nullptr, *m_subdivision = nullptr,
+              *m_educationKind = nullptr, *m_baseLevel = nullptr, *m_category = nullptr, *m_staffKind = nullptr,
+              *m_postState = nullptr, *m_employment = nullptr, *m_detailBox = nullptr;
+    TDateEdit *m_birthFrom = nullptr, *m_birthTo = nullptr, *m_termFrom = nullptr, *m_termTo = nullptr;
+    QCheckBox *m_inner = nullptr, *m_auto = nullptr, *m_detailOn = nullptr;
+    QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
+    QWidget* m_postsPage = nullptr;
+};
+
+} // namespace vc::personnel

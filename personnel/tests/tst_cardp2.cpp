@@ -1,0 +1,267 @@
+// The personal card (form P-2) of a demo worker with posts, education, attestation and vacations,
+// stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
+// none left, the tables of the card's kind with the worker's rows in the database's order.
+#include "core/db/Query.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "personnel/register/CardP2.h"
+#include "personnel/register/CardP2Print.h"
+#include "reports/output/tests/OfficeFixture.h"
+#include "scripts/demo/DemoData.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+
+class TestCardP2 : public QObject {
+    Q_OBJECT
+    test::OfficeTestEnv env;
+    std::unique_ptr<test::SchemaDatabase> file;
+    std::unique_ptr<db::Database> db;
+    TWorkerKey worker;
+
+    QList<QVariantList> rows(const QString& sql)
+    {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        q.setParam(QStringLiteral("r"), worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+        q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), worker.Worker);
+        tr.start();
+        q.execute();
+        QList<QVariantList> out;
+        while (q.next()) {
+            QVariantList r;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                r << q.value(i);
+            out << r;
+        }
+        tr.commit();
+        return out;
+    }
+    static QString of(const char* alias)
+    {
+        return QStringLiteral(" where %1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :u and "
+                              "%1reg_kadr_pd_id = :w ")
+            .arg(QLatin1String(alias));
+    }
+
+    test::StoredText print(int suite, const TP2Options& o)
+    {
+        const QString before = output::lastStoredDocument();
+        if (!PrintFormT2(*db, worker, o, suite))
+            return {};
+        const QString stored = output::lastStoredDocument();
+        if (stored == before)
+            return {};
+        return suite == 1 ? test::readOdt(stored) : test::readDocx(stored);
+    }
+    static QStringList column(const QList<QStringList>& table, int col, int skipHeader = 1)
+    {
+        QStringList out;
+        for (int i = skipHeader; i < table.size(); ++i)
+            out << table[i].value(col).trimmed();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env.init();
+        file = std::make_unique<test::SchemaDatabase>();
+        db = std::make_unique<db::Database>(file->params());
+        db->attach();
+        demo::DemoOptions o;
+        o.workers = 80;
+        o.seed = 5;
+        o.historyYears = 4;
+        o.referenceDate = QDate(2024, 6, 3);
+        demo::fillDemo(*db, o);
+        // A worker with two posts marked for the card, education, attestation and vacations.
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        q.prepare(QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
+            "(select count(*) from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "r.in_p2 = 'так') >= 2 and "
+            "exists (select 1 from reg_kadr_obraz x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id) and "
+            "exists (select 1 from reg_kadr_attest x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id) and "
+            "exists (select 1 from reg_kadr_vidp x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id) "
+            "order by k.reg_kadr_pd_id"));
+        tr.start();
+        q.execute();
+        QVERIFY2(q.next(), "the demo has no worker with two posts, education, attestation and vacations");
+        worker = {{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        q.close();
+        tr.commit();
+    }
+    void cleanupTestCase()
+    {
+        db.reset();
+        env.cleanup();
+    }
+
+    void storedAndReadBack_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("ODT, standard card") << 1 << 0;
+        QTest::newRow("ODT, extended card") << 1 << 1;
+        QTest::newRow("DOCX, standard card") << 2 << 0;
+        QTest::newRow("DOCX, extended card") << 2 << 1;
+    }
+    void storedAndReadBack()
+    {
+        QFETCH(int, suite);
+        QFETCH(int, kind);
+        TP2Options o;
+        o.ShablonInd = kind;
+        o.EmpRowCntFamily = 2;
+        o.isPersonnelOfficer = true;
+        o.PersonnelOfficerPost = QStringLiteral("інспектор з кадрів");
+        o.PersonnelOfficerName = QStringLiteral("Мар'яна Кам'янська");
+        const test::StoredText doc = print(suite, o);
+        QVERIFY2(!doc.plain.isEmpty() || !doc.tables.isEmpty(), "nothing stored");
+
+        // No marker is left anywhere.
+        static const QRegularExpression marker(QStringLiteral("<[A-Za-z!][^<>]*>"));
+        QString everything = doc.plain;
+        for (const auto& t : doc.tables)
+            for (const auto& r : t)
+                everything += QLatin1Char('\n') + r.join(QLatin1Char('|'));
+        QVERIFY2(!marker.match(everything).hasMatch(), qPrintable(marker.match(everything).captured()));
+        const auto person = rows(QStringLiteral("select prizvische, imya, tab_nom from reg_kadr_pd") + of(""));
+        QVERIFY(everything.contains(person[0][0].toString().trimmed()));
+        QVERIFY(everything.contains(person[0][1].toString().trimmed()));
+        QVERIFY(everything.contains(QStringLiteral("Мар'яна Кам'янська")));
+
+        // The tables of the kind: the standard card leaves out attestation and the extended
+        // qualification table, the extended card the standard qualification table.
+        QCOMPARE(doc.tables.size(), kind == 0 ? 8 : 9);
+        const int posts = kind == 0 ? 6 : 7;
+        const int vacations = posts + 1;
+        QCOMPARE(doc.tables[0].value(1).value(1).trimmed(), person[0][2].toString().trimmed());
+
+        // Education in the order of the diplomas.
+        QStringList institutes;
+        for (const auto& r : rows(QStringLiteral("select nazva_institut from reg_kadr_obraz") + of("") +
+                                  QStringLiteral(" and (nazva_institut is not null or diplom_vid_date is not null) "
+                                                 "order by diplom_vid_date, reg_kadr_obraz_id")))
+            institutes << r[0].toString().trimmed();
+        QCOMPARE(column(doc.tables[1], 0), institutes);
+
+        // Appointments: the posts and book entries marked for the card, by date.
+        QStringList postDates;
+        for (const auto& r : rows(QStringLiteral("select d from (select priyiom_date_on d, nazva_podr p, nazva_pos_shtat n, 1 k "
+                                                 "from reg_kadr_rabota") + of("") +
+                                  QStringLiteral(" and in_p2 = 'так' union all select trud_date_from, nazva_podr, nazva_pos, 2 "
+                                                 "from reg_kadr_trud") + of("") +
+                                  QStringLiteral(" and in_p2 = 'так') order by 1, k")))
+            postDates << r[0].toDate().toString(QStringLiteral("dd.MM.yy"));
+        postDates.removeDuplicates(); // the same date, subdivision and post print once
+        QStringList printed = column(doc.tables[posts], 0);
+        printed.removeDuplicates();
+        QCOMPARE(printed, postDates);
+        QVERIFY(doc.tables[posts].size() - 1 >= 2);
+
+        // Vacations: one row per vacation (two for a recalled and continued one), by start.
+        const auto vac = rows(QStringLiteral("select count(*), sum(case when otziv_date_from is not null and vidp_date_from is "
+                                             "not null then 1 else 0 end) from reg_kadr_vidp") + of(""));
+        QCOMPARE(doc.tables[vacations].size() - 1, vac[0][0].toInt() + vac[0][1].toInt());
+
+        // Family: its rows and then the two empty rows asked for.
+        const int family = rows(QStringLiteral("select count(*) from reg_rodyna") + of(""))[0][0].toInt();
+        QCOMPARE(doc.tables[4].size() - 1, family + 2);
+
+        if (kind == 1) {
+            QStringList dates;
+            for (const auto& r : rows(QStringLiteral("select a.attest_date from reg_kadr_attest a join dic_kateg k on "
+                                                     "k.dic_kateg_id = a.dic_kateg_id") + of("a.") +
+                                      QStringLiteral(" order by a.attest_date, a.reg_kadr_attest_id")))
+                dates << (r[0].toDate().isValid() ? r[0].toDate().toString(QStringLiteral("dd.MM.yy")) : QStringLiteral(""));
+            QCOMPARE(column(doc.tables[6], 0), dates);
+        }
+    }
+
+    // The photo is put into the card's frame when it is a BMP or JPEG picture, whatever its stored
+    // extension says; another format is told and the rest of the card is printed.
+    void photo_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("images");
+        QTest::newRow("ODT, JPEG") << 1 << QByteArray("JPG") << "jpg" << 1;
+        QTest::newRow("DOCX, JPEG stored as .bmp") << 2 << QByteArray("JPG") << "bmp" << 1;
+        QTest::newRow("ODT, BMP") << 1 << QByteArray("BMP") << "bmp" << 1;
+        QTest::newRow("DOCX, PNG") << 2 << QByteArray("PNG") << "jpg" << 0;
+    }
+    void photo()
+    {
+        QFETCH(int, suite);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, extension);
+        QFETCH(int, images);
+        QImage picture(300, 380, QImage::Format_RGB32);
+        picture.fill(QColor(120, 160, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, format.constData()));
+        {
+            db::Transaction tr(*db);
+            db::Query q(*db, tr);
+            q.prepare(QStringLiteral("update reg_kadr_pd set photo = :p, photo_ext = :e") + of(""));
+            q.setParam(QStringLiteral("p"), bytes);
+            q.setParam(QStringLiteral("e"), extension);
+            q.setParam(QStringLiteral("r"), worker.Institution.Region);
+            q.setParam(QStringLiteral("g"), worker.Institution.Group);
+            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+            q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+            q.setParam(QStringLiteral("w"), worker.Worker);
+            tr.start();
+            q.execute();
+            tr.commit();
+        }
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&told](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        // the frame itself counts as a drawing in a DOCX: compare with the card printed without photo
+        TP2Options o;
+        const int without = print(suite, o).images;
+        QVERIFY(told.isEmpty());
+        o.isFoto = true;
+        const test::StoredText doc = print(suite, o);
+        SetMessageHandler(previous);
+        QVERIFY(!doc.tables.isEmpty());
+        QCOMPARE(doc.images > without, images == 1);
+        QCOMPARE(told, images ? QStringList() : QStringList{QStringLiteral("Формат фотографії не підтримується програмою")});
+        QVERIFY(!doc.plain.contains(QLatin1String("<photo>")));
+    }
+
+    // The card of a worker that does not exist prints nothing.
+    void unknownWorker()
+    {
+        const TWorkerKey keep = worker;
+        worker.Worker = 987654;
+        QVERIFY(!PrintFormT2(*db, worker, TP2Options(), 1));
+        worker = keep;
+    }
+};
+
+QTEST_MAIN(TestCardP2)
+#include "tst_cardp2.moc"

@@ -1,0 +1,197 @@
+// Options of the staff and tariff lists: staff rows by funding, posts by kind, only one pay kind,
+// temporary posts that ended, the pay fund of a period summed month by month, the night surcharge
+// of subdivisions that pay it, and the top-ups to the minimum wage or to the row's own minimum
+// (workers only, never below 0, doctors' rows and others apart).
+
+#include "core/rules/Money.h"
+#include "core/settings/Settings.h"
+#include "core/tests/support/RulesFixture.h"
+#include "staff/PaymentReport.h"
+#include "staff/SalaryRules.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace vc;
+using namespace vc::staff;
+
+namespace {
+const TInstitutionKey kHospital{3, 1, 2, 10};
+const QDate kDate(2026, 6, 1);
+} // namespace
+
+class TstPaymentReportOptions : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RulesFixture> m_f;
+
+    static TPaymentReport report(TPaymentReportType type)
+    {
+        TPaymentReport r(type);
+        r.Subdivision = {kHospital, 0};
+        r.ReportDate = kDate;
+        r.Calculate = false; // the amounts as stored
+        r.CommonSummary = true;
+        return r;
+    }
+    static const TReportRow& total(const QList<TReportRow>& rows) { return rows.last(); }
+    static const TReportRow* line(const QList<TReportRow>& rows, const QString& pib)
+    {
+        for (const TReportRow& r : rows)
+            if (r.style == 0 && r.text.value(QStringLiteral("PIB")).startsWith(pib))
+                return &r;
+        return nullptr;
+    }
+    static QString money(const TReportRow* r, const char* column)
+    {
+        return r ? r->number(QLatin1String(column)).rescaled(2).toString() : QStringLiteral("no line");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_f = std::make_unique<test::RulesFixture>();
+        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
+        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
+        TSettings::GetInstance()->SetValue(TIniSetting::vl4TempVacanciesCalculatingMethod, 0);
+        m_f->exec({
+            "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, 'Лікарня')",
+            "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet, "
+            "payment, addpayment) values (3, 1, 2, 10, 1, 'Реанімація', '1', 1, 1)",
+            "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet, "
+            "payment, addpayment) values (3, 1, 2, 10, 2, 'Поліклініка', '2', 1, 0)",
+            // a nurses' row paid from the budget with its own minimum, a doctors' row on cost accounting
+            "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, "
+            "dic_med_prac_id, k4_prof, k_sklad, is_percent_chief_salar1, dic_tarif_id, oklad_shtat, oklad_shtat_2, "
+            "oklad_shtat_1, oklad_shtat_v, stavka, stavka_svob, shtat_bud_hoz, addpayment, prioritet) values (3, 1, 2, "
+            "10, 1, 1, 'Сестра медична', 2, 2103, '-', 1, 5, 5000, 5000, 5000, 5000, 2, 1, 'бюджет', 8000, 1)",
+            "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, "
+            "dic_med_prac_id, k4_prof, k_sklad, is_percent_chief_salar1, dic_tarif_id, oklad_shtat, oklad_shtat_2, "
+            "oklad_shtat_1, oklad_shtat_v, stavka, stavka_svob, shtat_bud_hoz, prioritet) values (3, 1, 2, 10, 2, 2, "
+            "'Лікар-терапевт', 1, 1118, '-', 1, 12, 9000, 9000, 9000, 9000, 2, 0, 'госпрозрахунок', 1)",
+        });
+        // A on the nurses' row; B, a part-timer of another kind (3) C and a temporary D on the doctors' row
+        const char* workers[][6] = {{"1", "Андрієнко", "1", "0", "постійно", "null"},
+                                    {"2", "Бойко", "2", "0", "постійно", "null"},
+                                    {"3", "Вакуленко", "2", "3", "постійно", "null"},
+                                    {"4", "Гнатюк", "2", "1", "тимчасово", "'2026-05-01'"}};
+        for (const auto& w : workers) {
+            m_f->exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, fio, prizvische, imya, pobatkovi) values (3, 1, 2, 10, %1, '%2 "
+                                     "О.', '%2', 'Олена', 'Іванівна')")
+                          .arg(QLatin1String(w[0]), QString::fromUtf8(w[1])));
+            m_f->exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, "
+                                     "org_nom_ustan, reg_shtat_id, dic_tip_sumis_id, stan_zapisi, stavka, postiyno, "
+                                     "temp_date, priyiom_date_on) values (3, 1, 2, 10, %1, 1, 3, 1, 2, 10, %2, %3, '1', "
+                                     "%4, '%5', %6, '2020-01-01')")
+                          .arg(QLatin1String(w[0]), QLatin1String(w[2]), QLatin1String(w[3]),
+                               QLatin1String(w[0][0] == '1' || w[0][0] == '2' ? "1" : "0.5"), QString::fromUtf8(w[4]),
+                               QLatin1String(w[5])));
+        }
+        m_f->exec({
+            // A: 10 % for special conditions (an increase); B: a surcharge that ends in the middle of July
+            "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+            "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+            "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 1, 1, 3, 1, 2, 10, 1, 1, 120, 10, 500, "
+            "'2025-01-01')",
+            "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+            "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+            "dic_opl_id, procent, summa, opl_from, opl_to) values (3, 1, 2, 10, 2, 1, 3, 1, 2, 10, 2, 1, 207, 0, 300, "
+            "'2025-01-01', '2026-07-15')",
+        });
+    }
+    void cleanupTestCase() { m_f.reset(); }
+
+    void rowsAndPostsChosen_data()
+    {
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<bool>("allPosts");
+        QTest::addColumn<bool>("finalTerm");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("rates");
+        // A 1 and the vacancy 1; B 1, C 0.5, D 0.5
+        QTest::newRow("everything") << 0 << true << false << 0 << QStringLiteral("4.00");
+        QTest::newRow("budget rows") << 1 << true << false << 0 << QStringLiteral("2.00");
+        QTest::newRow("cost-accounting rows") << 2 << true << false << 0 << QStringLiteral("2.00");
+        QTest::newRow("main, part-time and inner posts") << 0 << false << false << 0 << QStringLiteral("3.50");
+        QTest::newRow("ended temporary post left out") << 0 << true << true << 0 << QStringLiteral("3.50");
+        QTest::newRow("only kind 120") << 0 << true << false << 120 << QStringLiteral("1.00");
+    }
+    void rowsAndPostsChosen()
+    {
+        QFETCH(int, budget);
+        QFETCH(bool, allPosts);
+        QFETCH(bool, finalTerm);
+        QFETCH(int, selected);
+        QFETCH(QString, rates);
+        TPaymentReport r = report(TPaymentReportType::prtStaff);
+        r.BudgetType = TBudgetType(budget);
+        r.AllPostType = allPosts;
+        r.UseFinalTerm = finalTerm;
+        r.SelectedPayment = selected;
+        const QList<TReportRow> rows = r.Execute();
+        QCOMPARE(total(rows).number(QStringLiteral("STAVKA_ZAN")).toString(), rates);
+    }
+
+    void periodFund()
+    {
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.EndDate = QDate(2026, 9, 1); // June, July and August
+        const QList<TReportRow> rows = r.Execute();
+        // B: 9000 + 300 in June and July, 9000 in August
+        QCOMPARE(money(line(rows, QStringLiteral("Бойко")), "FOND"), QStringLiteral("9300.00"));
+        TPaymentReport s = report(TPaymentReportType::prtStaff);
+        s.EndDate = QDate(2026, 9, 1);
+        const QList<TReportRow> staff = s.Execute();
+        // a month: A 5500, the vacancy 5000, B 9300, C 4500, D 4500; B's 300 is not paid in August
+        const TReportRow& t = total(staff);
+        const db::Decimal month = t.number(QStringLiteral("OKLAD_SHTAT"));
+        QCOMPARE(t.number(QStringLiteral("OKLAD_YEAR")), DecimalSub(DecimalMul(month, db::Decimal(3, 0)), Kopecks(300)));
+        // a period within a month gives the month's fund
+        s.EndDate = QDate(2026, 7, 1);
+        QCOMPARE(total(s.Execute()).number(QStringLiteral("OKLAD_YEAR")), month);
+    }
+
+    void nightSurcharge()
+    {
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.CalcAddPayment = true;
+        const QList<TReportRow> rows = r.Execute();
+        // 35 % of salary and increases where the subdivision pays it: A (5000 + 500), the vacancy (5000)
+        QCOMPARE(money(line(rows, QStringLiteral("Андрієнко")), "NIGHT"), QStringLiteral("1925.00"));
+        QCOMPARE(money(line(rows, QStringLiteral("вакантна")), "NIGHT"), QStringLiteral("1750.00"));
+        QCOMPARE(money(line(rows, QStringLiteral("Бойко")), "NIGHT"), QStringLiteral("0.00"));
+        QCOMPARE(money(line(rows, QStringLiteral("Андрієнко")), "FOND"), QStringLiteral("7425.00"));
+    }
+
+    void topUps()
+    {
+        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDate).MinimalWage;
+        QVERIFY(minimum.units > 0);
+        const auto above = [&](const db::Decimal& earned) {
+            const db::Decimal d = DecimalSub(minimum, earned);
+            return (d.units < 0 ? db::Decimal(0, 2) : d).rescaled(2).toString();
+        };
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        r.DiffPayment = true;
+        QList<TReportRow> rows = r.Execute();
+        QVERIFY(r.Columns().contains(QStringLiteral("OKLAD_DIFF")));
+        QCOMPARE(money(line(rows, QStringLiteral("Андрієнко")), "OKLAD_DIFF"), above(Kopecks(5500)));
+        // the surcharge for harmful conditions does not count towards the minimum
+        QCOMPARE(money(line(rows, QStringLiteral("Бойко")), "OKLAD_DIFF"), above(Kopecks(9000)));
+        QCOMPARE(money(line(rows, QStringLiteral("вакантна")), "OKLAD_DIFF"), QStringLiteral("0.00"));
+
+        // the row's own minimum (8000) on the nurses' row: the top-up goes to the others' column
+        r.DiffExtPayment = true;
+        rows = r.Execute();
+        const TReportRow* a = line(rows, QStringLiteral("Андрієнко"));
+        QCOMPARE(money(a, "OKLAD_DIFFEXT2"), QStringLiteral("2500.00"));
+        QCOMPARE(money(a, "OKLAD_DIFFEXT"), QStringLiteral("0.00"));
+        QCOMPARE(money(a, "OKLAD_DIFF"), QStringLiteral("0.00"));
+        QCOMPARE(money(a, "FOND"), QStringLiteral("8000.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPaymentReportOptions)
+#include "tst_paymentreportoptions.moc"

@@ -1,0 +1,34 @@
+#pragma once
+// Picking a staff row of the staff schedule for a post (hiring, transfer, rotation). The staff
+// schedule's own window replaces the picker when it is registered; the built-in one lists the rows
+// of an institution with their rates and picks one.
+
+#include "core/keys/Keys.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::staff {
+
+struct TStaffPickRequest {
+    TInstitutionKey institution;
+    TStaffKey current;         // the row to stand on (Staff 0: none)
+    QString medTypeName;       // only rows of this type of medical personnel (empty: all)
+    bool viewOnly = false;     // the list is shown and nothing is picked
+};
+
+// Answers true and sets `chosen` when a row was picked.
+using TStaffRowPicker = std::function<bool(db::Database& database, const TStaffPickRequest& request, TStaffKey& chosen, QWidget* parent)>;
+
+// The picker in use (never empty: the built-in list until another is set).
+TStaffRowPicker& staffRowPicker();
+// The built-in list "Вибір посади штатного розпису".
+bool PickStaffRowFromList(db::Database& database, const TStaffPickRequest& request, TStaffKey& chosen, QWidget* parent);
+
+} // namespace vc::staff
