@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"
@@ -383,10 +384,12 @@ void TFormReg_Kadr_TrudEd::build() {
     label(tr("Вид наказу"));
     grid->addWidget(m_orderKind, row++, 1);
     auto* templ = pushButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
+    auto* files = pushButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
     {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(tr("Дані для шаблону (необов'язкові)")));
         h->addWidget(templ);
+        h->addWidget(files);
         h->addStretch();
         grid->addLayout(h, row++, 1);
     }
@@ -448,7 +451,7 @@ void TFormReg_Kadr_TrudEd::build() {
         // the reduced form: dates, text, П2 and the service settings
         for (QWidget* w : std::initializer_list<QWidget*>{m_podr, m_pos, m_speciality, m_pickPodr, m_pickPos, m_pickSpeciality,
                                                           m_pickPost, m_resetNames, m_kzot, pickKzot, pickTextButton,
-                                                          m_orderNumber, m_orderDate, m_orderKind, templ, m_number})
+                                                          m_orderNumber, m_orderDate, m_orderKind, templ, files, m_number})
             w->setVisible(false);
         for (int r = 0; r < grid->rowCount(); ++r)
             if (auto* item = grid->itemAtPosition(r, 0); item && item->widget()) {
@@ -476,6 +479,9 @@ void TFormReg_Kadr_TrudEd::build() {
     connect(pickKzot, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Kzot"), false); });
     connect(pickTextButton, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Vidom_Rob"), true); });
     connect(templ, &QPushButton::clicked, this, [this] { ApplyTemplate(); });
+    // the files attached to this entry
+    connect(files, &QPushButton::clicked, this,
+            [this] { TImagesForm::ShowImage(m_rec.Worker(), QStringLiteral("REG_KADR_TRUD"), m_rec.WBRecord, this); });
     connect(kindsButton, &QToolButton::clicked, this, [this] { SelectKinds(); });
     connect(m_kinds, &QListWidget::itemChanged, this, [this] { updateKindText(); });
     connect(m_substract, &QComboBox::currentIndexChanged, this, [this] { updateLabel9(); });
