@@ -10698,6 +10698,14 @@
         <translation>Дата меньше<byte value="xd"/>
 даты рождения (%1)</translation>
     </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
+    <message>
+        <source>Ctrl    F1</source>
+        <translation>Ctrl    F1</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormSelectExperienceType</name>

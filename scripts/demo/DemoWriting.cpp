@@ -705,6 +705,26 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
             .set("SUBSTRACT", QStringLiteral("0"))
             .insert();
     }
+
+    // Some women changed their surname while working here (on marriage): the maiden name with the
+    // order that recorded the change. Chosen from the worker's own id, so that the rest of the
+    // demo stays as the random sequence makes it.
+    static const char* const maidenNames[] = {"Кам'янська", "Дем'яненко", "Мар'янчук", "Ковальчук", "Олійник",
+                                              "Бондаренко", "Лук'яненко", "Савчук"};
+    const QDate changed = w.hire.isValid() ? w.hire.addYears(1 + w.id % 4).addDays(w.id % 90) : QDate();
+    if (w.name.sex == Sex::Female && w.id % 6 == 0 && changed.isValid() && changed <= m_today &&
+        (!w.dismissal.isValid() || changed < w.dismissal)) {
+        QString maiden = QString::fromUtf8(maidenNames[(w.id / 6) % 8]);
+        if (maiden == w.name.surname)
+            maiden = QString::fromUtf8(maidenNames[(w.id / 6 + 1) % 8]);
+        TableInserter& prizv = m_w.table(QStringLiteral("REG_KADR_PRIZV"));
+        setWorkerKey(prizv, inst, w);
+        prizv.set("REG_KADR_PRIZV_ID", 1)
+            .set("PRIZV", maiden)
+            .set("NAKAZ_NOM", QStringLiteral("%1-к").arg(10 + w.id % 80))
+            .set("NAKAZ_DATE", changed)
+            .insert();
+    }
 }
 
 } // namespace vc::demo::detail

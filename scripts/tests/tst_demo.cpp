@@ -97,6 +97,7 @@ private slots:
     void orderLinksLeadToOrderItems_data();
     void orderLinksLeadToOrderItems();
     void datesFollowTheCareer();
+    void surnameChangesKeepTheFormerSurname();
     void identityCodesAndOrderNumbers();
     void auditLogIsOffWhileFillingAndComesBack();
     void aSecondFillAddsNewInstitutions();
@@ -270,6 +271,20 @@ void TestDemo::orderLinksLeadToOrderItems() {
     // and every item has its text
     QCOMPARE(count(db, QStringLiteral("select count(*) from reg_nakaz_txt_p p where p.txt_punkt is null")),
              0);
+}
+
+// Some women changed their surname here: the row keeps a former surname (not the current one)
+// with the order's number and a date after the hiring, not in the future.
+void TestDemo::surnameChangesKeepTheFormerSurname() {
+    Database& db = m_demo->db;
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_kadr_prizv")) > 0);
+    QCOMPARE(count(db, QStringLiteral(
+                           "select count(*) from reg_kadr_prizv z join reg_kadr_pd p on p.dic_oblast_id = z.dic_oblast_id "
+                           "and p.gruppa = z.gruppa and p.territoriy = z.territoriy and p.nom_ustan = z.nom_ustan and "
+                           "p.reg_kadr_pd_id = z.reg_kadr_pd_id where z.prizv = p.prizvische or z.nakaz_nom is null or "
+                           "z.nakaz_date is null or z.nakaz_date < p.prin_date")),
+             0);
+    QVERIFY(scalar(db, QStringLiteral("select max(nakaz_date) from reg_kadr_prizv")).toDate() <= smallDemo().referenceDate);
 }
 
 void TestDemo::datesFollowTheCareer() {

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"
@@ -325,7 +326,7 @@ void TFormReg_Kadr_TrudEd::build() {
     };
     nameRow(tr("Підрозділ"), QStringLiteral("NAZVA_PODR"), m_podr, m_pickPodr, QStringLiteral("BitBtn2"));
     nameRow(tr("Посада за штатним розкл."), QStringLiteral("NAZVA_POS"), m_pos, m_pickPos, QStringLiteral("BitBtn3"));
-    nameRow(tr("Спеціальність основна"), QStringLiteral("NAZVA_SPEC"), m_spec, m_pickSpec, QStringLiteral("BitBtn4"));
+    nameRow(tr("Спеціальність основна"), QStringLiteral("NAZVA_SPEC"), m_speciality, m_pickSpeciality, QStringLiteral("BitBtn4"));
     m_pickPost = toolButton(tr("Посада…"), QStringLiteral("BitBtn_All3"), tr("Вибрати (Ctrl+F1)"));
     m_resetNames = toolButton(QStringLiteral("×"), QStringLiteral("BitBtn6"), tr("Скинути"));
     {
@@ -383,10 +384,12 @@ void TFormReg_Kadr_TrudEd::build() {
     label(tr("Вид наказу"));
     grid->addWidget(m_orderKind, row++, 1);
     auto* templ = pushButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
+    auto* files = pushButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
     {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(tr("Дані для шаблону (необов'язкові)")));
         h->addWidget(templ);
+        h->addWidget(files);
         h->addStretch();
         grid->addLayout(h, row++, 1);
     }
@@ -446,9 +449,9 @@ void TFormReg_Kadr_TrudEd::build() {
 
     if (m_serviceOnly) {
         // the reduced form: dates, text, П2 and the service settings
-        for (QWidget* w : std::initializer_list<QWidget*>{m_podr, m_pos, m_spec, m_pickPodr, m_pickPos, m_pickSpec,
+        for (QWidget* w : std::initializer_list<QWidget*>{m_podr, m_pos, m_speciality, m_pickPodr, m_pickPos, m_pickSpeciality,
                                                           m_pickPost, m_resetNames, m_kzot, pickKzot, pickTextButton,
-                                                          m_orderNumber, m_orderDate, m_orderKind, templ, m_number})
+                                                          m_orderNumber, m_orderDate, m_orderKind, templ, files, m_number})
             w->setVisible(false);
         for (int r = 0; r < grid->rowCount(); ++r)
             if (auto* item = grid->itemAtPosition(r, 0); item && item->widget()) {
@@ -468,14 +471,17 @@ void TFormReg_Kadr_TrudEd::build() {
     connect(m_resetNames, &QToolButton::clicked, this, [this] {
         m_podr->clear();
         m_pos->clear();
-        m_spec->clear();
+        m_speciality->clear();
     });
     connect(m_pickPodr, &QToolButton::clicked, this, [this] { pickDictionary(QStringLiteral("TFormDic_Podrazd"), m_podr); });
     connect(m_pickPos, &QToolButton::clicked, this, [this] { pickDictionary(QStringLiteral("TFormDic_Dolgnost"), m_pos); });
-    connect(m_pickSpec, &QToolButton::clicked, this, [this] { pickDictionary(QStringLiteral("TFormDic_Spec"), m_spec); });
+    connect(m_pickSpeciality, &QToolButton::clicked, this, [this] { pickDictionary(QStringLiteral("TFormDic_Spec"), m_speciality); });
     connect(pickKzot, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Kzot"), false); });
     connect(pickTextButton, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Vidom_Rob"), true); });
     connect(templ, &QPushButton::clicked, this, [this] { ApplyTemplate(); });
+    // the files attached to this entry
+    connect(files, &QPushButton::clicked, this,
+            [this] { TImagesForm::ShowImage(m_rec.Worker(), QStringLiteral("REG_KADR_TRUD"), m_rec.WBRecord, this); });
     connect(kindsButton, &QToolButton::clicked, this, [this] { SelectKinds(); });
     connect(m_kinds, &QListWidget::itemChanged, this, [this] { updateKindText(); });
     connect(m_substract, &QComboBox::currentIndexChanged, this, [this] { updateLabel9(); });
@@ -493,7 +499,7 @@ void TFormReg_Kadr_TrudEd::load() {
     m_dateTo->setDate(m_rec.DateTo);
     m_podr->setText(m_rec.PodrName);
     m_pos->setText(m_rec.PostName);
-    m_spec->setText(m_rec.SpecName);
+    m_speciality->setText(m_rec.SpecName);
     m_text->setPlainText(m_rec.Text);
     m_kzot->setText(m_rec.KZOT.trimmed());
     m_orderNumber->setText(m_rec.Order.number);
@@ -631,7 +637,7 @@ void TFormReg_Kadr_TrudEd::ApplyPostPick(const TPickedPost& picked) {
     const TWorkBookPost& post = picked.post;
     m_podr->setText(post.subdivision);
     m_pos->setText(post.staffPost);
-    m_spec->setText(post.speciality);
+    m_speciality->setText(post.speciality);
     // the article and the text come from "Шаблон"
     m_kzot->clear();
     m_text->clear();
@@ -665,7 +671,7 @@ void TFormReg_Kadr_TrudEd::ApplyTemplate() {
     if (m_textTemplate.isEmpty())
         m_textTemplate = RenderWorkBookTemplate(
             QStringLiteral("Прийнято  на посаду [REG_KADR_RABOTA.NAZVA_POS_SHTAT<GU>] в [REG_KADR_RABOTA.NAZVA_PODR<ZU>]."),
-            m_podr->text(), m_pos->text(), m_spec->text());
+            m_podr->text(), m_pos->text(), m_speciality->text());
     if (m_text->toPlainText().trimmed().isEmpty() && m_kzot->text().trimmed().isEmpty()) {
         m_text->setPlainText(m_textTemplate);
         m_kzot->setText(m_kzotTemplate);
@@ -689,7 +695,7 @@ void TFormReg_Kadr_TrudEd::toRecord() {
     if (!m_serviceOnly) {
         m_rec.PodrName = m_podr->text().trimmed();
         m_rec.PostName = m_pos->text().trimmed();
-        m_rec.SpecName = m_spec->text().trimmed();
+        m_rec.SpecName = m_speciality->text().trimmed();
         m_rec.KZOT = m_kzot->text();
         // a number or a date typed by hand is no longer the linked order
         const QString number = m_orderNumber->text().trimmed();
@@ -743,7 +749,7 @@ bool TFormReg_Kadr_TrudEd::Save() {
 void TFormReg_Kadr_TrudEd::showEvent(QShowEvent* e) {
     TFParentEd::showEvent(e);
     // the names of an entry that belongs to a post are the post's
-    for (QToolButton* b : {m_pickPodr, m_pickPos, m_pickSpec, m_pickPost})
+    for (QToolButton* b : {m_pickPodr, m_pickPos, m_pickSpeciality, m_pickPost})
         b->setEnabled(!isFromPost);
 }
 
@@ -754,7 +760,7 @@ void TFormReg_Kadr_TrudEd::keyPressEvent(QKeyEvent* e) {
             pickText(QStringLiteral("TFormDic_Kzot"), false);
         else if (f == m_text)
             pickText(QStringLiteral("TFormDic_Vidom_Rob"), true);
-        else if ((f == m_podr || f == m_pos || f == m_spec || f == m_pickPost) && m_pickPost->isEnabled())
+        else if ((f == m_podr || f == m_pos || f == m_speciality || f == m_pickPost) && m_pickPost->isEnabled())
             PickPostRecord();
         else if (f == m_kinds || f == m_kindText)
             SelectKinds();

@@ -119,7 +119,7 @@ public:
     TDateEdit* DateTo() const { return m_dateTo; }
     QLineEdit* Subdivision() const { return m_podr; }
     QLineEdit* Post() const { return m_pos; }
-    QLineEdit* Speciality() const { return m_spec; }
+    QLineEdit* Speciality() const { return m_speciality; }
     QPlainTextEdit* Text() const { return m_text; }
     QLineEdit* Article() const { return m_kzot; }
     QLineEdit* OrderNumber() const { return m_orderNumber; }
@@ -172,13 +172,13 @@ private:
     QString m_textTemplate, m_kzotTemplate;
 
     TDateEdit *m_dateFrom = nullptr, *m_dateTo = nullptr, *m_orderDate = nullptr;
-    QLineEdit *m_podr = nullptr, *m_pos = nullptr, *m_spec = nullptr, *m_kzot = nullptr, *m_orderNumber = nullptr;
+    QLineEdit *m_podr = nullptr, *m_pos = nullptr, *m_speciality = nullptr, *m_kzot = nullptr, *m_orderNumber = nullptr;
     QLineEdit *m_orderKind = nullptr, *m_number = nullptr, *m_kindText = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QComboBox *m_inP2 = nullptr, *m_inBook = nullptr, *m_substract = nullptr;
     QLabel* m_label9 = nullptr;
     QListWidget* m_kinds = nullptr;
-    QToolButton *m_pickPodr = nullptr, *m_pickPos = nullptr, *m_pickSpec = nullptr, *m_pickPost = nullptr,
+    QToolButton *m_pickPodr = nullptr, *m_pickPos = nullptr, *m_pickSpeciality = nullptr, *m_pickPost = nullptr,
                 *m_resetNames = nullptr;
 };
 

@@ -384,10 +384,10 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     m_date->setObjectName(QStringLiteral("ACCEDEDATE"));
     m_date->setDate(record.date);
     form->addRow(tr("Стаж на дату"), m_date);
-    m_spec = new QLineEdit(record.specialityName);
-    m_spec->setObjectName(QStringLiteral("SPECIALITYNAME"));
-    m_spec->setMaxLength(1000);
-    form->addRow(tr("Відомості (спец., посада)"), m_spec);
+    m_speciality = new QLineEdit(record.specialityName);
+    m_speciality->setObjectName(QStringLiteral("SPECIALITYNAME"));
+    m_speciality->setMaxLength(1000);
+    form->addRow(tr("Відомості (спец., посада)"), m_speciality);
     const auto spin = [](const QString& name, int value) {
         auto* s = new QSpinBox;
         s->setObjectName(name);
@@ -428,7 +428,7 @@ bool TFormReg_Kadr_ExperienceEd::Save() {
     }
     TExperience r = m_rec;
     r.date = m_date->date();
-    r.specialityName = m_spec->text().trimmed();
+    r.specialityName = m_speciality->text().trimmed();
     r.years = m_years->value();
     r.months = m_months->value();
     r.days = m_days->value();

@@ -86,7 +86,7 @@ public:
     TFormReg_Kadr_ExperienceEd(TExperienceSource src, TExperience& record, const QDate& birthDate, QWidget* parent = nullptr);
     QComboBox* KindBox() const { return m_kind; }
     TDateEdit* BaseDate() const { return m_date; }
-    QLineEdit* Speciality() const { return m_spec; }
+    QLineEdit* Speciality() const { return m_speciality; }
     QSpinBox* Years() const { return m_years; }
     QSpinBox* Months() const { return m_months; }
     QSpinBox* Days() const { return m_days; }
@@ -99,7 +99,7 @@ private:
     QDate m_birth;
     QComboBox* m_kind = nullptr;
     TDateEdit* m_date = nullptr;
-    QLineEdit* m_spec = nullptr;
+    QLineEdit* m_speciality = nullptr;
     QSpinBox *m_years = nullptr, *m_months = nullptr, *m_days = nullptr;
 };
 
