@@ -65,9 +65,14 @@ void RegisterSubsystem()
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
     };
-    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
+    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page, const TPostKey& post) -> QWidget* {
         db::Database* database = mainConnection();
-        return database ? DockPostsForm(*database, worker, page) : nullptr;
+        if (!database)
+            return nullptr;
+        TPostsForm* posts = DockPostsForm(*database, worker, page);
+        if (post.Worker == worker)
+            posts->StartPost = post.Post;
+        return posts;
     };
     // The exchange of interns' distribution links ("Експорт", "Імпорт").
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),

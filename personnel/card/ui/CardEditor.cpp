@@ -495,7 +495,9 @@ bool TFormReg_Kadr_PDEd::leaveDataPage(int index) {
 
 void TFormReg_Kadr_PDEd::pageChanged(int index) {
     const int left = m_current;
-    if (left != index && m_pages->widget(left)->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) {
+    const QString leftName = m_pages->widget(left)->objectName();
+    if (left != index && ((leftName == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) ||
+                          (leftName == QStringLiteral("REG_KADR_RABOTA") && !verifyPostsOnLeave()))) {
         const QSignalBlocker block(m_pages);
         m_pages->setCurrentIndex(left);
         return;
@@ -574,7 +576,7 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     if (dockedName == QStringLiteral("TPostsForm")) {
         // the posts window docked through the personnel windows' table
         if (const auto& dock = PersonnelWindows().dockPosts) {
-            if (QWidget* posts = dock(m_card.key(), holder)) {
+            if (QWidget* posts = dock(m_card.key(), holder, m_postKey)) {
                 posts->show();
                 m_docked.insert(index, posts);
                 return;
@@ -700,7 +702,9 @@ void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFormReg_Kadr_PDEd::reject() {
-    if (m_pages->currentWidget()->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation())
+    const QString page = m_pages->currentWidget()->objectName();
+    if ((page == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) ||
+        (page == QStringLiteral("REG_KADR_RABOTA") && !verifyPostsOnLeave()))
         return;
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))

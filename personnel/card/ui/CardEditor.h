@@ -153,6 +153,10 @@ private:
     // Leaving the education page: the worker's main education chosen (one row) or asked for
     // (several rows and none chosen); false keeps the user on the page.
     bool checkMainEducation();
+    // Leaving the posts page: the posts checked against the card; after a change of the posts the
+    // status and the main post they imply are put right; what remains is told and the user may
+    // stay on the page (false).
+    bool verifyPostsOnLeave();
     // The checks and the store a command runs before it opens another window; false: stay.
     bool storeBeforeCommand();
 

@@ -19,6 +19,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
+#include "verification/WorkerVerifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -530,6 +531,93 @@ bool TFormReg_Kadr_PDEd::checkMainEducation() {
         return true;
     m_card.set("REG_KADR_OBRAZ_ID", main);
     return storeNow();
+}
+
+bool TFormReg_Kadr_PDEd::verifyPostsOnLeave() {
+    if (m_card.inserting || m_restricted)
+        return true;
+    // the status and the main post are put right only after the posts were changed here: a
+    // card that was only looked at is never written
+    bool postsChanged = false;
+    for (QWidget* docked : m_docked.values(m_current))
+        if (docked && docked->property("modified").toBool())
+            postsChanged = true;
+    const bool mayCorrect = postsChanged && MayChangeWorkers();
+    bool ambiguous = false, corrected = false;
+    QString errors, warnings;
+    try {
+        db::Transaction t(m_db);
+        t.start();
+        TNVerifyWorker verifier(m_db, t);
+        if (!verifier.Prepare(m_card.key()))
+            return true;
+        TVerifyMessages& messages = verifier.Messages();
+        // several posts compete for the main post: the user is asked before one is chosen
+        auto takeAmbiguity = [&] {
+            if (!messages.Exists(-1))
+                return;
+            while (messages.Exists(-1))
+                messages.DeleteMessage(-1);
+            ambiguous = true;
+        };
+        if (!verifier.Verify()) {
+            verifier.NeedCorrectStatus = mayCorrect && messages.Exists({1, 2, 3, 4, 5, 6, 44});
+            verifier.NeedCorrectMainPost = mayCorrect && messages.Exists({8, 9, 10});
+            if (messages.Exists(-1))
+                verifier.NeedCorrectMainPost = false;
+            takeAmbiguity();
+            if (verifier.NeedCorrectStatus || verifier.NeedCorrectMainPost) {
+                verifier.Correct();
+                corrected = true;
+                messages.Clear();
+                verifier.Verify();
+                takeAmbiguity();
+            }
+        }
+        t.commit();
+        errors = messages.ErrorMessages();
+        warnings = messages.WarningMessages();
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return false;
+    }
+    if (corrected) {
+        m_modified = true;
+        refreshFromDatabase();
+    }
+    FillCaption();
+    if (errors.isEmpty() && warnings.isEmpty())
+        return true;
+    QString text;
+    if (!errors.isEmpty())
+        text += tr("У посадах знайдені помилки:") + QLatin1Char('\n') + errors + QLatin1Char('\n');
+    if (!warnings.isEmpty())
+        text += tr("Попередження:") + QLatin1Char('\n') + warnings + QLatin1Char('\n');
+    if (ambiguous && mayCorrect)
+        text += QLatin1Char('\n') + tr("В посадах відсутня або некоректно виставлена основна посада, ") + QLatin1Char('\n') +
+                tr("якщо відмовитись від корегування вона буде встановлена автоматично.");
+    text += QLatin1Char('\n') + tr("Залишитись в закладці \"посади\" для подальшого корегування?");
+    if (MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes)
+        return false;
+    if (ambiguous && mayCorrect) {
+        // the main post chosen among the candidates as the rules order them
+        try {
+            db::Transaction t(m_db);
+            t.start();
+            TNVerifyWorker verifier(m_db, t);
+            if (verifier.Prepare(m_card.key()) && !verifier.Verify() && verifier.CorrectMainPost()) {
+                verifier.NeedCorrectMainPost = true;
+                verifier.Correct();
+            }
+            t.commit();
+        } catch (const db::DbError& e) {
+            ShowError(e.text());
+            return false;
+        }
+        m_modified = true;
+        refreshFromDatabase();
+    }
+    return true;
 }
 
 void TFormReg_Kadr_PDEd::rowDialog(const QString& name) {
