@@ -397,12 +397,16 @@ private slots:
             QVERIFY(!field<QLineEdit>(card, pd, "PROP_REGION_NAME")->text().isEmpty());
             QCOMPARE(field<QPushButton>(card, pd, "Button4")->text(), QString("Вилучити фото"));
             QVERIFY(card->windowTitle().startsWith(QStringLiteral("Кам'янська М.О. (")));
+            // the other data pages are built when first shown
             const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
             QCOMPARE(field<QLineEdit>(card, zv, "P2_LAST_JOB")->text(), QString("ТОВ \"Прик'ладне\""));
             QCOMPARE(field<QLineEdit>(card, zv, "ADRES")->text(), QString("вул. Соборна, 1"));
             QCOMPARE(field<QComboBox>(card, zv, "AFTEREDU")->currentText(), QString("резидентура"));
             const QString tb = QStringLiteral("REG_KADR_TRUD");
+            pages(card)->setCurrentIndex(pageIndex(card, tb));
             QCOMPARE(field<QLineEdit>(card, tb, "TRUD_SER")->text(), QString("БТ-I"));
+            pages(card)->setCurrentIndex(0);
             // the services the record editors call reach the card shown
             QCOMPARE(CurrentCard(), card);
             const TSettlementPickerInputs in = GetVals4DicNasPunkt(QStringLiteral("prop"));

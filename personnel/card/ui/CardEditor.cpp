@@ -276,7 +276,8 @@ void TFormReg_Kadr_PDEd::firstShow() {
         m_idCard->setChecked(!m_card.inserting && (series.isEmpty() || series == QStringLiteral("-")));
         idCardToggled(m_idCard->isChecked());
     }
-    m_onDate->setDate(vc::WorkingDate());
+    if (m_onDate)
+        m_onDate->setDate(vc::WorkingDate());
     pushAll();
     showPhoto();
     FillCaption();
@@ -525,6 +526,7 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
 }
 
 void TFormReg_Kadr_PDEd::showPage(int index) {
+    ensureBuilt(m_pages->widget(index));
     const QString name = m_pages->widget(index)->objectName();
     if (name == QStringLiteral("ZVIT")) {
         // showing the page only shows the row: nothing is derived or stored

@@ -95,6 +95,10 @@ private:
     QComboBox* lookup(const QString& column, const QString& sql);
     QLineEdit* display(const QString& name);
     QPushButton* saveButtons(QWidget* page);
+    // The tight spacing of a data page and the clean-ups of its free texts.
+    void finishPage(QWidget* page);
+    // Builds a data page not shown before (its edits then show the row).
+    void ensureBuilt(QWidget* page);
 
     // values between the row and the edits
     void pushAll();

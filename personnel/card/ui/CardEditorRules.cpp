@@ -181,6 +181,8 @@ void TFormReg_Kadr_PDEd::showForm17Names() {
     QWidget* page = Page(QStringLiteral("ZVIT"));
     auto* post = page->findChild<QLineEdit*>(QStringLiteral("K4_PROF_NAME"));
     auto* staff = page->findChild<QLineEdit*>(QStringLiteral("DIC_MED_PRAC_NAME"));
+    if (!post || !staff)
+        return; // the page is not built yet
     post->clear();
     staff->clear();
     db::Transaction t(m_db, db::TransactionParams::readOnly());
