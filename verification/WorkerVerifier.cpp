@@ -12,6 +12,7 @@
 #include <QMap>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vc {
 
@@ -180,7 +181,10 @@ bool TNVerifyWorker::Prepare(const TWorkerKey& worker) {
     m_posts.clear();
     m_tr.startIfNeeded();
     db::Query card(m_db, m_tr);
-    card.prepare(QStringLiteral("select * from reg_kadr_pd ") + whereWorker());
+    // what the rules read of the card (not its photo)
+    card.prepare(QStringLiteral("select dic_stan_zapisi_id, zviln_data, c_date, reg_kadr_rabota_id, narodg_date, t2_date, "
+                                "dic_med_prac_id, dic_med_prac_id2, dic_spec_id2 from reg_kadr_pd ") +
+                 whereWorker());
     bindWorker(card, worker);
     card.execute();
     if (!card.next())

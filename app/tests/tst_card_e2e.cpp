@@ -616,6 +616,39 @@ private slots:
         execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
     }
 
+    // In the register's view by posts "Змінити" opens the card on the post of the row.
+    void cardFromTheRegisterOnAPost() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        addPostRow(1, QStringLiteral("1"), 0.5);
+        addPostRow(2, QStringLiteral("1"), 0.5, false);
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        int shown = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->Action(QStringLiteral("SetByPostsViewAction"))->trigger();
+            db::DataSet& list = *GridDataSet(reg->findChild<QTableView*>(QStringLiteral("RxDBGrid1")));
+            QVERIFY(list.locate({"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "RABOTA_REG_KADR_RABOTA_ID"},
+                                {m_key.Institution.Region, m_key.Institution.Group, m_key.Institution.Territory,
+                                 m_key.Institution.Institution, m_key.Worker, 2}));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_RABOTA")));
+                auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+                QVERIFY(posts);
+                shown = posts->Posts().asInt(QStringLiteral("REG_KADR_RABOTA_ID"));
+                pages(card)->setCurrentIndex(0);
+            }));
+            reg->Action(QStringLiteral("N462z"))->trigger(); // the full view again
+        }), qPrintable(m_program->Errors().join('\n')));
+        m_program->SetAnswerer({});
+        QCOMPARE(shown, 2);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+    }
+
     // Leaving the posts page checks the posts against the card. After the posts were changed the
     // status they imply is written without asking; when they were only looked at nothing is
     // written and what is wrong is told, the user choosing to stay ("так") or to go on.

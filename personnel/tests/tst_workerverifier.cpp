@@ -157,6 +157,15 @@ private slots:
                    return w;
                })
             << 0 << QList<int>{42};
+        QTest::newRow("the same staff position twice, after another held once")
+            << Setup([](PersonnelFixture& f) {
+                   auto w = f.addWorker(1, "Бондар Петро");
+                   f.addPost(w, 1, 1, 0.5);
+                   f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
+                   f.addPost(w, 3, 4, 0.25, 0, "1", {{"noviy", "ні"}});
+                   return w;
+               })
+            << 0 << QList<int>{42};
     }
     void rules() {
         QFETCH(Setup, setup);

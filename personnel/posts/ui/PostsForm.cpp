@@ -15,6 +15,7 @@
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/TransferDialogs.h"
+#include "verification/WorkerVerifier.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ReplacementChains.h"
@@ -686,8 +687,14 @@ void TPostsForm::runChanging(const std::function<bool()>& command) {
         RefreshPosts(true);
         throw;
     }
-    if (changed)
+    if (changed) {
         Modified = true;
+        // the status the worker's posts now imply
+        db::Transaction tr(m_db);
+        tr.start();
+        TNVerifyWorker::WorkerStatusCorrection(m_db, tr, m_worker);
+        tr.commit();
+    }
     RefreshPosts(true);
 }
 
