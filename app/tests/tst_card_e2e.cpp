@@ -707,6 +707,35 @@ private slots:
             QVERIFY(text.endsWith(QStringLiteral("Залишитись в закладці \"посади\" для подальшого корегування?")));
             QCOMPARE(cardRow(m_key), before);
         }
+
+        // after a change two posts compete for the main post: the user is asked, and "ні" lets
+        // the program choose one
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 0"), m_key);
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(postsPage);
+            auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+            QVERIFY(posts);
+            addPostRow(1, QStringLiteral("1"), 0.5, false);
+            addPostRow(2, QStringLiteral("1"), 0.5, false);
+            posts->Modified = true;
+            pages(card)->setCurrentIndex(0);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+        }));
+        m_program->SetAnswerer({});
+        QVERIFY(!m_program->Messages().isEmpty());
+        const QString asked = m_program->Messages().first().text;
+        QVERIFY2(asked.contains(QStringLiteral("Відсутня основна посада")), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("якщо відмовитись від корегування вона буде встановлена автоматично.")), qPrintable(asked));
+        QVERIFY2(!asked.contains(QStringLiteral("Error #")), qPrintable(asked));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and "
+                                       "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and noviy = 'так'"),
+                        {{"r", m_key.Institution.Region}, {"g", m_key.Institution.Group}, {"t", m_key.Institution.Territory},
+                         {"u", m_key.Institution.Institution}, {"w", m_key.Worker}})
+                     .toInt(),
+                 1);
         execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
         execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8"), m_key);
     }
