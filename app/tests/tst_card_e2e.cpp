@@ -599,11 +599,23 @@ private slots:
         addPostRow(1, QStringLiteral("1"), 0.5);
         addPostRow(2, QStringLiteral("1"), 0.5, false);
         addPostRow(3, QStringLiteral("2"), 0.5, false);
+        execute(QStringLiteral("update reg_kadr_rabota set tab_nom = 'П-' || reg_kadr_rabota_id, nakaz_nom = 'К-' || "
+                               "reg_kadr_rabota_id, nakaz_data = '2020-01-09'"),
+                m_key);
+        const QVariantMap before = cardRow(m_key);
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
         int shown = 0;
         QVERIFY(apptest::WithNextWindow([&] { openCard(m_key, nullptr, TPostKey{m_key, post}); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
+            // the passport page shows the post's hire, order and tab number, read-only
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            QCOMPARE(field<TDateEdit>(card, pd, "PRIN_DATE")->date(), QDate(2020, 1, 10));
+            QCOMPARE(field<QLineEdit>(card, pd, "PRIN_NAKAZ_NOM")->text(), QStringLiteral("К-%1").arg(post));
+            QCOMPARE(field<QLineEdit>(card, pd, "TAB_NOM")->text(), QStringLiteral("П-%1").arg(post));
+            QCOMPARE(field<TDateEdit>(card, pd, "ZVILN_DATA")->date(), post == 3 ? QDate(2024, 5, 31) : QDate());
+            QVERIFY(field<QLineEdit>(card, pd, "TAB_NOM")->isReadOnly());
+            QVERIFY(field<TDateEdit>(card, pd, "PRIN_DATE")->isReadOnly());
             pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_RABOTA")));
             auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
             QVERIFY(posts);
@@ -613,6 +625,7 @@ private slots:
         }));
         m_program->SetAnswerer({});
         QCOMPARE(shown, post);
+        QCOMPARE(cardRow(m_key), before); // the card's own hire data and tab number untouched
         execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
     }
 

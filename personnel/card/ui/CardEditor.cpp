@@ -278,6 +278,8 @@ void TFormReg_Kadr_PDEd::firstShow() {
     }
     if (m_onDate)
         m_onDate->setDate(vc::WorkingDate());
+    if (m_postKey.Post > 0 && !m_card.inserting)
+        bindToPost();
     pushAll();
     showPhoto();
     FillCaption();

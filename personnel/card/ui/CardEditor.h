@@ -161,6 +161,9 @@ private:
     // status and the main post they imply are put right; what remains is told and the user may
     // stay on the page (false).
     bool verifyPostsOnLeave();
+    // Opened on a post: the passport page's hire and dismissal dates and orders and the tab number
+    // are those of the post, shown read-only (they are the post's, not the card's).
+    void bindToPost();
     // The checks and the store a command runs before it opens another window; false: stay.
     bool storeBeforeCommand();
 

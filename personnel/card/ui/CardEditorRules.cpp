@@ -622,6 +622,50 @@ bool TFormReg_Kadr_PDEd::verifyPostsOnLeave() {
     return true;
 }
 
+void TFormReg_Kadr_PDEd::bindToPost() {
+    QVariantMap post;
+    {
+        db::Transaction t(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, t);
+        q.prepare(QStringLiteral("select priyiom_date_on, priyiom_date_off, nakaz_nom, nakaz_data, zviln_nakaz_nom, "
+                                 "zviln_nakaz_data, tab_nom from reg_kadr_rabota where ") +
+                  WorkerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"));
+        BindWorker(q, m_card.key());
+        q.setParam(QStringLiteral("post"), m_postKey.Post);
+        t.start();
+        q.execute();
+        if (q.next())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                post.insert(q.field(i).name.toUpper(), q.value(i));
+        q.close();
+        t.commit();
+    }
+    if (post.isEmpty())
+        return;
+    QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
+    static const std::pair<const char*, const char*> shown[] = {
+        {"PRIN_DATE", "PRIYIOM_DATE_ON"},      {"ZVILN_DATA", "PRIYIOM_DATE_OFF"},
+        {"PRIN_NAKAZ_NOM", "NAKAZ_NOM"},       {"PRIN_NAKAZ_DATA", "NAKAZ_DATA"},
+        {"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_NOM"}, {"ZVILN_NAKAZ_DATA", "ZVILN_NAKAZ_DATA"},
+        {"TAB_NOM", "TAB_NOM"}};
+    for (const auto& [column, postColumn] : shown) {
+        const QVariant value = post.value(QString::fromLatin1(postColumn));
+        for (QWidget* w : m_bound.values(QString::fromLatin1(column))) {
+            auto* e = qobject_cast<QLineEdit*>(w);
+            if (!e || !passport->isAncestorOf(e))
+                continue;
+            m_bound.remove(QString::fromLatin1(column), e);
+            e->setProperty(kReadOnly, true);
+            if (auto* d = qobject_cast<TDateEdit*>(e))
+                d->setDate(dateOfValue(value));
+            else
+                e->setText(plainText(value));
+            e->setReadOnly(true);
+            SetLocked(e, true);
+        }
+    }
+}
+
 void TFormReg_Kadr_PDEd::rowDialog(const QString& name) {
     if (m_restricted || !MayChangeWorkers())
         return;
