@@ -6,9 +6,11 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/state/RegisterState.h"
 #include "core/hooks/MessageDialog.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
+#include "dictionaries/ui/Pickers.h"
 #include "dictionaries/ui/RecodePicker.h"
 #include "shell/errors/ExceptionHandler.h"
 
@@ -23,11 +25,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -81,21 +83,6 @@ bool askCredentials(QWidget* parent, QString* user, QString* password) {
     *user = name->text().trimmed();
     *password = pass->text();
     return true;
-}
-
-QList<std::pair<QString, QString>> dictionaryList(db::Database& db, const QString& condition) {
-    QList<std::pair<QString, QString>> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select trim(t.nazva), case when (t.nazva_rus <> '') then t.nazva_rus || ' (' || trim(t.nazva) || ')' "
-                             "else t.nazva end from dic_tables t where ") +
-              condition + QStringLiteral(" order by t.nazva_rus, t.nazva"));
-    q.execute();
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString()});
-    tr.commit();
-    return out;
 }
 
 } // namespace
@@ -159,8 +146,7 @@ QCheckBox* TFDicCor_Tuning::Option(const QString& name) const {
 
 void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
-    m_corList = new QListWidget(page);
-    m_corList->setObjectName(QStringLiteral("DBGridCorrect"));
+    m_corList = new TDicMarkList(*m_db, TDicMarkList::TKind::Correction, page);
     layout->addWidget(m_corList, 2);
     auto* box = new QGroupBox(tr(" Настройки "), page);
     auto* v = new QVBoxLayout(box);
@@ -197,10 +183,7 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            bool any = false;
-            for (int i = 0; i < m_corList->count(); ++i)
-                any = any || m_corList->item(i)->checkState() == Qt::Checked;
-            if (!any) {
+            if (m_corList->MarkedTables().isEmpty()) {
                 ShowInfo(tr("Потрібно відмітити хоча б один довідник"));
                 return;
             }
@@ -233,8 +216,8 @@ void TFDicCor_Tuning::updateCaseOptions() {
 bool TFDicCor_Tuning::RunLocalRecordsList() {
     TDicCorrector corrector(*m_db, {});
     QList<TLocalRecordsSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i)
-        sheets << corrector.LocalRecords(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (int i = 0; i < m_corList->Count(); ++i)
+        sheets << corrector.LocalRecords(m_corList->TableAt(i));
     bool any = false;
     for (const TLocalRecordsSheet& sh : sheets)
         any = any || !sh.rows.isEmpty();
@@ -269,10 +252,8 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
         };
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i) {
-        if (m_corList->item(i)->checkState() != Qt::Checked)
-            continue;
-        sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (const QString& table : m_corList->MarkedTables()) {
+        sheets << corrector.Correct(table);
         if (sheets.last().cancelled)
             break;
     }
@@ -280,10 +261,12 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
 }
 
 void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
-    auto* form = new QFormLayout(page);
-    m_recTable = new QComboBox(page);
-    m_recTable->setObjectName(QStringLiteral("DBGridRecode"));
-    form->addRow(tr("Довідник"), m_recTable);
+    auto* pageLayout = new QHBoxLayout(page);
+    m_recList = new TDicMarkList(*m_db, TDicMarkList::TKind::Recoding, page);
+    pageLayout->addWidget(m_recList, 2);
+    auto* form = new QFormLayout;
+    pageLayout->addLayout(form, 3);
+    connect(m_recList, &TDicMarkList::currentTableChanged, this, [this] { RunGuarded(this, [this] { recodeTableChanged(); }); });
     for (int side = 0; side < 2; ++side) {
         auto* row = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
@@ -347,12 +330,29 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
 TDicRecoder& TFDicCor_Tuning::recoder() {
     if (!m_recoder)
         m_recoder = std::make_unique<TDicRecoder>(*m_db);
-    m_recoder->SetTable(m_recTable->currentData().toString());
+    m_recoder->SetTable(m_recList->CurrentTable());
     return *m_recoder;
 }
 
-bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeRecordPicker*)>& drive) {
-    const QString table = m_recTable->currentData().toString();
+// Another dictionary: the fields are cleared and only its key columns are offered.
+void TFDicCor_Tuning::recodeTableChanged() {
+    const int k = recoder().KeySize();
+    for (int i = 0; i < 3; ++i) {
+        m_old[i]->clear();
+        m_new[i]->clear();
+        m_old[i]->setVisible(i < k);
+        m_new[i]->setVisible(i < k);
+    }
+    m_oldName->clear();
+    m_newName->clear();
+    m_oldNames.clear();
+    m_newNames.clear();
+    m_oldPicked.clear();
+    m_newPicked.clear();
+}
+
+bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(QDialog*)>& drive) {
+    const QString table = m_recList->CurrentTable();
     if (table.isEmpty())
         return false;
     QLineEdit* const* codes = oldSide ? m_old : m_new;
@@ -360,16 +360,34 @@ bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeR
     for (int i = 0; i < 3; ++i)
         if (!codes[i]->text().trimmed().isEmpty())
             start << codes[i]->text().trimmed().toLongLong();
-    TRecodeRecordPicker picker(*m_db, table, start, this);
-    if (drive)
-        drive(&picker);
-    if (picker.result() != QDialog::Accepted && picker.exec() != QDialog::Accepted)
-        return false;
-    const QList<qint64> key = picker.Key();
+    const auto runModal = [&drive](QDialog& d) {
+        if (drive)
+            QTimer::singleShot(0, &d, [&d, &drive] { drive(&d); });
+        return d.exec() == QDialog::Accepted;
+    };
+    QList<qint64> key;
+    QStringList names;
+    if (std::unique_ptr<TTableListForm> list = recoder().KeySize() == 1 ? MakeRecodePicker(table, this) : nullptr) {
+        // The dictionary's own window, opened on the record shown.
+        RegisterState& s = RegisterState::instance();
+        s.SelectedRecordId = picker::NothingChosen;
+        s.SelectedRecordName = (oldSide ? m_oldNames : m_newNames).value(0);
+        if (!runModal(*list) || !list->d_s().isOpen() || list->d_s().isEmpty())
+            return false;
+        const TTableDef& def = list->Def();
+        key << list->d_s().value(def.codeField).toLongLong();
+        names << list->d_s().value(def.nameField).toString().trimmed();
+    } else {
+        TRecodeRecordPicker picker(*m_db, table, start, this);
+        if (!runModal(picker))
+            return false;
+        key = picker.Key();
+        names = picker.Names();
+    }
     for (int i = 0; i < 3; ++i)
         codes[i]->setText(i < key.size() ? QString::number(key.at(i)) : QString());
-    (oldSide ? m_oldName : m_newName)->setText(picker.Names().join(QStringLiteral(", ")));
-    (oldSide ? m_oldNames : m_newNames) = picker.Names();
+    (oldSide ? m_oldName : m_newName)->setText(names.join(QStringLiteral(", ")));
+    (oldSide ? m_oldNames : m_newNames) = names;
     (oldSide ? m_oldPicked : m_newPicked) = key;
     return true;
 }
@@ -425,7 +443,18 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
         ShowError(tr("Файл для зберігання протоколу повинен відрізнятися від того, з якого відбувається перекодування"));
         return false;
     }
-    if (!recoder().RecodeFromFile(file)) {
+    // The marked dictionaries, or the current one when none is marked.
+    QStringList tables = m_recList->MarkedTables();
+    if (tables.isEmpty() && !m_recList->CurrentTable().isEmpty())
+        tables << m_recList->CurrentTable();
+    bool ok = true;
+    for (const QString& table : tables) {
+        TDicRecoder& r = recoder();
+        r.SetTable(table);
+        ok = r.RecodeFromFile(file) && ok;
+    }
+    recoder();
+    if (!ok) {
         ShowError(tr("Під час перекодування виникли помилки"));
         return false;
     }
@@ -489,16 +518,10 @@ void TFDicCor_Tuning::fillVersions() {
 }
 
 void TFDicCor_Tuning::fillLists() {
-    for (const auto& [table, title] :
-         dictionaryList(*m_db, QStringLiteral("(t.iscorrect = 1) and (not t.nazva like 'DIC_UNIVERS%')"))) {
-        auto* item = new QListWidgetItem(title, m_corList);
-        item->setData(Qt::UserRole, table);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    for (const auto& [table, title] :
-         dictionaryList(*m_db, QStringLiteral("t.isrecode = 1 and t.nazva <> 'DIC_UNIVERS' and t.nazva <> 'DIC_OBLAST'")))
-        m_recTable->addItem(title, table);
+    // Opening the pages clears the marks of both lists.
+    m_corList->Open();
+    m_recList->Open();
+    recodeTableChanged();
     fillVersions();
 }
 

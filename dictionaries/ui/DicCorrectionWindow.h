@@ -6,6 +6,7 @@
 // with them (never in program-wide strings), and the connection is closed with the window.
 #include "dictionaries/Correction.h"
 #include "dictionaries/Recoding.h"
+#include "dictionaries/ui/DicMarkList.h"
 #include "shell/forms/FormBases.h"
 
 #include <functional>
@@ -14,7 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QDialog;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -40,7 +41,9 @@ public:
     bool IsAdministrator() const { return m_admin; }
 
     // The pages' commands (the buttons call them; the tests drive them).
-    QListWidget* CorrectionList() const { return m_corList; }
+    // The dictionaries with their marks on the correction and on the recoding page.
+    TDicMarkList* CorrectionList() const { return m_corList; }
+    TDicMarkList* RecodeList() const { return m_recList; }
     QCheckBox* Option(const QString& name) const;
     QList<TCorrectionSheet> RunCorrection();
     // "Сформувати": the local records of every dictionary offered for correction, marked or
@@ -49,15 +52,16 @@ public:
     // The case options' radio buttons ("Автоматично", "По запиту у користувача").
     class QRadioButton* CaseAuto() const { return m_caseAuto; }
     class QRadioButton* CaseAsk() const { return m_caseAsk; }
-    QComboBox* RecodeTable() const { return m_recTable; }
     QLineEdit* OldCode(int i) const { return m_old[i]; }
     QLineEdit* NewCode(int i) const { return m_new[i]; }
     // The names of the picked records (masters first), shown beside the codes.
     QLineEdit* OldName() const { return m_oldName; }
     QLineEdit* NewName() const { return m_newName; }
-    // Picks the old (or new) record of the chosen dictionary, level by level; `drive`, when
-    // given, runs on the picker before it is shown modally (the tests choose through it).
-    bool PickRecord(bool oldSide, const std::function<void(class TRecodeRecordPicker*)>& drive = {});
+    // Picks the old (or new) record of the current dictionary: in the dictionary's own list
+    // window when it has one (one key column), else level by level (TRecodeRecordPicker).
+    // `drive`, when given, runs on the window while it is shown modally (the tests choose
+    // through it).
+    bool PickRecord(bool oldSide, const std::function<void(QDialog*)>& drive = {});
     QLineEdit* RecodeFile() const { return m_recFile; }
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
     bool RunRecode();
@@ -70,6 +74,7 @@ private:
     void buildRecodePage(QWidget* page);
     void buildVersionPage(QWidget* page);
     void fillLists();
+    void recodeTableChanged();
     void updateCaseOptions();
     void fillVersions();
     TDicRecoder& recoder();
@@ -78,11 +83,11 @@ private:
     std::unique_ptr<db::Database> m_adminDb; // made with an administrator's credentials
     bool m_admin = false;
     QTabWidget* m_tabs;
-    QListWidget* m_corList = nullptr;
+    TDicMarkList* m_corList = nullptr;
+    TDicMarkList* m_recList = nullptr;
     QList<QCheckBox*> m_options;
     class QRadioButton* m_caseAuto = nullptr;
     class QRadioButton* m_caseAsk = nullptr;
-    QComboBox* m_recTable = nullptr;
     QLineEdit* m_old[3] = {};
     QLineEdit* m_new[3] = {};
     QLineEdit* m_oldName = nullptr;
