@@ -276,6 +276,68 @@ private slots:
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450022").toInt(), 0);
     }
 
+    // The reference-version page: a script newer than the database starts ticked (in red), an
+    // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
+    // runs that script; "Всі" runs every script whatever its version.
+    void referenceVersionsFromTheirPage() {
+        QDir(f.home.path()).mkpath("update");
+        const auto put = [&](const char* name, const QByteArray& text) {
+            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\xEF\xBB\xBF" + text);
+        };
+        put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
+                             "MATCHING (DIC_GITLO_ID)#\r\n");
+        put("dic_mova.sql", "DIC_VERSION = 0#\r\nUPDATE OR INSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (96, 'кримськотатарська') "
+                            "MATCHING (DIC_MOVA_ID)#\r\n");
+        auto output = std::make_shared<RecordingOutput>();
+        const auto previousOutput = SetSpreadsheetOutput(output);
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.Pages()->setCurrentIndex(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget* grid = w.VersionGrid();
+        const auto rowOf = [&](const QString& name) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1)->text() == name)
+                    return r;
+            return -1;
+        };
+        const int gitlo = rowOf("dic_gitlo");
+        const int mova = rowOf("dic_mova");
+        QVERIFY(gitlo >= 0 && mova >= 0);
+        QCOMPARE(grid->item(gitlo, 0)->checkState(), Qt::Checked);
+        QCOMPARE(grid->item(gitlo, 3)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(grid->item(mova, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.VersionsSelectAll()->checkState(), Qt::PartiallyChecked);
+        // Nothing ticked.
+        grid->item(gitlo, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(w.VersionsSelectAll()->checkState(), Qt::Unchecked);
+        w.findChild<QPushButton*>("BSelected")->click();
+        QCOMPARE(told, QStringList{"Не вибрано жодного довідника"});
+        QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 96").toInt(), 0);
+        // The ticked one.
+        told.clear();
+        grid->item(rowOf("dic_gitlo"), 0)->setCheckState(Qt::Checked);
+        w.findChild<QPushButton*>("BSelected")->click();
+        QVERIFY2(told.contains("Приведення довідників до еталонного вигляду виконано успішно!"), qPrintable(told.join('\n')));
+        QCOMPARE(f.scalar("select nazva from dic_gitlo where dic_gitlo_id = 96").toString(), QStringLiteral("Службове житло"));
+        QCOMPARE(f.scalar("select version from dic_tables where nazva = 'DIC_GITLO'").toInt(), 3);
+        QCOMPARE(f.scalar("select count(*) from dic_mova where dic_mova_id = 96").toInt(), 0);
+        QCOMPARE(grid->item(rowOf("dic_gitlo"), 3)->text(), QStringLiteral("3"));
+        // Every script.
+        w.findChild<QPushButton*>("BAll")->click();
+        QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 96").toString(), QStringLiteral("кримськотатарська"));
+        SetMessageHandler(previous);
+        SetSpreadsheetOutput(previousOutput);
+        QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
+    }
+
     void credentialsWithoutTheRoleAreRefused() {
         QString error;
         // The test user holds the role; a user name the server does not know gets nothing.

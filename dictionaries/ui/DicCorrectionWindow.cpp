@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -101,7 +102,7 @@ TFDicCor_Tuning::TFDicCor_Tuning(QWidget* parent, db::Database* database) : TFPa
     auto* ver = new QWidget;
     m_tabs->addTab(cor, tr("Корегування довідників"));
     m_tabs->addTab(rec, tr("Перекодування довідників"));
-    m_tabs->addTab(ver, tr("Еталонні довідники"));
+    m_tabs->addTab(ver, tr("Приведення до еталонного вигляду"));
     buildCorrectionPage(cor);
     buildRecodePage(rec);
     buildVersionPage(ver);
@@ -115,10 +116,11 @@ TFDicCor_Tuning::~TFDicCor_Tuning() {
         ShowError(m_recoder->LastError());
 }
 
-void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
+void TFDicCor_Tuning::ShowWindow(QWidget* parent, int page) {
     db::Database& main = requireVellData().pFIBDatabase();
     if (IsDictionaryAdministrator(main)) {
         TFDicCor_Tuning w(parent);
+        w.m_tabs->setCurrentIndex(page);
         w.exec();
         return;
     }
@@ -134,6 +136,7 @@ void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
     }
     TFDicCor_Tuning w(parent, adminDb.get());
     w.m_adminDb = std::move(adminDb);
+    w.m_tabs->setCurrentIndex(page);
     w.exec();
 }
 
@@ -463,37 +466,76 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
 
 void TFDicCor_Tuning::buildVersionPage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    m_versions = new QTableWidget(0, 4, page);
-    m_versions->setObjectName(QStringLiteral("DBGridVersions"));
-    m_versions->setHorizontalHeaderLabels({tr("Довідник"), tr("Назва"), tr("Версія в базі"), tr("Еталонна версія")});
+    m_versionsAll = new QCheckBox(page);
+    m_versionsAll->setObjectName(QStringLiteral("cbSelectAll"));
+    v->addWidget(m_versionsAll);
+    m_versions = new QTableWidget(0, 5, page);
+    m_versions->setObjectName(QStringLiteral("grdDicStandartisation"));
+    m_versions->setHorizontalHeaderLabels(
+        {QString(), tr("Довідник"), tr("Назва"), tr("Версія в базі"), tr("Еталонна версія")});
     m_versions->horizontalHeader()->setStretchLastSection(true);
     m_versions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_versions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_versions->setSortingEnabled(true);
+    m_versions->verticalHeader()->hide();
     v->addWidget(m_versions);
     auto* row = new QHBoxLayout;
-    auto* newer = new QPushButton(tr("Оновити застарілі"), page);
-    newer->setObjectName(QStringLiteral("BUpdateNewer"));
-    auto* all = new QPushButton(tr("Оновити всі"), page);
-    all->setObjectName(QStringLiteral("BUpdateAll"));
-    row->addWidget(newer);
+    row->addStretch();
+    row->addWidget(new QLabel(tr("Привести довідники до еталонного вигляду"), page));
+    auto* chosen = new QPushButton(tr("Вибрані"), page);
+    chosen->setObjectName(QStringLiteral("BSelected"));
+    auto* all = new QPushButton(tr("Всі"), page);
+    all->setObjectName(QStringLiteral("BAll"));
+    row->addWidget(chosen);
     row->addWidget(all);
     row->addStretch();
     v->addLayout(row);
-    connect(newer, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(false); }); });
+    connect(chosen, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(false); }); });
     connect(all, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(true); }); });
+    connect(m_versions, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 0)
+            updateVersionsAll();
+    });
+    connect(m_versionsAll, &QCheckBox::clicked, this, [this](bool on) {
+        const QSignalBlocker block(m_versions);
+        for (int r = 0; r < m_versions->rowCount(); ++r)
+            m_versions->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        updateVersionsAll();
+    });
+}
+
+QStringList TFDicCor_Tuning::ChosenVersions() const {
+    QStringList names;
+    for (int r = 0; r < m_versions->rowCount(); ++r)
+        if (m_versions->item(r, 0)->checkState() == Qt::Checked)
+            names << m_versions->item(r, 1)->text();
+    return names;
+}
+
+void TFDicCor_Tuning::updateVersionsAll() {
+    const QSignalBlocker block(m_versionsAll);
+    const int chosen = int(ChosenVersions().size());
+    const int count = m_versions->rowCount();
+    m_versionsAll->setTristate(chosen > 0 && chosen < count);
+    m_versionsAll->setCheckState(chosen == 0 ? Qt::Unchecked : (chosen == count ? Qt::Checked : Qt::PartiallyChecked));
 }
 
 bool TFDicCor_Tuning::RunVersions(bool all) {
     TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
+    QStringList names;
     if (all) {
-        QStringList names;
         for (const TDirectoryVersion& d : versions.Directories())
             names << d.name;
-        versions.Mark(names);
     } else {
-        versions.IsNeedUpdate();
+        names = ChosenVersions();
+        if (names.isEmpty()) {
+            ShowInfo(tr("Не вибрано жодного довідника"));
+            return false;
+        }
     }
+    versions.Mark(names);
     const bool ok = versions.Execute(false);
-    fillVersions();
+    fillVersions(&versions);
     // What the correction of the changed dictionaries did, as its protocol.
     PrintCorrectionProtocol(versions.CorrectionSheets());
     if (ok)
@@ -503,18 +545,37 @@ bool TFDicCor_Tuning::RunVersions(bool all) {
     return ok;
 }
 
-void TFDicCor_Tuning::fillVersions() {
-    TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
-    versions.ReadDescription();
+// The scripts with their versions; a script newer than the database starts ticked and is
+// written in red. After a run, the scripts that did not succeed stay ticked.
+void TFDicCor_Tuning::fillVersions(TDicVersions* after) {
+    TDicVersions fresh(*m_db, dataFolder(QStringLiteral("update")));
+    if (!after)
+        fresh.IsNeedUpdate();
+    TDicVersions& versions = after ? *after : fresh;
+    const QSignalBlocker block(m_versions);
+    m_versions->setSortingEnabled(false);
     m_versions->setRowCount(0);
     for (const TDirectoryVersion& d : versions.Directories()) {
         const int r = m_versions->rowCount();
         m_versions->insertRow(r);
-        m_versions->setItem(r, 0, new QTableWidgetItem(d.name));
-        m_versions->setItem(r, 1, new QTableWidgetItem(d.description));
-        m_versions->setItem(r, 2, new QTableWidgetItem(QString::number(d.versionCur)));
-        m_versions->setItem(r, 3, new QTableWidgetItem(QString::number(d.versionNew)));
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        mark->setCheckState(after ? (d.processed && !d.success ? Qt::Checked : Qt::Unchecked)
+                                  : (d.needUpdate ? Qt::Checked : Qt::Unchecked));
+        m_versions->setItem(r, 0, mark);
+        const QStringList cells = {d.name, d.description, QString::number(d.versionCur), QString::number(d.versionNew)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            if (d.versionCur < d.versionNew)
+                item->setForeground(Qt::red);
+            m_versions->setItem(r, c + 1, item);
+        }
     }
+    m_versions->setSortingEnabled(true);
+    m_versions->sortItems(2);
+    if (m_versions->rowCount() > 0)
+        m_versions->setCurrentCell(0, 1);
+    updateVersionsAll();
 }
 
 void TFDicCor_Tuning::fillLists() {

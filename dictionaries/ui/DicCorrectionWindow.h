@@ -26,6 +26,8 @@ class Database;
 
 namespace vc::dictionaries {
 
+class TDicVersions;
+
 class TFDicCor_Tuning : public TFParent {
     Q_OBJECT
 public:
@@ -35,7 +37,9 @@ public:
 
     // Opens the window from the menu: an administrator works at once; anyone else is asked for
     // an administrator's credentials first (refused or cancelled: the window does not open).
-    static void ShowWindow(QWidget* parent);
+    // `page`: 0 correction, 1 recoding, 2 reference versions.
+    static void ShowWindow(QWidget* parent, int page = 0);
+    QTabWidget* Pages() const { return m_tabs; }
     // The connection the services use (the user's, or the administrator's one).
     db::Database& Connection() const { return *m_db; }
     bool IsAdministrator() const { return m_admin; }
@@ -66,7 +70,11 @@ public:
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
     bool RunRecode();
     bool RunRecodeFromFile();
+    // The reference-version page: the scripts with a tick each (column 0; the newer ones start
+    // ticked), "Вибрані" runs the ticked scripts whatever their versions, "Всі" every script.
     QTableWidget* VersionGrid() const { return m_versions; }
+    QCheckBox* VersionsSelectAll() const { return m_versionsAll; }
+    QStringList ChosenVersions() const;
     bool RunVersions(bool all);
 
 private:
@@ -76,7 +84,8 @@ private:
     void fillLists();
     void recodeTableChanged();
     void updateCaseOptions();
-    void fillVersions();
+    void fillVersions(TDicVersions* after = nullptr);
+    void updateVersionsAll();
     TDicRecoder& recoder();
 
     db::Database* m_db;
@@ -101,6 +110,7 @@ private:
     QCheckBox* m_appendProtocol = nullptr;
     QCheckBox* m_saveProtocol = nullptr;
     QTableWidget* m_versions = nullptr;
+    QCheckBox* m_versionsAll = nullptr;
     std::unique_ptr<TDicRecoder> m_recoder;
 };
 

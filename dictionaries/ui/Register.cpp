@@ -61,7 +61,7 @@ void RegisterSubsystem()
     // registers; until then the head's row's stored salary.
     SetHeadSalaryCalculator(&StoredHeadRowSalary);
     dispatcher.RegisterTarget(QStringLiteral("TFDicCor_Tuning"),
-                              [](QObject*, const QVariant&) { TFDicCor_Tuning::ShowWindow(owner()); });
+                              [](QObject*, const QVariant& page) { TFDicCor_Tuning::ShowWindow(owner(), page.toInt()); });
 }
 
 } // namespace vc::dictionaries
