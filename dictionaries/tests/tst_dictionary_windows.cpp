@@ -280,6 +280,8 @@ private slots:
     }
 
     void reportRowsClosedWithoutTheAdministratorRole() {
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (1, 345450001, 1, 'Лікарі', "
+               "'select * from reg_kadr_pd')");
         RegisterState::instance().CurrentReportId = 1;
         TFormDic_Zvit list;
         list.show();
@@ -289,6 +291,10 @@ private slots:
             QVERIFY2(!list.Action(name)->isEnabled(), name);
         QVERIFY(!list.NewRecord());
         QVERIFY(!list.EditRecord());
+        QVERIFY(!list.CopyRecord());
+        QVERIFY(!list.DeleteRecord());
+        QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 1 and kod_str = 345450001").toString(),
+                 QStringLiteral("select * from reg_kadr_pd"));
     }
 
     void legalBaseOpensTheAttachedFileAndChecksDates() {

@@ -403,6 +403,14 @@ bool TFormDic_Zvit::EditRecord() {
     return TTableListForm::EditRecord();
 }
 
+bool TFormDic_Zvit::DeleteRecord() {
+    if (!m_admin) {
+        ShowError(AdministratorRequiredText());
+        return false;
+    }
+    return TTableListForm::DeleteRecord();
+}
+
 // --- legal base
 
 QString CheckLawDate(const QDate& date) {

@@ -147,6 +147,7 @@ public:
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;
+    bool DeleteRecord() override;
 
 protected:
     QVariantList ParentKeyValues() const override;
