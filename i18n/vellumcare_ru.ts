@@ -7797,6 +7797,17 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TDicMarkList</name>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Space - відмітити</source>
+        <translation>Space - отметить</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TDicRecoder</name>
     <message>
         <source>Ви не маєте прав на заміну запису з кодом </source>
@@ -7839,6 +7850,22 @@
         <source>Довідник відсутній у DIC_TABLES</source>
         <translation>Справочник отсутствует в DIC_TABLES</translation>
     </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>не вдалося зробити страхову копію бази даних: </source>
+        <translation>не удалось сделать страховочную копию базы данных: </translation>
+    </message>
+    <message>
+        <source>Страхову копію бази даних не вдалося повернути: </source>
+        <translation>Страховочную копию базы данных не удалось вернуть: </translation>
+    </message>
+    <message>
+        <source>Копія збережена у файлі </source>
+        <translation>Копия сохранена в файле </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFDicCor_Tuning</name>
@@ -7853,10 +7880,6 @@
     <message>
         <source>Перекодування довідників</source>
         <translation>Перекодировка справочников</translation>
-    </message>
-    <message>
-        <source>Еталонні довідники</source>
-        <translation>Эталонные справочники</translation>
     </message>
     <message>
         <source> Настройки </source>
@@ -7983,14 +8006,6 @@
         <translation>Эталонная версия</translation>
     </message>
     <message>
-        <source>Оновити застарілі</source>
-        <translation>Обновить устаревшие</translation>
-    </message>
-    <message>
-        <source>Оновити всі</source>
-        <translation>Обновить все</translation>
-    </message>
-    <message>
         <source>Приведення довідників до еталонного вигляду виконано успішно!</source>
         <translation>Приведение справочников к эталонному виду выполнено успешно!</translation>
     </message>
@@ -8041,6 +8056,26 @@
     <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Приведення до еталонного вигляду</source>
+        <translation>Приведение к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Привести довідники до еталонного вигляду</source>
+        <translation>Привести справочники к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Вибрані</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Всі</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Не вибрано жодного довідника</source>
+        <translation>Не выбрано ни одного справочника</translation>
     </message>
 </context>
 <context>
