@@ -11,6 +11,7 @@
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 
@@ -424,23 +425,29 @@ QString CheckLawDate(const QDate& date) {
 }
 
 namespace {
+
+// A "Вибрати (Ctrl+F1)" button placed beside an editor's field; nullptr without the field.
+QToolButton* buttonBeside(QWidget* field, const QString& name) {
+    if (!field || !field->parentWidget() || !field->parentWidget()->layout())
+        return nullptr;
+    auto* button = new QToolButton(field->parentWidget());
+    button->setObjectName(name);
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QCoreApplication::translate("vc::dictionaries", "Вибрати (Ctrl+F1)"));
+    if (auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout())) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &col, &rs, &cs);
+        grid->addWidget(button, row, col + cs);
+    }
+    return button;
+}
+
 class TZakonEditor : public TTableEditForm {
 public:
     TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
         : TTableEditForm(def, ds, context, parent) {
-        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
-        if (!file || !file->parentWidget() || !file->parentWidget()->layout())
-            return;
-        auto* button = new QToolButton(file->parentWidget());
-        button->setObjectName(QStringLiteral("SpeedButtonFile"));
-        button->setText(QStringLiteral("..."));
-        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        if (auto* grid = qobject_cast<QGridLayout*>(file->parentWidget()->layout())) {
-            int row = 0, col = 0, rs = 0, cs = 0;
-            grid->getItemPosition(grid->indexOf(file), &row, &col, &rs, &cs);
-            grid->addWidget(button, row, col + cs);
-        }
-        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+        if (QToolButton* button = buttonBeside(Editor(QStringLiteral("FILE_NAZVA")), QStringLiteral("SpeedButtonFile")))
+            connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
     }
 
 protected:
@@ -492,6 +499,43 @@ bool TFormDic_Zakon::OpenAttachedFile() {
 }
 
 TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
+
+// --- labour-code articles
+
+TKzotEditor::TKzotEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
+    : TTableEditForm(def, ds, context, parent) {
+    QWidget* field = Editor(QStringLiteral("VIDOM_ROB"));
+    if (QToolButton* button = buttonBeside(field, QStringLiteral("SpeedButtonVidomRob")))
+        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkBookEntry(); }); });
+    if (field)
+        field->installEventFilter(this);
+}
+
+bool TKzotEditor::PickWorkBookEntry() {
+    auto* field = qobject_cast<QLineEdit*>(Editor(QStringLiteral("VIDOM_ROB")));
+    if (!field || field->isReadOnly())
+        return false;
+    const TPickResult r = PickWorkBookText(this, field->text().trimmed());
+    if (!r.chosen)
+        return false;
+    field->setText(r.name);
+    return true;
+}
+
+bool TKzotEditor::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Editor(QStringLiteral("VIDOM_ROB")) && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            RunGuarded(this, [this] { PickWorkBookEntry(); });
+            return true;
+        }
+    }
+    return TTableEditForm::eventFilter(watched, e);
+}
+
+TFormDic_Kzot::TFormDic_Kzot(QWidget* parent) : TTableListForm(FormDic_Kzot(), parent) {}
+
+TTableEditForm* TFormDic_Kzot::CreateEditor() { return new TKzotEditor(Def(), d_s(), Context(), this); }
 
 // --- payment kinds
 

@@ -148,7 +148,7 @@ bool SelectMilitaryOffices(int region, TSelectedViyskomatList& offices, QWidget*
 }
 
 QString SelectKzotText(QWidget* parent) {
-    TTableListForm list(FormDic_Kzot(), parent);
+    TFormDic_Kzot list(parent);
     QString text;
     lastKzotText().clear();
     QObject::connect(&list, &QDialog::accepted, &list, [&list, &text] {
