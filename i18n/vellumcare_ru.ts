@@ -5779,6 +5779,10 @@
         <source>Назва вида стажу</source>
         <translation>Название вида стажа</translation>
     </message>
+    <message>
+        <source>Основний документ</source>
+        <translation>Основной документ</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7795,6 +7799,10 @@
         <source>Невірний формат для поля &quot;Ознака розрахунку&quot;</source>
         <translation>Неверный формат для поля &quot;Признак расчёта&quot;</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>
@@ -8260,10 +8268,6 @@
 </context>
 <context>
     <name>vc::dictionaries::TZakonEditor</name>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
     <message>
         <source>Назва файла</source>
         <translation>Имя файла</translation>
