@@ -276,6 +276,36 @@ private slots:
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450022").toInt(), 0);
     }
 
+    // A recode file with the recoding list's marks: the lines of every marked dictionary are
+    // carried out, those of an unmarked one are not.
+    void fileRecodesTheMarkedDictionaries() {
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450051, 'Терапія (стара)')");
+        f.exec("insert into dic_mova (dic_mova_id, nazva) values (345450052, 'українська')");
+        f.exec("insert into dic_mova (dic_mova_id, nazva) values (345450053, 'украинская (дубль)')");
+        f.exec("insert into dic_gitlo (dic_gitlo_id, nazva) values (345450054, 'Гуртожиток')");
+        f.exec("insert into dic_gitlo (dic_gitlo_id, nazva) values (345450055, 'Гуртожиток (дубль)')");
+        const QString file = f.home.filePath("марки.dic");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QStringLiteral("\xFEFF[DIC_SPEC] 345450051 [Терапія (стара)] -> 905 [Кардіологія]\r\n"
+                                     "[DIC_MOVA] 345450053 [украинская (дубль)] -> 345450052 [українська]\r\n"
+                                     "[DIC_GITLO] 345450055 -> 345450054\r\n").toUtf8());
+        }
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* table : {"DIC_SPEC", "DIC_MOVA"}) {
+            QVERIFY(w.RecodeList()->SetCurrentTable(QString::fromLatin1(table)));
+            QVERIFY(w.RecodeList()->ToggleCurrent());
+        }
+        w.RecodeFile()->setText(file);
+        QVERIFY(w.RunRecodeFromFile());
+        QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450051").toInt(), 0);
+        QCOMPARE(f.scalar("select count(*) from dic_mova where dic_mova_id = 345450053").toInt(), 0);
+        QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 345450055").toInt(), 1);
+    }
+
     // The reference-version page: a script newer than the database starts ticked (in red), an
     // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
     // runs that script; "Всі" runs every script whatever its version.
