@@ -11,6 +11,7 @@
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/ReportRows.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -379,6 +380,61 @@ void TFormDic_Zvit::applyRights() {
         if (QAction* a = Action(QString::fromLatin1(name)))
             a->setEnabled(m_admin && !IsPickerMode());
 }
+
+namespace {
+// The report-row editor: a new definition takes the next row number; the second post code
+// waits for the first; on saving each condition value carries its operator ("=" when none was
+// chosen) and an empty value none.
+class TZvitEditor : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    void PrepareEditor() override {
+        // A new definition belongs to the report shown, under the report's next code and row.
+        if (DataSet().state() == db::DataSetState::Insert) {
+            db::Database& database = DataSet().database();
+            if (DataSet().isNull(QStringLiteral("DIC_ZVIT_ID")))
+                DataSet().setValue(QStringLiteral("DIC_ZVIT_ID"), RegisterState::instance().CurrentReportId);
+            const int report = DataSet().value(QStringLiteral("DIC_ZVIT_ID")).toInt();
+            // Definition codes are numbered within the report (no installation prefix); a copy
+            // keeps the row number of its original.
+            DataSet().setValue(QStringLiteral("KOD_STR"), NextReportRowCode(database, report));
+            if (DataSet().isNull(QStringLiteral("NOM_STR")))
+                if (const QVariant next = NextReportRowNumber(database, report); next.isValid())
+                    DataSet().setValue(QStringLiteral("NOM_STR"), next);
+            Binding().load();
+        }
+        if (auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")))) {
+            connect(first, &QLineEdit::textChanged, this, [this] { lockSecondCode(); });
+            lockSecondCode();
+        }
+    }
+    bool CheckRecord() override {
+        PostEditors();
+        for (const auto& [value, op] : ReportRowConditionColumns())
+            DataSet().setValue(op, ReportRowOperator(DataSet().value(op), DataSet().value(value)));
+        Binding().load();
+        return true;
+    }
+
+private:
+    void lockSecondCode() {
+        auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")));
+        const bool open = first && !first->text().trimmed().isEmpty();
+        for (const char* field : {"KOD_PO", "U_KOD_PO"}) {
+            QWidget* w = Editor(QString::fromLatin1(field));
+            if (!w)
+                continue;
+            if (!open)
+                SetEditorValue(w, Def().fieldDef(QString::fromLatin1(field))->kind, QVariant());
+            w->setEnabled(open);
+        }
+    }
+};
+} // namespace
+
+TTableEditForm* TFormDic_Zvit::CreateEditor() { return new TZvitEditor(Def(), d_s(), Context(), this); }
 
 bool TFormDic_Zvit::NewRecord() {
     if (!m_admin) {

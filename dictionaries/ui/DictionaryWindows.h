@@ -152,6 +152,7 @@ public:
 protected:
     QVariantList ParentKeyValues() const override;
     void showEvent(QShowEvent* e) override;
+    TTableEditForm* CreateEditor() override;
 
 private:
     TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent);
