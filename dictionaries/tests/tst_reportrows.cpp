@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vc;
@@ -63,13 +64,14 @@ private slots:
             QCOMPARE(got.toString(), stored.toString());
     }
 
-    // Through the editor: the next row number, the second code locked while the first is empty,
-    // and the operators stored on saving.
+    // Through the editor: the next code and row number, the second code locked while the first
+    // is empty, the first post picked in the classifier, and the operators stored on saving.
     void newDefinitionThroughTheEditor() {
         test::DictFixture f;
         f.create(true);
         f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (906, 'Звіт про інтернів')");
         f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values (906, 57, 11000, 'Лікарі')");
+        f.exec("update or insert into dic_dolgnost (k4_prof, nazva) values (1075, 'Лікар-терапевт дільничний') matching (k4_prof)");
         RegisterState::instance().CurrentReportId = 906;
         {
             TFormDic_Zvit list;
@@ -81,8 +83,19 @@ private slots:
                 QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("NOM_STR"))->text(), QStringLiteral("11100"));
                 QVERIFY(!ed->Editor("KOD_PO")->isEnabled());
                 qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(QStringLiteral("Лікарі-інтерни Кам'янця"));
-                qobject_cast<QLineEdit*>(ed->Editor("KOD_Z"))->setText(QStringLiteral("1075"));
+                // The first post picked in the classifier, its name shown beside its code.
+                test::onModal<TFormDic_Dolgnost>([&] { ed->findChild<QToolButton*>("SpeedButtonPost1")->click(); },
+                                                 [&](TFormDic_Dolgnost* posts) {
+                                                     QVERIFY(posts->IsPickerMode());
+                                                     QVERIFY(posts->d_s().locate(QStringList{"K4_PROF"}, QVariantList{1075}));
+                                                     QVERIFY(posts->SelectRecord());
+                                                 });
+                QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("KOD_Z"))->text(), QStringLiteral("1075"));
+                QCOMPARE(ed->findChild<QLineEdit*>("EPostName1")->text(), QStringLiteral("Лікар-терапевт дільничний"));
                 QVERIFY(ed->Editor("KOD_PO")->isEnabled());
+                qobject_cast<QLineEdit*>(ed->Editor("KOD_PO"))->setText(QStringLiteral("*"));
+                QVERIFY(ed->findChild<QLineEdit*>("EPostName2")->text().isEmpty());
+                qobject_cast<QLineEdit*>(ed->Editor("KOD_PO"))->clear();
                 saved = ed->SaveRecord();
             });
             QVERIFY(saved);

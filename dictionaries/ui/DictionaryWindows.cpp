@@ -382,9 +382,27 @@ void TFormDic_Zvit::applyRights() {
 }
 
 namespace {
+
+// A "Вибрати (Ctrl+F1)" button placed beside an editor's field; nullptr without the field.
+QToolButton* buttonBeside(QWidget* field, const QString& name) {
+    if (!field || !field->parentWidget() || !field->parentWidget()->layout())
+        return nullptr;
+    auto* button = new QToolButton(field->parentWidget());
+    button->setObjectName(name);
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QCoreApplication::translate("vc::dictionaries", "Вибрати (Ctrl+F1)"));
+    if (auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout())) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &col, &rs, &cs);
+        grid->addWidget(button, row, col + cs);
+    }
+    return button;
+}
+
 // The report-row editor: a new definition takes the next row number; the second post code
 // waits for the first; on saving each condition value carries its operator ("=" when none was
-// chosen) and an empty value none.
+// chosen) and an empty value none; the posts of the two codes are picked in the classifier and
+// their names shown.
 class TZvitEditor : public TTableEditForm {
 public:
     using TTableEditForm::TTableEditForm;
@@ -409,7 +427,45 @@ protected:
             connect(first, &QLineEdit::textChanged, this, [this] { lockSecondCode(); });
             lockSecondCode();
         }
+        // The posts of the two codes: picked in the posts classifier, their names shown.
+        for (int i = 0; i < 2; ++i) {
+            auto* code = qobject_cast<QLineEdit*>(Editor(i == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+            QToolButton* button = buttonBeside(code, QStringLiteral("SpeedButtonPost%1").arg(i + 1));
+            if (!button)
+                continue;
+            auto* name = new QLineEdit(code->parentWidget());
+            name->setObjectName(QStringLiteral("EPostName%1").arg(i + 1));
+            name->setReadOnly(true);
+            name->setFocusPolicy(Qt::NoFocus);
+            if (auto* grid = qobject_cast<QGridLayout*>(code->parentWidget()->layout())) {
+                int row = 0, col = 0, rs = 0, cs = 0;
+                grid->getItemPosition(grid->indexOf(button), &row, &col, &rs, &cs);
+                grid->addWidget(name, row, col + cs);
+            }
+            m_postNames[i] = name;
+            connect(code, &QLineEdit::textChanged, this, [this, i] { RunGuarded(this, [this, i] { showPostName(i); }); });
+            connect(button, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickPostCode(i); }); });
+            showPostName(i);
+        }
     }
+
+public:
+    // Picks the post of code 1 or 2 (`which` 0 or 1) in the posts classifier, starting on the
+    // post of the code shown; a choice puts its code into the field.
+    bool PickPostCode(int which) {
+        auto* code = qobject_cast<QLineEdit*>(Editor(which == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+        if (!code || !code->isEnabled())
+            return false;
+        bool ok = false;
+        const int start = code->text().trimmed().toInt(&ok);
+        const TPostChoice choice = PickPost(this, ok ? start : -1);
+        if (!choice.chosen)
+            return false;
+        code->setText(QString::number(choice.postCode));
+        return true;
+    }
+
+protected:
     bool CheckRecord() override {
         PostEditors();
         for (const auto& [value, op] : ReportRowConditionColumns())
@@ -419,6 +475,31 @@ protected:
     }
 
 private:
+    // The name of the post whose code the field holds; empty for "*", an empty field or a code
+    // of no post.
+    void showPostName(int which) {
+        QLineEdit* name = m_postNames[which];
+        auto* code = qobject_cast<QLineEdit*>(Editor(which == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+        if (!name || !code)
+            return;
+        bool ok = false;
+        const qint64 k = code->text().trimmed().toLongLong(&ok);
+        QString text;
+        if (ok) {
+            db::Database& database = DataSet().database();
+            db::Transaction tr(database, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"));
+            q.setParam(QStringLiteral("k"), k);
+            text = q.scalar().toString().trimmed();
+            tr.commit();
+        }
+        name->setText(text);
+    }
+
+    QLineEdit* m_postNames[2] = {};
+
     void lockSecondCode() {
         auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")));
         const bool open = first && !first->text().trimmed().isEmpty();
@@ -481,22 +562,6 @@ QString CheckLawDate(const QDate& date) {
 }
 
 namespace {
-
-// A "Вибрати (Ctrl+F1)" button placed beside an editor's field; nullptr without the field.
-QToolButton* buttonBeside(QWidget* field, const QString& name) {
-    if (!field || !field->parentWidget() || !field->parentWidget()->layout())
-        return nullptr;
-    auto* button = new QToolButton(field->parentWidget());
-    button->setObjectName(name);
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(QCoreApplication::translate("vc::dictionaries", "Вибрати (Ctrl+F1)"));
-    if (auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout())) {
-        int row = 0, col = 0, rs = 0, cs = 0;
-        grid->getItemPosition(grid->indexOf(field), &row, &col, &rs, &cs);
-        grid->addWidget(button, row, col + cs);
-    }
-    return button;
-}
 
 class TZakonEditor : public TTableEditForm {
 public:
