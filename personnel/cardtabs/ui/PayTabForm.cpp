@@ -124,10 +124,11 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     addActions({recalc, grantAll, showPanel});
     if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
         QMenu* service = bar->addMenu(tr("Сервіс"));
+        service->setObjectName(QStringLiteral("MenuService"));
         service->addActions({recalc, grantAll});
-        for (QAction* a : bar->actions())
-            if (a->menu() && a->text() == tr("Вид"))
-                a->menu()->addAction(showPanel);
+        // the list window's menus are Правка, Документи, Вид
+        if (QAction* view = bar->actions().value(2); view && view->menu())
+            view->menu()->addAction(showPanel);
     }
     if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
         tools->addAction(recalc);
