@@ -261,6 +261,44 @@ bool GrantRecommendedPayment(db::Transaction& tr, const TWorkerKey& worker, cons
            staff::TWriteOutcome::Written;
 }
 
+TPaySalaryFields PaySalaryFields(db::Transaction& tr, const TWorkerKey& worker, int post, const db::Decimal& amount,
+                                 const QDate& date) {
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select r.stavka, r.reg_shtat_id, r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, "
+                             "s.dic_tarif_id, s.is_percent_chief_salar1, s.k_sklad, s.k4_prof, s.dic_med_prac_id, s.reg_shtat_id "
+                             "from reg_kadr_rabota r left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id "
+                             "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+                             "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
+                             "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
+    bindWorker(q, worker);
+    q.setParam(QStringLiteral("post"), post);
+    q.open();
+    TPaySalaryFields f;
+    if (!q.next() || isNone(q.value(11))) {
+        q.close();
+        return f;
+    }
+    f.found = true;
+    f.rate = money(q.value(0));
+    const int staffRow = q.value(1).toInt();
+    const TStaffKey staff{{q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()}, staffRow};
+    const QVariant grade = q.value(6);
+    const bool raised = q.value(7).toInt() == 0 && q.value(8).toString().trimmed() != QStringLiteral("керівник");
+    const int postCode = q.value(9).toInt();
+    const int staffType = q.value(10).toInt();
+    q.close();
+    const int category = GetQualificationCategory(worker, date, staffType, postCode, staffRow);
+    f.category = GetCategoryShortName(category >= 1 ? category : 6);
+    if (!isNone(grade))
+        f.tariff = QString::number(grade.toInt() + (raised ? staff::GradesForCategory(category) : 0));
+    const db::Decimal s = GetStaffPostSalary(staff, category);
+    f.fullSalary = RoundDecimal(s, 2).rescaled(2);
+    f.salary = RoundSalaryAmount(DecimalMul(f.rate, s));
+    f.amountOnRate = RoundBonusAmount(DecimalMul(amount, f.rate));
+    return f;
+}
+
 QList<TPayRecalcItem> PayRecalcItems(db::Transaction& tr, const TWorkerKey& worker, const QDate& date) {
     tr.startIfNeeded();
     db::Query q(tr.database(), tr);

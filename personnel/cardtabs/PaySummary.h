@@ -73,6 +73,22 @@ QList<TRecommendedPayment> RecommendedPayments(db::Transaction& tr, const TWorke
 bool GrantRecommendedPayment(db::Transaction& tr, const TWorkerKey& worker, const TRecommendedPayment& p,
                              const QDate& date);
 
+// What the record editor shows of a row's post: the tariff grade raised by the worker's category
+// (unless the staff row is a head's or has a percentage salary), the category's short name ("б/к"
+// without one), the staff row's salary for the category per full rate and on the post's rate, and
+// the row's amount on the rate.
+struct TPaySalaryFields {
+    bool found = false;   // the post and its staff row exist
+    QString tariff;       // empty when the staff row has no grade
+    QString category;
+    db::Decimal rate{0, 2};
+    db::Decimal fullSalary{0, 2};
+    db::Decimal salary{0, 2};
+    db::Decimal amountOnRate{0, 2};
+};
+TPaySalaryFields PaySalaryFields(db::Transaction& tr, const TWorkerKey& worker, int post, const db::Decimal& amount,
+                                 const QDate& date);
+
 // The worker's components in force at `date`: one entry per post and kind, for the recalculation.
 struct TPayRecalcItem {
     int post = 0;

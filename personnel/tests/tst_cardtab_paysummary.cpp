@@ -139,6 +139,36 @@ private slots:
         QCOMPARE(summaryText(ReCalcSummary(*f.db, kWorker, postName, nullptr, QDate(2024, 3, 20))), expected);
     }
 
+    // What the record editor shows of the row's post.
+    void salaryFields_data() {
+        QTest::addColumn<QString>("postRow");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("expected"); // grade|category|rate|full-rate salary|salary|amount on the rate
+        QTest::newRow("no category, a full rate") << post(4, 7, "1", 0, true) << QStringLiteral("500")
+                                                  << QStringLiteral("10|б/к|1.00|8000.00|8000.00|500.00");
+        QTest::newRow("the first category on half a rate")
+            << post(4, 7, "0.5", 0, true, "1") << QStringLiteral("501")
+            << QStringLiteral("12|І кат.|0.50|10000.00|5000.00|251.00");
+        QTest::newRow("a head's row is not raised")
+            << post(4, 8, "0.25", 0, true, "1") << QStringLiteral("100")
+            << QStringLiteral("12|І кат.|0.25|6000.00|1500.00|25.00");
+    }
+    void salaryFields() {
+        QFETCH(QString, postRow);
+        QFETCH(QString, amount);
+        QFETCH(QString, expected);
+        f.exec(postRow);
+        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
+        const TPaySalaryFields s = PaySalaryFields(tr, kWorker, 4, db::Decimal::fromString(amount).rescaled(2), QDate(2024, 3, 20));
+        QVERIFY(!PaySalaryFields(tr, kWorker, 99, db::Decimal(0, 2), QDate(2024, 3, 20)).found);
+        tr.commit();
+        QVERIFY(s.found);
+        QCOMPARE(QStringList({s.tariff, s.category, s.rate.toString(), s.fullSalary.toString(), s.salary.toString(),
+                              s.amountOnRate.toString()})
+                     .join(QLatin1Char('|')),
+                 expected);
+    }
+
     // The tab shows the summary after filtering, with the total and the yearly fund.
     void summaryLabels() {
         for (const QString& sql : {post(4, 7, "0.5", 0, true), component(1, 4, 901, "1001"), component(2, 4, 903, "300")})
@@ -224,6 +254,8 @@ private slots:
             QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_OPL_ID")).toInt(), 901);
             QCOMPARE(ed->DataSet().value(QStringLiteral("OPL_FROM")).toDate(), QDate(2020, 1, 15));
             QVERIFY(tab->CalculateAmount(ed));
+            QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("salary_stavka"))->text(), QStringLiteral("8000"));
+            QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("dic_tarif_id"))->text(), QStringLiteral("10"));
             stored = ed->SaveRecord();
             if (!stored)
                 ed->reject();
@@ -232,6 +264,34 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(f.rows(QStringLiteral("select dic_opl_id, procent, cast(summa as varchar(20)), opl_from from reg_kadr_opl")),
                  QStringList{QStringLiteral("901|10|800.00|15.01.2020")});
+    }
+
+    // Choosing a kind proposes its percent and amount from the dictionary.
+    void kindProposesItsValues() {
+        test::MessageRecorder messages;
+        f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, procent, summa) "
+                              "values (905, 'Надбавка за інтенсивність', 4, 15, 120.50) matching (dic_opl_id)"));
+        f.exec(post(4, 7, "1", 0, true));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QString percent, amount;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
+            if (auto* l = qobject_cast<TLookupEdit*>(box)) {
+                l->setValue(905);
+            } else {
+                auto* line = qobject_cast<QLineEdit*>(box);
+                line->setText(QStringLiteral("905"));
+                emit line->editingFinished();
+            }
+            percent = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->text();
+            amount = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->text().remove(QLatin1Char(' '));
+            ed->reject();
+        });
+        tab->NewRecord();
+        QCOMPARE(percent, QStringLiteral("15"));
+        QCOMPARE(amount, QStringLiteral("120.50"));
+        QCOMPARE(count(), 0);
     }
 
     // Перерахувати asks only about a kind whose stored amount differs; Yes writes it and tells the

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -358,7 +360,118 @@ bool TFormReg_Kadr_Opl::Recalculate() {
     return recalculated;
 }
 
+void TFormReg_Kadr_Opl::refreshSalaryFields(TTableEditForm* editor) {
+    auto* group = editor->findChild<QGroupBox*>(QStringLiteral("GroupSalary"));
+    if (!group)
+        return;
+    db::DataSet& ds = editor->DataSet();
+    TPaySalaryFields f;
+    if (!isNone(ds.value(kPost))) {
+        db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+        f = PaySalaryFields(rt, Worker(), ds.value(kPost).toInt(),
+                            PayAmountOf(ds.value(QStringLiteral("SUMMA"))).value_or(db::Decimal(0, 2)), WorkingDate());
+        rt.commit();
+    }
+    const auto show = [group](const char* name, const QString& text) {
+        if (auto* line = group->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            line->setText(text);
+    };
+    show("dic_tarif_id", f.tariff);
+    show("kateg_nazva", f.found ? f.category : QString());
+    show("oklad_shtat", f.found ? NumberText(f.fullSalary) : QString());
+    show("salary_stavka", f.found ? NumberText(f.salary) : QString());
+    show("summastavka", f.found ? NumberText(f.amountOnRate) : QString());
+    // the full-rate values only where the rate is not a whole one
+    const bool partRate = f.found && f.rate != db::Decimal(100, 2);
+    for (const char* name : {"oklad_shtat", "summastavka"})
+        if (auto* line = group->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            line->setVisible(partRate);
+            if (auto* form = qobject_cast<QFormLayout*>(group->layout()))
+                if (QWidget* label = form->labelForField(line))
+                    label->setVisible(partRate);
+        }
+}
+
+void TFormReg_Kadr_Opl::kindChosen(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    const QVariant kind = ds.value(kKind);
+    if (isNone(kind))
+        return;
+    db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+    rt.start();
+    db::Query q(ds.database(), rt);
+    q.prepare(QStringLiteral("select procent, summa from dic_opl where dic_opl_id = :kind"));
+    q.setParam(QStringLiteral("kind"), kind);
+    q.open();
+    const bool found = q.next();
+    const QVariant percent = found ? q.value(0) : QVariant();
+    const QVariant amount = found ? q.value(1) : QVariant();
+    q.close();
+    // the kinds whose percent follows from the worker's category or service take it
+    double automatic = -1;
+    if (!isNone(ds.value(kPost)))
+        automatic = GetAutoBonusPercent(kind.toInt(), TPostKey{Worker(), ds.value(kPost).toInt()}, &rt);
+    rt.commit();
+    if (!found)
+        return;
+    ds.setValue(QStringLiteral("PROCENT"), automatic != -1 ? QVariant(automatic) : percent);
+    ds.setValue(QStringLiteral("SUMMA"), amount);
+    editor->Binding().loadField(QStringLiteral("PROCENT"));
+    editor->Binding().loadField(QStringLiteral("SUMMA"));
+}
+
 void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
+    // what the row's post gives: the grade, the category, the salary
+    auto* group = new QGroupBox(tr("Оклад за посадою"), editor);
+    group->setObjectName(QStringLiteral("GroupSalary"));
+    auto* form = new QFormLayout(group);
+    for (const auto& [name, caption] : {std::pair{"dic_tarif_id", tr("Тарифний розряд")}, std::pair{"kateg_nazva", tr("Категорія")},
+                                        std::pair{"oklad_shtat", tr("Оклад на повну ставку")}, std::pair{"salary_stavka", tr("Оклад")},
+                                        std::pair{"summastavka", tr("Сума * розмір ставки")}}) {
+        auto* line = new QLineEdit(group);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setReadOnly(true);
+        line->setFocusPolicy(Qt::ClickFocus);
+        form->addRow(caption, line);
+    }
+    if (auto* outer = qobject_cast<QVBoxLayout*>(editor->layout()))
+        outer->insertWidget(1, group);
+    const auto refresh = [this, editor] {
+        Guarded([this, editor] {
+            editor->Binding().store();
+            refreshSalaryFields(editor);
+        });
+    };
+    editor->setProperty("vcShownKind", editor->DataSet().value(kKind));
+    QTimer::singleShot(0, editor, [this, editor] { Guarded([this, editor] { refreshSalaryFields(editor); }); });
+    for (const char* field : {"REG_KADR_RABOTA_ID", "SUMMA"}) {
+        QWidget* w = editor->Editor(QString::fromLatin1(field));
+        if (auto* l = qobject_cast<TLookupEdit*>(w))
+            connect(l, &TLookupEdit::valueChanged, editor, refresh);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            connect(line, &QLineEdit::editingFinished, editor, refresh);
+    }
+    // choosing a kind proposes its percent (the automatic one where there is one) and amount
+    const auto chosen = [this, editor] {
+        if (!editor->isVisible())
+            return;
+        Guarded([this, editor] {
+            editor->Binding().store();
+            // only a kind other than the one the row had (the binding may have stored it already)
+            const QVariant kind = editor->DataSet().value(kKind);
+            if (kind == editor->property("vcShownKind"))
+                return;
+            editor->setProperty("vcShownKind", kind);
+            kindChosen(editor);
+            refreshSalaryFields(editor);
+        });
+    };
+    QWidget* kindBox = editor->Editor(kKind);
+    if (auto* l = qobject_cast<TLookupEdit*>(kindBox))
+        connect(l, &TLookupEdit::valueChanged, editor, chosen);
+    else if (auto* line = qobject_cast<QLineEdit*>(kindBox))
+        connect(line, &QLineEdit::editingFinished, editor, chosen);
+
     auto* calc = new QAction(tr("Розрахунок"), editor);
     calc->setObjectName(QStringLiteral("actCalculate"));
     calc->setShortcut(QKeySequence(Qt::Key_F3));
@@ -430,6 +543,7 @@ bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {
     tr.commit();
     ds.setValue(QStringLiteral("SUMMA"), QVariant::fromValue(amount.rescaled(2)));
     editor->Binding().loadField(QStringLiteral("SUMMA"));
+    refreshSalaryFields(editor);
     return true;
 }
 

@@ -59,6 +59,8 @@ protected:
 
 private:
     void fillPostBox();
+    void refreshSalaryFields(TTableEditForm* editor);
+    void kindChosen(TTableEditForm* editor);
     void updatePaySummary();
 
     QComboBox* m_shown = nullptr;
