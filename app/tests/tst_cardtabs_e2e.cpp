@@ -323,6 +323,9 @@ private slots:
         const QVariantMap key = keyParams(m_key);
         const cardtabs::TPaySummary expected =
             cardtabs::ReCalcSummary(database(), m_key, QString(), nullptr, WorkingDate());
+        const QString noticesSql = QStringLiteral("select messagenum, changedata from reg_kadr_viysk_change") +
+                                   QString::fromLatin1(kWhere) + QStringLiteral(" order by reg_kadr_viysk_change_id");
+        const QStringList noticesBefore = rows(noticesSql, key);
         QStringList labels;
         bool menuHasRecalc = false;
         int noticesListed = -1;
@@ -359,11 +362,8 @@ private slots:
         QCOMPARE(labels, cardtabs::PaySummaryTexts(expected));
         QVERIFY(labels.first().startsWith(QStringLiteral("Оклад: ")));
         QVERIFY(menuHasRecalc);
-        const QStringList stored = rows(QStringLiteral("select messagenum, changedata from reg_kadr_viysk_change") +
-                                            QString::fromLatin1(kWhere),
-                                        key);
-        QCOMPARE(stored, QStringList{QStringLiteral("77/к|Адреса: м. Кам'янець-Подільський")});
-        QCOMPARE(noticesListed, 1);
+        QCOMPARE(rows(noticesSql, key), noticesBefore + QStringList{QStringLiteral("77/к|Адреса: м. Кам'янець-Подільський")});
+        QCOMPARE(noticesListed, noticesBefore.size() + 1);
         const QStringList numbers = rows(QStringLiteral("select distinct coalesce(message_number, '') from reg_kadr_viysk") +
                                              QString::fromLatin1(kWhere),
                                          key);
