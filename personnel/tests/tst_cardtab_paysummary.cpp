@@ -11,6 +11,7 @@
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "staff/ui/FormZvitRabota.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -292,6 +293,39 @@ private slots:
         QCOMPARE(percent, QStringLiteral("15"));
         QCOMPARE(amount, QStringLiteral("120.50"));
         QCOMPARE(count(), 0);
+    }
+
+    // The post picker lists the worker's posts; the chosen one is the row's, its salary shown.
+    void postPicked() {
+        test::MessageRecorder messages;
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(post(5, 8, "0.5", 1, false, "null", "1", "Завідувач відділення"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVariant chosen;
+        QString salary;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            test::OnNextModal([&](QWidget* w) {
+                auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                QVERIFY(picker);
+                for (int i = 0; i < picker->rowCount(); ++i) {
+                    picker->setCurrentRow(i);
+                    picker->Choose();
+                    if (picker->aReg_kadr_rabota_id == 5)
+                        break;
+                    picker->setResult(0);
+                }
+                if (picker->isVisible())
+                    picker->reject();
+            }, ed);
+            tab->PickPost(ed);
+            chosen = ed->DataSet().value(QStringLiteral("REG_KADR_RABOTA_ID"));
+            salary = ed->findChild<QLineEdit*>(QStringLiteral("salary_stavka"))->text();
+            ed->reject();
+        });
+        tab->NewRecord();
+        QCOMPARE(chosen.toInt(), 5);
+        QCOMPARE(salary, QStringLiteral("3000"));
     }
 
     // Перерахувати asks only about a kind whose stored amount differs; Yes writes it and tells the

@@ -14,6 +14,7 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "staff/PaymentValues.h"
+#include "staff/ui/FormZvitRabota.h"
 
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -392,6 +395,18 @@ void TFormReg_Kadr_Opl::refreshSalaryFields(TTableEditForm* editor) {
         }
 }
 
+bool TFormReg_Kadr_Opl::PickPost(TTableEditForm* editor) {
+    staff::TFormZvit_Rabota picker(d_s().database(), Worker(), staff::TWorkerPostsMode::NotLeft, editor);
+    if (picker.exec() != QDialog::Accepted || picker.aReg_kadr_rabota_id < 0)
+        return false;
+    db::DataSet& ds = editor->DataSet();
+    editor->Binding().store();
+    ds.setValue(kPost, picker.aReg_kadr_rabota_id);
+    editor->Binding().loadField(kPost);
+    refreshSalaryFields(editor);
+    return true;
+}
+
 void TFormReg_Kadr_Opl::kindChosen(TTableEditForm* editor) {
     db::DataSet& ds = editor->DataSet();
     const QVariant kind = ds.value(kKind);
@@ -433,6 +448,16 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
         line->setReadOnly(true);
         line->setFocusPolicy(Qt::ClickFocus);
         form->addRow(caption, line);
+    }
+    auto* pickPost = new QPushButton(tr("Вибрати посаду (Ctrl+F1)"), group);
+    pickPost->setObjectName(QStringLiteral("bPickPost"));
+    pickPost->setAutoDefault(false);
+    form->insertRow(0, pickPost);
+    connect(pickPost, &QPushButton::clicked, editor, [this, editor] { Guarded([this, editor] { PickPost(editor); }); });
+    if (QWidget* postBox = editor->Editor(kPost)) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), postBox);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, editor, [this, editor] { Guarded([this, editor] { PickPost(editor); }); });
     }
     if (auto* outer = qobject_cast<QVBoxLayout*>(editor->layout()))
         outer->insertWidget(1, group);

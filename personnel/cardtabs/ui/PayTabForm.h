@@ -39,6 +39,9 @@ public:
     // A new row (the editor shown) for the given post, kind and percent from the given date (not
     // before the post's hiring date); without a recommendation the plain new row.
     bool NewPayment(const TRecommendedPayment* given);
+    // The worker's posts that are not left, to choose the row's post from (the editor's
+    // "Вибрати посаду", Ctrl+F1 in the post box); true when one was chosen.
+    bool PickPost(TTableEditForm* editor);
     // The actions of the staff-schedule panel and the recalculation; true when rows were written.
     bool GrantAllRecommended();
     bool Recalculate();
