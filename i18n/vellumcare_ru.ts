@@ -7665,6 +7665,34 @@
         <source>Перерахунок пройшов успішно</source>
         <translation>Пересчёт прошёл успешно</translation>
     </message>
+    <message>
+        <source>Оклад за посадою</source>
+        <translation>Оклад по должности</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Оклад на повну ставку</source>
+        <translation>Оклад на полную ставку</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Сума * розмір ставки</source>
+        <translation>Сумма * размер ставки</translation>
+    </message>
+    <message>
+        <source>Вибрати посаду (Ctrl+F1)</source>
+        <translation>Выбрать должность (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
