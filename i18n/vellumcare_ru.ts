@@ -2849,6 +2849,37 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_Opl</name>
+    <message>
+        <source>Оклад: </source>
+        <translation>Оклад: </translation>
+    </message>
+    <message>
+        <source>Підвищення: </source>
+        <translation>Повышение: </translation>
+    </message>
+    <message>
+        <source>Оклад + підвищ.: </source>
+        <translation>Оклад + повыш.: </translation>
+    </message>
+    <message>
+        <source>Доплати: </source>
+        <translation>Доплаты: </translation>
+    </message>
+    <message>
+        <source>Надбавки: </source>
+        <translation>Надбавки: </translation>
+    </message>
+    <message>
+        <source>Всього: </source>
+        <translation>Всего: </translation>
+    </message>
+    <message>
+        <source>ФЗП за рік: </source>
+        <translation>ФЗП за год: </translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_OplEd</name>
     <message>
         <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
@@ -7505,6 +7536,13 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Neprac</name>
+    <message>
+        <source>Друк посвідчення</source>
+        <translation>Печать удостоверения</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
     <message>
         <source>Зробити основною</source>
@@ -7545,6 +7583,120 @@
         <source>Дата зняття оплати</source>
         <translation>Дата снятия оплаты</translation>
     </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата призначення з</source>
+        <translation>Дата назначения с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Рекомендовані види оплат за штатним розписом</source>
+        <translation>Рекомендуемые виды оплат по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Надати всі оплати з штатного розпису</source>
+        <translation>Назначить все оплаты из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Види оплат з штатного розпису</source>
+        <translation>Виды оплат из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок оплати праці?</source>
+        <translation>Провести пересчёт оплаты труда?</translation>
+    </message>
+    <message>
+        <source>Для даного працівника, <byte value="xd"/>
+</source>
+        <translation>Для данного работника, <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Для посади</source>
+        <translation>Для должности</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок?</source>
+        <translation>Провести пересчёт?</translation>
+    </message>
+    <message>
+        <source>Помилка під час перерахунку</source>
+        <translation>Ошибка во время пересчёта</translation>
+    </message>
+    <message>
+        <source>Перерахунок пройшов успішно</source>
+        <translation>Пересчёт прошёл успешно</translation>
+    </message>
+    <message>
+        <source>Оклад за посадою</source>
+        <translation>Оклад по должности</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Оклад на повну ставку</source>
+        <translation>Оклад на полную ставку</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Сума * розмір ставки</source>
+        <translation>Сумма * размер ставки</translation>
+    </message>
+    <message>
+        <source>Вибрати посаду (Ctrl+F1)</source>
+        <translation>Выбрать должность (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
@@ -7562,6 +7714,77 @@
     <message>
         <source>Встановити знятому з обліку статус &quot;Невійськовозобов&apos;язаний&quot;?</source>
         <translation>Установить снятому с учёта статус &quot;Невоеннообязанный&quot;?</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер повідомлення</source>
+        <translation>Номер уведомления</translation>
+    </message>
+    <message>
+        <source>Дата повідомлення</source>
+        <translation>Дата уведомления</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Друк повідомлення</source>
+        <translation>Печать уведомления</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_ViyskChange</name>
+    <message>
+        <source>Повідомлення про зміну облікових даних</source>
+        <translation>Уведомление об изменении учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер та дата повідомлення</source>
+        <translation>Номер и дата уведомления</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Оновити номер та дату повідомлення</source>
+        <translation>Обновить номер и дату уведомления</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти (F2)</source>
+        <translation>Сохранить (F2)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
