@@ -75,6 +75,7 @@ void TChangeListForm::buildBody(const QList<db::DataSetColumn>& columns, QGridLa
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->installEventFilter(this);
     DrawGridCell(m_grid, true, true);
+    KeepColumnTitlesWhole(m_grid);
     connect(m_grid, &QTableView::customContextMenuRequested, this,
             [this](const QPoint& p) { m_popup->exec(m_grid->viewport()->mapToGlobal(p)); });
     connect(m_grid, &QTableView::doubleClicked, this, [this] {
@@ -169,6 +170,7 @@ void TChangeListForm::reload(const TChangeSql& statement, const QString& keyFiel
         m_tr->commit();
     m_tr->start();
     m_list->open();
+    KeepColumnTitlesWhole(m_grid);
     locate(keyField, key);
 }
 
