@@ -11881,6 +11881,25 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::ChangeStatements</name>
+    <message>
+        <source>Відомість замін вилучено іншим користувачем</source>
+        <translation>Ведомость замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Рядок відомості замін вилучено іншим користувачем</source>
+        <translation>Строка ведомости замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису №</source>
+        <translation>Ведомость замен штатного расписания №</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::MassPayment</name>
     <message>
         <source>Не вибрано місце для додавання записів про оплату.</source>
@@ -12256,6 +12275,37 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TChangeListForm</name>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TFShtatSalaryRecalc</name>
     <message>
         <source>Розрахунок по оплаті праці</source>
@@ -12468,6 +12518,349 @@
     <message>
         <source>Працівник</source>
         <translation>Работник</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam</name>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк відомості замін</source>
+        <translation>Печать ведомости замен</translation>
+    </message>
+    <message>
+        <source>Друк документу  відомість замін штатного розпису</source>
+        <translation>Печать документа  ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт.р.</source>
+        <translation>Название долж. в шт.р.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставка:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Вилучено:</source>
+        <translation>Удалено:</translation>
+    </message>
+    <message>
+        <source>Добавлено:</source>
+        <translation>Добавлено:</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ рядка в шт.р.</source>
+        <translation>№ строки в шт.р.</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кільк. ставок</source>
+        <translation>Кол. ставок</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Зміст відомості замін. №</source>
+        <translation>Содержание ведомости замен. №</translation>
+    </message>
+    <message>
+        <source>  від </source>
+        <translation>  от </translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_ZamEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кількість ставок, добавити(+)/вилучити(-)</source>
+        <translation>Количество ставок, добавить(+)/удалить(-)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Виберіть посаду штатного розпису</source>
+        <translation>Выберите должность штатного расписания</translation>
+    </message>
+    <message>
+        <source>Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки</source>
+        <translation>Количество ставок указано неверно: число с не более чем двумя знаками после точки</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_N</name>
+    <message>
+        <source>Реєстр відомостей замін</source>
+        <translation>Реестр ведомостей замен</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису</source>
+        <translation>Ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Реєстр відомостей замін.</source>
+        <translation>Реестр ведомостей замен.</translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Кількість відомостей:</source>
+        <translation>Количество ведомостей:</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_NEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormShtat_Zam</name>
+    <message>
+        <source>Відомість замін штатного розпису.  Посада: </source>
+        <translation>Ведомость замен штатного расписания.  Должность: </translation>
+    </message>
+    <message>
+        <source>.  Підрозділ: </source>
+        <translation>.  Подразделение: </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
     </message>
 </context>
 <context>
