@@ -14,12 +14,15 @@
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/tests/WindowFit.h"
+#include "reports/lists/ui/ZvitShtatPodr.h"
 #include "staff/ui/ChangeStatementCalls.h"
 #include "staff/ui/ChangeStatementContent.h"
 #include "staff/ui/ChangeStatementRegister.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -307,7 +310,58 @@ private slots:
                 QCOMPARE(opened, (QStringList{QString::number(rowId), QString::number(staff)}));
             }));
     }
+
+    // "Звіти за штатним розписом" of the main menu builds the staff schedule of the current
+    // institution and prints it with the print of the chosen view (ODS and XLSX read back).
+    void staffScheduleFromTheMenu_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ordinary, ODS") << 0 << 1;
+        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2;
+    }
+    void staffScheduleFromTheMenu()
+    {
+        QFETCH(int, view);
+        QFETCH(int, suite);
+        QString stored;
+        QString heading;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitShtatPodr*>(w);
+            QVERIFY(window);
+            fits(window);
+            apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
+            apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
+            click(window, "Button4");
+            QVERIFY(window->Rows().size() > 3);
+            QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
+            for (const staff::TReportRow& r : window->Rows())
+                if (r.style == 3 && heading.isEmpty())
+                    heading = r.text.value(QStringLiteral("NAZVA_POS"));
+            QVERIFY(!heading.isEmpty());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+            const QString last = output::lastStoredDocument();
+            click(window, "SpeedButton8");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QString all;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+            all += it.value().text + u'\n';
+        QVERIFY(all.contains(QStringLiteral("Затверджую")));
+        QVERIFY(all.contains(heading));
+        QVERIFY(all.contains(QStringLiteral("Керівник закладу:")));
+        if (view == 2) {
+            const test::StoredSheet summary = test::readXlsx(stored, 2);
+            QString second;
+            for (auto it = summary.cells.begin(); it != summary.cells.end(); ++it)
+                second += it.value().text + u'\n';
+            QVERIFY2(second.contains(QStringLiteral("ВСЬОГО:")), qPrintable(second));
+        }
+    }
 };
 
-QTEST_MAIN(TstChangeStatementsE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstChangeStatementsE2E>(argc, argv); }
 #include "tst_changestatements_e2e.moc"
