@@ -8235,6 +8235,104 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::StaffScheduleReport</name>
+    <message>
+        <source>ФЗП за період з </source>
+        <translation>ФЗП за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitShtatPodr</name>
+    <message>
+        <source>Звіти за штатним розписом</source>
+        <translation>Отчёты по штатному расписанию</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>Звичайний звіт</source>
+        <translation>Обычный отчёт</translation>
+    </message>
+    <message>
+        <source>Скорочений звіт</source>
+        <translation>Сокращённый отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт</source>
+        <translation>Расширенный отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт 2</source>
+        <translation>Расширенный отчёт 2</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата закінчення періоду</source>
+        <translation>Дата окончания периода</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Вид звіту:</source>
+        <translation>Вид отчёта:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Друк штатного розпису</source>
+        <translation>Печать штатного расписания</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
     <name>vc::output</name>
     <message>
         <source>Документ збережено у файлі:</source>
@@ -12229,6 +12327,77 @@
     <message>
         <source>усі</source>
         <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffListPrint</name>
+    <message>
+        <source>ВСЬОГО:</source>
+        <translation>ВСЕГО:</translation>
+    </message>
+    <message>
+        <source>Затверджую</source>
+        <translation>Утверждаю</translation>
+    </message>
+    <message>
+        <source>штат у кількості </source>
+        <translation>штат в количестве </translation>
+    </message>
+    <message>
+        <source> штатних одиниць</source>
+        <translation> штатных единиц</translation>
+    </message>
+    <message>
+        <source>штат у кількості ____________ штатних одиниць</source>
+        <translation>штат в количестве ____________ штатных единиц</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати </source>
+        <translation>с месячным фондом заработной платы </translation>
+    </message>
+    <message>
+        <source> гривень</source>
+        <translation> гривен</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати _________ гривень</source>
+        <translation>с месячным фондом заработной платы _________ гривен</translation>
+    </message>
+    <message>
+        <source>(посада)</source>
+        <translation>(должность)</translation>
+    </message>
+    <message>
+        <source>(підпис керівника)</source>
+        <translation>(подпись руководителя)</translation>
+    </message>
+    <message>
+        <source>(ініціали та прізвище)</source>
+        <translation>(инициалы и фамилия)</translation>
+    </message>
+    <message>
+        <source>м.п.</source>
+        <translation>м.п.</translation>
+    </message>
+    <message>
+        <source>Керівник закладу:</source>
+        <translation>Руководитель учреждения:</translation>
+    </message>
+    <message>
+        <source>Головний бухгалтер:</source>
+        <translation>Главный бухгалтер:</translation>
+    </message>
+    <message>
+        <source>на </source>
+        <translation>на </translation>
+    </message>
+    <message>
+        <source> рік</source>
+        <translation> год</translation>
+    </message>
+    <message>
+        <source>звід</source>
+        <translation>свод</translation>
     </message>
 </context>
 <context>
