@@ -8,12 +8,15 @@
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
+#include "core/rules/Lookups.h"
 #include "core/rules/Money.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/tests/WindowFit.h"
+#include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "staff/ui/ChangeStatementCalls.h"
 #include "staff/ui/ChangeStatementContent.h"
@@ -360,6 +363,41 @@ private slots:
                 second += it.value().text + u'\n';
             QVERIFY2(second.contains(QStringLiteral("ВСЬОГО:")), qPrintable(second));
         }
+    }
+
+    // "Звіти з оплати праці" of the main menu: the summary by tariff grade of the current
+    // institution as the computation gives it, printed (ODS read back).
+    void gradeSummaryFromTheMenu()
+    {
+        QString stored;
+        staff::TGradeFundResult shown;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("DOC_OPL1z"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitOplat*>(w);
+            QVERIFY(window);
+            fits(window);
+            click(window, "BuildGrades");
+            shown = window->Result();
+            QCOMPARE(window->Grid()->rowCount(), shown.Grades.size());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            click(window, "SpeedButton7");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const staff::TGradeFundResult expected = staff::PaymentByCategory(m_inst, -1, GetSystemDate(database()));
+        QVERIFY(!expected.Grades.isEmpty());
+        QCOMPARE(shown.Grades.size(), expected.Grades.size());
+        for (int i = 0; i < expected.Grades.size(); ++i) {
+            QCOMPARE(shown.Grades[i].Grade, expected.Grades[i].Grade);
+            QVERIFY(shown.Grades[i].Fund == expected.Grades[i].Fund);
+        }
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 2), QStringLiteral("Тарифний розряд"));
+        QCOMPARE(s.text(0, 1), GetInstitutionFullName(m_inst).trimmed());
+        const staff::TGradeFund& last = expected.Grades.last();
+        QCOMPARE(s.text(0, 2 + int(expected.Grades.size())), QString::number(last.Grade));
+        QCOMPARE(s.at(2, 2 + int(expected.Grades.size())).number, last.Fund.toDouble());
     }
 };
 
