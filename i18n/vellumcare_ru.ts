@@ -8246,6 +8246,57 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TZvitOplat</name>
+    <message>
+        <source>Звіти з оплати праці</source>
+        <translation>Отчёты по оплате труда</translation>
+    </message>
+    <message>
+        <source> Звід за тарифним розрядом </source>
+        <translation> Свод по тарифному разряду </translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::TZvitShtatPodr</name>
     <message>
         <source>Звіти за штатним розписом</source>
@@ -12038,6 +12089,29 @@
     <message>
         <source>Необхідно вказати дату наказу.</source>
         <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentByCategoryPrint</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Ставки</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
     </message>
 </context>
 <context>
