@@ -16,6 +16,7 @@ void SetUpStaffSchedule(staff::TPaymentReport& report, const TStaffScheduleCondi
     report.DiffPayment = c.diff;
     report.CommonSummary = c.commonSummary;
     report.EndDate = c.endDate;
+    report.SESReport = c.view == TStaffReportView::Extended2;
 }
 
 QString FundPeriodCaption(const QDate& from, const QDate& to)
