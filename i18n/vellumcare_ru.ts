@@ -12292,6 +12292,34 @@
         <source> грн.</source>
         <translation> грн.</translation>
     </message>
+    <message>
+        <source>за інтенсивність праці</source>
+        <translation>за интенсивность труда</translation>
+    </message>
+    <message>
+        <source>за почесне звання</source>
+        <translation>за почётное звание</translation>
+    </message>
+    <message>
+        <source>інші надбавки</source>
+        <translation>прочие надбавки</translation>
+    </message>
+    <message>
+        <source>за керівництво</source>
+        <translation>за руководство</translation>
+    </message>
+    <message>
+        <source>за суміщення</source>
+        <translation>за совмещение</translation>
+    </message>
+    <message>
+        <source>за роботу з дезінфекційними засобами</source>
+        <translation>за работу с дезинфицирующими средствами</translation>
+    </message>
+    <message>
+        <source>інші доплати</source>
+        <translation>прочие доплаты</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
