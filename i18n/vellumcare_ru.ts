@@ -8497,6 +8497,155 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::StaffScheduleReport</name>
+    <message>
+        <source>ФЗП за період з </source>
+        <translation>ФЗП за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitOplat</name>
+    <message>
+        <source>Звіти з оплати праці</source>
+        <translation>Отчёты по оплате труда</translation>
+    </message>
+    <message>
+        <source> Звід за тарифним розрядом </source>
+        <translation> Свод по тарифному разряду </translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitShtatPodr</name>
+    <message>
+        <source>Звіти за штатним розписом</source>
+        <translation>Отчёты по штатному расписанию</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>Звичайний звіт</source>
+        <translation>Обычный отчёт</translation>
+    </message>
+    <message>
+        <source>Скорочений звіт</source>
+        <translation>Сокращённый отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт</source>
+        <translation>Расширенный отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт 2</source>
+        <translation>Расширенный отчёт 2</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата закінчення періоду</source>
+        <translation>Дата окончания периода</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Вид звіту:</source>
+        <translation>Вид отчёта:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Друк штатного розпису</source>
+        <translation>Печать штатного расписания</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
     <name>vc::output</name>
     <message>
         <source>Документ збережено у файлі:</source>
@@ -12143,6 +12292,25 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::ChangeStatements</name>
+    <message>
+        <source>Відомість замін вилучено іншим користувачем</source>
+        <translation>Ведомость замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Рядок відомості замін вилучено іншим користувачем</source>
+        <translation>Строка ведомости замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису №</source>
+        <translation>Ведомость замен штатного расписания №</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::MassPayment</name>
     <message>
         <source>Не вибрано місце для додавання записів про оплату.</source>
@@ -12183,6 +12351,29 @@
     <message>
         <source>Необхідно вказати дату наказу.</source>
         <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentByCategoryPrint</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Ставки</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
     </message>
 </context>
 <context>
@@ -12363,6 +12554,34 @@
         <source> грн.</source>
         <translation> грн.</translation>
     </message>
+    <message>
+        <source>за інтенсивність праці</source>
+        <translation>за интенсивность труда</translation>
+    </message>
+    <message>
+        <source>за почесне звання</source>
+        <translation>за почётное звание</translation>
+    </message>
+    <message>
+        <source>інші надбавки</source>
+        <translation>прочие надбавки</translation>
+    </message>
+    <message>
+        <source>за керівництво</source>
+        <translation>за руководство</translation>
+    </message>
+    <message>
+        <source>за суміщення</source>
+        <translation>за совмещение</translation>
+    </message>
+    <message>
+        <source>за роботу з дезінфекційними засобами</source>
+        <translation>за работу с дезинфицирующими средствами</translation>
+    </message>
+    <message>
+        <source>інші доплати</source>
+        <translation>прочие доплаты</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
@@ -12475,6 +12694,77 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::StaffListPrint</name>
+    <message>
+        <source>ВСЬОГО:</source>
+        <translation>ВСЕГО:</translation>
+    </message>
+    <message>
+        <source>Затверджую</source>
+        <translation>Утверждаю</translation>
+    </message>
+    <message>
+        <source>штат у кількості </source>
+        <translation>штат в количестве </translation>
+    </message>
+    <message>
+        <source> штатних одиниць</source>
+        <translation> штатных единиц</translation>
+    </message>
+    <message>
+        <source>штат у кількості ____________ штатних одиниць</source>
+        <translation>штат в количестве ____________ штатных единиц</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати </source>
+        <translation>с месячным фондом заработной платы </translation>
+    </message>
+    <message>
+        <source> гривень</source>
+        <translation> гривен</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати _________ гривень</source>
+        <translation>с месячным фондом заработной платы _________ гривен</translation>
+    </message>
+    <message>
+        <source>(посада)</source>
+        <translation>(должность)</translation>
+    </message>
+    <message>
+        <source>(підпис керівника)</source>
+        <translation>(подпись руководителя)</translation>
+    </message>
+    <message>
+        <source>(ініціали та прізвище)</source>
+        <translation>(инициалы и фамилия)</translation>
+    </message>
+    <message>
+        <source>м.п.</source>
+        <translation>м.п.</translation>
+    </message>
+    <message>
+        <source>Керівник закладу:</source>
+        <translation>Руководитель учреждения:</translation>
+    </message>
+    <message>
+        <source>Головний бухгалтер:</source>
+        <translation>Главный бухгалтер:</translation>
+    </message>
+    <message>
+        <source>на </source>
+        <translation>на </translation>
+    </message>
+    <message>
+        <source> рік</source>
+        <translation> год</translation>
+    </message>
+    <message>
+        <source>звід</source>
+        <translation>свод</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::StaffRowPicker</name>
     <message>
         <source>Вибір посади штатного розпису</source>
@@ -12515,6 +12805,37 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TChangeListForm</name>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
 </context>
 <context>
@@ -12730,6 +13051,349 @@
     <message>
         <source>Працівник</source>
         <translation>Работник</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam</name>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк відомості замін</source>
+        <translation>Печать ведомости замен</translation>
+    </message>
+    <message>
+        <source>Друк документу  відомість замін штатного розпису</source>
+        <translation>Печать документа  ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт.р.</source>
+        <translation>Название долж. в шт.р.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставка:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Вилучено:</source>
+        <translation>Удалено:</translation>
+    </message>
+    <message>
+        <source>Добавлено:</source>
+        <translation>Добавлено:</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ рядка в шт.р.</source>
+        <translation>№ строки в шт.р.</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кільк. ставок</source>
+        <translation>Кол. ставок</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Зміст відомості замін. №</source>
+        <translation>Содержание ведомости замен. №</translation>
+    </message>
+    <message>
+        <source>  від </source>
+        <translation>  от </translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_ZamEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кількість ставок, добавити(+)/вилучити(-)</source>
+        <translation>Количество ставок, добавить(+)/удалить(-)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Виберіть посаду штатного розпису</source>
+        <translation>Выберите должность штатного расписания</translation>
+    </message>
+    <message>
+        <source>Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки</source>
+        <translation>Количество ставок указано неверно: число с не более чем двумя знаками после точки</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_N</name>
+    <message>
+        <source>Реєстр відомостей замін</source>
+        <translation>Реестр ведомостей замен</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису</source>
+        <translation>Ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Реєстр відомостей замін.</source>
+        <translation>Реестр ведомостей замен.</translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Кількість відомостей:</source>
+        <translation>Количество ведомостей:</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_NEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormShtat_Zam</name>
+    <message>
+        <source>Відомість замін штатного розпису.  Посада: </source>
+        <translation>Ведомость замен штатного расписания.  Должность: </translation>
+    </message>
+    <message>
+        <source>.  Підрозділ: </source>
+        <translation>.  Подразделение: </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
     </message>
 </context>
 <context>
