@@ -236,7 +236,7 @@ void TFormReg_ShtatEd::build()
     addLeft(tx("Базовий рівень"), m_riven);
     m_kateg = new QComboBox(page);
     m_kateg->setObjectName(QStringLiteral("cbKateg"));
-    addLeft(tx("Категорія (для вакантних посад)"), m_kateg);
+    addLeft(tx("Категорія (для\nвакантних посад)"), m_kateg);
     m_isKateg = new QComboBox(page);
     m_isKateg->setObjectName(QStringLiteral("cbIsKateg"));
     m_isKateg->addItem(tx("так"), QStringLiteral("так"));
@@ -373,6 +373,12 @@ void TFormReg_ShtatEd::build()
     vl->setColumnStretch(1, 1);
     right->addWidget(vac, r++, 0, 1, 5);
     right->setRowStretch(r, 1);
+
+    // long dictionary names do not widen the window
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(10);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
