@@ -2,7 +2,8 @@
 // the salary recalculation protocol (a staff row of page 1 opens in it, it fits the screen and
 // its page "Оплата праці" lists the row's payment rows); a new row of the current institution
 // made through the editor and read back; the row renamed, renumbered and removed with its payment
-// row through the calls the staff-schedule windows use.
+// row through the calls the staff-schedule windows use; the mass pay dialog on a staff row gives a
+// kind to the row and to the posts on it.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -10,12 +11,15 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "staff/StaffRowSave.h"
+#include "staff/payments/ui/SetPaymentForm.h"
 #include "staff/ui/FormReSorting.h"
 #include "staff/ui/FormReg_ShtatEd.h"
 #include "staff/ui/FormReg_Shtat_Opl.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "staff/ui/StaffRowEditing.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +208,77 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*)") + one, row).toInt(), 0);
         QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where reg_shtat_id = :s and") + kOf, row).toInt(), 0);
         QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt(), before);
+    }
+
+    void massPaymentOnAStaffRow()
+    {
+        // a row with two posts on it, one of them dismissed
+        const int staffRow = scalar(QStringLiteral("select first 1 r.reg_shtat_id from reg_kadr_rabota r where "
+                                                   "r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = "
+                                                   ":t and r.org_nom_ustan = :u and r.stan_zapisi <> '2' group by "
+                                                   "r.reg_shtat_id order by count(*) desc"))
+                                 .toInt();
+        QVERIFY(staffRow > 0);
+        const QVariantMap row{{QStringLiteral("s"), staffRow}};
+        const QString onRow = QStringLiteral(" org_dic_oblast_id = :r and org_gruppa = :g and org_territoriy = :t and "
+                                             "org_nom_ustan = :u and reg_shtat_id = :s");
+        const int posts = scalar(QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and") + onRow,
+                                 row)
+                              .toInt();
+        const QString kindRows = QStringLiteral(
+            "select count(distinct r.reg_kadr_pd_id || '.' || r.reg_kadr_rabota_id) from reg_kadr_opl o join reg_kadr_rabota r on r.dic_oblast_id = o.dic_oblast_id and r.gruppa "
+            "= o.gruppa and r.territoriy = o.territoriy and r.nom_ustan = o.nom_ustan and r.reg_kadr_pd_id = "
+            "o.reg_kadr_pd_id and r.reg_kadr_rabota_id = o.reg_kadr_rabota_id where o.dic_opl_id = 140 and r.stan_zapisi "
+            "<> '2' and r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and r.org_nom_ustan = :u "
+            "and r.reg_shtat_id = :s");
+        apptest::Exec(database(), QStringLiteral("delete from reg_shtat_opl where dic_opl_id = 140 and reg_shtat_id = :s and") +
+                                      kOf,
+                      [&] {
+                          QVariantMap p = keyParams(m_inst);
+                          p.insert(QStringLiteral("s"), staffRow);
+                          return p;
+                      }());
+        m_program->ClearMessages();
+        bool shown = false;
+        QVERIFY(apptest::WithNextWindow(
+            [&] {
+                staff::TSetPaymentForm::ShowSetPayment(&m_program->MainForm(), staff::TMassAction::Add,
+                                                       {TStaffKey{m_inst, staffRow}}, QStringLiteral("посада"));
+            },
+            [&](QWidget* w) {
+                auto* form = qobject_cast<staff::TSetPaymentForm*>(w);
+                QVERIFY(form);
+                const QStringList faults = test::WindowFitFaults(form);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                QVERIFY(apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->isChecked());
+                // nowhere to go is refused
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->setChecked(false);
+                auto* kind = apptest::Find<QComboBox>(form, QStringLiteral("cbKind"));
+                kind->setCurrentIndex(kind->findData(140));
+                apptest::Find<QLineEdit>(form, QStringLiteral("ePercent"))->setText(QStringLiteral("15"));
+                apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+                QVERIFY(form->isVisible());
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->setChecked(true);
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToWorkers"))->setChecked(true);
+                apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+                QVERIFY2(!form->isVisible(), qPrintable(m_program->Errors().join(u'\n') + u'|' + [&] {
+                    QStringList all;
+                    for (const auto& m : m_program->Messages())
+                        all << m.text;
+                    return all.join(u'|');
+                }()));
+                shown = true;
+            }));
+        QVERIFY(shown);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where dic_opl_id = 140 and procent = 15 and "
+                                       "reg_shtat_id = :s and") +
+                            kOf,
+                        row)
+                     .toInt(),
+                 1);
+        // every not-dismissed post on the row holds the kind now (those that had it were skipped)
+        QVERIFY(posts > 0);
+        QCOMPARE(scalar(kindRows, row).toInt(), posts);
     }
 };
 
