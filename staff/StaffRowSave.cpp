@@ -23,8 +23,6 @@ namespace vc::staff {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::staff::StaffRowSave", text); }
-
 bool isInternPostCode(int code) { return code == 1035 || code == 4006; }
 
 int setting60() { return TSettings::GetInstance()->intValue(TIniSetting::vl4OthersVacanciesCalculatingMethod); }
@@ -247,28 +245,28 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
 
     // 1 to 4: the subdivision, the percentage and the rates
     if (row.isNull(QStringLiteral("DIC_PODRAZD_ID")) || row.intOf(QStringLiteral("DIC_PODRAZD_ID")) <= 0)
-        return refuseWith(tx("Не вказаний підрозділ!"), rowfield::Subdivision);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Не вказаний підрозділ!"), rowfield::Subdivision);
     if (row.doubleOf(QStringLiteral("PERCENT_CHIEF_SALARY")) > 1000)
-        return refuseWith(tx("Занадто велике значення в полі \"Відсоток\"!"), rowfield::Percent);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Занадто велике значення в полі \"Відсоток\"!"), rowfield::Percent);
     if (row.moneyOf(QStringLiteral("STAVKA_ZAN")) > row.moneyOf(QStringLiteral("STAVKA")))
-        return refuseWith(tx("Недопустимо мала кількість ставок всього!"), rowfield::Rates);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Недопустимо мала кількість ставок всього!"), rowfield::Rates);
     if (row.moneyOf(QStringLiteral("STAVKA_ZAN_DEK")) > row.moneyOf(QStringLiteral("STAVKA_SVOB")))
-        return refuseWith(tx("Недопустимо мала кількість вільних ставок!"), rowfield::Rates);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Недопустимо мала кількість вільних ставок!"), rowfield::Rates);
     // 5 to 8: the post, the medical-staff type and their agreement with the dictionaries
     if (row.isNull(QStringLiteral("K4_PROF")))
-        return refuseWith(tx("Заповніть поле \"Посада з класифікатора\"!"), rowfield::Post);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Заповніть поле \"Посада з класифікатора\"!"), rowfield::Post);
     if (row.isNull(medCol))
-        return refuseWith(tx("Заповніть поле \"Тип мед. персоналу\"!"), rowfield::MedType);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Заповніть поле \"Тип мед. персоналу\"!"), rowfield::MedType);
     const int medType = row.intOf(medCol);
     const int post = row.intOf(QStringLiteral("K4_PROF"));
     const QVariant postMed = medTypeOfPost(t, row.value(QStringLiteral("K4_PROF")));
     if (!isNullValue(postMed) && intValue(postMed) != medType)
-        return refuseWith(tx("Тип мед. персоналу \r\nвстановдений для даної посади в довіднику посад\r\nне відповідає "
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Тип мед. персоналу \r\nвстановдений для даної посади в довіднику посад\r\nне відповідає "
                              "типу мед. персоналу \r\nвстановленому в даному рядку штатного розпису!"),
                           rowfield::MedType);
     const QVariant specMed = medTypeOfSpeciality(t, row.value(QStringLiteral("DIC_SPEC_ID")));
     if (!isNullValue(specMed) && intValue(specMed) != medType)
-        return refuseWith(tx("Тип мед. персоналу \r\nвстановдений для даної спеціальності в довіднику "
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Тип мед. персоналу \r\nвстановдений для даної спеціальності в довіднику "
                              "спеціальностей\r\nне відповідає типу мед. персоналу \r\nвстановленому в даному рядку "
                              "штатного розпису!"),
                           rowfield::Speciality);
@@ -284,7 +282,7 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
         const bool sEmpty = row.isNull(QStringLiteral("DIC_SPEC_ID")) || S == 0;
         if (!sEmpty && isInternPostCode(post)) {
             if (!isNullValue(P) && postExists &&
-                !AskYesNo(tx("Для даної посади спеціальність задавати не потрібно! \r\nВи впевнені?")))
+                !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Для даної посади спеціальність задавати не потрібно! \r\nВи впевнені?")))
                 return refuse(rowfield::Speciality);
         } else if (sEmpty && (medType == 1 || medType == 2 || medType == 4 || medType == 5) &&
                    !isInternPostCode(post)) {
@@ -292,12 +290,12 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
                 t, QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = :m"),
                 {{QStringLiteral("m"), medType}});
             if (typeName && !isNullValue(*typeName) && postExists &&
-                !AskYesNo(tx("Для посади не задана спеціальність! \r\nВи впевнені?")))
+                !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Для посади не задана спеціальність! \r\nВи впевнені?")))
                 return refuse(rowfield::Speciality);
         } else if (!isNullValue(P) && intValue(P) != 0 && intValue(P) != S) {
             const auto specExists = scalarValue(t, QStringLiteral("select dic_spec_id from dic_spec where dic_spec_id = :s"),
                                                 {{QStringLiteral("s"), intValue(P)}});
-            if (specExists && !AskYesNo(tx("Вибрана спеціальність не відповідає спеціальності, \r\nщо встановлена для "
+            if (specExists && !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Вибрана спеціальність не відповідає спеціальності, \r\nщо встановлена для "
                                            "даної посади в довіднику посад! \r\nПродовжити?")))
                 return refuse(rowfield::Speciality);
         }
@@ -305,20 +303,20 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
     // 10 to 15: outdated and internship specialities, the report settings
     const int S = row.intOf(QStringLiteral("DIC_SPEC_ID"));
     if (medType == 2 && S != 0 && (S < 500 || S > 599))
-        return refuseWith(tx("Спеціальність застаріла для даного типу мед. персоналу!"), rowfield::Speciality);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Спеціальність застаріла для даного типу мед. персоналу!"), rowfield::Speciality);
     if (!isInternPostCode(post) && IsInternshipSpeciality(S, true))
         return refuse(rowfield::Speciality);
     if (!isInternPostCode(post) && IsInternshipSpeciality(row.intOf(QStringLiteral("DIC_SPEC_ID_Z")), true))
         return refuse(rowfield::ReportSpeciality);
     const QVariant reportPostMed = medTypeOfPost(t, row.value(QStringLiteral("K4_PROF_Z")));
     if (!isNullValue(reportPostMed) && intValue(reportPostMed) != medType)
-        return refuseWith(tx("Посада (настройка звітів) не відповідає типу мед. персоналу!"), rowfield::ReportPost);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Посада (настройка звітів) не відповідає типу мед. персоналу!"), rowfield::ReportPost);
     const QVariant reportSpecMed = medTypeOfSpeciality(t, row.value(QStringLiteral("DIC_SPEC_ID_Z")));
     if (!isNullValue(reportSpecMed) && intValue(reportSpecMed) != medType)
-        return refuseWith(tx("Спеціальність (настройка звітів) не відповідає типу мед. персоналу!"),
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Спеціальність (настройка звітів) не відповідає типу мед. персоналу!"),
                           rowfield::ReportSpeciality);
     if (row.isNull(QStringLiteral("K4_PROF_Z")) || row.isNull(QStringLiteral("DIC_SPEC_ID_Z")))
-        return refuseWith(tx("Заповніть настройки звітів!"), rowfield::ReportPost);
+        return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Заповніть настройки звітів!"), rowfield::ReportPost);
 
     // completing the row, with its own questions
     TStaffRowVerdict verdict;
@@ -326,7 +324,7 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
     if (isEdit)
         row.set(QStringLiteral("TRG"), QStringLiteral("1"));
     if (row.moneyOf(QStringLiteral("STAVKA")) == db::Decimal(0, 2) &&
-        !AskYesNo(tx("Записи штатного розпису, кількість ставок яких дорівнює нулю, \r\nпоказуються як: \r\n    - "
+        !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Записи штатного розпису, кількість ставок яких дорівнює нулю, \r\nпоказуються як: \r\n    - "
                      "рядки, які закінчили дію; \r\n    - рядки на які розподілено інтернів.\r\nПродовжити?")))
         return refuse(rowfield::Rates);
     QVariantMap others = institutionParams(row.Institution);
@@ -337,12 +335,12 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
                                               QStringLiteral(" and reg_shtat_id <> :reg_shtat_id and stavka > 0 and "
                                                              "is_percent_chief_salar1 = 4"),
                                        others);
-        if (other && !AskYesNo(tx("Тип розрахунку \"оклад керівника\" використовується в іншій посаді\r\nПродовжити?")))
+        if (other && !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Тип розрахунку \"оклад керівника\" використовується в іншій посаді\r\nПродовжити?")))
             return refuse(QStringLiteral("cbCalcType"));
         const db::Decimal salary = row.moneyOf(QStringLiteral("OKLAD_SHTAT"));
         if (!TPayment::EqualHeadSalary(workingDate, row.Key(), salary, &t))
             verdict.WriteHeadSalary =
-                AskYesNo(tx("Значення окладу не відповідаює значенню з довідника.\r\nВнести у довідник оклад "
+                AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Значення окладу не відповідаює значенню з довідника.\r\nВнести у довідник оклад "
                             "керівника %1 на %2?")
                              .arg(NumberText(salary), QLocale(QLocale::Ukrainian).toString(workingDate, QStringLiteral("dd.MM.yyyy"))));
     }
@@ -351,15 +349,15 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
         const db::Decimal stored[4] = {row.moneyOf(QStringLiteral("OKLAD_SHTAT")), row.moneyOf(QStringLiteral("OKLAD_SHTAT_2")),
                                        row.moneyOf(QStringLiteral("OKLAD_SHTAT_1")), row.moneyOf(QStringLiteral("OKLAD_SHTAT_V"))};
         if (!CompareSalaryByTariff(row.intOf(QStringLiteral("DIC_TARIF_ID")), medType, post, stored, workingDate, &t) &&
-            !AskYesNo(tx("Значення окладу не відповідають тарифній сітці!\r\nПродовжити?")))
+            !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Значення окладу не відповідають тарифній сітці!\r\nПродовжити?")))
             return refuse(rowfield::Grade);
     }
     if (!percentEnabled && calcType != scManual && othersRow && setting60() == 0) {
         const int grade = row.intOf(QStringLiteral("DIC_TARIF_ID"));
         if (row.moneyOf(QStringLiteral("OKLAD_SHTAT_2")) > db::Decimal(qint64(grade) * 100, 2))
-            return refuseWith(tx("Значення тарифного розряду менше ніж мінімальне значення!"), rowfield::Grade);
+            return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Значення тарифного розряду менше ніж мінімальне значення!"), rowfield::Grade);
         if (row.moneyOf(QStringLiteral("OKLAD_SHTAT_1")) < db::Decimal(qint64(grade) * 100, 2))
-            return refuseWith(tx("Значення тарифного розряду більше за максимальне значення!"), rowfield::Grade);
+            return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Значення тарифного розряду більше за максимальне значення!"), rowfield::Grade);
         row.set(QStringLiteral("OKLAD_SHTAT_V"), QVariant::fromValue(db::Decimal(0, 2)));
     }
     if (!percentEnabled && calcType != scManual &&
@@ -387,8 +385,8 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
         byName);
     if (sameName) {
         if (!isEdit)
-            return refuseWith(tx("Запис з такою назвою вже занесено по даному підрозділу!"), rowfield::Name);
-        if (!AskYesNo(tx("Запис з такою назвою вже занесено по даному підрозділу!\r\nПродовжити?")))
+            return refuseWith(QCoreApplication::translate("vc::staff::StaffRowSave", "Запис з такою назвою вже занесено по даному підрозділу!"), rowfield::Name);
+        if (!AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Запис з такою назвою вже занесено по даному підрозділу!\r\nПродовжити?")))
             return refuse(rowfield::Name);
     }
     QVariantMap byNumber = same;
@@ -398,13 +396,13 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
                QStringLiteral(" and dic_podrazd_id = :podrazd and reg_shtat_id <> :reg_shtat_id and prioritet = "
                               ":prioritet"),
         byNumber);
-    if (sameNumber && !AskYesNo(tx("Увага! Запис з таким номером рядка вже існує.\r\nПродовжити?")))
+    if (sameNumber && !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Увага! Запис з таким номером рядка вже існує.\r\nПродовжити?")))
         return refuse(rowfield::Number);
     if (!row.IsNew) {
         const auto lines = scalarValue(
             t, QStringLiteral("select first 1 reg_shtat_id from reg_shtat_zam where ") + kStatementLinesOfRow,
             rowParams(row));
-        if (lines && !AskYesNo(tx("Увага! По даній посаді були занесені дані в відомість замін.\r\nПродовжити?")))
+        if (lines && !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Увага! По даній посаді були занесені дані в відомість замін.\r\nПродовжити?")))
             return refuse(QString());
     }
     verdict.Ok = true;
@@ -456,7 +454,7 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
                 q.execute();
                 if (q.rowsAffected() != 1)
                     throw std::runtime_error(
-                        tx("Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+                        QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
             }
         }
         if (verdict.WriteHeadSalary)
@@ -518,7 +516,7 @@ bool RenumberStaffRows(const TStaffKey& current, TRenumberShift shift)
         const auto taken = scalarValue(tr, QStringLiteral("select first 1 reg_shtat_id from reg_shtat where ") +
                                                institutionWhere() + QStringLiteral(" and prioritet = :n"),
                                        params);
-        if (taken && !AskYesNo(tx("Увага! Запис з таким номером рядка вже існує.\r\nПродовжити?"), TMsgDlgBtn::mbYes))
+        if (taken && !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowSave", "Увага! Запис з таким номером рядка вже існує.\r\nПродовжити?"), TMsgDlgBtn::mbYes))
             return false;
         if (c < 0 || c >= MaxRowNumber)
             return false;
@@ -586,10 +584,10 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
     const TStaffRowRemoval now = InspectStaffRowRemoval(key, &tr);
     if (!now.Exists)
         throw std::runtime_error(
-            tx("Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+            QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
     if (now.Occupied)
         throw std::runtime_error(
-            (tx("Вилучення не можливе!!!") + u'\n' + tx("Спочатку треба звільнити людей з цієї посади.")).toStdString());
+            (QCoreApplication::translate("vc::staff::StaffRowSave", "Вилучення не можливе!!!") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowSave", "Спочатку треба звільнити людей з цієї посади.")).toStdString());
     const QVariantMap p = staffParams(key);
     const auto run = [&](const QString& sql) {
         db::Query q(tr.database(), tr);
@@ -609,7 +607,7 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
     run(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere());
     if (run(QStringLiteral("delete from reg_shtat where ") + staffWhere()) != 1)
         throw std::runtime_error(
-            tx("Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+            QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
 }
 
 } // namespace vc::staff

@@ -36,8 +36,6 @@ namespace vc::staff {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", text); }
-
 // The rows of a dictionary select (id, name) in a combo box, an empty entry first.
 void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {})
 {
@@ -148,7 +146,7 @@ TFormReg_ShtatEd::TFormReg_ShtatEd(const TStaffRowRecord& row, bool isEdit, QWid
     : TFParentEd(parent), m_row(row), m_isEdit(isEdit)
 {
     setObjectName(QStringLiteral("TFormReg_ShtatEd"));
-    setWindowTitle(tx("Штатний розпис"));
+    setWindowTitle(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Штатний розпис"));
     m_firstSubdivision = row.intOf(QStringLiteral("DIC_PODRAZD_ID"));
     m_firstNumber = row.value(QStringLiteral("PRIORITET"));
     build();
@@ -166,11 +164,11 @@ void TFormReg_ShtatEd::build()
     outer->addWidget(m_pages);
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("tsShtat"));
-    m_pages->addTab(page, tx("Штатний розпис"));
+    m_pages->addTab(page, QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Штатний розпис"));
     auto* payPage = new QWidget(m_pages);
     payPage->setObjectName(QStringLiteral("tsOpl"));
     new QVBoxLayout(payPage);
-    m_pages->addTab(payPage, tx("Оплата праці"));
+    m_pages->addTab(payPage, QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Оплата праці"));
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormReg_ShtatEd::pageChanged);
 
     auto* cols = new QHBoxLayout(page);
@@ -194,68 +192,68 @@ void TFormReg_ShtatEd::build()
     };
     m_podrazd = new QComboBox(page);
     m_podrazd->setObjectName(rowfield::Subdivision);
-    addLeft(tx("Підрозділ"), m_podrazd);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Підрозділ"), m_podrazd);
     m_prioritet = new QLineEdit(page);
     m_prioritet->setObjectName(rowfield::Number);
     m_prioritet->setValidator(new QIntValidator(0, MaxRowNumber, m_prioritet));
-    addLeft(tx("Номер рядка"), m_prioritet);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Номер рядка"), m_prioritet);
     m_post = readOnlyBox(page, rowfield::Post);
     m_post->setFocusPolicy(Qt::ClickFocus);
     m_postPick = pickerButton(page, QStringLiteral("bPost"));
-    addLeft(tx("Посада з класифік."), m_post, m_postPick);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада з класифік."), m_post, m_postPick);
     m_nazva = new QLineEdit(page);
     m_nazva->setObjectName(rowfield::Name);
     m_nazva->setMaxLength(1000);
     auto* namePick = pickerButton(page, QStringLiteral("bNazva"));
-    addLeft(tx("Посада в штат. роз."), m_nazva, namePick);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада в штат. роз."), m_nazva, namePick);
     m_spec = new QComboBox(page);
     m_spec->setObjectName(rowfield::Speciality);
-    addLeft(tx("Спеціальність"), m_spec);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Спеціальність"), m_spec);
     m_medPrac = new QComboBox(page);
     m_medPrac->setObjectName(rowfield::MedType);
-    addLeft(tx("Тип мед. персоналу"), m_medPrac);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип мед. персоналу"), m_medPrac);
     m_tipPrac = new QComboBox(page);
     m_tipPrac->setObjectName(QStringLiteral("cbTipPrac"));
-    addLeft(tx("Тип персоналу"), m_tipPrac);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип персоналу"), m_tipPrac);
     m_kSklad = new QComboBox(page);
     m_kSklad->setObjectName(QStringLiteral("cbKSklad"));
     m_kSklad->addItem(QStringLiteral("-"), QStringLiteral("-"));
-    m_kSklad->addItem(tx("керівник"), QStringLiteral("керівник"));
-    addLeft(tx("Керівний склад"), m_kSklad);
+    m_kSklad->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "керівник"), QStringLiteral("керівник"));
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Керівний склад"), m_kSklad);
     m_shkidl = new QComboBox(page);
     m_shkidl->setObjectName(QStringLiteral("cbShkidl"));
-    addLeft(tx("Умови праці"), m_shkidl);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Умови праці"), m_shkidl);
     m_education = new QLabel(page);
     m_education->setObjectName(QStringLiteral("lEducation"));
     m_riven = new QComboBox(page);
     m_riven->setObjectName(QStringLiteral("cbRiven"));
-    m_riven->addItem(tx("вища"), QStringLiteral("1"));
-    m_riven->addItem(tx("середня спеціальна"), QStringLiteral("2"));
+    m_riven->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "вища"), QStringLiteral("1"));
+    m_riven->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "середня спеціальна"), QStringLiteral("2"));
     m_riven->addItem(QStringLiteral("-"), QStringLiteral("3"));
-    addLeft(tx("Освіта, вид"), m_education);
-    addLeft(tx("Базовий рівень"), m_riven);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Освіта, вид"), m_education);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Базовий рівень"), m_riven);
     m_kateg = new QComboBox(page);
     m_kateg->setObjectName(QStringLiteral("cbKateg"));
-    addLeft(tx("Категорія (для\nвакантних посад)"), m_kateg);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Категорія (для\nвакантних посад)"), m_kateg);
     m_isKateg = new QComboBox(page);
     m_isKateg->setObjectName(QStringLiteral("cbIsKateg"));
-    m_isKateg->addItem(tx("так"), QStringLiteral("так"));
-    m_isKateg->addItem(tx("ні"), QStringLiteral("ні"));
+    m_isKateg->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "так"), QStringLiteral("так"));
+    m_isKateg->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "ні"), QStringLiteral("ні"));
     m_isKateg->hide();
-    m_phone = new QCheckBox(tx("Виводити у телефонний довідник"), page);
+    m_phone = new QCheckBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Виводити у телефонний довідник"), page);
     m_phone->setObjectName(QStringLiteral("cbPhone"));
     left->addWidget(m_phone, r++, 1);
-    auto* reports = new QGroupBox(tx("Настройка звітів, дані для форм: 17, 20, 40 та 46"), page);
+    auto* reports = new QGroupBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Настройка звітів, дані для форм: 17, 20, 40 та 46"), page);
     auto* rg = new QGridLayout(reports);
     m_reportPost = readOnlyBox(reports, rowfield::ReportPost);
     m_reportPost->setFocusPolicy(Qt::ClickFocus);
     m_reportPostPick = pickerButton(reports, QStringLiteral("bReportPost"));
-    rg->addWidget(new QLabel(tx("Посада з класифік."), reports), 0, 0);
+    rg->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада з класифік."), reports), 0, 0);
     rg->addWidget(m_reportPost, 0, 1);
     rg->addWidget(m_reportPostPick, 0, 2);
     m_specZ = new QComboBox(reports);
     m_specZ->setObjectName(rowfield::ReportSpeciality);
-    rg->addWidget(new QLabel(tx("Спеціальність"), reports), 1, 0);
+    rg->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Спеціальність"), reports), 1, 0);
     rg->addWidget(m_specZ, 1, 1, 1, 2);
     left->addWidget(reports, r++, 0, 1, 2);
     left->setRowStretch(r, 1);
@@ -264,33 +262,33 @@ void TFormReg_ShtatEd::build()
     r = 0;
     m_calcType = new QComboBox(page);
     m_calcType->setObjectName(QStringLiteral("cbCalcType"));
-    m_calcType->addItem(tx("тарифна сітка"), scTariff);
-    m_calcType->addItem(tx("ручний"), scManual);
-    m_calcType->addItem(tx("оклад керівника"), scHeadSalary);
-    m_calcType->addItem(tx("відсоток від окладу гол.лікаря"), scHeadPercent);
-    m_calcType->addItem(tx("відсоток від окладу гол.бухгалтера"), scAccountantPercent);
-    right->addWidget(new QLabel(tx("Тип розрахунку"), page), r, 0);
+    m_calcType->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "тарифна сітка"), scTariff);
+    m_calcType->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "ручний"), scManual);
+    m_calcType->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "оклад керівника"), scHeadSalary);
+    m_calcType->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "відсоток від окладу гол.лікаря"), scHeadPercent);
+    m_calcType->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "відсоток від окладу гол.бухгалтера"), scAccountantPercent);
+    right->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип розрахунку"), page), r, 0);
     right->addWidget(m_calcType, r++, 1, 1, 4);
     m_percent = new QLineEdit(page);
     m_percent->setObjectName(rowfield::Percent);
     m_percent->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_percent));
-    m_calc = new QPushButton(tx("Розрахунок"), page);
+    m_calc = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Розрахунок"), page);
     m_calc->setObjectName(QStringLiteral("bCalc"));
-    m_calc->setToolTip(tx("Розрахунок (F3)"));
-    m_auto = new QCheckBox(tx("авто"), page);
+    m_calc->setToolTip(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Розрахунок (F3)"));
+    m_auto = new QCheckBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "авто"), page);
     m_auto->setObjectName(QStringLiteral("cbAuto"));
     m_auto->setChecked(true);
-    right->addWidget(new QLabel(tx("Відсоток"), page), r, 0);
+    right->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Відсоток"), page), r, 0);
     right->addWidget(m_percent, r, 1);
     right->addWidget(m_calc, r, 2);
     right->addWidget(m_auto, r++, 3);
     m_tarif = new QLineEdit(page);
     m_tarif->setObjectName(rowfield::Grade);
     m_tarif->setMaxLength(2);
-    right->addWidget(new QLabel(tx("Тарифний розряд"), page), r, 0);
+    right->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тарифний розряд"), page), r, 0);
     right->addWidget(m_tarif, r, 1);
     const char* gradeNames[3] = {"eTarif2", "eTarif1", "eTarifV"};
-    const QString gradeCaptions[3] = {tx(" ІІ к."), tx(" І к."), tx(" Вища")};
+    const QString gradeCaptions[3] = {QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", " ІІ к."), QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", " І к."), QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", " Вища")};
     for (int i = 0; i < 3; ++i) {
         m_grades[i] = new QLineEdit(page);
         m_grades[i]->setObjectName(QLatin1String(gradeNames[i]));
@@ -312,7 +310,7 @@ void TFormReg_ShtatEd::build()
     }
     ++r;
     const char* salaryNames[4] = {"eOklad", "eOklad2", "eOklad1", "eOkladV"};
-    right->addWidget(new QLabel(tx("Оклад"), page), r, 0);
+    right->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Оклад"), page), r, 0);
     for (int i = 0; i < 4; ++i) {
         m_salaries[i] = new QLineEdit(page);
         m_salaries[i]->setObjectName(QLatin1String(salaryNames[i]));
@@ -324,7 +322,7 @@ void TFormReg_ShtatEd::build()
         m_rangeSalaries[i]->hide();
     }
     ++r;
-    auto* rates = new QGroupBox(tx("Кількість ставок"), page);
+    auto* rates = new QGroupBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Кількість ставок"), page);
     auto* rl = new QGridLayout(rates);
     m_stavka = new QLineEdit(rates);
     m_stavka->setObjectName(rowfield::Rates);
@@ -333,31 +331,31 @@ void TFormReg_ShtatEd::build()
     m_stavkaFiz = readOnlyBox(rates, QStringLiteral("eStavkaFiz"));
     m_stavkaSum = readOnlyBox(rates, QStringLiteral("eStavkaSum"));
     m_stavkaDek = readOnlyBox(rates, QStringLiteral("eStavkaDek"));
-    rl->addWidget(new QLabel(tx("Всього"), rates), 0, 0);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Всього"), rates), 0, 0);
     rl->addWidget(m_stavka, 0, 1);
-    rl->addWidget(new QLabel(tx("Зайнятих"), rates), 0, 2);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Зайнятих"), rates), 0, 2);
     rl->addWidget(m_stavkaZan, 0, 3);
-    rl->addWidget(new QLabel(tx("Вільних"), rates), 0, 4);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Вільних"), rates), 0, 4);
     rl->addWidget(m_stavkaSvob, 0, 5);
-    rl->addWidget(new QLabel(tx("Кільк. фізичних осіб"), rates), 1, 0);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Кільк. фізичних осіб"), rates), 1, 0);
     rl->addWidget(m_stavkaFiz, 1, 1);
-    rl->addWidget(new QLabel(tx("у т.ч. сумісництво,\nсуміщення, тощо"), rates), 1, 2);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "у т.ч. сумісництво,\nсуміщення, тощо"), rates), 1, 2);
     rl->addWidget(m_stavkaSum, 1, 3);
-    rl->addWidget(new QLabel(tx("у т.ч. тимчасово"), rates), 1, 4);
+    rl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "у т.ч. тимчасово"), rates), 1, 4);
     rl->addWidget(m_stavkaDek, 1, 5);
     right->addWidget(rates, r++, 0, 1, 5);
     m_budHoz = new QComboBox(page);
     m_budHoz->setObjectName(QStringLiteral("cbBudHoz"));
-    m_budHozLabel = new QLabel(tx("Бюджет/госпрозрах."), page);
+    m_budHozLabel = new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Бюджет/госпрозрах."), page);
     right->addWidget(m_budHozLabel, r, 0);
     right->addWidget(m_budHoz, r++, 1, 1, 4);
-    auto* vac = new QGroupBox(tx("Вид щорічної відпустки"), page);
+    auto* vac = new QGroupBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Вид щорічної відпустки"), page);
     auto* vl = new QGridLayout(vac);
     m_vidpOsn = new QLineEdit(vac);
     m_vidpOsn->setObjectName(QStringLiteral("eVidpOsn"));
     m_vidpOsn->setValidator(new QIntValidator(0, 999, m_vidpOsn));
-    vl->addWidget(new QLabel(tx("Основна"), vac), 0, 0);
-    vl->addWidget(new QLabel(tx("щорічна основна відпустка"), vac), 0, 1);
+    vl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Основна"), vac), 0, 0);
+    vl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "щорічна основна відпустка"), vac), 0, 1);
     vl->addWidget(m_vidpOsn, 0, 2);
     for (int i = 0; i < 2; ++i) {
         m_vidpKind[i] = new QComboBox(vac);
@@ -365,7 +363,7 @@ void TFormReg_ShtatEd::build()
         m_vidpDays[i] = new QLineEdit(vac);
         m_vidpDays[i]->setObjectName(i == 0 ? QStringLiteral("eVidp1") : QStringLiteral("eVidp2"));
         m_vidpDays[i]->setValidator(new QIntValidator(0, 999, m_vidpDays[i]));
-        vl->addWidget(new QLabel(i == 0 ? tx("Додаткова 1") : tx("Додаткова 2"), vac), 1 + i, 0);
+        vl->addWidget(new QLabel(i == 0 ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Додаткова 1") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Додаткова 2"), vac), 1 + i, 0);
         vl->addWidget(m_vidpKind[i], 1 + i, 1);
         vl->addWidget(m_vidpDays[i], 1 + i, 2);
         connect(m_vidpKind[i], &QComboBox::activated, this, [this, i] { vacationKindChosen(i); });
@@ -382,10 +380,10 @@ void TFormReg_ShtatEd::build()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = new QPushButton(tx("Зберегти"), this);
+    m_ok = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Зберегти"), this);
     m_ok->setObjectName(QStringLiteral("bOk"));
     m_ok->setToolTip(QStringLiteral("F2"));
-    m_cancel = new QPushButton(tx("Скасувати"), this);
+    m_cancel = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Скасувати"), this);
     m_cancel->setObjectName(QStringLiteral("bCancel"));
     m_cancel->setToolTip(QStringLiteral("Esc"));
     buttons->addWidget(m_ok);
@@ -501,10 +499,10 @@ void TFormReg_ShtatEd::showRow(const TStaffRowRecord& row)
     m_budHoz->blockSignals(true);
     m_budHoz->clear();
     m_budHoz->addItem(QString(), QString());
-    m_budHoz->addItem(intern ? tx("держбюджет") : tx("бюджет"), QStringLiteral("бюджет"));
-    m_budHoz->addItem(intern ? tx("кошти фізичних(юридичних) осіб") : tx("госпрозрахунок"), QStringLiteral("госпрозрахунок"));
+    m_budHoz->addItem(intern ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "держбюджет") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "бюджет"), QStringLiteral("бюджет"));
+    m_budHoz->addItem(intern ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "кошти фізичних(юридичних) осіб") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "госпрозрахунок"), QStringLiteral("госпрозрахунок"));
     m_budHoz->blockSignals(false);
-    m_budHozLabel->setText(intern ? tx("держбюджет/\nкошти фіз.осіб") : tx("Бюджет/госпрозрах."));
+    m_budHozLabel->setText(intern ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "держбюджет/\nкошти фіз.осіб") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Бюджет/госпрозрах."));
     setComboText(m_budHoz, row.value(QStringLiteral("SHTAT_BUD_HOZ")));
     medTypeChanged(true);
     calcTypeChanged();
@@ -739,7 +737,7 @@ void TFormReg_ShtatEd::fillCategories()
 void TFormReg_ShtatEd::medTypeChanged(bool fromPostChoice)
 {
     const int type = comboId(m_medPrac).toInt();
-    m_education->setText(type == 6 ? tx("немедична") : tx("медична"));
+    m_education->setText(type == 6 ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "немедична") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "медична"));
     m_riven->setEnabled(type == 6 && !m_row.isNull(QStringLiteral("K4_PROF")));
     if (!fromPostChoice && !m_loading && !m_choosingPost)
         setComboText(m_riven, type == 1 || type == 4   ? QStringLiteral("1")
@@ -801,8 +799,8 @@ void TFormReg_ShtatEd::calcTypeChanged()
         m_grades[i]->setReadOnly(mode != 3);
         m_grades[i]->setFocusPolicy(mode == 3 ? Qt::StrongFocus : Qt::NoFocus);
     }
-    m_gradeLabels[0]->setText(mode == 3 ? tx("мін.") : tx(" ІІ к."));
-    m_gradeLabels[1]->setText(mode == 3 ? tx("макс.") : tx(" І к."));
+    m_gradeLabels[0]->setText(mode == 3 ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "мін.") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", " ІІ к."));
+    m_gradeLabels[1]->setText(mode == 3 ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "макс.") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", " І к."));
     for (int i = 1; i < 4; ++i)
         m_salaries[i]->setVisible(mode == 1);
     for (int i = 0; i < 2; ++i)
@@ -918,12 +916,12 @@ void TFormReg_ShtatEd::Calculate()
             const db::Decimal salary = TPayment::GetCalculatedHeadSalary(PayWorkingDate(), m_row.Key(), decidedBy, &tr);
             m_salaries[0]->setText(RoundDecimal(salary, 0).rescaled(2).toString());
             if (!decidedBy.isEmpty())
-                ShowInfo(tx("Змінено оклад керівника згідно окладу ") + decidedBy);
+                ShowInfo(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Змінено оклад керівника згідно окладу ") + decidedBy);
         }
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Не вдалося розрахувати оклад:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Не вдалося розрахувати оклад:") + u'\n' + QString::fromUtf8(e.what()));
     }
 }
 
@@ -983,7 +981,7 @@ bool TFormReg_ShtatEd::SaveRow()
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));
         return false;
     }
     if (!verdict.Ok) {
@@ -994,7 +992,7 @@ bool TFormReg_ShtatEd::SaveRow()
         StoreStaffRow(m_row, verdict, date);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));
         return false;
     }
     m_stored = true;

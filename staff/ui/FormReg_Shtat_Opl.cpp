@@ -30,8 +30,6 @@ namespace vc::staff {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", text); }
-
 QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QVariant decimalFrom(const QLineEdit* e, bool* bad = nullptr)
@@ -70,12 +68,12 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    act("NewZ", tx("Новий"), Qt::Key_F7, &TFormReg_Shtat_Opl::NewRow);
-    act("CopyZ", tx("Копія"), Qt::Key_F5, &TFormReg_Shtat_Opl::CopyRow);
-    act("EditZ", tx("Змінити"), Qt::Key_F4, &TFormReg_Shtat_Opl::EditRow);
-    act("DeleteZ", tx("Вилучити"), Qt::Key_F8, &TFormReg_Shtat_Opl::DeleteRow);
-    act("FilterZ", tx("Фiльтр"), Qt::Key_F12, &TFormReg_Shtat_Opl::Filter);
-    act("CancelFilterZ", tx("Скасувати фільтр"), Qt::Key_F9, [this] {
+    act("NewZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Новий"), Qt::Key_F7, &TFormReg_Shtat_Opl::NewRow);
+    act("CopyZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Копія"), Qt::Key_F5, &TFormReg_Shtat_Opl::CopyRow);
+    act("EditZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Змінити"), Qt::Key_F4, &TFormReg_Shtat_Opl::EditRow);
+    act("DeleteZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вилучити"), Qt::Key_F8, &TFormReg_Shtat_Opl::DeleteRow);
+    act("FilterZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Фiльтр"), Qt::Key_F12, &TFormReg_Shtat_Opl::Filter);
+    act("CancelFilterZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скасувати фільтр"), Qt::Key_F9, [this] {
         m_from->setDate(QDate());
         m_to->setDate(QDate());
         m_view->setCurrentIndex(0);
@@ -84,11 +82,11 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
     layout->addWidget(bar);
 
     auto* top = new QHBoxLayout;
-    m_addPaymentOn = new QCheckBox(tx("Сума встановленої мінімальної заробітної плати"), this);
+    m_addPaymentOn = new QCheckBox(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Сума встановленої мінімальної заробітної плати"), this);
     m_addPaymentOn->setObjectName(QStringLiteral("cbAddPayment"));
     m_addPayment = new QLineEdit(this);
     m_addPayment->setObjectName(QStringLiteral("eAddPayment"));
-    m_addPaymentSave = new QPushButton(tx("Зберегти"), this);
+    m_addPaymentSave = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Зберегти"), this);
     m_addPaymentSave->setObjectName(QStringLiteral("bAddPayment"));
     top->addWidget(m_addPaymentOn);
     top->addWidget(m_addPayment);
@@ -102,8 +100,8 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setColumnCount(8);
-    m_grid->setHorizontalHeaderLabels({tx("Кільк.ст."), tx("Тип оплати"), tx("Вид оплати"), tx("Відсоток"), tx("Сума"),
-                                       tx("Дата призначення"), tx("Дата зняття"), tx("Графа тарифікаційного списку")});
+    m_grid->setHorizontalHeaderLabels({QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Кільк.ст."), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Тип оплати"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вид оплати"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Відсоток"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Сума"),
+                                       QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата призначення"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата зняття"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Графа тарифікаційного списку")});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,21 +111,21 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { EditRow(); });
 
     auto* filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(tx("Дата призначення"), this));
-    filter->addWidget(new QLabel(tx("з"), this));
+    filter->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата призначення"), this));
+    filter->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "з"), this));
     m_from = new TDateEdit(this);
     m_from->setObjectName(QStringLiteral("eFrom"));
     filter->addWidget(m_from);
-    filter->addWidget(new QLabel(tx("по"), this));
+    filter->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "по"), this));
     m_to = new TDateEdit(this);
     m_to->setObjectName(QStringLiteral("eTo"));
     filter->addWidget(m_to);
-    filter->addWidget(new QLabel(tx("Показувати"), this));
+    filter->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Показувати"), this));
     m_view = new QComboBox(this);
     m_view->setObjectName(QStringLiteral("cbView"));
-    m_view->addItems({tx("діючі рядки"), tx("рядки, які закінчили дію"), tx("всі рядки")});
+    m_view->addItems({QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "діючі рядки"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "рядки, які закінчили дію"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "всі рядки")});
     filter->addWidget(m_view);
-    m_auto = new QCheckBox(tx("авто"), this);
+    m_auto = new QCheckBox(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "авто"), this);
     m_auto->setObjectName(QStringLiteral("cbAuto"));
     filter->addWidget(m_auto);
     filter->addStretch();
@@ -172,7 +170,7 @@ void TFormReg_Shtat_Opl::Filter()
                                       PayWorkingDate());
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Не вдалося прочитати записи про оплату:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Не вдалося прочитати записи про оплату:") + u'\n' + QString::fromUtf8(e.what()));
         m_rows.clear();
     }
     m_grid->setRowCount(int(m_rows.size()));
@@ -245,14 +243,14 @@ void TFormReg_Shtat_Opl::DeleteRow()
     const int i = currentIndex();
     if (i < 0)
         return;
-    if (MessageDialog(tx("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+    if (MessageDialog(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return;
     try {
         DeleteStaffPaymentRow(m_staff, m_rows.at(i).Id);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Запис не вилучено:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис не вилучено:") + u'\n' + QString::fromUtf8(e.what()));
     }
     Filter();
 }
@@ -269,10 +267,10 @@ void TFormReg_Shtat_Opl::SaveAddPayment()
         SetStaffAddPayment(m_staff, RoundDecimal(amount, 2));
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Значення мінімальної заробітної плати НЕ ЗБЕРЕЖЕНО"));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Значення мінімальної заробітної плати НЕ ЗБЕРЕЖЕНО"));
         return;
     }
-    ShowInfo(tx("Значення мінімальної заробітної плати змінено"));
+    ShowInfo(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Значення мінімальної заробітної плати змінено"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -281,7 +279,7 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
     : TFParentEd(parent), m_row(row)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_OplEd"));
-    setWindowTitle(tx("Оплата праці"));
+    setWindowTitle(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Оплата праці"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -312,53 +310,53 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
         form->addRow(caption, e);
         return e;
     };
-    shown(tx("Посада"), post, "ePosada");
-    shown(tx("Кількість ставок"), rates, "eStavka");
-    shown(tx("Тарифний розряд"), grade, "eTarif");
+    shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Посада"), post, "ePosada");
+    shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Кількість ставок"), rates, "eStavka");
+    shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Тарифний розряд"), grade, "eTarif");
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("cbType"));
-    form->addRow(tx("Тип оплати"), m_type);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Тип оплати"), m_type);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("cbKind"));
-    auto* reset = new QPushButton(tx("Скинути"), this);
+    auto* reset = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скинути"), this);
     reset->setObjectName(QStringLiteral("bReset"));
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(m_kind, 1);
     kindRow->addWidget(reset);
-    form->addRow(tx("Вид оплати"), kindRow);
-    m_listColumn = shown(tx("Графа тарифік. списку"), row.ListColumnName, "eVNazva");
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вид оплати"), kindRow);
+    m_listColumn = shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Графа тарифік. списку"), row.ListColumnName, "eVNazva");
     m_percent = new QLineEdit(this);
     m_percent->setObjectName(QStringLiteral("ePercent"));
     m_percent->setMaxLength(6);
-    auto* calc = new QPushButton(tx("Розрахунок (F3)"), this);
+    auto* calc = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Розрахунок (F3)"), this);
     calc->setObjectName(QStringLiteral("bCalc"));
     auto* percentRow = new QHBoxLayout;
     percentRow->addWidget(m_percent, 1);
     percentRow->addWidget(calc);
-    form->addRow(tx("Відсоток"), percentRow);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Відсоток"), percentRow);
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("eSumma"));
     m_amount->setMaxLength(12);
-    form->addRow(tx("Сума"), m_amount);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Сума"), m_amount);
     m_from = new TDateEdit(this);
     m_from->setObjectName(QStringLiteral("eFrom"));
-    form->addRow(tx("Дата призначення"), m_from);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата призначення"), m_from);
     m_to = new TDateEdit(this);
     m_to->setObjectName(QStringLiteral("eTo"));
-    form->addRow(tx("Дата зняття"), m_to);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата зняття"), m_to);
     m_salaryList = new QComboBox(this);
     m_salaryList->setObjectName(QStringLiteral("cbSalaryList"));
     m_salaryList->addItem(QString(), QVariant());
-    m_salaryList->addItem(tx("так"), 1);
-    m_salaryList->addItem(tx("ні"), 0);
-    form->addRow(tx("Показувати в тариф. списку"), m_salaryList);
+    m_salaryList->addItem(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "так"), 1);
+    m_salaryList->addItem(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "ні"), 0);
+    form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Показувати в тариф. списку"), m_salaryList);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(tx("Зберегти"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Зберегти"), this);
     ok->setObjectName(QStringLiteral("bOk"));
     ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tx("Скасувати"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скасувати"), this);
     cancel->setObjectName(QStringLiteral("bCancel"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -483,7 +481,7 @@ void TFormReg_Shtat_OplEd::CalculateSum()
         m_amount->setText(payments::GetStaffPaymentValue(m_row.Staff, intValue(kind), percent).rescaled(2).toString());
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Не вдалося розрахувати суму:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Не вдалося розрахувати суму:") + u'\n' + QString::fromUtf8(e.what()));
     }
 }
 
@@ -495,14 +493,14 @@ bool TFormReg_Shtat_OplEd::pull()
     bool ok = true;
     m_row.Percent = t.isEmpty() ? QVariant() : QVariant(t.toDouble(&ok));
     if (!ok) {
-        ShowError(tx("Некоректне значення в полі \"Відсоток\"!"));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Некоректне значення в полі \"Відсоток\"!"));
         m_percent->setFocus();
         return false;
     }
     bool bad = false;
     m_row.Amount = decimalFrom(m_amount, &bad);
     if (bad) {
-        ShowError(tx("Некоректне значення в полі \"Сума\"!"));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Некоректне значення в полі \"Сума\"!"));
         m_amount->setFocus();
         return false;
     }
@@ -517,21 +515,21 @@ bool TFormReg_Shtat_OplEd::Save()
     if (!pull())
         return false;
     if (!isNullValue(m_row.Percent) && doubleValue(m_row.Percent) > 1000) {
-        ShowError(tx("Занадто велике значення в полі \"Відсоток\"!"));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Занадто велике значення в полі \"Відсоток\"!"));
         m_percent->setFocus();
         return false;
     }
     if (!isNullValue(m_row.Amount) && moneyValue(m_row.Amount) > db::Decimal(1000000, 2) &&
-        !AskYesNo(tx("Занадто велике значення в полі \"Сума\" (%1)!\r\nПродовжити?").arg(moneyValue(m_row.Amount).toString()))) {
+        !AskYesNo(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Занадто велике значення в полі \"Сума\" (%1)!\r\nПродовжити?").arg(moneyValue(m_row.Amount).toString()))) {
         m_amount->setFocus();
         return false;
     }
-    if (!CheckDatesOrder(tx("Дата призначення"), tx("Дата зняття"), m_row.From, m_row.To)) {
+    if (!CheckDatesOrder(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата призначення"), QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата зняття"), m_row.From, m_row.To)) {
         m_from->setFocus();
         return false;
     }
     if (isNullValue(m_row.Kind)) {
-        ShowError(tx("Необхідно вибрати тип та вид оплати."));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Необхідно вибрати тип та вид оплати."));
         m_type->setFocus();
         return false;
     }
@@ -539,7 +537,7 @@ bool TFormReg_Shtat_OplEd::Save()
         StoreStaffPaymentRow(m_row);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
-        ShowError(tx("Запис про оплату не збережено:") + u'\n' + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис про оплату не збережено:") + u'\n' + QString::fromUtf8(e.what()));
         return false;
     }
     return true;

@@ -15,8 +15,6 @@ namespace vc::staff {
 
 namespace {
 
-QString tx(const char* text) { return QCoreApplication::translate("vc::staff::StaffRowEditing", text); }
-
 void tellFailure(const QString& what, const std::exception& e)
 {
     WriteLog(what + QStringLiteral(": ") + QString::fromUtf8(e.what()));
@@ -47,7 +45,7 @@ bool NewStaffRow(QWidget* parent, const TStaffRowPlace& place, TStaffKey& create
         row = NewStaffRowRecord(place.institution, place.subdivision, &tr);
         tr.commit();
     } catch (const std::exception& e) {
-        tellFailure(tx("Не вдалося почати новий рядок штатного розпису:"), e);
+        tellFailure(QCoreApplication::translate("vc::staff::StaffRowEditing", "Не вдалося почати новий рядок штатного розпису:"), e);
         return false;
     }
     return runEditor(parent, row, false, &created);
@@ -60,7 +58,7 @@ bool CopyStaffRow(QWidget* parent, const TStaffKey& source, TStaffKey& created)
         if (!CopyStaffRowRecord(source, row))
             return false;
     } catch (const std::exception& e) {
-        tellFailure(tx("Не вдалося скопіювати рядок штатного розпису:"), e);
+        tellFailure(QCoreApplication::translate("vc::staff::StaffRowEditing", "Не вдалося скопіювати рядок штатного розпису:"), e);
         return false;
     }
     return runEditor(parent, row, false, &created);
@@ -73,7 +71,7 @@ bool EditStaffRow(QWidget* parent, const TStaffKey& key)
         if (!LoadStaffRow(key, row))
             return false;
     } catch (const std::exception& e) {
-        tellFailure(tx("Не вдалося прочитати рядок штатного розпису:"), e);
+        tellFailure(QCoreApplication::translate("vc::staff::StaffRowEditing", "Не вдалося прочитати рядок штатного розпису:"), e);
         return false;
     }
     return runEditor(parent, row, true, nullptr);
@@ -85,32 +83,32 @@ bool DeleteStaffRow(QWidget*, const TStaffKey& key)
     try {
         what = InspectStaffRowRemoval(key);
     } catch (const std::exception& e) {
-        tellFailure(tx("Не вдалося прочитати рядок штатного розпису:"), e);
+        tellFailure(QCoreApplication::translate("vc::staff::StaffRowEditing", "Не вдалося прочитати рядок штатного розпису:"), e);
         return false;
     }
     if (!what.Exists)
         return false;
-    if (MessageDialog(tx("Ви намагаєтесь вилучити рядок штатного розпису: ") + u'\n' + what.Name + u'\n' +
-                          tx("Ви дійсно бажаєте вилучити цей рядок штатного розпису?"),
+    if (MessageDialog(QCoreApplication::translate("vc::staff::StaffRowEditing", "Ви намагаєтесь вилучити рядок штатного розпису: ") + u'\n' + what.Name + u'\n' +
+                          QCoreApplication::translate("vc::staff::StaffRowEditing", "Ви дійсно бажаєте вилучити цей рядок штатного розпису?"),
                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
     if (what.Occupied) {
-        ShowError(tx("Вилучення не можливе!!!") + u'\n' + tx("Спочатку треба звільнити людей з цієї посади."));
+        ShowError(QCoreApplication::translate("vc::staff::StaffRowEditing", "Вилучення не можливе!!!") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowEditing", "Спочатку треба звільнити людей з цієї посади."));
         return false;
     }
     if (what.DismissedPosts > 0 &&
-        !AskYesNo(tx("По даній посаді заведені звільнені записи.") + u'\n' + tx("Вони будуть автоматично вилучені!") +
-                  u'\n' + tx("Продовжити?")))
+        !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowEditing", "По даній посаді заведені звільнені записи.") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowEditing", "Вони будуть автоматично вилучені!") +
+                  u'\n' + QCoreApplication::translate("vc::staff::StaffRowEditing", "Продовжити?")))
         return false;
     if (what.StatementLines > 0 &&
-        !AskYesNo(tx("По даному запису існують дані в відомостях замін.") + u'\n' + tx("Вони будуть автоматично вилучені!") +
-                  u'\n' + tx("Продовжити?")))
+        !AskYesNo(QCoreApplication::translate("vc::staff::StaffRowEditing", "По даному запису існують дані в відомостях замін.") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowEditing", "Вони будуть автоматично вилучені!") +
+                  u'\n' + QCoreApplication::translate("vc::staff::StaffRowEditing", "Продовжити?")))
         return false;
     // everything the questions named goes in one transaction with the row, or nothing goes
     try {
         db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) { RemoveStaffRow(key, tr); });
     } catch (const std::exception& e) {
-        tellFailure(tx("Рядок штатного розпису не вилучено:"), e);
+        tellFailure(QCoreApplication::translate("vc::staff::StaffRowEditing", "Рядок штатного розпису не вилучено:"), e);
         return false;
     }
     return true;
