@@ -15,6 +15,7 @@
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
 #include "staff/StaffUtil.h"
+#include "staff/ui/DictionaryCombo.h"
 #include "staff/ui/FormReg_Shtat_Opl.h"
 
 #include <QCheckBox>
@@ -41,18 +42,8 @@ void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {
 {
     const QVariant keep = box->currentData();
     const bool blocked = box->blockSignals(true);
-    box->clear();
-    box->addItem(QString(), QVariant());
     try {
-        db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(tr.database(), tr);
-        q.prepare(sql);
-        bindParams(q, params);
-        q.execute();
-        while (q.next())
-            box->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));
-        tr.commit();
+        FillDictionaryCombo(box, sql, params);
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("TFormReg_ShtatEd: ") + QString::fromUtf8(e.what()));
     }

@@ -11,6 +11,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/PaymentValues.h"
 #include "staff/StaffSql.h"
+#include "staff/ui/DictionaryCombo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -373,16 +374,9 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
     });
 
     // the type restricts the kinds; the row's own kind stays findable
-    m_type->addItem(QString(), 0);
     try {
-        db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(tr.database(), tr);
-        q.prepare(QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"));
-        q.execute();
-        while (q.next())
-            m_type->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));
-        tr.commit();
+        FillDictionaryCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"),
+                            {}, 0);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
     }
@@ -422,19 +416,11 @@ void TFormReg_Shtat_OplEd::fillKinds()
 {
     const int type = m_type->currentData().toInt();
     const bool blocked = m_kind->blockSignals(true);
-    m_kind->clear();
-    m_kind->addItem(QString(), QVariant());
     try {
-        db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(tr.database(), tr);
-        q.prepare(QStringLiteral("select dic_opl_id, nazva from dic_opl where (dic_tip_opl_id = :t or 0 = :t) order by "
-                                 "dic_opl_id"));
-        q.setParam(QStringLiteral("t"), type);
-        q.execute();
-        while (q.next())
-            m_kind->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));
-        tr.commit();
+        FillDictionaryCombo(m_kind,
+                            QStringLiteral("select dic_opl_id, nazva from dic_opl where (dic_tip_opl_id = :t or 0 = :t) "
+                                           "order by dic_opl_id"),
+                            {{QStringLiteral("t"), type}});
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
     }

@@ -9,6 +9,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffPostPayments.h"
 #include "staff/StaffSql.h"
+#include "staff/ui/DictionaryCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,22 +24,6 @@ namespace vc::staff {
 
 namespace {
 
-
-// id and name of the rows of a dictionary select, in a combo box (first an empty entry)
-void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {})
-{
-    box->clear();
-    box->addItem(QString(), 0);
-    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(tr.database(), tr);
-    q.prepare(sql);
-    bindParams(q, params);
-    q.execute();
-    while (q.next())
-        box->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));
-    tr.commit();
-}
 
 } // namespace
 
@@ -190,7 +175,7 @@ void TSetPaymentForm::build(const QString& workerText)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        fillCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"));
+        FillDictionaryCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"), {}, 0);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати типи оплати:") + u'\n' +
@@ -205,10 +190,10 @@ void TSetPaymentForm::fillKinds()
 {
     const int type = m_type->currentData().toInt();
     try {
-        fillCombo(m_kind,
+        FillDictionaryCombo(m_kind,
                   QStringLiteral("select dic_opl_id, nazva from dic_opl where (dic_tip_opl_id = :t or 0 = :t) order by "
                                  "dic_opl_id"),
-                  {{QStringLiteral("t"), type}});
+                  {{QStringLiteral("t"), type}}, 0);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати види оплати:") + u'\n' +
