@@ -321,6 +321,53 @@ void TNVerifyWorker::WorkerStatus() {
         m_messages.AddError(15);
 }
 
+void TNVerifyWorker::checkMedType() {
+    if (integer(m_card, "DIC_STAN_ZAPISI_ID") == 9)
+        return; // a dismissed worker keeps what was found before
+    const QVariant type = m_card.value(QStringLiteral("DIC_MED_PRAC_ID2"));
+    if (!isNull(type)) {
+        db::Query q(m_db, m_tr);
+        q.prepare(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = :id"));
+        q.setParam(QStringLiteral("id"), type);
+        q.execute();
+        if (q.next()) {
+            const QString name = q.value(0).toString().trimmed();
+            q.close();
+            // the staff type of the main posts held
+            for (const QVariantMap& post : m_posts) {
+                const int state = integer(post, "STAN_ZAPISI");
+                const QString postType = text(post, "NAZVA_MED_PRAC");
+                if (!isMainFlag(post) || (state != 0 && state != 1) || postType.isEmpty())
+                    continue;
+                if (postType != name) {
+                    m_messages.AddError(16);
+                    break;
+                }
+            }
+        }
+    }
+    const QVariant formType = m_card.value(QStringLiteral("DIC_MED_PRAC_ID"));
+    m_correctMedType = !isNull(formType) && (isNull(type) || formType.toInt() != type.toInt());
+}
+
+void TNVerifyWorker::checkSpeciality() {
+    // the speciality of the staff position of the main post held (main place or external)
+    db::Query q(m_db, m_tr);
+    q.prepare(QStringLiteral("select s.dic_spec_id from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
+                             "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                             "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) ") +
+              whereWorker(QStringLiteral("r.")) +
+              QStringLiteral(" and r.noviy = 'так' and r.dic_tip_sumis_id in (0, 1) and r.stan_zapisi <> '2' "
+                             "order by r.stan_zapisi, r.dic_tip_sumis_id"));
+    bindWorker(q, m_worker);
+    q.execute();
+    const QVariant main = q.next() ? q.value(0) : QVariant();
+    q.close();
+    const int card = isNull(m_card.value(QStringLiteral("DIC_SPEC_ID2"))) ? 0 : integer(m_card, "DIC_SPEC_ID2");
+    m_correctSpeciality = !isNull(main) && (main.toInt() != card || card == -1);
+    m_setSpeciality = m_correctSpeciality ? main : QVariant();
+}
+
 void TNVerifyWorker::checkPosts() {
     // the same staff position held twice in the same way (external posts aside)
     QMap<QStringList, int> held;
@@ -418,6 +465,8 @@ bool TNVerifyWorker::Verify() {
     if (!m_prepared)
         return false;
     WorkerStatus();
+    checkMedType();
+    checkSpeciality();
     checkPosts();
     checkPostRows();
     m_correctMainPost = m_messages.Exists({8, 9, 10});
@@ -448,6 +497,21 @@ void TNVerifyWorker::Correct() {
     if (!m_prepared)
         throw std::logic_error("the worker verifier corrects nothing before it has read the worker");
     bool changed = false;
+    if (m_correctMedType) {
+        db::Query q(m_db, m_tr);
+        q.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id = dic_med_prac_id2 ") + whereWorker());
+        bindWorker(q, m_worker);
+        q.execute();
+        changed = true;
+    }
+    if (m_correctSpeciality) {
+        db::Query q(m_db, m_tr);
+        q.prepare(QStringLiteral("update reg_kadr_pd set dic_spec_id2 = :speciality ") + whereWorker());
+        bindWorker(q, m_worker);
+        q.setParam(QStringLiteral("speciality"), m_setSpeciality);
+        q.execute();
+        changed = true;
+    }
     if (m_correctStatus && NeedCorrectStatus) {
         db::Query q(m_db, m_tr);
         q.prepare(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :status ") + whereWorker());

@@ -7,10 +7,10 @@
 // It works inside the caller's transaction and never commits: the caller's one action (a stored
 // card, a post command, leaving the posts page) commits or rolls back what it wrote.
 //
-// What is here: the status and rate rules, the post rules and the post-row rules. The checks of
-// the education a post needs, of the staff type and speciality against the main post, of the
-// required fields and of intern links belong to the full register verification and answer
-// nothing yet.
+// What is here: the status and rate rules, the staff type against the main post, the speciality
+// of the main post, the post rules and the post-row rules. The checks of the education a post
+// needs, of the required fields and of intern links belong to the full register verification and
+// answer nothing yet.
 
 #include "core/keys/Keys.h"
 
@@ -71,8 +71,9 @@ public:
     bool Verify();
     // The status and rate rules alone.
     void WorkerStatus();
-    // Writes the corrections that are due and allowed (NeedCorrectStatus, NeedCorrectMainPost)
-    // in the verifier's transaction; reads the corrected rows again.
+    // Writes the corrections that are due: the card's staff type for form 17 and its speciality
+    // (found by the full check), the status and the main post when allowed (NeedCorrectStatus,
+    // NeedCorrectMainPost); in the verifier's transaction; reads the corrected rows again.
     void Correct();
 
     TVerifyMessages& Messages() { return m_messages; }
@@ -105,6 +106,8 @@ private:
     };
     Tally tally() const;
     bool internContractWorker() const;
+    void checkMedType();
+    void checkSpeciality();
     void checkPosts();
     void checkPostRows();
 
@@ -117,7 +120,10 @@ private:
     TVerifyMessages m_messages;
     bool m_correctStatus = false;
     bool m_correctMainPost = false;
+    bool m_correctMedType = false;
+    bool m_correctSpeciality = false;
     int m_setStatus = 0;
+    QVariant m_setSpeciality;
 };
 
 } // namespace vc

@@ -157,6 +157,13 @@ private slots:
                    return w;
                })
             << 0 << QList<int>{42};
+        QTest::newRow("the main post's staff type is not the worker's")
+            << Setup([](PersonnelFixture& f) {
+                   auto w = f.addWorker(1, "Бондар Петро");
+                   f.addPost(w, 1, 1, 1, 0, "1", {{"nazva_med_prac", "середній медперсонал"}});
+                   return w;
+               })
+            << 0 << QList<int>{16};
         QTest::newRow("the same staff position twice, after another held once")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -220,6 +227,25 @@ private slots:
         // equal rates: the newest accession wins
         QCOMPARE(f.scalar("select reg_kadr_rabota_id from reg_kadr_rabota where noviy = 'так'").toInt(), 2);
         QCOMPARE(f.scalar("select count(*) from reg_kadr_rabota where noviy = 'так'").toInt(), 1);
+    }
+
+    // With the status put right, the full check's other findings are written too: the staff type
+    // of form 17 becomes the worker's, the speciality that of the main post's staff position.
+    void correctionsOfTheFullCheck() {
+        const TWorkerKey w = f.addWorker(1, "Бондар Петро", 4);
+        f.exec("update reg_kadr_pd set dic_med_prac_id = 2, dic_spec_id2 = null");
+        f.addPost(w, 1, 1, 1);
+        db::Transaction tr(*f.db);
+        TNVerifyWorker v(*f.db, tr);
+        QVERIFY(v.Prepare(w));
+        QVERIFY(!v.Verify());
+        QCOMPARE(codesText(v.Messages().Codes()), QString("1"));
+        v.NeedCorrectStatus = true;
+        v.Correct();
+        tr.commit();
+        QCOMPARE(f.scalar("select dic_stan_zapisi_id from reg_kadr_pd").toInt(), 0);
+        QCOMPARE(f.scalar("select dic_med_prac_id from reg_kadr_pd").toInt(), 1);
+        QCOMPARE(f.scalar("select dic_spec_id2 from reg_kadr_pd").toInt(), 47);
     }
 
     // The status correction after a change writes only when the status differs.
