@@ -321,6 +321,54 @@ void TNVerifyWorker::WorkerStatus() {
         m_messages.AddError(15);
 }
 
+void TNVerifyWorker::checkPostEducation() {
+    // the worker's educations: whether medical, and their base level ("1" higher, "2" secondary special)
+    QStringList kinds, levels;
+    {
+        db::Query q(m_db, m_tr);
+        q.prepare(QStringLiteral("select ed.med_not, r.riven_base from reg_kadr_obraz ed left join dic_riven_osvit r on "
+                                 "(ed.dic_riven_osvit_id = r.dic_riven_osvit_id) ") +
+                  whereWorker(QStringLiteral("ed.")));
+        bindWorker(q, m_worker);
+        q.execute();
+        while (q.next()) {
+            kinds << q.value(0).toString().trimmed();
+            levels << q.value(1).toString().trimmed();
+        }
+    }
+    // the code of the main post held (main place or external)
+    int mainPostCode = -1;
+    for (const QVariantMap& post : m_posts)
+        if (kindOf(post) <= 1 && isMainFlag(post) && integer(post, "STAN_ZAPISI") != 2) {
+            mainPostCode = isNull(post.value(QStringLiteral("VC_K4_PROF"))) ? -1 : integer(post, "VC_K4_PROF");
+            break;
+        }
+    static const QList<int> higherNotNeeded{37, 77, 78, 102, 113, 124};
+    const int speciality = integer(m_card, "DIC_SPEC_ID2");
+    // what the classifier asks of each post not left
+    db::Query q(m_db, m_tr);
+    q.prepare(QStringLiteral("select d.med_not, d.riven_base, r.nazva_pos from reg_kadr_rabota r left join reg_shtat sh on "
+                             "(r.dic_oblast_id = sh.dic_oblast_id and r.gruppa = sh.gruppa and r.territoriy = sh.territoriy and "
+                             "r.nom_ustan = sh.nom_ustan and r.reg_shtat_id = sh.reg_shtat_id) left join dic_dolgnost d on "
+                             "(sh.k4_prof = d.k4_prof) ") +
+              whereWorker(QStringLiteral("r.")) + QStringLiteral(" and r.stan_zapisi <> '2' order by r.reg_kadr_rabota_id"));
+    bindWorker(q, m_worker);
+    q.execute();
+    while (q.next()) {
+        const QString kind = q.value(0).toString().trimmed(), level = q.value(1).toString().trimmed();
+        const QString name = q.value(2).toString().trimmed();
+        if (kind == QStringLiteral("медична") && !kinds.contains(kind))
+            m_messages.AddError(37, {name, kind});
+        if (level == QStringLiteral("вища")) {
+            if (!levels.contains(QStringLiteral("1")) && !higherNotNeeded.contains(speciality) && mainPostCode != 2100)
+                m_messages.AddError(38, {name, level});
+        } else if (level == QStringLiteral("середня спеціальна") && !levels.contains(QStringLiteral("1")) &&
+                   !levels.contains(QStringLiteral("2"))) {
+            m_messages.AddError(38, {name, level});
+        }
+    }
+}
+
 void TNVerifyWorker::checkMedType() {
     if (integer(m_card, "DIC_STAN_ZAPISI_ID") == 9)
         return; // a dismissed worker keeps what was found before
@@ -465,6 +513,7 @@ bool TNVerifyWorker::Verify() {
     if (!m_prepared)
         return false;
     WorkerStatus();
+    checkPostEducation();
     checkMedType();
     checkSpeciality();
     checkPosts();

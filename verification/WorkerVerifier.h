@@ -7,9 +7,9 @@
 // It works inside the caller's transaction and never commits: the caller's one action (a stored
 // card, a post command, leaving the posts page) commits or rolls back what it wrote.
 //
-// What is here: the status and rate rules, the staff type against the main post, the speciality
-// of the main post, the post rules and the post-row rules. The checks of the education a post
-// needs, of the required fields and of intern links belong to the full register verification and
+// What is here: the status and rate rules, the education the posts need, the staff type against
+// the main post, the speciality of the main post, the post rules and the post-row rules. The
+// checks of the required fields and of intern links belong to the full register verification and
 // answer nothing yet.
 
 #include "core/keys/Keys.h"
@@ -106,6 +106,7 @@ private:
     };
     Tally tally() const;
     bool internContractWorker() const;
+    void checkPostEducation();
     void checkMedType();
     void checkSpeciality();
     void checkPosts();

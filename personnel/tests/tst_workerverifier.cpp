@@ -41,10 +41,18 @@ class TstWorkerVerifier : public QObject {
         return v.Messages().Codes();
     }
 
+    // A higher medical education on record.
+    void educate(const TWorkerKey& w) {
+        f.exec("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_obraz_id, "
+               "med_not, dic_riven_osvit_id) values (3, 1, 2, 1, :w, 1, 'медична', 1)",
+               {{"w", w.Worker}});
+    }
+
 private slots:
     void initTestCase() { f.open(); }
 
     void init() {
+        f.exec("delete from reg_kadr_obraz");
         f.exec("delete from reg_kadr_rabota");
         f.exec("delete from reg_kadr_pd");
     }
@@ -54,23 +62,24 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<int>("derived");
         QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<bool>("educated"); // a higher medical education is on record
         QTest::newRow("main worker on one post: nothing")
             << Setup([](PersonnelFixture& f) { auto w = f.addWorker(1, "Кам'янська Мар'яна"); f.addPost(w, 1, 1, 1); return w; })
-            << 0 << QList<int>{};
+            << 0 << QList<int>{} << true;
         QTest::newRow("no posts, a dismissal date: dismissed")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Коваль Іван");
                    f.exec("update reg_kadr_pd set zviln_data = '2020-01-31'");
                    return w;
                })
-            << 9 << QList<int>{6};
+            << 9 << QList<int>{6} << true;
         QTest::newRow("every post closed: dismissed")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Коваль Іван");
                    f.addPost(w, 1, 1, 1, 0, "2", {{"priyiom_date_off", QDate(2020, 1, 31)}});
                    return w;
                })
-            << 9 << QList<int>{6};
+            << 9 << QList<int>{6} << true;
         QTest::newRow("occupied and temporarily free: working on leave")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Коваль Олена");
@@ -78,21 +87,21 @@ private slots:
                    f.addPost(w, 2, 4, 0.5, 2, "3");
                    return w;
                })
-            << 6 << QList<int>{4};
+            << 6 << QList<int>{4} << true;
         QTest::newRow("only temporarily free, external: absent external part-timer")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Коваль Олена", 1);
                    f.addPost(w, 1, 1, 1, 1, "3", {{"noviy", "так"}});
                    return w;
                })
-            << 5 << QList<int>{44};
+            << 5 << QList<int>{44} << true;
         QTest::newRow("only an external post: external part-timer")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро", 1);
                    f.addPost(w, 1, 1, 0.5, 1, "1", {{"noviy", "так"}});
                    return w;
                })
-            << 1 << QList<int>{};
+            << 1 << QList<int>{} << true;
         QTest::newRow("two main-place posts, none main: missing main post, ambiguous")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -100,7 +109,7 @@ private slots:
                    f.addPost(w, 2, 4, 0.5, 0, "1", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{8, -1};
+            << 0 << QList<int>{8, -1} << true;
         QTest::newRow("main flag on an external post of a main worker: 10 twice")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -108,7 +117,7 @@ private slots:
                    f.addPost(w, 2, 4, 0.5, 1, "1", {{"noviy", "так"}});
                    return w;
                })
-            << 0 << QList<int>{10, 10};
+            << 0 << QList<int>{10, 10} << true;
         QTest::newRow("rate sum of exactly one: nothing")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -116,7 +125,7 @@ private slots:
                    f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{};
+            << 0 << QList<int>{} << true;
         QTest::newRow("rate sum above one")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -124,7 +133,7 @@ private slots:
                    f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{12};
+            << 0 << QList<int>{12} << true;
         QTest::newRow("dismissal not after accession, and a closed post without its date")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -134,21 +143,21 @@ private slots:
                    f.addPost(w, 3, 4, 1, 0, "2", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{30, 21};
+            << 0 << QList<int>{30, 21} << true;
         QTest::newRow("an order number without its date")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
                    f.addPost(w, 1, 1, 1, 0, "1", {{"nakaz_nom", "15-к"}});
                    return w;
                })
-            << 0 << QList<int>{29};
+            << 0 << QList<int>{29} << true;
         QTest::newRow("held for an absent worker not named")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
                    f.addPost(w, 1, 1, 1, 0, "1", {{"za_osn", "так"}, {"postiyno", "тимчасово"}});
                    return w;
                })
-            << 0 << QList<int>{24};
+            << 0 << QList<int>{24} << true;
         QTest::newRow("the same staff position twice")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -156,14 +165,26 @@ private slots:
                    f.addPost(w, 2, 1, 0.25, 0, "1", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{42};
+            << 0 << QList<int>{42} << true;
         QTest::newRow("the main post's staff type is not the worker's")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
                    f.addPost(w, 1, 1, 1, 0, "1", {{"nazva_med_prac", "середній медперсонал"}});
                    return w;
                })
-            << 0 << QList<int>{16};
+            << 0 << QList<int>{16} << true;
+        QTest::newRow("a doctor's post without any education on record")
+            << Setup([](PersonnelFixture& f) { auto w = f.addWorker(1, "Бондар Петро"); f.addPost(w, 1, 1, 1); return w; })
+            << 0 << QList<int>{37, 38} << false;
+        QTest::newRow("a nurse's post needs secondary special or higher")
+            << Setup([](PersonnelFixture& f) {
+                   auto w = f.addWorker(1, "Бондар Олена");
+                   f.addPost(w, 1, 3, 1);
+                   f.exec("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                          "reg_kadr_obraz_id, med_not, dic_riven_osvit_id) values (3, 1, 2, 1, 1, 1, 'медична', 0)");
+                   return w;
+               })
+            << 0 << QList<int>{38} << false;
         QTest::newRow("the same staff position twice, after another held once")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -172,13 +193,16 @@ private slots:
                    f.addPost(w, 3, 4, 0.25, 0, "1", {{"noviy", "ні"}});
                    return w;
                })
-            << 0 << QList<int>{42};
+            << 0 << QList<int>{42} << true;
     }
     void rules() {
         QFETCH(Setup, setup);
         QFETCH(int, derived);
         QFETCH(QList<int>, codes);
+        QFETCH(bool, educated);
         const TWorkerKey w = setup(f);
+        if (educated)
+            educate(w);
         int implied = -1;
         QCOMPARE(codesText(verify(w, &implied)), codesText(codes));
         QCOMPARE(implied, derived);
@@ -203,6 +227,7 @@ private slots:
         const TWorkerKey w = f.addWorker(1, "Бондар Петро", 4);
         f.addPost(w, 1, 1, 0.5, 0, "1", {{"noviy", "ні"}, {"priyiom_date_on", QDate(2012, 1, 1)}});
         f.addPost(w, 2, 4, 0.5, 0, "1", {{"noviy", "ні"}, {"priyiom_date_on", QDate(2016, 1, 1)}});
+        educate(w);
         const QStringList before = f.snapshot();
         for (bool commit : {false, true}) {
             db::Transaction tr(*f.db);
@@ -235,6 +260,7 @@ private slots:
         const TWorkerKey w = f.addWorker(1, "Бондар Петро", 4);
         f.exec("update reg_kadr_pd set dic_med_prac_id = 2, dic_spec_id2 = null");
         f.addPost(w, 1, 1, 1);
+        educate(w);
         db::Transaction tr(*f.db);
         TNVerifyWorker v(*f.db, tr);
         QVERIFY(v.Prepare(w));
