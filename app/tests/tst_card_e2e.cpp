@@ -448,6 +448,55 @@ private slots:
                 m_key);
     }
 
+    // A worker of the demo with his posts: paging through the whole card (the posts page left
+    // through its check) writes neither his card nor his posts.
+    void pagingADemoWorkerStoresNothing() {
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        db::Query q(database(), tr);
+        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_rabota "
+                                 "group by 1, 2, 3, 4, 5 having count(*) > 1 order by 1, 2, 3, 4, 5"));
+        tr.start();
+        q.execute();
+        QVERIFY(q.next());
+        const TWorkerKey key{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        tr.commit();
+        auto posts = [&] {
+            db::Transaction t(database(), db::TransactionParams::readOnly());
+            db::Query p(database(), t);
+            p.prepare(QStringLiteral("select * from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                     "and nom_ustan = :u and reg_kadr_pd_id = :w order by reg_kadr_rabota_id"));
+            p.setParam("r", key.Institution.Region);
+            p.setParam("g", key.Institution.Group);
+            p.setParam("t", key.Institution.Territory);
+            p.setParam("u", key.Institution.Institution);
+            p.setParam("w", key.Worker);
+            t.start();
+            p.execute();
+            QList<QVariantList> rows;
+            while (p.next()) {
+                QVariantList row;
+                for (int i = 0; i < p.fieldCount(); ++i)
+                    row << p.value(i);
+                rows << row;
+            }
+            t.commit();
+            return rows;
+        };
+        const QVariantMap card = cardRow(key);
+        const QList<QVariantList> held = posts();
+        QVERIFY(withCard(key, [&](TFormReg_Kadr_PDEd* c) {
+            for (int i = 0; i < pages(c)->count(); ++i)
+                if (pages(c)->isTabVisible(i)) {
+                    pages(c)->setCurrentIndex(i);
+                    QCOMPARE(pages(c)->currentIndex(), i);
+                }
+            pages(c)->setCurrentIndex(0);
+            QVERIFY(!c->Modified());
+        }));
+        QCOMPARE(cardRow(key), card);
+        QCOMPARE(posts(), held);
+    }
+
     // Leaving a data page stores its row when something changed and only then.
     void leavingDataPageStoresWhenChanged() {
         QVERIFY(m_key.Worker > 0);
