@@ -110,6 +110,8 @@ private:
 TFormDic_Institut::TFormDic_Institut(QWidget* parent, const TEditorContext& context)
     : TTableListForm(FormDic_Institut(), parent, context) {
     m_accreditationBox = comboOf(QStringLiteral("ComboBoxAccreditation"), AccreditationLevels());
+    m_accreditationBox->setEditable(true); // a level may also be typed
+    connect(m_accreditationBox, &QComboBox::editTextChanged, this, [this] { FilterControlChanged(); });
     m_typeBox = comboOf(QStringLiteral("ComboBoxType"), InstitutionTypeNames());
     m_kindBox = comboOf(QStringLiteral("ComboBoxKind"), {tr("немедичний"), tr("медичний")});
     m_inUkraineBox = comboOf(QStringLiteral("ComboBoxInUkraine"), {tr("ні"), tr("так")});
