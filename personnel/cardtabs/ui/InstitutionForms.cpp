@@ -54,7 +54,7 @@ protected:
         QAction* pick = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
         pick->setObjectName(QStringLiteral("PickModernName"));
         pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        pick->setToolTip(QCoreApplication::translate("Institutions", "Вибрати (Ctrl+F1)"));
         connect(pick, &QAction::triggered, this, [this, modern] { pickModernName(modern); });
         auto* pickKey = new QAction(modern);
         pickKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
@@ -64,7 +64,7 @@ protected:
         QAction* reset = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
         reset->setObjectName(QStringLiteral("ResetModernName"));
         reset->setText(QStringLiteral("x"));
-        reset->setToolTip(tr("Скинути"));
+        reset->setToolTip(QCoreApplication::translate("Institutions", "Скинути"));
         connect(reset, &QAction::triggered, modern, &QLineEdit::clear);
     }
 
