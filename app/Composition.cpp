@@ -41,6 +41,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "webservices/CertificateRegister.h"
 
 #include <QApplication>
 #include <QSet>
@@ -152,6 +153,8 @@ const std::vector<THookProbe>& hookProbes()
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
+        {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
+        {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
     };
     return probes;
 }
