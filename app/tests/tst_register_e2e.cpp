@@ -14,6 +14,8 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "service/exchange/DbExport.h"
+#include "core/db/DataSetModel.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -21,6 +23,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCollator>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
@@ -105,6 +114,16 @@ private:
     QStringList m_seen;
     QTimer m_timer;
 };
+
+// The register's command as its menu bar offers it.
+QAction* menuAction(QWidget* reg, const QString& name)
+{
+    for (QMenu* m : reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->objectName() == name)
+                return a;
+    return nullptr;
+}
 
 QStringList datasetColumn(db::DataSet& ds, const QString& field)
 {
@@ -639,6 +658,189 @@ private slots:
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
         QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, keyParams(c))[0][0].toInt(), 0);
+    }
+
+    // "Копія" from the register's toolbar: a candidate card in the worker's own institution with the
+    // chosen tabs' records (education and posts here), and the copy's card opened.
+    void cardCopiedInItsInstitution()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.fio from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id "
+            "and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and "
+            "o.reg_kadr_pd_id = k.reg_kadr_pd_id) order by k.reg_kadr_pd_id desc"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        const QString fio = found[0][5].toString();
+        const auto countOf = [&](const char* table, const TWorkerKey& k) {
+            return rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, keyParams(k))[0][0].toInt();
+        };
+        const int maxBefore = rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
+                                                              "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                   {{QStringLiteral("r"), w.Institution.Region}, {QStringLiteral("g"), w.Institution.Group},
+                                    {QStringLiteral("t"), w.Institution.Territory}, {QStringLiteral("u"), w.Institution.Institution}})[0][0]
+                                  .toInt();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* copy = nullptr;
+            for (QAction* a : reg->findChild<QToolBar*>(QStringLiteral("ActionToolBar1"))->actions())
+                if (a->objectName() == QLatin1String("CopyZ"))
+                    copy = a;
+            QVERIFY(copy && copy->isEnabled());
+            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+                                       win->findChild<QCheckBox*>(QStringLiteral("cbPost"))->setChecked(true);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }},
+                                  {QStringLiteral("TFormReg_Kadr_PDEd"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            copy->trigger();
+            QCOMPARE(modals.seen(), (QStringList{QStringLiteral("FCopyPersonnelCardTuning"), QStringLiteral("TFormReg_Kadr_PDEd")}));
+            // the copy is listed and current
+            QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("REG_KADR_PD_ID")).toInt(), maxBefore + 1);
+        });
+        const TWorkerKey c{w.Institution, maxBefore + 1};
+        const auto copied = rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(c));
+        QCOMPARE(copied.size(), 1);
+        QCOMPARE(copied[0][0].toString(), fio);
+        QCOMPARE(copied[0][1].toInt(), 8);
+        QCOMPARE(countOf("reg_kadr_obraz", c), countOf("reg_kadr_obraz", w));
+        QCOMPARE(countOf("reg_kadr_rabota", c), countOf("reg_kadr_rabota", w));
+        QCOMPARE(countOf("reg_kadr_vidp", c), 0); // not chosen
+    }
+
+    // A click on a column's title sorts the list in memory (a second click turns it round); the
+    // current worker stays current.
+    void sortedByTitle_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("surname and initials") << "FIO";
+        QTest::newRow("birth date") << "NARODG_DATE";
+    }
+    void sortedByTitle()
+    {
+        QFETCH(QString, field);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->Action(QStringLiteral("N462_z"))->trigger();
+            everyStatusEveryInstitution(reg);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 3);
+            ds.setCurrentRow(2);
+            TWorkerKey current;
+            QVERIFY(reg->CurrentWorker(&current));
+            auto* model = qobject_cast<db::DataSetModel*>(reg->CurrentGrid()->model());
+            const int column = model->columnOfField(field);
+            QVERIFY(column >= 0);
+            QHeaderView* header = reg->CurrentGrid()->horizontalHeader();
+            const QCollator collator(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+            for (const bool ascending : {true, false}) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+                const int f = ds.fieldIndex(field);
+                for (int r = 1; r < ds.recordCount(); ++r) {
+                    const QVariant a = ds.valueAt(r - 1, f), b = ds.valueAt(r, f);
+                    if (!a.isValid() || !b.isValid()) {
+                        QVERIFY2(ascending ? !a.isValid() <= !b.isValid() : true, qPrintable(field));
+                        continue;
+                    }
+                    const int order = a.typeId() == QMetaType::QString ? collator.compare(a.toString(), b.toString())
+                                                                       : (a.toDate() < b.toDate() ? -1 : a.toDate() > b.toDate());
+                    QVERIFY2(ascending ? order <= 0 : order >= 0, qPrintable(a.toString() + QLatin1String(" / ") + b.toString()));
+                }
+                TWorkerKey now;
+                QVERIFY(reg->CurrentWorker(&now));
+                QCOMPARE(now.Worker, current.Worker);
+                QCOMPARE(now.Institution, current.Institution);
+            }
+            reg->Action(QStringLiteral("N462z"))->trigger();
+        });
+    }
+
+    // "Експорт списку" from the register's "Документи" menu: the listed workers, their records
+    // and the orders behind them written to the file chosen; orders are joined on their whole key,
+    // so no order of another institution comes with them.
+    void listExported()
+    {
+        const QString path = QDir(m_home->path()).filePath(QStringLiteral("експорт Кам'янця.xml"));
+        QSet<QString> listed;
+        TInstitutionKey institution;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+            const TWorkerKey first = keyOf(rows(database(), QStringLiteral(
+                "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+                "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
+                "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+                "r.reg_nakaz_id is not null) order by k.reg_kadr_pd_id"))[0]);
+            institution = first.Institution;
+            reg->ChooseInstitutions(institution.Region, institution.Group, institution.Territory, institution.Institution);
+            reg->SetRegistryView(TWorkerRegistryView::wvPosts);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 0);
+            QAction* command = menuAction(reg, QStringLiteral("N14_z"));
+            QVERIFY(command && command->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
+                                       win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            command->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFDbExportConfirmation")});
+            // the posts view went back to the full view, whose workers are exported
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
+            for (int r = 0; r < ds.recordCount(); ++r)
+                listed << QStringLiteral("%1/%2").arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("NOM_USTAN"))).toInt())
+                              .arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt());
+        });
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QList<QVariantMap>> byName;
+        for (const auto& t : tables)
+            byName.insert(t.name, t.rows);
+        QSet<QString> exported;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
+            exported << r.value(QStringLiteral("NOM_USTAN")).toString() + QLatin1Char('/') + r.value(QStringLiteral("REG_KADR_PD_ID")).toString();
+        QCOMPARE(exported, listed);
+        // the education of exactly those workers
+        QVariantMap inst{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
+                         {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+        QSet<QString> education;
+        for (const auto& r : rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
+                                                             "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                  inst))
+            if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
+                education << r[0].toString() + QLatin1Char('/') + r[1].toString();
+        QSet<QString> exportedEducation;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_OBRAZ")))
+            exportedEducation << r.value(QStringLiteral("REG_KADR_PD_ID")).toString() + QLatin1Char('/') +
+                                     r.value(QStringLiteral("REG_KADR_OBRAZ_ID")).toString();
+        QCOMPARE(exportedEducation, education);
+        // orders: those of the listed workers' institution only
+        const QList<QVariantMap> orders = byName.value(QStringLiteral("REG_NAKAZ"));
+        QVERIFY(!orders.isEmpty());
+        for (const QVariantMap& o : orders)
+            QCOMPARE(o.value(QStringLiteral("NOM_USTAN")).toInt(), institution.Institution);
+        // an independent reading: the orders each listed worker's records name by group and number
+        QStringList links;
+        for (const char* t : {"reg_kadr_rabota", "reg_kadr_vidp", "reg_kadr_attest", "reg_kadr_prizv", "reg_kadr_trud"})
+            links << QStringLiteral("select reg_kadr_pd_id, dic_gr_nakaz_id, reg_nakaz_id from %1 where dic_oblast_id = :r and "
+                                    "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_nakaz_id is not null")
+                         .arg(QLatin1String(t));
+        links << QStringLiteral("select reg_kadr_pd_id, dic_gr_nakaz_id0, reg_nakaz_id0 from reg_kadr_rabota where "
+                                "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_nakaz_id0 is not null");
+        QSet<QString> named;
+        for (const auto& r : rows(database(), links.join(QStringLiteral(" union ")), inst))
+            if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
+                named << r[1].toString() + QLatin1Char('/') + r[2].toString();
+        QSet<QString> stored;
+        for (const auto& r : rows(database(), QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id from reg_nakaz where "
+                                                             "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                  inst))
+            stored << r[0].toString() + QLatin1Char('/') + r[1].toString();
+        named.intersect(stored);
+        QSet<QString> exportedOrders;
+        for (const QVariantMap& o : orders)
+            exportedOrders << o.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toString() + QLatin1Char('/') +
+                                  o.value(QStringLiteral("REG_NAKAZ_ID")).toString();
+        QCOMPARE(exportedOrders, named);
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

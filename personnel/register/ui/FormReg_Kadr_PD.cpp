@@ -12,6 +12,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/rules/GridRules.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/CardCommands.h"
 #include "personnel/card/ui/CardCopyDialog.h"
@@ -32,13 +33,17 @@
 #include "shell/mainwindow/RoleGating.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
 #include "staff/payments/ui/SetPaymentForm.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -315,6 +320,9 @@ void TFormReg_Kadr_PD::build()
     m_grid->setModel(m_model);
     setupGrid(m_grid);
     follow(this, m_grid, m_list.get());
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { SortOnColumn(column); }); });
 
     auto* detailPanel = new QWidget(right);
     detailPanel->setObjectName(QStringLiteral("Panel5"));
@@ -417,7 +425,7 @@ void TFormReg_Kadr_PD::buildActions()
         if (made.Worker > 0)
             LocateWorker(made);
     });
-    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, {});
+    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, [this] { CopyCard(); });
     QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
         TWorkerKey w;
         if (!CurrentWorker(&w))
@@ -487,8 +495,7 @@ void TFormReg_Kadr_PD::buildActions()
         auto* g = qobject_cast<QTableView*>(focusWidget());
         FitColumnWidths(g ? g : m_grid);
     });
-    QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
-    exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
+    QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, [this] { ExportList(); });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
     QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
@@ -809,6 +816,7 @@ bool TFormReg_Kadr_PD::LocateWorker(const TWorkerKey& key) { return m_list->isOp
 void TFormReg_Kadr_PD::openList(const TWorkerListQuery& query, const TWorkerKey* keep)
 {
     const TSqlStatement st = query.Select();
+    m_shownQuery = query;
     m_list->close();
     m_list->clearParams();
     m_list->setSelectSql(st.sql);
@@ -887,6 +895,11 @@ void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
     if (view != V::wvNone && view != m_view) {
         m_view = view;
         StoreRegistryView(m_view);
+        // another view has other columns: its list comes in the statement's order
+        m_sortColumn = -1;
+        m_grid->horizontalHeader()->setSortIndicatorShown(false);
+        if (m_list->isOpen())
+            m_list->sort({});
     }
     const struct {
         const char* action;
@@ -972,6 +985,7 @@ void TFormReg_Kadr_PD::updateCommands()
     const bool has = CurrentWorker(&w);
     const int status = has ? m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() : -1;
     Action(QStringLiteral("DeleteZ"))->setEnabled(has);
+    Action(QStringLiteral("CopyZ"))->setEnabled(has);
     // the card and posts windows open through the personnel windows' table, once they are there
     Action(QStringLiteral("NewZ"))->setEnabled(bool(PersonnelWindows().newCard));
     Action(QStringLiteral("EditZ"))->setEnabled(has && bool(PersonnelWindows().openCard));
@@ -1076,15 +1090,61 @@ void TFormReg_Kadr_PD::ChangeDismissedStatus()
     ReturnDismissedPosts(m_db, w, posts);
     const int status = CorrectStatusAfterReturn(m_db, w);
     // The worker stays in sight: the new status joins the statuses chosen.
-    if (auto* shared = TFormSelectViewStatus::FormSelectViewStatus())
-        shared->AddToStanZapisi(m_status, m_status->currentText(), status);
-    else {
-        TFormSelectViewStatus names(this);
-        names.SetStatus(m_status->currentText());
-        names.AddToStanZapisi(m_status, m_status->currentText(), status);
-    }
+    keepStatusInSight(status);
     KadrFilter();
     LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::SortOnColumn(int column)
+{
+    if (!m_list->isOpen() || m_list->recordCount() == 0 || column < 0 || column >= m_model->columnCount())
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    TWorkerKey keep;
+    const bool had = CurrentWorker(&keep);
+    const QVariant post = m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")) : QVariant();
+    SortWorkerListOnFields(*m_list, {{m_model->column(column).field, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (had && post.isValid())
+        m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(keep) + QVariantList{post});
+    else if (had)
+        LocateWorker(keep);
+    // the focus goes back to the list
+    m_grid->setFocus();
+}
+
+void TFormReg_Kadr_PD::keepStatusInSight(int status)
+{
+    if (auto* shared = TFormSelectViewStatus::FormSelectViewStatus()) {
+        shared->AddToStanZapisi(m_status, m_status->currentText(), status);
+        return;
+    }
+    TFormSelectViewStatus names(this);
+    names.SetStatus(m_status->currentText());
+    names.AddToStanZapisi(m_status, m_status->currentText(), status);
+}
+
+void TFormReg_Kadr_PD::CopyCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w) || !MayChangeWorkers())
+        return;
+    TPersonnelCardTabs tabs;
+    if (!TFCopyPersonnelCardTuning::ShowCopyPersonnelCardTuningForm(m_list->value(QStringLiteral("FIO")).toString(), tabs,
+                                                                    false, this))
+        return;
+    // One transaction: the card row and every chosen tab's records, or nothing.
+    const TWorkerKey copy = CopyWorkerCard(m_db, w, w.Institution, tabs);
+    keepStatusInSight(wsCandidate);
+    KadrFilter();
+    LocateWorker(copy);
+    if (PersonnelWindows().openCard) {
+        openCard(copy, this);
+        KadrFilter();
+        LocateWorker(copy);
+    }
 }
 
 void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
@@ -1097,11 +1157,8 @@ void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
     read.start();
     const QVariant status = q.scalar();
     read.commit();
-    if (status.isValid()) {
-        TFormSelectViewStatus names(this);
-        names.SetStatus(m_status->currentText());
-        names.AddToStanZapisi(m_status, m_status->currentText(), status.toInt());
-    }
+    if (status.isValid())
+        keepStatusInSight(status.toInt());
     KadrFilter();
     LocateWorker(w);
 }
@@ -1193,6 +1250,44 @@ void TFormReg_Kadr_PD::GarbleSurnames()
         return;
     personnel::GarbleSurnames(m_db, workers);
     KadrFilter();
+}
+
+void TFormReg_Kadr_PD::ExportList()
+{
+    // The file carries whole cards: a user who may see workers only in part exports none.
+    if (IsRestrictedView()) {
+        ShowError(NoRightsMessage());
+        return;
+    }
+    // The posts view lists a worker per post: the export follows the full view's list.
+    if (m_view == V::wvPosts)
+        SetRegistryView(V::wvFull);
+    if (!m_list->isOpen() || m_list->recordCount() == 0) {
+        ShowInfo(tr("Список працівників порожній."));
+        return;
+    }
+    service::TDbExport exporter(m_db);
+    exporter.CheckAll(service::TTableKind::ttRegistry, true);
+    for (const TExportSelect& s : RegisterExportSelects(m_shownQuery))
+        exporter.SetSQLString(s.table, s.select.sql, s.alias, s.select.params);
+    service::TFDbExportConfirmation confirmation(this);
+    if (confirmation.exec() != QDialog::Accepted)
+        return;
+    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
+    exporter.isExportOrderRegistry = confirmation.cbOrderRegistry->isChecked();
+    exporter.filePath = confirmation.eFilePath->text().trimmed();
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = exporter.DoExport();
+    }
+    if (!done) {
+        ShowError(tr("Експорт списку не виконано:\n%1").arg(exporter.LastError()));
+        return;
+    }
+    ShowInfo(tr("Експорт списку завершено: працівників %1, файл %2")
+                 .arg(exporter.ExportedRows(QStringLiteral("REG_KADR_PD")))
+                 .arg(QDir::toNativeSeparators(exporter.filePath)));
 }
 
 void TFormReg_Kadr_PD::PrintPersonalCard()

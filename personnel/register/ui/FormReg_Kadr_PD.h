@@ -69,15 +69,24 @@ public:
 
     // Commands on the current worker; each checks the user's rights itself.
     void DeleteCard();
+    // "Копія": a candidate copy of the current card in its own institution, with the tabs the
+    // user chooses; the copy's card is opened.
+    void CopyCard();
     void ChangeDismissedStatus();
     void CopyCardToInstitution();
     void GarbleSurnames();
+    // "Експорт списку": every record of the listed workers into an exchange file.
+    void ExportList();
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
     void PrintAttestationSheet();
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
+
+    // Sorts the list in memory on a grid column (a click on its title); a second click on the
+    // same column turns the order round. The current worker stays current.
+    void SortOnColumn(int column);
 
     // Chooses a node of the institution tree: the whole list (all parts -1), a region, a group, a
     // territory or one institution; refilters.
@@ -107,6 +116,8 @@ private:
     void openList(const TWorkerListQuery& query, const TWorkerKey* keep);
     void showFilterDialog();
     void afterWorkerOperation(const TWorkerKey& worker);
+    // Adds a status to the statuses chosen in "Статус працівника" (the worker stays in sight).
+    void keepStatusInSight(int status);
 
     db::Database& m_db;
     db::Transaction& m_tr;
@@ -120,11 +131,14 @@ private:
     QToolBar* m_toolBar = nullptr;
     QHash<QString, QAction*> m_actions;
     TWorkerRegistryView m_view = TWorkerRegistryView::wvFull;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
     TWorkerDetail m_detailKind = TWorkerDetail::LivePosts;
     bool m_isFilter = false;
     bool m_clearing = false;
     bool m_shown = false;
     TWorkerListFilter m_dialogFilter;
+    TWorkerListQuery m_shownQuery; // the statement of the list shown
     TWorkerKey m_initial;
 
     // The institutions: a tree of regions, groups, territories and institutions ("TreeView1").
