@@ -10,6 +10,9 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
@@ -30,6 +33,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
@@ -564,6 +568,8 @@ private slots:
             reg->DeleteCard();
             reg->ChangeDismissedStatus();
             reg->CopyCardToInstitution();
+            reg->CopyCard();
+            reg->InstitutionCommand(3);
             QVERIFY(modals.seen().isEmpty()); // refused before any dialog
         });
         currentRoleProvider() = previous;
@@ -571,7 +577,7 @@ private slots:
         int refusals = 0;
         for (const auto& m : m_program->Messages())
             refusals += m.text == NoRightsMessage() ? 1 : 0;
-        QCOMPARE(refusals, 3);
+        QCOMPARE(refusals, 5);
         QCOMPARE(rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
                                                  "stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString(),
                  before);
@@ -841,6 +847,109 @@ private slots:
             exportedOrders << o.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toString() + QLatin1Char('/') +
                                   o.value(QStringLiteral("REG_NAKAZ_ID")).toString();
         QCOMPARE(exportedOrders, named);
+    }
+
+    // "Медичний заклад" of the register's "Правка": the tree's institution edited, copied and the
+    // copy deleted through the institution register's editor and deletion, the tree following.
+    void institutionCommands()
+    {
+        const auto count = [&] { return rows(database(), QStringLiteral("select count(*) from reg_ustan"))[0][0].toInt(); };
+        const int before = count();
+        const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        TInstitutionKey edited, copied;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            edited = at;
+            const auto saveAndClose = [&name](QWidget* win) {
+                if (auto* nazva = win->findChild<QLineEdit*>(QStringLiteral("NAZVA")))
+                    nazva->setText(name);
+                win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                qobject_cast<QDialog*>(win)->reject();
+            };
+            {
+                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
+                menuAction(reg, QStringLiteral("AInstittution_Edit"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
+            }
+            QCOMPARE(reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->currentItem()->text(0), name);
+            {
+                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                           qobject_cast<QDialog*>(win)->reject();
+                                       }}});
+                menuAction(reg, QStringLiteral("AInstittution_Copy"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
+            }
+            const TWorkerListScope scope = reg->CurrentScope();
+            copied = {scope.region, scope.group, scope.territory, scope.institution};
+            QVERIFY(copied.Institution >= 0 && copied != edited); // the tree stands on the copy
+            QCOMPARE(reg->ActiveDataSet().recordCount(), 0);       // which has no workers
+        });
+        QCOMPARE(count(), before + 1);
+        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
+                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QString ofInstitution = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+        QCOMPARE(rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(copied.Region, copied.Group, copied.Territory, copied.Institution);
+            menuAction(reg, QStringLiteral("AInstitution_Del"))->trigger();
+            const TWorkerListScope scope = reg->CurrentScope();
+            QVERIFY(scope.institution != copied.Institution || scope.territory != copied.Territory);
+        });
+        m_program->SetAnswerer({});
+        ustan::SetDeletionCodePrompt({});
+        QCOMPARE(count(), before);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
+    }
+
+    // "Відображати підрозділи": the chosen institution's subdivisions under the tree; a double click
+    // lists the workers of that subdivision.
+    void subdivisionPanel()
+    {
+        const auto biggest = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd group by 1, 2, 3, 4 order by count(*) desc"));
+        const TInstitutionKey at{biggest[0][0].toInt(), biggest[0][1].toInt(), biggest[0][2].toInt(), biggest[0][3].toInt()};
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            QAction* show = menuAction(reg, QStringLiteral("acViewSubdivisions"));
+            QVERIFY(show);
+            if (show->isChecked())
+                show->trigger();
+            show->trigger();
+            QVERIFY(reg->SubdivisionGrid()->isVisible());
+            db::DataSet& ds = reg->SubdivisionDataSet();
+            const QVariantMap key{{QStringLiteral("r"), at.Region}, {QStringLiteral("g"), at.Group},
+                                  {QStringLiteral("t"), at.Territory}, {QStringLiteral("u"), at.Institution}};
+            const auto expected = rows(database(), QStringLiteral(
+                "select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                "order by prioritet, dic_podrazd_id"), key);
+            QStringList names;
+            for (const auto& r : expected)
+                names << r[0].toString();
+            QCOMPARE(datasetColumn(ds, QStringLiteral("NAZVA")), names);
+            // the subdivision with the most main workers
+            const auto busiest = rows(database(), QStringLiteral(
+                "select first 1 r.nazva_podr from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and "
+                "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                "k.reg_kadr_rabota_id = r.reg_kadr_rabota_id and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.dic_oblast_id = :r "
+                "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u group by r.nazva_podr order by count(*) desc"), key);
+            QCOMPARE(busiest.size(), 1);
+            const int row = names.indexOf(busiest[0][0].toString().trimmed());
+            QVERIFY(row >= 0);
+            QTableView* grid = reg->SubdivisionGrid();
+            emit grid->doubleClicked(grid->model()->index(row, 1));
+            QCOMPARE(reg->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->currentText(), names[row]);
+            db::DataSet& list = reg->ActiveDataSet();
+            QVERIFY(list.recordCount() > 0);
+            for (const QString& podr : datasetColumn(list, QStringLiteral("RABOTA_NAZVA_PODR")))
+                QVERIFY2(podr.toUpper().startsWith(names[row].trimmed().toUpper()), qPrintable(podr));
+            reg->CancelKadrFilter();
+            show->trigger();
+            QVERIFY(!reg->SubdivisionGrid()->isVisible());
+        });
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -2,6 +2,10 @@
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
 
+#include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -269,8 +273,10 @@ TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
 {
     m_grid->setModel(nullptr);
     m_detailGrid->setModel(nullptr);
+    m_subdivisionGrid->setModel(nullptr);
     delete m_model;
     delete m_detailModel;
+    delete m_subdivisionModel;
     TFormSelectViewStatus::SetRefilterHook({});
 }
 
@@ -299,14 +305,56 @@ void TFormReg_Kadr_PD::build()
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
     outer->addWidget(split, 1);
-    m_tree = new QTreeWidget(split);
+    auto* left = new QSplitter(Qt::Vertical, split);
+    left->setObjectName(QStringLiteral("SubdivisionSplitter"));
+    m_tree = new QTreeWidget(left);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(180);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_clearing && m_shown)
-            guarded([this] { treeMoved(); });
+            guarded([this] {
+                treeMoved();
+                loadSubdivisions();
+            });
     });
+    // The subdivisions of the chosen institution ("Відображати підрозділи"): a double click
+    // filters the workers by the subdivision.
+    m_subdivisions = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_subdivisions->setObjectName(QStringLiteral("SubdivisionDataSet"));
+    m_subdivisionGrid = new QTableView(left);
+    m_subdivisionGrid->setObjectName(QStringLiteral("SubdivisionGrid"));
+    m_subdivisionModel = new db::DataSetModel(m_subdivisions.get());
+    m_subdivisionModel->setReadOnly(true);
+    m_subdivisionGrid->setModel(m_subdivisionModel);
+    setupGrid(m_subdivisionGrid);
+    m_subdivisionGrid->hide();
+    m_subdivisionGrid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_subdivisionGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        guarded([this, column] {
+            if (!m_subdivisions->isOpen() || column < 0 || column >= m_subdivisionModel->columnCount())
+                return;
+            m_subdivisionAscending = column == m_subdivisionSort ? !m_subdivisionAscending : true;
+            m_subdivisionSort = column;
+            SortSubdivisionsOnFields(*m_subdivisions, {{m_subdivisionModel->column(column).field, m_subdivisionAscending}});
+        });
+    });
+    connect(m_subdivisionGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        guarded([this, index] {
+            if (!index.isValid() || !m_subdivisions->isOpen())
+                return;
+            const QString name = m_subdivisions->valueAt(index.row(), m_subdivisions->fieldIndex(QStringLiteral("NAZVA")))
+                                     .toString()
+                                     .trimmed();
+            {
+                const QSignalBlocker b(m_subdivision);
+                m_subdivision->setEditText(name);
+            }
+            KadrFilter();
+        });
+    });
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 1);
     auto* filterPanel = new QWidget(split);
     filterPanel->setObjectName(QStringLiteral("Panel6"));
     buildFilterPanel(filterPanel);
@@ -506,6 +554,15 @@ void TFormReg_Kadr_PD::buildActions()
         m_grid->viewport()->update();
     });
 
+    QAction* ustanNew = addAction("AInstittution_New", tr("Новий"), {}, [this] { InstitutionCommand(0); });
+    QAction* ustanCopy = addAction("AInstittution_Copy", tr("Копія"), {}, [this] { InstitutionCommand(1); });
+    QAction* ustanEdit = addAction("AInstittution_Edit", tr("Змінити"), {}, [this] { InstitutionCommand(2); });
+    QAction* ustanDelete = addAction("AInstitution_Del", tr("Вилучити"), {}, [this] { InstitutionCommand(3); });
+    QAction* subdivisions = addAction("acViewSubdivisions", tr("Відображати підрозділи"), {}, [this] {
+        ShowSubdivisions(Action(QStringLiteral("acViewSubdivisions"))->isChecked());
+    });
+    subdivisions->setCheckable(true);
+
     m_toolBar->addActions({add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel, filterDialog});
@@ -514,7 +571,8 @@ void TFormReg_Kadr_PD::buildActions()
 
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
-    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
+    own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
+    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, attestation, exportList, nullptr, photos};
     own.admin = {addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
@@ -666,7 +724,10 @@ void TFormReg_Kadr_PD::fillInstitutions()
         current = institutionNode(m_institutions.first().key);
     m_tree->setCurrentItem(current ? current : all);
     m_level = m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt();
+}
 
+void TFormReg_Kadr_PD::fillFilterLists()
+{
     // The lists of the filter boxes (dictionary names; typed text is still free).
     TFormSelectViewStatus statuses(this);
     statuses.SetStaticList(m_status);
@@ -693,6 +754,14 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     m_shown = true;
     guarded([this] {
         fillInstitutions();
+        fillFilterLists();
+        {
+            const IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+            const bool on = ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_View"),
+                                           QStringLiteral("0")) == QLatin1String("1");
+            Action(QStringLiteral("acViewSubdivisions"))->setChecked(on);
+            ShowSubdivisions(on);
+        }
         ShowDetail(m_detailKind);
         SetRegistryView(m_view);
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
@@ -1288,6 +1357,98 @@ void TFormReg_Kadr_PD::ExportList()
     ShowInfo(tr("Експорт списку завершено: працівників %1, файл %2")
                  .arg(exporter.ExportedRows(QStringLiteral("REG_KADR_PD")))
                  .arg(QDir::toNativeSeparators(exporter.filePath)));
+}
+
+void TFormReg_Kadr_PD::ShowSubdivisions(bool on)
+{
+    {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_View"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    if (QAction* a = Action(QStringLiteral("acViewSubdivisions")); a->isChecked() != on)
+        a->setChecked(on);
+    m_subdivisionGrid->setVisible(on);
+    if (on) {
+        m_subdivisionsOf = {-2, -2, -2, -2}; // read again
+        loadSubdivisions();
+    } else {
+        m_subdivisions->close();
+    }
+}
+
+void TFormReg_Kadr_PD::loadSubdivisions()
+{
+    if (!m_subdivisionGrid->isVisibleTo(this))
+        return;
+    // the tree's institution; above the institutions, the one the program works in
+    const TWorkerListScope scope = CurrentScope();
+    const TInstitutionKey key = scope.institution >= 0
+                                    ? TInstitutionKey{scope.region, scope.group, scope.territory, scope.institution}
+                                    : RegisterState::instance().CurrentInstitution;
+    if (key == m_subdivisionsOf && m_subdivisions->isOpen())
+        return;
+    m_subdivisionsOf = key;
+    podrazd::TSubdivisionConditions c;
+    podrazd::AddInstitutionCondition(c, key);
+    m_subdivisions->close();
+    podrazd::ApplySubdivisionQuery(*m_subdivisions, c, true);
+    m_tr.startIfNeeded();
+    m_subdivisions->open();
+    const QList<db::DataSetColumn> cols{
+        {QStringLiteral("PRIORITET"), tr("№"), 50},
+        {QStringLiteral("NAZVA"), tr("Назва підрозділу"), 200},
+    };
+    m_subdivisionModel->setColumns(cols);
+    setColumnWidths(m_subdivisionGrid, cols);
+    m_subdivisionSort = -1;
+}
+
+void TFormReg_Kadr_PD::InstitutionCommand(int action)
+{
+    // Institutions are changed only by users who may change the register's data.
+    if (!MayChangeWorkers())
+        return;
+    const TWorkerListScope scope = CurrentScope();
+    const bool onInstitution = scope.institution >= 0;
+    if (action != 0 && !onInstitution) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
+    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
+    const TInstitutionKey at{scope.region, scope.group, scope.territory, scope.institution};
+    const QStringList keyFields{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                QStringLiteral("NOM_USTAN")};
+    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
+    if (!ds.isOpen())
+        institutions.Filter();
+    if (onInstitution && !ds.locate(keyFields, keyValues)) {
+        // the institution register's own filter hides it: its whole list
+        institutions.CancelFilter();
+        if (!ds.locate(keyFields, keyValues))
+            return;
+    }
+    bool changed = false;
+    switch (action) {
+    case 0: changed = institutions.new_record(nullptr); break;
+    case 1: changed = institutions.copy_record(nullptr); break;
+    case 2: changed = institutions.edit_record(nullptr); break;
+    default: changed = institutions.delete_record(nullptr); break;
+    }
+    if (!changed)
+        return;
+    const TInstitutionKey now = action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : ustan::RowKey(ds);
+    {
+        const QSignalBlocker b(m_tree);
+        fillInstitutions();
+        if (QTreeWidgetItem* n = now.Region >= 0 ? institutionNode(now) : nullptr)
+            m_tree->setCurrentItem(n);
+        m_level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+    }
+    KadrFilter();
+    m_subdivisionsOf = {-2, -2, -2, -2};
+    loadSubdivisions();
 }
 
 void TFormReg_Kadr_PD::PrintPersonalCard()

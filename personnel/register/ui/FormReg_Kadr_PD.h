@@ -77,6 +77,13 @@ public:
     void GarbleSurnames();
     // "Експорт списку": every record of the listed workers into an exchange file.
     void ExportList();
+    // The institution commands on the tree's institution (0 new, 1 copy, 2 edit, 3 delete), through
+    // the institution register's own editor and deletion.
+    void InstitutionCommand(int action);
+    // The subdivision panel under the tree: the subdivisions of the chosen institution.
+    void ShowSubdivisions(bool on);
+    db::DataSet& SubdivisionDataSet() const { return *m_subdivisions; }
+    QTableView* SubdivisionGrid() const { return m_subdivisionGrid; }
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
@@ -109,6 +116,7 @@ private:
                        const std::function<void()>& run);
     void guarded(const std::function<void()>& command);
     void fillInstitutions();
+    void fillFilterLists();
     void setGridColumns();
     void reloadDetail();
     void updateCommands();
@@ -148,6 +156,13 @@ private:
     };
     QList<Institution> m_institutions;
     QTreeWidget* m_tree = nullptr;
+    QTableView* m_subdivisionGrid = nullptr;
+    std::unique_ptr<db::DataSet> m_subdivisions;
+    db::DataSetModel* m_subdivisionModel = nullptr;
+    TInstitutionKey m_subdivisionsOf{-1, -1, -1, -1};
+    int m_subdivisionSort = -1;
+    bool m_subdivisionAscending = true;
+    void loadSubdivisions();
     int m_level = 3; // the level of the tree's current node (-1 all, 0 region … 3 institution)
     void treeMoved();
     QTreeWidgetItem* institutionNode(const TInstitutionKey& key) const;
