@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractProxyModel>
 #include <QCollator>
 #include <QHeaderView>
 #include <QMenu>
@@ -34,6 +35,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTableWidget>
+#include <QRadioButton>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
@@ -733,7 +736,8 @@ private slots:
             ds.setCurrentRow(2);
             TWorkerKey current;
             QVERIFY(reg->CurrentWorker(&current));
-            auto* model = qobject_cast<db::DataSetModel*>(reg->CurrentGrid()->model());
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(reg->CurrentGrid()->model());
+            auto* model = qobject_cast<db::DataSetModel*>(proxy ? proxy->sourceModel() : reg->CurrentGrid()->model());
             const int column = model->columnOfField(field);
             QVERIFY(column >= 0);
             QHeaderView* header = reg->CurrentGrid()->horizontalHeader();
@@ -949,6 +953,66 @@ private slots:
             reg->CancelKadrFilter();
             show->trigger();
             QVERIFY(!reg->SubdivisionGrid()->isVisible());
+        });
+    }
+
+    // "Перевірка" from the register's toolbar and "Перевірка особової картки" from its menu: a card
+    // with a wrong identification code is in the protocol and its row is coloured as an error.
+    void verificationFromTheRegister()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
+        const TWorkerKey w = keyOf(found[0]);
+        const QString fio = found[0][5].toString().trimmed();
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorker,
+                      [&] { QVariantMap p = keyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
+        const QString wrongCode = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
+        const auto protocolOf = [](QWidget* win) {
+            QStringList lines;
+            auto* grid = win->findChild<QTableWidget*>(QStringLiteral("RxDBGrid1"));
+            for (int r = 0; r < grid->rowCount(); ++r)
+                lines << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 5)->text();
+            qobject_cast<QDialog*>(win)->reject();
+            return lines;
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* verify = nullptr;
+            for (QAction* a : reg->findChild<QToolBar*>(QStringLiteral("ActionToolBar1"))->actions())
+                if (a->objectName() == QLatin1String("N15_z"))
+                    verify = a;
+            QVERIFY(verify);
+            QStringList lines;
+            {
+                ModalHandlers modals({{QStringLiteral("TFVerify"), [](QWidget* win) {
+                                           QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
+                                           win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->setChecked(true);
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       }},
+                                      {QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                verify->trigger();
+                QCOMPARE(modals.seen(), (QStringList{QStringLiteral("TFVerify"), QStringLiteral("TFVerifyProtocol")}));
+            }
+            QVERIFY2(lines.contains(fio + QLatin1Char('|') + wrongCode), qPrintable(lines.join(QLatin1Char('\n'))));
+            QVERIFY(reg->LocateWorker(w));
+            QAbstractItemModel* model = reg->CurrentGrid()->model();
+            QCOMPARE(model->index(reg->ActiveDataSet().currentRow(), 0).data(Qt::BackgroundRole).value<QColor>(),
+                     QColor(0xFF, 0xA5, 0xA5));
+            // the one card: only its own messages
+            reg->SetRegistryView(TWorkerRegistryView::wvShort);
+            QVERIFY(reg->LocateWorker(w));
+            {
+                ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                menuAction(reg, QStringLiteral("ACheckOnePD_z"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyProtocol")});
+            }
+            QVERIFY(lines.contains(fio + QLatin1Char('|') + wrongCode));
+            for (const QString& l : lines)
+                QVERIFY2(l.startsWith(fio + QLatin1Char('|')), qPrintable(l));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            reg->SetRegistryView(TWorkerRegistryView::wvFull);
         });
     }
 

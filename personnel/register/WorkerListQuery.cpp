@@ -1,5 +1,7 @@
 #include "personnel/register/WorkerListQuery.h"
 
+#include <QRegularExpression>
+
 namespace vc::personnel {
 
 namespace {
@@ -375,6 +377,18 @@ TSqlStatement TWorkerListQuery::ExistsCondition(const QString& alias) const
     return {QStringLiteral("exists (select 1 ") + fromClause() + QStringLiteral("\nwhere ") +
                 conds.join(QStringLiteral("\n  and ")) + QLatin1Char(')'),
             m_params};
+}
+
+TWorkerListQuery TWorkerListQuery::WithEveryWorkerColumn() const
+{
+    TWorkerListQuery q = *this;
+    static const QRegularExpression plainCardColumn(QStringLiteral("^k_pd\\.\\w+$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList columns{QStringLiteral("k_pd.*")};
+    for (const QString& c : m_columns)
+        if (c.compare(QLatin1String("k_pd.*"), Qt::CaseInsensitive) != 0 && !plainCardColumn.match(c.trimmed()).hasMatch())
+            columns << c;
+    q.m_columns = columns;
+    return q;
 }
 
 QList<TExportSelect> RegisterExportSelects(const TWorkerListQuery& list)

@@ -1,6 +1,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
+#include "verification/ui/VerifyWindow.h"
 
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
@@ -207,6 +208,38 @@ private:
     const TWorkerDetail* m_kind;
 };
 
+// The list's rows in the colours of the last check: errors red, warnings only pink.
+class WorkerColours : public QIdentityProxyModel {
+public:
+    WorkerColours(db::DataSet* ds, const TVerify* verify, QObject* parent)
+        : QIdentityProxyModel(parent), m_ds(ds), m_verify(verify)
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() && m_ds->isOpen() && m_verify->HasResults()) {
+            int fields[5];
+            for (int i = 0; i < 5; ++i)
+                if ((fields[i] = m_ds->fieldIndex(kKeyFields[i])) < 0)
+                    return QIdentityProxyModel::data(index, role);
+            const int r = index.row();
+            const TWorkerKey key{{m_ds->valueAt(r, fields[0]).toInt(), m_ds->valueAt(r, fields[1]).toInt(),
+                                  m_ds->valueAt(r, fields[2]).toInt(), m_ds->valueAt(r, fields[3]).toInt()},
+                                 m_ds->valueAt(r, fields[4]).toInt()};
+            switch (m_verify->ColorOf(key)) {
+            case 1: return QColor(0xFF, 0xA5, 0xA5);
+            case 2: return QColor(0xFF, 0xA5, 0xFF);
+            default: break;
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    db::DataSet* m_ds;
+    const TVerify* m_verify;
+};
+
 QStringList rowsOf(db::Database& database, const QString& sql)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -365,7 +398,9 @@ void TFormReg_Kadr_PD::build()
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_model = new db::DataSetModel(m_list.get());
     m_model->setReadOnly(true);
-    m_grid->setModel(m_model);
+    auto* verifyColours = new WorkerColours(m_list.get(), &m_verify, m_grid);
+    verifyColours->setSourceModel(m_model);
+    m_grid->setModel(verifyColours);
     setupGrid(m_grid);
     follow(this, m_grid, m_list.get());
     m_grid->horizontalHeader()->setSectionsClickable(true);
@@ -544,6 +579,8 @@ void TFormReg_Kadr_PD::buildActions()
         FitColumnWidths(g ? g : m_grid);
     });
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, [this] { ExportList(); });
+    QAction* verifyList = addAction("N15_z", tr("Перевірка"), {}, [this] { VerifyRegister(); });
+    QAction* verifyCard = addAction("ACheckOnePD_z", tr("Перевірка особової картки"), {}, [this] { VerifyOneCard(); });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
     QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
@@ -568,13 +605,14 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addActions({filter, cancel, filterDialog});
     m_toolBar->addSeparator();
     m_toolBar->addAction(p2);
+    m_toolBar->addAction(verifyList);
 
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
     own.view = {full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, attestation, exportList, nullptr, photos};
-    own.admin = {addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
+    own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
 
@@ -1449,6 +1487,82 @@ void TFormReg_Kadr_PD::InstitutionCommand(int action)
     KadrFilter();
     m_subdivisionsOf = {-2, -2, -2, -2};
     loadSubdivisions();
+}
+
+void TFormReg_Kadr_PD::OpenShortDataSetEx(db::DataSet& into) const
+{
+    const TSqlStatement st = m_shownQuery.WithEveryWorkerColumn().Select();
+    into.close();
+    into.clearParams();
+    into.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        into.setParam(it.key(), it.value());
+    m_tr.startIfNeeded();
+    into.open();
+}
+
+void TFormReg_Kadr_PD::VerifyRegister()
+{
+    TFVerify window(this);
+    TWorkerKey current;
+    const bool has = CurrentWorker(&current);
+    window.RBCurUstan->setEnabled(has);
+    if (has)
+        window.SetInstitution(current.Institution, m_list->fieldIndex(QStringLiteral("POVNA_NAZVA")) >= 0
+                                                       ? m_list->value(QStringLiteral("POVNA_NAZVA")).toString().trimmed()
+                                                       : QString());
+    if (window.exec() != QDialog::Accepted)
+        return;
+    db::DataSet cards(m_db, m_tr);
+    {
+        WaitWindowScope wait(0);
+        OpenShortDataSetEx(cards);
+        if (window.RBCurUstan->isChecked() && window.institution.Region >= 0) {
+            const TInstitutionKey only = window.institution;
+            cards.setFilter([only](const db::RowRef& row) {
+                return TInstitutionKey{row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), row.value(QStringLiteral("GRUPPA")).toInt(),
+                                       row.value(QStringLiteral("TERRITORIY")).toInt(),
+                                       row.value(QStringLiteral("NOM_USTAN")).toInt()} == only;
+            });
+            cards.setFiltered(true);
+        }
+        m_verify.SetDismissed(window.CBDismissed->isChecked());
+        m_verify.Verify(cards, false);
+    }
+    m_grid->viewport()->update();
+    if (!m_verify.HasResults()) {
+        ShowInfo(tr("Помилки не знайдені"));
+        return;
+    }
+    TFVerifyProtocol protocol(m_verify.Protocol(cards), this);
+    protocol.exec();
+}
+
+void TFormReg_Kadr_PD::VerifyOneCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    // the whole card of the current worker, dismissed or not
+    TWorkerListQuery one = TWorkerListQuery::FullList();
+    one.RestrictToWorker(w.Worker, w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
+    const TSqlStatement st = one.Select();
+    db::DataSet card(m_db, m_tr);
+    card.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        card.setParam(it.key(), it.value());
+    m_tr.startIfNeeded();
+    card.open();
+    m_verify.SetDismissed(true);
+    m_verify.Verify(card, false);
+    m_verify.SetDismissed(false);
+    m_grid->viewport()->update();
+    if (!m_verify.HasResults()) {
+        ShowInfo(tr("В вибраній особовій карточці помилки не знайдені"));
+        return;
+    }
+    TFVerifyProtocol protocol(m_verify.Protocol(card), this);
+    protocol.exec();
 }
 
 void TFormReg_Kadr_PD::PrintPersonalCard()

@@ -7,6 +7,7 @@
 #include "personnel/register/WorkerDetails.h"
 #include "personnel/register/WorkerListQuery.h"
 #include "shell/forms/FormBases.h"
+#include "verification/VerifyWorkers.h"
 
 #include <QHash>
 #include <memory>
@@ -84,6 +85,14 @@ public:
     void ShowSubdivisions(bool on);
     db::DataSet& SubdivisionDataSet() const { return *m_subdivisions; }
     QTableView* SubdivisionGrid() const { return m_subdivisionGrid; }
+    // "Перевірка": the cards of the list (or of the current institution), checked, coloured and
+    // the protocol shown; "Перевірка особової картки": the current worker's card.
+    void VerifyRegister();
+    void VerifyOneCard();
+    const TVerify& Verifier() const { return m_verify; }
+    // Opens `into` on the list shown with every card column (the views that show fewer columns
+    // than the checks read).
+    void OpenShortDataSetEx(db::DataSet& into) const;
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
@@ -147,6 +156,7 @@ private:
     bool m_shown = false;
     TWorkerListFilter m_dialogFilter;
     TWorkerListQuery m_shownQuery; // the statement of the list shown
+    TVerify m_verify;
     TWorkerKey m_initial;
 
     // The institutions: a tree of regions, groups, territories and institutions ("TreeView1").
