@@ -18,6 +18,7 @@
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "service/exchange/DbExport.h"
+#include "orders/OrderItem.h"
 #include "core/db/DataSetModel.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
@@ -1014,6 +1015,53 @@ private slots:
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
             reg->SetRegistryView(TWorkerRegistryView::wvFull);
         });
+    }
+
+    // Picking workers for an order item: Enter on a worker saves the item with the worker's name
+    // and closes the window; for several workers of one order the window stays and each pick is
+    // saved; the registers, documents and service menus are hidden while picking.
+    void pickingForAnOrderItem_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("one worker") << false;
+        QTest::newRow("several workers") << true;
+    }
+    void pickingForAnOrderItem()
+    {
+        QFETCH(bool, several);
+        orders::TWorkerListItem item;
+        QList<TWorkerKey> picked;
+        QStringList names;
+        bool hiddenMenus = false;
+        QTimer::singleShot(0, [&] {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(QApplication::activeModalWidget());
+            QVERIFY(reg);
+            QVERIFY(reg->IsPickMode());
+            int shownMenus = 0;
+            for (QAction* a : reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->actions())
+                shownMenus += a->menu() && a->isVisible() ? 1 : 0;
+            hiddenMenus = shownMenus == reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->actions().size() - 4;
+            everyStatusEveryInstitution(reg);
+            db::DataSet& ds = reg->ActiveDataSet();
+            for (int r = 0; r < (several ? 2 : 1); ++r) {
+                ds.setCurrentRow(r + 1);
+                TWorkerKey w;
+                QVERIFY(reg->CurrentWorker(&w));
+                picked << w;
+                names << ds.value(QStringLiteral("FIO")).toString().trimmed();
+                reg->CurrentGrid()->setFocus();
+                QTest::keyClick(reg->CurrentGrid(), Qt::Key_Return);
+            }
+            if (reg->isVisible())
+                reg->reject();
+        });
+        QVERIFY(PickWorkersForOrderItem(item, several, false, &m_program->MainForm()));
+        QVERIFY(hiddenMenus);
+        QCOMPARE(item.Saved().size(), picked.size());
+        for (int i = 0; i < picked.size(); ++i) {
+            QCOMPARE(item.Saved()[i].worker, picked[i]);
+            QCOMPARE(item.Saved()[i].text, names[i]);
+        }
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -1,6 +1,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
+#include "orders/OrderItem.h"
 #include "verification/ui/VerifyWindow.h"
 
 #include "institutions/podrazd/SubdivisionData.h"
@@ -35,6 +36,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/RoleGating.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -55,6 +57,7 @@
 #include <QHeaderView>
 #include <QColor>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -463,14 +466,97 @@ void TFormReg_Kadr_PD::build()
         m_detailBox->setEnabled(on);
         guarded([this] { reloadDetail(); });
     });
-    // A double click in the list or in the detail table opens the worker's card.
+    // A double click or Enter in the list (or a double click in the detail table) picks the worker
+    // in picking mode, else opens the worker's card.
     for (QTableView* g : {m_grid, m_detailGrid})
-        connect(g, &QTableView::doubleClicked, this, [this] {
-            if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
-                a->trigger();
-        });
+        connect(g, &QTableView::doubleClicked, this, [this] { activateRow(); });
+    m_grid->installEventFilter(this);
     buildActions();
     TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
+}
+
+void TFormReg_Kadr_PD::activateRow()
+{
+    QAction* a = Action(IsPickMode() ? QStringLiteral("SelectZ") : QStringLiteral("EditZ"));
+    if (a && a->isEnabled())
+        a->trigger();
+}
+
+bool TFormReg_Kadr_PD::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            activateRow();
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TFormReg_Kadr_PD::SetPickMode(bool on)
+{
+    Action(QStringLiteral("SelectZ"))->setVisible(on);
+    m_savedOrder = false;
+    // the registers, documents and service menus are not for a picking window
+    QStringList hidden;
+    for (const char* caption : {"Реєстр", "Документи", "Сервіс"})
+        hidden << MenuCaption(QString::fromUtf8(caption)).remove(QLatin1Char('&'));
+    for (QAction* a : m_menuBar->actions())
+        if (a->menu() && hidden.contains(a->text().remove(QLatin1Char('&'))))
+            a->setVisible(!on);
+}
+
+bool TFormReg_Kadr_PD::IsPickMode() const { return Action(QStringLiteral("SelectZ"))->isVisible(); }
+
+void TFormReg_Kadr_PD::Select()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    if (!OrderItem) {
+        accept();
+        return;
+    }
+    // an order item is written: the orders' rights
+    const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr;
+    if (role && !role->Accessibly(TSecurityRoleAccess::raOrders, TSecurityAccessAction::saEdit)) {
+        ShowError(NoRightsMessage());
+        return;
+    }
+    bool saved = false;
+    if (OrderItem->ActionCode().trimmed() == QLatin1String("2")) {
+        OrderItem->SetReasonText(m_list->value(QStringLiteral("FIO")).toString().trimmed());
+        saved = OrderItem->SaveWithText(w);
+    } else {
+        saved = OrderItem->ShowEditForms(w, this);
+    }
+    if (saved)
+        m_savedOrder = true;
+    if (m_savedOrder && !MultiWorkerOrder) {
+        accept();
+        return;
+    }
+    if (MultiOrderItems && OrderItem->SaveText())
+        OrderItem->Reset();
+}
+
+void TFormReg_Kadr_PD::done(int result)
+{
+    // an item saved while picking counts as picked, however the window is closed
+    if (OrderItem && m_savedOrder)
+        result = QDialog::Accepted;
+    TFParent::done(result);
+}
+
+bool PickWorkersForOrderItem(orders::IOrderItem& item, bool multiWorker, bool multiItems, QWidget* parent)
+{
+    TFormReg_Kadr_PD w(parent);
+    w.OrderItem = &item;
+    w.MultiWorkerOrder = multiWorker;
+    w.MultiOrderItems = multiItems;
+    w.SetPickMode(true);
+    return w.exec() == QDialog::Accepted;
 }
 
 QAction* TFormReg_Kadr_PD::addAction(const char* name, const QString& caption, const QKeySequence& key,
@@ -495,6 +581,8 @@ void TFormReg_Kadr_PD::buildActions()
 {
     // The card editor and the post operations open through their own windows; until those are
     // part of the program, their commands stay disabled.
+    QAction* select = addAction("SelectZ", tr("Вибрати"), {}, [this] { Select(); });
+    select->setVisible(false);
     QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
         const TWorkerListScope scope = CurrentScope();
         TWorkerKey current;
@@ -600,7 +688,7 @@ void TFormReg_Kadr_PD::buildActions()
     });
     subdivisions->setCheckable(true);
 
-    m_toolBar->addActions({add, copy, edit, del, postsWindow});
+    m_toolBar->addActions({select, add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel, filterDialog});
     m_toolBar->addSeparator();

@@ -34,6 +34,10 @@ class DataSetModel;
 } // namespace db
 } // namespace vc
 
+namespace vc::orders {
+class IOrderItem;
+} // namespace vc::orders
+
 namespace vc::personnel {
 
 class TFormReg_Kadr_PD : public TFParent {
@@ -108,6 +112,18 @@ public:
     // territory or one institution; refilters.
     void ChooseInstitutions(int region, int group = -1, int territory = -1, int institution = -1);
 
+    // Picking mode ("Вибрати" shown; Enter and a double click pick instead of editing; the
+    // registers, documents and service menus hidden).
+    void SetPickMode(bool on);
+    bool IsPickMode() const;
+    // "Вибрати": without an order item the window closes with OK on the current worker; with one,
+    // the worker goes into the item (its name as the item's text for action code "2", else through
+    // the item's editors), and the window closes unless it picks several workers for one order.
+    void Select();
+    orders::IOrderItem* OrderItem = nullptr;
+    bool MultiWorkerOrder = false;
+    bool MultiOrderItems = false;
+
     // The worker the register is positioned on when it is shown.
     void SetInitialWorker(const TWorkerKey& worker) { m_initial = worker; }
 
@@ -116,6 +132,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -157,6 +175,8 @@ private:
     TWorkerListFilter m_dialogFilter;
     TWorkerListQuery m_shownQuery; // the statement of the list shown
     TVerify m_verify;
+    bool m_savedOrder = false;
+    void activateRow(); // Enter or a double click in the list
     TWorkerKey m_initial;
 
     // The institutions: a tree of regions, groups, territories and institutions ("TreeView1").
@@ -188,5 +208,9 @@ private:
     QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
     QWidget* m_postsPage = nullptr;
 };
+
+// Opens the register to pick workers for an order item (several for one order with
+// `multiWorker`, each with an item of its own with `multiItems`); true when an item was saved.
+bool PickWorkersForOrderItem(orders::IOrderItem& item, bool multiWorker, bool multiItems, QWidget* parent = nullptr);
 
 } // namespace vc::personnel
