@@ -13,6 +13,7 @@
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
@@ -31,6 +32,7 @@
 #include <QAbstractProxyModel>
 #include <QCollator>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -1062,6 +1064,70 @@ private slots:
             QCOMPARE(item.Saved()[i].worker, picked[i]);
             QCOMPARE(item.Saved()[i].text, names[i]);
         }
+    }
+
+    // The view with pay from the "Вид" menu: each row's pay from the card's pay summary, the totals
+    // of the rows shown, and the page's salary bound narrowing the rows and the totals.
+    void paymentView()
+    {
+        auto previous = PaySummaryFunction();
+        // a summary that differs by worker: salary 3000 + id, an increase for even ids
+        PaySummaryFunction() = [](db::Database&, const TWorkerKey& w, const QDate&) {
+            TPaySummary s;
+            s.salary = db::Decimal((3000 + w.Worker) * 100, 2);
+            s.increase = db::Decimal(w.Worker % 2 == 0 ? 15050 : 0, 2);
+            s.grade = 10 + w.Worker % 3;
+            s.category = QStringLiteral("друга");
+            return std::optional<TPaySummary>(s);
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            menuAction(reg, QStringLiteral("SetPaymentViewAction"))->trigger();
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvPayment);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 2);
+            const auto expectedRate = [](int id) { return double(3000 + id) + (id % 2 == 0 ? 150.5 : 0.0); };
+            double month = 0;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                const int id = ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt();
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("SALARY"))).value<db::Decimal>().toDouble(), double(3000 + id));
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("RATE"))).value<db::Decimal>().toDouble(), expectedRate(id));
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("WAGEFUND"))).value<db::Decimal>().toDouble(),
+                         expectedRate(id) * 12);
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("INCREASE"))).isValid(), id % 2 == 0);
+                month += expectedRate(id);
+            }
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text().toDouble(), month);
+            // the grid shows the pay in hryvnias and kopecks
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(reg->CurrentGrid()->model());
+            auto* model = qobject_cast<db::DataSetModel*>(proxy->sourceModel());
+            const int rateColumn = model->columnOfField(QStringLiteral("RATE"));
+            QVERIFY(rateColumn >= 0);
+            QVERIFY(model->index(0, rateColumn).data().toString().contains(QLatin1Char('.')));
+            // salary from 3000 + the middle worker's id
+            QList<int> ids;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                ids << ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt();
+            std::sort(ids.begin(), ids.end());
+            const int bound = 3000 + ids[ids.size() / 2];
+            reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->setChecked(true);
+            QTest::keyClicks(reg->findChild<QLineEdit*>(QStringLiteral("Edit12")), QString::number(bound) + QStringLiteral("x"));
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit12"))->text(), QString::number(bound)); // digits only
+            double narrowed = 0;
+            int expectedRows = 0;
+            for (int id : ids)
+                if (3000 + id >= bound) {
+                    ++expectedRows;
+                    narrowed += expectedRate(id);
+                }
+            QCOMPARE(ds.recordCount(), expectedRows);
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text().toDouble(), narrowed);
+            reg->CancelKadrFilter();
+            reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->setChecked(false);
+            QCOMPARE(ds.recordCount() > expectedRows, true);
+            menuAction(reg, QStringLiteral("N462z"))->trigger();
+        });
+        PaySummaryFunction() = previous;
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -19,6 +19,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
 #include "core/rules/GridRules.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/CardCommands.h"
 #include "personnel/card/ui/CardCopyDialog.h"
@@ -64,6 +65,8 @@
 #include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -83,6 +86,11 @@ QVariantList keyValues(const TWorkerKey& k)
 {
     return {k.Institution.Region, k.Institution.Group, k.Institution.Territory, k.Institution.Institution, k.Worker};
 }
+
+// The pay columns of the view with pay, shown in hryvnias and kopecks.
+const QStringList kMoneyColumns{QStringLiteral("RATE"),           QStringLiteral("SALARY"),    QStringLiteral("INCREASE"),
+                                QStringLiteral("SALARYINCREASE"), QStringLiteral("SURCHARGE"), QStringLiteral("PERKS"),
+                                QStringLiteral("WAGEFUND")};
 
 struct Column {
     const char* field;
@@ -107,6 +115,15 @@ QList<Column> viewColumns(V view)
     case V::wvPayment:
         return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
                 {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"CATEGORY", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
+                {"TARIF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тар.розр."), 50},
+                {"RATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за міс."), 80},
+                {"SALARY", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Оклад"), 70},
+                {"INCREASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підвищ."), 60},
+                {"SALARYINCREASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Окл.+ підв."), 70},
+                {"SURCHARGE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Доплати"), 60},
+                {"PERKS", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Надбавки"), 60},
+                {"WAGEFUND", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за рік"), 80},
                 {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
                 {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
                 {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін працевлашт."), 90},
@@ -326,6 +343,8 @@ void TFormReg_Kadr_PD::build()
     resize(1300, 700);
     m_list = std::make_unique<db::DataSet>(m_db, m_tr);
     m_list->setObjectName(QStringLiteral("pFIBDataSetReg_Kadr_PD"));
+    // read only; the pay columns of the view with pay are kept in the cache
+    m_list->setCachedUpdates(true);
     m_detail = std::make_unique<db::DataSet>(m_db, m_tr);
     m_detail->setObjectName(QStringLiteral("DetailDataSet"));
 
@@ -792,6 +811,7 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
                             tr("виконання обов'язків тимчасово відсутніх працівників")});
     pg->addWidget(m_employment, 1, 1);
     g->addWidget(m_postsPage, row++, 0, 1, 3);
+    buildPaymentPage(panel, g, row);
 
     m_auto = new QCheckBox(tr("авто"), panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
@@ -806,6 +826,114 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     g->addWidget(clear, row++, 2);
     g->setRowStretch(row, 1);
     panel->setMaximumWidth(330);
+}
+
+void TFormReg_Kadr_PD::buildPaymentPage(QWidget* panel, QGridLayout* g, int& row)
+{
+    m_paymentPage = new QWidget(panel);
+    m_paymentPage->setObjectName(QStringLiteral("TabSheetPayment"));
+    auto* pg = new QGridLayout(m_paymentPage);
+    pg->setContentsMargins(0, 0, 0, 0);
+    pg->setVerticalSpacing(2);
+    int r = 0;
+    // digits only (a bound of a number)
+    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), m_paymentPage);
+    const auto edit = [&](const char* name) {
+        auto* e = new QLineEdit(m_paymentPage);
+        e->setObjectName(QLatin1String(name));
+        e->setValidator(digits);
+        connect(e, &QLineEdit::textChanged, this, [this] { guarded([this] { ApplyPaymentPage(); }); });
+        return e;
+    };
+    pg->addWidget(new QLabel(tr("Тарифний розряд"), m_paymentPage), r, 0);
+    m_payGrade = edit("Edit3");
+    pg->addWidget(m_payGrade, r++, 1, 1, 2);
+    pg->addWidget(new QLabel(tr("Оклад"), m_paymentPage), r, 0);
+    m_salaryFrom = edit("Edit12");
+    m_salaryTo = edit("Edit13");
+    pg->addWidget(m_salaryFrom, r, 1);
+    pg->addWidget(m_salaryTo, r++, 2);
+    pg->addWidget(new QLabel(tr("ФЗП за місяць"), m_paymentPage), r, 0);
+    m_monthFrom = edit("Edit14");
+    m_monthTo = edit("Edit15");
+    pg->addWidget(m_monthFrom, r, 1);
+    pg->addWidget(m_monthTo, r++, 2);
+    pg->addWidget(new QLabel(tr("Категорія"), m_paymentPage), r, 0);
+    m_payCategory = new QComboBox(m_paymentPage);
+    m_payCategory->setObjectName(QStringLiteral("ComboBox17"));
+    connect(m_payCategory, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { ApplyPaymentPage(); }); });
+    pg->addWidget(m_payCategory, r++, 1, 1, 2);
+    m_autoPayment = new QCheckBox(tr("Автоматичний розрахунок"), m_paymentPage);
+    m_autoPayment->setObjectName(QStringLiteral("AutoPaymentCheckBox"));
+    m_autoPayment->setChecked(true);
+    connect(m_autoPayment, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            guarded([this] { CalcTotalPayment(m_view != V::wvPayment); });
+    });
+    auto* calc = new QPushButton(tr("Розрахувати"), m_paymentPage);
+    calc->setObjectName(QStringLiteral("SpeedButton2"));
+    connect(calc, &QPushButton::clicked, this, [this] { guarded([this] { CalcTotalPayment(m_view != V::wvPayment); }); });
+    pg->addWidget(m_autoPayment, r, 0, 1, 2);
+    pg->addWidget(calc, r++, 2);
+    const auto total = [&](const char* name, const QString& caption) {
+        pg->addWidget(new QLabel(caption, m_paymentPage), r, 0);
+        auto* l = new QLabel(QStringLiteral("0"), m_paymentPage);
+        l->setObjectName(QLatin1String(name));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pg->addWidget(l, r++, 1, 1, 2);
+        return l;
+    };
+    m_totalMonth = total("StaticText4", tr("Всього за місяць: "));
+    m_totalYear = total("StaticText6", tr("Всього за рік: "));
+    m_totalSalary = total("StaticText8", tr("Оклад:"));
+    m_totalIncrease = total("StaticText10", tr("Підвищеня: "));
+    m_totalPerks = total("StaticText12", tr("Надбавки: "));
+    m_totalSurcharge = total("StaticText14", tr("Доплати: "));
+    m_paymentPage->hide();
+    g->addWidget(m_paymentPage, row++, 0, 1, 3);
+}
+
+TPaymentFilter TFormReg_Kadr_PD::CurrentPaymentFilter() const
+{
+    TPaymentFilter f;
+    f.grade = m_payGrade->text();
+    f.salaryFrom = m_salaryFrom->text();
+    f.salaryTo = m_salaryTo->text();
+    f.monthFrom = m_monthFrom->text();
+    f.monthTo = m_monthTo->text();
+    f.category = m_payCategory->currentText();
+    return f;
+}
+
+void TFormReg_Kadr_PD::ApplyPaymentPage()
+{
+    if (m_view != V::wvPayment || !m_list->isOpen() || !m_auto->isChecked() || m_clearing)
+        return;
+    QWidget* focused = focusWidget();
+    TWorkerKey keep;
+    const bool had = CurrentWorker(&keep);
+    {
+        WaitWindowScope wait(0);
+        ApplyPaymentFilter(*m_list, CurrentPaymentFilter());
+    }
+    if (had)
+        LocateWorker(keep);
+    if (m_autoPayment->isChecked())
+        CalcTotalPayment(false);
+    updateCounts();
+    if (focused)
+        focused->setFocus();
+}
+
+void TFormReg_Kadr_PD::CalcTotalPayment(bool clear)
+{
+    const TPaymentTotals t = clear || !m_list->isOpen() ? TPaymentTotals{} : personnel::CalcTotalPayment(*m_list);
+    m_totalMonth->setText(TotalText(t.month));
+    m_totalYear->setText(TotalText(t.year));
+    m_totalSalary->setText(TotalText(t.salary));
+    m_totalIncrease->setText(TotalText(t.increase));
+    m_totalPerks->setText(TotalText(t.perks));
+    m_totalSurcharge->setText(TotalText(t.surcharge));
 }
 
 void TFormReg_Kadr_PD::fillInstitutions()
@@ -868,6 +996,7 @@ void TFormReg_Kadr_PD::fillFilterLists()
         box->addItems(rowsOf(m_db, sql));
     };
     fill(m_category, QStringLiteral("select nazva from dic_kateg order by prioritet"));
+    fill(m_payCategory, QStringLiteral("select nazva from dic_kateg order by prioritet"));
     fill(m_staffKind, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva"));
     fill(m_subdivision, QStringLiteral("select distinct nazva from dic_podrazd order by nazva"));
 }
@@ -1048,9 +1177,16 @@ void TFormReg_Kadr_PD::KadrFilter()
         }
     } restore{this};
     openList(TWorkerListQuery::Build(m_view, CurrentFilter(), CurrentScope()), had ? &keep : nullptr);
+    if (m_view == V::wvPayment) {
+        FillPaymentColumns(m_db, *m_list, GetSystemDate(m_db));
+        ApplyPaymentFilter(*m_list, CurrentPaymentFilter());
+        if (had)
+            LocateWorker(keep);
+    }
     setGridColumns();
     m_isFilter = false;
     updateCounts();
+    CalcTotalPayment(m_view != V::wvPayment || !m_autoPayment->isChecked());
     reloadDetail();
     updateCommands();
     if (focused)
@@ -1065,8 +1201,10 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
             bool& flag;
             ~Restore() { flag = false; }
         } restore{m_clearing};
-        for (QLineEdit* e : {m_surname, m_tabNumber, m_phone, m_staffPost, m_speciality, m_institute})
+        for (QLineEdit* e : {m_surname, m_tabNumber, m_phone, m_staffPost, m_speciality, m_institute, m_payGrade, m_salaryFrom,
+                             m_salaryTo, m_monthFrom, m_monthTo})
             e->clear();
+        m_payCategory->setCurrentIndex(0);
         for (TDateEdit* d : {m_birthFrom, m_birthTo, m_termFrom, m_termTo})
             d->clearDate();
         m_educationKind->setCurrentIndex(0);
@@ -1104,6 +1242,7 @@ void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
     for (const auto& c : checks)
         Action(QLatin1String(c.action))->setChecked(c.view == m_view);
     m_postsPage->setVisible(m_view == V::wvPosts);
+    m_paymentPage->setVisible(m_view == V::wvPayment);
     KadrFilter();
 }
 
@@ -1120,7 +1259,7 @@ void TFormReg_Kadr_PD::setGridColumns()
     for (const Column& c : wanted)
         if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")))
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
-                         QStringLiteral("dd.MM.yyyy")});
+                         kMoneyColumns.contains(QLatin1String(c.field)) ? QStringLiteral("2") : QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
     setColumnWidths(m_grid, cols);
 }

@@ -5,6 +5,7 @@
 // from TWorkerListQuery; the window only reads its controls into a filter and a scope.
 #include "core/keys/Keys.h"
 #include "personnel/register/WorkerDetails.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/register/WorkerListQuery.h"
 #include "shell/forms/FormBases.h"
 #include "verification/VerifyWorkers.h"
@@ -15,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -97,6 +99,11 @@ public:
     // Opens `into` on the list shown with every card column (the views that show fewer columns
     // than the checks read).
     void OpenShortDataSetEx(db::DataSet& into) const;
+    // The page "Оплата праці" of the view with pay: the client filter on the pay columns and the
+    // totals of the rows shown.
+    TPaymentFilter CurrentPaymentFilter() const;
+    void ApplyPaymentPage();
+    void CalcTotalPayment(bool clear);
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
@@ -207,6 +214,14 @@ private:
     QCheckBox *m_inner = nullptr, *m_auto = nullptr, *m_detailOn = nullptr;
     QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
     QWidget* m_postsPage = nullptr;
+    QWidget* m_paymentPage = nullptr;
+    QLineEdit *m_payGrade = nullptr, *m_salaryFrom = nullptr, *m_salaryTo = nullptr, *m_monthFrom = nullptr,
+              *m_monthTo = nullptr;
+    QComboBox* m_payCategory = nullptr;
+    QCheckBox* m_autoPayment = nullptr;
+    QLabel *m_totalMonth = nullptr, *m_totalYear = nullptr, *m_totalSalary = nullptr, *m_totalIncrease = nullptr,
+           *m_totalPerks = nullptr, *m_totalSurcharge = nullptr;
+    void buildPaymentPage(QWidget* panel, QGridLayout* grid, int& row);
 };
 
 // Opens the register to pick workers for an order item (several for one order with
