@@ -10,8 +10,6 @@ namespace vc {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TVerify", text); }
-
 QString text(const TRowValues& row, const char* column)
 {
     const QVariant v = row(QLatin1String(column));
@@ -71,23 +69,23 @@ QList<TVerifyMessage> CheckWorkerValues(const TRowValues& row, const QDate& toda
     auto error = [&](const QString& t) { out.append({t, TVerifyKind::Error}); };
     auto warning = [&](const QString& t) { out.append({t, TVerifyKind::Warning}); };
     if (text(row, "PRIZVISCHE").isEmpty())
-        error(tr("Не вказано прізвище"));
+        error(QCoreApplication::translate("TVerify", "Не вказано прізвище"));
     if (text(row, "IMYA").isEmpty())
-        error(tr("Не вказано ім'я"));
+        error(QCoreApplication::translate("TVerify", "Не вказано ім'я"));
     const QVariant birth = row(QStringLiteral("NARODG_DATE"));
     if (!birth.isValid() || birth.isNull() || !birth.toDate().isValid())
-        error(tr("Не вказано дату народження"));
+        error(QCoreApplication::translate("TVerify", "Не вказано дату народження"));
     else if (birth.toDate() > today)
-        error(tr("Дата народження пізніша за дату перевірки"));
+        error(QCoreApplication::translate("TVerify", "Дата народження пізніша за дату перевірки"));
     const QString sex = text(row, "SEX");
     if (sex != QStringLiteral("жіноча") && sex != QStringLiteral("чоловіча"))
-        error(tr("Не вказано стать"));
+        error(QCoreApplication::translate("TVerify", "Не вказано стать"));
     if (text(row, "TAB_NOM").isEmpty())
-        warning(tr("Не вказано табельний номер"));
+        warning(QCoreApplication::translate("TVerify", "Не вказано табельний номер"));
     const QString code = text(row, "IDENT_KOD");
     static const QRegularExpression tenDigits(QStringLiteral("^\\d{10}$"));
     if (!code.isEmpty() && code != QLatin1String("-") && code != QLatin1String("0") && !tenDigits.match(code).hasMatch())
-        error(tr("Ідентифікаційний код має складатися з 10 цифр"));
+        error(QCoreApplication::translate("TVerify", "Ідентифікаційний код має складатися з 10 цифр"));
     const struct {
         const char* column;
         const char* caption;
@@ -98,7 +96,7 @@ QList<TVerifyMessage> CheckWorkerValues(const TRowValues& row, const QDate& toda
     for (const auto& p : phones) {
         const TVerifyPhoneError e = CheckPhoneNumber(row(QLatin1String(p.column)), -1, true);
         if (e != TVerifyPhoneError::vpeNoError)
-            warning(tr(p.caption) + QStringLiteral(": ") + TFVerifyPhone::GetErrorMessage(e));
+            warning(QCoreApplication::translate("TVerify", p.caption) + QStringLiteral(": ") + TFVerifyPhone::GetErrorMessage(e));
     }
     return out;
 }
@@ -162,8 +160,8 @@ QList<TWorkerProtocolLine> TVerify::Protocol(db::DataSet& ds) const
 
 QStringList WorkerProtocolTitles()
 {
-    return {tr("Заклад"), tr("Код"), tr("П.І.Б."), tr("Статус працівника"), tr("Тип мед. персоналу"), tr("Текст помилки"),
-            tr("Примітка")};
+    return {QCoreApplication::translate("TVerify", "Заклад"), QCoreApplication::translate("TVerify", "Код"), QCoreApplication::translate("TVerify", "П.І.Б."), QCoreApplication::translate("TVerify", "Статус працівника"), QCoreApplication::translate("TVerify", "Тип мед. персоналу"), QCoreApplication::translate("TVerify", "Текст помилки"),
+            QCoreApplication::translate("TVerify", "Примітка")};
 }
 
 } // namespace vc
