@@ -1,6 +1,7 @@
 #include "verification/VerifyWorkers.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/RowWalk.h"
 #include "verification/VerifyPhone.h"
 
 #include <QCoreApplication>
@@ -38,27 +39,12 @@ QString cell(const db::DataSet& ds, const char* field)
 // Visits every row (or only the current one) and comes back to where it was.
 void visitRows(db::DataSet& ds, bool oneRecord, const std::function<void()>& visit)
 {
-    if (!ds.isOpen() || ds.isEmpty())
-        return;
     if (oneRecord) {
-        visit();
+        if (ds.isOpen() && !ds.isEmpty())
+            visit();
         return;
     }
-    const int place = ds.currentRow();
-    ds.disableControls();
-    struct Back {
-        db::DataSet& ds;
-        int place;
-        ~Back()
-        {
-            ds.setCurrentRow(place);
-            ds.enableControls();
-        }
-    } back{ds, place};
-    for (int r = 0; r < ds.recordCount(); ++r) {
-        ds.setCurrentRow(r);
-        visit();
-    }
+    db::ForEachRow(ds, visit);
 }
 
 } // namespace

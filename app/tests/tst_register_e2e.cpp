@@ -100,6 +100,17 @@ public:
     }
 };
 
+// A role that sees workers only in the restricted view.
+class RestrictedRole : public ISecurityRole {
+public:
+    QString UserName() const override { return QStringLiteral("RESTRICTED"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override
+    {
+        return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saRestrictedView;
+    }
+};
+
 // Answers the modal windows that open while a command runs, each once, by object name.
 class ModalHandlers {
 public:
@@ -1128,6 +1139,26 @@ private slots:
             menuAction(reg, QStringLiteral("N462z"))->trigger();
         });
         PaySummaryFunction() = previous;
+    }
+
+    // A user who sees workers only in the restricted view exports no list: refused before the
+    // export's dialog, no file written.
+    void exportRefusedToARestrictedUser()
+    {
+        RestrictedRole restricted;
+        auto previous = currentRoleProvider();
+        currentRoleProvider() = [&restricted]() -> const ISecurityRole* { return &restricted; };
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            menuAction(reg, QStringLiteral("N14_z"))->trigger();
+            QVERIFY(modals.seen().isEmpty());
+        });
+        currentRoleProvider() = previous;
+        int refusals = 0;
+        for (const auto& m : m_program->Messages())
+            refusals += m.text == NoRightsMessage() ? 1 : 0;
+        QCOMPARE(refusals, 1);
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
+#include "core/db/RowWalk.h"
 
 namespace vc::personnel {
 
@@ -76,27 +77,28 @@ void FillPaymentColumns(db::Database& database, db::DataSet& ds, const QDate& da
     if (!summary || !ds.isOpen() || ds.isEmpty() || !ds.hasField(QStringLiteral("RATE")) || !ds.cachedUpdates() ||
         ds.updatesPending())
         return;
-    const int place = ds.currentRow();
-    ds.disableControls();
-    struct Back {
+    // a summary that fails leaves no value half set in the cache
+    struct Undo {
         db::DataSet& ds;
-        int place;
-        ~Back()
+        bool done = false;
+        ~Undo()
         {
-            ds.setCurrentRow(place);
-            ds.enableControls();
+            if (done)
+                return;
+            if (ds.state() != db::DataSetState::Browse)
+                ds.cancel();
+            ds.cancelUpdates();
         }
-    } back{ds, place};
-    for (int r = 0; r < ds.recordCount(); ++r) {
-        ds.setCurrentRow(r);
+    } undo{ds};
+    db::ForEachRow(ds, [&] {
         if (ds.isNull(QStringLiteral("REG_KADR_PD_ID")))
-            continue;
+            return;
         const TWorkerKey worker{{ds.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), ds.value(QStringLiteral("GRUPPA")).toInt(),
                                  ds.value(QStringLiteral("TERRITORIY")).toInt(), ds.value(QStringLiteral("NOM_USTAN")).toInt()},
                                 ds.value(QStringLiteral("REG_KADR_PD_ID")).toInt()};
         const std::optional<TPaySummary> s = summary(database, worker, date);
         if (!s)
-            continue;
+            return;
         const TPaymentValues v = PaymentValues(*s);
         ds.edit();
         ds.setValue(QStringLiteral("RATE"), toVariant(v.rate));
@@ -109,9 +111,10 @@ void FillPaymentColumns(db::Database& database, db::DataSet& ds, const QDate& da
         ds.setValue(QStringLiteral("TARIF"), v.grade ? QVariant(*v.grade) : QVariant());
         ds.setValue(QStringLiteral("CATEGORY"), v.category.isEmpty() ? QVariant() : QVariant(v.category));
         ds.post();
-    }
+    });
     // the values stay in the cache: nothing is written
     ds.commitUpdates();
+    undo.done = true;
 }
 
 bool TPaymentFilter::IsEmpty() const
