@@ -9,6 +9,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/data/SqlText.h"
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanData.h"
@@ -948,6 +949,11 @@ private slots:
             for (const auto& r : expected)
                 names << r[0].toString();
             QCOMPARE(datasetColumn(ds, QStringLiteral("NAZVA")), names);
+            // the codes in their display form
+            QAbstractItemModel* shown = reg->SubdivisionGrid()->model();
+            for (int r = 0; r < ds.recordCount(); ++r)
+                QCOMPARE(shown->index(r, 0).data().toString(),
+                         PriorityToDisplay(ds.valueAt(r, ds.fieldIndex(QStringLiteral("PRIORITET"))).toString().trimmed()));
             // the subdivision with the most main workers
             const auto busiest = rows(database(), QStringLiteral(
                 "select first 1 r.nazva_podr from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and "

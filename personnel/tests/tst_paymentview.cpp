@@ -1,7 +1,13 @@
 // The pay of the register's view with pay: the row values from a pay summary (nothing shown at 0
 // or below, the wage fund rounded half away from zero to kopecks), the page's filter on them and
 // the totals' text.
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
 #include "personnel/register/PaymentView.h"
+#include "personnel/register/WorkerListQuery.h"
 
 #include <QtTest>
 
@@ -93,6 +99,75 @@ private slots:
         QCOMPARE(PassesPaymentFilter(f, std::nullopt, std::nullopt, std::nullopt, QString()), f.IsEmpty());
     }
 
+    // The view with pay over a database: each row's values from the summary, kept in the cache and
+    // never written; a summary that fails half-way leaves no row half filled and the next fill
+    // works; the totals follow the page's filter.
+    void filledInTheCache()
+    {
+        test::SchemaDatabase file;
+        db::Database database(file.params());
+        database.attach();
+        {
+            db::Transaction tr(database);
+            tr.start();
+            db::Query u(database, tr);
+            u.prepare(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva) values (1, 1, 1, 1, 'Лікарня')"));
+            u.execute();
+            for (int id = 1; id <= 3; ++id) {
+                db::Query q(database, tr);
+                q.prepare(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, "
+                                         "imya, fio, sex, tab_nom, dic_stan_zapisi_id) values (1, 1, 1, 1, :id, 'Кам''янська', "
+                                         "'Мар''яна', 'Кам''янська М.', 'жіноча', :id, 0)"));
+                q.setParam(QStringLiteral("id"), id);
+                q.execute();
+            }
+            tr.commit();
+        }
+        const TSqlStatement st = TWorkerListQuery::Build(TWorkerRegistryView::wvPayment, {}, {}).Select();
+        db::Transaction tr(database);
+        db::DataSet ds(database, tr);
+        ds.setSelectSql(st.sql);
+        for (auto it = st.params.begin(); it != st.params.end(); ++it)
+            ds.setParam(it.key(), it.value());
+        ds.setCachedUpdates(true);
+        tr.start();
+        ds.open();
+        QCOMPARE(ds.recordCount(), 3);
+        ds.setCurrentRow(1);
+        const auto keep = PaySummaryFunction();
+        bool fail = true;
+        PaySummaryFunction() = [&fail](db::Database&, const TWorkerKey& w, const QDate&) {
+            if (fail && w.Worker == 2)
+                throw std::runtime_error("no summary");
+            TPaySummary s;
+            s.salary = Decimal(w.Worker * 100000, 2); // 1000.00 per id
+            s.grade = w.Worker;
+            return std::optional<TPaySummary>(s);
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FillPaymentColumns(database, ds, QDate(2024, 6, 3)));
+        QVERIFY(!ds.updatesPending());
+        for (int r = 0; r < ds.recordCount(); ++r)
+            QVERIFY(!ds.valueAt(r, ds.fieldIndex(QStringLiteral("SALARY"))).isValid());
+        fail = false;
+        FillPaymentColumns(database, ds, QDate(2024, 6, 3));
+        PaySummaryFunction() = keep;
+        QVERIFY(!ds.updatesPending());
+        QCOMPARE(ds.currentRow(), 1);
+        QStringList wage;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            wage << ds.valueAt(r, ds.fieldIndex(QStringLiteral("WAGEFUND"))).value<Decimal>().toString();
+        QCOMPARE(wage, (QStringList{QStringLiteral("12000.00"), QStringLiteral("24000.00"), QStringLiteral("36000.00")}));
+        QCOMPARE(TotalText(CalcTotalPayment(ds).month), QStringLiteral("6000"));
+        TPaymentFilter f;
+        f.salaryFrom = QStringLiteral("2000");
+        ApplyPaymentFilter(ds, f);
+        QCOMPARE(ds.recordCount(), 2);
+        QCOMPARE(TotalText(CalcTotalPayment(ds).year), QStringLiteral("60000"));
+        ApplyPaymentFilter(ds, TPaymentFilter());
+        QCOMPARE(ds.recordCount(), 3);
+        tr.commit();
+    }
+
     void totalText()
     {
         QCOMPARE(TotalText(d("60000.00")), QStringLiteral("60000"));
@@ -102,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPaymentView)
+QTEST_MAIN(TestPaymentView)
 #include "tst_paymentview.moc"

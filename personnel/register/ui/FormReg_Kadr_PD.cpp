@@ -18,6 +18,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/data/SqlText.h"
 #include "core/rules/GridRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
@@ -260,6 +261,21 @@ private:
     const TVerify* m_verify;
 };
 
+// The subdivisions' codes in their display form ("1.2.15").
+class PriorityDisplay : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant v = QIdentityProxyModel::data(index, role);
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return PriorityToDisplay(v.toString().trimmed());
+        if (role == Qt::TextAlignmentRole && index.column() == 0)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return v;
+    }
+};
+
 QStringList rowsOf(db::Database& database, const QString& sql)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -381,7 +397,9 @@ void TFormReg_Kadr_PD::build()
     m_subdivisionGrid->setObjectName(QStringLiteral("SubdivisionGrid"));
     m_subdivisionModel = new db::DataSetModel(m_subdivisions.get());
     m_subdivisionModel->setReadOnly(true);
-    m_subdivisionGrid->setModel(m_subdivisionModel);
+    auto* priorities = new PriorityDisplay(m_subdivisionGrid);
+    priorities->setSourceModel(m_subdivisionModel);
+    m_subdivisionGrid->setModel(priorities);
     setupGrid(m_subdivisionGrid);
     m_subdivisionGrid->hide();
     m_subdivisionGrid->horizontalHeader()->setSectionsClickable(true);
