@@ -23,6 +23,7 @@
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/ui/Register.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -151,6 +152,7 @@ const std::vector<THookProbe>& hookProbes()
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
+        {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
     };
     return probes;
 }
