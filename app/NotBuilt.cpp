@@ -7,7 +7,6 @@
 #include "core/rules/RulesHooks.h"
 #include "core/state/RegisterNavigation.h"
 #include "institutions/ustan/UstanRegister.h"
-#include "personnel/register/PaymentView.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
 
@@ -76,11 +75,6 @@ void personnel()
     pay.personnelRegisterDataSet = [] { return static_cast<db::DataSet*>(nullptr); };
     pay.experience = [](const TWorkerKey&, int, const QDate&) { return std::optional<TExperience>(); };
     registerNavigationHooks().orderPointWindowOpen = [] { return false; };
-    // The card's pay summary (the pay components tab): none yet, the register's pay columns stay
-    // empty.
-    personnel::PaySummaryFunction() = [](db::Database&, const TWorkerKey&, const QDate&) {
-        return std::optional<personnel::TPaySummary>();
-    };
     // Unset, these say themselves that they cannot run (form 17), or do nothing (a card, an
     // order point, the worker export): they stay absent.
     DeclareNotBuilt({"rulesHooks.computeForm17", "registerNavigationHooks.openWorkerCard",

@@ -14,7 +14,9 @@
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/cardtabs/PaySummary.h"
 #include "personnel/register/PaymentView.h"
+#include "core/settings/ProgramTuning.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
@@ -1165,6 +1167,42 @@ private slots:
         for (const auto& m : m_program->Messages())
             refusals += m.text == NoRightsMessage() ? 1 : 0;
         QCOMPARE(refusals, 1);
+    }
+
+    // The view with pay as the program sums it up: each row's monthly total and wage fund are the
+    // card's pay summary of that worker at the working date; the month's total is their sum.
+    void paymentViewFromTheCardSummary()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            menuAction(reg, QStringLiteral("SetPaymentViewAction"))->trigger();
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 0);
+            const QDate date = GetSystemDate(database());
+            db::Decimal month(0, 2);
+            int paid = 0;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                const TWorkerKey w = keyOf({ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_OBLAST_ID"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("GRUPPA"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("TERRITORIY"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("NOM_USTAN"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID")))});
+                const cardtabs::TPaySummary s = cardtabs::ReCalcSummary(database(), w, QString(), nullptr, date);
+                const QVariant rate = ds.valueAt(r, ds.fieldIndex(QStringLiteral("RATE")));
+                if (s.Total().units <= 0) {
+                    QVERIFY(!rate.isValid());
+                    continue;
+                }
+                ++paid;
+                QCOMPARE(rate.value<db::Decimal>(), s.Total());
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("WAGEFUND"))).value<db::Decimal>(), s.WageFund());
+                month = db::Decimal(month.units + s.Total().rescaled(2).units, 2);
+            }
+            QVERIFY(paid > 0); // the demo's workers have pay
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text(), TotalText(month));
+            menuAction(reg, QStringLiteral("N462z"))->trigger();
+        });
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -25,7 +25,8 @@ struct TPaySummary {
     QString category;
 };
 
-// The card's pay summary; set by the pay components tab. Unset, the pay columns stay empty.
+// The card's pay summary (the pay components tab's, set when the subsystem registers). Unset, the
+// pay columns stay empty.
 using TPaySummaryFunction =
     std::function<std::optional<TPaySummary>(db::Database& database, const TWorkerKey& worker, const QDate& date)>;
 TPaySummaryFunction& PaySummaryFunction();
