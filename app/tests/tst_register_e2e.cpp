@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QRadioButton>
 #include <QColor>
@@ -933,6 +934,7 @@ private slots:
         const auto biggest = rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd group by 1, 2, 3, 4 order by count(*) desc"));
         const TInstitutionKey at{biggest[0][0].toInt(), biggest[0][1].toInt(), biggest[0][2].toInt(), biggest[0][3].toInt()};
+        int shownHeight = 0;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
             QAction* show = menuAction(reg, QStringLiteral("acViewSubdivisions"));
@@ -973,9 +975,22 @@ private slots:
             for (const QString& podr : datasetColumn(list, QStringLiteral("RABOTA_NAZVA_PODR")))
                 QVERIFY2(podr.toUpper().startsWith(names[row].trimmed().toUpper()), qPrintable(podr));
             reg->CancelKadrFilter();
+            // the panel's height is kept for the next opening
+            auto* left = qobject_cast<QSplitter*>(reg->SubdivisionGrid()->parentWidget());
+            const int total = left->sizes().value(0) + left->sizes().value(1);
+            left->setSizes({total - total / 3, total / 3});
+            shownHeight = reg->SubdivisionGrid()->height();
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->SubdivisionGrid()->isVisible()); // still on
+            // as it was left (the splitter may give or take the pixel of its rounding)
+            QVERIFY2(qAbs(reg->SubdivisionGrid()->height() - shownHeight) <= 2,
+                     qPrintable(QStringLiteral("%1 / %2").arg(reg->SubdivisionGrid()->height()).arg(shownHeight)));
+            QAction* show = menuAction(reg, QStringLiteral("acViewSubdivisions"));
             show->trigger();
             QVERIFY(!reg->SubdivisionGrid()->isVisible());
         });
+        withRegister([&](TFormReg_Kadr_PD* reg) { QVERIFY(!reg->SubdivisionGrid()->isVisible()); });
     }
 
     // "Перевірка" from the register's toolbar and "Перевірка особової картки" from its menu: a card

@@ -580,6 +580,11 @@ void TFormReg_Kadr_PD::Select()
 
 void TFormReg_Kadr_PD::done(int result)
 {
+    if (m_subdivisionGrid->isVisibleTo(this) && m_subdivisionGrid->height() > 0) {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
+                        QString::number(m_subdivisionGrid->height()));
+    }
     // an item saved while picking counts as picked, however the window is closed
     if (OrderItem && m_savedOrder)
         result = QDialog::Accepted;
@@ -1034,6 +1039,14 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
                                            QStringLiteral("0")) == QLatin1String("1");
             Action(QStringLiteral("acViewSubdivisions"))->setChecked(on);
             ShowSubdivisions(on);
+            // the panel's height as the user left it
+            const int height = ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
+                                              QStringLiteral("124"))
+                                   .toInt();
+            if (auto* left = qobject_cast<QSplitter*>(m_tree->parentWidget()); left && height > 0) {
+                const int total = std::max(left->height(), height + 100);
+                left->setSizes({total - height, height});
+            }
         }
         ShowDetail(m_detailKind);
         SetRegistryView(m_view);
