@@ -1986,6 +1986,10 @@
         <source>Будь ласка, введіть пароль</source>
         <translation>Пожалуйста, введите пароль</translation>
     </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
 </context>
 <context>
     <name>RecordRights</name>
@@ -3306,6 +3310,38 @@
         <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
         <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
     </message>
+    <message>
+        <source>Тар.розр.</source>
+        <translation>Тар.разр.</translation>
+    </message>
+    <message>
+        <source>ФЗП за міс.</source>
+        <translation>ФЗП за мес.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Підвищ.</source>
+        <translation>Повыш.</translation>
+    </message>
+    <message>
+        <source>Окл.+ підв.</source>
+        <translation>Окл.+ повыш.</translation>
+    </message>
+    <message>
+        <source>Доплати</source>
+        <translation>Доплаты</translation>
+    </message>
+    <message>
+        <source>Надбавки</source>
+        <translation>Надбавки</translation>
+    </message>
+    <message>
+        <source>ФЗП за рік</source>
+        <translation>ФЗП за год</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PDEd</name>
@@ -4326,6 +4362,81 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>TVerify</name>
+    <message>
+        <source>Не вказано прізвище</source>
+        <translation>Не указана фамилия</translation>
+    </message>
+    <message>
+        <source>Не вказано ім&apos;я</source>
+        <translation>Не указано имя</translation>
+    </message>
+    <message>
+        <source>Не вказано дату народження</source>
+        <translation>Не указана дата рождения</translation>
+    </message>
+    <message>
+        <source>Дата народження пізніша за дату перевірки</source>
+        <translation>Дата рождения позже даты проверки</translation>
+    </message>
+    <message>
+        <source>Не вказано стать</source>
+        <translation>Не указан пол</translation>
+    </message>
+    <message>
+        <source>Не вказано табельний номер</source>
+        <translation>Не указан табельный номер</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код має складатися з 10 цифр</source>
+        <translation>Идентификационный код должен состоять из 10 цифр</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний телефон</source>
+        <translation>Мобильный телефон</translation>
+    </message>
+    <message>
+        <source>Робочий телефон 1</source>
+        <translation>Рабочий телефон 1</translation>
+    </message>
+    <message>
+        <source>Робочий телефон 2</source>
+        <translation>Рабочий телефон 2</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
     </message>
 </context>
 <context>
@@ -6354,6 +6465,64 @@
     <message>
         <source>Оновлення бази даних</source>
         <translation>Обновление базы данных</translation>
+    </message>
+</context>
+<context>
+    <name>vc::TFVerify</name>
+    <message>
+        <source>Перевірка реєстрів</source>
+        <translation>Проверка реестров</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>Включати звільнених працівників</source>
+        <translation>Включать уволенных работников</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Поточний медичний заклад</source>
+        <translation>Текущее медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Всі заклади списку</source>
+        <translation>Все учреждения списка</translation>
+    </message>
+    <message>
+        <source>Перевірити</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вибрано, що перевіряти.</source>
+        <translation>Не выбрано, что проверять.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::TFVerifyProtocol</name>
+    <message>
+        <source>Протокол перевірки</source>
+        <translation>Протокол проверки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -10292,10 +10461,6 @@
         <translation>Экспорт списка</translation>
     </message>
     <message>
-        <source>Експорт списку стане доступним разом з експортом інформації</source>
-        <translation>Экспорт списка станет доступным вместе с экспортом информации</translation>
-    </message>
-    <message>
         <source>Форма П-2</source>
         <translation>Форма П-2</translation>
     </message>
@@ -10538,6 +10703,100 @@
     <message>
         <source>Атестаційний листок</source>
         <translation>Аттестационный листок</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Перевірка особової картки</source>
+        <translation>Проверка личной карточки</translation>
+    </message>
+    <message>
+        <source>Відображати підрозділи</source>
+        <translation>Отображать подразделения</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>ФЗП за місяць</source>
+        <translation>ФЗП за месяц</translation>
+    </message>
+    <message>
+        <source>Автоматичний розрахунок</source>
+        <translation>Автоматический расчёт</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Всього за місяць: </source>
+        <translation>Всего за месяц: </translation>
+    </message>
+    <message>
+        <source>Всього за рік: </source>
+        <translation>Всего за год: </translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Підвищеня: </source>
+        <translation>Повышения: </translation>
+    </message>
+    <message>
+        <source>Надбавки: </source>
+        <translation>Надбавки: </translation>
+    </message>
+    <message>
+        <source>Доплати: </source>
+        <translation>Доплаты: </translation>
+    </message>
+    <message>
+        <source>Список працівників порожній.</source>
+        <translation>Список работников пуст.</translation>
+    </message>
+    <message>
+        <source>Експорт списку не виконано:
+%1</source>
+        <translation>Экспорт списка не выполнен:
+%1</translation>
+    </message>
+    <message>
+        <source>Експорт списку завершено: працівників %1, файл %2</source>
+        <translation>Экспорт списка завершён: работников %1, файл %2</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати організацію</source>
+        <translation>Необходимо выбрать организацию</translation>
+    </message>
+    <message>
+        <source>Помилки не знайдені</source>
+        <translation>Ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>В вибраній особовій карточці помилки не знайдені</source>
+        <translation>В выбранной личной карточке ошибки не найдены</translation>
     </message>
 </context>
 <context>
@@ -12490,6 +12749,56 @@
     <message>
         <source>Портфоліо не сформовано: %1</source>
         <translation>Портфолио не сформировано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TDbExport</name>
+    <message>
+        <source>Не вказано файл експорту.</source>
+        <translation>Не указан файл экспорта.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TFDbExportConfirmation</name>
+    <message>
+        <source>Файл експорту</source>
+        <translation>Файл экспорта</translation>
+    </message>
+    <message>
+        <source>Файли обміну (*.xml)</source>
+        <translation>Файлы обмена (*.xml)</translation>
+    </message>
+    <message>
+        <source>Експорт інформації</source>
+        <translation>Экспорт информации</translation>
+    </message>
+    <message>
+        <source>Експортувати фотографії працівників</source>
+        <translation>Экспортировать фотографии работников</translation>
+    </message>
+    <message>
+        <source>Експортувати реєстр наказів</source>
+        <translation>Экспортировать реестр приказов</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Експорт</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл експорту.</source>
+        <translation>Укажите файл экспорта.</translation>
+    </message>
+    <message>
+        <source>Неможливо створити папку %1</source>
+        <translation>Невозможно создать папку %1</translation>
     </message>
 </context>
 <context>

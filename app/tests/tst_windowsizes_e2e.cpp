@@ -12,7 +12,10 @@
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "core/rules/RecordRights.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "verification/ui/VerifyWindow.h"
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -273,6 +276,39 @@ private slots:
                                [&](QWidget* editor) { faults << everyPageFaults(editor); });
         }));
         QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The personnel register in each of its views with the subdivision panel on, and the dialogs
+    // of its commands (the register check, its protocol, the list export).
+    void personnelRegisterFits()
+    {
+        QStringList faults;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->ShowSubdivisions(true);
+            for (const auto view : {personnel::TWorkerRegistryView::wvPayment, personnel::TWorkerRegistryView::wvPosts,
+                                    personnel::TWorkerRegistryView::wvShort, personnel::TWorkerRegistryView::wvFull}) {
+                reg->SetRegistryView(view);
+                faults << faultsOf(w, QStringLiteral("%1, view %2").arg(w->objectName()).arg(int(view)));
+            }
+            reg->ShowSubdivisions(false);
+        }));
+        const auto dialogFaults = [&](QDialog* d) {
+            d->show();
+            faults << faultsOf(d, d->objectName());
+            d->close();
+        };
+        TFVerify verify;
+        dialogFaults(&verify);
+        TWorkerProtocolLine line;
+        line.fio = QStringLiteral("Кам'янська Мар'яна Олегівна");
+        line.message.text = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
+        TFVerifyProtocol protocol(QList<TWorkerProtocolLine>(40, line));
+        dialogFaults(&protocol);
+        service::TFDbExportConfirmation exportDialog;
+        dialogFaults(&exportDialog);
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
