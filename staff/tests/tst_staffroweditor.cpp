@@ -268,6 +268,80 @@ private slots:
         QVERIFY(!unchanged.Stored());
     }
 
+    void rowWithEmptyColumnsOpensUnchanged()
+    {
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id) values (3, 1, 2, 10, 70, 1, 70, 'рядок з пустими полями', "
+                   "1118, 1)"});
+        TStaffRowRecord stored;
+        QVERIFY(LoadStaffRow({kHospital, 70}, stored));
+        TFormReg_ShtatEd editor(stored, true);
+        editor.show();
+        const TStaffRowRecord& shown = editor.Row();
+        QStringList changed;
+        for (const QString& c : StaffRowColumns())
+            if (shown.changed(c))
+                changed << c;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u',')));
+        m_errors.clear();
+        QVERIFY(editor.SaveRow());
+        QVERIFY(!editor.Stored());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void specialityChangeMovesThePostsCategories()
+    {
+        // a row with two working posts: one worker attested in the new speciality, one not
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id, dic_spec_id, k4_prof_z, dic_spec_id_z, stavka, "
+                   "stavka_zan, stavka_svob, is_percent_chief_salar1, oklad_shtat) values (3, 1, 2, 10, 80, 1, 80, 'лікар "
+                   "відділення', 1118, 1, 114, 1118, 114, 2, 2, 0, 1, 9000)",
+                   "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                   "dic_med_prac_id2) values (3, 1, 2, 10, 9, 'Атестована', 1)",
+                   "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                   "dic_med_prac_id2) values (3, 1, 2, 10, 10, 'Без атестації', 1)",
+                   "insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, attest_nakaz_date) values (3, 1, 2, 10, 9, 1, 3, 4, "
+                   "'2025-01-01')",
+                   "insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                   "stan_zapisi, stavka, dic_kateg_id) values (3, 1, 2, 10, 9, 1, 3, 1, 2, 10, 80, '1', 1, 6)",
+                   "insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                   "stan_zapisi, stavka, dic_kateg_id) values (3, 1, 2, 10, 10, 1, 3, 1, 2, 10, 80, '1', 1, 4)"});
+        const auto state = [&] {
+            return m_f->value(QStringLiteral("select (select dic_spec_id from reg_shtat where reg_shtat_id = 80 and ") + kInst +
+                              QStringLiteral(") || ';' || list(coalesce(dic_kateg_id, -1) || '/' || coalesce(reg_kadr_attest_id, "
+                                             "-1), ';') from (select dic_kateg_id, reg_kadr_attest_id from reg_kadr_rabota "
+                                             "where reg_shtat_id = 80 order by reg_kadr_pd_id)"))
+                .toString();
+        };
+        QCOMPARE(state(), QStringLiteral("114;6/-1;4/-1"));
+        const auto changeTo4 = [&] {
+            TStaffRowRecord stored;
+            QVERIFY(LoadStaffRow({kHospital, 80}, stored));
+            TFormReg_ShtatEd editor(stored, true);
+            editor.show();
+            auto* spec = editor.findChild<QComboBox*>(rowfield::Speciality);
+            spec->setCurrentIndex(spec->findData(4));
+            editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        };
+        // the second post refuses the change: the row keeps its speciality and the first post its category
+        m_f->exec({"create exception e_staffrow_posts 'refused for the test'",
+                   "create trigger t_staffrow_posts for reg_kadr_rabota active before update position 0 as begin "
+                   "if (old.reg_kadr_pd_id = 10) then exception e_staffrow_posts; end"});
+        m_errors.clear();
+        changeTo4();
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(state(), QStringLiteral("114;6/-1;4/-1"));
+        m_f->exec({"drop trigger t_staffrow_posts", "drop exception e_staffrow_posts"});
+        // the attested worker's post takes her category and attestation, the other the default category
+        m_errors.clear();
+        changeTo4();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'|')));
+        QCOMPARE(state(), QStringLiteral("4;3/1;6/-1"));
+    }
+
     void renumbering_data()
     {
         QTest::addColumn<QList<int>>("numbers");  // of rows 31.. in subdivision 3, in the list's order

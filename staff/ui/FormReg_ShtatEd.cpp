@@ -80,7 +80,7 @@ void setComboText(QComboBox* box, const QVariant& value)
         box->addItem(v, v);
         at = box->count() - 1;
     }
-    box->setCurrentIndex(at < 0 ? 0 : at);
+    box->setCurrentIndex(at); // nothing chosen for an empty value, which stays empty
     box->blockSignals(blocked);
 }
 QVariant comboText(const QComboBox* box)
@@ -448,8 +448,11 @@ void TFormReg_ShtatEd::showRow(const TStaffRowRecord& row)
     setComboId(m_kateg, row.value(QStringLiteral("DIC_KATEG_ID")));
     {
         const bool blocked = m_calcType->blockSignals(true);
-        const int at = m_calcType->findData(row.intOf(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
-        m_calcType->setCurrentIndex(at < 0 ? 0 : at);
+        // an empty type stays empty (it counts as the tariff grid)
+        const int at = row.isNull(QStringLiteral("IS_PERCENT_CHIEF_SALAR1"))
+                           ? -1
+                           : m_calcType->findData(row.intOf(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
+        m_calcType->setCurrentIndex(at);
         m_calcType->blockSignals(blocked);
     }
     m_percent->setText(row.isNull(QStringLiteral("PERCENT_CHIEF_SALARY"))
