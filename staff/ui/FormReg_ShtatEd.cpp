@@ -1014,6 +1014,7 @@ void TFormReg_ShtatEd::pageChanged(int index)
     m_payments = new TFormReg_Shtat_Opl(m_row.Key(), m_pages->widget(1));
     m_pages->widget(1)->layout()->addWidget(m_payments);
     m_payments->Refresh();
+    m_payments->show();
 }
 
 void TFormReg_ShtatEd::keyPressEvent(QKeyEvent* e)

@@ -8,6 +8,7 @@
 #include "core/rules/Dates.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
+#include "core/ui/GridRoutines.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/PaymentValues.h"
 #include "staff/StaffSql.h"
@@ -192,6 +193,7 @@ void TFormReg_Shtat_Opl::Filter()
     }
     if (m_grid->currentRow() < 0 && !m_rows.isEmpty())
         m_grid->setCurrentCell(0, 0);
+    KeepColumnTitlesWhole(m_grid);
 }
 
 int TFormReg_Shtat_Opl::currentIndex() const
