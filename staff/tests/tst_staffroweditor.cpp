@@ -342,6 +342,54 @@ private slots:
         QCOMPARE(state(), QStringLiteral("4;3/1;6/-1"));
     }
 
+    void headSalaryRecordedWithTheRow()
+    {
+        // the head's row: its salary differs from the dictionary, which is offered the new amount
+        TStaffRowRecord row = validRow();
+        row.set(QStringLiteral("K4_PROF"), 1);
+        row.set(QStringLiteral("K4_PROF_Z"), 1);
+        row.set(QStringLiteral("DIC_SPEC_ID"), 0);
+        row.set(QStringLiteral("DIC_SPEC_ID_Z"), 0);
+        row.set(QStringLiteral("NAZVA"), QStringLiteral("головний лікар"));
+        row.set(QStringLiteral("IS_PERCENT_CHIEF_SALAR1"), int(scHeadSalary));
+        row.set(QStringLiteral("OKLAD_SHTAT"), money("23456.00"));
+        const QString heads = QStringLiteral("salary = 23456 and begindate = '2026-06-01'");
+        // the row's insert refused by the database: the dictionary keeps nothing either
+        m_f->exec({"create exception e_staffrow_head 'refused for the test'",
+                   "create trigger t_staffrow_head for reg_shtat active before insert position 0 as begin "
+                   "if (new.nazva = 'головний лікар') then exception e_staffrow_head; end"});
+        m_errors.clear();
+        m_questions.clear();
+        {
+            TFormReg_ShtatEd editor(row, false);
+            editor.show();
+            editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            QVERIFY(!editor.Stored());
+        }
+        QVERIFY2(m_questions.join(u'|').contains(QStringLiteral("Внести у довідник оклад керівника 23456 на 01.06.2026?")),
+                 qPrintable(m_questions.join(u'|') + u'#' + m_errors.join(u'|')));
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(count(QStringLiteral("dic_head_salary"), heads), 0);
+        m_f->exec({"drop trigger t_staffrow_head", "drop exception e_staffrow_head"});
+        // stored: the row and the dictionary's amount together
+        m_errors.clear();
+        TFormReg_ShtatEd editor(row, false);
+        editor.show();
+        editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        QVERIFY2(editor.Stored(), qPrintable(m_errors.join(u'|')));
+        QCOMPARE(count(QStringLiteral("dic_head_salary"), heads), 1);
+        // a second head's row is asked about
+        m_questions.clear();
+        m_refuse = QStringLiteral("використовується в іншій посаді");
+        row.set(QStringLiteral("NAZVA"), QStringLiteral("головний лікар (другий)"));
+        TFormReg_ShtatEd second(row, false);
+        second.show();
+        second.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        m_refuse.clear();
+        QVERIFY(!second.Stored());
+        QVERIFY(m_questions.join(u'|').contains(QStringLiteral("Тип розрахунку \"оклад керівника\" використовується")));
+    }
+
     void renumbering_data()
     {
         QTest::addColumn<QList<int>>("numbers");  // of rows 31.. in subdivision 3, in the list's order
