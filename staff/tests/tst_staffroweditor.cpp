@@ -566,6 +566,19 @@ private slots:
         QCOMPARE(page.Rows().size(), 1);
         QCOMPARE(ListStaffPaymentRows(key, TPaymentView::Ended, {}, {}, QDate(2026, 6, 1)).size(), 1);
         QCOMPARE(ListStaffPaymentRows(key, TPaymentView::All, {}, {}, QDate(2026, 6, 1)).size(), 2);
+        // every row listed, sorted by the percent one way and the other
+        page.findChild<QComboBox*>(QStringLiteral("cbView"))->setCurrentIndex(2);
+        page.Filter();
+        const auto percents = [&] {
+            QStringList out;
+            for (int r = 0; r < page.Grid()->rowCount(); ++r)
+                out << page.Grid()->item(r, 3)->text();
+            return out;
+        };
+        page.SortBy(3);
+        QCOMPARE(percents(), (QStringList{QStringLiteral("5"), QStringLiteral("1000")}));
+        page.SortBy(3);
+        QCOMPARE(percents(), (QStringList{QStringLiteral("1000"), QStringLiteral("5")}));
         // the top-up: typed with a point, written; the box off writes 0
         page.findChild<QLineEdit*>(QStringLiteral("eAddPayment"))->setText(QStringLiteral("2500.50"));
         page.findChild<QCheckBox*>(QStringLiteral("cbAddPayment"))->setChecked(true);
