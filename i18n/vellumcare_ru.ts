@@ -2849,6 +2849,37 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_Opl</name>
+    <message>
+        <source>Оклад: </source>
+        <translation>Оклад: </translation>
+    </message>
+    <message>
+        <source>Підвищення: </source>
+        <translation>Повышение: </translation>
+    </message>
+    <message>
+        <source>Оклад + підвищ.: </source>
+        <translation>Оклад + повыш.: </translation>
+    </message>
+    <message>
+        <source>Доплати: </source>
+        <translation>Доплаты: </translation>
+    </message>
+    <message>
+        <source>Надбавки: </source>
+        <translation>Надбавки: </translation>
+    </message>
+    <message>
+        <source>Всього: </source>
+        <translation>Всего: </translation>
+    </message>
+    <message>
+        <source>ФЗП за рік: </source>
+        <translation>ФЗП за год: </translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_OplEd</name>
     <message>
         <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
@@ -5779,6 +5810,10 @@
         <source>Назва вида стажу</source>
         <translation>Название вида стажа</translation>
     </message>
+    <message>
+        <source>Основний документ</source>
+        <translation>Основной документ</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7501,6 +7536,13 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Neprac</name>
+    <message>
+        <source>Друк посвідчення</source>
+        <translation>Печать удостоверения</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
     <message>
         <source>Зробити основною</source>
@@ -7541,6 +7583,120 @@
         <source>Дата зняття оплати</source>
         <translation>Дата снятия оплаты</translation>
     </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата призначення з</source>
+        <translation>Дата назначения с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Рекомендовані види оплат за штатним розписом</source>
+        <translation>Рекомендуемые виды оплат по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Надати всі оплати з штатного розпису</source>
+        <translation>Назначить все оплаты из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Види оплат з штатного розпису</source>
+        <translation>Виды оплат из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок оплати праці?</source>
+        <translation>Провести пересчёт оплаты труда?</translation>
+    </message>
+    <message>
+        <source>Для даного працівника, <byte value="xd"/>
+</source>
+        <translation>Для данного работника, <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Для посади</source>
+        <translation>Для должности</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок?</source>
+        <translation>Провести пересчёт?</translation>
+    </message>
+    <message>
+        <source>Помилка під час перерахунку</source>
+        <translation>Ошибка во время пересчёта</translation>
+    </message>
+    <message>
+        <source>Перерахунок пройшов успішно</source>
+        <translation>Пересчёт прошёл успешно</translation>
+    </message>
+    <message>
+        <source>Оклад за посадою</source>
+        <translation>Оклад по должности</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Оклад на повну ставку</source>
+        <translation>Оклад на полную ставку</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Сума * розмір ставки</source>
+        <translation>Сумма * размер ставки</translation>
+    </message>
+    <message>
+        <source>Вибрати посаду (Ctrl+F1)</source>
+        <translation>Выбрать должность (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
@@ -7558,6 +7714,77 @@
     <message>
         <source>Встановити знятому з обліку статус &quot;Невійськовозобов&apos;язаний&quot;?</source>
         <translation>Установить снятому с учёта статус &quot;Невоеннообязанный&quot;?</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер повідомлення</source>
+        <translation>Номер уведомления</translation>
+    </message>
+    <message>
+        <source>Дата повідомлення</source>
+        <translation>Дата уведомления</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Друк повідомлення</source>
+        <translation>Печать уведомления</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_ViyskChange</name>
+    <message>
+        <source>Повідомлення про зміну облікових даних</source>
+        <translation>Уведомление об изменении учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер та дата повідомлення</source>
+        <translation>Номер и дата уведомления</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Оновити номер та дату повідомлення</source>
+        <translation>Обновить номер и дату уведомления</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти (F2)</source>
+        <translation>Сохранить (F2)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -7795,6 +8022,21 @@
         <source>Невірний формат для поля &quot;Ознака розрахунку&quot;</source>
         <translation>Неверный формат для поля &quot;Признак расчёта&quot;</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TDicMarkList</name>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Space - відмітити</source>
+        <translation>Space - отметить</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -7839,6 +8081,22 @@
         <source>Довідник відсутній у DIC_TABLES</source>
         <translation>Справочник отсутствует в DIC_TABLES</translation>
     </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>не вдалося зробити страхову копію бази даних: </source>
+        <translation>не удалось сделать страховочную копию базы данных: </translation>
+    </message>
+    <message>
+        <source>Страхову копію бази даних не вдалося повернути: </source>
+        <translation>Страховочную копию базы данных не удалось вернуть: </translation>
+    </message>
+    <message>
+        <source>Копія збережена у файлі </source>
+        <translation>Копия сохранена в файле </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFDicCor_Tuning</name>
@@ -7853,10 +8111,6 @@
     <message>
         <source>Перекодування довідників</source>
         <translation>Перекодировка справочников</translation>
-    </message>
-    <message>
-        <source>Еталонні довідники</source>
-        <translation>Эталонные справочники</translation>
     </message>
     <message>
         <source> Настройки </source>
@@ -7983,14 +8237,6 @@
         <translation>Эталонная версия</translation>
     </message>
     <message>
-        <source>Оновити застарілі</source>
-        <translation>Обновить устаревшие</translation>
-    </message>
-    <message>
-        <source>Оновити всі</source>
-        <translation>Обновить все</translation>
-    </message>
-    <message>
         <source>Приведення довідників до еталонного вигляду виконано успішно!</source>
         <translation>Приведение справочников к эталонному виду выполнено успешно!</translation>
     </message>
@@ -8041,6 +8287,26 @@
     <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Приведення до еталонного вигляду</source>
+        <translation>Приведение к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Привести довідники до еталонного вигляду</source>
+        <translation>Привести справочники к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Вибрані</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Всі</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Не вибрано жодного довідника</source>
+        <translation>Не выбрано ни одного справочника</translation>
     </message>
 </context>
 <context>
@@ -8226,12 +8492,157 @@
 <context>
     <name>vc::dictionaries::TZakonEditor</name>
     <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
         <source>Назва файла</source>
         <translation>Имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::StaffScheduleReport</name>
+    <message>
+        <source>ФЗП за період з </source>
+        <translation>ФЗП за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitOplat</name>
+    <message>
+        <source>Звіти з оплати праці</source>
+        <translation>Отчёты по оплате труда</translation>
+    </message>
+    <message>
+        <source> Звід за тарифним розрядом </source>
+        <translation> Свод по тарифному разряду </translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitShtatPodr</name>
+    <message>
+        <source>Звіти за штатним розписом</source>
+        <translation>Отчёты по штатному расписанию</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>Звичайний звіт</source>
+        <translation>Обычный отчёт</translation>
+    </message>
+    <message>
+        <source>Скорочений звіт</source>
+        <translation>Сокращённый отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт</source>
+        <translation>Расширенный отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт 2</source>
+        <translation>Расширенный отчёт 2</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата закінчення періоду</source>
+        <translation>Дата окончания периода</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Вид звіту:</source>
+        <translation>Вид отчёта:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Друк штатного розпису</source>
+        <translation>Печать штатного расписания</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
     </message>
 </context>
 <context>
@@ -11881,6 +12292,25 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::ChangeStatements</name>
+    <message>
+        <source>Відомість замін вилучено іншим користувачем</source>
+        <translation>Ведомость замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Рядок відомості замін вилучено іншим користувачем</source>
+        <translation>Строка ведомости замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису №</source>
+        <translation>Ведомость замен штатного расписания №</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::MassPayment</name>
     <message>
         <source>Не вибрано місце для додавання записів про оплату.</source>
@@ -11921,6 +12351,29 @@
     <message>
         <source>Необхідно вказати дату наказу.</source>
         <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentByCategoryPrint</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Ставки</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
     </message>
 </context>
 <context>
@@ -12101,6 +12554,34 @@
         <source> грн.</source>
         <translation> грн.</translation>
     </message>
+    <message>
+        <source>за інтенсивність праці</source>
+        <translation>за интенсивность труда</translation>
+    </message>
+    <message>
+        <source>за почесне звання</source>
+        <translation>за почётное звание</translation>
+    </message>
+    <message>
+        <source>інші надбавки</source>
+        <translation>прочие надбавки</translation>
+    </message>
+    <message>
+        <source>за керівництво</source>
+        <translation>за руководство</translation>
+    </message>
+    <message>
+        <source>за суміщення</source>
+        <translation>за совмещение</translation>
+    </message>
+    <message>
+        <source>за роботу з дезінфекційними засобами</source>
+        <translation>за работу с дезинфицирующими средствами</translation>
+    </message>
+    <message>
+        <source>інші доплати</source>
+        <translation>прочие доплаты</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
@@ -12210,6 +12691,77 @@
     <message>
         <source>усі</source>
         <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffListPrint</name>
+    <message>
+        <source>ВСЬОГО:</source>
+        <translation>ВСЕГО:</translation>
+    </message>
+    <message>
+        <source>Затверджую</source>
+        <translation>Утверждаю</translation>
+    </message>
+    <message>
+        <source>штат у кількості </source>
+        <translation>штат в количестве </translation>
+    </message>
+    <message>
+        <source> штатних одиниць</source>
+        <translation> штатных единиц</translation>
+    </message>
+    <message>
+        <source>штат у кількості ____________ штатних одиниць</source>
+        <translation>штат в количестве ____________ штатных единиц</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати </source>
+        <translation>с месячным фондом заработной платы </translation>
+    </message>
+    <message>
+        <source> гривень</source>
+        <translation> гривен</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати _________ гривень</source>
+        <translation>с месячным фондом заработной платы _________ гривен</translation>
+    </message>
+    <message>
+        <source>(посада)</source>
+        <translation>(должность)</translation>
+    </message>
+    <message>
+        <source>(підпис керівника)</source>
+        <translation>(подпись руководителя)</translation>
+    </message>
+    <message>
+        <source>(ініціали та прізвище)</source>
+        <translation>(инициалы и фамилия)</translation>
+    </message>
+    <message>
+        <source>м.п.</source>
+        <translation>м.п.</translation>
+    </message>
+    <message>
+        <source>Керівник закладу:</source>
+        <translation>Руководитель учреждения:</translation>
+    </message>
+    <message>
+        <source>Головний бухгалтер:</source>
+        <translation>Главный бухгалтер:</translation>
+    </message>
+    <message>
+        <source>на </source>
+        <translation>на </translation>
+    </message>
+    <message>
+        <source> рік</source>
+        <translation> год</translation>
+    </message>
+    <message>
+        <source>звід</source>
+        <translation>свод</translation>
     </message>
 </context>
 <context>
@@ -12466,6 +13018,37 @@
     <message>
         <source>Спочатку треба звільнити людей з цієї посади.</source>
         <translation>Сначала нужно уволить людей с этой должности.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TChangeListForm</name>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
 </context>
 <context>
@@ -13182,6 +13765,349 @@
     <message>
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam</name>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк відомості замін</source>
+        <translation>Печать ведомости замен</translation>
+    </message>
+    <message>
+        <source>Друк документу  відомість замін штатного розпису</source>
+        <translation>Печать документа  ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт.р.</source>
+        <translation>Название долж. в шт.р.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставка:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Вилучено:</source>
+        <translation>Удалено:</translation>
+    </message>
+    <message>
+        <source>Добавлено:</source>
+        <translation>Добавлено:</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ рядка в шт.р.</source>
+        <translation>№ строки в шт.р.</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кільк. ставок</source>
+        <translation>Кол. ставок</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Зміст відомості замін. №</source>
+        <translation>Содержание ведомости замен. №</translation>
+    </message>
+    <message>
+        <source>  від </source>
+        <translation>  от </translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_ZamEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кількість ставок, добавити(+)/вилучити(-)</source>
+        <translation>Количество ставок, добавить(+)/удалить(-)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Виберіть посаду штатного розпису</source>
+        <translation>Выберите должность штатного расписания</translation>
+    </message>
+    <message>
+        <source>Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки</source>
+        <translation>Количество ставок указано неверно: число с не более чем двумя знаками после точки</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_N</name>
+    <message>
+        <source>Реєстр відомостей замін</source>
+        <translation>Реестр ведомостей замен</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису</source>
+        <translation>Ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Реєстр відомостей замін.</source>
+        <translation>Реестр ведомостей замен.</translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Кількість відомостей:</source>
+        <translation>Количество ведомостей:</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_NEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormShtat_Zam</name>
+    <message>
+        <source>Відомість замін штатного розпису.  Посада: </source>
+        <translation>Ведомость замен штатного расписания.  Должность: </translation>
+    </message>
+    <message>
+        <source>.  Підрозділ: </source>
+        <translation>.  Подразделение: </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
     </message>
 </context>
 <context>
