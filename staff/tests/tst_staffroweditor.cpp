@@ -268,6 +268,45 @@ private slots:
         QVERIFY(!unchanged.Stored());
     }
 
+    void copyAndSubdivisionNumbers()
+    {
+        // a copy takes the copied columns, the next number of its subdivision, fresh rates
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id, dic_spec_id, shtat_bud_hoz, stavka, stavka_zan, "
+                   "stavka_svob, stavka_fiz, oklad_shtat, oklad_shtat_2, is_percent_chief_salar1, addpayment, nom_str) "
+                   "values (3, 1, 2, 10, 90, 2, 40, 'сестра медична палатна', 2103, 2, 505, 'госпрозрахунок', 3, 2, 1, "
+                   "2, 7000, 7100, 1, 500, 12)"});
+        TStaffRowRecord copy;
+        QVERIFY(CopyStaffRowRecord({kHospital, 90}, copy));
+        QVERIFY(copy.IsNew);
+        QCOMPARE(copy.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("сестра медична палатна"));
+        QCOMPARE(copy.intOf(QStringLiteral("K4_PROF")), 2103);
+        QCOMPARE(copy.intOf(QStringLiteral("DIC_SPEC_ID")), 505);
+        QCOMPARE(copy.value(QStringLiteral("SHTAT_BUD_HOZ")).toString(), QStringLiteral("госпрозрахунок"));
+        QCOMPARE(copy.moneyOf(QStringLiteral("OKLAD_SHTAT_2")).toString(), QStringLiteral("7100.00"));
+        QVERIFY(copy.isNull(QStringLiteral("DIC_TARIF_ID")));
+        QCOMPARE(copy.intOf(QStringLiteral("PRIORITET")), 41);
+        QCOMPARE(copy.moneyOf(QStringLiteral("STAVKA")).toString(), QStringLiteral("1.00"));
+        QCOMPARE(copy.moneyOf(QStringLiteral("STAVKA_SVOB")).toString(), QStringLiteral("1.00"));
+        QVERIFY(copy.isNull(QStringLiteral("STAVKA_ZAN")));
+        QVERIFY(copy.isNull(QStringLiteral("STAVKA_FIZ")));
+        QVERIFY(copy.isNull(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
+        QVERIFY(copy.isNull(QStringLiteral("NOM_STR")));
+        // the editor: another subdivision gives its next number, back again the first one
+        TFormReg_ShtatEd editor(copy, false);
+        editor.show();
+        auto* subdivision = editor.findChild<QComboBox*>(rowfield::Subdivision);
+        auto* number = editor.findChild<QLineEdit*>(rowfield::Number);
+        subdivision->setCurrentIndex(subdivision->findData(1));
+        const int next1 = m_f->value(QStringLiteral("select max(prioritet) + 1 from reg_shtat where dic_podrazd_id = 1 "
+                                                    "and ") +
+                                     kInst)
+                              .toInt();
+        QCOMPARE(number->text(), QString::number(next1));
+        subdivision->setCurrentIndex(subdivision->findData(2));
+        QCOMPARE(number->text(), QStringLiteral("41"));
+    }
+
     void rowWithEmptyColumnsOpensUnchanged()
     {
         m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "

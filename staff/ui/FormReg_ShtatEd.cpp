@@ -144,6 +144,7 @@ TFormReg_ShtatEd::TFormReg_ShtatEd(const TStaffRowRecord& row, bool isEdit, QWid
     build();
     fillLists();
     showRow(m_row);
+    m_podrazd->setFocus();
 }
 
 TFormReg_ShtatEd::~TFormReg_ShtatEd() = default;
@@ -619,7 +620,7 @@ void TFormReg_ShtatEd::subdivisionChanged()
     if (m_loading)
         return;
     const int now = comboId(m_podrazd).toInt();
-    if (now == m_firstSubdivision && !m_row.IsNew)
+    if (now == m_firstSubdivision && !isNullValue(m_firstNumber))
         m_prioritet->setText(intText(m_firstNumber));
     else if (now > 0) {
         try {
