@@ -259,6 +259,22 @@ private slots:
         QVERIFY(LoadStaffRow(key, stored));
         QCOMPARE(stored.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("лікар-терапевт м. Кам'янець-Подільський"));
         QCOMPARE(stored.value(QStringLiteral("TRG")).toString(), QStringLiteral("1"));
+
+        // a new total typed and saved by F2 from the field: the free rates follow
+        {
+            TFormReg_ShtatEd byKey(stored, true);
+            byKey.show();
+            QVERIFY(QTest::qWaitForWindowActive(&byKey));
+            auto* total = byKey.findChild<QLineEdit*>(rowfield::Rates);
+            total->setFocus();
+            total->setText(QStringLiteral("2,5"));
+            QTest::keyClick(total, Qt::Key_F2);
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'|')));
+            QVERIFY(byKey.Stored());
+        }
+        QVERIFY(LoadStaffRow(key, stored));
+        QCOMPARE(stored.moneyOf(QStringLiteral("STAVKA")).toString(), QStringLiteral("2.50"));
+        QCOMPARE(stored.moneyOf(QStringLiteral("STAVKA_SVOB")).toString(), QStringLiteral("2.50"));
         QCOMPARE(stored.moneyOf(QStringLiteral("OKLAD_SHTAT")).toString(), QStringLiteral("9000.00"));
 
         // opened and saved without a change: nothing written, the editor closes

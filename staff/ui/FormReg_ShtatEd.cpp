@@ -575,7 +575,12 @@ void TFormReg_ShtatEd::pull()
                                                    ? QVariant()
                                                    : QVariant::fromValue(db::Decimal(qint64(m_grades[1]->text().toInt()) * 100, 2)));
     }
-    r.set(QStringLiteral("STAVKA"), moneyFrom(m_stavka));
+    // a total typed and saved by F2 without leaving the field still gives the free rates
+    const QVariant total = moneyFrom(m_stavka);
+    if (isNullValue(total) != r.isNull(QStringLiteral("STAVKA")) ||
+        (!isNullValue(total) && moneyValue(total) != r.moneyOf(QStringLiteral("STAVKA"))))
+        ratesLeft();
+    r.set(QStringLiteral("STAVKA"), total);
     r.set(QStringLiteral("STAVKA_SVOB"), moneyFrom(m_stavkaSvob));
     r.set(QStringLiteral("SHTAT_BUD_HOZ"), comboText(m_budHoz));
     r.set(QStringLiteral("VIDP_OSN_DNI"), intFrom(m_vidpOsn));
