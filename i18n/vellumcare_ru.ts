@@ -14075,6 +14075,10 @@
         <source>Рядок штатного розпису не збережено:</source>
         <translation>Строка штатного расписания не сохранена:</translation>
     </message>
+    <message>
+        <source>Відмінки</source>
+        <translation>Падежи</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReg_Shtat_Opl</name>
@@ -14263,6 +14267,14 @@
     <message>
         <source>Запис про оплату не збережено:</source>
         <translation>Запись об оплате не сохранена:</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>
