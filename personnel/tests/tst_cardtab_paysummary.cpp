@@ -185,6 +185,30 @@ private slots:
                                      QStringLiteral("ФЗП за рік: 55812")}));
     }
 
+    // The tab follows its worker: another worker's posts in the post box, that worker's summary.
+    void followsTheWorker() {
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio) "
+                              "values (3, 1, 2, 10, 2, 'Друга')"));
+        f.exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                              "stavka, dic_tip_sumis_id, noviy, stan_zapisi, nazva_pos_shtat) values "
+                              "(3, 1, 2, 10, 2, 1, 3, 1, 2, 10, 8, 0.5, 0, 'так', '1', 'Завідувач відділення')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* posts = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxPost"));
+        QVERIFY(posts->findText(QStringLiteral("Лікар-терапевт")) > 0);
+        posts->setCurrentIndex(posts->findText(QStringLiteral("Лікар-терапевт")));
+        tab->SetWorker(TWorkerKey{{3, 1, 2, 10}, 2});
+        tab->ApplyFilter();
+        QCOMPARE(posts->findText(QStringLiteral("Лікар-терапевт")), -1);
+        QVERIFY(posts->findText(QStringLiteral("Завідувач відділення")) > 0);
+        QCOMPARE(tab->PostFilterText(), QString());
+        QCOMPARE(tab->Summary().salary.toString(), QStringLiteral("3000.00"));
+        f.exec(QStringLiteral("delete from reg_kadr_rabota where reg_kadr_pd_id = 2"));
+        f.exec(QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 2"));
+    }
+
     // "Показувати" at the working date 20.03.2024: a row withdrawn that day is still in force.
     void shownRows_data() {
         QTest::addColumn<int>("shown");

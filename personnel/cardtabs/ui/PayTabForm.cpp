@@ -1,6 +1,7 @@
 #include "personnel/cardtabs/ui/PayTabForm.h"
 
 #include "core/db/DataSet.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
@@ -88,9 +89,10 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     m_staffGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_staffGrid->verticalHeader()->hide();
     m_staffGrid->horizontalHeader()->setStretchLastSection(true);
-    m_staffGrid->setColumnWidth(0, 220);
-    m_staffGrid->setColumnWidth(1, 120);
-    m_staffGrid->setColumnWidth(2, 220);
+    SetDescribedColumnWidth(m_staffGrid, 0, 220);
+    SetDescribedColumnWidth(m_staffGrid, 1, 120);
+    SetDescribedColumnWidth(m_staffGrid, 2, 220);
+    KeepColumnTitlesWhole(m_staffGrid);
     panelLayout->addWidget(m_staffGrid);
     if (splitter)
         splitter->insertWidget(1, m_staffPanel);
@@ -170,7 +172,7 @@ void TFormReg_Kadr_Opl::fillPostBox() {
 void TFormReg_Kadr_Opl::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         ClearFilterControls();
-        Guarded([this] { fillPostBox(); });
+        m_postsOf.reset(); // the posts are read again at the showing's filtering
     }
     TCardTabForm::showEvent(e);
     if (!e->spontaneous())
@@ -213,7 +215,22 @@ void TFormReg_Kadr_Opl::AddFilterConditions(TFilterStatement& st) const {
     }
 }
 
-void TFormReg_Kadr_Opl::AfterFilter() { updatePaySummary(); }
+void TFormReg_Kadr_Opl::AfterFilter() {
+    // The card moved to another worker: that worker's posts and recommendations, and the list
+    // again when a post of the previous one was chosen.
+    if (const TWorkerKey w = Worker(); !m_postsOf || !(*m_postsOf == w)) {
+        m_postsOf = w;
+        const QString before = PostFilterText();
+        fillPostBox();
+        if (isVisible())
+            FillRecommendedPayments();
+        if (PostFilterText() != before) {
+            ApplyFilter();
+            return;
+        }
+    }
+    updatePaySummary();
+}
 
 void TFormReg_Kadr_Opl::updatePaySummary() {
     m_summary = ReCalcSummary(d_s().database(), Worker(), PostFilterText(), nullptr, WorkingDate());

@@ -16,6 +16,8 @@
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -76,6 +78,7 @@ private:
     QList<TRecommendedPayment> m_recommended;
     TPaySummary m_summary;
     const TRecommendedPayment* m_given = nullptr; // the recommendation a new row starts from
+    std::optional<TWorkerKey> m_postsOf;         // the worker whose posts the post box holds
 };
 
 } // namespace vc::cardtabs
