@@ -10,6 +10,7 @@
 #include "core/rules/Dates.h"
 #include "core/rules/PayServices.h"
 #include "core/ui/DateBoxChecks.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/PayTab.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
@@ -155,11 +156,7 @@ void TFormReg_Kadr_Opl::fillPostBox() {
                              "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :n and s.reg_kadr_pd_id = :w "
                              "and s.stan_zapisi <> '2' order by 1"));
     const TWorkerKey w = Worker();
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
+    BindWorkerKey(q, w);
     q.open();
     while (q.next())
         if (const QString name = q.value(0).toString().trimmed(); !name.isEmpty())
@@ -564,11 +561,7 @@ bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {
                                  "and s.reg_shtat_id = r.reg_shtat_id "
                                  "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
                                  "and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
-        p.setParam(QStringLiteral("r"), worker.Institution.Region);
-        p.setParam(QStringLiteral("g"), worker.Institution.Group);
-        p.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        p.setParam(QStringLiteral("n"), worker.Institution.Institution);
-        p.setParam(QStringLiteral("w"), worker.Worker);
+        BindWorkerKey(p, worker);
         p.setParam(QStringLiteral("post"), post);
         p.open();
         if (p.next()) {
