@@ -267,6 +267,29 @@ private slots:
         QCOMPARE(f.rows(read), granted);
     }
 
+    // Hiding the staff schedule's panel is remembered with the window's layout.
+    void panelSwitchRemembered() {
+        f.exec(post(4, 7, "1", 0, true));
+        {
+            auto tab = openTab();
+            QVERIFY(tab);
+            auto* panel = tab->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"));
+            QVERIFY(panel->isVisible());
+            tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(false);
+            QVERIFY(!panel->isVisible());
+            QVERIFY(!tab->findChild<QAction*>(QStringLiteral("actGrantAll"))->isEnabled());
+            tab->close();
+        }
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(!tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->isChecked());
+        QVERIFY(!tab->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"))->isVisible());
+        QVERIFY(tab->Recommended().isEmpty());
+        tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(true);
+        QCOMPARE(tab->Recommended().size(), 2);
+        tab->close();
+    }
+
     // A double click's new row starts with the recommendation from the hiring date; F3 computes it.
     void grantOneThroughTheEditor() {
         test::MessageRecorder messages;

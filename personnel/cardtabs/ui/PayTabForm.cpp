@@ -12,6 +12,7 @@
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/PayTab.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
@@ -130,6 +131,7 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     showPanel->setChecked(true);
     connect(showPanel, &QAction::toggled, this, [this](bool on) { Guarded([this, on] { ShowStaffPaymentsPanel(on); }); });
     addActions({recalc, grantAll, showPanel});
+    FormStorage1().AddCheckable(showPanel); // remembered with the window's layout
     if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
         QMenu* service = bar->addMenu(tr("Сервіс"));
         service->setObjectName(QStringLiteral("MenuService"));
