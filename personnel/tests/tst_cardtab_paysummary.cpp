@@ -314,6 +314,35 @@ private slots:
                  QStringList{QStringLiteral("901|10|800.00|15.01.2020")});
     }
 
+    // A recalculation failing for the first post is told at the end; the second post's is written.
+    void recalculationFailureTold() {
+        f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, calculation_method) "
+                              "values (904, 'Доплата від підвищення', 3, '901') matching (dic_opl_id)"));
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(post(5, 7, "0.5", 1, false));
+        f.exec(component(1, 4, 901, "800"));
+        f.exec(component(2, 4, 904, "50"));
+        f.exec(component(3, 5, 901, "800"));
+        f.exec(component(4, 5, 904, "50"));
+        f.exec(QStringLiteral("create trigger TR_PAY_RECALC for reg_kadr_opl before update as begin "
+                              "if (new.reg_kadr_rabota_id = 4) then exception E_PAY_TEST; end"));
+        test::MessageRecorder recorder;
+        auto tab = openTab();
+        QVERIFY(tab);
+        bool raised = false;
+        try {
+            tab->Recalculate();
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        f.exec(QStringLiteral("drop trigger TR_PAY_RECALC"));
+        QVERIFY(!raised);
+        QVERIFY(recorder.lastText().contains(QStringLiteral("Помилка під час перерахунку")));
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_rabota_id, cast(summa as varchar(20)) from reg_kadr_opl "
+                                       "where dic_opl_id = 904 order by 1")),
+                 (QStringList{QStringLiteral("4|50.00"), QStringLiteral("5|80.00")}));
+    }
+
     // Choosing a kind proposes its percent and amount from the dictionary.
     void kindProposesItsValues() {
         test::MessageRecorder messages;

@@ -338,14 +338,17 @@ bool TFormReg_Kadr_Opl::Recalculate() {
         if (wt.isActive())
             wt.rollback();
     };
-    try {
-        for (const TPayRecalcItem& item : std::as_const(items)) {
+    // Each post and kind on its own: a failure (of the reading or of the writing) is told at the
+    // end, the recalculations agreed to before stay written and the others still run.
+    for (const TPayRecalcItem& item : std::as_const(items)) {
+        try {
             const TPostKey post{worker, item.post};
             const int category = GetQualificationCategory(worker, date, item.staffType, item.postCode, item.staffRow);
             const db::Decimal old = SumWorkerPaymentAmount(post, item.kind, date);
             QString report;
             const db::Decimal fresh =
                 RecalcWorkerPaymentAmounts(false, post, item.staffRow, category, item.kind, q, wt, report, date);
+            q.close();
             dropPending(); // the report run's changes are not kept
             if (SameKopecks(old, fresh))
                 continue;
@@ -354,21 +357,18 @@ bool TFormReg_Kadr_Opl::Recalculate() {
                                      : tr("Для посади") + QLatin1Char('"') + item.postName + QStringLiteral("\",\r\n");
             if (!AskYesNo(head + report + tr("Провести перерахунок?")))
                 continue;
-            QString written;
-            const db::Decimal result =
-                RecalcWorkerPaymentAmounts(true, post, item.staffRow, category, item.kind, q, wt, written, date);
             recalculated = true;
-            if (result == db::Decimal(-100, 2))
+            QString written;
+            if (RecalcWorkerPaymentAmounts(true, post, item.staffRow, category, item.kind, q, wt, written, date) ==
+                db::Decimal(-100, 2))
                 failed = true;
-            dropPending();
+        } catch (const std::exception&) {
+            failed = true;
         }
-    } catch (...) {
         q.close();
         dropPending();
-        throw;
     }
-    q.close();
-    if (recalculated) {
+    if (recalculated || failed) {
         if (failed)
             ShowError(tr("Помилка під час перерахунку"));
         else
