@@ -5,6 +5,7 @@
 // filter); "Показувати" at the working date; the staff schedule's recommendations granted one by
 // one through the editor and all at once (twice grants nothing more; a failing second grant leaves
 // nothing); and the recalculation asking per kind whose stored amount differs.
+#include "core/objects/CommonDataUtil.h"
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -54,6 +55,7 @@ class TstCardTabPaySummary : public QObject {
     Q_OBJECT
 
     test::CardTabFixture f;
+    std::unique_ptr<TCommonDataUtil> pool; // the order register is asked through the shared queries
 
     std::unique_ptr<TFormReg_Kadr_Opl> openTab() {
         auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
@@ -64,6 +66,7 @@ class TstCardTabPaySummary : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        pool = std::make_unique<TCommonDataUtil>();
         f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, "
                               "dic_med_prac_id, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, dic_tarif_id, "
                               "is_percent_chief_salar1, k_sklad) values (3, 1, 2, 10, 7, 'Лікар-терапевт', 1, 8000, 9000, 10000, "
@@ -87,7 +90,10 @@ private slots:
         f.exec(QStringLiteral("create exception E_PAY_TEST 'provoked'"));
         SetWorkingDateSource([] { return QDate(2024, 3, 20); });
     }
-    void cleanupTestCase() { f.destroy(); }
+    void cleanupTestCase() {
+        pool.reset();
+        f.destroy();
+    }
     void init() {
         f.exec(QStringLiteral("delete from reg_kadr_opl"));
         f.exec(QStringLiteral("delete from reg_kadr_rabota"));
@@ -341,6 +347,24 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("select reg_kadr_rabota_id, cast(summa as varchar(20)) from reg_kadr_opl "
                                        "where dic_opl_id = 904 order by 1")),
                  (QStringList{QStringLiteral("4|50.00"), QStringLiteral("5|80.00")}));
+    }
+
+    // The row's orders: none, nothing shown; one that is not in the order register, told so.
+    void rowOrders() {
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(component(1, 4, 901, "800"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(!tab->ShowRowOrder(false));
+        QVERIFY(!tab->ShowRowOrder(true));
+        QVERIFY(messages.requests.isEmpty());
+        f.exec(QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = 1, reg_nakaz_id = 77, reg_nakaz_txt_id = 1, "
+                              "reg_nakaz_txt_p_id = 1"));
+        tab->ApplyFilter();
+        QVERIFY(tab->ShowRowOrder(false));
+        QVERIFY(messages.saw(QStringLiteral("Наказ відсутній в реєстрі наказів!")));
+        QVERIFY(!tab->ShowRowOrder(true));
     }
 
     // Choosing a kind proposes its percent and amount from the dictionary.

@@ -9,6 +9,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "core/rules/PayServices.h"
+#include "core/state/RegisterNavigation.h"
+#include "core/state/RegisterState.h"
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/PayTab.h"
@@ -130,12 +132,20 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     showPanel->setCheckable(true);
     showPanel->setChecked(true);
     connect(showPanel, &QAction::toggled, this, [this](bool on) { Guarded([this, on] { ShowStaffPaymentsPanel(on); }); });
-    addActions({recalc, grantAll, showPanel});
+    auto* assignOrder = new QAction(tr("Перегляд наказу на призначення"), this);
+    assignOrder->setObjectName(QStringLiteral("actAssignOrder"));
+    connect(assignOrder, &QAction::triggered, this, [this] { Guarded([this] { ShowRowOrder(false); }); });
+    auto* releaseOrder = new QAction(tr("Перегляд наказу на зняття"), this);
+    releaseOrder->setObjectName(QStringLiteral("actReleaseOrder"));
+    connect(releaseOrder, &QAction::triggered, this, [this] { Guarded([this] { ShowRowOrder(true); }); });
+    addActions({recalc, grantAll, showPanel, assignOrder, releaseOrder});
     FormStorage1().AddCheckable(showPanel); // remembered with the window's layout
     if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
         QMenu* service = bar->addMenu(tr("Сервіс"));
         service->setObjectName(QStringLiteral("MenuService"));
         service->addActions({recalc, grantAll});
+        service->addSeparator();
+        service->addActions({assignOrder, releaseOrder});
         // the list window's menus are Правка, Документи, Вид
         if (QAction* view = bar->actions().value(2); view && view->menu())
             view->menu()->addAction(showPanel);
@@ -409,6 +419,22 @@ void TFormReg_Kadr_Opl::refreshSalaryFields(TTableEditForm* editor) {
                 if (QWidget* label = form->labelForField(line))
                     label->setVisible(partRate);
         }
+}
+
+bool TFormReg_Kadr_Opl::ShowRowOrder(bool withdrawal) {
+    const db::DataSet& ds = d_s();
+    const QString suffix = withdrawal ? QStringLiteral("0") : QString();
+    if (!ds.isOpen() || ds.isEmpty() || isNone(ds.value(QStringLiteral("REG_NAKAZ_ID") + suffix)))
+        return false;
+    // the order point of the row in the worker's institution
+    RegisterState& state = RegisterState::instance();
+    state.CurrentInstitution = Worker().Institution;
+    state.OrderItemKey = TOrderPointLink{ds.value(QStringLiteral("DIC_GR_NAKAZ_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_P_ID") + suffix).toInt()};
+    ShowOrderOfRecord();
+    return true;
 }
 
 bool TFormReg_Kadr_Opl::PickPost(TTableEditForm* editor) {

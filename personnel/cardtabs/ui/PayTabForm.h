@@ -44,6 +44,9 @@ public:
     // The worker's posts that are not left, to choose the row's post from (the editor's
     // "Вибрати посаду", Ctrl+F1 in the post box); true when one was chosen.
     bool PickPost(TTableEditForm* editor);
+    // Перегляд наказу на призначення / на зняття: the order point of the current row's assignment
+    // or withdrawal order; false when the row has none.
+    bool ShowRowOrder(bool withdrawal);
     // The actions of the staff-schedule panel and the recalculation; true when rows were written.
     bool GrantAllRecommended();
     bool Recalculate();
