@@ -8043,6 +8043,14 @@
         <source>Вибрати посаду (Ctrl+F1)</source>
         <translation>Выбрать должность (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Перегляд наказу на призначення</source>
+        <translation>Просмотр приказа о назначении</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу на зняття</source>
+        <translation>Просмотр приказа о снятии</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>

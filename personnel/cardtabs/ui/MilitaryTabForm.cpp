@@ -1,6 +1,7 @@
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
 
 #include "core/db/DataSet.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -65,6 +66,8 @@ namespace {
 QPlainTextEdit* limitedText(int limit, QWidget* parent) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setTabChangesFocus(true);
+    // five lines shown; more scroll
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 5 + 2 * edit->frameWidth() + 8);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
         const QString text = edit->toPlainText();
         if (text.size() > limit) {
@@ -117,7 +120,7 @@ TFormReg_Kadr_ViyskChange::TFormReg_Kadr_ViyskChange(const TMilitaryNotice& noti
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::accept);
     outer->addWidget(buttons);
-    resize(560, 420);
+    resize(560, sizeHint().height());
 }
 
 TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
@@ -209,9 +212,10 @@ TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kad
     m_noticeGrid->setSortingEnabled(false);
     m_noticeGrid->verticalHeader()->hide();
     m_noticeGrid->horizontalHeader()->setStretchLastSection(true);
-    m_noticeGrid->setColumnWidth(0, 130);
-    m_noticeGrid->setColumnWidth(1, 110);
-    m_noticeGrid->setColumnWidth(2, 300);
+    SetDescribedColumnWidth(m_noticeGrid, 0, 130);
+    SetDescribedColumnWidth(m_noticeGrid, 1, 110);
+    SetDescribedColumnWidth(m_noticeGrid, 2, 300);
+    KeepColumnTitlesWhole(m_noticeGrid);
     layout->addWidget(m_noticeGrid);
     const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& run) {
         auto* a = new QAction(caption, panel);
