@@ -42,6 +42,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "webservices/CertificateRegister.h"
 
 #include <QApplication>
 #include <QSet>
@@ -154,6 +155,8 @@ const std::vector<THookProbe>& hookProbes()
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
         {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
+        {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
+        {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
     };
     return probes;
 }

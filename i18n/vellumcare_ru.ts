@@ -3931,6 +3931,183 @@
     </message>
 </context>
 <context>
+    <name>TNVerifyWorker</name>
+    <message>
+        <source>Статус працівника повинен бути &quot;основний працівник&quot;</source>
+        <translation>Статус работника должен быть &quot;основной работник&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;зовнішній сумісник&quot;</source>
+        <translation>Статус работника должен быть &quot;внешний совместитель&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;тимчасово відсутній (декретна відпустка, тощо)&quot;</source>
+        <translation>Статус работника должен быть &quot;временно отсутствующий (декретный отпуск и т.п.)&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;працююча декретниця&quot;</source>
+        <translation>Статус работника должен быть &quot;работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;кандидат&quot;</source>
+        <translation>Статус работника должен быть &quot;кандидат&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;звільнений&quot;</source>
+        <translation>Статус работника должен быть &quot;уволен&quot;</translation>
+    </message>
+    <message>
+        <source>Існують посади з невідомий статусом</source>
+        <translation>Существуют должности с неизвестным статусом</translation>
+    </message>
+    <message>
+        <source>Відсутня основна посада</source>
+        <translation>Отсутствует основная должность</translation>
+    </message>
+    <message>
+        <source>Встановлено більше однієї основної посади</source>
+        <translation>Установлено больше одной основной должности</translation>
+    </message>
+    <message>
+        <source>Встановлена основна посада не &quot;основне місце роботи&quot;</source>
+        <translation>Установленная основная должность не &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Відсутні посади &quot;основного місця працевлаштування&quot;</source>
+        <translation>Отсутствуют должности &quot;основного места трудоустройства&quot;</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;основного місця роботи&quot; більша за 1</source>
+        <translation>Сумма ставок для &quot;основного места работы&quot; больше 1</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;сумісництва зовнішнього&quot; більша за 1.5</source>
+        <translation>Сумма ставок для &quot;внешнего совместительства&quot; больше 1.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок для сумісництва більша за 0.5</source>
+        <translation>Сумма ставок для совместительства больше 0.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок по доплатам і надбавкам більша за 0.5</source>
+        <translation>Сумма ставок по доплатам и надбавкам больше 0.5</translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%s&quot; не відповідає посаді &quot;%s&quot;</source>
+        <translation>Тип медицинского персонала &quot;%s&quot; не соответствует должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;%s&quot; не відповідає посаді &quot;%s&quot;</source>
+        <translation>Специальность &quot;%s&quot; не соответствует должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%s&quot; не відповідає спеціальності по посаді &quot;%s&quot;</source>
+        <translation>Тип медицинского персонала &quot;%s&quot; не соответствует специальности по должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Для діючої посади заповнена дата звільнення</source>
+        <translation>Для действующей должности заполнена дата увольнения</translation>
+    </message>
+    <message>
+        <source>Не введена дата звільнення з посади</source>
+        <translation>Не введена дата увольнения с должности</translation>
+    </message>
+    <message>
+        <source>Посади з нульовими ставками</source>
+        <translation>Должности с нулевыми ставками</translation>
+    </message>
+    <message>
+        <source>Якщо поле &quot;На час відсутності осн.працівника&quot; встановлене в &quot;Так&quot;, то &quot;Термін працевлаштування&quot; повинен бути - &quot;Тимчасово&quot;</source>
+        <translation>Если поле &quot;На время отсутствия осн.работника&quot; установлено в &quot;Да&quot;, то &quot;Срок трудоустройства&quot; должен быть - &quot;Временно&quot;</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати основного працівника</source>
+        <translation>Нужно выбрать основного работника</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати основного працівника або &quot;Статус посади&quot; повинен бути - &quot;Без ставки&quot;</source>
+        <translation>Нужно выбрать основного работника или &quot;Статус должности&quot; должен быть - &quot;Без ставки&quot;</translation>
+    </message>
+    <message>
+        <source>Для тимчасово вільних посад &quot;вид працевлаштування&quot; може бути тільки &quot;основне місце роботи&quot;!</source>
+        <translation>Для временно свободных должностей &quot;вид трудоустройства&quot; может быть только &quot;основное место работы&quot;!</translation>
+    </message>
+    <message>
+        <source>Статус основного працівника повинен бути: &quot;Основний працівник&quot;, &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot;</source>
+        <translation>Статус основного работника должен быть: &quot;Основной работник&quot;, &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>В закладці посади заповнені не всі необхідні поля: %s</source>
+        <translation>На вкладке должности заполнены не все необходимые поля: %s</translation>
+    </message>
+    <message>
+        <source>В закладці посади в наказі на звільнення або на прийом відсутній номер наказу або дата</source>
+        <translation>На вкладке должности в приказе об увольнении или о приёме отсутствует номер приказа или дата</translation>
+    </message>
+    <message>
+        <source>В закладці посади дата звільнення (%s) менша або рівна даті прийому (%s) на посаду &quot;%s&quot; <byte value="xd"/>(для того, щоб переглянути записи про звільнені посади, необхідно у фільтрі вказати показувати всі рядки)</source>
+        <translation>На вкладке должности дата увольнения (%s) меньше или равна дате приёма (%s) на должность &quot;%s&quot; <byte value="xd"/>(чтобы просмотреть записи об уволенных должностях, необходимо в фильтре указать показывать все строки)</translation>
+    </message>
+    <message>
+        <source>Дата прийому на посаду менша ніж дата народження + 12 років</source>
+        <translation>Дата приёма на должность меньше, чем дата рождения + 12 лет</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну тимчасового працевлаштування менша за дату прийому</source>
+        <translation>Дата окончания срока временного трудоустройства меньше даты приёма</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування за контрактом менша за дату прийому</source>
+        <translation>Дата окончания срока трудоустройства по контракту меньше даты приёма</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування по контракту може бути тільки &quot;основне місце роботи&quot;</source>
+        <translation>Вид трудоустройства по контракту может быть только &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Дата прийому на посаду значно менша за дату заповнення форми П2</source>
+        <translation>Дата приёма на должность значительно меньше даты заполнения формы П2</translation>
+    </message>
+    <message>
+        <source>Для посади &quot;%s&quot; необхідна %s освіта</source>
+        <translation>Для должности &quot;%s&quot; необходимо %s образование</translation>
+    </message>
+    <message>
+        <source>Для посади &quot;%s&quot; необхідний рівень освіти &quot;%s&quot;</source>
+        <translation>Для должности &quot;%s&quot; необходим уровень образования &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>У працівника зі статусом &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot; <byte value="xd"/>
+вид працевлаштування має бути тільки &quot;основне місце роботи&quot;!</source>
+        <translation>У работника со статусом &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot; <byte value="xd"/>
+вид трудоустройства должен быть только &quot;основное место работы&quot;!</translation>
+    </message>
+    <message>
+        <source>Ставки зі статусом &quot;без ставки&quot; можуть бути тільки у працівника зі статусом &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot;</source>
+        <translation>Ставки со статусом &quot;без ставки&quot; могут быть только у работника со статусом &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;основного місця роботи&quot; менша за 1</source>
+        <translation>Сумма ставок для &quot;основного места работы&quot; меньше 1</translation>
+    </message>
+    <message>
+        <source>Працівник має більше одного запису на посаду</source>
+        <translation>У работника больше одной записи на должность</translation>
+    </message>
+    <message>
+        <source>Не заповнена посада на яку розподілено інтерна</source>
+        <translation>Не заполнена должность, на которую распределён интерн</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;тимчасово відсутній зовнішній сумісник&quot;</source>
+        <translation>Статус работника должен быть &quot;временно отсутствующий внешний совместитель&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TPostSelectForm</name>
     <message>
         <source>Вид працевлаштування</source>
@@ -11142,6 +11319,26 @@
         <source>Посади</source>
         <translation>Должности</translation>
     </message>
+    <message>
+        <source>У посадах знайдені помилки:</source>
+        <translation>В должностях найдены ошибки:</translation>
+    </message>
+    <message>
+        <source>Попередження:</source>
+        <translation>Предупреждения:</translation>
+    </message>
+    <message>
+        <source>В посадах відсутня або некоректно виставлена основна посада, </source>
+        <translation>В должностях отсутствует или некорректно установлена основная должность, </translation>
+    </message>
+    <message>
+        <source>якщо відмовитись від корегування вона буде встановлена автоматично.</source>
+        <translation>если отказаться от корректировки, она будет установлена автоматически.</translation>
+    </message>
+    <message>
+        <source>Залишитись в закладці &quot;посади&quot; для подальшого корегування?</source>
+        <translation>Остаться на вкладке &quot;должности&quot; для дальнейшей корректировки?</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
@@ -12102,6 +12299,10 @@
 </source>
         <translation>При проверке статуса возникли ошибки:<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>Накази стануть доступними разом з реєстром наказів</source>
+        <translation>Приказы станут доступны вместе с реестром приказов</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/register/ui/PhotoMarkColours.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -446,6 +447,7 @@ void TFormReg_Kadr_PD::build()
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { SortOnColumn(column); }); });
+    PaintPhotoMarks(m_grid, m_list.get());
 
     auto* detailPanel = new QWidget(right);
     detailPanel->setObjectName(QStringLiteral("Panel5"));
@@ -643,7 +645,9 @@ void TFormReg_Kadr_PD::buildActions()
         TWorkerKey w;
         if (!CurrentWorker(&w))
             return;
-        openCard(w, this);
+        // in the posts view the card stands on the post of the row
+        const TPostKey post{w, m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")).toInt() : 0};
+        openCard(w, this, post);
         KadrFilter();
         LocateWorker(w);
     });
