@@ -1,5 +1,6 @@
 #include "dictionaries/DicVersions.h"
 
+#include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -48,16 +49,27 @@ void TServicesSafetyCopy::Take() {
 void TServicesSafetyCopy::PutBack() {
     QString path;
     db::Services svc(db::Services::forConnection(m_db.params(), &path));
-    m_db.detach();
+    // The program's own connections to the database are closed for the restore (the main one
+    // too when the run works on an administrator's connection of its own) and opened again.
+    QList<db::Database*> closed{&m_db};
+    if (db::Database* main = mainConnection();
+        main && main != &m_db && main->isAttached() && main->params().databaseName == m_db.params().databaseName)
+        closed << main;
+    for (db::Database* d : closed)
+        d->detach();
+    const auto reopen = [&] {
+        for (db::Database* d : closed)
+            d->attach();
+    };
     try {
         svc.restore(m_file, path, {.replace = true});
     } catch (...) {
         svc.detach();
-        m_db.attach();
+        reopen();
         throw;
     }
     svc.detach();
-    m_db.attach();
+    reopen();
 }
 
 void TServicesSafetyCopy::Discard() { QFile::remove(m_file); }

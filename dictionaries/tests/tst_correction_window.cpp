@@ -368,6 +368,43 @@ private slots:
         QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
     }
 
+    // A script that commits part of its work and then fails, run from the page on the program's
+    // own connection: the safety copy is put back (the connection closed for it and opened
+    // again), the failure is told, and the other script runs in the second pass.
+    void aFailingScriptIsUndoneByTheSafetyCopy() {
+        QDir(f.home.path()).mkpath("update");
+        const auto put = [&](const char* name, const QByteArray& text) {
+            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\xEF\xBB\xBF" + text);
+        };
+        put("dic_kzot.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (95, 'ст. 40 п. 2')#\r\n"
+                            "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
+        put("dic_mova.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (95, 'польська')#\r\n");
+        auto output = std::make_shared<RecordingOutput>();
+        const auto previousOutput = SetSpreadsheetOutput(output);
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        {
+            TFDicCor_Tuning w(nullptr, f.db);
+            w.Pages()->setCurrentIndex(2);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(!w.RunVersions(true));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("Статті КЗпП")), qPrintable(told.first()));
+        }
+        SetMessageHandler(previous);
+        SetSpreadsheetOutput(previousOutput);
+        QVERIFY(f.db->isAttached());
+        QCOMPARE(f.scalar("select count(*) from dic_kzot where dic_kzot_id = 95").toInt(), 0);
+        QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 95").toString(), QStringLiteral("польська"));
+        QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
+    }
+
     void credentialsWithoutTheRoleAreRefused() {
         QString error;
         // The test user holds the role; a user name the server does not know gets nothing.
