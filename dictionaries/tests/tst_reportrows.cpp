@@ -9,8 +9,13 @@
 
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/Pickers.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -103,6 +108,61 @@ private slots:
         QCOMPARE(test::dumpOn(*f.db, "select kod_str, nom_str, nazva, u_kod_z, kod_z, coalesce(u_kod_po, '-'), "
                                      "coalesce(u_dic_spec_id, '-') from dic_zvit where dic_zvit_id = 906 and nom_str = 11100"),
                  QStringList{QStringLiteral("58|11100|Лікарі-інтерни Кам'янця|=|1075|-|-")});
+        f.destroy();
+    }
+
+    // Picking: one definition per report row (the smallest code), shown as the row number; the
+    // row filter counts rows; clicked rows are ticked in the order clicked (a second click takes
+    // the tick off); without ticks the chosen row alone.
+    void pickingReportRows() {
+        test::DictFixture f;
+        f.create();
+        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (907, 'Звіт для вибору')");
+        for (const char* row : {"(907, 1, 100, 'Усього посад')", "(907, 5, 300, 'Лікарі')", "(907, 9, 300, 'Лікарі (друге визначення)')",
+                                "(907, 2, 500, 'Середній медичний персонал')", "(907, 3, 700, 'Молодший персонал')"})
+            f.exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values ") + QString::fromUtf8(row));
+        const auto tick = [](TFormDic_Zvit* list, int code) {
+            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{code}));
+            QVERIFY(list->ToggleCurrentRow());
+        };
+        TReportRowChoice choice;
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907, QStringLiteral("Лік")); }, [&](TFormDic_Zvit* list) {
+            QVERIFY(list->IsPickerMode());
+            QVERIFY(!list->Action("NewZ")->isEnabled());
+            QCOMPARE(list->d_s().value("NAZVA").toString(), QStringLiteral("Лікарі"));
+            QCOMPARE(list->d_s().value("NOM_ROW").toInt(), 3);
+            QList<int> listed;
+            for (int r = 0; r < list->d_s().recordCount(); ++r)
+                listed << list->d_s().valueAt(r, list->d_s().fieldIndex("KOD_STR")).toInt();
+            QCOMPARE(listed, (QList<int>{1, 5, 2, 3}));
+            // Rows 2 to 3.
+            list->AutoBox()->setChecked(false);
+            list->CodeFromEdit()->setValue(2);
+            list->CodeToEdit()->setValue(3);
+            list->ApplyFilter();
+            QCOMPARE(list->d_s().recordCount(), 1);
+            QCOMPARE(list->d_s().value("KOD_STR").toInt(), 5);
+            list->CancelFilter();
+            tick(list, 1);
+            tick(list, 5);
+            tick(list, 2);
+            tick(list, 5);
+            tick(list, 3);
+            QCOMPARE(list->findChild<QLabel*>("LChosenRows")->text(), QStringLiteral("Вибрані рядки: 1,5,7"));
+            QVERIFY(list->SelectRecord());
+        });
+        QVERIFY(choice.chosen);
+        QCOMPARE(choice.rows, (QStringList{"1", "5", "7"}));
+        QCOMPARE(choice.rowCode, 3);
+        QCOMPARE(choice.rowNumber, 700);
+        // Without ticks: the chosen row alone.
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907, QStringLiteral("Серед")); },
+                                     [&](TFormDic_Zvit* list) { QVERIFY(list->SelectRecord()); });
+        QCOMPARE(choice.rows, QStringList{"5"});
+        QCOMPARE(choice.rowCode, 2);
+        // Closed without a choice.
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907); }, [](TFormDic_Zvit*) {});
+        QVERIFY(!choice.chosen);
         f.destroy();
     }
 };

@@ -354,11 +354,52 @@ bool TFormDic_Zvit_N::SelectRecord() {
     return true;
 }
 
-TFormDic_Zvit::TFormDic_Zvit(QWidget* parent)
-    : TFormDic_Zvit(std::make_unique<TTableDef>(ZvitDef(RegisterState::instance().CurrentReportId)), parent) {}
+TFormDic_Zvit::TFormDic_Zvit(QWidget* parent, bool picking)
+    : TFormDic_Zvit(std::make_unique<TTableDef>(ZvitDef(RegisterState::instance().CurrentReportId, picking)), picking,
+                    parent) {}
 
-TFormDic_Zvit::TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent)
-    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+TFormDic_Zvit::TFormDic_Zvit(std::unique_ptr<TTableDef> def, bool picking, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)), m_picking(picking) {
+    if (!m_picking)
+        return;
+    SetPickerMode(true);
+    m_chosenLabel = new QLabel(this);
+    m_chosenLabel->setObjectName(QStringLiteral("LChosenRows"));
+    if (layout())
+        layout()->addWidget(m_chosenLabel);
+    connect(RxDBGrid1(), &QTableView::clicked, this, [this] { RunGuarded(this, [this] { ToggleCurrentRow(); }); });
+    showChosenRows();
+}
+
+bool TFormDic_Zvit::ToggleCurrentRow() {
+    if (!m_picking || !d_s().isOpen() || d_s().isEmpty())
+        return false;
+    const QString number = d_s().value(QStringLiteral("NOM_STR")).toString();
+    if (!m_chosenRows.removeOne(number))
+        m_chosenRows << number;
+    showChosenRows();
+    return true;
+}
+
+void TFormDic_Zvit::showChosenRows() {
+    QStringList rows;
+    for (const QString& n : m_chosenRows)
+        rows << QString::number(n.toInt() / 100);
+    m_chosenLabel->setText(tr("Вибрані рядки: ") + rows.join(QLatin1Char(',')));
+}
+
+bool TFormDic_Zvit::SelectRecord() {
+    if (!m_picking)
+        return TTableListForm::SelectRecord();
+    if (!d_s().isOpen() || d_s().isEmpty()) {
+        ShowWarning(tr("Записи відсутні!"));
+        return false;
+    }
+    m_rowCode = d_s().value(QStringLiteral("KOD_STR")).toInt();
+    m_rowNumber = d_s().value(QStringLiteral("NOM_STR")).toInt();
+    accept();
+    return true;
+}
 
 TFormDic_Zvit::~TFormDic_Zvit() = default;
 
