@@ -8237,6 +8237,17 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TFormDic_Zvit</name>
+    <message>
+        <source>Вибрані рядки: </source>
+        <translation>Выбранные строки: </translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TOtherTypeEditor</name>
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
