@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/RecordRights.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
 #include "core/settings/Settings.h"
@@ -17,6 +18,7 @@
 #include "shell/framework/PlainDictionaries.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -468,6 +471,25 @@ protected:
             connect(first, &QLineEdit::textChanged, this, [this] { lockSecondCode(); });
             lockSecondCode();
         }
+        // "Примітка": the row's own base SELECT, offered as the report's default when ticked.
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(Editor(QStringLiteral("PRIM")))) {
+            auto* own = new QCheckBox(QCoreApplication::translate("vc::dictionaries", "Примітка"), memo->parentWidget());
+            own->setObjectName(QStringLiteral("CBPrim"));
+            if (auto* grid = qobject_cast<QGridLayout*>(memo->parentWidget()->layout())) {
+                int row = 0, col = 0, rs = 0, cs = 0;
+                grid->getItemPosition(grid->indexOf(memo), &row, &col, &rs, &cs);
+                grid->addWidget(own, row, col + cs, Qt::AlignTop);
+            }
+            own->setChecked(!memo->toPlainText().isEmpty());
+            memo->setEnabled(own->isChecked());
+            connect(own, &QCheckBox::toggled, this, [this, memo](bool on) {
+                memo->setEnabled(on);
+                if (!on)
+                    memo->clear();
+                else if (memo->toPlainText().trimmed().isEmpty())
+                    memo->setPlainText(DefaultReportRowSelect(RegisterState::instance().CurrentReportId));
+            });
+        }
         // The posts of the two codes: picked in the posts classifier, their names shown.
         for (int i = 0; i < 2; ++i) {
             auto* code = qobject_cast<QLineEdit*>(Editor(i == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
@@ -566,12 +588,18 @@ bool TFormDic_Zvit::NewRecord() {
     return TTableListForm::NewRecord();
 }
 
+// The definitions are numbered within their report, not by the installation's codes: the code
+// rights of the dictionaries do not apply to them; the administrator role does.
 bool TFormDic_Zvit::CopyRecord() {
     if (!m_admin) {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::CopyRecord();
+    if (!d_s().isOpen() || d_s().isEmpty() ||
+        !CopyRecordWithRights(d_s(), Def().codeField, Def().table, Def().keyColumns(), ParentKeyValues(),
+                              int(Def().keyColumns().size()), true))
+        return false;
+    return ShowEditor();
 }
 
 bool TFormDic_Zvit::EditRecord() {
@@ -579,7 +607,10 @@ bool TFormDic_Zvit::EditRecord() {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::EditRecord();
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    d_s().edit();
+    return ShowEditor();
 }
 
 bool TFormDic_Zvit::DeleteRecord() {
@@ -587,7 +618,23 @@ bool TFormDic_Zvit::DeleteRecord() {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::DeleteRecord();
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    db::Database& database = d_s().database();
+    db::Transaction tr(database);
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("delete from dic_zvit where dic_zvit_id = :r and kod_str = :k"));
+    q.setParam(QStringLiteral("r"), d_s().value(QStringLiteral("DIC_ZVIT_ID")));
+    q.setParam(QStringLiteral("k"), d_s().value(QStringLiteral("KOD_STR")));
+    q.execute();
+    q.close();
+    tr.commit(); // a failure rolls back as the transaction goes, and is raised
+    ApplyFilter();
+    return true;
 }
 
 // --- legal base
