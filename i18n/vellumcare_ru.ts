@@ -7803,6 +7803,10 @@
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>
@@ -8245,6 +8249,10 @@
     <message>
         <source>Записи відсутні!</source>
         <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
 </context>
 <context>
