@@ -40,6 +40,8 @@
 #include "shell/startup/StartUp.h"
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
+#include "reports/lists/ui/Register.h"
+#include "webservices/CertificateRegister.h"
 
 #include <QApplication>
 #include <QSet>
@@ -151,6 +153,8 @@ const std::vector<THookProbe>& hookProbes()
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
+        {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
+        {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
     };
     return probes;
 }
@@ -190,6 +194,7 @@ void ComposeServices()
     dictionaries::RegisterSubsystem();
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
+    lists::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

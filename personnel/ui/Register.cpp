@@ -10,6 +10,7 @@
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
@@ -43,6 +44,9 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The educational institutions, the composition profiles and the restricted pickers; the
+    // recoding of typed institution names.
+    cardtabs::RegisterCardPickers();
     // "Вид стажу": browsed from the main menu, picked by name from the work-book editors.
     RegisterTableDef(&cardtabs::FormDic_ExperienceType());
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_ExperienceType.ShowDictionary"),
@@ -65,9 +69,14 @@ void RegisterSubsystem()
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
     };
-    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
+    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page, const TPostKey& post) -> QWidget* {
         db::Database* database = mainConnection();
-        return database ? DockPostsForm(*database, worker, page) : nullptr;
+        if (!database)
+            return nullptr;
+        TPostsForm* posts = DockPostsForm(*database, worker, page);
+        if (post.Worker == worker)
+            posts->StartPost = post.Post;
+        return posts;
     };
     // The exchange of interns' distribution links ("Експорт", "Імпорт").
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),

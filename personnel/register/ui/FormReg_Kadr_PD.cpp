@@ -1,6 +1,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
+#include "personnel/register/ui/PhotoMarkColours.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -315,6 +316,7 @@ void TFormReg_Kadr_PD::build()
     m_grid->setModel(m_model);
     setupGrid(m_grid);
     follow(this, m_grid, m_list.get());
+    PaintPhotoMarks(m_grid, m_list.get());
 
     auto* detailPanel = new QWidget(right);
     detailPanel->setObjectName(QStringLiteral("Panel5"));
@@ -422,7 +424,9 @@ void TFormReg_Kadr_PD::buildActions()
         TWorkerKey w;
         if (!CurrentWorker(&w))
             return;
-        openCard(w, this);
+        // in the posts view the card stands on the post of the row
+        const TPostKey post{w, m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")).toInt() : 0};
+        openCard(w, this, post);
         KadrFilter();
         LocateWorker(w);
     });
