@@ -35,10 +35,17 @@ const QList<QStringList>& groups() {
 TServicesSafetyCopy::TServicesSafetyCopy(db::Database& db, const QString& file) : m_db(db), m_file(file) {}
 
 void TServicesSafetyCopy::Take() {
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QFile::remove(m_file);
     QString path;
     db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    if (m_db.isRemote()) {
+        // The server writes the copy: beside the database, in its own file system.
+        m_file = path + QStringLiteral(".dic_safety.fbk");
+        svc.backup(path, m_file);
+        svc.detach();
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QFile::remove(m_file);
     svc.backup(path, m_file);
     svc.detach();
     if (QFileInfo(m_file).size() == 0)
@@ -72,7 +79,10 @@ void TServicesSafetyCopy::PutBack() {
     reopen();
 }
 
-void TServicesSafetyCopy::Discard() { QFile::remove(m_file); }
+void TServicesSafetyCopy::Discard() {
+    if (!m_db.isRemote())
+        QFile::remove(m_file);
+}
 
 TDicVersions::TDicVersions(db::Database& db, const QString& folder) : m_db(db), m_folder(folder) {
     const QDir dir(folder);
