@@ -310,11 +310,8 @@ private slots:
     // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
     // runs that script; "Всі" runs every script whatever its version.
     void referenceVersionsFromTheirPage() {
-        QDir(f.home.path()).mkpath("update");
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("\xEF\xBB\xBF" + text);
+            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
         };
         put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
                              "MATCHING (DIC_GITLO_ID)#\r\n");
@@ -372,11 +369,8 @@ private slots:
     // own connection: the safety copy is put back (the connection closed for it and opened
     // again), the failure is told, and the other script runs in the second pass.
     void aFailingScriptIsUndoneByTheSafetyCopy() {
-        QDir(f.home.path()).mkpath("update");
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("\xEF\xBB\xBF" + text);
+            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
         };
         put("dic_kzot.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (95, 'ст. 40 п. 2')#\r\n"
                             "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");

@@ -22,11 +22,7 @@ class TstDicVersions : public QObject {
     QTemporaryDir home;
     QTemporaryDir folder;
 
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(folder.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xEF\xBB\xBF" + text); // UTF-8 with its mark, as the runner reads it
-    }
+    void write(const QString& name, const QByteArray& text) { test::writeScript(folder.path(), name, text); }
 
     struct Db {
         test::SchemaDatabase schema;
@@ -170,9 +166,7 @@ private slots:
     void aFailureUndoesItsPassAndTheOthersRunAgain() {
         QTemporaryDir own;
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile f(own.filePath(QString::fromLatin1(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\xEF\xBB\xBF" + text);
+            test::writeScript(own.path(), QString::fromLatin1(name), text);
         };
         put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (97, 'Гуртожиток')#\r\n");
         put("dic_kzot.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (97, 'ст. 40 п. 1')#\r\n"
@@ -260,9 +254,7 @@ private slots:
         QVERIFY(IsDictionaryAdministrator(remote));
         QTemporaryDir own;
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile f(own.filePath(QString::fromLatin1(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\xEF\xBB\xBF" + text);
+            test::writeScript(own.path(), QString::fromLatin1(name), text);
         };
         put("dic_kzot.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (94, 'ст. 41')#\r\n"
                             "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
