@@ -8380,6 +8380,10 @@
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>
@@ -8811,6 +8815,21 @@
     <message>
         <source>Відкрити файл</source>
         <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TFormDic_Zvit</name>
+    <message>
+        <source>Вибрані рядки: </source>
+        <translation>Выбранные строки: </translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
 </context>
 <context>
