@@ -73,7 +73,11 @@ const QList<Column>& tariffColumns()
         {"P5", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "у сільській місцевості"), true},
         {"P6", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "інші підвищення"), true},
         {"NIGHT", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Нічні"), true},
+        {"D1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Вид доплати"), false},
+        {"D_VIDS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "% доплати"), false},
         {"D_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплати"), true},
+        {"N1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Вид надбавки"), false},
+        {"N_VIDS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "% надбавки"), false},
         {"N_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Надбавки"), true},
         {"OKLAD_ALL", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Оклад з підвищеннями"), false},
         {"FOND", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Фонд заробітної плати"), true},
@@ -854,8 +858,6 @@ private:
             add(*line, QStringLiteral("NIGHT"), v.kinds({401}));
             if (m_r.ShowIncreasePercent)
                 increasePercents(*line, v);
-            add(*line, QStringLiteral("D_ABS"), v.surcharge);
-            add(*line, QStringLiteral("N_ABS"), v.allowance);
             line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
             if (worker > 0 && m_r.DiffPayment)
                 line->value.insert(QStringLiteral("OKLAD_DIFF"), v.diff);
@@ -864,8 +866,58 @@ private:
                 line->value.insert(QStringLiteral("OKLAD_DIFFEXT2"), v.diffExt2);
             }
             add(*line, QStringLiteral("FOND"), v.pay);
+            listPaymentKinds(lines, int(line - lines.data()), v);
         }
     }
+
+    // The tariff list names every surcharge (D1, D_VIDS, D_ABS) and allowance (N1, N_VIDS, N_ABS)
+    // of a line by its short name, one kind a row: the first on the line itself, the next ones on
+    // rows below it, surcharges and allowances side by side. A kind already named there (a line
+    // written twice) takes the amount.
+    void listPaymentKinds(QList<TReportRow>& lines, int at, const LineValues& v)
+    {
+        QList<int> kinds = v.byKind.keys();
+        std::sort(kinds.begin(), kinds.end());
+        for (const int type : {3, 4}) {
+            const QString nameColumn = type == 3 ? QStringLiteral("D1") : QStringLiteral("N1");
+            const QString percentColumn = type == 3 ? QStringLiteral("D_VIDS") : QStringLiteral("N_VIDS");
+            const QString amountColumn = type == 3 ? QStringLiteral("D_ABS") : QStringLiteral("N_ABS");
+            for (const int kind : kinds) {
+                const db::Decimal amount = v.byKind.value(kind);
+                if (v.typeByKind.value(kind) != type || amount.units == 0 || kind == 401)
+                    continue; // the night surcharge has its own column
+                const QString name = paymentShortName(kind);
+                int row = -1;
+                for (int i = at; i < lines.size() && row < 0; ++i)
+                    if (lines[i].text.contains(nameColumn) && lines[i].text.value(nameColumn) == name)
+                        row = i;
+                if (row < 0) {
+                    row = at;
+                    while (row < lines.size() && lines[row].text.contains(nameColumn))
+                        ++row;
+                    if (row == lines.size())
+                        lines.append(TReportRow());
+                    lines[row].text.insert(nameColumn, name);
+                    const double percent = v.percentByKind.value(kind, 0);
+                    if (percent > 0)
+                        lines[row].text.insert(percentColumn, NumberText(RoundToDecimals(percent, 2)));
+                }
+                add(lines[row], amountColumn, amount);
+            }
+        }
+    }
+
+    QString paymentShortName(int kind)
+    {
+        if (const auto it = m_shortNames.constFind(kind); it != m_shortNames.constEnd())
+            return *it;
+        const auto name = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where dic_opl_id = :k"),
+                                      {{QStringLiteral("k"), kind}});
+        const QString text = name && !isNullValue(*name) ? name->toString().trimmed() : QString::number(kind);
+        m_shortNames.insert(kind, text);
+        return text;
+    }
+    QHash<int, QString> m_shortNames;
 };
 
 } // namespace

@@ -222,6 +222,41 @@ private slots:
         QCOMPARE(got, posts);
     }
 
+    // The tariff list names each surcharge and allowance of a line by its short name, one kind a
+    // row from the line down, the amounts adding up to the totals.
+    void tariffListNamesPayments()
+    {
+        m_f->exec({"insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                   "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                   "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 2, 9, 3, 1, 2, 10, 2, 1, 320, 5, 250, "
+                   "'2025-01-01')",
+                   "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                   "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                   "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 2, 10, 3, 1, 2, 10, 2, 1, 205, 0, 100, "
+                   "'2025-01-01')"});
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        const QList<TReportRow> rows = r.Execute();
+        m_f->exec({"delete from reg_kadr_opl where reg_kadr_pd_id = 2 and reg_kadr_opl_id in (9, 10)"});
+        const auto shortName = [&](int kind) {
+            return m_f->value(QStringLiteral("select short_name from dic_opl where dic_opl_id = %1").arg(kind)).toString().trimmed();
+        };
+        int at = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].style == 0 && rows[i].text.value(QStringLiteral("PIB")).startsWith(QStringLiteral("Бойко")))
+                at = i;
+        QVERIFY(at >= 0 && at + 1 < rows.size());
+        const auto named = [&](const TReportRow& row, const char* name, const char* amount) {
+            return row.text.value(QLatin1String(name)) + u'=' + money(&row, amount);
+        };
+        QCOMPARE(named(rows[at], "D1", "D_ABS"), shortName(205) + QStringLiteral("=100.00"));
+        QCOMPARE(named(rows[at], "N1", "N_ABS"), shortName(320) + QStringLiteral("=250.00"));
+        QCOMPARE(rows[at].text.value(QStringLiteral("N_VIDS")), QStringLiteral("5"));
+        QCOMPARE(named(rows[at + 1], "D1", "D_ABS"), shortName(207) + QStringLiteral("=300.00"));
+        QVERIFY(!rows[at + 1].text.contains(QStringLiteral("PIB")));
+        QCOMPARE(money(&total(rows), "D_ABS"), QStringLiteral("400.00"));
+        QCOMPARE(money(&total(rows), "N_ABS"), QStringLiteral("250.00"));
+    }
+
     void nightSurcharge()
     {
         TPaymentReport r = report(TPaymentReportType::prtTariff);
