@@ -12320,6 +12320,22 @@
         <source>інші доплати</source>
         <translation>прочие доплаты</translation>
     </message>
+    <message>
+        <source>Вид доплати</source>
+        <translation>Вид доплаты</translation>
+    </message>
+    <message>
+        <source>% доплати</source>
+        <translation>% доплаты</translation>
+    </message>
+    <message>
+        <source>Вид надбавки</source>
+        <translation>Вид надбавки</translation>
+    </message>
+    <message>
+        <source>% надбавки</source>
+        <translation>% надбавки</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
