@@ -2,7 +2,8 @@
 // temporary posts that ended, the pay fund of a period summed month by month, the night surcharge
 // of subdivisions that pay it, and the top-ups to the minimum wage or to the row's own minimum
 // (workers only, never below 0, doctors' rows and others apart), the increases' percent texts, the
-// long breakdown of allowances and surcharges, and the order of a subdivision's staff rows.
+// long breakdown of allowances and surcharges, the order of a subdivision's staff rows, and the
+// subdivision totals and groups of staff rows of the summary modes.
 
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -34,7 +35,14 @@ class TstPaymentReportOptions : public QObject {
         r.CommonSummary = true;
         return r;
     }
-    static const TReportRow& total(const QList<TReportRow>& rows) { return rows.last(); }
+    // the list's total (its totals by group follow it)
+    static const TReportRow& total(const QList<TReportRow>& rows)
+    {
+        for (int i = int(rows.size()) - 1; i > 0; --i)
+            if (rows[i].text.value(QStringLiteral("NAZVA_POS")).startsWith(QStringLiteral("  Разом по")))
+                return rows[i];
+        return rows.last();
+    }
     static const TReportRow* line(const QList<TReportRow>& rows, const QString& pib)
     {
         for (const TReportRow& r : rows)
@@ -255,6 +263,87 @@ private slots:
         QVERIFY(!rows[at + 1].text.contains(QStringLiteral("PIB")));
         QCOMPARE(money(&total(rows), "D_ABS"), QStringLiteral("400.00"));
         QCOMPARE(money(&total(rows), "N_ABS"), QStringLiteral("250.00"));
+    }
+
+    // The rows that are not post lines: headings, group rows and totals with their fund.
+    void summaryModes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("groupsAfterTotals");
+        QTest::addColumn<int>("groupView"); // -1: the one the mode sets
+        QTest::addColumn<QStringList>("rows");
+        const QString nurses = QStringLiteral("{2}"), doctors = QStringLiteral("{1}");
+        const QStringList end{"2||", "1|  Разом по ЛПЗ: у т.ч.|F", "1|    " + nurses + "|N", "1|    " + doctors + "|D"};
+        QTest::newRow("common") << 0 << 0 << false << -1
+                                << (QStringList{"3|    Реанімація|N", "3|    Поліклініка|D"} + end);
+        QTest::newRow("by staff type, groups among the lines")
+            << 0 << 1 << false << -1
+            << (QStringList{"3|    Реанімація|", "1|    " + nurses + "|", "1|    всього " + nurses + "|N",
+                            "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N", "3|    Поліклініка|", "1|    " + doctors + "|",
+                            "1|    всього " + doctors + "|D", "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D"} +
+                end);
+        QTest::newRow("groups after the subdivision totals")
+            << 0 << 1 << true << -1
+            << (QStringList{"3|    Реанімація|", "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N", "1|    " + nurses + "|N",
+                            "3|    Поліклініка|", "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D",
+                            "1|    " + doctors + "|D"} +
+                end);
+        QTest::newRow("group totals at the group's beginning")
+            << 0 << 2 << false << int(TGroupView::gvBeginSummary)
+            << (QStringList{"3|    Реанімація|", "1|    " + nurses + "|N", "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N",
+                            "3|    Поліклініка|", "1|    " + doctors + "|D",
+                            "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D"} +
+                end);
+    }
+    void summaryModes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(bool, groupsAfterTotals);
+        QFETCH(int, groupView);
+        QFETCH(QStringList, rows);
+        TPaymentReport r = report(TPaymentReportType(type));
+        r.ShtaffGroupView = groupsAfterTotals;
+        r.SetSummaryMode(TSummaryMode(mode));
+        if (groupView >= 0)
+            r.GroupView = TGroupView(groupView);
+        const QList<TReportRow> list = r.Execute();
+        const auto medType = [&](int id) {
+            return m_f->value(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = %1").arg(id)).toString().trimmed();
+        };
+        QStringList got;
+        for (const TReportRow& row : list) {
+            if (row.style == 0)
+                continue;
+            const QString fund = row.number(QStringLiteral("OKLAD_SHTAT")).rescaled(2).toString();
+            got << QStringLiteral("%1|%2|%3").arg(row.style).arg(row.text.value(QStringLiteral("NAZVA_POS")), fund);
+        }
+        const TReportRow& all = total(list);
+        // the funds: N the nurses' subdivision, D the doctors', F the whole list, from the lines
+        db::Decimal n(0, 2), d(0, 2);
+        bool inNurses = false;
+        for (const TReportRow& row : list) {
+            if (row.style == 3)
+                inNurses = row.text.value(QStringLiteral("NAZVA_POS")).contains(QStringLiteral("Реанімація"));
+            else if (row.style == 0)
+                (inNurses ? n : d) = DecimalAdd(inNurses ? n : d, row.number(QStringLiteral("OKLAD_SHTAT")));
+        }
+        QVERIFY(n.units > 0 && d.units > 0);
+        QStringList expected;
+        for (QString e : rows) {
+            e.replace(QStringLiteral("{1}"), medType(1)).replace(QStringLiteral("{2}"), medType(2));
+            if (e.endsWith(u'|'))
+                e += QStringLiteral("0.00");
+            else if (e.endsWith(QLatin1String("|N")))
+                e.chop(1), e += n.rescaled(2).toString();
+            else if (e.endsWith(QLatin1String("|D")))
+                e.chop(1), e += d.rescaled(2).toString();
+            else if (e.endsWith(QLatin1String("|F")))
+                e.chop(1), e += all.number(QStringLiteral("OKLAD_SHTAT")).rescaled(2).toString();
+            expected << e;
+        }
+        QCOMPARE(got, expected);
     }
 
     void nightSurcharge()
