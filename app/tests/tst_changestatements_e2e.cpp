@@ -335,6 +335,7 @@ private slots:
             fits(window);
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
             apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
+            apptest::Find<QComboBox>(window, QStringLiteral("SummaryFormTypeBox"))->setCurrentIndex(view == 2 ? 1 : 0);
             click(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());

@@ -59,6 +59,14 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     m_numbering->setChecked(true);
     m_ownSheet = new QCheckBox(tr("Друкувати підсумки на різних аркушах"));
     m_ownSheet->setObjectName(QStringLiteral("SummaryOnOwnSheet"));
+    m_groupBy = new QComboBox;
+    m_groupBy->setObjectName(QStringLiteral("SummaryFormTypeBox"));
+    m_groupBy->addItems({QStringLiteral("-"), tr("за типом медперсоналу"), tr("за типом медперс. та професіонали, фахівці та інш."),
+                         tr("за типом медперс. та інші спеціалісти з вищою освітою")});
+    m_groupPosts = new QCheckBox(tr("Згрупувати посади"));
+    m_groupPosts->setObjectName(QStringLiteral("GroupPosts"));
+    m_groupPosts->setEnabled(false);
+    connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this](int i) { m_groupPosts->setEnabled(i != 0); });
     form->addRow(tr("Установа:"), m_institutionLabel);
     form->addRow(tr("Підрозділ"), m_subdivision);
     auto* dates = new QHBoxLayout;
@@ -68,6 +76,10 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     dates->addStretch();
     form->addRow(tr("Дата звіту"), dates);
     form->addRow(tr("Вид звіту:"), m_view);
+    auto* grouping = new QHBoxLayout;
+    grouping->addWidget(m_groupBy, 1);
+    grouping->addWidget(m_groupPosts);
+    form->addRow(tr("Групувати за:"), grouping);
     auto* ticks = new QHBoxLayout;
     for (QCheckBox* c : {m_diff, m_summary, m_numbering, m_ownSheet})
         ticks->addWidget(c);
@@ -142,8 +154,9 @@ TStaffScheduleConditions TZvitShtatPodr::Conditions() const
     c.diff = m_diff->isChecked();
     c.commonSummary = m_summary->isChecked();
     c.numberBySubdivision = m_numbering->isChecked();
-    // the summary has a sheet of its own only where there is a summary block
     c.summaryOnOwnSheet = m_ownSheet->isChecked();
+    c.groupBy = m_groupBy->currentIndex();
+    c.groupPosts = m_groupPosts->isChecked();
     return c;
 }
 

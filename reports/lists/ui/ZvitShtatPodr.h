@@ -46,6 +46,8 @@ private:
     QCheckBox* m_summary;
     QCheckBox* m_numbering;
     QCheckBox* m_ownSheet;
+    QComboBox* m_groupBy;
+    QCheckBox* m_groupPosts;
     QTableWidget* m_grid;
 };
 
