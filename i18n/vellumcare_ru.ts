@@ -8644,6 +8644,26 @@
         <source>Необхідно вказати дату звіту!</source>
         <translation>Необходимо указать дату отчёта!</translation>
     </message>
+    <message>
+        <source>за типом медперсоналу</source>
+        <translation>по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та професіонали, фахівці та інш.</source>
+        <translation>по типу медперс. и профессионалы, специалисты и пр.</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та інші спеціалісти з вищою освітою</source>
+        <translation>по типу медперс. и прочие специалисты с высшим образованием</translation>
+    </message>
+    <message>
+        <source>Згрупувати посади</source>
+        <translation>Сгруппировать должности</translation>
+    </message>
+    <message>
+        <source>Групувати за:</source>
+        <translation>Группировать по:</translation>
+    </message>
 </context>
 <context>
     <name>vc::output</name>
@@ -12597,6 +12617,30 @@
     <message>
         <source>% надбавки</source>
         <translation>% надбавки</translation>
+    </message>
+    <message>
+        <source>  Разом по підрозділу </source>
+        <translation>  Итого по подразделению </translation>
+    </message>
+    <message>
+        <source>  По підрозділу </source>
+        <translation>  По подразделению </translation>
+    </message>
+    <message>
+        <source> у т.ч.</source>
+        <translation> в т.ч.</translation>
+    </message>
+    <message>
+        <source>інший персонал</source>
+        <translation>прочий персонал</translation>
+    </message>
+    <message>
+        <source>професіонали і фахівці</source>
+        <translation>профессионалы и специалисты</translation>
+    </message>
+    <message>
+        <source>    всього </source>
+        <translation>    всего </translation>
     </message>
 </context>
 <context>
