@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -200,6 +201,30 @@ bool TChangeListForm::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return TFParent::eventFilter(watched, e);
+}
+
+void TChangeEditForm::addButtons(QBoxLayout* top)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(tr("Зберегти"));
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // a store that fails keeps the editor open with what was typed
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
 }
 
 } // namespace vc::staff

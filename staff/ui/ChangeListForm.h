@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -72,6 +73,16 @@ protected:
     bool m_resetting = false;
 
     bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// What the two editors of the change statements share: "Зберегти" (F2), which keeps the editor
+// open with what was typed when the store fails, and "Скасувати" (Esc).
+class TChangeEditForm : public TFParentEd {
+    Q_OBJECT
+protected:
+    explicit TChangeEditForm(QWidget* parent) : TFParentEd(parent) {}
+    // The button row below `top`, then the fixed size of the dialog.
+    void addButtons(QBoxLayout* top);
 };
 
 } // namespace vc::staff

@@ -266,7 +266,7 @@ void TFormReg_Shtat_Zam::ZamPrnA()
 
 TFormReg_Shtat_ZamEd::TFormReg_Shtat_ZamEd(db::Database& database, const TChangeRow& row, const QString& postName,
                                            QWidget* parent)
-    : TFParentEd(parent), m_db(database), m_row(row)
+    : TChangeEditForm(parent), m_db(database), m_row(row)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_ZamEd"));
     setWindowTitle(tr("Відомість замін"));
@@ -298,25 +298,7 @@ TFormReg_Shtat_ZamEd::TFormReg_Shtat_ZamEd(db::Database& database, const TChange
     form->addRow(tr("Кількість ставок, добавити(+)/вилучити(-)"), m_rates);
     form->addRow(tr("Дата"), m_date);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (Save())
-                accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    addButtons(top);
     m_post->setFocus();
 }
 

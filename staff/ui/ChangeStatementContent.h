@@ -53,7 +53,7 @@ private:
 };
 
 // "Відомість замін": one row of a statement; the staff row is picked from the staff schedule.
-class TFormReg_Shtat_ZamEd : public TFParentEd {
+class TFormReg_Shtat_ZamEd : public TChangeEditForm {
     Q_OBJECT
 public:
     TFormReg_Shtat_ZamEd(db::Database& database, const TChangeRow& row, const QString& postName, QWidget* parent = nullptr);

@@ -343,7 +343,7 @@ void TFormReg_Shtat_Zam_N::done(int r)
 }
 
 TFormReg_Shtat_Zam_NEd::TFormReg_Shtat_Zam_NEd(db::Database& database, const TChangeStatement& statement, QWidget* parent)
-    : TFParentEd(parent), m_db(database), m_statement(statement)
+    : TChangeEditForm(parent), m_db(database), m_statement(statement)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_Zam_NEd"));
     setWindowTitle(tr("Відомість замін"));
@@ -365,26 +365,7 @@ TFormReg_Shtat_Zam_NEd::TFormReg_Shtat_Zam_NEd(db::Database& database, const TCh
     form->addRow(tr("Дата документа"), m_date);
     form->addRow(tr("Примітка"), m_note);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        // a store that fails keeps the editor open with what was typed
-        RunGuarded(this, [this] {
-            if (Save())
-                accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    addButtons(top);
     m_note->setFocus();
 }
 

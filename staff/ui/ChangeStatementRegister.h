@@ -50,7 +50,7 @@ private:
 };
 
 // "Відомість замін": number, date and note of one statement.
-class TFormReg_Shtat_Zam_NEd : public TFParentEd {
+class TFormReg_Shtat_Zam_NEd : public TChangeEditForm {
     Q_OBJECT
 public:
     TFormReg_Shtat_Zam_NEd(db::Database& database, const TChangeStatement& statement, QWidget* parent = nullptr);
