@@ -8508,6 +8508,25 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TReportConditionsForm</name>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::TZvitOplat</name>
     <message>
         <source>Звіти з оплати праці</source>
@@ -8530,14 +8549,6 @@
         <translation>Дата отчёта</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Тарифний розряд</source>
         <translation>Тарифный разряд</translation>
     </message>
@@ -8548,14 +8559,6 @@
     <message>
         <source>Фонд</source>
         <translation>Фонд</translation>
-    </message>
-    <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
-    </message>
-    <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
     </message>
 </context>
 <context>
@@ -8621,28 +8624,12 @@
         <translation>Вид отчёта:</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
         <source>Штатний розпис</source>
         <translation>Штатное расписание</translation>
     </message>
     <message>
         <source>Друк штатного розпису</source>
         <translation>Печать штатного расписания</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
-    </message>
-    <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
     </message>
     <message>
         <source>за типом медперсоналу</source>
@@ -13081,6 +13068,17 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TChangeEditForm</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TChangeListForm</name>
     <message>
         <source>Фiльтр (F12)</source>
@@ -13969,14 +13967,6 @@
         <translation>Дата</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Виберіть посаду штатного розпису</source>
         <translation>Выберите должность штатного расписания</translation>
     </message>
@@ -14097,14 +14087,6 @@
     <message>
         <source>Примітка</source>
         <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 <context>
