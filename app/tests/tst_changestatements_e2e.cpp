@@ -16,6 +16,7 @@
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -188,6 +189,22 @@ private slots:
             auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
             QVERIFY(reg);
             fits(reg);
+            QCOMPARE(reg->DataSet().recordCount(), demoStatements);
+            // the filters: a note typed with an apostrophe finds its statement; dates in the wrong
+            // order are refused with a warning and leave the list as it was
+            auto* noteFilter = apptest::Find<QLineEdit>(reg, QStringLiteral("NoteEdit"));
+            noteFilter->setText(QStringLiteral("зміни у зв'")); // as typed: the edit tells it was edited
+            Q_EMIT noteFilter->textEdited(noteFilter->text());
+            QCOMPARE(reg->DataSet().recordCount(), 1);
+            m_program->ClearMessages();
+            apptest::Find<TDateEdit>(reg, QStringLiteral("DateFrom"))->setDate(QDate(2030, 1, 1));
+            QCOMPARE(reg->DataSet().recordCount(), 0);
+            QVERIFY(m_program->Errors().isEmpty());
+            apptest::Find<TDateEdit>(reg, QStringLiteral("DateTo"))->setDate(QDate(2020, 1, 1));
+            QCOMPARE(m_program->Errors().size(), 1);
+            QCOMPARE(reg->DataSet().recordCount(), 0);
+            m_program->ClearMessages();
+            reg->CancelFilterZ();
             QCOMPARE(reg->DataSet().recordCount(), demoStatements);
             ModalAnswers answers(
                 {{QStringLiteral("TFormReg_Shtat_Zam_NEd"),

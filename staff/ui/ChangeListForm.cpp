@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Dates.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
@@ -137,12 +138,23 @@ void TChangeListForm::addViewCommands(QMenu* view)
         view->addAction(a);
 }
 
-TDateEdit* TChangeListForm::dateEdit(const char* name)
+void TChangeListForm::makeDateRange()
 {
-    auto* e = new TDateEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    connect(e, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
-    return e;
+    for (TDateEdit** e : {&m_dateFrom, &m_dateTo}) {
+        *e = new TDateEdit;
+        (*e)->setObjectName(e == &m_dateFrom ? QStringLiteral("DateFrom") : QStringLiteral("DateTo"));
+        connect(*e, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
+    }
+}
+
+bool TChangeListForm::refilter(const QString& dateCaption, const TChangeSql& statement, const QString& keyField)
+{
+    if (!CheckDatesOrder(dateCaption + tr(" з"), tr("по"), m_dateFrom->date(), m_dateTo->date())) {
+        m_dateFrom->setFocus();
+        return false;
+    }
+    reload(statement, keyField, Current(keyField));
+    return true;
 }
 
 void TChangeListForm::autoFilter()

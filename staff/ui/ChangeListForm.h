@@ -50,8 +50,12 @@ protected:
     void buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn);
     // The view switches and the column-width commands (added to `view`).
     void addViewCommands(QMenu* view);
-    // Two date edits "з" and "по".
-    TDateEdit* dateEdit(const char* name);
+    // The date range of the filter panel ("з" and "по": m_dateFrom, m_dateTo).
+    void makeDateRange();
+    // The filter: the date range checked ("<dateCaption> з" before "по"; on a wrong order the
+    // focus goes to the first date and the list stays), then the list of `statement` reopened on
+    // the row it stood on (by `keyField`). False when the dates refused.
+    bool refilter(const QString& dateCaption, const TChangeSql& statement, const QString& keyField);
     // Runs the filter when "авто" is ticked and nothing is being reset.
     void autoFilter();
     // Opens the list of the statement, back on the row whose `keyField` is `key` (the first row
@@ -70,6 +74,8 @@ protected:
     QMenu* m_popup = nullptr;
     QWidget* m_filterPanel = nullptr;
     QCheckBox* m_auto = nullptr;
+    TDateEdit* m_dateFrom = nullptr;
+    TDateEdit* m_dateTo = nullptr;
     bool m_resetting = false;
 
     bool eventFilter(QObject* watched, QEvent* e) override;

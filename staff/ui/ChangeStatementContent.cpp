@@ -79,8 +79,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     addViewCommands(view);
 
     auto* filters = new QGridLayout;
-    m_dateFrom = dateEdit("DateFrom");
-    m_dateTo = dateEdit("DateTo");
+    makeDateRange();
     m_post = new QLineEdit;
     m_post->setObjectName(QStringLiteral("PostEdit"));
     m_post->setMaxLength(140);
@@ -159,14 +158,8 @@ TChangeRowFilter TFormReg_Shtat_Zam::Filter() const
 
 void TFormReg_Shtat_Zam::FilterZ()
 {
-    const TChangeRowFilter f = Filter();
-    if (!CheckDatesOrder(tr("Дата") + tr(" з"), tr("по"), f.dateFrom, f.dateTo)) {
-        m_dateFrom->setFocus();
-        return;
-    }
-    reload(ChangeRowListSql(m_institution, m_statementId, f), QStringLiteral("REG_SHTAT_ZAM_ID"),
-           Current(QStringLiteral("REG_SHTAT_ZAM_ID")));
-    showTotals();
+    if (refilter(tr("Дата"), ChangeRowListSql(m_institution, m_statementId, Filter()), QStringLiteral("REG_SHTAT_ZAM_ID")))
+        showTotals();
 }
 
 void TFormReg_Shtat_Zam::showTotals()

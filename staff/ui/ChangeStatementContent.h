@@ -45,8 +45,6 @@ private:
     QString m_number, m_dateText;
     int m_rowId;
     TChangeTotals m_totals;
-    TDateEdit* m_dateFrom;
-    TDateEdit* m_dateTo;
     QLineEdit* m_post;
     QComboBox* m_subdivision;
     QTableWidget* m_totalsTable;

@@ -152,8 +152,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
         connect(s, &QSpinBox::valueChanged, this, [this] { autoFilter(); });
     }
     m_numberTo->setValue(kNumberMax);
-    m_dateFrom = dateEdit("DateFrom");
-    m_dateTo = dateEdit("DateTo");
+    makeDateRange();
     m_note = new QLineEdit;
     m_note->setObjectName(QStringLiteral("NoteEdit"));
     m_note->setMaxLength(140);
@@ -217,13 +216,8 @@ TChangeStatementFilter TFormReg_Shtat_Zam_N::Filter() const
 
 void TFormReg_Shtat_Zam_N::FilterZ()
 {
-    const TChangeStatementFilter f = Filter();
-    if (!CheckDatesOrder(tr("Дата документа") + tr(" з"), tr("по"), f.dateFrom, f.dateTo)) {
-        m_dateFrom->setFocus();
+    if (!refilter(tr("Дата документа"), ChangeStatementListSql(m_institution, Filter()), QStringLiteral("REG_SHTAT_ZAM_N_ID")))
         return;
-    }
-    reload(ChangeStatementListSql(m_institution, f), QStringLiteral("REG_SHTAT_ZAM_N_ID"),
-           Current(QStringLiteral("REG_SHTAT_ZAM_N_ID")));
     m_count->setText(tr("Кількість відомостей:") + QLatin1Char(' ') + QString::number(m_list->recordCount()));
 }
 

@@ -43,8 +43,6 @@ private:
     QMenuBar* m_menu;
     QSpinBox* m_numberFrom;
     QSpinBox* m_numberTo;
-    TDateEdit* m_dateFrom;
-    TDateEdit* m_dateTo;
     QLineEdit* m_note;
     QLabel* m_count;
 };
