@@ -13108,6 +13108,14 @@
         <source>Автопідбір ширини поточної колонки</source>
         <translation>Автоподбор ширины текущей колонки</translation>
     </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFShtatSalaryRecalc</name>
@@ -13936,10 +13944,6 @@
         <translation>  от </translation>
     </message>
     <message>
-        <source> з</source>
-        <translation> с</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -14056,10 +14060,6 @@
     <message>
         <source>Реєстр відомостей замін.</source>
         <translation>Реестр ведомостей замен.</translation>
-    </message>
-    <message>
-        <source> з</source>
-        <translation> с</translation>
     </message>
     <message>
         <source>Кількість відомостей:</source>
