@@ -194,6 +194,8 @@ public:
         for (const Column& c : columnsFor(r, type))
             if (c.summed)
                 m_summed << QString::fromLatin1(c.name);
+        // the salaries and increases that the total rows show, carried along with the lines
+        m_summed << kTotalSalary << kTotalIncrease;
         m_currentMinimal = m_payment.MinimalWage().MinimalWage;
         if (r.CalcAddPayment) {
             const auto v = scalarValue(tr, QStringLiteral("select procent from dic_opl where dic_opl_id = 401"));
@@ -232,8 +234,32 @@ public:
         }
         if (m_r.SummaryByPayment)
             paymentSummary(out);
+        showTotalSalaries(out);
         return out;
     }
+
+    // Total rows show the salaries of their lines (with SalaryAndIncreaseSummaryOnRate each for
+    // its rates) with the increases: staff list OKLAD, tariff list OKLAD_SHTAT and OKLAD_ALL.
+    // Lines keep their own salary.
+    void showTotalSalaries(QList<TReportRow>& rows) const
+    {
+        for (TReportRow& r : rows) {
+            if (!r.value.contains(kTotalSalary))
+                continue;
+            const db::Decimal salary = r.value.take(kTotalSalary);
+            const db::Decimal increase = r.value.take(kTotalIncrease);
+            if (r.style != 1 && r.style != 3)
+                continue;
+            if (m_type == TPaymentReportType::prtStaff) {
+                r.value.insert(QStringLiteral("OKLAD"), DecimalAdd(salary, increase));
+            } else {
+                r.value.insert(QStringLiteral("OKLAD_SHTAT"), salary);
+                r.value.insert(QStringLiteral("OKLAD_ALL"), DecimalAdd(salary, increase));
+            }
+        }
+    }
+    inline static const QString kTotalSalary = QStringLiteral("TOTAL_SALARY");
+    inline static const QString kTotalIncrease = QStringLiteral("TOTAL_INCREASE");
 
     // The amounts of the whole list by pay type and kind.
     void paymentSummary(QList<TReportRow>& out)
@@ -978,6 +1004,9 @@ private:
                 line->value.insert(QStringLiteral("OKLAD_SHTAT"), v.salary);
             }
         }
+        add(*line, kTotalSalary,
+            m_r.SalaryAndIncreaseSummaryOnRate ? RoundSalaryAmount(DecimalMul(v.rate(), v.salary)) : v.salary);
+        add(*line, kTotalIncrease, v.increase);
         if (m_type == TPaymentReportType::prtStaff) {
             add(*line, QStringLiteral("STAVKA_ZAN"), v.rate());
             add(*line, QStringLiteral("N1"), v.allowance);

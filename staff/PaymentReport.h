@@ -54,6 +54,9 @@ public:
     bool OnePostName = true;
     bool AllowanceAndSurchargeOnRate = true;
     bool SalaryAndIncreaseOnRate = false;
+    // The salaries of the lines enter the total rows for their rates (rate × salary, rounded as
+    // salaries are), not as they stand.
+    bool SalaryAndIncreaseSummaryOnRate = false;
     // The pay fund of the period (OKLAD_YEAR) summed month by month from the report date while
     // the month date is before the end date; invalid or within a month: the month's fund.
     QDate EndDate;

@@ -346,6 +346,32 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The salary a subdivision's heading shows: its lines' salaries as they stand (three workers
+    // of 9000 on the doctors' row), or each for its rates (1 + 0.5 + 0.5).
+    void totalSalaries_data()
+    {
+        QTest::addColumn<bool>("onRate");
+        QTest::addColumn<QString>("salary");
+        QTest::newRow("as they stand") << false << QStringLiteral("27000.00");
+        QTest::newRow("for the rates") << true << QStringLiteral("18000.00");
+    }
+    void totalSalaries()
+    {
+        QFETCH(bool, onRate);
+        QFETCH(QString, salary);
+        TPaymentReport r = report(TPaymentReportType::prtStaff);
+        r.SalaryAndIncreaseSummaryOnRate = onRate;
+        const QList<TReportRow> rows = r.Execute();
+        QString shown = QStringLiteral("no heading");
+        for (const TReportRow& row : rows)
+            if (row.style == 3 && row.text.value(QStringLiteral("NAZVA_POS")).trimmed() == QStringLiteral("Поліклініка"))
+                shown = money(&row, "OKLAD");
+        QCOMPARE(shown, salary);
+        // the lines keep their own salary
+        for (const TReportRow& row : rows)
+            QVERIFY(!row.value.contains(QStringLiteral("TOTAL_SALARY")));
+    }
+
     void nightSurcharge()
     {
         TPaymentReport r = report(TPaymentReportType::prtTariff);
