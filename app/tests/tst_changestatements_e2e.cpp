@@ -300,6 +300,24 @@ private slots:
         }
     }
 
+    // The view switches are kept in the layout file: a hidden filter panel stays hidden when the
+    // register opens again.
+    void viewSwitchesKept()
+    {
+        const auto open = [&](bool shown, bool setTo) {
+            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
+                auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
+                QVERIFY(reg);
+                QCOMPARE(reg->Action(QStringLiteral("VidFilterZ"))->isChecked(), shown);
+                QCOMPARE(apptest::Find<QWidget>(reg, QStringLiteral("FilterPanel"))->isVisible(), shown);
+                reg->Action(QStringLiteral("VidFilterZ"))->setChecked(setTo);
+            }));
+        };
+        open(true, false);
+        open(false, true);
+        open(true, true);
+    }
+
     // The statements of one staff row from the demo: Enter opens the content on that row.
     void statementsOfOneStaffRow()
     {

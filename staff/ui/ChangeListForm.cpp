@@ -2,6 +2,8 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "shell/forms/FormStorage.h"
 #include "core/rules/Dates.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -136,6 +138,19 @@ void TChangeListForm::addViewCommands(QMenu* view)
                                  [this] { FitCurrentColumnWidth(m_grid); }, false);
     for (QAction* a : {panel, filter, fit, fitOne})
         view->addAction(a);
+}
+
+void TChangeListForm::keepLayout(bool programLayoutFile)
+{
+    TFormStorage& storage = FormStorage1();
+    if (programLayoutFile)
+        storage.SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
+    for (const char* name : {"VidPanelZ", "VidFilterZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            storage.AddCheckable(a);
+    if (m_auto && m_filterPanel && m_filterPanel->isVisibleTo(this))
+        storage.AddCheckable(m_auto);
+    storage.AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
 }
 
 void TChangeListForm::makeDateRange()

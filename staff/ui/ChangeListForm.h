@@ -50,6 +50,9 @@ protected:
     void buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn);
     // The view switches and the column-width commands (added to `view`).
     void addViewCommands(QMenu* view);
+    // The view switches, "авто" and the grid's columns kept in the layout file under the window's
+    // name: VellumCare.ini for the registers of statements and rows, else jvVellumCare.ini.
+    void keepLayout(bool programLayoutFile);
     // The date range of the filter panel ("з" and "по": m_dateFrom, m_dateTo).
     void makeDateRange();
     // The filter: the date range checked ("<dateCaption> з" before "по"; on a wrong order the

@@ -116,6 +116,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
                {QStringLiteral("FOND"), tr("Оклад")}},
               filters, 6);
     m_grid->horizontalHeader()->setMaximumSectionSize(420);
+    keepLayout(true);
     resize(1000, 600);
 
     setWindowTitle(tr("Зміст відомості замін. №") + m_number + tr("  від ") + m_dateText + QString(10, QLatin1Char(' ')) +

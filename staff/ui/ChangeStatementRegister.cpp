@@ -176,6 +176,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
                {QStringLiteral("DOKUM_DATE_ON"), tr("Дата документа"), 0, QStringLiteral("dd.MM.yyyy")},
                {QStringLiteral("PRIMITKA"), tr("Примітка")}},
               filters, 5);
+    keepLayout(true);
     resize(900, 560);
 }
 
