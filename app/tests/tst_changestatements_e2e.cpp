@@ -219,6 +219,30 @@ private slots:
                       QVERIFY(content);
                       fits(content);
                       QCOMPARE(content->DataSet().recordCount(), 0);
+                      // refused: a row without its staff row, then rates that are no number
+                      {
+                          QStringList refusals;
+                          ModalAnswers refuse({{QStringLiteral("TFormReg_Shtat_ZamEd"), [&](QWidget* editor) {
+                                                    apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1"));
+                                                    m_program->ClearMessages();
+                                                    click(editor, "bOk");
+                                                    refusals << m_program->Errors();
+                                                    ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                                          [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }}});
+                                                    click(editor, "sbStaffSelect");
+                                                    apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1,5.2"));
+                                                    m_program->ClearMessages();
+                                                    click(editor, "bOk");
+                                                    refusals << m_program->Errors();
+                                                    QVERIFY(editor->isVisible());
+                                                    qobject_cast<QDialog*>(editor)->reject();
+                                                }}});
+                          content->Action(QStringLiteral("NewZ"))->trigger();
+                          QCOMPARE(refusals, (QStringList{QStringLiteral("Виберіть посаду штатного розпису"),
+                                                          QStringLiteral("Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки")}));
+                          QCOMPARE(content->DataSet().recordCount(), 0);
+                          m_program->ClearMessages();
+                      }
                       addRow(content, m_staff[0], QStringLiteral("1.5"));
                       addRow(content, m_staff[1], QStringLiteral("-0,5"));
                       QCOMPARE(content->DataSet().recordCount(), 2);
