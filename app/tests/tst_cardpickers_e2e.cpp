@@ -3,7 +3,7 @@
 // record's composition and the offices of the record's region, and the record is stored with
 // them; the educational institutions dictionary of the main menu stores and finds an apostrophe
 // name; the main menu's recoding of typed institution names rewrites the education rows of the
-// current institution only when the administrator does not choose all.
+// current institution only while the administrator leaves "all institutions" unticked.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -19,6 +19,8 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -175,7 +177,7 @@ private slots:
                  QStringLiteral("1"));
     }
 
-    // The recoding of the main menu: confirmed, not for every institution: only the rows of the
+    // The recoding window of the main menu, "all institutions" unticked: only the rows of the
     // current institution take a code.
     void recodeThroughTheMenu() {
         const QString other = scalarText(QStringLiteral(
@@ -203,16 +205,17 @@ private slots:
         typed(m_key, QStringLiteral("Кам'янецький медичний інститут (текст)"));
         typed(otherKey, QStringLiteral("Луцький медичний інститут (текст)"));
         RegisterState::instance().CurrentInstitution = m_key.Institution;
-        QStringList questions;
-        m_program->SetAnswerer([&questions](const MessageRequest& r) {
-            questions << r.text;
-            return questions.size() == 1 ? int(mrYes) : int(mrNo); // confirmed; not every institution
+        QString result;
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("actRecodeInstitut"), [&](QWidget* w) {
+            auto* window = qobject_cast<cardtabs::TFormRecodeInstitutNames*>(w);
+            QVERIFY(window);
+            QVERIFY(window->AllInstitutionsBox()->isEnabled()); // the demo's user is an administrator
+            QVERIFY(!window->AllInstitutionsBox()->isChecked());
+            QVERIFY(window->Execute());
+            result = window->ResultLabel()->text();
         });
-        QAction* command = m_program->MainForm().Action(QStringLiteral("actRecodeInstitut"));
-        QVERIFY(command && command->isEnabled());
-        command->trigger();
-        m_program->SetAnswerer({});
-        QVERIFY(questions.size() >= 2);
+        QVERIFY(shown);
+        QVERIFY(result.startsWith(QStringLiteral("Перекодовано записів освіти: ")));
         const QString sql = QStringLiteral("select count(*) from reg_kadr_obraz where nazva_institut = :name and dic_institut_id is not null");
         QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Кам'янецький медичний інститут (текст)")}}), QStringLiteral("1"));
         QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Луцький медичний інститут (текст)")}}), QStringLiteral("0"));

@@ -265,7 +265,7 @@ void RegisterCardPickers() {
         w.exec();
     });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("RecodeTextInstitutName"), [](QObject*, const QVariant&) {
-        RunRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
+        ShowRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
     });
 }
 
