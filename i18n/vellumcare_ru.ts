@@ -839,16 +839,6 @@
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Назви медичних навчальних закладів, введені текстом у записах освіти, будуть замінені кодами довідника &quot;Навчальний заклад&quot; (відсутні назви буде додано до довідника).<byte value="xd"/>
-Продовжити?</source>
-        <translation>Названия медицинских учебных заведений, введённые текстом в записях образования, будут заменены кодами справочника &quot;Учебное заведение&quot; (отсутствующие названия будут добавлены в справочник).<byte value="xd"/>
-Продолжить?</translation>
-    </message>
-    <message>
-        <source>Перекодувати записи освіти всіх установ бази?</source>
-        <translation>Перекодировать записи образования всех учреждений базы?</translation>
-    </message>
-    <message>
         <source>Не вибрана установа, записи освіти якої слід перекодувати.</source>
         <translation>Не выбрано учреждение, записи образования которого следует перекодировать.</translation>
     </message>
@@ -7651,20 +7641,20 @@
         <translation>История названий</translation>
     </message>
     <message>
-        <source>Рівень акредитації</source>
-        <translation>Уровень аккредитации</translation>
+        <source>Акредитація</source>
+        <translation>Аккредитация</translation>
     </message>
     <message>
-        <source>Тип закладу</source>
-        <translation>Тип учреждения</translation>
+        <source>Тип</source>
+        <translation>Тип</translation>
     </message>
     <message>
-        <source>Вид закладу</source>
-        <translation>Вид заведения</translation>
+        <source>Вид</source>
+        <translation>Вид</translation>
     </message>
     <message>
-        <source>Знаходиться в Україні</source>
-        <translation>Находится в Украине</translation>
+        <source>В Україні</source>
+        <translation>В Украине</translation>
     </message>
 </context>
 <context>
@@ -7672,6 +7662,37 @@
     <message>
         <source>Тип</source>
         <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormRecodeInstitutNames</name>
+    <message>
+        <source>Перекодування текстових назв мед. навч. закладів</source>
+        <translation>Перекодировка текстовых названий мед. уч. заведений</translation>
+    </message>
+    <message>
+        <source>Назви медичних навчальних закладів, введені текстом у записах освіти, будуть замінені кодами довідника &quot;Навчальний заклад&quot;; відсутні назви буде додано до довідника.</source>
+        <translation>Названия медицинских учебных заведений, введённые текстом в записях образования, будут заменены кодами справочника &quot;Учебное заведение&quot;; отсутствующие названия будут добавлены в справочник.</translation>
+    </message>
+    <message>
+        <source>Установа: %1</source>
+        <translation>Учреждение: %1</translation>
+    </message>
+    <message>
+        <source>Установу не вибрано.</source>
+        <translation>Учреждение не выбрано.</translation>
+    </message>
+    <message>
+        <source>Усі установи бази</source>
+        <translation>Все учреждения базы</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
