@@ -40,6 +40,7 @@
 #include "shell/startup/StartUp.h"
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
+#include "reports/lists/ui/Register.h"
 #include "webservices/CertificateRegister.h"
 
 #include <QApplication>
@@ -193,6 +194,7 @@ void ComposeServices()
     dictionaries::RegisterSubsystem();
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
+    lists::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

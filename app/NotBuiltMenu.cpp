@@ -18,7 +18,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Staff schedule (staff/).
     DeclareNotBuilt({
-        "N14z", "N122z"
+        "N14z"
     });
     // Personnel register, orders and students (personnel/).
     DeclareNotBuilt({
@@ -37,7 +37,7 @@ void DeclareNotBuiltMenuCommands()
         "N2011001z", "N_f20_1101z", "zF201103", "zF201104", "zF201106", "actF22_0001", "actF22_1100",
         "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
         "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
-        "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez", "N83z", "DOC_OPL1z",
+        "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperationalAttestation",
         "actReportOperationalQualification", "actReportOperationalAgeList", "actReportOperationalBirthList",
         "actReportOperationalChildren", "actReportOperationalTemporarilyAway",

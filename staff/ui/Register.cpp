@@ -10,6 +10,10 @@
 #include "staff/Subsystem.h"
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "staff/ui/ChangeStatementRegister.h"
+#include "core/connection/MainConnection.h"
+#include "core/hooks/InstitutionPicker.h"
+#include "core/state/RegisterState.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::staff {
@@ -39,6 +43,17 @@ void RegisterSubsystem()
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFShtatSalaryRecalc.ShowReport"),
                                                   [](QObject*, const QVariant&) { TFShtatSalaryRecalc::ShowReport(); });
     prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };
+    // "Відомість замін штатного розпису", register 4: shown for the current institution, chosen
+    // in the institution register first when there is none.
+    TCommandDispatcher::instance().RegisterRegister(4, [] {
+        const TInstitutionKey& current = RegisterState::instance().CurrentInstitution;
+        if (current.IsEmpty() && !RunInstitutionPicker(nullptr))
+            return;
+        if (db::Database* database = mainConnection()) {
+            TFormReg_Shtat_Zam_N window(*database, TCommandDispatcher::instance().OwnerWindow());
+            window.exec();
+        }
+    });
 }
 
 } // namespace vc::staff

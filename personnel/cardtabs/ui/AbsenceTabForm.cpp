@@ -5,6 +5,8 @@
 #include "core/rules/Dates.h"
 #include "personnel/cardtabs/AbsenceRules.h"
 #include "personnel/cardtabs/AbsenceTab.h"
+#include "personnel/cardtabs/ErrandCertificate.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
@@ -13,6 +15,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 
 namespace vc::cardtabs {
 
@@ -39,6 +44,16 @@ TPeriodOverlapQuery overlapOf(const TWorkerKey& w, const QString& table, const Q
 } // namespace
 
 TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_Kadr_Neprac(), parent) {
+    auto* print = new QAction(tr("Друк посвідчення"), this);
+    print->setObjectName(QStringLiteral("actPrintErrand"));
+    connect(print, &QAction::triggered, this, [this] { Guarded([this] { PrintErrand(); }); });
+    addAction(print);
+    // the list window's menus are Правка, Документи, Вид
+    if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1")))
+        if (QAction* documents = bar->actions().value(1); documents && documents->menu())
+            documents->menu()->addAction(print);
+    if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
+        tools->addAction(print);
     if (QLineEdit* box = ReasonBox()) {
         box->setMaxLength(4000);
         QAction* pick = box->addAction(QIcon(), QLineEdit::TrailingPosition);
@@ -115,6 +130,25 @@ void TFormReg_Kadr_Neprac::AfterFilter() {
     }
     m_days->setText(QString::number(days));
     m_workDays->setText(QString::number(workDays));
+}
+
+TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
+    TErrandKey key;
+    const db::DataSet& ds = d_s();
+    if (ds.isOpen() && !ds.isEmpty() && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == kBusinessTripKind) {
+        key.worker = Worker();
+        key.errand = ds.value(kId).toInt();
+        key.empty = false;
+    }
+    return key;
+}
+
+bool TFormReg_Kadr_Neprac::PrintErrand(int suite) {
+    if (suite == 0)
+        suite = ChooseTextApplication();
+    if (suite == 0)
+        return false;
+    return PrintErrandCertificate(d_s().database(), CurrentErrand(), suite);
 }
 
 QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The absences tab of the card: the generic tab window whose editor counts the days and working
 // days of the period as its dates change, refuses a period that overlaps another absence of the
-// worker and asks before one that overlaps a vacation.
+// worker and asks before one that overlaps a vacation. "Друк посвідчення" prints the certificate
+// of the current business trip (a blank form on any other row or an empty list).
 #include "personnel/cardtabs/ui/CardTabForm.h"
 
 class QLabel;
@@ -28,6 +29,10 @@ public:
     QLabel* WorkDaysTotal() const { return m_workDays; }
     // "+": the reasons ticked in the reason dictionary go into the box.
     void PickReasons();
+    // The certificate's key: the current row when it is a business trip, else the blank form.
+    struct TErrandKey CurrentErrand() const;
+    // Друк посвідчення with the suite (1 OpenOffice, 2 Microsoft); 0 asks the user.
+    bool PrintErrand(int suite = 0);
 
 protected:
     QVariantMap NewRowValues() const override;
