@@ -17,8 +17,11 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +155,38 @@ private slots:
                  QStringLiteral("2|901|%1|%1|1").arg(m_key.Institution.Region));
     }
 
+    // On the laptop screen the pages whose filters and editors grew show whole: the absences
+    // with their reason and date filters, the courses with their import, the military
+    // registration editor with its offices.
+    void pagesAndEditorFitTheScreen() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QStringList faults;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            for (const QString& name : {QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("REG_KADR_KVAL")}) {
+                QWidget* page = card->Page(name);
+                QVERIFY(page);
+                card->PageControl1()->setCurrentWidget(page);
+                QCoreApplication::processEvents();
+                for (const QString& f : test::WindowFitFaults(card))
+                    faults << name + QStringLiteral(": ") + f;
+            }
+            QWidget* military = card->Page(QStringLiteral("REG_KADR_VIYSK"));
+            QVERIFY(military);
+            card->PageControl1()->setCurrentWidget(military);
+            auto* tab = military->findChild<cardtabs::TCardTabForm*>();
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                for (const QString& f : test::WindowFitFaults(e))
+                    faults << QStringLiteral("editor: ") + f;
+            }));
+        });
+        QVERIFY(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The institutions dictionary of the main menu: a new institution with an apostrophe in its
     // name is stored through the editor and found by the name filter.
     void institutionsDictionaryThroughTheMenu() {
@@ -225,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardPickersE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardPickersE2E>(argc, argv); }
 #include "tst_cardpickers_e2e.moc"
