@@ -10,6 +10,8 @@
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
+#include "core/rules/RecordRights.h"
+#include "core/state/RegisterState.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -131,6 +133,19 @@ private slots:
                  (std::optional<QStringList>{{QStringLiteral("Кам'янець-Подільський медичний коледж"), QStringLiteral("Медичний інститут")}}));
         onNextList([](TTableListForm* l) { l->reject(); });
         QVERIFY(!PickInstitutions(nullptr, {}));
+        // A choice made in a picker inside this one (the modern name of its editor) and the list
+        // then closed without "Вибрати": nothing chosen here.
+        onNextList([](TTableListForm* l) {
+            RegisterState::instance().SelectedRecordId = 12;
+            RegisterState::instance().SelectedRecordName = QStringLiteral("Національний медичний університет");
+            l->reject();
+        });
+        QVERIFY(!PickInstitution(nullptr, QString()));
+        onNextList([](TTableListForm* l) {
+            RegisterState::instance().SelectedRecordId = 3;
+            l->reject();
+        });
+        QVERIFY(!PickSkladProfile(nullptr, 1, QString()));
     }
 
     // The history box narrows the list to the renaming chain of the current institution.
@@ -221,6 +236,35 @@ private slots:
         QCOMPARE(chosen->composition, 1);
         QCOMPARE(chosen->compositionWord, QStringLiteral("офіцер"));
         QCOMPARE(chosen->name, QStringLiteral("Кам'янецький командний"));
+
+        // A new profile takes the next code of the composition chosen in its editor.
+        AllowSystemCodes = false;
+        AllowPrefixedCodes = false;
+        f.exec(QStringLiteral("update prg_tuning set pa_obl = 3, pa_nom_u = 45"));
+        f.exec(QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) values (1, 930450004, 'офіцерський місцевий') "
+                              "matching (dic_rid_viysk_id, dic_sklad_id)"));
+        test::MessageRecorder messages;
+        const int next = 930450001; // composition 2 has no local profile yet (composition 1 has up to 4)
+        {
+            TFormDic_Sklad list(1);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_RID_VIYSK_ID")).toInt(), 1);
+                test::number(ed, "DIC_RID_VIYSK_ID", 2);
+                QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_SKLAD_ID")).toInt(), next % 10000); // shown short
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QStringLiteral("Кам'янецький резерв"));
+                const bool saved = ed->SaveRecord();
+                if (!saved)
+                    ed->reject();
+                QVERIFY2(saved, qPrintable(messages.lastText() + QStringLiteral(" / ") +
+                                           ed->DataSet().value(QStringLiteral("DIC_SKLAD_ID")).toString()));
+            });
+            const bool stored = list.NewRecord();
+            QVERIFY2(stored, qPrintable(messages.lastText()));
+        }
+        QCOMPARE(f.rows(QStringLiteral("select dic_rid_viysk_id, dic_sklad_id from dic_sklad where nazva = 'Кам''янецький резерв'")),
+                 QStringList{QStringLiteral("2|%1").arg(next)});
 
         TFormDic_Sklad every(-1);
         every.show();

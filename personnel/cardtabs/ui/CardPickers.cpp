@@ -4,6 +4,7 @@
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
+#include "core/rules/Validation.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
@@ -30,9 +31,11 @@ TPickResult pickWith(TTableListForm& list, const QString& name) {
     s.SelectedRecordId = picker::NothingChosen;
     s.SelectedRecordName = name;
     list.SetPickerMode(true);
-    list.exec();
+    // A picker opened inside this one (from its editor) leaves its choice in the shared values:
+    // only this list's own "Вибрати", which closes it accepted, counts.
+    const bool accepted = list.exec() == QDialog::Accepted;
     TPickResult r;
-    if (s.SelectedRecordId != picker::NothingChosen) {
+    if (accepted && s.SelectedRecordId != picker::NothingChosen) {
         r.chosen = true;
         r.id = s.SelectedRecordId;
         r.name = s.SelectedRecordName;
@@ -46,8 +49,7 @@ std::optional<QStringList> pickManyWith(TTableListForm& list, const QStringList&
     list.SetPickerMode(true);
     list.SetMultiSelect(true);
     list.SetMultiSelectList(current);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
+    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
         return std::nullopt;
     QStringList names = list.MultiSelectList();
     for (QString& n : names)
@@ -77,7 +79,8 @@ protected:
                                                       &DataSet().updateTransaction());
             if (!code.isEmpty()) {
                 DataSet().setValue(QStringLiteral("DIC_RID_VIYSK_ID"), composition);
-                DataSet().setValue(QStringLiteral("DIC_SKLAD_ID"), code);
+                // shown short, as the editor shows a new code; the save puts the prefix back
+                DataSet().setValue(QStringLiteral("DIC_SKLAD_ID"), GetShortCode(code.toLongLong()));
             }
         });
     }

@@ -216,8 +216,8 @@ std::optional<TInstitutionChoice> PickInstitution(QWidget* parent, const QString
     TFormDic_Institut list(parent, context);
     list.SetAccreditation(accreditation);
     list.SetPickerMode(true);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
+    // Only this list's own choice counts (the modern-name picker of its editor shares the values).
+    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
         return std::nullopt;
     return TInstitutionChoice{s.SelectedRecordId, s.SelectedRecordName, list.ChosenMedical()};
 }
@@ -229,8 +229,7 @@ std::optional<QStringList> PickInstitutions(QWidget* parent, const QStringList& 
     list.SetPickerMode(true);
     list.SetMultiSelect(true);
     list.SetMultiSelectList(current);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
+    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
         return std::nullopt;
     QStringList names = list.MultiSelectList();
     for (QString& n : names)
