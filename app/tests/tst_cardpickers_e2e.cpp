@@ -13,6 +13,7 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
@@ -26,10 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
-#include <deque>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -48,26 +47,6 @@ QVariantMap keyParams(const TWorkerKey& k) {
             {QStringLiteral("w"), k.Worker}};
 }
 const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
-
-// The list windows made next are driven, in turn, by these actions (once each is shown).
-void driveLists(std::deque<std::function<void(TTableListForm*)>> actions) {
-    auto queue = std::make_shared<std::deque<std::function<void(TTableListForm*)>>>(std::move(actions));
-    TTableListForm::SetCreatedHook([queue](TTableListForm* l) {
-        if (queue->empty())
-            return;
-        auto action = queue->front();
-        queue->pop_front();
-        QTimer::singleShot(0, l, [l, action] { action(l); });
-    });
-}
-
-QStringList distinctValues(const TTableListForm& l, const char* field) {
-    QStringList out;
-    for (int r = 0; r < l.d_s().recordCount(); ++r)
-        out << l.d_s().valueAt(r, l.d_s().fieldIndex(QString::fromLatin1(field))).toString();
-    out.removeDuplicates();
-    return out;
-}
 
 } // namespace
 
@@ -122,13 +101,13 @@ private slots:
                 QVERIFY(ed);
                 qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RID_VIYSK_ID")))->setValue(2);
                 qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSK_ZVAN_ID")))->setValue(rank);
-                driveLists({[&](TTableListForm* l) {
-                                compositions = distinctValues(*l, "DIC_RID_VIYSK_ID");
+                test::DriveNextLists({[&](TTableListForm* l) {
+                                compositions = test::ListColumn(*l, "DIC_RID_VIYSK_ID", true);
                                 l->d_s().locate(QStringList{QStringLiteral("DIC_SKLAD_ID")}, QVariantList{901});
                                 l->SelectRecord();
                             },
                             [&](TTableListForm* l) {
-                                regions = distinctValues(*l, "DIC_OBLAST_ID");
+                                regions = test::ListColumn(*l, "DIC_OBLAST_ID", true);
                                 l->SelectRecord();
                             }});
                 auto* profile = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SKLAD_ID")));

@@ -56,21 +56,8 @@ TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_K
         tools->addAction(print);
     if (QLineEdit* box = ReasonBox()) {
         box->setMaxLength(4000);
-        QAction* pick = box->addAction(QIcon(), QLineEdit::TrailingPosition);
-        pick->setObjectName(QStringLiteral("PickReasons"));
-        pick->setText(QStringLiteral("+"));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        connect(pick, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
-        auto* key = new QAction(box);
-        key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-        key->setShortcutContext(Qt::WidgetShortcut);
-        box->addAction(key);
-        connect(key, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
-        QAction* reset = box->addAction(QIcon(), QLineEdit::TrailingPosition);
-        reset->setObjectName(QStringLiteral("ResetReasons"));
-        reset->setText(QStringLiteral("x"));
-        reset->setToolTip(tr("Скинути"));
-        connect(reset, &QAction::triggered, box, &QLineEdit::clear);
+        AddBoxPicker(box, QStringLiteral("+"), QStringLiteral("PickReasons"), [this] { PickReasons(); },
+                     QStringLiteral("ResetReasons"));
     }
     const auto dateBox = [this](const char* name) {
         auto* e = new TDateEdit;

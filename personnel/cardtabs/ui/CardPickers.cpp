@@ -10,12 +10,16 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -25,8 +29,31 @@ namespace {
 
 QWidget* owner() { return TCommandDispatcher::instance().OwnerWindow(); }
 
-// Shows a list as a picker of one record and reads the shared values.
-TPickResult pickWith(TTableListForm& list, const QString& name) {
+} // namespace
+
+void AddBoxPicker(QLineEdit* box, const QString& pickText, const QString& pickName, std::function<void()> pick,
+                  const QString& resetName) {
+    const auto run = [box, pick] { RunGuarded(box, pick); };
+    QAction* button = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+    button->setObjectName(pickName);
+    button->setText(pickText);
+    button->setToolTip(QCoreApplication::translate("CardPickers", "Вибрати (Ctrl+F1)"));
+    QObject::connect(button, &QAction::triggered, box, run);
+    auto* key = new QAction(box);
+    key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    key->setShortcutContext(Qt::WidgetShortcut);
+    box->addAction(key);
+    QObject::connect(key, &QAction::triggered, box, run);
+    if (resetName.isEmpty())
+        return;
+    QAction* reset = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+    reset->setObjectName(resetName);
+    reset->setText(QStringLiteral("x"));
+    reset->setToolTip(QCoreApplication::translate("CardPickers", "Скинути"));
+    QObject::connect(reset, &QAction::triggered, box, &QLineEdit::clear);
+}
+
+TPickResult PickWithList(TTableListForm& list, const QString& name) {
     RegisterState& s = RegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     s.SelectedRecordName = name;
@@ -43,7 +70,7 @@ TPickResult pickWith(TTableListForm& list, const QString& name) {
     return r;
 }
 
-std::optional<QStringList> pickManyWith(TTableListForm& list, const QStringList& current) {
+std::optional<QStringList> PickManyWithList(TTableListForm& list, const QStringList& current) {
     RegisterState& s = RegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     list.SetPickerMode(true);
@@ -56,6 +83,8 @@ std::optional<QStringList> pickManyWith(TTableListForm& list, const QStringList&
         n.remove(u'"');
     return names;
 }
+
+namespace {
 
 // The profile editor: a new profile takes the next code of the composition chosen in it; the
 // composition of a stored profile is not changed.
@@ -120,7 +149,7 @@ TTableEditForm* TFormDic_Sklad::CreateEditor() { return new TFormDic_SkladEd(Def
 std::optional<TSkladChoice> PickSkladProfile(QWidget* parent, int composition, const QString& name,
                                              const TEditorContext& context) {
     TFormDic_Sklad list(composition, parent, context);
-    const TPickResult r = pickWith(list, name);
+    const TPickResult r = PickWithList(list, name);
     if (!r.chosen)
         return std::nullopt;
     return TSkladChoice{list.ChosenComposition(), r.id, r.name, list.ChosenCompositionWord()};
@@ -136,7 +165,7 @@ void TFormDic_Vid_Pidg::AddFilterConditions(TFilterStatement& st) const { AddSta
 TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
                              const TEditorContext& context) {
     TFormDic_Vid_Pidg list(staffTypes, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
 }
 
 // --- scientific ranks
@@ -173,7 +202,7 @@ void TFormDic_Vchen_Stup::ClearFilterControls() {
 
 TPickResult PickScienceRank(QWidget* parent, const QString& kind, const QString& name, const TEditorContext& context) {
     TFormDic_Vchen_Stup list(kind, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
 }
 
 // --- diploma specialities and qualifications
@@ -206,7 +235,7 @@ TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, con
     if (id > to)
         to = 999999999;
     TFormDic_Diploma list(def, allowed, restricted, from, to, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
 }
 
 // --- military registration offices
@@ -244,12 +273,12 @@ std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent,
 
 std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current) {
     TTableListForm list(FormDic_Vidsutnist(), parent);
-    return pickManyWith(list, current);
+    return PickManyWithList(list, current);
 }
 
 std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList& current) {
     TFormDic_Vid_Pidg list({}, parent);
-    return pickManyWith(list, current);
+    return PickManyWithList(list, current);
 }
 
 // --- the program

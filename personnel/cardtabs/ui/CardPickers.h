@@ -11,12 +11,25 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
 class QComboBox;
+class QLineEdit;
 
 namespace vc::cardtabs {
+
+// Gives a text box a picker: the button `pickText` ("..." or "+") inside the box and Ctrl+F1 run
+// `pick` (its errors shown by the program's handler); with `resetName`, a button "x" named so
+// empties the box. The buttons are named `pickName` and `resetName`.
+void AddBoxPicker(QLineEdit* box, const QString& pickText, const QString& pickName, std::function<void()> pick,
+                  const QString& resetName = {});
+
+// Shows a list window modally as a picker of one record / of several records; only the list's own
+// "Вибрати" counts (a picker opened inside it leaves its choice in the shared values).
+TPickResult PickWithList(TTableListForm& list, const QString& name);
+std::optional<QStringList> PickManyWithList(TTableListForm& list, const QStringList& current);
 
 class TFormDic_Sklad : public TTableListForm {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 
+#include "personnel/cardtabs/ui/CardPickers.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -58,21 +60,8 @@ protected:
         fillModernNames();
         if (auto* level = qobject_cast<QComboBox*>(Editor(QStringLiteral("AKREDITACIYA"))))
             connect(level, &QComboBox::currentTextChanged, this, [this] { fillModernNames(); });
-        QAction* pick = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
-        pick->setObjectName(QStringLiteral("PickModernName"));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(QCoreApplication::translate("Institutions", "Вибрати (Ctrl+F1)"));
-        connect(pick, &QAction::triggered, this, [this, modern] { pickModernName(modern); });
-        auto* pickKey = new QAction(modern);
-        pickKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-        pickKey->setShortcutContext(Qt::WidgetShortcut);
-        modern->addAction(pickKey);
-        connect(pickKey, &QAction::triggered, this, [this, modern] { pickModernName(modern); });
-        QAction* reset = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
-        reset->setObjectName(QStringLiteral("ResetModernName"));
-        reset->setText(QStringLiteral("x"));
-        reset->setToolTip(QCoreApplication::translate("Institutions", "Скинути"));
-        connect(reset, &QAction::triggered, modern, &QLineEdit::clear);
+        AddBoxPicker(modern, QStringLiteral("..."), QStringLiteral("PickModernName"), [this, modern] { pickModernName(modern); },
+                     QStringLiteral("ResetModernName"));
     }
 
     bool CheckRecord() override {
@@ -210,31 +199,17 @@ TTableEditForm* TFormDic_Institut::CreateEditor() { return new TFormDic_Institut
 
 std::optional<TInstitutionChoice> PickInstitution(QWidget* parent, const QString& name, const QString& accreditation,
                                                   const TEditorContext& context) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    s.SelectedRecordName = name;
     TFormDic_Institut list(parent, context);
     list.SetAccreditation(accreditation);
-    list.SetPickerMode(true);
-    // Only this list's own choice counts (the modern-name picker of its editor shares the values).
-    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
+    const TPickResult r = PickWithList(list, name);
+    if (!r.chosen)
         return std::nullopt;
-    return TInstitutionChoice{s.SelectedRecordId, s.SelectedRecordName, list.ChosenMedical()};
+    return TInstitutionChoice{r.id, r.name, list.ChosenMedical()};
 }
 
 std::optional<QStringList> PickInstitutions(QWidget* parent, const QStringList& current, const TEditorContext& context) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
     TFormDic_Institut list(parent, context);
-    list.SetPickerMode(true);
-    list.SetMultiSelect(true);
-    list.SetMultiSelectList(current);
-    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
-        return std::nullopt;
-    QStringList names = list.MultiSelectList();
-    for (QString& n : names)
-        n.remove(u'"');
-    return names;
+    return PickManyWithList(list, current);
 }
 
 TFormRecodeInstitutNames::TFormRecodeInstitutNames(db::Database& database, QWidget* parent)
