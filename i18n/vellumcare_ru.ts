@@ -133,6 +133,14 @@
         <source>рядовий</source>
         <translation>рядовой</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>Certificates</name>
@@ -829,14 +837,6 @@
     <message>
         <source>Виникла помилка. Можливо вичерпані коди для префіксів</source>
         <translation>Возникла ошибка. Возможно, исчерпаны коды для префиксов</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Скинути</source>
-        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Не вибрана установа, записи освіти якої слід перекодувати.</source>
@@ -7823,14 +7823,6 @@
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Neprac</name>
     <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Скинути</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
         <source>Відсутність &quot;з&quot;: з</source>
         <translation>Отсутствие &quot;с&quot;: с</translation>
     </message>
@@ -7876,10 +7868,6 @@
     <message>
         <source>Зробити цю освіту основною?</source>
         <translation>Сделать это образование основным?</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>
