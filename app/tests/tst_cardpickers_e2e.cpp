@@ -136,7 +136,7 @@ private slots:
 
     // On the laptop screen the pages whose filters and editors grew show whole: the absences
     // with their reason and date filters, the courses with their import, the military
-    // registration editor with its offices.
+    // registration editor with its offices, the absence editor with its calendars.
     void pagesAndEditorFitTheScreen() {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
         QStringList faults;
@@ -151,16 +151,18 @@ private slots:
                 for (const QString& f : test::WindowFitFaults(card))
                     faults << name + QStringLiteral(": ") + f;
             }
-            QWidget* military = card->Page(QStringLiteral("REG_KADR_VIYSK"));
-            QVERIFY(military);
-            card->PageControl1()->setCurrentWidget(military);
-            auto* tab = military->findChild<cardtabs::TCardTabForm*>();
-            QVERIFY(tab);
-            QTRY_VERIFY(tab->d_s().isOpen());
-            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                for (const QString& f : test::WindowFitFaults(e))
-                    faults << QStringLiteral("editor: ") + f;
-            }));
+            for (const QString& name : {QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("REG_KADR_NEPRAC")}) {
+                QWidget* page = card->Page(name);
+                QVERIFY(page);
+                card->PageControl1()->setCurrentWidget(page);
+                auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+                QVERIFY(tab);
+                QTRY_VERIFY(tab->d_s().isOpen());
+                QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                    for (const QString& f : test::WindowFitFaults(e))
+                        faults << name + QStringLiteral(" editor: ") + f;
+                }));
+            }
         });
         QVERIFY(opened);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
