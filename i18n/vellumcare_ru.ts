@@ -7846,6 +7846,10 @@
         <source>Робочих днів:</source>
         <translation>Рабочих дней:</translation>
     </message>
+    <message>
+        <source>Календар:</source>
+        <translation>Календарь:</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
