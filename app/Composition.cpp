@@ -23,6 +23,7 @@
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/ui/Register.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -155,6 +156,7 @@ const std::vector<THookProbe>& hookProbes()
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
         {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
         {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
+        {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
     };
     return probes;
 }

@@ -86,6 +86,25 @@ TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_K
     AddFilterControl(new QLabel(tr("Робочих днів:")), m_workDays);
 }
 
+TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
+    TErrandKey key;
+    const db::DataSet& ds = d_s();
+    if (ds.isOpen() && !ds.isEmpty() && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == kBusinessTripKind) {
+        key.worker = Worker();
+        key.errand = ds.value(kId).toInt();
+        key.empty = false;
+    }
+    return key;
+}
+
+bool TFormReg_Kadr_Neprac::PrintErrand(int suite) {
+    if (suite == 0)
+        suite = ChooseTextApplication();
+    if (suite == 0)
+        return false;
+    return PrintErrandCertificate(d_s().database(), CurrentErrand(), suite);
+}
+
 void TFormReg_Kadr_Neprac::PickReasons() {
     QLineEdit* box = ReasonBox();
     if (!box)
@@ -122,25 +141,6 @@ void TFormReg_Kadr_Neprac::AfterFilter() {
     }
     m_days->setText(QString::number(days));
     m_workDays->setText(QString::number(workDays));
-}
-
-TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
-    TErrandKey key;
-    const db::DataSet& ds = d_s();
-    if (ds.isOpen() && !ds.isEmpty() && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == kBusinessTripKind) {
-        key.worker = Worker();
-        key.errand = ds.value(kId).toInt();
-        key.empty = false;
-    }
-    return key;
-}
-
-bool TFormReg_Kadr_Neprac::PrintErrand(int suite) {
-    if (suite == 0)
-        suite = ChooseTextApplication();
-    if (suite == 0)
-        return false;
-    return PrintErrandCertificate(d_s().database(), CurrentErrand(), suite);
 }
 
 QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {

@@ -1,15 +1,16 @@
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
 
 #include "core/db/DataSet.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/MilitaryTab.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "shell/framework/FieldEditors.h"
-#include "reports/output/export/SuiteChoice.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -57,6 +58,83 @@ QString readName(db::Database& database, const QString& sql, const QVariantList&
     return name;
 }
 } // namespace
+
+// --- the notice dialog
+
+namespace {
+// A plain text box that keeps at most `limit` characters.
+QPlainTextEdit* limitedText(int limit, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setTabChangesFocus(true);
+    // five lines shown; more scroll
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 5 + 2 * edit->frameWidth() + 8);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
+        const QString text = edit->toPlainText();
+        if (text.size() > limit) {
+            const QSignalBlocker b(edit);
+            edit->setPlainText(text.left(limit));
+            edit->moveCursor(QTextCursor::End);
+        }
+    });
+    return edit;
+}
+} // namespace
+
+TFormReg_Kadr_ViyskChange::TFormReg_Kadr_ViyskChange(const TMilitaryNotice& notice, QWidget* parent)
+    : QDialog(parent), m_notice(notice) {
+    setObjectName(QStringLiteral("TFormReg_Kadr_ViyskChange"));
+    setWindowTitle(tr("Повідомлення про зміну облікових даних"));
+    auto* outer = new QVBoxLayout(this);
+    auto* numberBox = new QGroupBox(tr("Номер та дата повідомлення"), this);
+    auto* numberRow = new QHBoxLayout(numberBox);
+    m_number = new QLineEdit(notice.number, numberBox);
+    m_number->setObjectName(QStringLiteral("EditNumber"));
+    m_number->setMaxLength(32);
+    m_date = new TDateEdit(numberBox);
+    m_date->setObjectName(QStringLiteral("DateEditMessage"));
+    m_date->setDate(notice.date);
+    numberRow->addWidget(m_number, 1);
+    numberRow->addWidget(m_date);
+    outer->addWidget(numberBox);
+    auto* changesBox = new QGroupBox(tr("Зміна облікових даних"), this);
+    (new QVBoxLayout(changesBox))->addWidget(m_changes = limitedText(1024, changesBox));
+    m_changes->setObjectName(QStringLiteral("MemoChanges"));
+    m_changes->setPlainText(notice.changes);
+    outer->addWidget(changesBox);
+    auto* basisBox = new QGroupBox(tr("Підстава для зміни"), this);
+    (new QVBoxLayout(basisBox))->addWidget(m_basis = limitedText(1024, basisBox));
+    m_basis->setObjectName(QStringLiteral("MemoBasis"));
+    m_basis->setPlainText(notice.basis);
+    outer->addWidget(basisBox);
+    m_update = new QCheckBox(tr("Оновити номер та дату повідомлення"), this);
+    m_update->setObjectName(QStringLiteral("CheckBoxUpdate"));
+    m_update->setChecked(notice.id == 0); // ticked for a new notice
+    outer->addWidget(m_update);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* save = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("bSave"));
+    save->setToolTip(tr("Зберегти (F2)"));
+    auto* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::accept);
+    outer->addWidget(buttons);
+    resize(560, sizeHint().height());
+}
+
+TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
+    TMilitaryNotice n = m_notice;
+    n.number = m_number->text().trimmed();
+    n.date = m_date->date();
+    n.changes = m_changes->toPlainText();
+    n.basis = m_basis->toPlainText();
+    return n;
+}
+
+bool TFormReg_Kadr_ViyskChange::UpdateRegistration() const { return m_update->isChecked(); }
+
+// --- the tab
 
 void TFormReg_Kadr_Viysk::EditorCreated(TTableEditForm* editor) {
     db::DataSet& ds = editor->DataSet();
@@ -116,81 +194,6 @@ void TFormReg_Kadr_Viysk::EditorCreated(TTableEditForm* editor) {
     }
 }
 
-// --- the notice dialog
-
-namespace {
-// A plain text box that keeps at most `limit` characters.
-QPlainTextEdit* limitedText(int limit, QWidget* parent) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setTabChangesFocus(true);
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
-        const QString text = edit->toPlainText();
-        if (text.size() > limit) {
-            const QSignalBlocker b(edit);
-            edit->setPlainText(text.left(limit));
-            edit->moveCursor(QTextCursor::End);
-        }
-    });
-    return edit;
-}
-} // namespace
-
-TFormReg_Kadr_ViyskChange::TFormReg_Kadr_ViyskChange(const TMilitaryNotice& notice, QWidget* parent)
-    : QDialog(parent), m_notice(notice) {
-    setObjectName(QStringLiteral("TFormReg_Kadr_ViyskChange"));
-    setWindowTitle(tr("Повідомлення про зміну облікових даних"));
-    auto* outer = new QVBoxLayout(this);
-    auto* numberBox = new QGroupBox(tr("Номер та дата повідомлення"), this);
-    auto* numberRow = new QHBoxLayout(numberBox);
-    m_number = new QLineEdit(notice.number, numberBox);
-    m_number->setObjectName(QStringLiteral("EditNumber"));
-    m_number->setMaxLength(32);
-    m_date = new TDateEdit(numberBox);
-    m_date->setObjectName(QStringLiteral("DateEditMessage"));
-    m_date->setDate(notice.date);
-    numberRow->addWidget(m_number, 1);
-    numberRow->addWidget(m_date);
-    outer->addWidget(numberBox);
-    auto* changesBox = new QGroupBox(tr("Зміна облікових даних"), this);
-    (new QVBoxLayout(changesBox))->addWidget(m_changes = limitedText(1024, changesBox));
-    m_changes->setObjectName(QStringLiteral("MemoChanges"));
-    m_changes->setPlainText(notice.changes);
-    outer->addWidget(changesBox);
-    auto* basisBox = new QGroupBox(tr("Підстава для зміни"), this);
-    (new QVBoxLayout(basisBox))->addWidget(m_basis = limitedText(1024, basisBox));
-    m_basis->setObjectName(QStringLiteral("MemoBasis"));
-    m_basis->setPlainText(notice.basis);
-    outer->addWidget(basisBox);
-    m_update = new QCheckBox(tr("Оновити номер та дату повідомлення"), this);
-    m_update->setObjectName(QStringLiteral("CheckBoxUpdate"));
-    m_update->setChecked(notice.id == 0); // ticked for a new notice
-    outer->addWidget(m_update);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* save = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QStringLiteral("bSave"));
-    save->setToolTip(tr("Зберегти (F2)"));
-    auto* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::accept);
-    outer->addWidget(buttons);
-    resize(560, 420);
-}
-
-TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
-    TMilitaryNotice n = m_notice;
-    n.number = m_number->text().trimmed();
-    n.date = m_date->date();
-    n.changes = m_changes->toPlainText();
-    n.basis = m_basis->toPlainText();
-    return n;
-}
-
-bool TFormReg_Kadr_ViyskChange::UpdateRegistration() const { return m_update->isChecked(); }
-
-// --- the tab
-
 TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kadr_Viysk(), parent) {
     auto* panel = new QGroupBox(tr("Зміна облікових даних"));
     panel->setObjectName(QStringLiteral("PanelChanges"));
@@ -209,9 +212,10 @@ TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kad
     m_noticeGrid->setSortingEnabled(false);
     m_noticeGrid->verticalHeader()->hide();
     m_noticeGrid->horizontalHeader()->setStretchLastSection(true);
-    m_noticeGrid->setColumnWidth(0, 130);
-    m_noticeGrid->setColumnWidth(1, 110);
-    m_noticeGrid->setColumnWidth(2, 300);
+    SetDescribedColumnWidth(m_noticeGrid, 0, 130);
+    SetDescribedColumnWidth(m_noticeGrid, 1, 110);
+    SetDescribedColumnWidth(m_noticeGrid, 2, 300);
+    KeepColumnTitlesWhole(m_noticeGrid);
     layout->addWidget(m_noticeGrid);
     const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& run) {
         auto* a = new QAction(caption, panel);

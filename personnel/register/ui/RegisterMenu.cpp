@@ -87,6 +87,12 @@ void BuildRegisterMenu(QMenuBar* bar, QDialog* window, const TRegisterMenuOwn& o
     QMenu* edit = bar->addMenu(QObject::tr("Правка"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     addOwn(edit, own.edit);
+    if (!own.institution.isEmpty()) {
+        edit->addSeparator();
+        QMenu* institution = edit->addMenu(QObject::tr("Медичний заклад"));
+        institution->setObjectName(QStringLiteral("InstitutionMenu"));
+        addOwn(institution, own.institution);
+    }
     for (const TMenuEntry& top : FullMenuBar()) {
         if (top.children.empty())
             continue;
