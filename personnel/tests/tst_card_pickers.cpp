@@ -299,6 +299,21 @@ private slots:
         }
     }
 
+    // The attestation bodies' picker opens on the code given; closed without a choice it gives -1.
+    void attestationBodies() {
+        f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (901, 'Кам''янецька комісія') matching (dic_a_organ_id)"));
+        f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (902, 'Обласна комісія') matching (dic_a_organ_id)"));
+        int start = 0;
+        test::DriveNextLists({[&start](TTableListForm* l) {
+            start = l->d_s().value(QStringLiteral("DIC_A_ORGAN_ID")).toInt();
+            l->SelectRecord();
+        }});
+        QCOMPARE(PickAttestationBody(nullptr, 902), 902);
+        QCOMPARE(start, 902);
+        test::DriveNextLists({[](TTableListForm* l) { l->reject(); }});
+        QCOMPARE(PickAttestationBody(nullptr, 901), -1);
+    }
+
     // Diploma records: a present code outside the bounds widens them; the allowed codes restrict
     // the list until Cancel filter.
     void diplomaCodes() {
@@ -334,6 +349,10 @@ private slots:
         f.exec(QStringLiteral("update or insert into dic_vidsutnist (dic_vidsutnist_id, nazva) values (902, 'Відрядження до Кам''янця') matching (dic_vidsutnist_id)"));
         test::DriveNextLists({[](TTableListForm* l) {
             QVERIFY(l->IsMultiSelect());
+            // nothing is added, changed or deleted while ticking
+            for (const char* a : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+                QVERIFY2(!l->Action(QString::fromLatin1(a))->isEnabled(), a);
+            QVERIFY(!l->EditRecord() && !l->DeleteRecord());
             l->SetMultiSelectList(test::ListColumn(*l, "NAZVA"));
             QVERIFY(l->IsAllSelected());
             l->SetMultiSelectList({QStringLiteral("Лікарняний"), QStringLiteral("Відрядження до Кам'янця")});

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSpinBox>
 
 namespace vc::cardtabs {
@@ -238,6 +239,39 @@ TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, con
     return PickWithList(list, name);
 }
 
+// --- attestation bodies
+
+TFormDic_A_Organ::TFormDic_A_Organ(int code, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_A_Organ(), parent, context), m_code(code > 0 ? code : 1) {}
+
+void TFormDic_A_Organ::LocateStartRecord() {
+    d_s().locate(QStringList{Def().codeField}, QVariantList{m_code});
+}
+
+int PickAttestationBody(QWidget* parent, int code, const TEditorContext& context) {
+    TFormDic_A_Organ list(code, parent, context);
+    const TPickResult r = PickWithList(list, QString());
+    return r.chosen ? r.id : -1;
+}
+
+// --- absence reasons
+
+TFormDic_Vidsutnist::TFormDic_Vidsutnist(QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_Vidsutnist(), parent, context) {}
+
+bool TFormDic_Vidsutnist::HasAddRight(bool forCopy) const { return !IsMultiSelect() && TTableListForm::HasAddRight(forCopy); }
+
+bool TFormDic_Vidsutnist::EditRecord() { return !IsMultiSelect() && TTableListForm::EditRecord(); }
+
+bool TFormDic_Vidsutnist::DeleteRecord() { return !IsMultiSelect() && TTableListForm::DeleteRecord(); }
+
+void TFormDic_Vidsutnist::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    for (const char* name : {"EditZ", "DeleteZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            a->setEnabled(!IsMultiSelect());
+}
+
 // --- military registration offices
 
 std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent, int region, const QString& name) {
@@ -272,7 +306,7 @@ std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent,
 // --- multi-select
 
 std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current) {
-    TTableListForm list(FormDic_Vidsutnist(), parent);
+    TFormDic_Vidsutnist list(parent);
     return PickManyWithList(list, current);
 }
 
@@ -286,6 +320,11 @@ std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList&
 void RegisterCardPickers() {
     RegisterTableDef(&FormDic_Institut());
     RegisterTableDef(&FormDic_Sklad());
+    RegisterListWindow(QStringLiteral("TFormDic_Vidsutnist"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Vidsutnist>(owner());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(std::move(w));
+    });
     RegisterListWindow(QStringLiteral("TFormDic_Institut"), [](bool asPicker) {
         auto w = std::make_unique<TFormDic_Institut>(owner());
         w->SetPickerMode(asPicker);

@@ -123,6 +123,35 @@ private:
 TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, const QString& name, int from, int to,
                               const QList<int>& allowed, bool restricted, const TEditorContext& context = {});
 
+// The attestation bodies' picker: opens on the body `code` (1 when none is given); the chosen
+// code, -1 when the list was closed without a choice.
+class TFormDic_A_Organ : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_A_Organ(int code, QWidget* parent = nullptr, const TEditorContext& context = {});
+
+protected:
+    void LocateStartRecord() override;
+
+private:
+    int m_code;
+};
+int PickAttestationBody(QWidget* parent, int code, const TEditorContext& context = {});
+
+// The absence reasons: while several are ticked (multi-select) no reason is added, copied,
+// changed or deleted.
+class TFormDic_Vidsutnist : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Vidsutnist(QWidget* parent = nullptr, const TEditorContext& context = {});
+    bool HasAddRight(bool forCopy) const override;
+    bool EditRecord() override;
+    bool DeleteRecord() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
 // The registration office in two steps: the region (asked unless `region` is above 0), then the
 // offices of the region; closing the office list asks the region again, closing the region list
 // ends the pick. The region and the office chosen; nullopt for none.
