@@ -124,6 +124,100 @@
     </message>
 </context>
 <context>
+    <name>CardPickers</name>
+    <message>
+        <source>офіцер</source>
+        <translation>офицер</translation>
+    </message>
+    <message>
+        <source>рядовий</source>
+        <translation>рядовой</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>Certificates</name>
+    <message>
+        <source>Номер сертифікату не відповідає формату: 202X-XXXX-XXXXXXX-XXXXXX, де X-цифра</source>
+        <translation>Номер сертификата не соответствует формату: 202X-XXXX-XXXXXXX-XXXXXX, где X-цифра</translation>
+    </message>
+    <message>
+        <source>За вказаними номером сертифіката знайдено такі дані:</source>
+        <translation>По указанному номеру сертификата найдены такие данные:</translation>
+    </message>
+    <message>
+        <source>ПІП: </source>
+        <translation>ФИО: </translation>
+    </message>
+    <message>
+        <source>Вид підготовки: </source>
+        <translation>Вид подготовки: </translation>
+    </message>
+    <message>
+        <source>Назва курсу: </source>
+        <translation>Название курса: </translation>
+    </message>
+    <message>
+        <source>Період проходження з </source>
+        <translation>Период прохождения с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Балів БПР: </source>
+        <translation>Баллов НПР: </translation>
+    </message>
+    <message>
+        <source>Записати знайдені дані?</source>
+        <translation>Записать найденные данные?</translation>
+    </message>
+    <message>
+        <source>Кількість балів БПР з реєстру не є цілим числом: &quot;%1&quot;.</source>
+        <translation>Количество баллов НПР из реестра не является целым числом: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Дата з реєстру не є датою: &quot;%1&quot;.</source>
+        <translation>Дата из реестра не является датой: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Дата сертифіката з реєстру не є датою: &quot;%1&quot;.</source>
+        <translation>Дата сертификата из реестра не является датой: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Нових сертифікатів для </source>
+        <translation>Новых сертификатов для </translation>
+    </message>
+    <message>
+        <source> при імпорті не знайдено.</source>
+        <translation> при импорте не найдено.</translation>
+    </message>
+    <message>
+        <source>Імпортовано </source>
+        <translation>Импортировано </translation>
+    </message>
+    <message>
+        <source> сертифікат (</source>
+        <translation> сертификат (</translation>
+    </message>
+    <message>
+        <source> сертифікати (</source>
+        <translation> сертификата (</translation>
+    </message>
+    <message>
+        <source>перевірте коректність заповнених даних: Спеціальність, Місце проходження, Вид підготовки, та інші.</source>
+        <translation>проверьте корректность заполненных данных: Специальность, Место прохождения, Вид подготовки и другие.</translation>
+    </message>
+</context>
+<context>
     <name>CourseRules</name>
     <message>
         <source>Не заповнене поле &quot;Початок проходження&quot;</source>
@@ -736,6 +830,21 @@
 информация о них уже присутствовала в реестре кадров. <byte value="xd"/>
 Вся информация была добавлена к уже существующим карточкам. <byte value="xd"/>
 Перечень указанных работников содержится в протоколе.</translation>
+    </message>
+</context>
+<context>
+    <name>Institutions</name>
+    <message>
+        <source>Виникла помилка. Можливо вичерпані коди для префіксів</source>
+        <translation>Возникла ошибка. Возможно, исчерпаны коды для префиксов</translation>
+    </message>
+    <message>
+        <source>Не вибрана установа, записи освіти якої слід перекодувати.</source>
+        <translation>Не выбрано учреждение, записи образования которого следует перекодировать.</translation>
+    </message>
+    <message>
+        <source>Перекодовано записів освіти: %1; додано навчальних закладів: %2.</source>
+        <translation>Перекодировано записей образования: %1; добавлено учебных заведений: %2.</translation>
     </message>
 </context>
 <context>
@@ -6099,8 +6208,80 @@
         <translation>Название вида стажа</translation>
     </message>
     <message>
+        <source>немедичний</source>
+        <translation>немедицинский</translation>
+    </message>
+    <message>
+        <source>медичний</source>
+        <translation>медицинский</translation>
+    </message>
+    <message>
+        <source>академія</source>
+        <translation>академия</translation>
+    </message>
+    <message>
+        <source>університет</source>
+        <translation>университет</translation>
+    </message>
+    <message>
+        <source>інститут</source>
+        <translation>институт</translation>
+    </message>
+    <message>
+        <source>коледж</source>
+        <translation>колледж</translation>
+    </message>
+    <message>
+        <source>училище</source>
+        <translation>училище</translation>
+    </message>
+    <message>
+        <source>інше</source>
+        <translation>другое</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад: інститут, училище та інш.</source>
+        <translation>Учебное заведение: институт, училище и др.</translation>
+    </message>
+    <message>
+        <source>Рівень акредитації</source>
+        <translation>Уровень аккредитации</translation>
+    </message>
+    <message>
+        <source>Вид закладу</source>
+        <translation>Вид заведения</translation>
+    </message>
+    <message>
+        <source>Знаходиться в Україні</source>
+        <translation>Находится в Украине</translation>
+    </message>
+    <message>
+        <source>Сучасна назва</source>
+        <translation>Современное название</translation>
+    </message>
+    <message>
+        <source>Дата перейменування</source>
+        <translation>Дата переименования</translation>
+    </message>
+    <message>
+        <source>Країна</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Місто</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <source>за місцем факт. проживання</source>
+        <translation>по месту факт. проживания</translation>
+    </message>
+    <message>
         <source>Основний документ</source>
         <translation>Основной документ</translation>
+    </message>
+    <message>
+        <source>Склад</source>
+        <translation>Состав</translation>
     </message>
 </context>
 <context>
@@ -7761,6 +7942,14 @@
         <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
         <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
     </message>
+    <message>
+        <source>Пошук у реєстрі сертифікатів</source>
+        <translation>Поиск в реестре сертификатов</translation>
+    </message>
+    <message>
+        <source>Імпорт сертифікатів</source>
+        <translation>Импорт сертификатов</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TCardRecordEditor</name>
@@ -7811,6 +8000,83 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormDic_Institut</name>
+    <message>
+        <source>немедичний</source>
+        <translation>немедицинский</translation>
+    </message>
+    <message>
+        <source>медичний</source>
+        <translation>медицинский</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Історія назв</source>
+        <translation>История названий</translation>
+    </message>
+    <message>
+        <source>Акредитація</source>
+        <translation>Аккредитация</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>В Україні</source>
+        <translation>В Украине</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormDic_Vchen_Stup</name>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormRecodeInstitutNames</name>
+    <message>
+        <source>Перекодування текстових назв мед. навч. закладів</source>
+        <translation>Перекодировка текстовых названий мед. уч. заведений</translation>
+    </message>
+    <message>
+        <source>Назви медичних навчальних закладів, введені текстом у записах освіти, будуть замінені кодами довідника &quot;Навчальний заклад&quot;; відсутні назви буде додано до довідника.</source>
+        <translation>Названия медицинских учебных заведений, введённые текстом в записях образования, будут заменены кодами справочника &quot;Учебное заведение&quot;; отсутствующие названия будут добавлены в справочник.</translation>
+    </message>
+    <message>
+        <source>Установа: %1</source>
+        <translation>Учреждение: %1</translation>
+    </message>
+    <message>
+        <source>Установу не вибрано.</source>
+        <translation>Учреждение не выбрано.</translation>
+    </message>
+    <message>
+        <source>Усі установи бази</source>
+        <translation>Все учреждения базы</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Attest</name>
     <message>
         <source>Продовжити? </source>
@@ -7855,6 +8121,25 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Kval</name>
+    <message>
+        <source>Імпорт</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Імпорт сертифікатів</source>
+        <translation>Импорт сертификатов</translation>
+    </message>
+    <message>
+        <source>За вказаними номером сертифіката, даних не знайдено!</source>
+        <translation>По указанному номеру сертификата данных не найдено!</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Licens</name>
     <message>
         <source>Заповніть номер ліцензії.</source>
@@ -7884,8 +8169,32 @@
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Neprac</name>
     <message>
+        <source>Відсутність &quot;з&quot;: з</source>
+        <translation>Отсутствие &quot;с&quot;: с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Відсутність &quot;по&quot;: з</source>
+        <translation>Отсутствие &quot;по&quot;: с</translation>
+    </message>
+    <message>
+        <source>Всього днів:</source>
+        <translation>Всего дней:</translation>
+    </message>
+    <message>
         <source>Друк посвідчення</source>
         <translation>Печать удостоверения</translation>
+    </message>
+    <message>
+        <source>Робочих днів:</source>
+        <translation>Рабочих дней:</translation>
+    </message>
+    <message>
+        <source>Календар:</source>
+        <translation>Календарь:</translation>
     </message>
 </context>
 <context>

@@ -41,4 +41,23 @@ QList<TCheckFinding> CheckAbsenceRow(const TAbsenceCheckInput& in) {
     return out;
 }
 
+TAbsenceCalendars AbsenceCalendarMonths(const QDate& first, const QDate& last) {
+    TAbsenceCalendars c;
+    if (!first.isValid())
+        return c;
+    const QDate end = last.isValid() && last >= first ? last : first;
+    c.firstMonth = QDate(first.year(), first.month(), 1);
+    c.from1 = first;
+    if (end.year() == first.year() && end.month() == first.month()) {
+        c.to1 = end;
+        return c;
+    }
+    c.to1 = QDate(first.year(), first.month(), first.daysInMonth());
+    c.second = true;
+    c.secondMonth = QDate(end.year(), end.month(), 1);
+    c.from2 = c.secondMonth;
+    c.to2 = end;
+    return c;
+}
+
 } // namespace vc::cardtabs

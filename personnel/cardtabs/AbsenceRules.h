@@ -16,6 +16,19 @@ struct TAbsenceDays {
 };
 TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays);
 
+// The two month calendars of the editor: the first shows the first day's month with the period's
+// days in it; when the period ends in another month, the second shows the last day's month with
+// its days from the 1st (months in between are not shown). A last day before the first (or none)
+// shows the first day alone; no first day shows nothing.
+struct TAbsenceCalendars {
+    QDate firstMonth; // the 1st of the month shown; invalid: nothing to show
+    QDate from1, to1;
+    bool second = false;
+    QDate secondMonth;
+    QDate from2, to2;
+};
+TAbsenceCalendars AbsenceCalendarMonths(const QDate& first, const QDate& last);
+
 struct TAbsenceCheckInput {
     QDate from, to;
     int days = 0;

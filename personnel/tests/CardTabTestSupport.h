@@ -13,6 +13,7 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -69,6 +71,31 @@ inline bool edit(cardtabs::TCardTabForm& tab, Qt::Key key, const std::function<v
     });
     PressListKey(tab, key);
     return stored;
+}
+
+// The list windows made next are driven, in turn, by these actions (each once it is shown); a
+// window made after the last action is left alone.
+inline void DriveNextLists(std::deque<std::function<void(TTableListForm*)>> actions) {
+    auto queue = std::make_shared<std::deque<std::function<void(TTableListForm*)>>>(std::move(actions));
+    TTableListForm::SetCreatedHook([queue](TTableListForm* l) {
+        if (queue->empty())
+            return;
+        auto action = queue->front();
+        queue->pop_front();
+        QTimer::singleShot(0, l, [l, action] { action(l); });
+    });
+}
+
+// The values of one column of a list window's rows (each once when `distinct`).
+inline QStringList ListColumn(const TTableListForm& list, const char* field, bool distinct = false) {
+    QStringList out;
+    const db::DataSet& ds = list.d_s();
+    const int f = ds.fieldIndex(QString::fromLatin1(field));
+    for (int r = 0; r < ds.recordCount(); ++r)
+        out << ds.valueAt(r, f).toString();
+    if (distinct)
+        out.removeDuplicates();
+    return out;
 }
 
 // Puts a number into an editor's lookup or plain field.

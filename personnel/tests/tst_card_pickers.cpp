@@ -10,6 +10,8 @@
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
+#include "core/rules/RecordRights.h"
+#include "core/state/RegisterState.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -22,28 +24,6 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
-
-namespace {
-
-// The values of one column of a list window's rows.
-QStringList column(const TTableListForm& list, const char* field) {
-    QStringList out;
-    const db::DataSet& ds = list.d_s();
-    const int f = ds.fieldIndex(QString::fromLatin1(field));
-    for (int r = 0; r < ds.recordCount(); ++r)
-        out << ds.valueAt(r, f).toString();
-    return out;
-}
-
-// Drives the next list window made (once shown) with `action`.
-void onNextList(std::function<void(TTableListForm*)> action) {
-    TTableListForm::SetCreatedHook([action](TTableListForm* l) {
-        QTimer::singleShot(0, l, [l, action] { action(l); });
-        TTableListForm::SetCreatedHook({}); // ends this closure: nothing of it is used after
-    });
-}
-
-} // namespace
 
 class TstCardPickers : public QObject {
     Q_OBJECT
@@ -99,7 +79,7 @@ private slots:
         list.KindBox()->setCurrentIndex(kind);
         list.InUkraineBox()->setCurrentIndex(inUkraine);
         list.ApplyFilter();
-        QStringList got = column(list, "DIC_INSTITUT_ID");
+        QStringList got = test::ListColumn(list, "DIC_INSTITUT_ID");
         got.sort();
         QCOMPARE(got, ids);
     }
@@ -107,30 +87,43 @@ private slots:
     // A picker with an accreditation starts filtered by it; the chosen institution comes back with
     // its kind; several are chosen by their names.
     void institutionPickers() {
-        onNextList([](TTableListForm* l) {
+        test::DriveNextLists({[](TTableListForm* l) {
             auto* w = qobject_cast<TFormDic_Institut*>(l);
             QVERIFY(w);
             QCOMPARE(w->AccreditationBox()->currentText(), QStringLiteral("III-IV"));
-            QVERIFY(!column(*w, "AKREDITACIYA").contains(QStringLiteral("I-II")));
+            QVERIFY(!test::ListColumn(*w, "AKREDITACIYA").contains(QStringLiteral("I-II")));
             // "III-IV" first, by name
             QCOMPARE(w->d_s().value(QStringLiteral("NAZVA")).toString(), QStringLiteral("Медичний інститут"));
             w->SelectRecord();
-        });
+        }});
         const auto chosen = PickInstitution(nullptr, QStringLiteral("Медичний"), QStringLiteral("III-IV"));
         QVERIFY(chosen);
         QCOMPARE(chosen->id, 14);
         QCOMPARE(chosen->medical, 1);
 
-        onNextList([](TTableListForm* l) {
+        test::DriveNextLists({[](TTableListForm* l) {
             QVERIFY(l->IsMultiSelect());
             QCOMPARE(l->MultiSelectList(), QStringList{QStringLiteral("Кам'янець-Подільський медичний коледж")});
             l->SetMultiSelectList({QStringLiteral("Кам'янець-Подільський медичний коледж"), QStringLiteral("Медичний інститут")});
             l->SelectRecord();
-        });
+        }});
         QCOMPARE(PickInstitutions(nullptr, {QStringLiteral("Кам'янець-Подільський медичний коледж")}),
                  (std::optional<QStringList>{{QStringLiteral("Кам'янець-Подільський медичний коледж"), QStringLiteral("Медичний інститут")}}));
-        onNextList([](TTableListForm* l) { l->reject(); });
+        test::DriveNextLists({[](TTableListForm* l) { l->reject(); }});
         QVERIFY(!PickInstitutions(nullptr, {}));
+        // A choice made in a picker inside this one (the modern name of its editor) and the list
+        // then closed without "Вибрати": nothing chosen here.
+        test::DriveNextLists({[](TTableListForm* l) {
+            RegisterState::instance().SelectedRecordId = 12;
+            RegisterState::instance().SelectedRecordName = QStringLiteral("Національний медичний університет");
+            l->reject();
+        }});
+        QVERIFY(!PickInstitution(nullptr, QString()));
+        test::DriveNextLists({[](TTableListForm* l) {
+            RegisterState::instance().SelectedRecordId = 3;
+            l->reject();
+        }});
+        QVERIFY(!PickSkladProfile(nullptr, 1, QString()));
     }
 
     // The history box narrows the list to the renaming chain of the current institution.
@@ -149,7 +142,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(list.d_s().locate(QStringList{QStringLiteral("DIC_INSTITUT_ID")}, QVariantList{12}));
         list.HistoryBox()->setChecked(true);
-        QStringList got = column(list, "DIC_INSTITUT_ID");
+        QStringList got = test::ListColumn(list, "DIC_INSTITUT_ID");
         got.sort();
         QCOMPARE(got, (QStringList{QStringLiteral("12"), QStringLiteral("14")}));
         list.HistoryBox()->setChecked(false);
@@ -207,11 +200,11 @@ private slots:
         f.exec(QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) values (2, 8, 'рядовий запасу') "
                               "matching (dic_rid_viysk_id, dic_sklad_id)"));
         QStringList compositions;
-        onNextList([&compositions](TTableListForm* l) {
-            compositions = column(*l, "DIC_RID_VIYSK_ID");
+        test::DriveNextLists({[&compositions](TTableListForm* l) {
+            compositions = test::ListColumn(*l, "DIC_RID_VIYSK_ID");
             l->d_s().locate(QStringList{QStringLiteral("DIC_SKLAD_ID")}, QVariantList{7});
             l->SelectRecord();
-        });
+        }});
         const auto chosen = PickSkladProfile(nullptr, 1, QString());
         QVERIFY(!compositions.isEmpty());
         compositions.removeDuplicates();
@@ -222,10 +215,39 @@ private slots:
         QCOMPARE(chosen->compositionWord, QStringLiteral("офіцер"));
         QCOMPARE(chosen->name, QStringLiteral("Кам'янецький командний"));
 
+        // A new profile takes the next code of the composition chosen in its editor.
+        AllowSystemCodes = false;
+        AllowPrefixedCodes = false;
+        f.exec(QStringLiteral("update prg_tuning set pa_obl = 3, pa_nom_u = 45"));
+        f.exec(QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) values (1, 930450004, 'офіцерський місцевий') "
+                              "matching (dic_rid_viysk_id, dic_sklad_id)"));
+        test::MessageRecorder messages;
+        const int next = 930450001; // composition 2 has no local profile yet (composition 1 has up to 4)
+        {
+            TFormDic_Sklad list(1);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_RID_VIYSK_ID")).toInt(), 1);
+                test::number(ed, "DIC_RID_VIYSK_ID", 2);
+                QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_SKLAD_ID")).toInt(), next % 10000); // shown short
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QStringLiteral("Кам'янецький резерв"));
+                const bool saved = ed->SaveRecord();
+                if (!saved)
+                    ed->reject();
+                QVERIFY2(saved, qPrintable(messages.lastText() + QStringLiteral(" / ") +
+                                           ed->DataSet().value(QStringLiteral("DIC_SKLAD_ID")).toString()));
+            });
+            const bool stored = list.NewRecord();
+            QVERIFY2(stored, qPrintable(messages.lastText()));
+        }
+        QCOMPARE(f.rows(QStringLiteral("select dic_rid_viysk_id, dic_sklad_id from dic_sklad where nazva = 'Кам''янецький резерв'")),
+                 QStringList{QStringLiteral("2|%1").arg(next)});
+
         TFormDic_Sklad every(-1);
         every.show();
         QVERIFY(QTest::qWaitForWindowExposed(&every));
-        QStringList all = column(every, "DIC_RID_VIYSK_ID");
+        QStringList all = test::ListColumn(every, "DIC_RID_VIYSK_ID");
         all.removeDuplicates();
         QVERIFY(all.contains(QStringLiteral("1")) && all.contains(QStringLiteral("2")));
     }
@@ -252,11 +274,11 @@ private slots:
         TFormDic_Vid_Pidg list(types);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QStringList listedTypes = column(list, "DIC_MED_PRAC_ID");
+        QStringList listedTypes = test::ListColumn(list, "DIC_MED_PRAC_ID");
         listedTypes.removeDuplicates();
         for (const QString& t : listedTypes)
             QVERIFY2(completed.isEmpty() || completed.contains(t.toInt()), qPrintable(t));
-        const QStringList ids = column(list, "DIC_VID_PIDG_ID");
+        const QStringList ids = test::ListColumn(list, "DIC_VID_PIDG_ID");
         QCOMPARE(ids.contains(QStringLiteral("904")), completed.isEmpty());
         QCOMPARE(ids.contains(QStringLiteral("901")), completed.isEmpty() || completed.contains(1));
     }
@@ -270,11 +292,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(!list.KindBox()->isEnabled());
         for (int pass = 0; pass < 2; ++pass) {
-            QStringList kinds = column(list, "TIP_VCHEN");
+            QStringList kinds = test::ListColumn(list, "TIP_VCHEN");
             kinds.removeDuplicates();
             QCOMPARE(kinds, QStringList{QStringLiteral("вчене звання")});
             list.CancelFilter();
         }
+    }
+
+    // The attestation bodies' picker opens on the code given; closed without a choice it gives -1.
+    void attestationBodies() {
+        f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (901, 'Кам''янецька комісія') matching (dic_a_organ_id)"));
+        f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (902, 'Обласна комісія') matching (dic_a_organ_id)"));
+        int start = 0;
+        test::DriveNextLists({[&start](TTableListForm* l) {
+            start = l->d_s().value(QStringLiteral("DIC_A_ORGAN_ID")).toInt();
+            l->SelectRecord();
+        }});
+        QCOMPARE(PickAttestationBody(nullptr, 902), 902);
+        QCOMPARE(start, 902);
+        test::DriveNextLists({[](TTableListForm* l) { l->reject(); }});
+        QCOMPARE(PickAttestationBody(nullptr, 901), -1);
     }
 
     // Diploma records: a present code outside the bounds widens them; the allowed codes restrict
@@ -284,22 +321,22 @@ private slots:
             f.exec(QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (%1, 'спеціальність %1') "
                                   "matching (dic_spec_dipl_id)").arg(id));
         int from = -1, to = -1;
-        onNextList([&](TTableListForm* l) {
+        test::DriveNextLists({[&](TTableListForm* l) {
             from = l->CodeFromEdit()->value();
             to = l->CodeToEdit()->value();
             l->reject();
-        });
+        }});
         QVERIFY(!PickDiplomaRecord(nullptr, FormDic_Spec_Dipl(), 55, QString(), 1, 39, {}, false).chosen);
         QCOMPARE(from, 1);
         QCOMPARE(to, 999999999);
 
         QStringList restricted, released;
-        onNextList([&](TTableListForm* l) {
-            restricted = column(*l, "DIC_SPEC_DIPL_ID");
+        test::DriveNextLists({[&](TTableListForm* l) {
+            restricted = test::ListColumn(*l, "DIC_SPEC_DIPL_ID");
             l->CancelFilter();
-            released = column(*l, "DIC_SPEC_DIPL_ID");
+            released = test::ListColumn(*l, "DIC_SPEC_DIPL_ID");
             l->reject();
-        });
+        }});
         PickDiplomaRecord(nullptr, FormDic_Spec_Dipl(), 0, QString(), 0, 999999999, {1, 40}, true);
         QCOMPARE(restricted, (QStringList{QStringLiteral("1"), QStringLiteral("40")}));
         QVERIFY(released.contains(QStringLiteral("55")));
@@ -310,17 +347,21 @@ private slots:
     void multiSelectReasons() {
         f.exec(QStringLiteral("update or insert into dic_vidsutnist (dic_vidsutnist_id, nazva) values (901, 'Лікарняний') matching (dic_vidsutnist_id)"));
         f.exec(QStringLiteral("update or insert into dic_vidsutnist (dic_vidsutnist_id, nazva) values (902, 'Відрядження до Кам''янця') matching (dic_vidsutnist_id)"));
-        onNextList([](TTableListForm* l) {
+        test::DriveNextLists({[](TTableListForm* l) {
             QVERIFY(l->IsMultiSelect());
-            l->SetMultiSelectList(column(*l, "NAZVA"));
+            // nothing is added, changed or deleted while ticking
+            for (const char* a : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+                QVERIFY2(!l->Action(QString::fromLatin1(a))->isEnabled(), a);
+            QVERIFY(!l->EditRecord() && !l->DeleteRecord());
+            l->SetMultiSelectList(test::ListColumn(*l, "NAZVA"));
             QVERIFY(l->IsAllSelected());
             l->SetMultiSelectList({QStringLiteral("Лікарняний"), QStringLiteral("Відрядження до Кам'янця")});
             QCOMPARE(l->IsAllSelected(), l->d_s().recordCount() == 2);
             l->SelectRecord();
-        });
+        }});
         QCOMPARE(PickAbsenceReasons(nullptr, {}),
                  (std::optional<QStringList>{{QStringLiteral("Лікарняний"), QStringLiteral("Відрядження до Кам'янця")}}));
-        onNextList([](TTableListForm* l) { l->reject(); });
+        test::DriveNextLists({[](TTableListForm* l) { l->reject(); }});
         QVERIFY(!PickAbsenceReasons(nullptr, {QStringLiteral("Лікарняний")}));
     }
 
@@ -353,7 +394,7 @@ private slots:
         tab->ReasonBox()->setText(box);
         tab->FirstDayFrom()->setDate(firstFrom);
         tab->ApplyFilter();
-        QStringList got = column(*tab, "REG_KADR_NEPRAC_ID");
+        QStringList got = test::ListColumn(*tab, "REG_KADR_NEPRAC_ID");
         got.sort();
         QCOMPARE(got, ids);
         int days = 0;

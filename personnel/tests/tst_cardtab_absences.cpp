@@ -10,6 +10,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QLineEdit>
+#include <QCalendarWidget>
 #include <QtTest>
 
 using namespace vc;
@@ -72,6 +73,64 @@ private slots:
         const TAbsenceDays n = CountAbsenceDays(from, to, holidays());
         QCOMPARE(n.days, days);
         QCOMPARE(n.workDays, workDays);
+    }
+
+    // The calendars: one month, or the first and the last month of a longer period.
+    void calendars_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QDate>("to1");
+        QTest::addColumn<QDate>("month2");
+        QTest::newRow("один місяць") << QDate(2024, 3, 4) << QDate(2024, 3, 8) << QDate(2024, 3, 8) << QDate();
+        QTest::newRow("30.01–02.03") << QDate(2024, 1, 30) << QDate(2024, 3, 2) << QDate(2024, 1, 31) << QDate(2024, 3, 1);
+        QTest::newRow("через рік") << QDate(2023, 12, 30) << QDate(2024, 1, 2) << QDate(2023, 12, 31) << QDate(2024, 1, 1);
+        QTest::newRow("кінець раніше") << QDate(2024, 3, 20) << QDate(2024, 3, 19) << QDate(2024, 3, 20) << QDate();
+        QTest::newRow("без кінця") << QDate(2024, 3, 20) << QDate() << QDate(2024, 3, 20) << QDate();
+    }
+    void calendars() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QDate, to1);
+        QFETCH(QDate, month2);
+        const TAbsenceCalendars c = AbsenceCalendarMonths(from, to);
+        QCOMPARE(c.firstMonth, QDate(from.year(), from.month(), 1));
+        QCOMPARE(c.from1, from);
+        QCOMPARE(c.to1, to1);
+        QCOMPARE(c.second, month2.isValid());
+        if (month2.isValid()) {
+            QCOMPARE(c.secondMonth, month2);
+            QCOMPARE(c.from2, month2);
+            QCOMPARE(c.to2, to);
+        }
+        QVERIFY(!AbsenceCalendarMonths(QDate(), to).firstMonth.isValid());
+    }
+
+    // The editor shows the period's months, the second calendar only for a second month, and the
+    // holidays in bold.
+    void calendarsInTheEditor() {
+        auto tab = openTab();
+        QVERIFY(tab);
+        bool secondFirst = true, secondThen = false;
+        int page1 = 0, page2 = 0;
+        QFont::Weight newYear = QFont::Normal;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            auto* c1 = ed->findChild<QCalendarWidget*>(QStringLiteral("Calendar1"));
+            auto* c2 = ed->findChild<QCalendarWidget*>(QStringLiteral("Calendar2"));
+            QVERIFY(c1 && c2);
+            secondFirst = c2->isVisible();
+            period(QDate(2023, 12, 30), QDate(2024, 1, 2))(ed);
+            secondThen = c2->isVisible();
+            page1 = c1->monthShown();
+            page2 = c2->monthShown();
+            newYear = QFont::Weight(c2->dateTextFormat(QDate(2024, 1, 1)).fontWeight());
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        QVERIFY(!secondFirst);
+        QVERIFY(secondThen);
+        QCOMPARE(page1, 12);
+        QCOMPARE(page2, 1);
+        QCOMPARE(newYear, QFont::Bold);
     }
 
     void checks() {

@@ -11,35 +11,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
-#include <deque>
 
 using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
 using test::number;
-
-// The list windows made next are driven, in turn, by these actions (once each is shown).
-void driveLists(std::deque<std::function<void(TTableListForm*)>> actions) {
-    auto queue = std::make_shared<std::deque<std::function<void(TTableListForm*)>>>(std::move(actions));
-    TTableListForm::SetCreatedHook([queue](TTableListForm* l) {
-        if (queue->empty())
-            return;
-        auto action = queue->front();
-        queue->pop_front();
-        QTimer::singleShot(0, l, [l, action] { action(l); });
-    });
-}
-
-QStringList listed(const TTableListForm& l, const char* field) {
-    QStringList out;
-    for (int r = 0; r < l.d_s().recordCount(); ++r)
-        out << l.d_s().valueAt(r, l.d_s().fieldIndex(QString::fromLatin1(field))).toString();
-    out.removeDuplicates();
-    return out;
-}
 
 class TstCardTabMilitary : public QObject {
     Q_OBJECT
@@ -174,13 +152,13 @@ private slots:
         QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
             number(ed, "DIC_RID_VIYSK_ID", 1);
             number(ed, "DIC_VIYSK_ZVAN_ID", 5);
-            driveLists({[&](TTableListForm* l) {
-                            compositions = listed(*l, "DIC_RID_VIYSK_ID");
+            test::DriveNextLists({[&](TTableListForm* l) {
+                            compositions = test::ListColumn(*l, "DIC_RID_VIYSK_ID", true);
                             l->d_s().locate(QStringList{QStringLiteral("DIC_SKLAD_ID")}, QVariantList{3});
                             l->SelectRecord();
                         },
                         [&](TTableListForm* l) {
-                            regions = listed(*l, "DIC_OBLAST_ID");
+                            regions = test::ListColumn(*l, "DIC_OBLAST_ID", true);
                             l->d_s().locate(QStringList{QStringLiteral("DIC_VIYSKOMAT_ID")}, QVariantList{7});
                             l->SelectRecord();
                         }});
@@ -193,7 +171,7 @@ private slots:
             auto* residence = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID")));
             QCOMPARE(residence->displayName(), QStringLiteral("Кам'янець-Подільський РТЦК та СП"));
             // Closed without a choice: the region list, closed too: nothing changes.
-            driveLists({[&](TTableListForm* l) { tables << l->Def().table; l->reject(); },
+            test::DriveNextLists({[&](TTableListForm* l) { tables << l->Def().table; l->reject(); },
                         [&](TTableListForm* l) { tables << l->Def().table; l->reject(); }});
             QVERIFY(!office->pick());
             TTableListForm::SetCreatedHook({});

@@ -13,6 +13,11 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,21 +61,8 @@ TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_K
         tools->addAction(print);
     if (QLineEdit* box = ReasonBox()) {
         box->setMaxLength(4000);
-        QAction* pick = box->addAction(QIcon(), QLineEdit::TrailingPosition);
-        pick->setObjectName(QStringLiteral("PickReasons"));
-        pick->setText(QStringLiteral("+"));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        connect(pick, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
-        auto* key = new QAction(box);
-        key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-        key->setShortcutContext(Qt::WidgetShortcut);
-        box->addAction(key);
-        connect(key, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
-        QAction* reset = box->addAction(QIcon(), QLineEdit::TrailingPosition);
-        reset->setObjectName(QStringLiteral("ResetReasons"));
-        reset->setText(QStringLiteral("x"));
-        reset->setToolTip(tr("Скинути"));
-        connect(reset, &QAction::triggered, box, &QLineEdit::clear);
+        AddBoxPicker(box, QStringLiteral("+"), QStringLiteral("PickReasons"), [this] { PickReasons(); },
+                     QStringLiteral("ResetReasons"));
     }
     const auto dateBox = [this](const char* name) {
         auto* e = new TDateEdit;
@@ -177,6 +169,53 @@ void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
             recount();
     });
     connect(to, &TDateEdit::dateChanged, editor, recount);
+
+    // "Календар:": the period on one or two month calendars, the holidays in bold.
+    auto* outer = qobject_cast<QVBoxLayout*>(editor->layout());
+    if (!outer)
+        return;
+    auto* box = new QGroupBox(tr("Календар:"), editor);
+    box->setObjectName(QStringLiteral("GroupCalendars"));
+    auto* row = new QHBoxLayout(box);
+    QCalendarWidget* calendars[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* c = new QCalendarWidget(box);
+        c->setObjectName(QStringLiteral("Calendar%1").arg(i + 1));
+        c->setSelectionMode(QCalendarWidget::NoSelection);
+        c->setNavigationBarVisible(true);
+        c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        c->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(c);
+        calendars[i] = c;
+    }
+    outer->insertWidget(1, box);
+    const QList<THoliday> holidays = ReadHolidays();
+    const auto showPeriod = [calendars, holidays, from, to] {
+        const TAbsenceCalendars months = AbsenceCalendarMonths(from->date(), to->date());
+        const auto paint = [&holidays](QCalendarWidget* c, const QDate& month, const QDate& a, const QDate& b) {
+            c->setDateTextFormat(QDate(), QTextCharFormat()); // every day plain again
+            if (!month.isValid())
+                return;
+            c->setCurrentPage(month.year(), month.month());
+            QTextCharFormat period;
+            period.setBackground(c->palette().highlight());
+            period.setForeground(c->palette().highlightedText());
+            for (QDate d = a; d.isValid() && d <= b; d = d.addDays(1))
+                c->setDateTextFormat(d, period);
+            for (QDate d = month; d.month() == month.month(); d = d.addDays(1))
+                if (HolidayOn(holidays, d)) {
+                    QTextCharFormat f = c->dateTextFormat(d);
+                    f.setFontWeight(QFont::Bold);
+                    c->setDateTextFormat(d, f);
+                }
+        };
+        paint(calendars[0], months.firstMonth, months.from1, months.to1);
+        calendars[1]->setVisible(months.second);
+        paint(calendars[1], months.secondMonth, months.from2, months.to2);
+    };
+    connect(from, &TDateEdit::dateChanged, editor, showPeriod);
+    connect(to, &TDateEdit::dateChanged, editor, showPeriod);
+    showPeriod();
 }
 
 bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {

@@ -18,11 +18,6 @@ class TFormReg_Kadr_Neprac : public TCardTabForm {
 public:
     explicit TFormReg_Kadr_Neprac(QWidget* parent = nullptr);
 
-    // The certificate's key: the current row when it is a business trip, else the blank form.
-    struct TErrandKey CurrentErrand() const;
-    // Друк посвідчення with the suite (1 OpenOffice, 2 Microsoft); 0 asks the user.
-    bool PrintErrand(int suite = 0);
-
     // The filter: the reason box (names separated by ";", "+" picks several reasons, "Скинути"
     // empties it), the bounds of the first and of the last day; the totals of the list.
     QLineEdit* ReasonBox() const { return FilterEdit(0); }
@@ -34,6 +29,10 @@ public:
     QLabel* WorkDaysTotal() const { return m_workDays; }
     // "+": the reasons ticked in the reason dictionary go into the box.
     void PickReasons();
+    // The certificate's key: the current row when it is a business trip, else the blank form.
+    struct TErrandKey CurrentErrand() const;
+    // Друк посвідчення with the suite (1 OpenOffice, 2 Microsoft); 0 asks the user.
+    bool PrintErrand(int suite = 0);
 
 protected:
     QVariantMap NewRowValues() const override;

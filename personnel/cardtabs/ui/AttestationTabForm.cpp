@@ -1,5 +1,8 @@
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 
+#include "personnel/cardtabs/ui/CardPickers.h"
+#include "shell/framework/FieldEditors.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -63,6 +66,13 @@ QVariantMap TFormReg_Kadr_Attest::NewRowValues() const {
 }
 
 void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
+    // The body list opens on the row's body (the first one for a row without).
+    if (auto* body = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_A_ORGAN_ID"))))
+        body->setPicker([editor, body](const QString&) -> std::optional<QVariant> {
+            const QVariant v = body->value();
+            const int chosen = PickAttestationBody(editor, v.isValid() && !v.isNull() ? v.toInt() : 1);
+            return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
+        });
     auto* attestDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_DATE")));
     auto* orderDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")));
     auto* term = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("TERMIN_DATE_TO")));

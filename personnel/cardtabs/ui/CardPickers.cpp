@@ -4,18 +4,24 @@
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
+#include "core/rules/Validation.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSpinBox>
 
 namespace vc::cardtabs {
@@ -24,15 +30,40 @@ namespace {
 
 QWidget* owner() { return TCommandDispatcher::instance().OwnerWindow(); }
 
-// Shows a list as a picker of one record and reads the shared values.
-TPickResult pickWith(TTableListForm& list, const QString& name) {
+} // namespace
+
+void AddBoxPicker(QLineEdit* box, const QString& pickText, const QString& pickName, std::function<void()> pick,
+                  const QString& resetName) {
+    const auto run = [box, pick] { RunGuarded(box, pick); };
+    QAction* button = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+    button->setObjectName(pickName);
+    button->setText(pickText);
+    button->setToolTip(QCoreApplication::translate("CardPickers", "Вибрати (Ctrl+F1)"));
+    QObject::connect(button, &QAction::triggered, box, run);
+    auto* key = new QAction(box);
+    key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    key->setShortcutContext(Qt::WidgetShortcut);
+    box->addAction(key);
+    QObject::connect(key, &QAction::triggered, box, run);
+    if (resetName.isEmpty())
+        return;
+    QAction* reset = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+    reset->setObjectName(resetName);
+    reset->setText(QStringLiteral("x"));
+    reset->setToolTip(QCoreApplication::translate("CardPickers", "Скинути"));
+    QObject::connect(reset, &QAction::triggered, box, &QLineEdit::clear);
+}
+
+TPickResult PickWithList(TTableListForm& list, const QString& name) {
     RegisterState& s = RegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     s.SelectedRecordName = name;
     list.SetPickerMode(true);
-    list.exec();
+    // A picker opened inside this one (from its editor) leaves its choice in the shared values:
+    // only this list's own "Вибрати", which closes it accepted, counts.
+    const bool accepted = list.exec() == QDialog::Accepted;
     TPickResult r;
-    if (s.SelectedRecordId != picker::NothingChosen) {
+    if (accepted && s.SelectedRecordId != picker::NothingChosen) {
         r.chosen = true;
         r.id = s.SelectedRecordId;
         r.name = s.SelectedRecordName;
@@ -40,20 +71,21 @@ TPickResult pickWith(TTableListForm& list, const QString& name) {
     return r;
 }
 
-std::optional<QStringList> pickManyWith(TTableListForm& list, const QStringList& current) {
+std::optional<QStringList> PickManyWithList(TTableListForm& list, const QStringList& current) {
     RegisterState& s = RegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     list.SetPickerMode(true);
     list.SetMultiSelect(true);
     list.SetMultiSelectList(current);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
+    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
         return std::nullopt;
     QStringList names = list.MultiSelectList();
     for (QString& n : names)
         n.remove(u'"');
     return names;
 }
+
+namespace {
 
 // The profile editor: a new profile takes the next code of the composition chosen in it; the
 // composition of a stored profile is not changed.
@@ -77,7 +109,8 @@ protected:
                                                       &DataSet().updateTransaction());
             if (!code.isEmpty()) {
                 DataSet().setValue(QStringLiteral("DIC_RID_VIYSK_ID"), composition);
-                DataSet().setValue(QStringLiteral("DIC_SKLAD_ID"), code);
+                // shown short, as the editor shows a new code; the save puts the prefix back
+                DataSet().setValue(QStringLiteral("DIC_SKLAD_ID"), GetShortCode(code.toLongLong()));
             }
         });
     }
@@ -117,7 +150,7 @@ TTableEditForm* TFormDic_Sklad::CreateEditor() { return new TFormDic_SkladEd(Def
 std::optional<TSkladChoice> PickSkladProfile(QWidget* parent, int composition, const QString& name,
                                              const TEditorContext& context) {
     TFormDic_Sklad list(composition, parent, context);
-    const TPickResult r = pickWith(list, name);
+    const TPickResult r = PickWithList(list, name);
     if (!r.chosen)
         return std::nullopt;
     return TSkladChoice{list.ChosenComposition(), r.id, r.name, list.ChosenCompositionWord()};
@@ -133,7 +166,7 @@ void TFormDic_Vid_Pidg::AddFilterConditions(TFilterStatement& st) const { AddSta
 TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
                              const TEditorContext& context) {
     TFormDic_Vid_Pidg list(staffTypes, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
 }
 
 // --- scientific ranks
@@ -170,7 +203,7 @@ void TFormDic_Vchen_Stup::ClearFilterControls() {
 
 TPickResult PickScienceRank(QWidget* parent, const QString& kind, const QString& name, const TEditorContext& context) {
     TFormDic_Vchen_Stup list(kind, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
 }
 
 // --- diploma specialities and qualifications
@@ -203,7 +236,40 @@ TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, con
     if (id > to)
         to = 999999999;
     TFormDic_Diploma list(def, allowed, restricted, from, to, parent, context);
-    return pickWith(list, name);
+    return PickWithList(list, name);
+}
+
+// --- attestation bodies
+
+TFormDic_A_Organ::TFormDic_A_Organ(int code, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_A_Organ(), parent, context), m_code(code > 0 ? code : 1) {}
+
+void TFormDic_A_Organ::LocateStartRecord() {
+    d_s().locate(QStringList{Def().codeField}, QVariantList{m_code});
+}
+
+int PickAttestationBody(QWidget* parent, int code, const TEditorContext& context) {
+    TFormDic_A_Organ list(code, parent, context);
+    const TPickResult r = PickWithList(list, QString());
+    return r.chosen ? r.id : -1;
+}
+
+// --- absence reasons
+
+TFormDic_Vidsutnist::TFormDic_Vidsutnist(QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_Vidsutnist(), parent, context) {}
+
+bool TFormDic_Vidsutnist::HasAddRight(bool forCopy) const { return !IsMultiSelect() && TTableListForm::HasAddRight(forCopy); }
+
+bool TFormDic_Vidsutnist::EditRecord() { return !IsMultiSelect() && TTableListForm::EditRecord(); }
+
+bool TFormDic_Vidsutnist::DeleteRecord() { return !IsMultiSelect() && TTableListForm::DeleteRecord(); }
+
+void TFormDic_Vidsutnist::showEvent(QShowEvent* e) {
+    TTableListForm::showEvent(e);
+    for (const char* name : {"EditZ", "DeleteZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            a->setEnabled(!IsMultiSelect());
 }
 
 // --- military registration offices
@@ -240,13 +306,13 @@ std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent,
 // --- multi-select
 
 std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current) {
-    TTableListForm list(FormDic_Vidsutnist(), parent);
-    return pickManyWith(list, current);
+    TFormDic_Vidsutnist list(parent);
+    return PickManyWithList(list, current);
 }
 
 std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList& current) {
     TFormDic_Vid_Pidg list({}, parent);
-    return pickManyWith(list, current);
+    return PickManyWithList(list, current);
 }
 
 // --- the program
@@ -254,6 +320,11 @@ std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList&
 void RegisterCardPickers() {
     RegisterTableDef(&FormDic_Institut());
     RegisterTableDef(&FormDic_Sklad());
+    RegisterListWindow(QStringLiteral("TFormDic_Vidsutnist"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Vidsutnist>(owner());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(std::move(w));
+    });
     RegisterListWindow(QStringLiteral("TFormDic_Institut"), [](bool asPicker) {
         auto w = std::make_unique<TFormDic_Institut>(owner());
         w->SetPickerMode(asPicker);
@@ -265,7 +336,7 @@ void RegisterCardPickers() {
         w.exec();
     });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("RecodeTextInstitutName"), [](QObject*, const QVariant&) {
-        RunRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
+        ShowRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
     });
 }
 

@@ -11,12 +11,25 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
 class QComboBox;
+class QLineEdit;
 
 namespace vc::cardtabs {
+
+// Gives a text box a picker: the button `pickText` ("..." or "+") inside the box and Ctrl+F1 run
+// `pick` (its errors shown by the program's handler); with `resetName`, a button "x" named so
+// empties the box. The buttons are named `pickName` and `resetName`.
+void AddBoxPicker(QLineEdit* box, const QString& pickText, const QString& pickName, std::function<void()> pick,
+                  const QString& resetName = {});
+
+// Shows a list window modally as a picker of one record / of several records; only the list's own
+// "Вибрати" counts (a picker opened inside it leaves its choice in the shared values).
+TPickResult PickWithList(TTableListForm& list, const QString& name);
+std::optional<QStringList> PickManyWithList(TTableListForm& list, const QStringList& current);
 
 class TFormDic_Sklad : public TTableListForm {
     Q_OBJECT
@@ -109,6 +122,35 @@ private:
 // Cancel filter when `restricted`.
 TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, const QString& name, int from, int to,
                               const QList<int>& allowed, bool restricted, const TEditorContext& context = {});
+
+// The attestation bodies' picker: opens on the body `code` (1 when none is given); the chosen
+// code, -1 when the list was closed without a choice.
+class TFormDic_A_Organ : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_A_Organ(int code, QWidget* parent = nullptr, const TEditorContext& context = {});
+
+protected:
+    void LocateStartRecord() override;
+
+private:
+    int m_code;
+};
+int PickAttestationBody(QWidget* parent, int code, const TEditorContext& context = {});
+
+// The absence reasons: while several are ticked (multi-select) no reason is added, copied,
+// changed or deleted.
+class TFormDic_Vidsutnist : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Vidsutnist(QWidget* parent = nullptr, const TEditorContext& context = {});
+    bool HasAddRight(bool forCopy) const override;
+    bool EditRecord() override;
+    bool DeleteRecord() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
 
 // The registration office in two steps: the region (asked unless `region` is above 0), then the
 // offices of the region; closing the office list asks the region again, closing the region list

@@ -11,6 +11,8 @@
 #include "personnel/cardtabs/CourseTab.h"
 #include "core/db/Query.h"
 #include "personnel/cardtabs/Certificates.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
+#include "shell/framework/FieldEditors.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
@@ -189,6 +191,24 @@ QVariantMap TFormReg_Kadr_Kval::NewRowValues() const {
 }
 
 void TFormReg_Kadr_Kval::EditorCreated(TTableEditForm* editor) {
+    // The kinds of training offered are those of the course's staff type: the speciality's, else
+    // the worker's.
+    if (auto* kind = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_VID_PIDG_ID"))))
+        kind->setPicker([this, editor](const QString& shown) -> std::optional<QVariant> {
+            db::DataSet& ds = editor->DataSet();
+            int staffType = 0;
+            {
+                db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+                const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
+                if (!isNone(speciality))
+                    staffType = ReadSpecialityFacts(rt, speciality).staffType;
+                if (staffType <= 0)
+                    staffType = ReadAttestationWorker(rt, Worker()).staffType;
+                rt.commit();
+            }
+            const TPickResult r = PickTrainingKind(editor, staffType > 0 ? QList<int>{staffType} : QList<int>{}, shown);
+            return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+        });
     if (auto* number = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("CERTIFICATE_NUM_K")))) {
         QAction* search = number->addAction(QIcon(), QLineEdit::TrailingPosition);
         search->setObjectName(QStringLiteral("SearchCertificate"));

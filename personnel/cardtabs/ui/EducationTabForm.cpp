@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/EducationRules.h"
 #include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
@@ -138,16 +139,7 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
         if (auto* kind = qobject_cast<QComboBox*>(editor->Editor(QStringLiteral("MED_NOT"))))
             kind->setCurrentIndex(kind->findText(chosen->medical == 1 ? QStringLiteral("медична") : QStringLiteral("немедична")));
     };
-    QAction* button = box->addAction(QIcon(), QLineEdit::TrailingPosition);
-    button->setObjectName(QStringLiteral("PickInstitution"));
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(button, &QAction::triggered, editor, [editor, pick] { RunGuarded(editor, pick); });
-    auto* key = new QAction(box);
-    key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    key->setShortcutContext(Qt::WidgetShortcut);
-    box->addAction(key);
-    connect(key, &QAction::triggered, editor, [editor, pick] { RunGuarded(editor, pick); });
+    AddBoxPicker(box, QStringLiteral("..."), QStringLiteral("PickInstitution"), pick);
     // The names of the dictionary while typing (the save finds the code of a name typed in full).
     try {
         db::Transaction rt(ds.database(), db::TransactionParams::readOnly());

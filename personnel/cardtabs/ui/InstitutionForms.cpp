@@ -1,5 +1,7 @@
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 
+#include "personnel/cardtabs/ui/CardPickers.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -10,7 +12,9 @@
 #include "core/state/RegisterState.h"
 #include "dictionaries/AdminRights.h"
 #include "institutions/ustan/UstanData.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
+#include "core/log/Log.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +25,9 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTableView>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vc::cardtabs {
 
@@ -30,6 +37,8 @@ QLabel* labelOf(const QString& text) { return new QLabel(text); }
 
 QComboBox* comboOf(const QString& name, const QStringList& items) {
     auto* box = new QComboBox;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
     box->setObjectName(name);
     box->addItem(QString());
     box->addItems(items);
@@ -51,21 +60,8 @@ protected:
         fillModernNames();
         if (auto* level = qobject_cast<QComboBox*>(Editor(QStringLiteral("AKREDITACIYA"))))
             connect(level, &QComboBox::currentTextChanged, this, [this] { fillModernNames(); });
-        QAction* pick = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
-        pick->setObjectName(QStringLiteral("PickModernName"));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(QCoreApplication::translate("Institutions", "Вибрати (Ctrl+F1)"));
-        connect(pick, &QAction::triggered, this, [this, modern] { pickModernName(modern); });
-        auto* pickKey = new QAction(modern);
-        pickKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-        pickKey->setShortcutContext(Qt::WidgetShortcut);
-        modern->addAction(pickKey);
-        connect(pickKey, &QAction::triggered, this, [this, modern] { pickModernName(modern); });
-        QAction* reset = modern->addAction(QIcon(), QLineEdit::TrailingPosition);
-        reset->setObjectName(QStringLiteral("ResetModernName"));
-        reset->setText(QStringLiteral("x"));
-        reset->setToolTip(QCoreApplication::translate("Institutions", "Скинути"));
-        connect(reset, &QAction::triggered, modern, &QLineEdit::clear);
+        AddBoxPicker(modern, QStringLiteral("..."), QStringLiteral("PickModernName"), [this, modern] { pickModernName(modern); },
+                     QStringLiteral("ResetModernName"));
     }
 
     bool CheckRecord() override {
@@ -117,10 +113,10 @@ TFormDic_Institut::TFormDic_Institut(QWidget* parent, const TEditorContext& cont
     m_inUkraineBox = comboOf(QStringLiteral("ComboBoxInUkraine"), {tr("ні"), tr("так")});
     m_historyBox = new QCheckBox(tr("Історія назв"));
     m_historyBox->setObjectName(QStringLiteral("CheckBoxHistory"));
-    AddFilterControl(labelOf(tr("Рівень акредитації")), m_accreditationBox);
-    AddFilterControl(labelOf(tr("Тип закладу")), m_typeBox);
-    AddFilterControl(labelOf(tr("Вид закладу")), m_kindBox);
-    AddFilterControl(labelOf(tr("Знаходиться в Україні")), m_inUkraineBox);
+    AddFilterControl(labelOf(tr("Акредитація")), m_accreditationBox);
+    AddFilterControl(labelOf(tr("Тип")), m_typeBox);
+    AddFilterControl(labelOf(tr("Вид")), m_kindBox);
+    AddFilterControl(labelOf(tr("В Україні")), m_inUkraineBox);
     AddFilterControl(nullptr, m_historyBox);
     for (QComboBox* box : {m_accreditationBox, m_typeBox, m_kindBox, m_inUkraineBox})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { FilterControlChanged(); });
@@ -203,59 +199,77 @@ TTableEditForm* TFormDic_Institut::CreateEditor() { return new TFormDic_Institut
 
 std::optional<TInstitutionChoice> PickInstitution(QWidget* parent, const QString& name, const QString& accreditation,
                                                   const TEditorContext& context) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    s.SelectedRecordName = name;
     TFormDic_Institut list(parent, context);
     list.SetAccreditation(accreditation);
-    list.SetPickerMode(true);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
+    const TPickResult r = PickWithList(list, name);
+    if (!r.chosen)
         return std::nullopt;
-    return TInstitutionChoice{s.SelectedRecordId, s.SelectedRecordName, list.ChosenMedical()};
+    return TInstitutionChoice{r.id, r.name, list.ChosenMedical()};
 }
 
 std::optional<QStringList> PickInstitutions(QWidget* parent, const QStringList& current, const TEditorContext& context) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
     TFormDic_Institut list(parent, context);
-    list.SetPickerMode(true);
-    list.SetMultiSelect(true);
-    list.SetMultiSelectList(current);
-    list.exec();
-    if (s.SelectedRecordId == picker::NothingChosen)
-        return std::nullopt;
-    QStringList names = list.MultiSelectList();
-    for (QString& n : names)
-        n.remove(u'"');
-    return names;
+    return PickManyWithList(list, current);
 }
 
-void RunRecodeTextInstitutName(QWidget* parent, db::Database& database) {
-    (void)parent;
-    if (!AskYesNo(QCoreApplication::translate("Institutions",
-                                              "Назви медичних навчальних закладів, введені текстом у записах освіти, "
-                                              "будуть замінені кодами довідника \"Навчальний заклад\" (відсутні назви "
-                                              "буде додано до довідника).\r\nПродовжити?"),
-                  TMsgDlgBtn::mbNo))
-        return;
+TFormRecodeInstitutNames::TFormRecodeInstitutNames(db::Database& database, QWidget* parent)
+    : QDialog(parent), m_database(database) {
+    setObjectName(QStringLiteral("TFormRecodeInstitutNames"));
+    setWindowTitle(tr("Перекодування текстових назв мед. навч. закладів"));
+    const RegisterState& s = RegisterState::instance();
+    const TInstitutionKey own = ustan::IsBoundInstitution(s.UserInstitution) ? s.UserInstitution : s.CurrentInstitution;
+    if (!own.IsEmpty())
+        m_institution = own;
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(tr("Назви медичних навчальних закладів, введені текстом у записах освіти, будуть замінені "
+                               "кодами довідника \"Навчальний заклад\"; відсутні назви буде додано до довідника."));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    const QString keyText = QStringLiteral("%1/%2/%3/%4").arg(own.Region).arg(own.Group).arg(own.Territory).arg(own.Institution);
+    const QString ownName = own == s.CurrentInstitution && !s.CurrentInstitutionName.isEmpty() ? s.CurrentInstitutionName : keyText;
+    auto* where = new QLabel(m_institution ? tr("Установа: %1").arg(ownName) : tr("Установу не вибрано."));
+    where->setObjectName(QStringLiteral("LabelInstitution"));
+    where->setWordWrap(true);
+    layout->addWidget(where);
+    m_all = new QCheckBox(tr("Усі установи бази"));
+    m_all->setObjectName(QStringLiteral("CheckBoxAll"));
+    bool admin = false;
+    try {
+        admin = dictionaries::IsDictionaryAdministrator(database);
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFormRecodeInstitutNames: ") + QString::fromUtf8(e.what()));
+    }
+    m_all->setEnabled(admin);
+    layout->addWidget(m_all);
+    m_result = new QLabel;
+    m_result->setObjectName(QStringLiteral("LabelResult"));
+    layout->addWidget(m_result);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* run = buttons->addButton(tr("Виконати"), QDialogButtonBox::AcceptRole);
+    run->setObjectName(QStringLiteral("ButtonRun"));
+    run->setDefault(true);
+    QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    connect(run, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Execute(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(520, sizeHint().height());
+}
+
+bool TFormRecodeInstitutNames::Execute() {
+    std::optional<TInstitutionKey> scope = m_institution;
+    if (m_all->isEnabled() && m_all->isChecked())
+        scope.reset();
+    else if (!m_institution) {
+        ShowWarning(QCoreApplication::translate("Institutions", "Не вибрана установа, записи освіти якої слід перекодувати."));
+        return false;
+    }
     const QString prefixText = GetInstallationCodePrefix();
     bool numeric = false;
     const qint64 prefix = prefixText.toLongLong(&numeric);
     if (!numeric)
-        return;
-    // The user's own institution; every institution only when an administrator says so.
-    const RegisterState& s = RegisterState::instance();
-    std::optional<TInstitutionKey> scope =
-        ustan::IsBoundInstitution(s.UserInstitution) ? s.UserInstitution : s.CurrentInstitution;
-    if (dictionaries::IsDictionaryAdministrator(database) &&
-        AskYesNo(QCoreApplication::translate("Institutions", "Перекодувати записи освіти всіх установ бази?"), TMsgDlgBtn::mbNo))
-        scope.reset();
-    else if (scope->IsEmpty()) {
-        ShowWarning(QCoreApplication::translate("Institutions", "Не вибрана установа, записи освіти якої слід перекодувати."));
-        return;
-    }
-    db::Transaction tr(database);
+        return false;
+    db::Transaction tr(m_database);
     TRecodeResult result;
     try {
         WaitWindowScope wait(0);
@@ -266,9 +280,15 @@ void RunRecodeTextInstitutName(QWidget* parent, db::Database& database) {
             tr.rollback();
         throw;
     }
-    ShowInfo(QCoreApplication::translate("Institutions", "Перекодовано записів освіти: %1; додано навчальних закладів: %2.")
-                 .arg(result.recoded)
-                 .arg(result.added));
+    m_result->setText(QCoreApplication::translate("Institutions", "Перекодовано записів освіти: %1; додано навчальних закладів: %2.")
+                          .arg(result.recoded)
+                          .arg(result.added));
+    return true;
+}
+
+void ShowRecodeTextInstitutName(QWidget* parent, db::Database& database) {
+    TFormRecodeInstitutNames w(database, parent);
+    w.exec();
 }
 
 } // namespace vc::cardtabs

@@ -8,11 +8,13 @@
 #include "personnel/cardtabs/Institutions.h"
 #include "shell/framework/TableListForm.h"
 
+#include <QDialog>
 #include <QList>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace vc::db {
 class Database;
@@ -71,9 +73,26 @@ std::optional<TInstitutionChoice> PickInstitution(QWidget* parent, const QString
 std::optional<QStringList> PickInstitutions(QWidget* parent, const QStringList& current,
                                             const TEditorContext& context = {});
 
-// The main menu's command: asks, then recodes the typed names of the user's institution (the one
-// the account is bound to, else the current one) — of every institution when an administrator
-// chooses so — in one transaction, and tells how many rows took a code.
-void RunRecodeTextInstitutName(QWidget* parent, db::Database& database);
+// The main menu's window of the recoding of typed institution names: what it does, the
+// institution whose education rows it rewrites (the one the account is bound to, else the
+// current one), "Усі установи бази" offered to an administrator only, and "Виконати", which
+// recodes in one transaction and shows how many rows took a code.
+class TFormRecodeInstitutNames : public QDialog {
+    Q_OBJECT
+public:
+    TFormRecodeInstitutNames(db::Database& database, QWidget* parent = nullptr);
+
+    QCheckBox* AllInstitutionsBox() const { return m_all; }
+    QLabel* ResultLabel() const { return m_result; }
+    // "Виконати"; false when nothing was run (no institution, no code prefix).
+    bool Execute();
+
+private:
+    db::Database& m_database;
+    std::optional<TInstitutionKey> m_institution;
+    QCheckBox* m_all;
+    QLabel* m_result;
+};
+void ShowRecodeTextInstitutName(QWidget* parent, db::Database& database);
 
 } // namespace vc::cardtabs

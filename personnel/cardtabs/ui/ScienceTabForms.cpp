@@ -1,5 +1,7 @@
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
 
+#include "personnel/cardtabs/ui/CardPickers.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -65,6 +67,14 @@ void TScienceTabForm::AddFilterConditions(TFilterStatement& st) const {
 void TScienceTabForm::ClearFilterControls() {
     const QSignalBlocker b(m_status);
     m_status->setCurrentIndex(1);
+}
+
+void TScienceTabForm::EditorCreated(TTableEditForm* editor) {
+    if (auto* rank = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_VCHEN_STUP_ID"))))
+        rank->setPicker([this, editor](const QString& shown) -> std::optional<QVariant> {
+            const TPickResult r = PickScienceRank(editor, ScienceDictionaryKind(m_kind), shown);
+            return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+        });
 }
 
 bool TScienceTabForm::CheckRow(TTableEditForm* editor) {

@@ -24,6 +24,8 @@ protected:
     void AddFilterConditions(TFilterStatement& statement) const override;
     void ClearFilterControls() override;
     bool CheckRow(TTableEditForm* editor) override;
+    // The rank is picked among the dictionary's entries of the row's kind only.
+    void EditorCreated(TTableEditForm* editor) override;
 
 private:
     TScienceKind m_kind;

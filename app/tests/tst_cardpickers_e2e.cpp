@@ -1,0 +1,245 @@
+// The card dictionaries' pickers through the program: in a demo worker's card opened through the
+// personnel windows' table, the military registration editor offers only the profiles of the
+// record's composition and the offices of the record's region, and the record is stored with
+// them; the educational institutions dictionary of the main menu stores and finds an apostrophe
+// name; the main menu's recoding of typed institution names rewrites the education rows of the
+// current institution only while the administrator leaves "all institutions" unticked.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QString scalarText(const QString& sql, const QVariantMap& params = {}) {
+    return apptest::Scalar(database(), sql, params).toString();
+}
+
+QVariantMap keyParams(const TWorkerKey& k) {
+    return {{QStringLiteral("r"), k.Institution.Region}, {QStringLiteral("g"), k.Institution.Group},
+            {QStringLiteral("t"), k.Institution.Territory}, {QStringLiteral("u"), k.Institution.Institution},
+            {QStringLiteral("w"), k.Worker}};
+}
+const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+
+} // namespace
+
+class TstCardPickersE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey m_key;
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QString first = scalarText(QStringLiteral(
+            "select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan || '|' || reg_kadr_pd_id "
+            "from reg_kadr_pd where dic_stan_zapisi_id <> 9 and dic_med_prac_id2 = 1 and exists (select 1 from dic_viyskomat v "
+            "where v.dic_oblast_id = reg_kadr_pd.dic_oblast_id) order by dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id"));
+        const QStringList k = first.split(QLatin1Char('|'));
+        QCOMPARE(k.size(), 5);
+        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    }
+    void cleanupTestCase() {
+        TTableListForm::SetCreatedHook({});
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void militaryPickersThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_viysk") + QString::fromLatin1(kWhere), key);
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) "
+                                                 "values (2, 901, 'Кам''янецький запас') matching (dic_rid_viysk_id, dic_sklad_id)"));
+        const int rank = scalarText(QStringLiteral("select first 1 dic_viysk_zvan_id from dic_viysk_zvan where dic_viysk_zvan_id > 0 "
+                                                   "order by 1")).toInt();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        QStringList compositions, regions;
+        QString profileName, officeName;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIYSK"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+            QVERIFY(tab);
+            QCOMPARE(tab->Worker(), m_key);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RID_VIYSK_ID")))->setValue(2);
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSK_ZVAN_ID")))->setValue(rank);
+                test::DriveNextLists({[&](TTableListForm* l) {
+                                compositions = test::ListColumn(*l, "DIC_RID_VIYSK_ID", true);
+                                l->d_s().locate(QStringList{QStringLiteral("DIC_SKLAD_ID")}, QVariantList{901});
+                                l->SelectRecord();
+                            },
+                            [&](TTableListForm* l) {
+                                regions = test::ListColumn(*l, "DIC_OBLAST_ID", true);
+                                l->SelectRecord();
+                            }});
+                auto* profile = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SKLAD_ID")));
+                QVERIFY(profile->pick());
+                profileName = profile->displayName();
+                auto* office = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSKOMAT_ID")));
+                QVERIFY(office->pick());
+                officeName = office->displayName();
+                TTableListForm::SetCreatedHook({});
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+        });
+        TTableListForm::SetCreatedHook({});
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(compositions, QStringList{QStringLiteral("2")});
+        QCOMPARE(regions, QStringList{QString::number(m_key.Institution.Region)});
+        QCOMPARE(profileName, QStringLiteral("Кам'янецький запас"));
+        QVERIFY(!officeName.isEmpty());
+        QCOMPARE(scalarText(QStringLiteral("select dic_rid_viysk_id || '|' || dic_sklad_id || '|' || viyskomat_dic_oblast_id || '|' || "
+                                           "address_viyskomat_dic_oblast_id || '|' || iif(dic_viyskomat_id = address_dic_viyskomat_id, 1, 0) "
+                                           "from reg_kadr_viysk") + QString::fromLatin1(kWhere), key),
+                 QStringLiteral("2|901|%1|%1|1").arg(m_key.Institution.Region));
+    }
+
+    // On the laptop screen the pages whose filters and editors grew show whole: the absences
+    // with their reason and date filters, the courses with their import, the military
+    // registration editor with its offices, the absence editor with its calendars.
+    void pagesAndEditorFitTheScreen() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QStringList faults;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            for (const QString& name : {QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("REG_KADR_KVAL")}) {
+                QWidget* page = card->Page(name);
+                QVERIFY(page);
+                card->PageControl1()->setCurrentWidget(page);
+                QCoreApplication::processEvents();
+                for (const QString& f : test::WindowFitFaults(card))
+                    faults << name + QStringLiteral(": ") + f;
+            }
+            for (const QString& name : {QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("REG_KADR_NEPRAC")}) {
+                QWidget* page = card->Page(name);
+                QVERIFY(page);
+                card->PageControl1()->setCurrentWidget(page);
+                auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+                QVERIFY(tab);
+                QTRY_VERIFY(tab->d_s().isOpen());
+                QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                    for (const QString& f : test::WindowFitFaults(e))
+                        faults << name + QStringLiteral(" editor: ") + f;
+                }));
+            }
+        });
+        QVERIFY(opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The institutions dictionary of the main menu: a new institution with an apostrophe in its
+    // name is stored through the editor and found by the name filter.
+    void institutionsDictionaryThroughTheMenu() {
+        const QString name = QStringLiteral("Кам'янець-Подільський медичний фаховий коледж");
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
+            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
+            QVERIFY(list);
+            const bool stored = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(stored);
+            list->NameEdit()->setText(QStringLiteral("кам'янець-подільський медичний ф"));
+            list->ApplyFilter();
+            QCOMPARE(list->d_s().recordCount(), 1);
+            QCOMPARE(list->d_s().value(QStringLiteral("NAZVA")).toString(), name);
+            list->reject();
+        });
+        QVERIFY(shown);
+        QCOMPARE(scalarText(QStringLiteral("select count(*) from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
+                 QStringLiteral("1"));
+    }
+
+    // The recoding window of the main menu, "all institutions" unticked: only the rows of the
+    // current institution take a code.
+    void recodeThroughTheMenu() {
+        const QString other = scalarText(QStringLiteral(
+            "select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan || '|' || reg_kadr_pd_id "
+            "from reg_kadr_pd where dic_med_prac_id2 = 1 and not (dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+            "and nom_ustan = :u) order by 1"),
+            [this] {
+                QVariantMap p = keyParams(m_key);
+                p.remove(QStringLiteral("w"));
+                return p;
+            }());
+        const QStringList o = other.split(QLatin1Char('|'));
+        QCOMPARE(o.size(), 5);
+        const TWorkerKey otherKey{{o[0].toInt(), o[1].toInt(), o[2].toInt(), o[3].toInt()}, o[4].toInt()};
+        const auto typed = [](const TWorkerKey& k, const QString& name) {
+            QVariantMap p = keyParams(k);
+            p.insert(QStringLiteral("name"), name);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_obraz_id, dic_riven_osvit_id, med_not, nazva_institut) values (:r, :g, :t, :u, :w, "
+                                         "(select coalesce(max(reg_kadr_obraz_id), 0) + 1 from reg_kadr_obraz") +
+                              QString::fromLatin1(kWhere) + QStringLiteral("), 1, 'медична', :name)"),
+                          p);
+        };
+        typed(m_key, QStringLiteral("Кам'янецький медичний інститут (текст)"));
+        typed(otherKey, QStringLiteral("Луцький медичний інститут (текст)"));
+        RegisterState::instance().CurrentInstitution = m_key.Institution;
+        QString result;
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("actRecodeInstitut"), [&](QWidget* w) {
+            auto* window = qobject_cast<cardtabs::TFormRecodeInstitutNames*>(w);
+            QVERIFY(window);
+            QVERIFY(window->AllInstitutionsBox()->isEnabled()); // the demo's user is an administrator
+            QVERIFY(!window->AllInstitutionsBox()->isChecked());
+            QVERIFY(window->Execute());
+            result = window->ResultLabel()->text();
+        });
+        QVERIFY(shown);
+        QVERIFY(result.startsWith(QStringLiteral("Перекодовано записів освіти: ")));
+        const QString sql = QStringLiteral("select count(*) from reg_kadr_obraz where nazva_institut = :name and dic_institut_id is not null");
+        QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Кам'янецький медичний інститут (текст)")}}), QStringLiteral("1"));
+        QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Луцький медичний інститут (текст)")}}), QStringLiteral("0"));
+        QCOMPARE(scalarText(QStringLiteral("select count(*) from dic_institut where nazva = :name"),
+                            {{QStringLiteral("name"), QStringLiteral("Кам'янецький медичний інститут (текст)")}}),
+                 QStringLiteral("1"));
+    }
+};
+
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardPickersE2E>(argc, argv); }
+#include "tst_cardpickers_e2e.moc"
