@@ -18,7 +18,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Staff schedule (staff/).
     DeclareNotBuilt({
-        "N14z", "N122z"
+        "N122z"
     });
     // Personnel register, orders and students (personnel/).
     DeclareNotBuilt({
