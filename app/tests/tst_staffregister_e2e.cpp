@@ -348,6 +348,29 @@ private slots:
                 }
             }
             QVERIFY(reg->WorkersError().isEmpty());
+            // another institution of the tree: its own subdivisions and rows
+            const auto other = rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                               "from reg_ustan u where not (") +
+                                                    ofInst("u") + QStringLiteral(")"),
+                                    inst());
+            QVERIFY(!other.isEmpty());
+            const QVariantMap o{{QStringLiteral("r"), other[0][0]}, {QStringLiteral("g"), other[0][1]},
+                                {QStringLiteral("t"), other[0][2]}, {QStringLiteral("u"), other[0][3]}};
+            reg->ChooseInstitutions(other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt());
+            QCOMPARE(column(subs, {QStringLiteral("DIC_PODRAZD_ID")}),
+                     joined(rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                                                 QStringLiteral(" order by prioritet, dic_podrazd_id"),
+                                 o)));
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), other[0][3].toInt());
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Institution, other[0][3].toInt());
+        });
+        // the register opens again on the institution it was closed on
+        withRegister([&](TFormReg_Shtat* reg) {
+            QVERIFY(RegisterState::instance().CurrentInstitution.Institution != m_inst.Institution ||
+                    RegisterState::instance().CurrentInstitution.Region != m_inst.Region);
+            TStaffKey row;
+            QVERIFY(reg->CurrentRow(&row));
+            QCOMPARE(row.Institution, RegisterState::instance().CurrentInstitution);
         });
     }
 
@@ -405,6 +428,16 @@ private slots:
                 {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("n"), name}}));
             QVERIFY(!expected.isEmpty());
             QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            // rows named in a change statement are found over a region as well
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::Changed));
+            reg->RegShtatFilter();
+            QCOMPARE(column(reg->StaffDataSet(), kRowKey),
+                     QStringList{QStringLiteral("%1/%2/%3/%4/1")
+                                     .arg(m_inst.Region)
+                                     .arg(m_inst.Group)
+                                     .arg(m_inst.Territory)
+                                     .arg(m_inst.Institution)});
         });
     }
 
@@ -431,7 +464,21 @@ private slots:
             reg->PodrFilter();
             QCOMPARE(column(reg->SubdivisionDataSet(), {QStringLiteral("NAZVA")}), QStringList{name});
             QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            // the number fields take what may be typed there, pasted text included
+            auto* number = child<QLineEdit>(reg, "Edit2");
+            number->clear();
+            number->insert(QStringLiteral("1.2' or '"));
+            QCOMPARE(number->text(), QString());
+            number->insert(QStringLiteral("1.2"));
+            QCOMPARE(number->text(), QStringLiteral("1.2"));
+            auto* institution = child<QLineEdit>(reg, "Edit7");
+            institution->insert(QStringLiteral("1' --"));
+            QCOMPARE(institution->text(), QString());
+            institution->insert(QStringLiteral("1%"));
+            QCOMPARE(institution->text(), QStringLiteral("1%"));
             reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            QCOMPARE(number->text(), QString());
+            QCOMPARE(institution->text(), QString());
             child<QLineEdit>(reg, "Edit1")->setText(QStringLiteral("Мар'яна' or 1=1 --"));
             reg->RegShtatFilter();
             QVERIFY(reg->StaffDataSet().isOpen());
@@ -556,6 +603,9 @@ private slots:
                 auto* reg = qobject_cast<TFormReg_Shtat*>(w);
                 QVERIFY(reg);
                 QVERIFY(reg->Action(QStringLiteral("SelectZ"))->isVisible());
+                // no menu entry can close the picker with a code
+                for (const char* menu : {"mnRegister", "mnDocuments", "mnService"})
+                    QVERIFY(!child<QMenu>(reg, menu)->menuAction()->isVisible());
                 TStaffKey row;
                 QVERIFY(reg->CurrentRow(&row));
                 QCOMPARE(row.Staff, 1);
@@ -566,6 +616,13 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(chosen.Institution, m_inst);
         QVERIFY(chosen.Staff > 0);
+        // a picker asked for while the register is on screen is refused with a word
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat*) {
+            TStaffKey none;
+            QVERIFY(!staffRowPicker()(database(), request, none, nullptr));
+        });
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("В даному режимі зміна посади заборонена!!!")});
     }
 
     // A workers list the database refuses to read is told to the user instead of an empty grid.
