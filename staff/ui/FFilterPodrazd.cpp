@@ -6,6 +6,7 @@
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "staff/ui/ColumnReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,33 +24,12 @@ namespace vc::staff {
 
 namespace {
 
-// One bound read of a list of names or of one value.
-QVariantList readColumn(db::Database& database, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    QVariantList out;
-    while (q.next())
-        out << q.value(0);
-    tr.commit();
-    return out;
-}
-
-void setItems(QComboBox* box, const QVariantList& names)
+void setItems(QComboBox* box, const QStringList& names)
 {
     const QSignalBlocker b(box);
     box->clear();
     box->addItem(QString());
-    for (const QVariant& v : names) {
-        const QString s = v.toString().trimmed();
-        if (!s.isEmpty() && box->findText(s) < 0)
-            box->addItem(s);
-    }
+    box->addItems(names);
 }
 
 void setText(QComboBox* box, const QString& text)
@@ -197,7 +177,7 @@ TFFilterPodrazd::TFFilterPodrazd(db::Database& database, QWidget* parent) : TFPa
         w->installEventFilter(this);
 }
 
-void TFFilterPodrazd::fillOnce(QComboBox* box, const QString& sql) { setItems(box, readColumn(m_db, sql)); }
+void TFFilterPodrazd::fillOnce(QComboBox* box, const QString& sql) { setItems(box, ReadNames(m_db, sql)); }
 
 void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
 {
@@ -232,7 +212,7 @@ void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
     const QString region = m_region->currentText();
     m_group->setEnabled(!region.isEmpty());
     if (!region.isEmpty())
-        setItems(m_group, readColumn(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
+        setItems(m_group, ReadNames(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
                                                           "(o.dic_oblast_id = g.dic_oblast_id) where o.nazva = :r "
                                                           "order by g.nazva"),
                                      {{QStringLiteral("r"), region}}));
@@ -241,7 +221,7 @@ void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
     m_territory->setEnabled(!group.isEmpty());
     if (!group.isEmpty())
         setItems(m_territory,
-                 readColumn(m_db, QStringLiteral("select t.nazva from dic_territoriy t inner join dic_gruppa g on "
+                 ReadNames(m_db, QStringLiteral("select t.nazva from dic_territoriy t inner join dic_gruppa g on "
                                                  "(g.dic_oblast_id = t.dic_oblast_id and g.dic_gruppa_id = t.dic_gruppa_id) "
                                                  "inner join dic_oblast o on (o.dic_oblast_id = t.dic_oblast_id) where "
                                                  "o.nazva = :r and g.nazva = :g order by t.nazva"),
@@ -312,11 +292,11 @@ void TFFilterPodrazd::regionChosen()
     if (region.isEmpty())
         return;
     const QVariantList id =
-        readColumn(m_db, QStringLiteral("select dic_oblast_id from dic_oblast where nazva = :n"), {{QStringLiteral("n"), region}});
+        ReadColumn(m_db, QStringLiteral("select dic_oblast_id from dic_oblast where nazva = :n"), {{QStringLiteral("n"), region}});
     if (id.isEmpty())
         return;
     current.Region = id.first().toInt();
-    setItems(m_group, readColumn(m_db, QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r order by nazva"),
+    setItems(m_group, ReadNames(m_db, QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r order by nazva"),
                                  {{QStringLiteral("r"), current.Region}}));
     m_group->setEnabled(true);
 }
@@ -333,13 +313,13 @@ void TFFilterPodrazd::groupChosen()
     const QString group = m_group->currentText().trimmed();
     if (group.isEmpty() || current.Region < 0)
         return;
-    const QVariantList id = readColumn(m_db, QStringLiteral("select dic_gruppa_id from dic_gruppa where dic_oblast_id = :r and nazva = :n"),
+    const QVariantList id = ReadColumn(m_db, QStringLiteral("select dic_gruppa_id from dic_gruppa where dic_oblast_id = :r and nazva = :n"),
                                        {{QStringLiteral("r"), current.Region}, {QStringLiteral("n"), group}});
     if (id.isEmpty())
         return;
     current.Group = id.first().toInt();
     setItems(m_territory,
-             readColumn(m_db, QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g "
+             ReadNames(m_db, QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g "
                                              "order by nazva"),
                         {{QStringLiteral("r"), current.Region}, {QStringLiteral("g"), current.Group}}));
     m_territory->setEnabled(true);

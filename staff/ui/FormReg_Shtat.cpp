@@ -17,6 +17,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
+#include "staff/ui/ColumnReads.h"
 #include "staff/ui/FFilterPodrazd.h"
 #include "staff/ui/StaffRowEditing.h"
 
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -56,30 +58,6 @@ const QStringList kRowKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPP
 const QStringList kSubdivisionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
                                   QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
 
-void setupGrid(QTableView* g)
-{
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(19);
-    g->verticalHeader()->hide();
-}
-
-// The grid's current row follows the data set and the other way round.
-void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
-{
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner, [ds](const QModelIndex& i) {
-        if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
-            ds->setCurrentRow(i.row());
-    });
-    auto toView = [grid, ds] {
-        const int r = ds->isOpen() ? ds->currentRow() : -1;
-        if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
-            grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 0)));
-    };
-    QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
-    QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
-}
 
 // Subdivision numbers shown without their leading zeros ("1.2" for "001.002").
 class NumberDisplay : public QIdentityProxyModel {
@@ -102,25 +80,6 @@ private:
     db::DataSetModel* m_source;
     QStringList m_fields;
 };
-
-QStringList namesOf(db::Database& database, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    QStringList out;
-    while (q.next()) {
-        const QString s = q.value(0).toString().trimmed();
-        if (!s.isEmpty() && !out.contains(s))
-            out << s;
-    }
-    tr.commit();
-    return out;
-}
 
 void fillBox(QComboBox* box, const QStringList& items)
 {
@@ -227,8 +186,8 @@ void TFormReg_Shtat::build()
     m_subdivisionModel = new db::DataSetModel(m_subdivisions.get());
     m_subdivisionModel->setReadOnly(true);
     m_subdivisionGrid->setModel(new NumberDisplay(m_subdivisionModel, {QStringLiteral("PRIORITET")}, m_subdivisionGrid));
-    setupGrid(m_subdivisionGrid);
-    follow(this, m_subdivisionGrid, m_subdivisions.get());
+    SetupBrowseGrid(m_subdivisionGrid);
+    FollowDataSet(this, m_subdivisionGrid, m_subdivisions.get());
 
     auto* centre = new QSplitter(Qt::Vertical, split);
     centre->setObjectName(QStringLiteral("Panel4"));
@@ -237,15 +196,15 @@ void TFormReg_Shtat::build()
     m_rowModel = new db::DataSetModel(m_rows.get());
     m_rowModel->setReadOnly(true);
     m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid));
-    setupGrid(m_rowGrid);
-    follow(this, m_rowGrid, m_rows.get());
+    SetupBrowseGrid(m_rowGrid);
+    FollowDataSet(this, m_rowGrid, m_rows.get());
     m_workerGrid = new QTableView(centre);
     m_workerGrid->setObjectName(QStringLiteral("RxDBGridKadr"));
     m_workerModel = new db::DataSetModel(m_workers.get());
     m_workerModel->setReadOnly(true);
     m_workerGrid->setModel(m_workerModel);
-    setupGrid(m_workerGrid);
-    follow(this, m_workerGrid, m_workers.get());
+    SetupBrowseGrid(m_workerGrid);
+    FollowDataSet(this, m_workerGrid, m_workers.get());
     left->setStretchFactor(0, 1);
     left->setStretchFactor(1, 1);
     centre->setStretchFactor(0, 3);
@@ -438,8 +397,8 @@ QWidget* TFormReg_Shtat::buildFilterPane()
         guarded([this] {
             const QString region = m_region->currentText().trimmed();
             fillBox(m_group, region.isEmpty()
-                                 ? namesOf(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva"))
-                                 : namesOf(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
+                                 ? ReadNames(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva"))
+                                 : ReadNames(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
                                                                 "(o.dic_oblast_id = g.dic_oblast_id) where o.nazva = :r "
                                                                 "order by g.nazva"),
                                            {{QStringLiteral("r"), region}}));
@@ -452,8 +411,8 @@ QWidget* TFormReg_Shtat::buildFilterPane()
             const QString region = m_region->currentText().trimmed(), group = m_group->currentText().trimmed();
             fillBox(m_territory,
                     region.isEmpty() && group.isEmpty()
-                        ? namesOf(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva"))
-                        : namesOf(m_db,
+                        ? ReadNames(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva"))
+                        : ReadNames(m_db,
                                   QStringLiteral("select t.nazva from dic_territoriy t inner join dic_gruppa g on "
                                                  "(g.dic_oblast_id = t.dic_oblast_id and g.dic_gruppa_id = t.dic_gruppa_id) inner join "
                                                  "dic_oblast o on (o.dic_oblast_id = t.dic_oblast_id) where "
@@ -707,12 +666,8 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
         if (m_picking && !m_request.medTypeName.isEmpty())
             m_medTypes->setCurrentText(m_request.medTypeName);
         fillDictionaryBoxes();
-        m_busy = true;
         {
-            struct Restore {
-                bool& flag;
-                ~Restore() { flag = false; }
-            } restore{m_busy};
+            const QScopedValueRollback<bool> restore(m_busy, true);
             const TStaffScope scope = CurrentScope();
             openList(*m_institutions,
                      TStaffListQuery::Institutions(CurrentInstitutionFilter(), m_picking ? &scope : nullptr).Select());
@@ -839,24 +794,24 @@ bool TFormReg_Shtat::eventFilter(QObject* watched, QEvent* e)
 
 void TFormReg_Shtat::fillDictionaryBoxes()
 {
-    fillBox(m_staffKind, namesOf(m_db, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva")));
+    fillBox(m_staffKind, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva")));
     {
         // the kinds of medical staff are chosen in their own dialog; the list names each alone
         const QSignalBlocker b(m_medTypes);
         const QString text = m_medTypes->currentText();
         m_medTypes->clear();
         m_medTypes->addItem(QString());
-        m_medTypes->addItems(namesOf(m_db, QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id")));
+        m_medTypes->addItems(ReadNames(m_db, QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id")));
         if (!text.isEmpty() && m_medTypes->findText(text) < 0)
             m_medTypes->addItem(text);
         m_medTypes->setCurrentIndex(std::max(0, m_medTypes->findText(text)));
     }
-    fillBox(m_subType, namesOf(m_db, QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva")));
-    fillBox(m_region, namesOf(m_db, QStringLiteral("select distinct nazva from dic_oblast order by nazva")));
-    fillBox(m_group, namesOf(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva")));
-    fillBox(m_territory, namesOf(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva")));
-    fillBox(m_fullType, namesOf(m_db, QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva")));
-    fillBox(m_shortType, namesOf(m_db, QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva")));
+    fillBox(m_subType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva")));
+    fillBox(m_region, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_oblast order by nazva")));
+    fillBox(m_group, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva")));
+    fillBox(m_territory, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva")));
+    fillBox(m_fullType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva")));
+    fillBox(m_shortType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva")));
 }
 
 // ---- the institutions ----
@@ -1016,12 +971,8 @@ void TFormReg_Shtat::UstanFilter()
         return;
     QWidget* focused = focusWidget();
     TInstitutionKey keep = RegisterState::instance().CurrentInstitution;
-    m_busy = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_busy};
+        const QScopedValueRollback<bool> restore(m_busy, true);
         const TStaffScope scope = CurrentScope();
         openList(*m_institutions, TStaffListQuery::Institutions(CurrentInstitutionFilter(), m_picking ? &scope : nullptr).Select());
         fillTree();
@@ -1045,12 +996,8 @@ void TFormReg_Shtat::PodrFilter()
     if (m_subdivisions->isOpen() && m_subdivisions->currentRow() >= 0)
         for (const QString& f : kSubdivisionKey)
             keep << m_subdivisions->value(f);
-    m_busy = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_busy};
+        const QScopedValueRollback<bool> restore(m_busy, true);
         TStaffScope scope = CurrentScope();
         const TStaffListQuery q = TStaffListQuery::Subdivisions(CurrentSubdivisionFilter(), CurrentInstitutionFilter(), scope);
         fillSubdivisionNames(q);
@@ -1088,7 +1035,7 @@ void TFormReg_Shtat::PodrFilter()
 void TFormReg_Shtat::fillSubdivisionNames(const TStaffListQuery& subdivisions)
 {
     const TStaffStatement st = subdivisions.DistinctNames();
-    fillBox(m_subdivisionBox, namesOf(m_db, st.sql, st.params));
+    fillBox(m_subdivisionBox, ReadNames(m_db, st.sql, st.params));
 }
 
 void TFormReg_Shtat::RegShtatFilter()
@@ -1096,12 +1043,8 @@ void TFormReg_Shtat::RegShtatFilter()
     QWidget* focused = focusWidget();
     TStaffKey keep;
     const bool had = CurrentRow(&keep);
-    m_busy = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_busy};
+        const QScopedValueRollback<bool> restore(m_busy, true);
         const TStaffListQuery q = TStaffListQuery::StaffRows(CurrentRowFilter(), CurrentSubdivisionFilter(),
                                                              CurrentInstitutionFilter(), CurrentScope());
         openList(*m_rows, q.Select());
@@ -1221,12 +1164,8 @@ void TFormReg_Shtat::setStaffColumns()
 
 void TFormReg_Shtat::CancelRegShtatFilter()
 {
-    m_clearing = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_clearing};
+        const QScopedValueRollback<bool> restore(m_clearing, true);
         m_kind->setCurrentIndex(0);
         m_rowFrom->setValue(0);
         m_rowTo->setValue(99999999);
@@ -1249,12 +1188,8 @@ void TFormReg_Shtat::CancelRegShtatFilter()
 
 void TFormReg_Shtat::CancelPodrFilter()
 {
-    m_clearing = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_clearing};
+        const QScopedValueRollback<bool> restore(m_clearing, true);
         m_subNumber->clear();
         m_subName->clear();
         m_stPol->setCurrentIndex(0);
@@ -1267,12 +1202,8 @@ void TFormReg_Shtat::CancelPodrFilter()
 
 void TFormReg_Shtat::CancelUstanFilter()
 {
-    m_clearing = true;
     {
-        struct Restore {
-            bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_clearing};
+        const QScopedValueRollback<bool> restore(m_clearing, true);
         for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType}) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());
@@ -1343,11 +1274,7 @@ TStaffFilterValues TFormReg_Shtat::Values() const
 
 void TFormReg_Shtat::SetValues(const TStaffFilterValues& v)
 {
-    m_clearing = true;
-    struct Restore {
-        bool& flag;
-        ~Restore() { flag = false; }
-    } restore{m_clearing};
+    const QScopedValueRollback<bool> restore(m_clearing, true);
     m_rowFrom->setValue(v.rowFrom);
     m_rowTo->setValue(v.rowTo);
     m_post->setText(v.post);

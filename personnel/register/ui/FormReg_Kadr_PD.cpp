@@ -138,31 +138,6 @@ void setColumnWidths(QTableView* g, const QList<db::DataSetColumn>& cols)
         g->setColumnWidth(i, std::max(cols[i].width, header->fontMetrics().horizontalAdvance(cols[i].caption) + 12));
 }
 
-void setupGrid(QTableView* g)
-{
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(19);
-    g->verticalHeader()->hide();
-}
-
-// The grid's current row follows the data set and the other way round.
-void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
-{
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner, [ds](const QModelIndex& i) {
-        if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
-            ds->setCurrentRow(i.row());
-    });
-    auto toView = [grid, ds] {
-        const int r = ds->isOpen() ? ds->currentRow() : -1;
-        if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
-            grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 0)));
-    };
-    QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
-    QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
-}
-
 // The detail table's rows in their colours: dismissed posts pink; recalled vacations yellow,
 // vacations not fully granted green.
 class DetailColours : public QIdentityProxyModel {
@@ -313,8 +288,8 @@ void TFormReg_Kadr_PD::build()
     m_model = new db::DataSetModel(m_list.get());
     m_model->setReadOnly(true);
     m_grid->setModel(m_model);
-    setupGrid(m_grid);
-    follow(this, m_grid, m_list.get());
+    SetupBrowseGrid(m_grid);
+    FollowDataSet(this, m_grid, m_list.get());
 
     auto* detailPanel = new QWidget(right);
     detailPanel->setObjectName(QStringLiteral("Panel5"));
@@ -337,8 +312,8 @@ void TFormReg_Kadr_PD::build()
     auto* colours = new DetailColours(m_detail.get(), &m_detailKind, m_detailGrid);
     colours->setSourceModel(m_detailModel);
     m_detailGrid->setModel(colours);
-    setupGrid(m_detailGrid);
-    follow(this, m_detailGrid, m_detail.get());
+    SetupBrowseGrid(m_detailGrid);
+    FollowDataSet(this, m_detailGrid, m_detail.get());
     dl->addWidget(m_detailGrid, 1);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
