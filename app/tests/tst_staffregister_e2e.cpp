@@ -33,25 +33,7 @@ using namespace vc::staff;
 
 namespace {
 
-QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    tr.commit();
-    return out;
-}
+using apptest::Rows;
 
 QStringList column(db::DataSet& ds, const QStringList& fields)
 {
@@ -247,7 +229,7 @@ class TstStaffRegisterE2E : public QObject {
 
     QStringList independentRows(const QString& condition, const QVariantMap& params)
     {
-        return joined(rows(database(), kRowsFrom + QStringLiteral(" where ") + ofInst("s") + QStringLiteral(" and (") +
+        return joined(Rows(database(), kRowsFrom + QStringLiteral(" where ") + ofInst("s") + QStringLiteral(" and (") +
                                            condition + QStringLiteral(")"),
                            params));
     }
@@ -261,7 +243,7 @@ private slots:
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         // The first institution of the demo; one of its rows without rates, one named in a
         // change statement, and a subdivision whose name has an apostrophe.
-        const auto first = rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+        const auto first = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
                                                            "from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
         QVERIFY(!first.isEmpty());
         m_inst = {first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt()};
@@ -310,7 +292,7 @@ private slots:
             QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::BySubdivision);
             db::DataSet& subs = reg->SubdivisionDataSet();
             QCOMPARE(column(subs, {QStringLiteral("DIC_PODRAZD_ID")}),
-                     joined(rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                     joined(Rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
                                                  QStringLiteral(" order by prioritet, dic_podrazd_id"),
                                  inst())));
             QVERIFY(subs.recordCount() >= 2);
@@ -322,7 +304,7 @@ private slots:
                 QVERIFY(!expected.isEmpty());
                 QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
                 // the totals of the same rows
-                const auto totals = rows(database(), QStringLiteral("select count(*), sum(s.stavka), sum(s.stavka_zan), "
+                const auto totals = Rows(database(), QStringLiteral("select count(*), sum(s.stavka), sum(s.stavka_zan), "
                                                                     "sum(s.stavka_svob) from reg_shtat s where ") +
                                                          ofInst("s") + QStringLiteral(" and s.dic_podrazd_id = :d and ") +
                                                          QString(kActive),
@@ -337,7 +319,7 @@ private slots:
                     QVariantMap w = inst();
                     w.insert(QStringLiteral("s"), staffRows.value(QStringLiteral("REG_SHTAT_ID")));
                     QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
-                             sorted(joined(rows(database(),
+                             sorted(joined(Rows(database(),
                                                 QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota r where "
                                                                "r.org_dic_oblast_id = :r and r.org_gruppa = :g and "
                                                                "r.org_territoriy = :t and r.org_nom_ustan = :u and "
@@ -349,7 +331,7 @@ private slots:
             }
             QVERIFY(reg->WorkersError().isEmpty());
             // another institution of the tree: its own subdivisions and rows
-            const auto other = rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+            const auto other = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
                                                                "from reg_ustan u where not (") +
                                                     ofInst("u") + QStringLiteral(")"),
                                     inst());
@@ -358,7 +340,7 @@ private slots:
                                 {QStringLiteral("t"), other[0][2]}, {QStringLiteral("u"), other[0][3]}};
             reg->ChooseInstitutions(other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt());
             QCOMPARE(column(subs, {QStringLiteral("DIC_PODRAZD_ID")}),
-                     joined(rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                     joined(Rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
                                                  QStringLiteral(" order by prioritet, dic_podrazd_id"),
                                  o)));
             QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), other[0][3].toInt());
@@ -422,7 +404,7 @@ private slots:
                     .toString();
             child<QLineEdit>(reg, "Edit8")->setText(name);
             reg->UstanFilter();
-            const QStringList expected = joined(rows(
+            const QStringList expected = joined(Rows(
                 database(),
                 kRowsFrom + QStringLiteral(" where s.dic_oblast_id = :r and u.povna_nazva starting with :n and ") + kActive,
                 {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("n"), name}}));
@@ -499,7 +481,7 @@ private slots:
                                      ofInst("r");
             reg->Action(QStringLiteral("KadrUstanZ"))->trigger();
             QCOMPARE(reg->WorkersMode(), TStaffWorkersMode::ByInstitutions);
-            const QStringList everyone = joined(rows(database(), live, inst()));
+            const QStringList everyone = joined(Rows(database(), live, inst()));
             QVERIFY(!everyone.isEmpty());
             QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})), sorted(everyone));
 
@@ -511,11 +493,11 @@ private slots:
                 "r.reg_shtat_id and s.dic_podrazd_id = :d");
             reg->Action(QStringLiteral("KadrPodrZ"))->trigger();
             QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
-                     sorted(joined(rows(database(), live + onSubdivision + QStringLiteral(")"), p))));
+                     sorted(joined(Rows(database(), live + onSubdivision + QStringLiteral(")"), p))));
             // by the staff list: the rows listed are the active rows of the subdivision
             reg->Action(QStringLiteral("KadrShtatAllZ"))->trigger();
             QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
-                     sorted(joined(rows(database(),
+                     sorted(joined(Rows(database(),
                                         live + onSubdivision +
                                             QStringLiteral(" and (s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + "
                                                            "s.stavka_zan_dek) > 0)"),
