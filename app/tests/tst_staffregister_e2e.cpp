@@ -538,12 +538,31 @@ private slots:
                      sorted(independentRows(QStringLiteral("s.stavka_svob > 0 and (s.dic_tarif_id between 3 and 10 or "
                                                            "s.dic_tarif_id is null)"),
                                             inst())));
-            // cancelled: nothing comes back
+            // cancelled: nothing comes back, but a region chosen with an apostrophe in its name
+            // found its groups and stays the current region
+            const QString region = QStringLiteral("Кам'янецька область");
+            apptest::Exec(database(), QStringLiteral("update dic_oblast set nazva = :n where dic_oblast_id = :r"),
+                          {{QStringLiteral("n"), region}, {QStringLiteral("r"), m_inst.Region}});
+            const QStringList groups = joined(Rows(database(), QStringLiteral("select nazva from dic_gruppa where "
+                                                                              "dic_oblast_id = :r order by nazva"),
+                                                   {{QStringLiteral("r"), m_inst.Region}}));
+            QVERIFY(!groups.isEmpty());
             QVERIFY(apptest::WithNextWindow([reg] { reg->ShowFilterDialog(); }, [&](QWidget* w) {
                 child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("інше"));
+                auto* regionBox = child<QComboBox>(w, "ComboBox8");
+                auto* groupBox = child<QComboBox>(w, "ComboBox9");
+                QVERIFY(!groupBox->isEnabled());
+                regionBox->setCurrentIndex(regionBox->findText(region));
+                QVERIFY(groupBox->isEnabled());
+                QStringList listed;
+                for (int i = 1; i < groupBox->count(); ++i)
+                    listed << groupBox->itemText(i);
+                QCOMPARE(listed, groups);
                 child<QPushButton>(w, "bCancel")->click();
             }));
             QCOMPARE(child<QLineEdit>(reg, "Edit1")->text(), QString());
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Region, m_inst.Region);
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Group, -1);
         });
     }
 

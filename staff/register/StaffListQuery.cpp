@@ -390,7 +390,7 @@ TStaffStatement TStaffListQuery::Totals() const
 
 TStaffStatement TStaffListQuery::DistinctNames() const
 {
-    return {QStringLiteral("select distinct trim(podr.nazva)") + fromWhere() +
+    return {QStringLiteral("select distinct trim(podr.nazva) nazva") + fromWhere() +
                 QStringLiteral(" and podr.nazva is not null order by 1"),
             m_params};
 }

@@ -3,10 +3,11 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/objects/CustomObject.h"
+#include "core/rules/GridRules.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
-#include "staff/ui/ColumnReads.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,6 +46,15 @@ void setText(QComboBox* box, const QString& text)
 }
 
 } // namespace
+
+QStringList DictionaryNames(const QString& sql, const QVariantMap& params)
+{
+    QStringList out;
+    for (const QString& n : ReadComboItems(sql, QStringLiteral("NAZVA"), params).value_or(QStringList()))
+        if (!n.isEmpty() && !out.contains(n))
+            out << n;
+    return out;
+}
 
 TFFilterPodrazd::TFFilterPodrazd(db::Database& database, QWidget* parent) : TFParentEd(parent), m_db(database)
 {
@@ -177,7 +187,7 @@ TFFilterPodrazd::TFFilterPodrazd(db::Database& database, QWidget* parent) : TFPa
         w->installEventFilter(this);
 }
 
-void TFFilterPodrazd::fillOnce(QComboBox* box, const QString& sql) { setItems(box, ReadNames(m_db, sql)); }
+void TFFilterPodrazd::fillOnce(QComboBox* box, const QString& sql) { setItems(box, DictionaryNames(sql)); }
 
 void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
 {
@@ -211,21 +221,17 @@ void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
     m_region->setCurrentIndex(std::max(0, m_region->findText(v.region.trimmed())));
     const QString region = m_region->currentText();
     m_group->setEnabled(!region.isEmpty());
-    if (!region.isEmpty())
-        setItems(m_group, ReadNames(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
-                                                          "(o.dic_oblast_id = g.dic_oblast_id) where o.nazva = :r "
-                                                          "order by g.nazva"),
-                                     {{QStringLiteral("r"), region}}));
+    if (!region.isEmpty()) {
+        const SqlCondition groups = GroupNamesQuery(region);
+        setItems(m_group, DictionaryNames(groups.text, groups.params));
+    }
     m_group->setCurrentIndex(std::max(0, m_group->findText(v.group.trimmed())));
     const QString group = m_group->currentText();
     m_territory->setEnabled(!group.isEmpty());
-    if (!group.isEmpty())
-        setItems(m_territory,
-                 ReadNames(m_db, QStringLiteral("select t.nazva from dic_territoriy t inner join dic_gruppa g on "
-                                                 "(g.dic_oblast_id = t.dic_oblast_id and g.dic_gruppa_id = t.dic_gruppa_id) "
-                                                 "inner join dic_oblast o on (o.dic_oblast_id = t.dic_oblast_id) where "
-                                                 "o.nazva = :r and g.nazva = :g order by t.nazva"),
-                            {{QStringLiteral("r"), region}, {QStringLiteral("g"), group}}));
+    if (!group.isEmpty()) {
+        const SqlCondition territories = TerritoryNamesQuery(region, group);
+        setItems(m_territory, DictionaryNames(territories.text, territories.params));
+    }
     m_territory->setCurrentIndex(std::max(0, m_territory->findText(v.territory.trimmed())));
 }
 
@@ -287,16 +293,19 @@ void TFFilterPodrazd::regionChosen()
     }
     m_group->setEnabled(false);
     m_territory->setEnabled(false);
+    // the group box is back on its empty item: no group is chosen either
     current.Region = -1;
+    current.Group = -1;
     const QString region = m_region->currentText().trimmed();
     if (region.isEmpty())
         return;
-    const QVariantList id =
-        ReadColumn(m_db, QStringLiteral("select dic_oblast_id from dic_oblast where nazva = :n"), {{QStringLiteral("n"), region}});
-    if (id.isEmpty())
+    const QVariant id = TCustomObject::GetValue(QStringLiteral("DIC_OBLAST_ID"),
+                                                QStringLiteral("select dic_oblast_id from dic_oblast where nazva = :n"),
+                                                {{QStringLiteral("n"), region}});
+    if (id.isNull())
         return;
-    current.Region = id.first().toInt();
-    setItems(m_group, ReadNames(m_db, QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r order by nazva"),
+    current.Region = id.toInt();
+    setItems(m_group, DictionaryNames(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r order by nazva"),
                                  {{QStringLiteral("r"), current.Region}}));
     m_group->setEnabled(true);
 }
@@ -313,13 +322,14 @@ void TFFilterPodrazd::groupChosen()
     const QString group = m_group->currentText().trimmed();
     if (group.isEmpty() || current.Region < 0)
         return;
-    const QVariantList id = ReadColumn(m_db, QStringLiteral("select dic_gruppa_id from dic_gruppa where dic_oblast_id = :r and nazva = :n"),
-                                       {{QStringLiteral("r"), current.Region}, {QStringLiteral("n"), group}});
-    if (id.isEmpty())
+    const QVariant id = TCustomObject::GetValue(
+        QStringLiteral("DIC_GRUPPA_ID"), QStringLiteral("select dic_gruppa_id from dic_gruppa where dic_oblast_id = :r and nazva = :n"),
+        {{QStringLiteral("r"), current.Region}, {QStringLiteral("n"), group}});
+    if (id.isNull())
         return;
-    current.Group = id.first().toInt();
+    current.Group = id.toInt();
     setItems(m_territory,
-             ReadNames(m_db, QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g "
+             DictionaryNames(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g "
                                              "order by nazva"),
                         {{QStringLiteral("r"), current.Region}, {QStringLiteral("g"), current.Group}}));
     m_territory->setEnabled(true);

@@ -17,6 +17,9 @@ class Database;
 
 namespace vc::staff {
 
+// The names a select of a dictionary lists (its column NAZVA), trimmed, blanks and repeats left out.
+QStringList DictionaryNames(const QString& sql, const QVariantMap& params = {});
+
 class TFFilterPodrazd : public TFParentEd {
     Q_OBJECT
 public:

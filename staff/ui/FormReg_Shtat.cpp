@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/rules/GridRules.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
@@ -17,7 +18,6 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
-#include "staff/ui/ColumnReads.h"
 #include "staff/ui/FFilterPodrazd.h"
 #include "staff/ui/StaffRowEditing.h"
 
@@ -80,6 +80,9 @@ private:
     db::DataSetModel* m_source;
     QStringList m_fields;
 };
+
+QStringList names(const QString& sql, const QVariantMap& params = {}) { return DictionaryNames(sql, params); }
+QStringList names(const SqlCondition& select) { return DictionaryNames(select.text, select.params); }
 
 void fillBox(QComboBox* box, const QStringList& items)
 {
@@ -395,30 +398,14 @@ QWidget* TFormReg_Shtat::buildFilterPane()
         if (m_clearing)
             return;
         guarded([this] {
-            const QString region = m_region->currentText().trimmed();
-            fillBox(m_group, region.isEmpty()
-                                 ? ReadNames(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva"))
-                                 : ReadNames(m_db, QStringLiteral("select g.nazva from dic_gruppa g inner join dic_oblast o on "
-                                                                "(o.dic_oblast_id = g.dic_oblast_id) where o.nazva = :r "
-                                                                "order by g.nazva"),
-                                           {{QStringLiteral("r"), region}}));
+            fillBox(m_group, names(GroupNamesQuery(m_region->currentText().trimmed())));
         });
     });
     connect(m_group, &QComboBox::currentTextChanged, this, [this] {
         if (m_clearing)
             return;
         guarded([this] {
-            const QString region = m_region->currentText().trimmed(), group = m_group->currentText().trimmed();
-            fillBox(m_territory,
-                    region.isEmpty() && group.isEmpty()
-                        ? ReadNames(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva"))
-                        : ReadNames(m_db,
-                                  QStringLiteral("select t.nazva from dic_territoriy t inner join dic_gruppa g on "
-                                                 "(g.dic_oblast_id = t.dic_oblast_id and g.dic_gruppa_id = t.dic_gruppa_id) inner join "
-                                                 "dic_oblast o on (o.dic_oblast_id = t.dic_oblast_id) where "
-                                                 "(o.nazva = :r or :r2 = '') and (g.nazva = :g or :g2 = '') order by t.nazva"),
-                                  {{QStringLiteral("r"), region}, {QStringLiteral("r2"), region},
-                                   {QStringLiteral("g"), group}, {QStringLiteral("g2"), group}}));
+            fillBox(m_territory, names(TerritoryNamesQuery(m_region->currentText().trimmed(), m_group->currentText().trimmed())));
         });
     });
     m_tabs->addTab(inst, tr("Мед. заклади"));
@@ -794,24 +781,24 @@ bool TFormReg_Shtat::eventFilter(QObject* watched, QEvent* e)
 
 void TFormReg_Shtat::fillDictionaryBoxes()
 {
-    fillBox(m_staffKind, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva")));
+    fillBox(m_staffKind, names(QStringLiteral("select distinct nazva from dic_tip_prac order by nazva")));
     {
         // the kinds of medical staff are chosen in their own dialog; the list names each alone
         const QSignalBlocker b(m_medTypes);
         const QString text = m_medTypes->currentText();
         m_medTypes->clear();
         m_medTypes->addItem(QString());
-        m_medTypes->addItems(ReadNames(m_db, QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id")));
+        m_medTypes->addItems(names(QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id")));
         if (!text.isEmpty() && m_medTypes->findText(text) < 0)
             m_medTypes->addItem(text);
         m_medTypes->setCurrentIndex(std::max(0, m_medTypes->findText(text)));
     }
-    fillBox(m_subType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva")));
-    fillBox(m_region, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_oblast order by nazva")));
-    fillBox(m_group, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_gruppa order by nazva")));
-    fillBox(m_territory, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_territoriy order by nazva")));
-    fillBox(m_fullType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva")));
-    fillBox(m_shortType, ReadNames(m_db, QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva")));
+    fillBox(m_subType, names(QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva")));
+    fillBox(m_region, names(QStringLiteral("select distinct nazva from dic_oblast order by nazva")));
+    fillBox(m_group, names(QStringLiteral("select distinct nazva from dic_gruppa order by nazva")));
+    fillBox(m_territory, names(QStringLiteral("select distinct nazva from dic_territoriy order by nazva")));
+    fillBox(m_fullType, names(QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva")));
+    fillBox(m_shortType, names(QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva")));
 }
 
 // ---- the institutions ----
@@ -1035,7 +1022,7 @@ void TFormReg_Shtat::PodrFilter()
 void TFormReg_Shtat::fillSubdivisionNames(const TStaffListQuery& subdivisions)
 {
     const TStaffStatement st = subdivisions.DistinctNames();
-    fillBox(m_subdivisionBox, ReadNames(m_db, st.sql, st.params));
+    fillBox(m_subdivisionBox, names(st.sql, st.params));
 }
 
 void TFormReg_Shtat::RegShtatFilter()
