@@ -474,6 +474,8 @@ private slots:
     {
         withRegister([&](TFormReg_Shtat* reg) {
             reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("PodrZ"))->trigger();
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::BySubdivision);
             const QString live = QStringLiteral(
                 "select r.reg_kadr_rabota_id from reg_kadr_rabota r where r.stan_zapisi <> '2' and "
                 "r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and "
@@ -570,6 +572,17 @@ private slots:
     // leaves the window open), a dictionary of the main menu there as well.
     void menuCopy()
     {
+        // the view switches of the last showing (the workers by post, the filter dialog's test
+        // by institutions) are kept
+        withRegister([&](TFormReg_Shtat* reg) {
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::ByInstitutions);
+            QVERIFY(reg->Action(QStringLiteral("SpisZ"))->isChecked());
+            reg->Action(QStringLiteral("KadrUstanZ"))->trigger();
+        });
+        withRegister([&](TFormReg_Shtat* reg) {
+            QCOMPARE(reg->WorkersMode(), TStaffWorkersMode::ByInstitutions);
+            reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
+        });
         withRegister([&](TFormReg_Shtat* reg) {
             auto* bar = child<QMenuBar>(reg, "ActionMainMenuBar1");
             QAction* own = nullptr;

@@ -15,6 +15,7 @@
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -622,6 +623,11 @@ void TFormReg_Shtat::buildActions()
     own.service = {renumber, changes};
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
 
+    // The view switches are kept in the layout file between showings.
+    for (QAction* a : {bySub, byNumber, byInst, kPost, kAll, kPodr, kUstan, workersPane, subsPane, instPane, toolbar, filterPane})
+        FormStorage1().AddCheckable(a);
+    FormStorage1().AddCheckable(m_auto);
+
     // The popup of the staff grid.
     m_rowGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_rowGrid->addActions({select, add, copy, edit, del, filter, filterDialog, cancel, print, changes, renumber, fit, refresh});
@@ -649,6 +655,7 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
     guarded([this] {
         TRegisterState& state = RegisterState::instance();
         state.NextCommandCode = 0;
+        applyViewSwitches();
         TInstitutionKey start = m_picking ? m_request.institution : podrazd::ReadLastInstitution();
         if (m_picking && !m_request.medTypeName.isEmpty())
             m_medTypes->setCurrentText(m_request.medTypeName);
@@ -703,6 +710,23 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
         }
     });
     m_rowGrid->setFocus();
+}
+
+void TFormReg_Shtat::applyViewSwitches()
+{
+    const auto on = [this](const char* name) { return Action(QLatin1String(name))->isChecked(); };
+    m_subdivisionMode = on("PodrNumZ") ? TSubdivisionMode::ByNumber
+                        : on("SpisZ")  ? TSubdivisionMode::ByInstitutions
+                                       : TSubdivisionMode::BySubdivision;
+    m_workersMode = on("KadrShtatAllZ") ? TStaffWorkersMode::ByStaffList
+                    : on("KadrPodrZ")   ? TStaffWorkersMode::BySubdivision
+                    : on("KadrUstanZ")  ? TStaffWorkersMode::ByInstitutions
+                                        : TStaffWorkersMode::ByPost;
+    m_workerGrid->setVisible(on("N_12z"));
+    m_subdivisionGrid->setVisible(on("N_27z"));
+    m_tree->setVisible(on("UstanZ"));
+    m_toolBar->setVisible(on("VidPanelZ"));
+    m_filterPane->setVisible(on("VidFilterZ"));
 }
 
 void TFormReg_Shtat::finish()

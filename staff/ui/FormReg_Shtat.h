@@ -117,6 +117,8 @@ private:
     void build();
     // The window leaves the screen: the last institution is remembered.
     void finish();
+    // The modes and panes as the stored view switches say.
+    void applyViewSwitches();
     QWidget* buildFilterPane();
     void buildActions();
     QAction* addAction(const char* name, const QString& caption, const QKeySequence& key,
