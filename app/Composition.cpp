@@ -40,6 +40,7 @@
 #include "shell/startup/StartUp.h"
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
+#include "reports/lists/ui/Register.h"
 
 #include <QApplication>
 #include <QSet>
@@ -190,6 +191,7 @@ void ComposeServices()
     dictionaries::RegisterSubsystem();
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
+    lists::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

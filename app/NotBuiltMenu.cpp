@@ -16,10 +16,6 @@ void DeclareNotBuiltMenuCommands()
         "N_opl_2z", "N_opl_3z", "MinimalSalaryAction", "N58z", "N123z", "N_opl_4z", "N92z", "N93z", "n111z",
         "n112z"
     });
-    // Staff schedule (staff/).
-    DeclareNotBuilt({
-        "N122z"
-    });
     // Personnel register, orders and students (personnel/).
     DeclareNotBuilt({
         "N18z", "N88z", "acShowStaffOrders"
@@ -37,7 +33,7 @@ void DeclareNotBuiltMenuCommands()
         "N2011001z", "N_f20_1101z", "zF201103", "zF201104", "zF201106", "actF22_0001", "actF22_1100",
         "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
         "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
-        "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez", "N83z", "DOC_OPL1z",
+        "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperationalAttestation",
         "actReportOperationalQualification", "actReportOperationalAgeList", "actReportOperationalBirthList",
         "actReportOperationalChildren", "actReportOperationalTemporarilyAway",

@@ -4,6 +4,8 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Script.h"
+#include "core/db/Services.h"
+#include "core/files/WorkFolder.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/metadata/SysTable.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vc::dictionaries {
@@ -27,6 +30,37 @@ const QList<QStringList>& groups() {
 }
 
 } // namespace
+
+TServicesSafetyCopy::TServicesSafetyCopy(db::Database& db, const QString& file) : m_db(db), m_file(file) {}
+
+void TServicesSafetyCopy::Take() {
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QFile::remove(m_file);
+    QString path;
+    db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    svc.backup(path, m_file);
+    svc.detach();
+    if (QFileInfo(m_file).size() == 0)
+        throw db::DbError(QCoreApplication::translate("vc::dictionaries::TDicVersions", "Резервну копію %1 не створено")
+                              .arg(m_file));
+}
+
+void TServicesSafetyCopy::PutBack() {
+    QString path;
+    db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    m_db.detach();
+    try {
+        svc.restore(m_file, path, {.replace = true});
+    } catch (...) {
+        svc.detach();
+        m_db.attach();
+        throw;
+    }
+    svc.detach();
+    m_db.attach();
+}
+
+void TServicesSafetyCopy::Discard() { QFile::remove(m_file); }
 
 TDicVersions::TDicVersions(db::Database& db, const QString& folder) : m_db(db), m_folder(folder) {
     const QDir dir(folder);
@@ -175,6 +209,8 @@ void TDicVersions::correctChanged() {
 bool TDicVersions::Execute(bool updateAll) {
     m_errorText.clear();
     m_corrections.clear();
+    m_errorName.clear();
+    m_putBackError.clear();
     // The rights first: nothing runs for a user without the administrator role.
     if (!IsDictionaryAdministrator(m_db)) {
         m_errorText = QCoreApplication::translate(
@@ -194,14 +230,46 @@ bool TDicVersions::Execute(bool updateAll) {
             }
     }
     ExpandDictionaryGroups();
+    // First pass: one copy, taken before the first script, secures the whole pass.
+    m_secondPass = false;
+    m_secureNext = true;
+    m_copyTaken = false;
     bool ok = true;
     for (TDirectoryVersion& d : m_list) {
         if (!d.needUpdate || d.processed)
             continue;
         QStringList chain;
-        if (!executeDictionary(d, chain))
+        if (!executeDictionary(d, chain)) {
             ok = false;
+            break;
+        }
     }
+    int marked = 0;
+    for (const TDirectoryVersion& d : m_list)
+        marked += d.needUpdate ? 1 : 0;
+    // Second pass: the copy undid the whole first pass; every other marked script runs again,
+    // each secured on its own, so that a further failure undoes that script only.
+    if (!ok && marked > 1 && m_putBackError.isEmpty()) {
+        m_secondPass = true;
+        if (TDirectoryVersion* failed = Find(m_errorName))
+            failed->needUpdate = false;
+        for (TDirectoryVersion& d : m_list)
+            if (d.needUpdate) {
+                d.processed = false;
+                d.success = false;
+                d.error.clear();
+            }
+        for (TDirectoryVersion& d : m_list) {
+            if (!d.needUpdate || d.processed)
+                continue;
+            QStringList chain;
+            executeDictionary(d, chain);
+            if (!m_putBackError.isEmpty())
+                break;
+        }
+    }
+    if (m_copy && m_putBackError.isEmpty())
+        m_copy->Discard();
     // The versions of the scripts that ran.
     for (TDirectoryVersion& d : m_list)
         if (d.needUpdate && d.processed && d.success) {
@@ -213,15 +281,25 @@ bool TDicVersions::Execute(bool updateAll) {
             }
         }
     correctChanged();
+    for (const TDirectoryVersion& d : m_list)
+        ok = ok && !(d.processed && !d.success);
     if (!ok) {
+        // The dictionary that failed first, then the others that did not succeed.
         QStringList failed;
+        const auto describe = [](const TDirectoryVersion& d) {
+            return d.description + (d.error.isEmpty() ? QString() : QStringLiteral(" (") + d.error + QLatin1Char(')'));
+        };
+        if (const TDirectoryVersion* first = Find(m_errorName))
+            failed << describe(*first);
         for (const TDirectoryVersion& d : m_list)
-            if (d.processed && !d.success)
-                failed << d.description + (d.error.isEmpty() ? QString() : QStringLiteral(" (") + d.error + QLatin1Char(')'));
+            if (d.processed && !d.success && d.name.compare(m_errorName, Qt::CaseInsensitive) != 0)
+                failed << describe(d);
         m_errorText =
             QCoreApplication::translate("vc::dictionaries::TDicVersions",
                                         "Під час оновлення виникли помилки в наступних довідниках:\r\n") +
             failed.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (!m_putBackError.isEmpty())
+            m_errorText += QStringLiteral("\r\n") + m_putBackError;
     }
     return ok;
 }
@@ -245,42 +323,91 @@ bool TDicVersions::executeDictionary(TDirectoryVersion& d, QStringList& chain) {
         if (!m || m == &d || !m->needUpdate || chain.contains(master.toUpper()))
             continue;
         if (!executeDictionary(*m, chain)) {
-            WriteLog(QCoreApplication::translate("vc::dictionaries::TDicVersions",
-                                                 "Помилка в залежному довіднику: ") +
-                     master.toLower());
+            const QString text = QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                             "Помилка в залежному довіднику: ") +
+                                 master.toLower();
+            WriteLog(text);
             d.processed = true;
             d.success = false;
-            d.error = QCoreApplication::translate("vc::dictionaries::TDicVersions",
-                                                  "Помилка в залежному довіднику: ") +
-                      master.toLower();
+            d.error = text;
             return false;
         }
+        if (!m_putBackError.isEmpty())
+            return false;
     }
+    return runScript(d);
+}
+
+ISafetyCopy& TDicVersions::safetyCopy() {
+    if (!m_copy)
+        m_copy = std::make_shared<TServicesSafetyCopy>(
+            m_db, QDir(archiveFolder()).filePath(QStringLiteral("dic_versions_safety.fbk")));
+    return *m_copy;
+}
+
+bool TDicVersions::runScript(TDirectoryVersion& d) {
     d.processed = true;
+    const QString file = d.name + QStringLiteral(".sql");
+    if (m_secureNext) {
+        try {
+            safetyCopy().Take();
+            m_copyTaken = true;
+        } catch (const std::exception& e) {
+            // Unsecured, the script does not run.
+            d.success = false;
+            d.error = QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                  "не вдалося зробити страхову копію бази даних: ") +
+                      QString::fromUtf8(e.what());
+            WriteLog(file + QStringLiteral(" - ") + d.error);
+            if (m_errorName.isEmpty())
+                m_errorName = d.name;
+            return false;
+        }
+        m_secureNext = m_secondPass;
+    }
     try {
         db::Transaction tr(m_db);
         tr.start();
         db::Script script(m_db, tr);
-        script.loadFile(QDir(m_folder).filePath(d.name + QStringLiteral(".sql")));
-        script.execute(); // a failing statement rolls the whole script back and is raised
+        script.loadFile(QDir(m_folder).filePath(file));
+        script.execute(); // a failing statement rolls the script's transaction back and is raised
         d.success = true;
-        WriteLog(d.name + QStringLiteral(".sql - ") +
+        WriteLog(file + QStringLiteral(" - ") +
                  QCoreApplication::translate("vc::dictionaries::TDicVersions", "оновлено успішно"));
+        return true;
     } catch (const db::DbError& e) {
         d.success = false;
         d.error = e.text();
-        WriteLog(d.name + QStringLiteral(".sql - ") +
+        WriteLog(file + QStringLiteral(" - ") +
                  QCoreApplication::translate("vc::dictionaries::TDicVersions", "помилка під час оновлення") +
                  QStringLiteral(": ") + e.text());
+    }
+    if (m_errorName.isEmpty())
+        m_errorName = d.name;
+    // What the script committed before its failure (and, in the first pass, the scripts before
+    // it) is undone by the copy.
+    if (m_copyTaken) {
         try {
-            db::Transaction tr(m_db);
-            tr.start();
-            DropTableCascade(QStringLiteral("TEMPTABLE"), &tr);
-            tr.commit();
-        } catch (const db::DbError&) {
+            safetyCopy().PutBack();
+            m_copyTaken = false;
+            m_secureNext = true;
+        } catch (const std::exception& e) {
+            m_putBackError = QCoreApplication::translate("vc::dictionaries::TDicVersions",
+                                                         "Страхову копію бази даних не вдалося повернути: ") +
+                             QString::fromUtf8(e.what()) + QStringLiteral("\r\n") +
+                             QCoreApplication::translate("vc::dictionaries::TDicVersions", "Копія збережена у файлі ") +
+                             safetyCopy().Location();
+            WriteLog(m_putBackError);
         }
     }
-    return d.success;
+    try {
+        db::Transaction tr(m_db);
+        tr.start();
+        DropTableCascade(QStringLiteral("TEMPTABLE"), &tr);
+        tr.commit();
+    } catch (const db::DbError&) {
+    }
+    return false;
 }
 
 bool TDicVersions::saveVersion(TDirectoryVersion& d) {

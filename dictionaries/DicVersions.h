@@ -3,14 +3,19 @@
 // dic_<name>.sql, whose first line is its version header "DIC_VERSION = N#"; the database keeps
 // the version last applied in DIC_TABLES.VERSION. A script newer than the stored version is run
 // (master dictionaries before the dictionaries that refer to them, the dictionary groups
-// together), each in its own transaction: a failing script leaves its dictionary as it was and
-// is reported, and so are the dictionaries that depend on it. Only administrators (the role,
-// checked on the server) may run the scripts; anyone else is refused before anything runs.
+// together), each through the script runner in its own transaction. The run makes two passes:
+// the first secures the database once (a safety copy) and runs the scripts in order; when one
+// fails the copy is put back, which undoes every script of the pass, and the second pass runs the
+// others again without the failed one, each secured on its own. A failing script is reported,
+// and so are the dictionaries that depend on it. Only administrators (the role, checked on the
+// server) may run the scripts; anyone else is refused before anything runs.
 #include "dictionaries/Correction.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace vc::db {
 class Database;
@@ -28,6 +33,35 @@ struct TDirectoryVersion {
     bool processed = false;
     bool success = false;
     QString error;       // why the script failed or was not run
+};
+
+// A copy of the database taken before scripts run and put back when one of them fails. Both
+// raise (DbError or std::runtime_error) when they cannot do their work.
+class ISafetyCopy {
+public:
+    virtual ~ISafetyCopy() = default;
+    virtual void Take() = 0;
+    virtual void PutBack() = 0;
+    // Where the copy is kept (told to the user when it could not be put back).
+    virtual QString Location() const = 0;
+    // The copy is no longer needed.
+    virtual void Discard() = 0;
+};
+
+// The program's safety copy: a backup of the database through the server's services, put back
+// by a restore over the database; `db` is detached for the restore and attached again (the
+// restore is refused by the server while other connections use the database).
+class TServicesSafetyCopy : public ISafetyCopy {
+public:
+    TServicesSafetyCopy(db::Database& db, const QString& file);
+    void Take() override;
+    void PutBack() override;
+    QString Location() const override { return m_file; }
+    void Discard() override;
+
+private:
+    db::Database& m_db;
+    QString m_file;
 };
 
 class TDicVersions {
@@ -57,6 +91,8 @@ public:
     // administrator (nothing runs), or any script or version write failed; ErrorList() tells.
     bool Execute(bool updateAll);
     QString ErrorList() const { return m_errorText; }
+    // The copy that secures the runs; without one, a TServicesSafetyCopy in the archive folder.
+    void SetSafetyCopy(std::shared_ptr<ISafetyCopy> copy) { m_copy = std::move(copy); }
     // The dictionaries (upper case) whose scripts ran successfully in the last run.
     QStringList ChangedDictionaries() const;
     // The correction each changed dictionary offered for correction got after the run, in
@@ -66,14 +102,22 @@ public:
 
 private:
     bool executeDictionary(TDirectoryVersion& d, QStringList& chain);
+    bool runScript(TDirectoryVersion& d);
     bool saveVersion(TDirectoryVersion& d);
     void correctChanged();
+    ISafetyCopy& safetyCopy();
 
     db::Database& m_db;
     QString m_folder;
     QList<TDirectoryVersion> m_list;
     QString m_errorText;
     QList<TCorrectionSheet> m_corrections;
+    std::shared_ptr<ISafetyCopy> m_copy;
+    bool m_secondPass = false;
+    bool m_secureNext = false; // the next script is secured by a copy of its own
+    bool m_copyTaken = false;  // a copy secures the scripts run since it was taken
+    QString m_errorName;       // the first dictionary whose script failed in the run
+    QString m_putBackError;    // the copy could not be put back: the run stopped
 };
 
 } // namespace vc::dictionaries

@@ -214,6 +214,9 @@ const TTableDef& FormDic_Zakon() {
         file.readOnly = true;
         file.skipTab = true;
         d.fields.append(file);
+        // The document this one amends or depends on, picked from the legal base itself.
+        d.fields.append(TFieldDef::lookupOf(QStringLiteral("DIC_ZAKON_OSN_ID"),
+                                            u(QT_TRANSLATE_NOOP("TableDef", "Основний документ")), &def));
         return d;
     }();
     return def;

@@ -6,6 +6,46 @@
 
 namespace vc::dictionaries {
 
+QVariant ReportRowOperator(const QVariant& op, const QVariant& value) {
+    const auto blank = [](const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); };
+    if (blank(value))
+        return QVariant();
+    if (blank(op))
+        return QStringLiteral("=");
+    return op.toString().trimmed();
+}
+
+const QList<std::pair<QString, QString>>& ReportRowConditionColumns() {
+    static const QList<std::pair<QString, QString>> columns = {
+        {QStringLiteral("KOD_Z"), QStringLiteral("U_KOD_Z")},
+        {QStringLiteral("KOD_PO"), QStringLiteral("U_KOD_PO")},
+        {QStringLiteral("DIC_SPEC_ID"), QStringLiteral("U_DIC_SPEC_ID")},
+        {QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("U_DIC_MED_PRAC_ID")}};
+    return columns;
+}
+
+QVariant NextReportRowNumber(db::Database& db, int reportId) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(QStringLiteral("select max(nom_str) from dic_zvit where dic_zvit_id = :id"));
+    q.setParam(QStringLiteral("id"), reportId);
+    const QVariant last = q.scalar();
+    tr.commit();
+    return last.isNull() || !last.isValid() ? QVariant() : QVariant(last.toInt() + 100);
+}
+
+int NextReportRowCode(db::Database& db, int reportId) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.prepare(QStringLiteral("select coalesce(max(kod_str), 0) + 1 from dic_zvit where dic_zvit_id = :id"));
+    q.setParam(QStringLiteral("id"), reportId);
+    const int code = q.scalar().toInt();
+    tr.commit();
+    return code;
+}
+
 QList<TReportRowDef> ReportRowsOf(db::Database& db, int reportId) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();

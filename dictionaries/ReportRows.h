@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace vc::db {
 class Database;
 }
@@ -29,6 +31,17 @@ struct TReportRowDef {
 
 // The rows of a report in row-number order. Database errors are raised.
 QList<TReportRowDef> ReportRowsOf(db::Database& db, int reportId);
+
+// The comparison operator to store with a condition value of a report row: none without a
+// value, "=" for a value without one, else the operator given.
+QVariant ReportRowOperator(const QVariant& op, const QVariant& value);
+// The condition columns of a report row, each with its operator column.
+const QList<std::pair<QString, QString>>& ReportRowConditionColumns();
+// The row number a new definition of the report gets: the greatest one + 100 (rows count in
+// hundreds); null when the report has no rows yet. Database errors are raised.
+QVariant NextReportRowNumber(db::Database& db, int reportId);
+// The code a new definition of the report gets: the greatest one + 1, 1 for the first.
+int NextReportRowCode(db::Database& db, int reportId);
 
 // Runs a report row's statement in a read-only transaction and returns every row. A statement
 // that writes is refused by the server (raised as DbError) and changes nothing.

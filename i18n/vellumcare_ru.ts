@@ -2849,6 +2849,37 @@
     </message>
 </context>
 <context>
+    <name>TFormReg_Kadr_Opl</name>
+    <message>
+        <source>Оклад: </source>
+        <translation>Оклад: </translation>
+    </message>
+    <message>
+        <source>Підвищення: </source>
+        <translation>Повышение: </translation>
+    </message>
+    <message>
+        <source>Оклад + підвищ.: </source>
+        <translation>Оклад + повыш.: </translation>
+    </message>
+    <message>
+        <source>Доплати: </source>
+        <translation>Доплаты: </translation>
+    </message>
+    <message>
+        <source>Надбавки: </source>
+        <translation>Надбавки: </translation>
+    </message>
+    <message>
+        <source>Всього: </source>
+        <translation>Всего: </translation>
+    </message>
+    <message>
+        <source>ФЗП за рік: </source>
+        <translation>ФЗП за год: </translation>
+    </message>
+</context>
+<context>
     <name>TFormReg_Kadr_OplEd</name>
     <message>
         <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
@@ -5779,6 +5810,10 @@
         <source>Назва вида стажу</source>
         <translation>Название вида стажа</translation>
     </message>
+    <message>
+        <source>Основний документ</source>
+        <translation>Основной документ</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7501,6 +7536,13 @@
     </message>
 </context>
 <context>
+    <name>vc::cardtabs::TFormReg_Kadr_Neprac</name>
+    <message>
+        <source>Друк посвідчення</source>
+        <translation>Печать удостоверения</translation>
+    </message>
+</context>
+<context>
     <name>vc::cardtabs::TFormReg_Kadr_Obraz</name>
     <message>
         <source>Зробити основною</source>
@@ -7541,6 +7583,120 @@
         <source>Дата зняття оплати</source>
         <translation>Дата снятия оплаты</translation>
     </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата призначення з</source>
+        <translation>Дата назначения с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Рекомендовані види оплат за штатним розписом</source>
+        <translation>Рекомендуемые виды оплат по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Надати всі оплати з штатного розпису</source>
+        <translation>Назначить все оплаты из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Види оплат з штатного розпису</source>
+        <translation>Виды оплат из штатного расписания</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок оплати праці?</source>
+        <translation>Провести пересчёт оплаты труда?</translation>
+    </message>
+    <message>
+        <source>Для даного працівника, <byte value="xd"/>
+</source>
+        <translation>Для данного работника, <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Для посади</source>
+        <translation>Для должности</translation>
+    </message>
+    <message>
+        <source>Провести перерахунок?</source>
+        <translation>Провести пересчёт?</translation>
+    </message>
+    <message>
+        <source>Помилка під час перерахунку</source>
+        <translation>Ошибка во время пересчёта</translation>
+    </message>
+    <message>
+        <source>Перерахунок пройшов успішно</source>
+        <translation>Пересчёт прошёл успешно</translation>
+    </message>
+    <message>
+        <source>Оклад за посадою</source>
+        <translation>Оклад по должности</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Оклад на повну ставку</source>
+        <translation>Оклад на полную ставку</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Сума * розмір ставки</source>
+        <translation>Сумма * размер ставки</translation>
+    </message>
+    <message>
+        <source>Вибрати посаду (Ctrl+F1)</source>
+        <translation>Выбрать должность (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
@@ -7558,6 +7714,77 @@
     <message>
         <source>Встановити знятому з обліку статус &quot;Невійськовозобов&apos;язаний&quot;?</source>
         <translation>Установить снятому с учёта статус &quot;Невоеннообязанный&quot;?</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер повідомлення</source>
+        <translation>Номер уведомления</translation>
+    </message>
+    <message>
+        <source>Дата повідомлення</source>
+        <translation>Дата уведомления</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Друк повідомлення</source>
+        <translation>Печать уведомления</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::cardtabs::TFormReg_Kadr_ViyskChange</name>
+    <message>
+        <source>Повідомлення про зміну облікових даних</source>
+        <translation>Уведомление об изменении учётных данных</translation>
+    </message>
+    <message>
+        <source>Номер та дата повідомлення</source>
+        <translation>Номер и дата уведомления</translation>
+    </message>
+    <message>
+        <source>Зміна облікових даних</source>
+        <translation>Изменение учётных данных</translation>
+    </message>
+    <message>
+        <source>Підстава для зміни</source>
+        <translation>Основание для изменения</translation>
+    </message>
+    <message>
+        <source>Оновити номер та дату повідомлення</source>
+        <translation>Обновить номер и дату уведомления</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти (F2)</source>
+        <translation>Сохранить (F2)</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -7795,6 +8022,21 @@
         <source>Невірний формат для поля &quot;Ознака розрахунку&quot;</source>
         <translation>Неверный формат для поля &quot;Признак расчёта&quot;</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TDicMarkList</name>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Space - відмітити</source>
+        <translation>Space - отметить</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicRecoder</name>
@@ -7839,6 +8081,22 @@
         <source>Довідник відсутній у DIC_TABLES</source>
         <translation>Справочник отсутствует в DIC_TABLES</translation>
     </message>
+    <message>
+        <source>Резервну копію %1 не створено</source>
+        <translation>Резервная копия %1 не создана</translation>
+    </message>
+    <message>
+        <source>не вдалося зробити страхову копію бази даних: </source>
+        <translation>не удалось сделать страховочную копию базы данных: </translation>
+    </message>
+    <message>
+        <source>Страхову копію бази даних не вдалося повернути: </source>
+        <translation>Страховочную копию базы данных не удалось вернуть: </translation>
+    </message>
+    <message>
+        <source>Копія збережена у файлі </source>
+        <translation>Копия сохранена в файле </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFDicCor_Tuning</name>
@@ -7853,10 +8111,6 @@
     <message>
         <source>Перекодування довідників</source>
         <translation>Перекодировка справочников</translation>
-    </message>
-    <message>
-        <source>Еталонні довідники</source>
-        <translation>Эталонные справочники</translation>
     </message>
     <message>
         <source> Настройки </source>
@@ -7983,14 +8237,6 @@
         <translation>Эталонная версия</translation>
     </message>
     <message>
-        <source>Оновити застарілі</source>
-        <translation>Обновить устаревшие</translation>
-    </message>
-    <message>
-        <source>Оновити всі</source>
-        <translation>Обновить все</translation>
-    </message>
-    <message>
         <source>Приведення довідників до еталонного вигляду виконано успішно!</source>
         <translation>Приведение справочников к эталонному виду выполнено успешно!</translation>
     </message>
@@ -8041,6 +8287,26 @@
     <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Приведення до еталонного вигляду</source>
+        <translation>Приведение к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Привести довідники до еталонного вигляду</source>
+        <translation>Привести справочники к эталонному виду</translation>
+    </message>
+    <message>
+        <source>Вибрані</source>
+        <translation>Выбранные</translation>
+    </message>
+    <message>
+        <source>Всі</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Не вибрано жодного довідника</source>
+        <translation>Не выбрано ни одного справочника</translation>
     </message>
 </context>
 <context>
@@ -8226,12 +8492,157 @@
 <context>
     <name>vc::dictionaries::TZakonEditor</name>
     <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
         <source>Назва файла</source>
         <translation>Имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::StaffScheduleReport</name>
+    <message>
+        <source>ФЗП за період з </source>
+        <translation>ФЗП за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitOplat</name>
+    <message>
+        <source>Звіти з оплати праці</source>
+        <translation>Отчёты по оплате труда</translation>
+    </message>
+    <message>
+        <source> Звід за тарифним розрядом </source>
+        <translation> Свод по тарифному разряду </translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitShtatPodr</name>
+    <message>
+        <source>Звіти за штатним розписом</source>
+        <translation>Отчёты по штатному расписанию</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>Звичайний звіт</source>
+        <translation>Обычный отчёт</translation>
+    </message>
+    <message>
+        <source>Скорочений звіт</source>
+        <translation>Сокращённый отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт</source>
+        <translation>Расширенный отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт 2</source>
+        <translation>Расширенный отчёт 2</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата закінчення періоду</source>
+        <translation>Дата окончания периода</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Вид звіту:</source>
+        <translation>Вид отчёта:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Друк штатного розпису</source>
+        <translation>Печать штатного расписания</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
     </message>
 </context>
 <context>
@@ -11881,6 +12292,25 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::ChangeStatements</name>
+    <message>
+        <source>Відомість замін вилучено іншим користувачем</source>
+        <translation>Ведомость замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Рядок відомості замін вилучено іншим користувачем</source>
+        <translation>Строка ведомости замен удалена другим пользователем</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису №</source>
+        <translation>Ведомость замен штатного расписания №</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::MassPayment</name>
     <message>
         <source>Не вибрано місце для додавання записів про оплату.</source>
@@ -11921,6 +12351,29 @@
     <message>
         <source>Необхідно вказати дату наказу.</source>
         <translation>Необходимо указать дату приказа.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::PaymentByCategoryPrint</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>Ставки</source>
+        <translation>Ставки</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
     </message>
 </context>
 <context>
@@ -12101,6 +12554,34 @@
         <source> грн.</source>
         <translation> грн.</translation>
     </message>
+    <message>
+        <source>за інтенсивність праці</source>
+        <translation>за интенсивность труда</translation>
+    </message>
+    <message>
+        <source>за почесне звання</source>
+        <translation>за почётное звание</translation>
+    </message>
+    <message>
+        <source>інші надбавки</source>
+        <translation>прочие надбавки</translation>
+    </message>
+    <message>
+        <source>за керівництво</source>
+        <translation>за руководство</translation>
+    </message>
+    <message>
+        <source>за суміщення</source>
+        <translation>за совмещение</translation>
+    </message>
+    <message>
+        <source>за роботу з дезінфекційними засобами</source>
+        <translation>за работу с дезинфицирующими средствами</translation>
+    </message>
+    <message>
+        <source>інші доплати</source>
+        <translation>прочие доплаты</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
@@ -12213,6 +12694,135 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::StaffListPrint</name>
+    <message>
+        <source>ВСЬОГО:</source>
+        <translation>ВСЕГО:</translation>
+    </message>
+    <message>
+        <source>Затверджую</source>
+        <translation>Утверждаю</translation>
+    </message>
+    <message>
+        <source>штат у кількості </source>
+        <translation>штат в количестве </translation>
+    </message>
+    <message>
+        <source> штатних одиниць</source>
+        <translation> штатных единиц</translation>
+    </message>
+    <message>
+        <source>штат у кількості ____________ штатних одиниць</source>
+        <translation>штат в количестве ____________ штатных единиц</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати </source>
+        <translation>с месячным фондом заработной платы </translation>
+    </message>
+    <message>
+        <source> гривень</source>
+        <translation> гривен</translation>
+    </message>
+    <message>
+        <source>з місячним фондом заробітної плати _________ гривень</source>
+        <translation>с месячным фондом заработной платы _________ гривен</translation>
+    </message>
+    <message>
+        <source>(посада)</source>
+        <translation>(должность)</translation>
+    </message>
+    <message>
+        <source>(підпис керівника)</source>
+        <translation>(подпись руководителя)</translation>
+    </message>
+    <message>
+        <source>(ініціали та прізвище)</source>
+        <translation>(инициалы и фамилия)</translation>
+    </message>
+    <message>
+        <source>м.п.</source>
+        <translation>м.п.</translation>
+    </message>
+    <message>
+        <source>Керівник закладу:</source>
+        <translation>Руководитель учреждения:</translation>
+    </message>
+    <message>
+        <source>Головний бухгалтер:</source>
+        <translation>Главный бухгалтер:</translation>
+    </message>
+    <message>
+        <source>на </source>
+        <translation>на </translation>
+    </message>
+    <message>
+        <source> рік</source>
+        <translation> год</translation>
+    </message>
+    <message>
+        <source>звід</source>
+        <translation>свод</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffPostPayments</name>
+    <message>
+        <source>Запис про оплату не знайдено: його вилучено на іншому робочому місці.</source>
+        <translation>Запись об оплате не найдена: она удалена на другом рабочем месте.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffRowEditing</name>
+    <message>
+        <source>Не вдалося почати новий рядок штатного розпису:</source>
+        <translation>Не удалось начать новую строку штатного расписания:</translation>
+    </message>
+    <message>
+        <source>Не вдалося скопіювати рядок штатного розпису:</source>
+        <translation>Не удалось скопировать строку штатного расписания:</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати рядок штатного розпису:</source>
+        <translation>Не удалось прочитать строку штатного расписания:</translation>
+    </message>
+    <message>
+        <source>Ви намагаєтесь вилучити рядок штатного розпису: </source>
+        <translation>Вы пытаетесь удалить строку штатного расписания: </translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей рядок штатного розпису?</source>
+        <translation>Вы действительно хотите удалить эту строку штатного расписания?</translation>
+    </message>
+    <message>
+        <source>Вилучення не можливе!!!</source>
+        <translation>Удаление невозможно!!!</translation>
+    </message>
+    <message>
+        <source>Спочатку треба звільнити людей з цієї посади.</source>
+        <translation>Сначала нужно уволить людей с этой должности.</translation>
+    </message>
+    <message>
+        <source>По даній посаді заведені звільнені записи.</source>
+        <translation>По данной должности заведены записи об уволенных.</translation>
+    </message>
+    <message>
+        <source>Вони будуть автоматично вилучені!</source>
+        <translation>Они будут автоматически удалены!</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>По даному запису існують дані в відомостях замін.</source>
+        <translation>По данной записи существуют данные в ведомостях замен.</translation>
+    </message>
+    <message>
+        <source>Рядок штатного розпису не вилучено:</source>
+        <translation>Строка штатного расписания не удалена:</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::StaffRowPicker</name>
     <message>
         <source>Вибір посади штатного розпису</source>
@@ -12253,6 +12863,192 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::StaffRowSave</name>
+    <message>
+        <source>Не вказаний підрозділ!</source>
+        <translation>Не указано подразделение!</translation>
+    </message>
+    <message>
+        <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Слишком большое значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала кількість ставок всього!</source>
+        <translation>Недопустимо малое количество ставок всего!</translation>
+    </message>
+    <message>
+        <source>Недопустимо мала кількість вільних ставок!</source>
+        <translation>Недопустимо малое количество свободных ставок!</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Посада з класифікатора&quot;!</source>
+        <translation>Заполните поле &quot;Должность из классификатора&quot;!</translation>
+    </message>
+    <message>
+        <source>Заповніть поле &quot;Тип мед. персоналу&quot;!</source>
+        <translation>Заполните поле &quot;Тип мед. персонала&quot;!</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу <byte value="xd"/>
+встановдений для даної посади в довіднику посад<byte value="xd"/>
+не відповідає типу мед. персоналу <byte value="xd"/>
+встановленому в даному рядку штатного розпису!</source>
+        <translation>Тип мед. персонала <byte value="xd"/>
+установленный для данной должности в справочнике должностей<byte value="xd"/>
+не соответствует типу мед. персонала <byte value="xd"/>
+установленному в данной строке штатного расписания!</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу <byte value="xd"/>
+встановдений для даної спеціальності в довіднику спеціальностей<byte value="xd"/>
+не відповідає типу мед. персоналу <byte value="xd"/>
+встановленому в даному рядку штатного розпису!</source>
+        <translation>Тип мед. персонала <byte value="xd"/>
+установленный для данной специальности в справочнике специальностей<byte value="xd"/>
+не соответствует типу мед. персонала <byte value="xd"/>
+установленному в данной строке штатного расписания!</translation>
+    </message>
+    <message>
+        <source>Для даної посади спеціальність задавати не потрібно! <byte value="xd"/>
+Ви впевнені?</source>
+        <translation>Для данной должности специальность задавать не нужно! <byte value="xd"/>
+Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Для посади не задана спеціальність! <byte value="xd"/>
+Ви впевнені?</source>
+        <translation>Для должности не задана специальность! <byte value="xd"/>
+Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Вибрана спеціальність не відповідає спеціальності, <byte value="xd"/>
+що встановлена для даної посади в довіднику посад! <byte value="xd"/>
+Продовжити?</source>
+        <translation>Выбранная специальность не соответствует специальности, <byte value="xd"/>
+установленной для данной должности в справочнике должностей! <byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Спеціальність застаріла для даного типу мед. персоналу!</source>
+        <translation>Специальность устарела для данного типа мед. персонала!</translation>
+    </message>
+    <message>
+        <source>Посада (настройка звітів) не відповідає типу мед. персоналу!</source>
+        <translation>Должность (настройка отчётов) не соответствует типу мед. персонала!</translation>
+    </message>
+    <message>
+        <source>Спеціальність (настройка звітів) не відповідає типу мед. персоналу!</source>
+        <translation>Специальность (настройка отчётов) не соответствует типу мед. персонала!</translation>
+    </message>
+    <message>
+        <source>Заповніть настройки звітів!</source>
+        <translation>Заполните настройки отчётов!</translation>
+    </message>
+    <message>
+        <source>Записи штатного розпису, кількість ставок яких дорівнює нулю, <byte value="xd"/>
+показуються як: <byte value="xd"/>
+    - рядки, які закінчили дію; <byte value="xd"/>
+    - рядки на які розподілено інтернів.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Записи штатного расписания, количество ставок которых равно нулю, <byte value="xd"/>
+показываются как: <byte value="xd"/>
+    - строки, закончившие действие; <byte value="xd"/>
+    - строки, на которые распределены интерны.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Тип розрахунку &quot;оклад керівника&quot; використовується в іншій посаді<byte value="xd"/>
+Продовжити?</source>
+        <translation>Тип расчёта &quot;оклад руководителя&quot; используется в другой должности<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Значення окладу не відповідаює значенню з довідника.<byte value="xd"/>
+Внести у довідник оклад керівника %1 на %2?</source>
+        <translation>Значение оклада не соответствует значению из справочника.<byte value="xd"/>
+Внести в справочник оклад руководителя %1 на %2?</translation>
+    </message>
+    <message>
+        <source>Значення окладу не відповідають тарифній сітці!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Значения оклада не соответствуют тарифной сетке!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Значення тарифного розряду менше ніж мінімальне значення!</source>
+        <translation>Значение тарифного разряда меньше минимального значения!</translation>
+    </message>
+    <message>
+        <source>Значення тарифного розряду більше за максимальне значення!</source>
+        <translation>Значение тарифного разряда больше максимального значения!</translation>
+    </message>
+    <message>
+        <source>Запис з такою назвою вже занесено по даному підрозділу!</source>
+        <translation>Запись с таким названием уже внесена по данному подразделению!</translation>
+    </message>
+    <message>
+        <source>Запис з такою назвою вже занесено по даному підрозділу!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Запись с таким названием уже внесена по данному подразделению!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага! Запис з таким номером рядка вже існує.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание! Запись с таким номером строки уже существует.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Увага! По даній посаді були занесені дані в відомість замін.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Внимание! По данной должности были внесены данные в ведомость замен.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.</source>
+        <translation>Строка штатного расписания не найдена: она удалена на другом рабочем месте.</translation>
+    </message>
+    <message>
+        <source>Вилучення не можливе!!!</source>
+        <translation>Удаление невозможно!!!</translation>
+    </message>
+    <message>
+        <source>Спочатку треба звільнити людей з цієї посади.</source>
+        <translation>Сначала нужно уволить людей с этой должности.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TChangeListForm</name>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
 </context>
 <context>
@@ -12647,6 +13443,41 @@
     <message>
         <source>Працівник</source>
         <translation>Работник</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReSorting1</name>
+    <message>
+        <source>Редагувати № рядка</source>
+        <translation>Редактировать № строки</translation>
+    </message>
+    <message>
+        <source>По даній команді буде виконана  зміна номера рядку <byte value="xd"/>
+(крім команди &quot;Перерахувати&quot;) і відповідне перерахування номерів <byte value="xd"/>
+всіх наступних рядків. Номери розраховуються по-порядку.</source>
+        <translation>По данной команде будет выполнено  изменение номера строки <byte value="xd"/>
+(кроме команды &quot;Пересчитать&quot;) и соответствующий пересчёт номеров <byte value="xd"/>
+всех следующих строк. Номера рассчитываются по порядку.</translation>
+    </message>
+    <message>
+        <source>Перерахувати</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Збільшити на 1</source>
+        <translation>Увеличить на 1</translation>
+    </message>
+    <message>
+        <source>Зменшити на1</source>
+        <translation>Уменьшить на1</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Номери рядків не змінено:</source>
+        <translation>Номера строк не изменены:</translation>
     </message>
 </context>
 <context>
@@ -13085,6 +13916,803 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TFormReg_ShtatEd</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Посада з класифік.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>керівник</source>
+        <translation>руководитель</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
+    <message>
+        <source>Освіта, вид</source>
+        <translation>Образование, вид</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Категорія (для
+вакантних посад)</source>
+        <translation>Категория (для
+вакантных должностей)</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Виводити у телефонний довідник</source>
+        <translation>Выводить в телефонный справочник</translation>
+    </message>
+    <message>
+        <source>Настройка звітів, дані для форм: 17, 20, 40 та 46</source>
+        <translation>Настройка отчётов, данные для форм: 17, 20, 40 и 46</translation>
+    </message>
+    <message>
+        <source>тарифна сітка</source>
+        <translation>тарифная сетка</translation>
+    </message>
+    <message>
+        <source>ручний</source>
+        <translation>ручной</translation>
+    </message>
+    <message>
+        <source>оклад керівника</source>
+        <translation>оклад руководителя</translation>
+    </message>
+    <message>
+        <source>відсоток від окладу гол.лікаря</source>
+        <translation>процент от оклада гл.врача</translation>
+    </message>
+    <message>
+        <source>відсоток від окладу гол.бухгалтера</source>
+        <translation>процент от оклада гл.бухгалтера</translation>
+    </message>
+    <message>
+        <source>Тип розрахунку</source>
+        <translation>Тип расчёта</translation>
+    </message>
+    <message>
+        <source>Розрахунок</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Розрахунок (F3)</source>
+        <translation>Расчёт (F3)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source> ІІ к.</source>
+        <translation> ІІ к.</translation>
+    </message>
+    <message>
+        <source> І к.</source>
+        <translation> І к.</translation>
+    </message>
+    <message>
+        <source> Вища</source>
+        <translation> Высшая</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Вільних</source>
+        <translation>Свободных</translation>
+    </message>
+    <message>
+        <source>Кільк. фізичних осіб</source>
+        <translation>Кол. физических лиц</translation>
+    </message>
+    <message>
+        <source>у т.ч. сумісництво,
+суміщення, тощо</source>
+        <translation>в т.ч. совместительство,
+совмещение и т.п.</translation>
+    </message>
+    <message>
+        <source>у т.ч. тимчасово</source>
+        <translation>в т.ч. временно</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Вид щорічної відпустки</source>
+        <translation>Вид ежегодного отпуска</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Основной</translation>
+    </message>
+    <message>
+        <source>щорічна основна відпустка</source>
+        <translation>ежегодный основной отпуск</translation>
+    </message>
+    <message>
+        <source>Додаткова 1</source>
+        <translation>Дополнительный 1</translation>
+    </message>
+    <message>
+        <source>Додаткова 2</source>
+        <translation>Дополнительный 2</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>держбюджет</source>
+        <translation>госбюджет</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>кошти фізичних(юридичних) осіб</source>
+        <translation>средства физических(юридических) лиц</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>держбюджет/
+кошти фіз.осіб</source>
+        <translation>госбюджет/
+средства физ.лиц</translation>
+    </message>
+    <message>
+        <source>немедична</source>
+        <translation>немедицинское</translation>
+    </message>
+    <message>
+        <source>медична</source>
+        <translation>медицинское</translation>
+    </message>
+    <message>
+        <source>мін.</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>макс.</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>Змінено оклад керівника згідно окладу </source>
+        <translation>Изменён оклад руководителя согласно окладу </translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати оклад:</source>
+        <translation>Не удалось рассчитать оклад:</translation>
+    </message>
+    <message>
+        <source>Рядок штатного розпису не збережено:</source>
+        <translation>Строка штатного расписания не сохранена:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Opl</name>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Сума встановленої мінімальної заробітної плати</source>
+        <translation>Сумма установленной минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Кільк.ст.</source>
+        <translation>Кол.ст.</translation>
+    </message>
+    <message>
+        <source>Тип оплати</source>
+        <translation>Тип оплаты</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>Графа тарифікаційного списку</source>
+        <translation>Графа тарификационного списка</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати записи про оплату:</source>
+        <translation>Не удалось прочитать записи об оплате:</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Запис не вилучено:</source>
+        <translation>Запись не удалена:</translation>
+    </message>
+    <message>
+        <source>Значення мінімальної заробітної плати НЕ ЗБЕРЕЖЕНО</source>
+        <translation>Значение минимальной заработной платы НЕ СОХРАНЕНО</translation>
+    </message>
+    <message>
+        <source>Значення мінімальної заробітної плати змінено</source>
+        <translation>Значение минимальной заработной платы изменено</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Графа тарифік. списку</source>
+        <translation>Графа тарифик. списка</translation>
+    </message>
+    <message>
+        <source>Розрахунок (F3)</source>
+        <translation>Расчёт (F3)</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Показувати в тариф. списку</source>
+        <translation>Показывать в тариф. списке</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вдалося розрахувати суму:</source>
+        <translation>Не удалось рассчитать сумму:</translation>
+    </message>
+    <message>
+        <source>Некоректне значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Некорректное значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Некоректне значення в полі &quot;Сума&quot;!</source>
+        <translation>Некорректное значение в поле &quot;Сумма&quot;!</translation>
+    </message>
+    <message>
+        <source>Занадто велике значення в полі &quot;Відсоток&quot;!</source>
+        <translation>Слишком большое значение в поле &quot;Процент&quot;!</translation>
+    </message>
+    <message>
+        <source>Занадто велике значення в полі &quot;Сума&quot; (%1)!<byte value="xd"/>
+Продовжити?</source>
+        <translation>Слишком большое значение в поле &quot;Сумма&quot; (%1)!<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати тип та вид оплати.</source>
+        <translation>Необходимо выбрать тип и вид оплаты.</translation>
+    </message>
+    <message>
+        <source>Запис про оплату не збережено:</source>
+        <translation>Запись об оплате не сохранена:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam</name>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк відомості замін</source>
+        <translation>Печать ведомости замен</translation>
+    </message>
+    <message>
+        <source>Друк документу  відомість замін штатного розпису</source>
+        <translation>Печать документа  ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт.р.</source>
+        <translation>Название долж. в шт.р.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставка:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Вилучено:</source>
+        <translation>Удалено:</translation>
+    </message>
+    <message>
+        <source>Добавлено:</source>
+        <translation>Добавлено:</translation>
+    </message>
+    <message>
+        <source>Всього:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ рядка в шт.р.</source>
+        <translation>№ строки в шт.р.</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кільк. ставок</source>
+        <translation>Кол. ставок</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Зміст відомості замін. №</source>
+        <translation>Содержание ведомости замен. №</translation>
+    </message>
+    <message>
+        <source>  від </source>
+        <translation>  от </translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_ZamEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Кількість ставок, добавити(+)/вилучити(-)</source>
+        <translation>Количество ставок, добавить(+)/удалить(-)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Виберіть посаду штатного розпису</source>
+        <translation>Выберите должность штатного расписания</translation>
+    </message>
+    <message>
+        <source>Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки</source>
+        <translation>Количество ставок указано неверно: число с не более чем двумя знаками после точки</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_N</name>
+    <message>
+        <source>Реєстр відомостей замін</source>
+        <translation>Реестр ведомостей замен</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Відомість замін штатного розпису</source>
+        <translation>Ведомость замен штатного расписания</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Реєстр відомостей замін.</source>
+        <translation>Реестр ведомостей замен.</translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Кількість відомостей:</source>
+        <translation>Количество ведомостей:</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat_Zam_NEd</name>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormShtat_Zam</name>
+    <message>
+        <source>Відомість замін штатного розпису.  Посада: </source>
+        <translation>Ведомость замен штатного расписания.  Должность: </translation>
+    </message>
+    <message>
+        <source>.  Підрозділ: </source>
+        <translation>.  Подразделение: </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата документа</source>
+        <translation>Дата документа</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TFormZvit_Rabota</name>
     <message>
         <source>Посади</source>
@@ -13304,6 +14932,34 @@
     <message>
         <source>Необхідно вибрати працівника.</source>
         <translation>Необходимо выбрать работника.</translation>
+    </message>
+    <message>
+        <source>в штатний розпис</source>
+        <translation>в штатное расписание</translation>
+    </message>
+    <message>
+        <source>В штатному розписі</source>
+        <translation>В штатном расписании</translation>
+    </message>
+    <message>
+        <source>в картки працівників</source>
+        <translation>в карточки работников</translation>
+    </message>
+    <message>
+        <source>В картках працівників</source>
+        <translation>В карточках работников</translation>
+    </message>
+    <message>
+        <source>Додавати:</source>
+        <translation>Добавлять:</translation>
+    </message>
+    <message>
+        <source>Зняти</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати посаду.</source>
+        <translation>Необходимо выбрать должность.</translation>
     </message>
 </context>
 <context>

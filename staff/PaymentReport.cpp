@@ -85,6 +85,34 @@ const QList<Column>& tariffColumns()
 QList<Column> columnsFor(const TPaymentReport& r, TPaymentReportType type)
 {
     QList<Column> c = type == TPaymentReportType::prtStaff ? staffColumns() : tariffColumns();
+    if (type == TPaymentReportType::prtStaff && r.SESReport) {
+        // the long breakdown in place of the short one
+        static const QList<Column> allowances = {
+            {"N301", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за тривалість безперервної роботи"), true},
+            {"N305", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за інтенсивність праці"), true},
+            {"N311", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за професійну майстерність"), true},
+            {"N312", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за почесне звання"), true},
+            {"NIN", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "інші надбавки"), true}};
+        static const QList<Column> surcharges = {
+            {"D201", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за керівництво"), true},
+            {"D204", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за суміщення"), true},
+            {"D205", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за науковий ступінь"), true},
+            {"D207", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за шкідливі умови праці"), true},
+            {"D209", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "за роботу з дезінфекційними засобами"), true},
+            {"DIN", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "інші доплати"), true}};
+        const auto replace = [&c](const QStringList& names, const QList<Column>& with) {
+            int at = -1;
+            for (int j = int(c.size()) - 1; j >= 0; --j)
+                if (names.contains(QString::fromLatin1(c[j].name))) {
+                    at = j;
+                    c.removeAt(j);
+                }
+            for (int k = 0; k < with.size(); ++k)
+                c.insert(at + k, with[k]);
+        };
+        replace({QStringLiteral("N301"), QStringLiteral("N320"), QStringLiteral("N311")}, allowances);
+        replace({QStringLiteral("D205"), QStringLiteral("D207")}, surcharges);
+    }
     if (type == TPaymentReportType::prtTariff && r.ShowIncreasePercent) {
         static const char* const vids[] = {"P1_VIDS", "P2_VIDS", "P3_VIDS", "P4_VIDS", "P5_VIDS", "P6_VIDS"};
         for (int i = 5; i >= 0; --i) {
@@ -321,8 +349,10 @@ private:
                                 "p.dic_podrazd_id = s.dic_podrazd_id where ") +
                  institutionWhere(QStringLiteral("s.")) +
                  (m_r.BudgetType == TBudgetType::btNone ? QString() : QStringLiteral(" and s.shtat_bud_hoz = :budget")) +
-                 QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.dic_med_prac_id, "
-                                "s.dic_tip_prac_id desc, s.nazva"), qOwn);
+                 QStringLiteral(" and s.dic_podrazd_id = :sub") +
+                 (m_r.SortType == 1 ? QStringLiteral(" order by s.prioritet, s.dic_med_prac_id, s.dic_tip_prac_id desc, s.nazva")
+                                    : QStringLiteral(" order by s.dic_med_prac_id, s.dic_tip_prac_id desc, s.prioritet, s.nazva")),
+                 qOwn);
         bindParams(q, institutionParams(m_r.Subdivision.Institution));
         q.setParam(QStringLiteral("sub"), subdivisionId);
         if (m_r.BudgetType != TBudgetType::btNone)
@@ -783,11 +813,25 @@ private:
         if (m_type == TPaymentReportType::prtStaff) {
             add(*line, QStringLiteral("STAVKA_ZAN"), v.rate());
             add(*line, QStringLiteral("N1"), v.allowance);
-            add(*line, QStringLiteral("N301"), v.kinds({301}));
-            add(*line, QStringLiteral("N320"), v.kinds({320}));
-            add(*line, QStringLiteral("N311"), v.kinds({311}));
-            add(*line, QStringLiteral("D205"), v.kinds({205}));
-            add(*line, QStringLiteral("D207"), v.kinds({207}));
+            if (m_r.SESReport) {
+                add(*line, QStringLiteral("N301"), v.kinds({301}));
+                add(*line, QStringLiteral("N305"), v.kinds({305}));
+                add(*line, QStringLiteral("N311"), v.kinds({311}));
+                add(*line, QStringLiteral("N312"), v.kinds({312}));
+                add(*line, QStringLiteral("NIN"), v.kinds({302, 303, 304, 306, 310, 320}));
+                add(*line, QStringLiteral("D201"), v.kinds({201}));
+                add(*line, QStringLiteral("D204"), v.kinds({204}));
+                add(*line, QStringLiteral("D205"), v.kinds({205}));
+                add(*line, QStringLiteral("D207"), v.kinds({207}));
+                add(*line, QStringLiteral("D209"), v.kinds({209}));
+                add(*line, QStringLiteral("DIN"), v.kinds({202, 203, 206, 208, 210, 220}));
+            } else {
+                add(*line, QStringLiteral("N301"), v.kinds({301}));
+                add(*line, QStringLiteral("N320"), v.kinds({320}));
+                add(*line, QStringLiteral("N311"), v.kinds({311}));
+                add(*line, QStringLiteral("D205"), v.kinds({205}));
+                add(*line, QStringLiteral("D207"), v.kinds({207}));
+            }
             add(*line, QStringLiteral("D1"), v.surcharge);
             add(*line, QStringLiteral("D2"), v.increase);
             add(*line, QStringLiteral("OKLAD_YEAR"), v.periodPay.units != 0 ? v.periodPay : v.pay);

@@ -66,6 +66,11 @@ public:
     bool ShowIncreasePercent = false;              // tariff list: the increases' percents (P1_VIDS..P6_VIDS)
     bool ShowIncreasePercentWithValue = false;     // ... with the kind's short name and the amount
     bool SummaryByPayment = false;                 // the amounts by pay type and kind after the list
+    // Staff list: the long breakdown of allowances and surcharges (N301, N305, N311, N312, NIN,
+    // D201, D204, D205, D207, D209, DIN) instead of the short one (N301, N320, N311, D205, D207).
+    bool SESReport = false;
+    // 1: the staff rows of a subdivision by their row number first; otherwise by staff type first.
+    int SortType = 0;
 
     // Builds the list; database errors are raised.
     QList<TReportRow> Execute();

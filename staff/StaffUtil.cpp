@@ -29,13 +29,21 @@ bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transa
     if (!q.next())
         return false;
     const int g = intValue(q.value(0));
-    const bool flat = IsFlatSalaryRow(intValue(q.value(1)), intValue(q.value(2)));
+    const int staffType = intValue(q.value(1));
+    const int postCode = intValue(q.value(2));
     const db::Decimal stored[4] = {moneyValue(q.value(3)), moneyValue(q.value(4)), moneyValue(q.value(5)),
                                    moneyValue(q.value(6))};
     q.close();
-    const int levels = flat ? 1 : 4;
+    return CompareSalaryByTariff(g, staffType, postCode, stored, date, &t);
+}
+
+bool CompareSalaryByTariff(int grade, int staffType, int postCode, const db::Decimal (&salaries)[4], const QDate& date,
+                           db::Transaction* tr)
+{
+    db::Transaction& t = transactionOrDefault(tr);
+    const int levels = IsFlatSalaryRow(staffType, postCode) ? 1 : 4;
     for (int i = 0; i < levels; ++i)
-        if (stored[i] != TPaymentUtil::GetSalaryByTariff(g + i, date, &t))
+        if (salaries[i] != TPaymentUtil::GetSalaryByTariff(grade + i, date, &t))
             return false;
     return true;
 }

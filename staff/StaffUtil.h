@@ -24,6 +24,9 @@ bool IsOthersTariffRow(int staffType, int postCode);
 // The row's stored salaries equal the grid salaries of its grade and the three above on the date
 // (a flat row compares OKLAD_SHTAT only). False for a missing row.
 bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transaction* tr = nullptr);
+// The same for a row's values not stored yet: `salaries` are OKLAD_SHTAT, _2, _1 and _V.
+bool CompareSalaryByTariff(int grade, int staffType, int postCode, const db::Decimal (&salaries)[4], const QDate& date,
+                           db::Transaction* tr = nullptr);
 
 // Gives other-staff rows of the institution whose grade range is missing or outside 1..25 the
 // range grade .. grade + 2 (rows whose salary is a percentage and doctor-like posts excepted).

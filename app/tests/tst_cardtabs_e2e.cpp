@@ -3,7 +3,8 @@
 // added through each tab's record editor is read back from the database and listed in the tab;
 // the worker's main education follows the answer to the main-education question, and the
 // worker's posts take the new attestation's category; a pay component added in the pay page
-// starts on the worker's post and is listed.
+// starts on the worker's post and is listed; the pay page shows the worker's pay summary; a
+// notice of a change of military registration data is stored and listed.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -12,12 +13,19 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
+#include "personnel/cardtabs/PaySummary.h"
+#include "personnel/cardtabs/ui/MilitaryTabForm.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -258,7 +266,12 @@ private slots:
                                                  "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
                                                  "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"), key).value(0);
         QVERIFY(!kind.isEmpty());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhere), key)
+        // the tab lists the rows in force at the working date
+        QVariantMap inForce = key;
+        inForce.insert(QStringLiteral("d"), WorkingDate());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhere) +
+                                    QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
+                                inForce)
                                .value(0).toInt();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
@@ -301,6 +314,60 @@ private slots:
             "where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u "
             "and k.reg_kadr_pd_id = :w and k.nakaz_nom = '12-к'"), key);
         QCOMPARE(stored, QStringList{QStringLiteral("250.50|10")});
+    }
+
+    // The card's pay page shows the worker's pay summary and the staff schedule's panel with
+    // its actions; a notice of a change of registration data added in the military page through
+    // its dialog is stored with the copy of its number into the registration records, and listed.
+    void summaryAndNoticeThroughTheCard() {
+        const QVariantMap key = keyParams(m_key);
+        const cardtabs::TPaySummary expected =
+            cardtabs::ReCalcSummary(database(), m_key, QString(), nullptr, WorkingDate());
+        const QString noticesSql = QStringLiteral("select messagenum, changedata from reg_kadr_viysk_change") +
+                                   QString::fromLatin1(kWhere) + QStringLiteral(" order by reg_kadr_viysk_change_id");
+        const QStringList noticesBefore = rows(noticesSql, key);
+        QStringList labels;
+        bool menuHasRecalc = false;
+        int noticesListed = -1;
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(showTab(card, QStringLiteral("REG_KADR_OPL")));
+            QVERIFY(pay);
+            QTRY_VERIFY(pay->d_s().isOpen());
+            for (int i = 1; i <= 7; ++i)
+                labels << pay->findChild<QLabel*>(QStringLiteral("LabelSummary%1").arg(i))->text();
+            QVERIFY(pay->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"))->isVisible());
+            if (auto* service = pay->findChild<QMenu*>(QStringLiteral("MenuService")))
+                for (QAction* a : service->actions())
+                    menuHasRecalc = menuHasRecalc || a->objectName() == QStringLiteral("actRecalc");
+
+            auto* military = qobject_cast<cardtabs::TFormReg_Kadr_Viysk*>(showTab(card, QStringLiteral("REG_KADR_VIYSK")));
+            QVERIFY(military);
+            QTRY_VERIFY(military->d_s().isOpen());
+            const bool dialog = apptest::WithNextWindow([military] { military->NewNotice(); }, [&](QWidget* d) {
+                auto* notice = qobject_cast<cardtabs::TFormReg_Kadr_ViyskChange*>(d);
+                QVERIFY(notice);
+                QVERIFY(notice->UpdateBox()->isChecked());
+                notice->NumberEdit()->setText(QStringLiteral("77/к"));
+                notice->ChangesEdit()->setPlainText(QStringLiteral("Адреса: м. Кам'янець-Подільський"));
+                notice->accept();
+            });
+            QVERIFY(dialog);
+            noticesListed = military->NoticeGrid()->rowCount();
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(labels, cardtabs::PaySummaryTexts(expected));
+        QVERIFY(labels.first().startsWith(QStringLiteral("Оклад: ")));
+        QVERIFY(menuHasRecalc);
+        QCOMPARE(rows(noticesSql, key), noticesBefore + QStringList{QStringLiteral("77/к|Адреса: м. Кам'янець-Подільський")});
+        QCOMPARE(noticesListed, noticesBefore.size() + 1);
+        const QStringList numbers = rows(QStringLiteral("select distinct coalesce(message_number, '') from reg_kadr_viysk") +
+                                             QString::fromLatin1(kWhere),
+                                         key);
+        QVERIFY(numbers.isEmpty() || numbers == QStringList{QStringLiteral("77/к")});
     }
 };
 

@@ -10,13 +10,17 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "staff/Payment.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +187,79 @@ private slots:
         // Nothing but the deletion's question.
         QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Ви дійсно бажаєте вилучити цей запис?")});
         QCOMPARE(count(d, QStringLiteral("select count(*) from dic_head_salary") + ofInstitution, keyParams), before);
+    }
+
+    // "Перекодування та корегування довідників" from the main menu on the demo data: a mark on
+    // the correction page is the database's; a local duplicate of a demo speciality, referred to
+    // by a post, is replaced by the speciality itself, both picked in the specialities' own
+    // window; the reference-version page lists the shipped scripts and runs nothing while none
+    // is ticked. The main window's "Приведення довідників до еталонних" opens that page.
+    void correctionAndRecodingFromTheMenu()
+    {
+        const auto spec = rows(database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec "
+                                                          "where dic_spec_id < 10000 order by nazva"));
+        QCOMPARE(spec.size(), 1);
+        const qint64 kept = spec[0][0].toLongLong();
+        const qint64 twin = 999990123;
+        apptest::Exec(database(), QStringLiteral("insert into dic_spec (dic_spec_id, nazva) values (:id, :n)"),
+                      {{"id", twin}, {"n", spec[0][1].toString().trimmed() + QStringLiteral(" (Мар'янівка)")}});
+        apptest::Exec(database(), QStringLiteral("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (999990124, "
+                                                 "'Лікар амбулаторії Мар''янівки', :s)"),
+                      {{"s", twin}});
+        const auto pickIn = [](qint64 code) {
+            return [code](QDialog* d) {
+                auto* list = qobject_cast<TFormDic_Spec*>(d);
+                QVERIFY(list);
+                QVERIFY(list->IsPickerMode());
+                QVERIFY(!list->Action(QStringLiteral("EditZ"))->isVisible());
+                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{code}));
+                QVERIFY(list->SelectRecord());
+            };
+        };
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N69z"), [&](QWidget* w) {
+            auto* window = qobject_cast<TFDicCor_Tuning*>(w);
+            QVERIFY(window);
+            QVERIFY(window->frameGeometry().width() <= 1366 && window->frameGeometry().height() <= 768);
+            QCOMPARE(window->Pages()->currentIndex(), 0);
+            // A mark, kept in the database.
+            QVERIFY(window->CorrectionList()->SetCurrentTable(QStringLiteral("DIC_SPEC")));
+            QVERIFY(window->CorrectionList()->ToggleCurrent());
+            QCOMPARE(count(database(), QStringLiteral("select isselect1 from dic_tables where nazva = 'DIC_SPEC'")), 1);
+            // The recoding.
+            window->Pages()->setCurrentIndex(1);
+            QVERIFY(window->RecodeList()->SetCurrentTable(QStringLiteral("DIC_SPEC")));
+            QVERIFY(window->PickRecord(true, pickIn(twin)));
+            QVERIFY(window->PickRecord(false, pickIn(kept)));
+            QCOMPARE(window->OldCode(0)->text(), QString::number(twin));
+            QCOMPARE(window->NewCode(0)->text(), QString::number(kept));
+            QVERIFY(window->OldName()->text().endsWith(QStringLiteral("(Мар'янівка)")));
+            QVERIFY(window->RunRecode());
+            // The reference versions.
+            window->Pages()->setCurrentIndex(2);
+            QTableWidget* grid = window->VersionGrid();
+            QStringList scripts;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                scripts << grid->item(r, 1)->text();
+                grid->item(r, 0)->setCheckState(Qt::Unchecked);
+            }
+            QVERIFY2(scripts.contains(QStringLiteral("dic_stan_zapisi")), qPrintable(scripts.join(u',')));
+            m_program->ClearMessages();
+            QVERIFY(!window->RunVersions(false));
+            QCOMPARE(m_program->Messages().size(), 1);
+            QCOMPARE(m_program->Messages().first().text, QStringLiteral("Не вибрано жодного довідника"));
+            window->close();
+        }));
+        QCOMPARE(count(database(), QStringLiteral("select dic_spec_id from dic_dolgnost where k4_prof = 999990124")), int(kept));
+        QCOMPARE(count(database(), QStringLiteral("select count(*) from dic_spec where dic_spec_id = :id"), {{"id", twin}}), 0);
+        int page = -1;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("AEtalons"), [&](QWidget* w) {
+            auto* window = qobject_cast<TFDicCor_Tuning*>(w);
+            QVERIFY(window);
+            page = window->Pages()->currentIndex();
+            window->close();
+        }));
+        QCOMPARE(page, 2);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 };
 

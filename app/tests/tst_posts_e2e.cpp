@@ -88,9 +88,7 @@ int busy(const TInstitutionKey& i, int staff) {
 // every row of the institution, or the plain list.
 void pickStaffRow(QWidget* picker, int staffId) {
     if (auto* reg = qobject_cast<staff::TFormReg_Shtat*>(picker)) {
-        reg->SetSubdivisionMode(staff::TSubdivisionMode::ByInstitutions);
-        QVERIFY2(reg->StaffDataSet().locate(QStringLiteral("REG_SHTAT_ID"), staffId), "staff row not listed");
-        reg->Action(QStringLiteral("SelectZ"))->trigger();
+        QVERIFY2(reg->ChooseRow(staffId), "staff row not listed");
         return;
     }
     auto* grid = apptest::Find<QTableView>(picker, "StaffGrid");

@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -414,12 +416,19 @@ private slots:
             reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
             child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::Changed));
             reg->RegShtatFilter();
-            QCOMPARE(column(reg->StaffDataSet(), kRowKey),
-                     QStringList{QStringLiteral("%1/%2/%3/%4/1")
-                                     .arg(m_inst.Region)
-                                     .arg(m_inst.Group)
-                                     .arg(m_inst.Territory)
-                                     .arg(m_inst.Institution)});
+            const QStringList changed = joined(Rows(
+                database(),
+                kRowsFrom + QStringLiteral(" where s.dic_oblast_id = :r and exists (select 1 from reg_shtat_zam z where "
+                                           "z.shtat_dic_oblast_id = s.dic_oblast_id and z.shtat_gruppa = s.gruppa and "
+                                           "z.shtat_territoriy = s.territoriy and z.shtat_nom_ustan = s.nom_ustan and "
+                                           "z.reg_shtat_id = s.reg_shtat_id)"),
+                {{QStringLiteral("r"), m_inst.Region}}));
+            QVERIFY(changed.contains(QStringLiteral("%1/%2/%3/%4/1")
+                                         .arg(m_inst.Region)
+                                         .arg(m_inst.Group)
+                                         .arg(m_inst.Territory)
+                                         .arg(m_inst.Institution)));
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(changed));
         });
     }
 
@@ -506,6 +515,37 @@ private slots:
                                         p))));
             reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
             QVERIFY(reg->WorkersError().isEmpty());
+        });
+    }
+
+    // A click on a title sorts the list on that column; a second click the other way round.
+    void sortingByTitles()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            auto* grid = child<QTableView>(reg, "RxDBGrid1");
+            int column = -1;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Ставок"))
+                    column = c;
+            QVERIFY(column >= 0);
+            db::DataSet& ds = reg->StaffDataSet();
+            const auto rates = [&] {
+                QList<double> out;
+                for (int r = 0; r < ds.recordCount(); ++r)
+                    out << ds.valueAt(r, ds.fieldIndex(QStringLiteral("STAVKA"))).toDouble();
+                return out;
+            };
+            const QList<double> before = rates();
+            for (bool ascending : {true, false}) {
+                emit grid->horizontalHeader()->sectionClicked(column);
+                QList<double> expected = before;
+                std::sort(expected.begin(), expected.end());
+                if (!ascending)
+                    std::reverse(expected.begin(), expected.end());
+                QCOMPARE(rates(), expected);
+            }
         });
     }
 

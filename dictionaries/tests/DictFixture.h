@@ -9,8 +9,11 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace vc::test {
@@ -54,6 +57,22 @@ inline QStringList dumpOn(db::Database& db, const QString& sql) {
     }
     tr.commit();
     return out;
+}
+
+// Runs `act` on the modal window that `open` shows (closing it when `act` left it open).
+template <class W>
+void onModal(const std::function<void()>& open, const std::function<void(W*)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        seen = true;
+        act(w);
+        if (w->isVisible())
+            w->reject();
+    });
+    open();
+    QVERIFY(seen);
 }
 
 // Grants the administrator role to the test's user and attaches with it.

@@ -8,12 +8,15 @@
 #include "core/rules/RecordRights.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
+#include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/RecodePicker.h"
+#include "dictionaries/ui/Register.h"
+
+#include <QAction>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -40,11 +43,12 @@ class TstCorrectionWindow : public QObject {
     Q_OBJECT
     test::DictFixture f;
 
-    static int rowOf(QListWidget* list, const QString& table) {
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->data(Qt::UserRole).toString() == table)
-                return i;
-        return -1;
+    // Marks exactly `table` in a list.
+    static void markOnly(TDicMarkList* list, const QString& table) {
+        list->MarkAll(false);
+        QVERIFY(list->SetCurrentTable(table));
+        QVERIFY(list->ToggleCurrent());
+        QCOMPARE(list->MarkedTables(), QStringList{table});
     }
 
 private slots:
@@ -62,11 +66,9 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.IsAdministrator());
-        QVERIFY(w.CorrectionList()->count() > 0);
+        QVERIFY(w.CorrectionList()->Count() > 0);
         // Recoding by hand: the post moves to the system speciality.
-        const int at = w.RecodeTable()->findData(QStringLiteral("DIC_SPEC"));
-        QVERIFY(at >= 0);
-        w.RecodeTable()->setCurrentIndex(at);
+        QVERIFY(w.RecodeList()->SetCurrentTable(QStringLiteral("DIC_SPEC")));
         w.OldCode(0)->setText("345450002");
         w.NewCode(0)->setText("905");
         QVERIFY(w.RunRecode());
@@ -78,9 +80,7 @@ private slots:
         QVERIFY(!w.RunRecode());
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 905").toInt(), 1);
         // Correction: the duplicate in another case with a trailing blank is merged.
-        const int row = rowOf(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
-        QVERIFY(row >= 0);
-        w.CorrectionList()->item(row)->setCheckState(Qt::Checked);
+        markOnly(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
         const QList<TCorrectionSheet> sheets = w.RunCorrection();
         QCOMPARE(sheets.size(), 1);
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450001").toInt(), 0);
@@ -108,9 +108,7 @@ private slots:
         w.Option("CBDuplicate")->setChecked(false);
         w.Option("CBPrefix")->setChecked(false);
         w.CaseAsk()->setChecked(true);
-        const int row = rowOf(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
-        for (int i = 0; i < w.CorrectionList()->count(); ++i)
-            w.CorrectionList()->item(i)->setCheckState(i == row ? Qt::Checked : Qt::Unchecked);
+        markOnly(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
         QStringList asked;
         const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
             asked << r.text;
@@ -164,11 +162,11 @@ private slots:
         TFDicCor_Tuning w(nullptr, f.db);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const int at = w.RecodeTable()->findData(QStringLiteral("DIC_NAS_PUNKT"));
-        QVERIFY(at >= 0);
-        w.RecodeTable()->setCurrentIndex(at);
+        QVERIFY(w.RecodeList()->SetCurrentTable(QStringLiteral("DIC_NAS_PUNKT")));
         auto pick = [&](bool oldSide, qint64 code) {
-            return w.PickRecord(oldSide, [&](TRecodeRecordPicker* p) {
+            return w.PickRecord(oldSide, [&](QDialog* d) {
+                auto* p = qobject_cast<TRecodeRecordPicker*>(d);
+                QVERIFY(p);
                 QCOMPARE(p->Levels(), 3);
                 p->Master(0)->setCurrentIndex(p->Master(0)->findData(1));
                 QStringList districts;
@@ -193,6 +191,181 @@ private slots:
         QVERIFY(w.RunRecode());
         QCOMPARE(f.scalar("select dic_nas_punkt_id from reg_ustan where nom_ustan = 77").toLongLong(), 345450011LL);
         QCOMPARE(f.scalar("select count(*) from dic_nas_punkt where dic_nas_punkt_id = 345450012").toInt(), 0);
+    }
+
+    // The marks of both lists are the database's: opening the window clears them, Space and a
+    // double click toggle the current row's mark at once (it survives a reading of the list),
+    // the box above the list marks every dictionary or none.
+    void marksAreKeptInTheDatabase_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("correction") << int(TDicMarkList::TKind::Correction) << "isselect1";
+        QTest::newRow("recoding") << int(TDicMarkList::TKind::Recoding) << "isselect";
+    }
+    void marksAreKeptInTheDatabase() {
+        QFETCH(int, kind);
+        QFETCH(QString, column);
+        f.exec("update dic_tables set " + column + " = 1");
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TDicMarkList* list = kind == int(TDicMarkList::TKind::Correction) ? w.CorrectionList() : w.RecodeList();
+        const auto marked = [&] {
+            return f.scalar("select count(*) from dic_tables where " + column + " is not null").toInt();
+        };
+        QCOMPARE(marked(), 0);
+        QVERIFY(list->MarkedTables().isEmpty());
+        QCOMPARE(list->SelectAll()->checkState(), Qt::Unchecked);
+        static_cast<QTabWidget*>(w.findChild<QTabWidget*>("PageControl1"))->setCurrentWidget(list->parentWidget());
+        QVERIFY(list->SetCurrentTable("DIC_SPEC"));
+        list->Grid()->setFocus();
+        QTest::keyClick(list->Grid(), Qt::Key_Space);
+        QCOMPARE(f.scalar("select " + column + " from dic_tables where nazva = 'DIC_SPEC'").toInt(), 1);
+        QCOMPARE(marked(), 1);
+        list->Reload();
+        QCOMPARE(list->MarkedTables(), QStringList{"DIC_SPEC"});
+        QCOMPARE(list->CurrentTable(), QStringLiteral("DIC_SPEC"));
+        QCOMPARE(list->SelectAll()->checkState(), Qt::PartiallyChecked);
+        // A double click takes the mark off again.
+        const QModelIndex current = list->Grid()->model()->index(list->Grid()->currentRow(), 1);
+        list->Grid()->scrollTo(current);
+        const QRect cell = list->Grid()->visualRect(current);
+        QTest::mouseClick(list->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(f.scalar("select " + column + " from dic_tables where nazva = 'DIC_SPEC'").isNull());
+        QVERIFY(list->MarkedTables().isEmpty());
+        // Every dictionary, then none.
+        list->SelectAll()->click();
+        QCOMPARE(marked(), f.scalar("select count(*) from dic_tables").toInt());
+        QCOMPARE(list->MarkedTables().size(), list->Count());
+        QCOMPARE(list->SelectAll()->checkState(), Qt::Checked);
+        list->SelectAll()->click();
+        QCOMPARE(marked(), 0);
+        QCOMPARE(list->SelectAll()->checkState(), Qt::Unchecked);
+    }
+
+    // A one-column dictionary is picked in its own window ("Спеціальність" for DIC_SPEC), with
+    // its choice shown and its editing hidden; the codes and the name fill the page.
+    void recodingPicksInTheDictionarysOwnWindow() {
+        RegisterSubsystem();
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450021, 'Сімейна медицина')");
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450022, 'Сімейна медицина (дубль)')");
+        f.exec("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (345450121, 'Лікар загальної практики', 345450022)");
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.RecodeList()->SetCurrentTable(QStringLiteral("DIC_SPEC")));
+        auto pick = [&](bool oldSide, qint64 code) {
+            return w.PickRecord(oldSide, [&, code](QDialog* d) {
+                auto* list = qobject_cast<TFormDic_Spec*>(d);
+                QVERIFY(list);
+                QVERIFY(list->IsPickerMode());
+                QVERIFY(!list->Action("NewZ")->isVisible());
+                QVERIFY(!list->Action("DeleteZ")->isVisible());
+                QVERIFY(list->d_s().locate(QStringList{"DIC_SPEC_ID"}, QVariantList{code}));
+                QVERIFY(list->SelectRecord());
+            });
+        };
+        QVERIFY(pick(true, 345450022));
+        QVERIFY(pick(false, 345450021));
+        QCOMPARE(w.OldCode(0)->text(), QStringLiteral("345450022"));
+        QCOMPARE(w.OldName()->text(), QStringLiteral("Сімейна медицина (дубль)"));
+        QCOMPARE(w.NewCode(0)->text(), QStringLiteral("345450021"));
+        QVERIFY(w.RunRecode());
+        QCOMPARE(f.scalar("select dic_spec_id from dic_dolgnost where k4_prof = 345450121").toLongLong(), 345450021LL);
+        QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450022").toInt(), 0);
+    }
+
+    // A recode file with the recoding list's marks: the lines of every marked dictionary are
+    // carried out, those of an unmarked one are not.
+    void fileRecodesTheMarkedDictionaries() {
+        f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450051, 'Терапія (стара)')");
+        f.exec("insert into dic_mova (dic_mova_id, nazva) values (345450052, 'українська')");
+        f.exec("insert into dic_mova (dic_mova_id, nazva) values (345450053, 'украинская (дубль)')");
+        f.exec("insert into dic_gitlo (dic_gitlo_id, nazva) values (345450054, 'Гуртожиток')");
+        f.exec("insert into dic_gitlo (dic_gitlo_id, nazva) values (345450055, 'Гуртожиток (дубль)')");
+        const QString file = f.home.filePath("марки.dic");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QStringLiteral("\xFEFF[DIC_SPEC] 345450051 [Терапія (стара)] -> 905 [Кардіологія]\r\n"
+                                     "[DIC_MOVA] 345450053 [украинская (дубль)] -> 345450052 [українська]\r\n"
+                                     "[DIC_GITLO] 345450055 -> 345450054\r\n").toUtf8());
+        }
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* table : {"DIC_SPEC", "DIC_MOVA"}) {
+            QVERIFY(w.RecodeList()->SetCurrentTable(QString::fromLatin1(table)));
+            QVERIFY(w.RecodeList()->ToggleCurrent());
+        }
+        w.RecodeFile()->setText(file);
+        QVERIFY(w.RunRecodeFromFile());
+        QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450051").toInt(), 0);
+        QCOMPARE(f.scalar("select count(*) from dic_mova where dic_mova_id = 345450053").toInt(), 0);
+        QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 345450055").toInt(), 1);
+    }
+
+    // The reference-version page: a script newer than the database starts ticked (in red), an
+    // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
+    // runs that script; "Всі" runs every script whatever its version.
+    void referenceVersionsFromTheirPage() {
+        QDir(f.home.path()).mkpath("update");
+        const auto put = [&](const char* name, const QByteArray& text) {
+            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\xEF\xBB\xBF" + text);
+        };
+        put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
+                             "MATCHING (DIC_GITLO_ID)#\r\n");
+        put("dic_mova.sql", "DIC_VERSION = 0#\r\nUPDATE OR INSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (96, 'кримськотатарська') "
+                            "MATCHING (DIC_MOVA_ID)#\r\n");
+        auto output = std::make_shared<RecordingOutput>();
+        const auto previousOutput = SetSpreadsheetOutput(output);
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.Pages()->setCurrentIndex(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget* grid = w.VersionGrid();
+        const auto rowOf = [&](const QString& name) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->item(r, 1)->text() == name)
+                    return r;
+            return -1;
+        };
+        const int gitlo = rowOf("dic_gitlo");
+        const int mova = rowOf("dic_mova");
+        QVERIFY(gitlo >= 0 && mova >= 0);
+        QCOMPARE(grid->item(gitlo, 0)->checkState(), Qt::Checked);
+        QCOMPARE(grid->item(gitlo, 3)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(grid->item(mova, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.VersionsSelectAll()->checkState(), Qt::PartiallyChecked);
+        // Nothing ticked.
+        grid->item(gitlo, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(w.VersionsSelectAll()->checkState(), Qt::Unchecked);
+        w.findChild<QPushButton*>("BSelected")->click();
+        QCOMPARE(told, QStringList{"Не вибрано жодного довідника"});
+        QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 96").toInt(), 0);
+        // The ticked one.
+        told.clear();
+        grid->item(rowOf("dic_gitlo"), 0)->setCheckState(Qt::Checked);
+        w.findChild<QPushButton*>("BSelected")->click();
+        QVERIFY2(told.contains("Приведення довідників до еталонного вигляду виконано успішно!"), qPrintable(told.join('\n')));
+        QCOMPARE(f.scalar("select nazva from dic_gitlo where dic_gitlo_id = 96").toString(), QStringLiteral("Службове житло"));
+        QCOMPARE(f.scalar("select version from dic_tables where nazva = 'DIC_GITLO'").toInt(), 3);
+        QCOMPARE(f.scalar("select count(*) from dic_mova where dic_mova_id = 96").toInt(), 0);
+        QCOMPARE(grid->item(rowOf("dic_gitlo"), 3)->text(), QStringLiteral("3"));
+        // Every script.
+        w.findChild<QPushButton*>("BAll")->click();
+        QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 96").toString(), QStringLiteral("кримськотатарська"));
+        SetMessageHandler(previous);
+        SetSpreadsheetOutput(previousOutput);
+        QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
     }
 
     void credentialsWithoutTheRoleAreRefused() {

@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("Тип мед. персоналу") << "N17z" << "TFormDic_Med_Prac" << "vc::dictionaries::TSystemCodeDictionary";
         QTest::newRow("Родинний стан") << "N16z" << "TFormDic_Rod_Stan" << "vc::dictionaries::TFormDic_Rod_Stan";
         QTest::newRow("Категорія") << "N34z" << "TFormDic_Kateg" << "vc::dictionaries::TFormDic_Kateg";
-        QTest::newRow("Статті КЗпП") << "N127z" << "TFormDic_Kzot" << "vc::TTableListForm";
+        QTest::newRow("Статті КЗпП") << "N127z" << "TFormDic_Kzot" << "vc::dictionaries::TFormDic_Kzot";
         QTest::newRow("Відомості про роботу") << "N126z" << "TFormDic_Vidom_Rob" << "vc::TTableListForm";
         QTest::newRow("Правова база") << "N123z" << "TFormDic_Zakon" << "vc::dictionaries::TFormDic_Zakon";
         QTest::newRow("Графа тарифікаційного списку") << "N_olp_1z" << "TFormDic_Vid_Opl" << "vc::TTableListForm";

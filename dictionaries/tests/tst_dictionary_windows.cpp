@@ -1,7 +1,8 @@
 // The dictionary windows with rules of their own: the posts classifier's filter and the post
 // choice, specialities preset by medical staff type, offices of one region, categories built from
 // the caller's medical staff types, marital status by sex, multiple choice, the dependent-tables
-// viewer and the report rows closed to users without the administrator role.
+// viewer, the report rows closed to users without the administrator role, the article editor's
+// work-book text and the legal document's main document.
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
@@ -14,6 +15,8 @@
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/MinSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vc;
@@ -280,6 +284,8 @@ private slots:
     }
 
     void reportRowsClosedWithoutTheAdministratorRole() {
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (1, 345450001, 1, 'Лікарі', "
+               "'select * from reg_kadr_pd')");
         RegisterState::instance().CurrentReportId = 1;
         TFormDic_Zvit list;
         list.show();
@@ -289,6 +295,10 @@ private slots:
             QVERIFY2(!list.Action(name)->isEnabled(), name);
         QVERIFY(!list.NewRecord());
         QVERIFY(!list.EditRecord());
+        QVERIFY(!list.CopyRecord());
+        QVERIFY(!list.DeleteRecord());
+        QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 1 and kod_str = 345450001").toString(),
+                 QStringLiteral("select * from reg_kadr_pd"));
     }
 
     void legalBaseOpensTheAttachedFileAndChecksDates() {
@@ -319,6 +329,72 @@ private slots:
         QVERIFY(!CheckLawDate(QDate(3030, 5, 12)).isEmpty());
         QVERIFY(!CheckLawDate(QDate(1899, 12, 31)).isEmpty());
         QVERIFY(CheckLawDate(QDate(2024, 1, 15)).isEmpty());
+    }
+
+    // The article editor picks its work-book entry text in the texts' own window: a choice
+    // replaces the text and is saved with the article; a picker closed without one leaves it.
+    void articleEditorPicksTheWorkBookText_data() {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("chosen") << true << "Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню";
+        QTest::newRow("closed without a choice") << false << "Звільнено за угодою сторін";
+    }
+    void articleEditorPicksTheWorkBookText() {
+        QFETCH(bool, choose);
+        QFETCH(QString, stored);
+        // Codes of this installation (its prefix), which a user may change.
+        f.exec("update or insert into dic_vidom_rob (dic_vidom_rob_id, nazva) values (930450031, "
+               "'Прийнято на посаду лікаря-інтерна в Кам''янець-Подільську лікарню') matching (dic_vidom_rob_id)");
+        f.exec("update or insert into dic_kzot (dic_kzot_id, nazva, vidom_rob) values (930450032, 'ст. 36 п. 1', "
+               "'Звільнено за угодою сторін') matching (dic_kzot_id)");
+        TFormDic_Kzot list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_KZOT_ID"}, QVariantList{930450032}));
+        bool saved = false;
+        test::onModal<TKzotEditor>([&] { list.EditRecord(); }, [&](TKzotEditor* ed) {
+            QVERIFY(ed->findChild<QToolButton*>("SpeedButtonVidomRob"));
+            test::onModal<TTableListForm>([&] { ed->PickWorkBookEntry(); }, [&](TTableListForm* texts) {
+                QCOMPARE(texts->Def().table.toUpper(), QStringLiteral("DIC_VIDOM_ROB"));
+                QVERIFY(texts->IsPickerMode());
+                if (choose) {
+                    QVERIFY(texts->d_s().locate(QStringList{"DIC_VIDOM_ROB_ID"}, QVariantList{930450031}));
+                    QVERIFY(texts->SelectRecord());
+                }
+            });
+            QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("VIDOM_ROB"))->text(), stored);
+            saved = ed->SaveRecord();
+        });
+        QVERIFY(saved);
+        QCOMPARE(f.scalar("select vidom_rob from dic_kzot where dic_kzot_id = 930450032").toString(), stored);
+    }
+
+    // A legal document names its main document, picked from the legal base itself.
+    void legalDocumentNamesItsMainDocument() {
+        f.exec("update or insert into dic_vidavnik (dic_vidavnik_id, nazva) values (902, 'Кабінет Міністрів України') "
+               "matching (dic_vidavnik_id)");
+        f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id) values (930450041, "
+               "'Кодекс законів про працю', '1971-12-10', 902) matching (dic_zakon_id)");
+        f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id) values (930450042, "
+               "'Зміни до Кодексу', '2024-02-01', 902) matching (dic_zakon_id)");
+        TFormDic_Zakon list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{930450042}));
+        bool saved = false;
+        test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* main = qobject_cast<TLookupEdit*>(ed->Editor("DIC_ZAKON_OSN_ID"));
+            QVERIFY(main);
+            test::onModal<TTableListForm>([&] { main->pick(); }, [&](TTableListForm* documents) {
+                QCOMPARE(documents->Def().table.toUpper(), QStringLiteral("DIC_ZAKON"));
+                QVERIFY(documents->d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{930450041}));
+                QVERIFY(documents->SelectRecord());
+            });
+            QCOMPARE(main->displayName(), QStringLiteral("Кодекс законів про працю"));
+            saved = ed->SaveRecord();
+        });
+        QVERIFY(saved);
+        QCOMPARE(f.scalar("select dic_zakon_osn_id from dic_zakon where dic_zakon_id = 930450042").toInt(), 930450041);
     }
 
     void minimumWageListStartsAtTheRowInForce_data() {

@@ -161,6 +161,91 @@ private slots:
         QVERIFY(!again.IsNeedUpdate());
     }
 
+    // Two passes. The first secures the database once: a script that commits part of its work
+    // and then fails has the copy put back, which also undoes the scripts run before it; the
+    // second pass runs the others again, each secured on its own, without the failed one. The
+    // script before the failure inserts (not "update or insert"): only after the copy was put
+    // back can it run a second time.
+    void aFailureUndoesItsPassAndTheOthersRunAgain() {
+        QTemporaryDir own;
+        const auto put = [&](const char* name, const QByteArray& text) {
+            QFile f(own.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\xEF\xBB\xBF" + text);
+        };
+        put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (97, 'Гуртожиток')#\r\n");
+        put("dic_kzot.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (97, 'ст. 40 п. 1')#\r\n"
+                            "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
+        put("dic_stan_zapisi.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA3) "
+                                   "VALUES (97, 'стажисти') MATCHING (DIC_STAN_ZAPISI_ID)#\r\n");
+        // The services' copy, its steps written down.
+        struct Recorded : ISafetyCopy {
+            TServicesSafetyCopy real;
+            QStringList steps;
+            Recorded(db::Database& db, const QString& file) : real(db, file) {}
+            void Take() override { steps << "take"; real.Take(); }
+            void PutBack() override { steps << "put back"; real.PutBack(); }
+            QString Location() const override { return real.Location(); }
+            void Discard() override { real.Discard(); }
+        };
+        Db admin("POWERADMIN");
+        auto copy = std::make_shared<Recorded>(admin.db, own.filePath("safety.fbk"));
+        TDicVersions v(admin.db, own.path());
+        v.SetSafetyCopy(copy);
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY(!v.Execute(false));
+        QCOMPARE(copy->steps, (QStringList{"take", "put back", "take", "take"}));
+        QCOMPARE(scalarOn(admin.db, "select nazva from dic_gitlo where dic_gitlo_id = 97").toString(), QStringLiteral("Гуртожиток"));
+        QCOMPARE(scalarOn(admin.db, "select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 97").toString(), QStringLiteral("стажисти"));
+        QCOMPARE(scalarOn(admin.db, "select count(*) from dic_kzot where dic_kzot_id = 97").toInt(), 0);
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_GITLO'").toInt(), 3);
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 3);
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_KZOT'").toInt(), 0);
+        QVERIFY2(v.ErrorList().contains(v.Find("dic_kzot")->description), qPrintable(v.ErrorList()));
+        QCOMPARE(v.ChangedDictionaries(), (QStringList{"DIC_GITLO", "DIC_STAN_ZAPISI"}));
+        QVERIFY2(!QFile::exists(own.filePath("safety.fbk")), "the copy outlived the run");
+    }
+
+    // A copy that cannot be taken keeps the script from running, and the user is told; a copy
+    // that cannot be put back stops the run and names the file that keeps it.
+    void copiesThatFailAreTold_data() {
+        QTest::addColumn<bool>("takeFails");
+        QTest::newRow("taking") << true;
+        QTest::newRow("putting back") << false;
+    }
+    void copiesThatFailAreTold() {
+        QFETCH(bool, takeFails);
+        struct Failing : ISafetyCopy {
+            bool takeFails = false;
+            void Take() override {
+                if (takeFails)
+                    throw std::runtime_error("disk full");
+            }
+            void PutBack() override { throw std::runtime_error("database in use"); }
+            QString Location() const override { return QStringLiteral("/archive/copy.fbk"); }
+            void Discard() override {}
+        };
+        auto copy = std::make_shared<Failing>();
+        copy->takeFails = takeFails;
+        Db admin("POWERADMIN");
+        prepare(admin.db);
+        TDicVersions v(admin.db, folder.path());
+        v.SetSafetyCopy(copy);
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY(!v.Execute(false));
+        if (takeFails) {
+            QVERIFY2(v.ErrorList().contains("disk full"), qPrintable(v.ErrorList()));
+            // Unsecured, nothing ran.
+            QCOMPARE(scalarOn(admin.db, "select count(*) from dic_stan_zapisi where dic_stan_zapisi_id = 98").toInt(), 0);
+        } else {
+            QVERIFY2(v.ErrorList().contains("database in use"), qPrintable(v.ErrorList()));
+            QVERIFY2(v.ErrorList().contains("/archive/copy.fbk"), qPrintable(v.ErrorList()));
+            // No second pass after a copy that was not put back.
+            QVERIFY(!v.Find("dic_stan_zapisi")->processed);
+        }
+        QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 2);
+    }
+
     void aUserWithoutTheRoleIsRefusedBeforeAnythingRuns() {
         Db user{QString()};
         QVERIFY(!IsDictionaryAdministrator(user.db));

@@ -34,22 +34,6 @@ QVariantMap keyParams(const TInstitutionKey& k) {
     return {{"r", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"u", k.Institution}};
 }
 
-// Runs `act` on the modal window that `open` shows.
-template <class W>
-void onModal(const std::function<void()>& open, const std::function<void(W*)>& act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        seen = true;
-        act(w);
-        if (w->isVisible())
-            w->reject();
-    });
-    open();
-    QVERIFY(seen);
-}
-
 } // namespace
 
 class TstHeadSalary : public QObject {
@@ -230,7 +214,7 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         bool saved = false;
-        onModal<TFormDic_HeadSalaryEd>([&] { saved = list.NewRecord(); }, [&](TFormDic_HeadSalaryEd* ed) {
+        test::onModal<TFormDic_HeadSalaryEd>([&] { saved = list.NewRecord(); }, [&](TFormDic_HeadSalaryEd* ed) {
             QCOMPARE(ed->InstitutionName()->text(), QStringLiteral("Амбулаторія"));
             QCOMPARE(ed->DataSet().value("BEGINDATE").toDate(), QDate(2024, 3, 15));
             ed->CalculateButton()->click();

@@ -6,9 +6,11 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/state/RegisterState.h"
 #include "core/hooks/MessageDialog.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
+#include "dictionaries/ui/Pickers.h"
 #include "dictionaries/ui/RecodePicker.h"
 #include "shell/errors/ExceptionHandler.h"
 
@@ -23,11 +25,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,21 +86,6 @@ bool askCredentials(QWidget* parent, QString* user, QString* password) {
     return true;
 }
 
-QList<std::pair<QString, QString>> dictionaryList(db::Database& db, const QString& condition) {
-    QList<std::pair<QString, QString>> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select trim(t.nazva), case when (t.nazva_rus <> '') then t.nazva_rus || ' (' || trim(t.nazva) || ')' "
-                             "else t.nazva end from dic_tables t where ") +
-              condition + QStringLiteral(" order by t.nazva_rus, t.nazva"));
-    q.execute();
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString()});
-    tr.commit();
-    return out;
-}
-
 } // namespace
 
 TFDicCor_Tuning::TFDicCor_Tuning(QWidget* parent, db::Database* database) : TFParent(parent) {
@@ -114,7 +102,7 @@ TFDicCor_Tuning::TFDicCor_Tuning(QWidget* parent, db::Database* database) : TFPa
     auto* ver = new QWidget;
     m_tabs->addTab(cor, tr("Корегування довідників"));
     m_tabs->addTab(rec, tr("Перекодування довідників"));
-    m_tabs->addTab(ver, tr("Еталонні довідники"));
+    m_tabs->addTab(ver, tr("Приведення до еталонного вигляду"));
     buildCorrectionPage(cor);
     buildRecodePage(rec);
     buildVersionPage(ver);
@@ -128,10 +116,11 @@ TFDicCor_Tuning::~TFDicCor_Tuning() {
         ShowError(m_recoder->LastError());
 }
 
-void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
+void TFDicCor_Tuning::ShowWindow(QWidget* parent, int page) {
     db::Database& main = requireVellData().pFIBDatabase();
     if (IsDictionaryAdministrator(main)) {
         TFDicCor_Tuning w(parent);
+        w.m_tabs->setCurrentIndex(page);
         w.exec();
         return;
     }
@@ -147,6 +136,7 @@ void TFDicCor_Tuning::ShowWindow(QWidget* parent) {
     }
     TFDicCor_Tuning w(parent, adminDb.get());
     w.m_adminDb = std::move(adminDb);
+    w.m_tabs->setCurrentIndex(page);
     w.exec();
 }
 
@@ -159,8 +149,7 @@ QCheckBox* TFDicCor_Tuning::Option(const QString& name) const {
 
 void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
-    m_corList = new QListWidget(page);
-    m_corList->setObjectName(QStringLiteral("DBGridCorrect"));
+    m_corList = new TDicMarkList(*m_db, TDicMarkList::TKind::Correction, page);
     layout->addWidget(m_corList, 2);
     auto* box = new QGroupBox(tr(" Настройки "), page);
     auto* v = new QVBoxLayout(box);
@@ -197,10 +186,7 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            bool any = false;
-            for (int i = 0; i < m_corList->count(); ++i)
-                any = any || m_corList->item(i)->checkState() == Qt::Checked;
-            if (!any) {
+            if (m_corList->MarkedTables().isEmpty()) {
                 ShowInfo(tr("Потрібно відмітити хоча б один довідник"));
                 return;
             }
@@ -233,8 +219,8 @@ void TFDicCor_Tuning::updateCaseOptions() {
 bool TFDicCor_Tuning::RunLocalRecordsList() {
     TDicCorrector corrector(*m_db, {});
     QList<TLocalRecordsSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i)
-        sheets << corrector.LocalRecords(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (int i = 0; i < m_corList->Count(); ++i)
+        sheets << corrector.LocalRecords(m_corList->TableAt(i));
     bool any = false;
     for (const TLocalRecordsSheet& sh : sheets)
         any = any || !sh.rows.isEmpty();
@@ -269,10 +255,8 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
         };
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (int i = 0; i < m_corList->count(); ++i) {
-        if (m_corList->item(i)->checkState() != Qt::Checked)
-            continue;
-        sheets << corrector.Correct(m_corList->item(i)->data(Qt::UserRole).toString());
+    for (const QString& table : m_corList->MarkedTables()) {
+        sheets << corrector.Correct(table);
         if (sheets.last().cancelled)
             break;
     }
@@ -280,10 +264,12 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
 }
 
 void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
-    auto* form = new QFormLayout(page);
-    m_recTable = new QComboBox(page);
-    m_recTable->setObjectName(QStringLiteral("DBGridRecode"));
-    form->addRow(tr("Довідник"), m_recTable);
+    auto* pageLayout = new QHBoxLayout(page);
+    m_recList = new TDicMarkList(*m_db, TDicMarkList::TKind::Recoding, page);
+    pageLayout->addWidget(m_recList, 2);
+    auto* form = new QFormLayout;
+    pageLayout->addLayout(form, 3);
+    connect(m_recList, &TDicMarkList::currentTableChanged, this, [this] { RunGuarded(this, [this] { recodeTableChanged(); }); });
     for (int side = 0; side < 2; ++side) {
         auto* row = new QHBoxLayout;
         for (int i = 0; i < 3; ++i) {
@@ -347,12 +333,29 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
 TDicRecoder& TFDicCor_Tuning::recoder() {
     if (!m_recoder)
         m_recoder = std::make_unique<TDicRecoder>(*m_db);
-    m_recoder->SetTable(m_recTable->currentData().toString());
+    m_recoder->SetTable(m_recList->CurrentTable());
     return *m_recoder;
 }
 
-bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeRecordPicker*)>& drive) {
-    const QString table = m_recTable->currentData().toString();
+// Another dictionary: the fields are cleared and only its key columns are offered.
+void TFDicCor_Tuning::recodeTableChanged() {
+    const int k = recoder().KeySize();
+    for (int i = 0; i < 3; ++i) {
+        m_old[i]->clear();
+        m_new[i]->clear();
+        m_old[i]->setVisible(i < k);
+        m_new[i]->setVisible(i < k);
+    }
+    m_oldName->clear();
+    m_newName->clear();
+    m_oldNames.clear();
+    m_newNames.clear();
+    m_oldPicked.clear();
+    m_newPicked.clear();
+}
+
+bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(QDialog*)>& drive) {
+    const QString table = m_recList->CurrentTable();
     if (table.isEmpty())
         return false;
     QLineEdit* const* codes = oldSide ? m_old : m_new;
@@ -360,16 +363,34 @@ bool TFDicCor_Tuning::PickRecord(bool oldSide, const std::function<void(TRecodeR
     for (int i = 0; i < 3; ++i)
         if (!codes[i]->text().trimmed().isEmpty())
             start << codes[i]->text().trimmed().toLongLong();
-    TRecodeRecordPicker picker(*m_db, table, start, this);
-    if (drive)
-        drive(&picker);
-    if (picker.result() != QDialog::Accepted && picker.exec() != QDialog::Accepted)
-        return false;
-    const QList<qint64> key = picker.Key();
+    const auto runModal = [&drive](QDialog& d) {
+        if (drive)
+            QTimer::singleShot(0, &d, [&d, &drive] { drive(&d); });
+        return d.exec() == QDialog::Accepted;
+    };
+    QList<qint64> key;
+    QStringList names;
+    if (std::unique_ptr<TTableListForm> list = recoder().KeySize() == 1 ? MakeRecodePicker(table, this) : nullptr) {
+        // The dictionary's own window, opened on the record shown.
+        RegisterState& s = RegisterState::instance();
+        s.SelectedRecordId = picker::NothingChosen;
+        s.SelectedRecordName = (oldSide ? m_oldNames : m_newNames).value(0);
+        if (!runModal(*list) || !list->d_s().isOpen() || list->d_s().isEmpty())
+            return false;
+        const TTableDef& def = list->Def();
+        key << list->d_s().value(def.codeField).toLongLong();
+        names << list->d_s().value(def.nameField).toString().trimmed();
+    } else {
+        TRecodeRecordPicker picker(*m_db, table, start, this);
+        if (!runModal(picker))
+            return false;
+        key = picker.Key();
+        names = picker.Names();
+    }
     for (int i = 0; i < 3; ++i)
         codes[i]->setText(i < key.size() ? QString::number(key.at(i)) : QString());
-    (oldSide ? m_oldName : m_newName)->setText(picker.Names().join(QStringLiteral(", ")));
-    (oldSide ? m_oldNames : m_newNames) = picker.Names();
+    (oldSide ? m_oldName : m_newName)->setText(names.join(QStringLiteral(", ")));
+    (oldSide ? m_oldNames : m_newNames) = names;
     (oldSide ? m_oldPicked : m_newPicked) = key;
     return true;
 }
@@ -425,7 +446,18 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
         ShowError(tr("Файл для зберігання протоколу повинен відрізнятися від того, з якого відбувається перекодування"));
         return false;
     }
-    if (!recoder().RecodeFromFile(file)) {
+    // The marked dictionaries, or the current one when none is marked.
+    QStringList tables = m_recList->MarkedTables();
+    if (tables.isEmpty() && !m_recList->CurrentTable().isEmpty())
+        tables << m_recList->CurrentTable();
+    bool ok = true;
+    for (const QString& table : tables) {
+        TDicRecoder& r = recoder();
+        r.SetTable(table);
+        ok = r.RecodeFromFile(file) && ok;
+    }
+    recoder();
+    if (!ok) {
         ShowError(tr("Під час перекодування виникли помилки"));
         return false;
     }
@@ -434,37 +466,76 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
 
 void TFDicCor_Tuning::buildVersionPage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    m_versions = new QTableWidget(0, 4, page);
-    m_versions->setObjectName(QStringLiteral("DBGridVersions"));
-    m_versions->setHorizontalHeaderLabels({tr("Довідник"), tr("Назва"), tr("Версія в базі"), tr("Еталонна версія")});
+    m_versionsAll = new QCheckBox(page);
+    m_versionsAll->setObjectName(QStringLiteral("cbSelectAll"));
+    v->addWidget(m_versionsAll);
+    m_versions = new QTableWidget(0, 5, page);
+    m_versions->setObjectName(QStringLiteral("grdDicStandartisation"));
+    m_versions->setHorizontalHeaderLabels(
+        {QString(), tr("Довідник"), tr("Назва"), tr("Версія в базі"), tr("Еталонна версія")});
     m_versions->horizontalHeader()->setStretchLastSection(true);
     m_versions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_versions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_versions->setSortingEnabled(true);
+    m_versions->verticalHeader()->hide();
     v->addWidget(m_versions);
     auto* row = new QHBoxLayout;
-    auto* newer = new QPushButton(tr("Оновити застарілі"), page);
-    newer->setObjectName(QStringLiteral("BUpdateNewer"));
-    auto* all = new QPushButton(tr("Оновити всі"), page);
-    all->setObjectName(QStringLiteral("BUpdateAll"));
-    row->addWidget(newer);
+    row->addStretch();
+    row->addWidget(new QLabel(tr("Привести довідники до еталонного вигляду"), page));
+    auto* chosen = new QPushButton(tr("Вибрані"), page);
+    chosen->setObjectName(QStringLiteral("BSelected"));
+    auto* all = new QPushButton(tr("Всі"), page);
+    all->setObjectName(QStringLiteral("BAll"));
+    row->addWidget(chosen);
     row->addWidget(all);
     row->addStretch();
     v->addLayout(row);
-    connect(newer, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(false); }); });
+    connect(chosen, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(false); }); });
     connect(all, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunVersions(true); }); });
+    connect(m_versions, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 0)
+            updateVersionsAll();
+    });
+    connect(m_versionsAll, &QCheckBox::clicked, this, [this](bool on) {
+        const QSignalBlocker block(m_versions);
+        for (int r = 0; r < m_versions->rowCount(); ++r)
+            m_versions->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        updateVersionsAll();
+    });
+}
+
+QStringList TFDicCor_Tuning::ChosenVersions() const {
+    QStringList names;
+    for (int r = 0; r < m_versions->rowCount(); ++r)
+        if (m_versions->item(r, 0)->checkState() == Qt::Checked)
+            names << m_versions->item(r, 1)->text();
+    return names;
+}
+
+void TFDicCor_Tuning::updateVersionsAll() {
+    const QSignalBlocker block(m_versionsAll);
+    const int chosen = int(ChosenVersions().size());
+    const int count = m_versions->rowCount();
+    m_versionsAll->setTristate(chosen > 0 && chosen < count);
+    m_versionsAll->setCheckState(chosen == 0 ? Qt::Unchecked : (chosen == count ? Qt::Checked : Qt::PartiallyChecked));
 }
 
 bool TFDicCor_Tuning::RunVersions(bool all) {
     TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
+    QStringList names;
     if (all) {
-        QStringList names;
         for (const TDirectoryVersion& d : versions.Directories())
             names << d.name;
-        versions.Mark(names);
     } else {
-        versions.IsNeedUpdate();
+        names = ChosenVersions();
+        if (names.isEmpty()) {
+            ShowInfo(tr("Не вибрано жодного довідника"));
+            return false;
+        }
     }
+    versions.Mark(names);
     const bool ok = versions.Execute(false);
-    fillVersions();
+    fillVersions(&versions);
     // What the correction of the changed dictionaries did, as its protocol.
     PrintCorrectionProtocol(versions.CorrectionSheets());
     if (ok)
@@ -474,31 +545,44 @@ bool TFDicCor_Tuning::RunVersions(bool all) {
     return ok;
 }
 
-void TFDicCor_Tuning::fillVersions() {
-    TDicVersions versions(*m_db, dataFolder(QStringLiteral("update")));
-    versions.ReadDescription();
+// The scripts with their versions; a script newer than the database starts ticked and is
+// written in red. After a run, the scripts that did not succeed stay ticked.
+void TFDicCor_Tuning::fillVersions(TDicVersions* after) {
+    TDicVersions fresh(*m_db, dataFolder(QStringLiteral("update")));
+    if (!after)
+        fresh.IsNeedUpdate();
+    TDicVersions& versions = after ? *after : fresh;
+    const QSignalBlocker block(m_versions);
+    m_versions->setSortingEnabled(false);
     m_versions->setRowCount(0);
     for (const TDirectoryVersion& d : versions.Directories()) {
         const int r = m_versions->rowCount();
         m_versions->insertRow(r);
-        m_versions->setItem(r, 0, new QTableWidgetItem(d.name));
-        m_versions->setItem(r, 1, new QTableWidgetItem(d.description));
-        m_versions->setItem(r, 2, new QTableWidgetItem(QString::number(d.versionCur)));
-        m_versions->setItem(r, 3, new QTableWidgetItem(QString::number(d.versionNew)));
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        mark->setCheckState(after ? (d.processed && !d.success ? Qt::Checked : Qt::Unchecked)
+                                  : (d.needUpdate ? Qt::Checked : Qt::Unchecked));
+        m_versions->setItem(r, 0, mark);
+        const QStringList cells = {d.name, d.description, QString::number(d.versionCur), QString::number(d.versionNew)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            if (d.versionCur < d.versionNew)
+                item->setForeground(Qt::red);
+            m_versions->setItem(r, c + 1, item);
+        }
     }
+    m_versions->setSortingEnabled(true);
+    m_versions->sortItems(2);
+    if (m_versions->rowCount() > 0)
+        m_versions->setCurrentCell(0, 1);
+    updateVersionsAll();
 }
 
 void TFDicCor_Tuning::fillLists() {
-    for (const auto& [table, title] :
-         dictionaryList(*m_db, QStringLiteral("(t.iscorrect = 1) and (not t.nazva like 'DIC_UNIVERS%')"))) {
-        auto* item = new QListWidgetItem(title, m_corList);
-        item->setData(Qt::UserRole, table);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    for (const auto& [table, title] :
-         dictionaryList(*m_db, QStringLiteral("t.isrecode = 1 and t.nazva <> 'DIC_UNIVERS' and t.nazva <> 'DIC_OBLAST'")))
-        m_recTable->addItem(title, table);
+    // Opening the pages clears the marks of both lists.
+    m_corList->Open();
+    m_recList->Open();
+    recodeTableChanged();
     fillVersions();
 }
 

@@ -6,6 +6,7 @@
 // with them (never in program-wide strings), and the connection is closed with the window.
 #include "dictionaries/Correction.h"
 #include "dictionaries/Recoding.h"
+#include "dictionaries/ui/DicMarkList.h"
 #include "shell/forms/FormBases.h"
 
 #include <functional>
@@ -14,7 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QDialog;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -25,6 +26,8 @@ class Database;
 
 namespace vc::dictionaries {
 
+class TDicVersions;
+
 class TFDicCor_Tuning : public TFParent {
     Q_OBJECT
 public:
@@ -34,13 +37,17 @@ public:
 
     // Opens the window from the menu: an administrator works at once; anyone else is asked for
     // an administrator's credentials first (refused or cancelled: the window does not open).
-    static void ShowWindow(QWidget* parent);
+    // `page`: 0 correction, 1 recoding, 2 reference versions.
+    static void ShowWindow(QWidget* parent, int page = 0);
+    QTabWidget* Pages() const { return m_tabs; }
     // The connection the services use (the user's, or the administrator's one).
     db::Database& Connection() const { return *m_db; }
     bool IsAdministrator() const { return m_admin; }
 
     // The pages' commands (the buttons call them; the tests drive them).
-    QListWidget* CorrectionList() const { return m_corList; }
+    // The dictionaries with their marks on the correction and on the recoding page.
+    TDicMarkList* CorrectionList() const { return m_corList; }
+    TDicMarkList* RecodeList() const { return m_recList; }
     QCheckBox* Option(const QString& name) const;
     QList<TCorrectionSheet> RunCorrection();
     // "Сформувати": the local records of every dictionary offered for correction, marked or
@@ -49,20 +56,25 @@ public:
     // The case options' radio buttons ("Автоматично", "По запиту у користувача").
     class QRadioButton* CaseAuto() const { return m_caseAuto; }
     class QRadioButton* CaseAsk() const { return m_caseAsk; }
-    QComboBox* RecodeTable() const { return m_recTable; }
     QLineEdit* OldCode(int i) const { return m_old[i]; }
     QLineEdit* NewCode(int i) const { return m_new[i]; }
     // The names of the picked records (masters first), shown beside the codes.
     QLineEdit* OldName() const { return m_oldName; }
     QLineEdit* NewName() const { return m_newName; }
-    // Picks the old (or new) record of the chosen dictionary, level by level; `drive`, when
-    // given, runs on the picker before it is shown modally (the tests choose through it).
-    bool PickRecord(bool oldSide, const std::function<void(class TRecodeRecordPicker*)>& drive = {});
+    // Picks the old (or new) record of the current dictionary: in the dictionary's own list
+    // window when it has one (one key column), else level by level (TRecodeRecordPicker).
+    // `drive`, when given, runs on the window while it is shown modally (the tests choose
+    // through it).
+    bool PickRecord(bool oldSide, const std::function<void(QDialog*)>& drive = {});
     QLineEdit* RecodeFile() const { return m_recFile; }
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
     bool RunRecode();
     bool RunRecodeFromFile();
+    // The reference-version page: the scripts with a tick each (column 0; the newer ones start
+    // ticked), "Вибрані" runs the ticked scripts whatever their versions, "Всі" every script.
     QTableWidget* VersionGrid() const { return m_versions; }
+    QCheckBox* VersionsSelectAll() const { return m_versionsAll; }
+    QStringList ChosenVersions() const;
     bool RunVersions(bool all);
 
 private:
@@ -70,19 +82,21 @@ private:
     void buildRecodePage(QWidget* page);
     void buildVersionPage(QWidget* page);
     void fillLists();
+    void recodeTableChanged();
     void updateCaseOptions();
-    void fillVersions();
+    void fillVersions(TDicVersions* after = nullptr);
+    void updateVersionsAll();
     TDicRecoder& recoder();
 
     db::Database* m_db;
     std::unique_ptr<db::Database> m_adminDb; // made with an administrator's credentials
     bool m_admin = false;
     QTabWidget* m_tabs;
-    QListWidget* m_corList = nullptr;
+    TDicMarkList* m_corList = nullptr;
+    TDicMarkList* m_recList = nullptr;
     QList<QCheckBox*> m_options;
     class QRadioButton* m_caseAuto = nullptr;
     class QRadioButton* m_caseAsk = nullptr;
-    QComboBox* m_recTable = nullptr;
     QLineEdit* m_old[3] = {};
     QLineEdit* m_new[3] = {};
     QLineEdit* m_oldName = nullptr;
@@ -96,6 +110,7 @@ private:
     QCheckBox* m_appendProtocol = nullptr;
     QCheckBox* m_saveProtocol = nullptr;
     QTableWidget* m_versions = nullptr;
+    QCheckBox* m_versionsAll = nullptr;
     std::unique_ptr<TDicRecoder> m_recoder;
 };
 

@@ -11,6 +11,8 @@
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/ReportRows.h"
+#include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 
@@ -379,6 +381,142 @@ void TFormDic_Zvit::applyRights() {
             a->setEnabled(m_admin && !IsPickerMode());
 }
 
+namespace {
+
+// A "Вибрати (Ctrl+F1)" button placed beside an editor's field; nullptr without the field.
+QToolButton* buttonBeside(QWidget* field, const QString& name) {
+    if (!field || !field->parentWidget() || !field->parentWidget()->layout())
+        return nullptr;
+    auto* button = new QToolButton(field->parentWidget());
+    button->setObjectName(name);
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QCoreApplication::translate("vc::dictionaries", "Вибрати (Ctrl+F1)"));
+    if (auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout())) {
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &col, &rs, &cs);
+        grid->addWidget(button, row, col + cs);
+    }
+    return button;
+}
+
+// The report-row editor: a new definition takes the next row number; the second post code
+// waits for the first; on saving each condition value carries its operator ("=" when none was
+// chosen) and an empty value none; the posts of the two codes are picked in the classifier and
+// their names shown.
+class TZvitEditor : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    void PrepareEditor() override {
+        // A new definition belongs to the report shown, under the report's next code and row.
+        if (DataSet().state() == db::DataSetState::Insert) {
+            db::Database& database = DataSet().database();
+            if (DataSet().isNull(QStringLiteral("DIC_ZVIT_ID")))
+                DataSet().setValue(QStringLiteral("DIC_ZVIT_ID"), RegisterState::instance().CurrentReportId);
+            const int report = DataSet().value(QStringLiteral("DIC_ZVIT_ID")).toInt();
+            // Definition codes are numbered within the report (no installation prefix); a copy
+            // keeps the row number of its original.
+            DataSet().setValue(QStringLiteral("KOD_STR"), NextReportRowCode(database, report));
+            if (DataSet().isNull(QStringLiteral("NOM_STR")))
+                if (const QVariant next = NextReportRowNumber(database, report); next.isValid())
+                    DataSet().setValue(QStringLiteral("NOM_STR"), next);
+            Binding().load();
+        }
+        if (auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")))) {
+            connect(first, &QLineEdit::textChanged, this, [this] { lockSecondCode(); });
+            lockSecondCode();
+        }
+        // The posts of the two codes: picked in the posts classifier, their names shown.
+        for (int i = 0; i < 2; ++i) {
+            auto* code = qobject_cast<QLineEdit*>(Editor(i == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+            QToolButton* button = buttonBeside(code, QStringLiteral("SpeedButtonPost%1").arg(i + 1));
+            if (!button)
+                continue;
+            auto* name = new QLineEdit(code->parentWidget());
+            name->setObjectName(QStringLiteral("EPostName%1").arg(i + 1));
+            name->setReadOnly(true);
+            name->setFocusPolicy(Qt::NoFocus);
+            if (auto* grid = qobject_cast<QGridLayout*>(code->parentWidget()->layout())) {
+                int row = 0, col = 0, rs = 0, cs = 0;
+                grid->getItemPosition(grid->indexOf(button), &row, &col, &rs, &cs);
+                grid->addWidget(name, row, col + cs);
+            }
+            m_postNames[i] = name;
+            connect(code, &QLineEdit::textChanged, this, [this, i] { RunGuarded(this, [this, i] { showPostName(i); }); });
+            connect(button, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickPostCode(i); }); });
+            showPostName(i);
+        }
+    }
+
+public:
+    // Picks the post of code 1 or 2 (`which` 0 or 1) in the posts classifier, starting on the
+    // post of the code shown; a choice puts its code into the field.
+    bool PickPostCode(int which) {
+        auto* code = qobject_cast<QLineEdit*>(Editor(which == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+        if (!code || !code->isEnabled())
+            return false;
+        bool ok = false;
+        const int start = code->text().trimmed().toInt(&ok);
+        const TPostChoice choice = PickPost(this, ok ? start : -1);
+        if (!choice.chosen)
+            return false;
+        code->setText(QString::number(choice.postCode));
+        return true;
+    }
+
+protected:
+    bool CheckRecord() override {
+        PostEditors();
+        for (const auto& [value, op] : ReportRowConditionColumns())
+            DataSet().setValue(op, ReportRowOperator(DataSet().value(op), DataSet().value(value)));
+        Binding().load();
+        return true;
+    }
+
+private:
+    // The name of the post whose code the field holds; empty for "*", an empty field or a code
+    // of no post.
+    void showPostName(int which) {
+        QLineEdit* name = m_postNames[which];
+        auto* code = qobject_cast<QLineEdit*>(Editor(which == 0 ? QStringLiteral("KOD_Z") : QStringLiteral("KOD_PO")));
+        if (!name || !code)
+            return;
+        bool ok = false;
+        const qint64 k = code->text().trimmed().toLongLong(&ok);
+        QString text;
+        if (ok) {
+            db::Database& database = DataSet().database();
+            db::Transaction tr(database, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"));
+            q.setParam(QStringLiteral("k"), k);
+            text = q.scalar().toString().trimmed();
+            tr.commit();
+        }
+        name->setText(text);
+    }
+
+    QLineEdit* m_postNames[2] = {};
+
+    void lockSecondCode() {
+        auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")));
+        const bool open = first && !first->text().trimmed().isEmpty();
+        for (const char* field : {"KOD_PO", "U_KOD_PO"}) {
+            QWidget* w = Editor(QString::fromLatin1(field));
+            if (!w)
+                continue;
+            if (!open)
+                SetEditorValue(w, Def().fieldDef(QString::fromLatin1(field))->kind, QVariant());
+            w->setEnabled(open);
+        }
+    }
+};
+} // namespace
+
+TTableEditForm* TFormDic_Zvit::CreateEditor() { return new TZvitEditor(Def(), d_s(), Context(), this); }
+
 bool TFormDic_Zvit::NewRecord() {
     if (!m_admin) {
         ShowError(AdministratorRequiredText());
@@ -403,6 +541,14 @@ bool TFormDic_Zvit::EditRecord() {
     return TTableListForm::EditRecord();
 }
 
+bool TFormDic_Zvit::DeleteRecord() {
+    if (!m_admin) {
+        ShowError(AdministratorRequiredText());
+        return false;
+    }
+    return TTableListForm::DeleteRecord();
+}
+
 // --- legal base
 
 QString CheckLawDate(const QDate& date) {
@@ -416,23 +562,13 @@ QString CheckLawDate(const QDate& date) {
 }
 
 namespace {
+
 class TZakonEditor : public TTableEditForm {
 public:
     TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
         : TTableEditForm(def, ds, context, parent) {
-        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
-        if (!file || !file->parentWidget() || !file->parentWidget()->layout())
-            return;
-        auto* button = new QToolButton(file->parentWidget());
-        button->setObjectName(QStringLiteral("SpeedButtonFile"));
-        button->setText(QStringLiteral("..."));
-        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        if (auto* grid = qobject_cast<QGridLayout*>(file->parentWidget()->layout())) {
-            int row = 0, col = 0, rs = 0, cs = 0;
-            grid->getItemPosition(grid->indexOf(file), &row, &col, &rs, &cs);
-            grid->addWidget(button, row, col + cs);
-        }
-        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+        if (QToolButton* button = buttonBeside(Editor(QStringLiteral("FILE_NAZVA")), QStringLiteral("SpeedButtonFile")))
+            connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
     }
 
 protected:
@@ -484,6 +620,43 @@ bool TFormDic_Zakon::OpenAttachedFile() {
 }
 
 TTableEditForm* TFormDic_Zakon::CreateEditor() { return new TZakonEditor(Def(), d_s(), Context(), this); }
+
+// --- labour-code articles
+
+TKzotEditor::TKzotEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
+    : TTableEditForm(def, ds, context, parent) {
+    QWidget* field = Editor(QStringLiteral("VIDOM_ROB"));
+    if (QToolButton* button = buttonBeside(field, QStringLiteral("SpeedButtonVidomRob")))
+        connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkBookEntry(); }); });
+    if (field)
+        field->installEventFilter(this);
+}
+
+bool TKzotEditor::PickWorkBookEntry() {
+    auto* field = qobject_cast<QLineEdit*>(Editor(QStringLiteral("VIDOM_ROB")));
+    if (!field || field->isReadOnly())
+        return false;
+    const TPickResult r = PickWorkBookText(this, field->text().trimmed());
+    if (!r.chosen)
+        return false;
+    field->setText(r.name);
+    return true;
+}
+
+bool TKzotEditor::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Editor(QStringLiteral("VIDOM_ROB")) && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            RunGuarded(this, [this] { PickWorkBookEntry(); });
+            return true;
+        }
+    }
+    return TTableEditForm::eventFilter(watched, e);
+}
+
+TFormDic_Kzot::TFormDic_Kzot(QWidget* parent) : TTableListForm(FormDic_Kzot(), parent) {}
+
+TTableEditForm* TFormDic_Kzot::CreateEditor() { return new TKzotEditor(Def(), d_s(), Context(), this); }
 
 // --- payment kinds
 

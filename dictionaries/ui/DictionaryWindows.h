@@ -147,10 +147,12 @@ public:
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;
+    bool DeleteRecord() override;
 
 protected:
     QVariantList ParentKeyValues() const override;
     void showEvent(QShowEvent* e) override;
+    TTableEditForm* CreateEditor() override;
 
 private:
     TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent);
@@ -170,6 +172,28 @@ public:
 
 protected:
     TTableEditForm* CreateEditor() override;
+};
+
+// "Статті КЗпП": the article editor picks the work-book entry text ("Вибрати (Ctrl+F1)" beside
+// the field, or Ctrl+F1 in it) from "Відомості про роботу в трудовій книжці"; a choice replaces
+// the text, a picker closed without one leaves it.
+class TFormDic_Kzot : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Kzot(QWidget* parent = nullptr);
+
+protected:
+    TTableEditForm* CreateEditor() override;
+};
+
+class TKzotEditor : public TTableEditForm {
+    Q_OBJECT
+public:
+    TKzotEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent);
+    bool PickWorkBookEntry();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 // The issue date of a legal document: empty text when acceptable, else the message.

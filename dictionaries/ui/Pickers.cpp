@@ -5,6 +5,9 @@
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QAction>
 
 namespace vc::dictionaries {
 
@@ -145,7 +148,7 @@ bool SelectMilitaryOffices(int region, TSelectedViyskomatList& offices, QWidget*
 }
 
 QString SelectKzotText(QWidget* parent) {
-    TTableListForm list(FormDic_Kzot(), parent);
+    TFormDic_Kzot list(parent);
     QString text;
     lastKzotText().clear();
     QObject::connect(&list, &QDialog::accepted, &list, [&list, &text] {
@@ -179,5 +182,34 @@ TPickResult PickVacationKind(QWidget* parent, const QString& name) {
 int LastVacationDays() { return vacationDays(); }
 
 QString LastKzotWorkBookText() { return lastKzotText(); }
+
+std::unique_ptr<TTableListForm> MakeRecodePicker(const QString& table, QWidget* parent) {
+    // The descriptions of the table; the one whose window is lent (it carries the rules) first.
+    const TTableDef* chosen = nullptr;
+    for (const TTableDef* def : RegisteredTableDefs()) {
+        if (def->table.compare(table, Qt::CaseInsensitive) != 0 || def->keyColumns().size() != 1)
+            continue;
+        if (!chosen || (HasListWindow(def->name) && !HasListWindow(chosen->name)))
+            chosen = def;
+    }
+    if (!chosen)
+        return nullptr;
+    std::unique_ptr<TTableListForm> list;
+    if (HasListWindow(chosen->name)) {
+        std::unique_ptr<QDialog> w = MakeListWindow(chosen->name, true);
+        if (auto* l = qobject_cast<TTableListForm*>(w.get())) {
+            w.release();
+            list.reset(l);
+            list->setParent(parent, list->windowFlags());
+        }
+    }
+    if (!list)
+        list = std::make_unique<TTableListForm>(*chosen, parent);
+    list->SetPickerMode(true);
+    for (const char* action : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        if (QAction* a = list->Action(QString::fromLatin1(action)))
+            a->setVisible(false);
+    return list;
+}
 
 } // namespace vc::dictionaries

@@ -6,6 +6,7 @@
 #include "core/keys/SelectionLists.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 
+#include <memory>
 #include <optional>
 
 namespace vc::dictionaries {
@@ -54,5 +55,11 @@ TPickResult PickPaymentKind(QWidget* parent = nullptr, const QString& name = {})
 TPickResult PickVacationKind(QWidget* parent = nullptr, const QString& name = {});
 // The kind's usual number of days (DNI) of the last PickVacationKind; 0 when none.
 int LastVacationDays();
+
+// The list window of the one-column dictionary `table` as the recoding's picker: the window with
+// the dictionary's own rules where the program lends one, else the list of its description; the
+// Select action shown, New, Copy, Edit and Delete hidden. nullptr when the program has no list
+// window for the table.
+std::unique_ptr<TTableListForm> MakeRecodePicker(const QString& table, QWidget* parent = nullptr);
 
 } // namespace vc::dictionaries

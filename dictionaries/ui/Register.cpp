@@ -47,6 +47,7 @@ void RegisterSubsystem()
     lend("TFormDic_Vidpustka_Vid", [](QWidget* p) { return new TFormDic_Vidpustka_Vid(p); });
     lend("TFormDic_Med_Prac", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Med_Prac(), p); });
     lend("TFormDic_Stan_Zapisi", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Stan_Zapisi(), p); });
+    lend("TFormDic_Kzot", [](QWidget* p) { return new TFormDic_Kzot(p); });
     lend("TFormDic_Zakon", [](QWidget* p) { return new TFormDic_Zakon(p); });
     lend("TFormDic_Zvit_N", [](QWidget* p) { return new TFormDic_Zvit_N(p); });
     lend("TFormDic_Zvit", [](QWidget* p) { return new TFormDic_Zvit(p); });
@@ -61,7 +62,7 @@ void RegisterSubsystem()
     // registers; until then the head's row's stored salary.
     SetHeadSalaryCalculator(&StoredHeadRowSalary);
     dispatcher.RegisterTarget(QStringLiteral("TFDicCor_Tuning"),
-                              [](QObject*, const QVariant&) { TFDicCor_Tuning::ShowWindow(owner()); });
+                              [](QObject*, const QVariant& page) { TFDicCor_Tuning::ShowWindow(owner(), page.toInt()); });
 }
 
 } // namespace vc::dictionaries

@@ -55,7 +55,6 @@ const TCardTabDef& Reg_Kadr_Opl() {
         const QString percent = u8(QT_TRANSLATE_NOOP("TableDef", "Відсоток"));
         const QString from = u8(QT_TRANSLATE_NOOP("TableDef", "Дата призначення"));
         const QString to = u8(QT_TRANSLATE_NOOP("TableDef", "Дата зняття"));
-        d.filters = {{post, QStringLiteral("r.nazva_pos_shtat")}, {kind, QStringLiteral("o.nazva")}};
         d.orderBy = QStringLiteral("k_opl.dic_opl_id, k_opl.opl_from");
         d.orderLinked = true;
         d.workingDateFields = {QStringLiteral("OPL_FROM")};

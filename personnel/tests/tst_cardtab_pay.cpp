@@ -12,6 +12,7 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -149,6 +150,12 @@ private slots:
             payRow(200, QStringLiteral("5"), QStringLiteral("100"))(ed);
         }));
         QCOMPARE(count(), 2);
+        // "Показувати" starts on the rows in force: the withdrawn one shows among all rows
+        QCOMPARE(tab->d_s().recordCount(), 1);
+        auto* shown = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"));
+        QVERIFY(shown);
+        shown->setCurrentIndex(int(TPayRowsShown::All));
+        tab->ApplyFilter();
         QCOMPARE(tab->d_s().recordCount(), 2);
     }
 

@@ -64,6 +64,12 @@ void Filler::writeAbsencesAndMilitary(const Institution& inst, const Worker& w) 
     if (w.name.sex != Sex::Male || age < 18 || age >= 60)
         return;
     const bool officer = w.role && w.role->medPrac == 1 && r.chance(0.6);
+    // some of them have told the recruitment office of a new address (a stream of its own, so the
+    // registration records stay as they were)
+    Random n(0x7C0A6Eu ^ std::uint32_t(inst.region->id * 1000003 + inst.nom * 7919 + w.id));
+    const bool notified = n.chance(0.2);
+    const QDate noticeDate = m_today.addDays(-n.range(10, 300));
+    const QString noticeNumber = QStringLiteral("%1/вк").arg(n.range(1, 180));
     TableInserter& v = m_w.table(QStringLiteral("REG_KADR_VIYSK"));
     setWorkerKey(v, inst, w);
     v.set("REG_KADR_VIYSK_ID", 1)
@@ -88,6 +94,18 @@ void Filler::writeAbsencesAndMilitary(const Institution& inst, const Worker& w) 
         .set("BRON", QStringLiteral("0"))
         .set("RESERVATION", 0)
         .set("STATUS", QStringLiteral("Перебуває на обліку"))
+        .set("MESSAGE_NUMBER", notified ? QVariant(noticeNumber) : QVariant())
+        .set("MESSAGE_DATE", notified ? QVariant(noticeDate.startOfDay()) : QVariant())
+        .insert();
+    if (!notified)
+        return;
+    TableInserter& c = m_w.table(QStringLiteral("REG_KADR_VIYSK_CHANGE"));
+    setWorkerKey(c, inst, w);
+    c.set("REG_KADR_VIYSK_CHANGE_ID", 1)
+        .set("MESSAGENUM", noticeNumber)
+        .set("MESSAGEDATE", noticeDate)
+        .set("CHANGEDATA", QStringLiteral("Змінено місце проживання: %1").arg(w.address.isEmpty() ? QStringLiteral("нова адреса в межах громади") : w.address))
+        .set("CHANGEDOC", QStringLiteral("Заява працівника від %1").arg(noticeDate.addDays(-3).toString(QStringLiteral("dd.MM.yyyy"))))
         .insert();
 }
 

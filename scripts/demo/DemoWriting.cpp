@@ -232,6 +232,43 @@ void Filler::writeInstitution(Institution& inst) {
             .set("SALARY_LIST", 1)
             .insert();
     }
+    // two change statements of the staff schedule: the new year's changes and a reorganisation,
+    // each adding rates to some rows and removing them from others (picked by position, so the
+    // random streams of the rest stay as they are)
+    if (inst.staff.size() >= 4) {
+        TableInserter& statements = m_w.table(QStringLiteral("REG_SHTAT_ZAM_N"));
+        TableInserter& changes = m_w.table(QStringLiteral("REG_SHTAT_ZAM"));
+        const struct {
+            QDate date;
+            const char* note;
+            int rates[3]; // hundredths of a rate for the rows picked below
+        } kStatements[] = {{QDate(m_today.year(), 1, 15), "Зміни штатного розпису з початку року", {50, -25, 100}},
+                           {QDate(m_today.year(), 3, 1), "Зміни у зв'язку з реорганізацією відділень", {-50, 25, 75}}};
+        const size_t n = inst.staff.size();
+        const size_t picks[3] = {0, n / 2, n - 1};
+        for (int s = 0; s < 2; ++s) {
+            setKey(statements, inst);
+            statements.set("REG_SHTAT_ZAM_N_ID", s + 1)
+                .set("DOKUM_NOM", s + 1)
+                .set("DOKUM_DATE_ON", kStatements[s].date)
+                .set("PRIMITKA", QString::fromUtf8(kStatements[s].note))
+                .insert();
+            for (int k = 0; k < 3; ++k) {
+                setKey(changes, inst);
+                changes.set("REG_SHTAT_ZAM_N_ID", s + 1)
+                    .set("REG_SHTAT_ZAM_ID", k + 1)
+                    .set("REG_SHTAT_ID", inst.staff[picks[(k + s) % 3]].id)
+                    .set("SHTAT_DIC_OBLAST_ID", inst.region->id)
+                    .set("SHTAT_GRUPPA", inst.group)
+                    .set("SHTAT_TERRITORIY", inst.territory)
+                    .set("SHTAT_NOM_USTAN", inst.nom)
+                    .set("STAVKA", rateValue(kStatements[s].rates[k]))
+                    .set("ZAM_DATE_ON", kStatements[s].date)
+                    .set("TRG", QStringLiteral("0"))
+                    .insert();
+            }
+        }
+    }
     for (Worker& w : inst.workers)
         writeWorker(inst, w);
 

@@ -381,12 +381,9 @@ void TFMain::registerBuiltInCommands()
 
     d.RegisterCommand(
         QStringLiteral("AEtalons"),
-        [this, runTarget](QObject* sender) {
-            if (!MayMaintainDatabase(m_facts)) {
-                ShowWarning(QStringLiteral("Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA"));
-                return;
-            }
-            // The page of the reference dictionaries.
+        [runTarget](QObject* sender) {
+            // The page of the reference dictionaries. Who may run the scripts is decided by the
+            // window: the administrator role on the server, not the login name.
             runTarget(QStringLiteral("TFDicCor_Tuning"), sender, 2);
         },
         has("TFDicCor_Tuning"));

@@ -236,19 +236,28 @@ private slots:
         QVERIFY(messages.saw(message));
     }
 
+    // The reference dictionaries open on their page whatever the login name or the connection:
+    // the window checks the administrator role on the server itself.
+    void referenceDictionariesGate_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("ordinary name, remote") << "IVANENKO" << false;
+        QTest::newRow("ordinary name, local") << "IVANENKO" << true;
+        QTest::newRow("SYSDBA, remote") << "SYSDBA" << false;
+    }
     void referenceDictionariesGate()
     {
+        QFETCH(QString, user);
+        QFETCH(bool, local);
         test::MessageRecorder messages;
         TFMain w;
         QVariant page;
         d.RegisterTarget(QStringLiteral("TFDicCor_Tuning"), [&](QObject*, const QVariant& arg) { page = arg; });
-        w.ApplyLogonVisibility(TLogonFacts{QStringLiteral("IVANENKO"), QString(), false});
-        d.Run(QStringLiteral("AEtalons"));
-        QVERIFY(!page.isValid());
-        QVERIFY(messages.saw(QStringLiteral("Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA")));
-        w.ApplyLogonVisibility(TLogonFacts{QStringLiteral("IVANENKO"), QString(), true});
+        w.ApplyLogonVisibility(TLogonFacts{user, QString(), local});
         d.Run(QStringLiteral("AEtalons"));
         QCOMPARE(page.toInt(), 2);
+        QVERIFY(!messages.saw(QStringLiteral("Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA")));
     }
 
     void settlementsOpenWithoutRegion()

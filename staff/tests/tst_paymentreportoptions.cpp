@@ -1,7 +1,8 @@
 // Options of the staff and tariff lists: staff rows by funding, posts by kind, only one pay kind,
 // temporary posts that ended, the pay fund of a period summed month by month, the night surcharge
 // of subdivisions that pay it, and the top-ups to the minimum wage or to the row's own minimum
-// (workers only, never below 0, doctors' rows and others apart), the increases' percent texts.
+// (workers only, never below 0, doctors' rows and others apart), the increases' percent texts, the
+// long breakdown of allowances and surcharges, and the order of a subdivision's staff rows.
 
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -151,6 +152,74 @@ private slots:
         // a period within a month gives the month's fund
         s.EndDate = QDate(2026, 7, 1);
         QCOMPARE(total(s.Execute()).number(QStringLiteral("OKLAD_YEAR")), month);
+    }
+
+    // The long breakdown puts "other allowances" and "other surcharges" in columns of their own;
+    // the short one writes the years-of-service allowance apart.
+    void breakdowns_data()
+    {
+        QTest::addColumn<bool>("ses");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("short") << false << QStringList{"N301", "N320", "N311", "D205", "D207"}
+                               << QStringList{"0.00", "250.00", "0.00", "0.00", "300.00"};
+        QTest::newRow("long") << true
+                              << QStringList{"N301", "N305", "N311", "N312", "NIN", "D201", "D204", "D205", "D207", "D209", "DIN"}
+                              << QStringList{"0.00", "0.00", "0.00", "0.00", "250.00", "0.00", "0.00", "0.00", "300.00",
+                                             "0.00", "0.00"};
+    }
+    void breakdowns()
+    {
+        QFETCH(bool, ses);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, amounts);
+        // B's allowance for years of service
+        m_f->exec({"insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                   "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                   "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 2, 9, 3, 1, 2, 10, 2, 1, 320, 0, 250, "
+                   "'2025-01-01')"});
+        TPaymentReport r = report(TPaymentReportType::prtStaff);
+        r.SESReport = ses;
+        const QList<TReportRow> rows = r.Execute();
+        m_f->exec({"delete from reg_kadr_opl where reg_kadr_pd_id = 2 and reg_kadr_opl_id = 9"});
+        QStringList breakdown;
+        for (const QString& c : r.Columns())
+            if (QStringList{"N301", "N305", "N311", "N312", "N320", "NIN", "D201", "D204", "D205", "D207", "D209", "DIN"}.contains(c))
+                breakdown << c;
+        QCOMPARE(breakdown, columns);
+        QStringList got;
+        for (const QString& c : columns)
+            got << money(&total(rows), c.toLatin1().constData());
+        QCOMPARE(got, amounts);
+    }
+
+    // By staff type first (the default), or by row number first.
+    void staffRowOrder_data()
+    {
+        QTest::addColumn<int>("sortType");
+        QTest::addColumn<QStringList>("posts");
+        QTest::newRow("by staff type") << 0 << QStringList{"Лікар-анестезіолог", "Сестра медична"};
+        QTest::newRow("by row number") << 1 << QStringList{"Сестра медична", "Лікар-анестезіолог"};
+    }
+    void staffRowOrder()
+    {
+        QFETCH(int, sortType);
+        QFETCH(QStringList, posts);
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, "
+                   "dic_med_prac_id, k4_prof, k_sklad, is_percent_chief_salar1, dic_tarif_id, oklad_shtat, stavka, "
+                   "stavka_svob, shtat_bud_hoz, prioritet) values (3, 1, 2, 10, 3, 1, 'Лікар-анестезіолог', 1, 1118, '-', 1, "
+                   "12, 9000, 1, 1, 'бюджет', 2)"});
+        TPaymentReport r = report(TPaymentReportType::prtStaff);
+        r.SortType = sortType;
+        const QList<TReportRow> rows = r.Execute();
+        m_f->exec({"delete from reg_shtat where reg_shtat_id = 3 and dic_oblast_id = 3"});
+        QStringList got;
+        for (const TReportRow& row : rows) {
+            const QString name = row.text.value(QStringLiteral("NAZVA_POS")).trimmed();
+            if (row.style == 0 && posts.contains(name) && !got.contains(name))
+                got << name;
+        }
+        QCOMPARE(got, posts);
     }
 
     void nightSurcharge()

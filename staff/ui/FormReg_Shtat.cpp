@@ -1,6 +1,7 @@
 #include "staff/ui/FormReg_Shtat.h"
 
 #include "core/data/SqlText.h"
+#include "core/files/WorkFolder.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -244,6 +245,13 @@ void TFormReg_Shtat::build()
             a->trigger();
     });
     connect(m_workerGrid, &QTableView::doubleClicked, this, [this] { Action(QStringLiteral("OpenShtatKadrCard"))->trigger(); });
+    // The common cell drawing (current row, stripes) and sorting by a title click.
+    for (QTableView* g : {m_rowGrid, m_subdivisionGrid, m_workerGrid}) {
+        DrawGridCell(g, true, true);
+        g->horizontalHeader()->setSectionsClickable(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int column) { guarded([this, g, column] { sortOnTitle(g, column); }); });
+    }
     for (QWidget* w : {static_cast<QWidget*>(m_rowGrid), static_cast<QWidget*>(m_subdivisionGrid),
                        static_cast<QWidget*>(m_workerGrid), static_cast<QWidget*>(m_tree)})
         w->installEventFilter(this);
@@ -624,6 +632,8 @@ void TFormReg_Shtat::buildActions()
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
 
     // The view switches are kept in the layout file between showings.
+    FormStorage1().SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
+    FormStorage1().SetCheckedSuffix(true);
     for (QAction* a : {bySub, byNumber, byInst, kPost, kAll, kPodr, kUstan, workersPane, subsPane, instPane, toolbar, filterPane})
         FormStorage1().AddCheckable(a);
     FormStorage1().AddCheckable(m_auto);
@@ -710,6 +720,36 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
         }
     });
     m_rowGrid->setFocus();
+}
+
+void TFormReg_Shtat::sortOnTitle(QTableView* grid, int column)
+{
+    db::DataSetModel* model = grid == m_rowGrid ? m_rowModel : grid == m_subdivisionGrid ? m_subdivisionModel : m_workerModel;
+    db::DataSet& ds = grid == m_rowGrid ? *m_rows : grid == m_subdivisionGrid ? *m_subdivisions : *m_workers;
+    if (!ds.isOpen() || column < 0 || column >= model->columnCount())
+        return;
+    // a second click on the same title turns the order round
+    auto& [lastColumn, ascending] = m_sortState[grid];
+    ascending = column == lastColumn ? !ascending : true;
+    lastColumn = column;
+    const QString field = model->column(column).field.toUpper();
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    if (grid == m_rowGrid) {
+        SortStaffScheduleOnFields(ds, {db::SortField{field, ascending}});
+    } else if (grid == m_subdivisionGrid) {
+        SortSubdivisionsOnFields(ds, {db::SortField{field, ascending}});
+    } else {
+        // the tab number by its padded form; every order ends with the name
+        const QStringList fields = field == QLatin1String("TAB_NOM")
+                                       ? QStringList{QStringLiteral("TAB_NOM1"), QStringLiteral("NAZVA"), QStringLiteral("NOVIY")}
+                                   : field == QLatin1String("FIO")
+                                       ? QStringList{QStringLiteral("FIO"), QStringLiteral("NAZVA"), QStringLiteral("NOVIY")}
+                                       : QStringList{field, QStringLiteral("FIO")};
+        QList<db::SortField> order;
+        for (const QString& f : fields)
+            order << db::SortField{f, ascending};
+        ds.sort(order);
+    }
 }
 
 void TFormReg_Shtat::applyViewSwitches()
@@ -1438,6 +1478,18 @@ void TFormReg_Shtat::pick()
     }
     m_chosen = row;
     accept();
+}
+
+bool TFormReg_Shtat::ChooseRow(int staffId)
+{
+    const auto locate = [this, staffId] { return m_rows->isOpen() && m_rows->locate(QStringLiteral("REG_SHTAT_ID"), staffId); };
+    if (!locate()) {
+        SetSubdivisionMode(TSubdivisionMode::ByInstitutions);
+        if (!locate())
+            return false;
+    }
+    Action(QStringLiteral("SelectZ"))->trigger();
+    return m_chosen.Staff == staffId;
 }
 
 void TFormReg_Shtat::chooseMedTypes()

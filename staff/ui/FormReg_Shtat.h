@@ -64,6 +64,9 @@ public:
     bool IsPicking() const { return m_picking; }
     // The row chosen by "Вибрати".
     TStaffKey Chosen() const { return m_chosen; }
+    // Picking: stands on the row `staffId` of the list (over every row of the institution when the
+    // current subdivision does not hold it) and chooses it; false when it is not listed.
+    bool ChooseRow(int staffId);
     // True while a register window is on screen (a picker is then refused).
     static bool AnyShowing();
 
@@ -119,6 +122,8 @@ private:
     void finish();
     // The modes and panes as the stored view switches say.
     void applyViewSwitches();
+    // A click on a column title sorts the grid's list on that column (again: the other way).
+    void sortOnTitle(QTableView* grid, int column);
     QWidget* buildFilterPane();
     void buildActions();
     QAction* addAction(const char* name, const QString& caption, const QKeySequence& key,
@@ -180,6 +185,7 @@ private:
     TStaffKey m_chosen;
     TInstitutionKey m_restrict{-1, -1, -1, -1};
     QString m_workersError;
+    QHash<QTableView*, std::pair<int, bool>> m_sortState; // per grid: the last sorted column, ascending
 };
 
 } // namespace vc::staff

@@ -15,6 +15,10 @@
 #include "core/hooks/MessageDialog.h"
 
 #include <QCoreApplication>
+#include "staff/ui/ChangeStatementRegister.h"
+#include "core/connection/MainConnection.h"
+#include "core/hooks/InstitutionPicker.h"
+#include "core/state/RegisterState.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 namespace vc::staff {
@@ -59,6 +63,17 @@ void RegisterSubsystem()
         chosen = window.Chosen();
         return chosen.Staff > 0;
     };
+    // "Відомість замін штатного розпису", register 4: shown for the current institution, chosen
+    // in the institution register first when there is none.
+    TCommandDispatcher::instance().RegisterRegister(4, [] {
+        const TInstitutionKey& current = RegisterState::instance().CurrentInstitution;
+        if (current.IsEmpty() && !RunInstitutionPicker(nullptr))
+            return;
+        if (db::Database* database = mainConnection()) {
+            TFormReg_Shtat_Zam_N window(*database, TCommandDispatcher::instance().OwnerWindow());
+            window.exec();
+        }
+    });
 }
 
 } // namespace vc::staff

@@ -1,4 +1,5 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "staff/ui/StaffRowEditing.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -145,6 +146,14 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
         g->resizeColumnsToContents();
         m_grids[i] = g;
         m_pages->addTab(g, pageTitles[i]);
+        if (i < 2) // a staff row of the protocol opens in the row editor
+            connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int row) {
+                const QTableWidgetItem* first = g->item(row, 0);
+                const int line = first ? first->data(Qt::UserRole).toInt() : -1;
+                if (line >= 0 && line < m_result.Lines.size())
+                    EditStaffRow(this, m_result.Lines.at(line).Staff);
+                g->setFocus();
+            });
     }
     top->addWidget(m_pages, 1);
 
@@ -331,7 +340,8 @@ void TFShtatSalaryRecalc::fillProtocol()
 {
     for (QTableWidget* g : m_grids)
         g->setRowCount(0);
-    for (const TRecalcLine& l : m_result.Lines) {
+    for (int line = 0; line < m_result.Lines.size(); ++line) {
+        const TRecalcLine& l = m_result.Lines.at(line);
         QTableWidget* grid = m_grids[PageOfMode(qBound(1, l.Mode, 5))];
         const int r = grid->rowCount();
         grid->insertRow(r);
@@ -346,6 +356,7 @@ void TFShtatSalaryRecalc::fillProtocol()
                                 l.Notes};
         for (int c = 0; c < cells.size(); ++c)
             grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+        grid->item(r, 0)->setData(Qt::UserRole, line);
     }
     for (int i = 0; i < 4; ++i) {
         m_grids[i]->resizeColumnsToContents();

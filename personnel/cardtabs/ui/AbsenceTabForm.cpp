@@ -5,11 +5,17 @@
 #include "core/rules/Dates.h"
 #include "personnel/cardtabs/AbsenceRules.h"
 #include "personnel/cardtabs/AbsenceTab.h"
+#include "personnel/cardtabs/ErrandCertificate.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 
 namespace vc::cardtabs {
 
@@ -35,7 +41,37 @@ TPeriodOverlapQuery overlapOf(const TWorkerKey& w, const QString& table, const Q
 }
 } // namespace
 
-TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_Kadr_Neprac(), parent) {}
+TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_Kadr_Neprac(), parent) {
+    auto* print = new QAction(tr("Друк посвідчення"), this);
+    print->setObjectName(QStringLiteral("actPrintErrand"));
+    connect(print, &QAction::triggered, this, [this] { Guarded([this] { PrintErrand(); }); });
+    addAction(print);
+    // the list window's menus are Правка, Документи, Вид
+    if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1")))
+        if (QAction* documents = bar->actions().value(1); documents && documents->menu())
+            documents->menu()->addAction(print);
+    if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
+        tools->addAction(print);
+}
+
+TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
+    TErrandKey key;
+    const db::DataSet& ds = d_s();
+    if (ds.isOpen() && !ds.isEmpty() && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == kBusinessTripKind) {
+        key.worker = Worker();
+        key.errand = ds.value(kId).toInt();
+        key.empty = false;
+    }
+    return key;
+}
+
+bool TFormReg_Kadr_Neprac::PrintErrand(int suite) {
+    if (suite == 0)
+        suite = ChooseTextApplication();
+    if (suite == 0)
+        return false;
+    return PrintErrandCertificate(d_s().database(), CurrentErrand(), suite);
+}
 
 QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {
     // one day, the working date, with its working days by the working calendar

@@ -7,7 +7,25 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/MilitaryTab.h"
+#include "reports/output/export/SuiteChoice.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace vc::cardtabs {
 
@@ -31,7 +49,181 @@ QString nameOf(db::Transaction& tx, const QString& sql, const QVariantList& valu
 }
 } // namespace
 
-TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kadr_Viysk(), parent) {}
+// --- the notice dialog
+
+namespace {
+// A plain text box that keeps at most `limit` characters.
+QPlainTextEdit* limitedText(int limit, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setTabChangesFocus(true);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
+        const QString text = edit->toPlainText();
+        if (text.size() > limit) {
+            const QSignalBlocker b(edit);
+            edit->setPlainText(text.left(limit));
+            edit->moveCursor(QTextCursor::End);
+        }
+    });
+    return edit;
+}
+} // namespace
+
+TFormReg_Kadr_ViyskChange::TFormReg_Kadr_ViyskChange(const TMilitaryNotice& notice, QWidget* parent)
+    : QDialog(parent), m_notice(notice) {
+    setObjectName(QStringLiteral("TFormReg_Kadr_ViyskChange"));
+    setWindowTitle(tr("Повідомлення про зміну облікових даних"));
+    auto* outer = new QVBoxLayout(this);
+    auto* numberBox = new QGroupBox(tr("Номер та дата повідомлення"), this);
+    auto* numberRow = new QHBoxLayout(numberBox);
+    m_number = new QLineEdit(notice.number, numberBox);
+    m_number->setObjectName(QStringLiteral("EditNumber"));
+    m_number->setMaxLength(32);
+    m_date = new TDateEdit(numberBox);
+    m_date->setObjectName(QStringLiteral("DateEditMessage"));
+    m_date->setDate(notice.date);
+    numberRow->addWidget(m_number, 1);
+    numberRow->addWidget(m_date);
+    outer->addWidget(numberBox);
+    auto* changesBox = new QGroupBox(tr("Зміна облікових даних"), this);
+    (new QVBoxLayout(changesBox))->addWidget(m_changes = limitedText(1024, changesBox));
+    m_changes->setObjectName(QStringLiteral("MemoChanges"));
+    m_changes->setPlainText(notice.changes);
+    outer->addWidget(changesBox);
+    auto* basisBox = new QGroupBox(tr("Підстава для зміни"), this);
+    (new QVBoxLayout(basisBox))->addWidget(m_basis = limitedText(1024, basisBox));
+    m_basis->setObjectName(QStringLiteral("MemoBasis"));
+    m_basis->setPlainText(notice.basis);
+    outer->addWidget(basisBox);
+    m_update = new QCheckBox(tr("Оновити номер та дату повідомлення"), this);
+    m_update->setObjectName(QStringLiteral("CheckBoxUpdate"));
+    m_update->setChecked(notice.id == 0); // ticked for a new notice
+    outer->addWidget(m_update);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* save = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
+    save->setObjectName(QStringLiteral("bSave"));
+    save->setToolTip(tr("Зберегти (F2)"));
+    auto* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::accept);
+    outer->addWidget(buttons);
+    resize(560, 420);
+}
+
+TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
+    TMilitaryNotice n = m_notice;
+    n.number = m_number->text().trimmed();
+    n.date = m_date->date();
+    n.changes = m_changes->toPlainText();
+    n.basis = m_basis->toPlainText();
+    return n;
+}
+
+bool TFormReg_Kadr_ViyskChange::UpdateRegistration() const { return m_update->isChecked(); }
+
+// --- the tab
+
+TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kadr_Viysk(), parent) {
+    auto* panel = new QGroupBox(tr("Зміна облікових даних"));
+    panel->setObjectName(QStringLiteral("PanelChanges"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* tools = new QToolBar(panel);
+    tools->setObjectName(QStringLiteral("ToolBarChanges"));
+    layout->addWidget(tools);
+    m_noticeGrid = new QTableWidget(0, 4, panel);
+    m_noticeGrid->setObjectName(QStringLiteral("GridChanges"));
+    m_noticeGrid->setHorizontalHeaderLabels(
+        {tr("Номер повідомлення"), tr("Дата повідомлення"), tr("Зміна облікових даних"), tr("Підстава для зміни")});
+    m_noticeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_noticeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_noticeGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_noticeGrid->setSortingEnabled(false);
+    m_noticeGrid->verticalHeader()->hide();
+    m_noticeGrid->horizontalHeader()->setStretchLastSection(true);
+    m_noticeGrid->setColumnWidth(0, 130);
+    m_noticeGrid->setColumnWidth(1, 110);
+    m_noticeGrid->setColumnWidth(2, 300);
+    layout->addWidget(m_noticeGrid);
+    const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& run) {
+        auto* a = new QAction(caption, panel);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, run] { Guarded(run); });
+        tools->addAction(a);
+    };
+    add(QStringLiteral("actNoticeNew"), tr("Новий"), [this] { NewNotice(); });
+    add(QStringLiteral("actNoticeEdit"), tr("Змінити"), [this] { EditNotice(); });
+    add(QStringLiteral("actNoticeDelete"), tr("Вилучити"), [this] { DeleteNotice(); });
+    add(QStringLiteral("actNoticePrint"), tr("Друк повідомлення"), [this] { PrintNotice(); });
+    connect(m_noticeGrid, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([this] { EditNotice(); }); });
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("rxSplitter1")))
+        splitter->insertWidget(1, panel);
+}
+
+void TFormReg_Kadr_Viysk::AfterFilter() { FillNotices(); }
+
+void TFormReg_Kadr_Viysk::FillNotices() {
+    const int keep = currentNotice() ? currentNotice()->id : 0;
+    m_notices = ReadMilitaryNotices(d_s().database(), Worker());
+    m_noticeGrid->setRowCount(int(m_notices.size()));
+    int current = m_notices.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_notices.size(); ++i) {
+        const TMilitaryNotice& n = m_notices.at(i);
+        const QStringList cells{n.number, n.date.toString(QStringLiteral("dd.MM.yyyy")), n.changes, n.basis};
+        for (int c = 0; c < cells.size(); ++c)
+            m_noticeGrid->setItem(i, c, new QTableWidgetItem(cells.at(c)));
+        if (n.id == keep)
+            current = i;
+    }
+    if (current >= 0)
+        m_noticeGrid->setCurrentCell(current, 0);
+}
+
+const TMilitaryNotice* TFormReg_Kadr_Viysk::currentNotice() const {
+    const int row = m_noticeGrid ? m_noticeGrid->currentRow() : -1;
+    return row >= 0 && row < m_notices.size() ? &m_notices.at(row) : nullptr;
+}
+
+bool TFormReg_Kadr_Viysk::runNotice(const TMilitaryNotice& notice) {
+    TFormReg_Kadr_ViyskChange dialog(notice, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // the notice and the copy of its number and date: one transaction
+    SaveMilitaryNotice(d_s().database(), Worker(), dialog.Notice(), dialog.UpdateRegistration());
+    SetModified();
+    ApplyFilter();
+    return true;
+}
+
+bool TFormReg_Kadr_Viysk::NewNotice() { return runNotice(TMilitaryNotice{}); }
+
+bool TFormReg_Kadr_Viysk::EditNotice() {
+    const TMilitaryNotice* n = currentNotice();
+    return n && runNotice(*n);
+}
+
+bool TFormReg_Kadr_Viysk::DeleteNotice() {
+    const TMilitaryNotice* n = currentNotice();
+    if (!n || MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    DeleteMilitaryNotice(d_s().database(), Worker(), n->id);
+    SetModified();
+    ApplyFilter();
+    return true;
+}
+
+bool TFormReg_Kadr_Viysk::PrintNotice(int suite) {
+    const TMilitaryNotice* n = currentNotice();
+    if (!n)
+        return false;
+    if (suite == 0)
+        suite = ChooseTextApplication();
+    if (suite == 0)
+        return false;
+    return PrintMilitaryNotice(d_s().database(), Worker(), *n, suite);
+}
 
 QVariantMap TFormReg_Kadr_Viysk::NewRowValues() const {
     // both offices in the worker's region until one is chosen

@@ -14,9 +14,30 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "staff/PaymentValues.h"
+#include "staff/ui/FormZvitRabota.h"
+
+#include "core/rules/Money.h"
+#include "core/rules/PaySupplements.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace vc::cardtabs {
 
@@ -27,16 +48,455 @@ const QString kKind = QStringLiteral("DIC_OPL_ID");
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
-TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Opl(), parent) {}
+TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Opl(), parent) {
+    // the filter panel: the post, the assignment dates, what is shown
+    m_post = new QComboBox;
+    m_post->setObjectName(QStringLiteral("ComboBoxPost"));
+    m_post->setMinimumContentsLength(16);
+    m_post->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    AddFilterControl(new QLabel(tr("Посада")), m_post);
+    m_from = new TDateEdit;
+    m_from->setObjectName(QStringLiteral("DateEditFrom"));
+    AddFilterControl(new QLabel(tr("Дата призначення з")), m_from);
+    m_to = new TDateEdit;
+    m_to->setObjectName(QStringLiteral("DateEditTo"));
+    AddFilterControl(new QLabel(tr("по")), m_to);
+    m_shown = new QComboBox;
+    m_shown->setObjectName(QStringLiteral("ComboBoxShown"));
+    m_shown->addItems({tr("діючі рядки"), tr("рядки, які закінчили дію"), tr("всі рядки")});
+    AddFilterControl(new QLabel(tr("Показувати")), m_shown);
+    connect(m_shown, &QComboBox::currentIndexChanged, this, [this] { FilterControlChanged(); });
+    connect(m_from, &TDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+    connect(m_to, &TDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+    connect(m_post, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            Guarded([this] { FillRecommendedPayments(); });
+        FilterControlChanged();
+    });
+
+    // the staff schedule's recommendations between the list and the filter panel
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("rxSplitter1"));
+    m_staffPanel = new QGroupBox(tr("Рекомендовані види оплат за штатним розписом"));
+    m_staffPanel->setObjectName(QStringLiteral("PanelStaffPayments"));
+    auto* panelLayout = new QVBoxLayout(m_staffPanel);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    m_staffGrid = new QTableWidget(0, 4, m_staffPanel);
+    m_staffGrid->setObjectName(QStringLiteral("GridStaffPayments"));
+    m_staffGrid->setHorizontalHeaderLabels({tr("Посада"), tr("Тип оплати"), tr("Вид оплати"), tr("Відсоток")});
+    m_staffGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_staffGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_staffGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_staffGrid->verticalHeader()->hide();
+    m_staffGrid->horizontalHeader()->setStretchLastSection(true);
+    m_staffGrid->setColumnWidth(0, 220);
+    m_staffGrid->setColumnWidth(1, 120);
+    m_staffGrid->setColumnWidth(2, 220);
+    panelLayout->addWidget(m_staffGrid);
+    if (splitter)
+        splitter->insertWidget(1, m_staffPanel);
+    connect(m_staffGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < m_recommended.size())
+            Guarded([this, row] { NewPayment(&m_recommended[row]); });
+    });
+
+    // the pay summary under the list
+    auto* summary = new QWidget(this);
+    summary->setObjectName(QStringLiteral("PanelSummary"));
+    auto* grid = new QGridLayout(summary);
+    grid->setContentsMargins(4, 0, 4, 0);
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(summary);
+        label->setObjectName(QStringLiteral("LabelSummary%1").arg(i + 1));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(label, i < 4 ? 0 : 1, i < 4 ? i : i - 4);
+        m_summaryLabels << label;
+    }
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))
+        outer->addWidget(summary);
+
+    // Сервіс and Вид
+    auto* recalc = new QAction(tr("Перерахувати"), this);
+    recalc->setObjectName(QStringLiteral("actRecalc"));
+    connect(recalc, &QAction::triggered, this, [this] { Guarded([this] { Recalculate(); }); });
+    auto* grantAll = new QAction(tr("Надати всі оплати з штатного розпису"), this);
+    grantAll->setObjectName(QStringLiteral("actGrantAll"));
+    connect(grantAll, &QAction::triggered, this, [this] { Guarded([this] { GrantAllRecommended(); }); });
+    auto* showPanel = new QAction(tr("Види оплат з штатного розпису"), this);
+    showPanel->setObjectName(QStringLiteral("actStaffPayments"));
+    showPanel->setCheckable(true);
+    showPanel->setChecked(true);
+    connect(showPanel, &QAction::toggled, this, [this](bool on) { Guarded([this, on] { ShowStaffPaymentsPanel(on); }); });
+    addActions({recalc, grantAll, showPanel});
+    if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
+        QMenu* service = bar->addMenu(tr("Сервіс"));
+        service->setObjectName(QStringLiteral("MenuService"));
+        service->addActions({recalc, grantAll});
+        // the list window's menus are Правка, Документи, Вид
+        if (QAction* view = bar->actions().value(2); view && view->menu())
+            view->menu()->addAction(showPanel);
+    }
+    if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
+        tools->addAction(recalc);
+}
+
+QString TFormReg_Kadr_Opl::PostFilterText() const { return m_post->currentText().trimmed(); }
+
+void TFormReg_Kadr_Opl::fillPostBox() {
+    const QString current = m_post->currentText();
+    const QSignalBlocker b(m_post);
+    m_post->clear();
+    m_post->addItem(QString());
+    db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
+    rt.start();
+    db::Query q(rt.database(), rt);
+    q.prepare(QStringLiteral("select distinct trim(s.nazva_pos_shtat) from reg_kadr_rabota s where s.dic_oblast_id = :r "
+                             "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :n and s.reg_kadr_pd_id = :w "
+                             "and s.stan_zapisi <> '2' order by 1"));
+    const TWorkerKey w = Worker();
+    q.setParam(QStringLiteral("r"), w.Institution.Region);
+    q.setParam(QStringLiteral("g"), w.Institution.Group);
+    q.setParam(QStringLiteral("t"), w.Institution.Territory);
+    q.setParam(QStringLiteral("n"), w.Institution.Institution);
+    q.setParam(QStringLiteral("w"), w.Worker);
+    q.open();
+    while (q.next())
+        if (const QString name = q.value(0).toString().trimmed(); !name.isEmpty())
+            m_post->addItem(name);
+    q.close();
+    rt.commit();
+    m_post->setCurrentIndex(std::max(0, m_post->findText(current)));
+}
+
+void TFormReg_Kadr_Opl::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        ClearFilterControls();
+        Guarded([this] { fillPostBox(); });
+    }
+    TCardTabForm::showEvent(e);
+    if (!e->spontaneous())
+        Guarded([this] { FillRecommendedPayments(); });
+}
+
+void TFormReg_Kadr_Opl::ClearFilterControls() {
+    for (QObject* o : {static_cast<QObject*>(m_shown), static_cast<QObject*>(m_post), static_cast<QObject*>(m_from),
+                       static_cast<QObject*>(m_to)})
+        o->blockSignals(true);
+    m_from->clearDate();
+    m_to->clearDate();
+    m_shown->setCurrentIndex(0);
+    m_post->setCurrentIndex(0);
+    for (QObject* o : {static_cast<QObject*>(m_shown), static_cast<QObject*>(m_post), static_cast<QObject*>(m_from),
+                       static_cast<QObject*>(m_to)})
+        o->blockSignals(false);
+    if (isVisible())
+        Guarded([this] { FillRecommendedPayments(); });
+}
+
+void TFormReg_Kadr_Opl::AddFilterConditions(TFilterStatement& st) const {
+    if (m_from->date().isValid()) {
+        st.sql += QStringLiteral(" and (k_opl.opl_from >= :FILTER_FROM)");
+        st.params.insert(QStringLiteral("FILTER_FROM"), m_from->date());
+    }
+    if (m_to->date().isValid()) {
+        st.sql += QStringLiteral(" and (k_opl.opl_from <= :FILTER_TO)");
+        st.params.insert(QStringLiteral("FILTER_TO"), m_to->date());
+    }
+    if (const QString post = PostFilterText(); !post.isEmpty()) {
+        st.sql += QStringLiteral(" and (upper(r.nazva_pos_shtat collate WIN1251_UA) like upper(cast(:FILTER_POST as "
+                                 "varchar(1010) character set WIN1251) collate WIN1251_UA))");
+        st.params.insert(QStringLiteral("FILTER_POST"), post + QLatin1Char('%'));
+    }
+    const auto shown = TPayRowsShown(m_shown->currentIndex());
+    if (const QString condition = PayRowsShownCondition(shown); !condition.isEmpty()) {
+        st.sql += condition;
+        st.params.insert(QStringLiteral("SHOW_DATE"), WorkingDate());
+    }
+}
+
+void TFormReg_Kadr_Opl::AfterFilter() { updatePaySummary(); }
+
+void TFormReg_Kadr_Opl::updatePaySummary() {
+    m_summary = ReCalcSummary(d_s().database(), Worker(), PostFilterText(), nullptr, WorkingDate());
+    const QStringList texts = PaySummaryTexts(m_summary);
+    for (int i = 0; i < m_summaryLabels.size() && i < texts.size(); ++i)
+        m_summaryLabels[i]->setText(texts[i]);
+}
+
+void TFormReg_Kadr_Opl::ShowStaffPaymentsPanel(bool on) {
+    m_staffPanel->setVisible(on);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("actGrantAll")))
+        a->setEnabled(on);
+    if (on)
+        FillRecommendedPayments();
+}
+
+void TFormReg_Kadr_Opl::FillRecommendedPayments() {
+    m_recommended.clear();
+    if (!m_staffPanel->isVisibleTo(this)) {
+        m_staffGrid->setRowCount(0);
+        return;
+    }
+    db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
+    m_recommended = RecommendedPayments(rt, Worker(), PostFilterText(), WorkingDate());
+    rt.commit();
+    m_staffGrid->setRowCount(int(m_recommended.size()));
+    for (int i = 0; i < m_recommended.size(); ++i) {
+        const TRecommendedPayment& p = m_recommended.at(i);
+        const QStringList cells{p.postName, p.typeName, p.kindName, NumberText(p.percent)};
+        for (int c = 0; c < cells.size(); ++c)
+            m_staffGrid->setItem(i, c, new QTableWidgetItem(cells.at(c)));
+    }
+    if (!m_recommended.isEmpty())
+        m_staffGrid->setCurrentCell(0, 0);
+}
+
+bool TFormReg_Kadr_Opl::NewPayment(const TRecommendedPayment* given) {
+    m_given = given;
+    struct Reset {
+        const TRecommendedPayment*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_given};
+    return NewRecord();
+}
 
 QVariantMap TFormReg_Kadr_Opl::NewRowValues() const {
     db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
-    const TPayPost post = DefaultPayPost(rt, Worker());
+    const TPayPost post = DefaultPayPost(rt, Worker(), m_given ? m_given->post : -1);
     rt.commit();
-    return post.values;
+    QVariantMap values = post.values;
+    if (m_given) {
+        values[kKind] = m_given->kind;
+        values[QStringLiteral("PROCENT")] = m_given->percent;
+        // from the staff schedule's date, not before the hiring
+        const QDate hired = post.values.value(QStringLiteral("OPL_FROM")).toDate();
+        QDate from = m_given->assignDate;
+        if (from.isValid() && hired.isValid() && hired > from)
+            from = hired;
+        if (from.isValid())
+            values[QStringLiteral("OPL_FROM")] = from;
+    }
+    return values;
+}
+
+bool TFormReg_Kadr_Opl::GrantAllRecommended() {
+    if (m_recommended.isEmpty())
+        return false;
+    // one action, one transaction: every recommendation granted, or none
+    db::Transaction wt(d_s().database(), db::TransactionParams::write());
+    wt.start();
+    bool written = false;
+    try {
+        const QDate date = WorkingDate();
+        for (const TRecommendedPayment& p : std::as_const(m_recommended))
+            written = GrantRecommendedPayment(wt, Worker(), p, date) || written;
+        wt.commit();
+    } catch (...) {
+        if (wt.isActive())
+            wt.rollback();
+        throw;
+    }
+    if (written)
+        SetModified();
+    ApplyFilter();
+    return written;
+}
+
+bool TFormReg_Kadr_Opl::Recalculate() {
+    if (!AskYesNo(tr("Провести перерахунок оплати праці?")))
+        return false;
+    const TWorkerKey worker = Worker();
+    const QDate date = WorkingDate();
+    db::Database& database = d_s().database();
+    QList<TPayRecalcItem> items;
+    {
+        db::Transaction rt(database, db::TransactionParams::readOnly());
+        items = PayRecalcItems(rt, worker, date);
+        rt.commit();
+    }
+    if (items.isEmpty())
+        return false;
+    db::Transaction wt(database, db::TransactionParams::write());
+    db::Query q(database, wt);
+    bool recalculated = false, failed = false;
+    const auto dropPending = [&wt] {
+        if (wt.isActive())
+            wt.rollback();
+    };
+    try {
+        for (const TPayRecalcItem& item : std::as_const(items)) {
+            const TPostKey post{worker, item.post};
+            const int category = GetQualificationCategory(worker, date, item.staffType, item.postCode, item.staffRow);
+            const db::Decimal old = SumWorkerPaymentAmount(post, item.kind, date);
+            QString report;
+            const db::Decimal fresh =
+                RecalcWorkerPaymentAmounts(false, post, item.staffRow, category, item.kind, q, wt, report, date);
+            dropPending(); // the report run's changes are not kept
+            if (SameKopecks(old, fresh))
+                continue;
+            const QString head = items.size() == 1
+                                     ? tr("Для даного працівника, \r\n")
+                                     : tr("Для посади") + QLatin1Char('"') + item.postName + QStringLiteral("\",\r\n");
+            if (!AskYesNo(head + report + tr("Провести перерахунок?")))
+                continue;
+            QString written;
+            const db::Decimal result =
+                RecalcWorkerPaymentAmounts(true, post, item.staffRow, category, item.kind, q, wt, written, date);
+            recalculated = true;
+            if (result == db::Decimal(-100, 2))
+                failed = true;
+            dropPending();
+        }
+    } catch (...) {
+        q.close();
+        dropPending();
+        throw;
+    }
+    q.close();
+    if (recalculated) {
+        if (failed)
+            ShowError(tr("Помилка під час перерахунку"));
+        else
+            ShowInfo(tr("Перерахунок пройшов успішно"));
+        SetModified();
+    }
+    ApplyFilter();
+    return recalculated;
+}
+
+void TFormReg_Kadr_Opl::refreshSalaryFields(TTableEditForm* editor) {
+    auto* group = editor->findChild<QGroupBox*>(QStringLiteral("GroupSalary"));
+    if (!group)
+        return;
+    db::DataSet& ds = editor->DataSet();
+    TPaySalaryFields f;
+    if (!isNone(ds.value(kPost))) {
+        db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+        f = PaySalaryFields(rt, Worker(), ds.value(kPost).toInt(),
+                            PayAmountOf(ds.value(QStringLiteral("SUMMA"))).value_or(db::Decimal(0, 2)), WorkingDate());
+        rt.commit();
+    }
+    const auto show = [group](const char* name, const QString& text) {
+        if (auto* line = group->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            line->setText(text);
+    };
+    show("dic_tarif_id", f.tariff);
+    show("kateg_nazva", f.found ? f.category : QString());
+    show("oklad_shtat", f.found ? NumberText(f.fullSalary) : QString());
+    show("salary_stavka", f.found ? NumberText(f.salary) : QString());
+    show("summastavka", f.found ? NumberText(f.amountOnRate) : QString());
+    // the full-rate values only where the rate is not a whole one
+    const bool partRate = f.found && f.rate != db::Decimal(100, 2);
+    for (const char* name : {"oklad_shtat", "summastavka"})
+        if (auto* line = group->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            line->setVisible(partRate);
+            if (auto* form = qobject_cast<QFormLayout*>(group->layout()))
+                if (QWidget* label = form->labelForField(line))
+                    label->setVisible(partRate);
+        }
+}
+
+bool TFormReg_Kadr_Opl::PickPost(TTableEditForm* editor) {
+    staff::TFormZvit_Rabota picker(d_s().database(), Worker(), staff::TWorkerPostsMode::NotLeft, editor);
+    if (picker.exec() != QDialog::Accepted || picker.aReg_kadr_rabota_id < 0)
+        return false;
+    db::DataSet& ds = editor->DataSet();
+    editor->Binding().store();
+    ds.setValue(kPost, picker.aReg_kadr_rabota_id);
+    editor->Binding().loadField(kPost);
+    refreshSalaryFields(editor);
+    return true;
+}
+
+void TFormReg_Kadr_Opl::kindChosen(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    const QVariant kind = ds.value(kKind);
+    if (isNone(kind))
+        return;
+    db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+    rt.start();
+    db::Query q(ds.database(), rt);
+    q.prepare(QStringLiteral("select procent, summa from dic_opl where dic_opl_id = :kind"));
+    q.setParam(QStringLiteral("kind"), kind);
+    q.open();
+    const bool found = q.next();
+    const QVariant percent = found ? q.value(0) : QVariant();
+    const QVariant amount = found ? q.value(1) : QVariant();
+    q.close();
+    // the kinds whose percent follows from the worker's category or service take it
+    double automatic = -1;
+    if (!isNone(ds.value(kPost)))
+        automatic = GetAutoBonusPercent(kind.toInt(), TPostKey{Worker(), ds.value(kPost).toInt()}, &rt);
+    rt.commit();
+    if (!found)
+        return;
+    ds.setValue(QStringLiteral("PROCENT"), automatic != -1 ? QVariant(automatic) : percent);
+    ds.setValue(QStringLiteral("SUMMA"), amount);
+    editor->Binding().loadField(QStringLiteral("PROCENT"));
+    editor->Binding().loadField(QStringLiteral("SUMMA"));
 }
 
 void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
+    // what the row's post gives: the grade, the category, the salary
+    auto* group = new QGroupBox(tr("Оклад за посадою"), editor);
+    group->setObjectName(QStringLiteral("GroupSalary"));
+    auto* form = new QFormLayout(group);
+    for (const auto& [name, caption] : {std::pair{"dic_tarif_id", tr("Тарифний розряд")}, std::pair{"kateg_nazva", tr("Категорія")},
+                                        std::pair{"oklad_shtat", tr("Оклад на повну ставку")}, std::pair{"salary_stavka", tr("Оклад")},
+                                        std::pair{"summastavka", tr("Сума * розмір ставки")}}) {
+        auto* line = new QLineEdit(group);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setReadOnly(true);
+        line->setFocusPolicy(Qt::ClickFocus);
+        form->addRow(caption, line);
+    }
+    auto* pickPost = new QPushButton(tr("Вибрати посаду (Ctrl+F1)"), group);
+    pickPost->setObjectName(QStringLiteral("bPickPost"));
+    pickPost->setAutoDefault(false);
+    form->insertRow(0, pickPost);
+    connect(pickPost, &QPushButton::clicked, editor, [this, editor] { Guarded([this, editor] { PickPost(editor); }); });
+    if (QWidget* postBox = editor->Editor(kPost)) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), postBox);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, editor, [this, editor] { Guarded([this, editor] { PickPost(editor); }); });
+    }
+    if (auto* outer = qobject_cast<QVBoxLayout*>(editor->layout()))
+        outer->insertWidget(1, group);
+    const auto refresh = [this, editor] {
+        Guarded([this, editor] {
+            editor->Binding().store();
+            refreshSalaryFields(editor);
+        });
+    };
+    editor->setProperty("vcShownKind", editor->DataSet().value(kKind));
+    QTimer::singleShot(0, editor, [this, editor] { Guarded([this, editor] { refreshSalaryFields(editor); }); });
+    for (const char* field : {"REG_KADR_RABOTA_ID", "SUMMA"}) {
+        QWidget* w = editor->Editor(QString::fromLatin1(field));
+        if (auto* l = qobject_cast<TLookupEdit*>(w))
+            connect(l, &TLookupEdit::valueChanged, editor, refresh);
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            connect(line, &QLineEdit::editingFinished, editor, refresh);
+    }
+    // choosing a kind proposes its percent (the automatic one where there is one) and amount
+    const auto chosen = [this, editor] {
+        if (!editor->isVisible())
+            return;
+        Guarded([this, editor] {
+            editor->Binding().store();
+            // only a kind other than the one the row had (the binding may have stored it already)
+            const QVariant kind = editor->DataSet().value(kKind);
+            if (kind == editor->property("vcShownKind"))
+                return;
+            editor->setProperty("vcShownKind", kind);
+            kindChosen(editor);
+            refreshSalaryFields(editor);
+        });
+    };
+    QWidget* kindBox = editor->Editor(kKind);
+    if (auto* l = qobject_cast<TLookupEdit*>(kindBox))
+        connect(l, &TLookupEdit::valueChanged, editor, chosen);
+    else if (auto* line = qobject_cast<QLineEdit*>(kindBox))
+        connect(line, &QLineEdit::editingFinished, editor, chosen);
+
     auto* calc = new QAction(tr("Розрахунок"), editor);
     calc->setObjectName(QStringLiteral("actCalculate"));
     calc->setShortcut(QKeySequence(Qt::Key_F3));
@@ -108,6 +568,7 @@ bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {
     tr.commit();
     ds.setValue(QStringLiteral("SUMMA"), QVariant::fromValue(amount.rescaled(2)));
     editor->Binding().loadField(QStringLiteral("SUMMA"));
+    refreshSalaryFields(editor);
     return true;
 }
 

@@ -5,7 +5,25 @@
 // empty), and whose save refuses an over-large percent, asks about an over-large amount, refuses a
 // second row of the kind in force for the post, an empty percent or amount, and dates out of
 // order.
+//
+// Below the list the worker's pay summary (salary, increases, surcharges, allowances, the total and
+// the yearly wage fund, refreshed after every filtering); beside it the components the staff
+// schedule recommends for the worker's posts (a double click opens a new row with one of them,
+// "Надати всі оплати з штатного розпису" grants all that are not in force, in one transaction);
+// "Перерахувати" recomputes the amounts in force from their kinds' calculation lists, asking per
+// post and kind. The filter panel holds the post, the assignment dates from and to, and
+// "Показувати" (rows in force at the working date, rows withdrawn before it, all rows).
+#include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
 
 namespace vc::cardtabs {
 
@@ -18,10 +36,46 @@ public:
     // a kind without a dictionary row leaves the amount as it is. False when nothing was computed.
     bool CalculateAmount(TTableEditForm* editor);
 
+    // A new row (the editor shown) for the given post, kind and percent from the given date (not
+    // before the post's hiring date); without a recommendation the plain new row.
+    bool NewPayment(const TRecommendedPayment* given);
+    // The worker's posts that are not left, to choose the row's post from (the editor's
+    // "Вибрати посаду", Ctrl+F1 in the post box); true when one was chosen.
+    bool PickPost(TTableEditForm* editor);
+    // The actions of the staff-schedule panel and the recalculation; true when rows were written.
+    bool GrantAllRecommended();
+    bool Recalculate();
+    void FillRecommendedPayments();
+    void ShowStaffPaymentsPanel(bool on);
+    const QList<TRecommendedPayment>& Recommended() const { return m_recommended; }
+    const TPaySummary& Summary() const { return m_summary; }
+    QString PostFilterText() const;
+
 protected:
     QVariantMap NewRowValues() const override;
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+    void AfterFilter() override;
+    void showEvent(QShowEvent* e) override;
     void EditorCreated(TTableEditForm* editor) override;
     bool CheckRow(TTableEditForm* editor) override;
+
+private:
+    void fillPostBox();
+    void refreshSalaryFields(TTableEditForm* editor);
+    void kindChosen(TTableEditForm* editor);
+    void updatePaySummary();
+
+    QComboBox* m_shown = nullptr;
+    QComboBox* m_post = nullptr;
+    TDateEdit* m_from = nullptr;
+    TDateEdit* m_to = nullptr;
+    QList<QLabel*> m_summaryLabels;
+    QGroupBox* m_staffPanel = nullptr;
+    QTableWidget* m_staffGrid = nullptr;
+    QList<TRecommendedPayment> m_recommended;
+    TPaySummary m_summary;
+    const TRecommendedPayment* m_given = nullptr; // the recommendation a new row starts from
 };
 
 } // namespace vc::cardtabs

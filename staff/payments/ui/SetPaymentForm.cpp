@@ -7,7 +7,9 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/PaySupplements.h"
 #include "shell/widgets/DateEdit.h"
+#include "staff/StaffPostPayments.h"
 #include "staff/StaffSql.h"
+#include "staff/ui/DictionaryCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,28 +25,26 @@ namespace vc::staff {
 namespace {
 
 
-// id and name of the rows of a dictionary select, in a combo box (first an empty entry)
-void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {})
-{
-    box->clear();
-    box->addItem(QString(), 0);
-    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(tr.database(), tr);
-    q.prepare(sql);
-    bindParams(q, params);
-    q.execute();
-    while (q.next())
-        box->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));
-    tr.commit();
-}
-
 } // namespace
 
 TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& workers, const QString& workerText,
                                  int staffRowId, const QString& postName, QWidget* parent)
     : TFParentEd(parent), m_action(action), m_workers(workers), m_staffRowId(staffRowId), m_postName(postName)
 {
+    build(workerText);
+}
+
+TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TStaffKey>& rows, const QString& postText,
+                                 QWidget* parent)
+    : TFParentEd(parent), m_action(action), m_workersMode(false), m_rows(rows),
+      m_staffRowId(rows.size() == 1 ? rows.first().Staff : 0), m_postName(postText)
+{
+    build(QString());
+}
+
+void TSetPaymentForm::build(const QString& workerText)
+{
+    const TMassAction action = m_action;
     setObjectName(QStringLiteral("TSetPaymentForm"));
     const bool adding = action == TMassAction::Add;
     setWindowTitle(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "Призначення оплат")
@@ -54,21 +54,51 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
+    // where the kind goes: the staff rows and, when asked, the posts on them
+    m_toStaff = new QCheckBox(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "в штатний розпис")
+                                     : QCoreApplication::translate("vc::staff::TSetPaymentForm", "В штатному розписі"),
+                              this);
+    m_toStaff->setObjectName(QStringLiteral("cbToStaff"));
+    m_toWorkers = new QCheckBox(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "в картки працівників")
+                                       : QCoreApplication::translate("vc::staff::TSetPaymentForm", "В картках працівників"),
+                                this);
+    m_toWorkers->setObjectName(QStringLiteral("cbToWorkers"));
+    m_toStaff->setChecked(!m_workersMode);
+    m_toWorkers->setChecked(m_workersMode);
+    if (!m_workersMode) {
+        auto* targets = new QHBoxLayout;
+        targets->addWidget(m_toStaff);
+        targets->addWidget(m_toWorkers);
+        form->addRow(adding ? QCoreApplication::translate("vc::staff::TSetPaymentForm", "Додавати:")
+                            : QCoreApplication::translate("vc::staff::TSetPaymentForm", "Зняти"),
+                     targets);
+    } else {
+        m_toStaff->hide();
+        m_toWorkers->hide();
+    }
     auto* worker = new QLineEdit(workerText, this);
     worker->setObjectName(QStringLiteral("eWorker"));
     worker->setReadOnly(true);
-    form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Працівник"), worker);
+    if (m_workersMode)
+        form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Працівник"), worker);
+    else
+        worker->hide();
     m_post = new QLineEdit(this);
     m_post->setObjectName(QStringLiteral("ePost"));
     m_post->setReadOnly(true);
     form->addRow(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Посада"), m_post);
     m_allPosts = new QCheckBox(QCoreApplication::translate("vc::staff::TSetPaymentForm", "по всіх посадах"), this);
     m_allPosts->setObjectName(QStringLiteral("cbAllPosts"));
-    const bool oneRow = workers.size() == 1 && staffRowId > 0;
-    m_allPosts->setChecked(!oneRow);
+    const bool oneRow = m_workers.size() == 1 && m_staffRowId > 0;
+    m_allPosts->setChecked(m_workersMode && !oneRow);
     m_allPosts->setEnabled(oneRow);
-    form->addRow(QString(), m_allPosts);
-    const auto showPost = [this] { m_post->setText(m_allPosts->isChecked() ? m_allPosts->text() : m_postName); };
+    if (m_workersMode)
+        form->addRow(QString(), m_allPosts);
+    else
+        m_allPosts->hide();
+    const auto showPost = [this] {
+        m_post->setText(m_workersMode && m_allPosts->isChecked() ? m_allPosts->text() : m_postName);
+    };
     connect(m_allPosts, &QCheckBox::toggled, this, showPost);
     showPost();
 
@@ -123,6 +153,13 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
         m_orderNumber->hide();
         m_orderDate->hide();
     }
+    // the order belongs to the workers' rows
+    const auto orderUse = [this] {
+        m_orderNumber->setEnabled(m_toWorkers->isChecked());
+        m_orderDate->setEnabled(m_toWorkers->isChecked());
+    };
+    connect(m_toWorkers, &QCheckBox::toggled, this, orderUse);
+    orderUse();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -138,7 +175,7 @@ TSetPaymentForm::TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& wo
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        fillCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"));
+        FillDictionaryCombo(m_type, QStringLiteral("select dic_tip_opl_id, nazva from dic_tip_opl order by dic_tip_opl_id"), {}, 0);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати типи оплати:") + u'\n' +
@@ -153,10 +190,10 @@ void TSetPaymentForm::fillKinds()
 {
     const int type = m_type->currentData().toInt();
     try {
-        fillCombo(m_kind,
+        FillDictionaryCombo(m_kind,
                   QStringLiteral("select dic_opl_id, nazva from dic_opl where (dic_tip_opl_id = :t or 0 = :t) order by "
                                  "dic_opl_id"),
-                  {{QStringLiteral("t"), type}});
+                  {{QStringLiteral("t"), type}}, 0);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Не вдалося прочитати види оплати:") + u'\n' +
@@ -176,7 +213,12 @@ void TSetPaymentForm::kindChosen()
         const auto percent = scalarValue(tr, QStringLiteral("select procent from dic_opl where dic_opl_id = :k"),
                                          {{QStringLiteral("k"), kind}});
         tr.commit();
-        m_percent->setText(percent && !isNullValue(*percent) ? QString::number(doubleValue(*percent)) : QString());
+        const double category = m_workersMode || m_staffRowId <= 0 || m_rows.isEmpty()
+                                    ? -1
+                                    : StaffCategoryPercent(m_rows.first(), kind);
+        m_percent->setText(category != -1 ? QString::number(category)
+                           : percent && !isNullValue(*percent) ? QString::number(doubleValue(*percent))
+                                                               : QString());
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
     }
@@ -186,8 +228,8 @@ TMassPaymentRequest TSetPaymentForm::Request() const
 {
     TMassPaymentRequest r;
     r.Action = m_action;
-    r.StaffRows = false;
-    r.WorkerPosts = true;
+    r.StaffRows = m_toStaff->isChecked();
+    r.WorkerPosts = m_toWorkers->isChecked();
     r.Kind = m_kind->currentData().toInt();
     QString percent = m_percent->text().trimmed();
     percent.replace(u',', u'.');
@@ -208,7 +250,9 @@ TMassPaymentRequest TSetPaymentForm::Request() const
 
 void TSetPaymentForm::focusField(const QString& field)
 {
-    if (field == QStringLiteral("kind"))
+    if (field == QStringLiteral("place"))
+        m_toStaff->setFocus();
+    else if (field == QStringLiteral("kind"))
         m_type->setFocus();
     else if (field == QStringLiteral("percent"))
         m_percent->setFocus();
@@ -221,7 +265,7 @@ void TSetPaymentForm::focusField(const QString& field)
 bool TSetPaymentForm::Save()
 {
     const TMassPaymentRequest r = Request();
-    const TMassCheck check = CheckMassPayment(r, true);
+    const TMassCheck check = CheckMassPayment(r, m_workersMode);
     if (!check.ok()) {
         if (check.Information)
             ShowInfo(check.Message);
@@ -236,7 +280,7 @@ bool TSetPaymentForm::Save()
                   TMsgDlgBtn::mbNo))
         return false;
     try {
-        m_result = ApplyToWorkers(r, m_workers);
+        m_result = m_workersMode ? ApplyToWorkers(r, m_workers) : ApplyToStaffRows(r, m_rows);
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Записи про оплату не змінено:") + u'\n' +
@@ -256,6 +300,17 @@ void TSetPaymentForm::accept()
 {
     if (Save())
         TFParentEd::accept();
+}
+
+bool TSetPaymentForm::ShowSetPayment(QWidget* parent, TMassAction action, const QList<TStaffKey>& rows,
+                                     const QString& postText)
+{
+    if (rows.isEmpty()) {
+        ShowInfo(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Необхідно вибрати посаду."));
+        return false;
+    }
+    TSetPaymentForm form(action, rows, postText, parent);
+    return form.exec() == QDialog::Accepted;
 }
 
 bool TSetPaymentForm::ShowSetWorkerPayment(QWidget* parent, TMassAction action, const QList<TWorkerKey>& workers,

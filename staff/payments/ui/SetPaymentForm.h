@@ -1,6 +1,7 @@
 #pragma once
 // Dialog "Оплата праці": gives one pay kind to the posts of a worker or of every worker of a list,
-// ends it there or removes it. The request is checked first (its messages, the focus on the field
+// or to one staff row or every row of a list (and, when asked, to the not-dismissed posts on
+// them), ends it there or removes it. The request is checked first (its messages, the focus on the field
 // concerned); then the whole walk is one transaction, and the user is told how many rows were
 // added and how many places already held the kind.
 
@@ -28,7 +29,12 @@ public:
     TSetPaymentForm(TMassAction action, const QList<TWorkerKey>& workers, const QString& workerText, int staffRowId,
                     const QString& postName, QWidget* parent = nullptr);
 
+    // Staff rows: the current row (`postText` its name) or every row of the caller's list.
+    TSetPaymentForm(TMassAction action, const QList<TStaffKey>& rows, const QString& postText, QWidget* parent = nullptr);
+
     // Shows the dialog modally; true when it wrote.
+    static bool ShowSetPayment(QWidget* parent, TMassAction action, const QList<TStaffKey>& rows,
+                               const QString& postText);
     static bool ShowSetWorkerPayment(QWidget* parent, TMassAction action, const QList<TWorkerKey>& workers,
                                      const QString& workerText, int staffRowId = 0, const QString& postName = QString());
 
@@ -40,12 +46,17 @@ protected:
     void accept() override;
 
 private:
+    void build(const QString& workerText);
     void fillKinds();
     void kindChosen();
     void focusField(const QString& field);
 
     TMassAction m_action;
+    bool m_workersMode = true;
     QList<TWorkerKey> m_workers;
+    QList<TStaffKey> m_rows;
+    QCheckBox* m_toStaff = nullptr;
+    QCheckBox* m_toWorkers = nullptr;
     int m_staffRowId;
     QString m_postName;
     TMassResult m_result;

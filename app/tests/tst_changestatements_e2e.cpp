@@ -1,0 +1,413 @@
+// The program started on a demo database: "Відомість замін штатного розпису" of the main menu
+// opens the register of change statements of the current institution. A new statement is made
+// through its editor (its note with apostrophes), its content window opens at once, two rows are
+// added through the row editor and the staff-row picker, the totals follow, the statement is
+// printed in both suites (ODT and DOCX read back: every marker filled, both tables), and deleted
+// with its rows. The statements of one staff row open the content on the chosen row.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/rules/Lookups.h"
+#include "core/rules/Money.h"
+#include "core/settings/ProgramTuning.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "reports/output/engine/OfficeService.h"
+#include "reports/output/tests/OfficeFixture.h"
+#include "shell/tests/WindowFit.h"
+#include "reports/lists/ui/ZvitOplat.h"
+#include "reports/lists/ui/ZvitShtatPodr.h"
+#include "staff/ui/ChangeStatementCalls.h"
+#include "staff/ui/ChangeStatementContent.h"
+#include "staff/ui/ChangeStatementRegister.h"
+#include "staff/ui/FormReg_Shtat.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::staff;
+
+namespace {
+
+// Answers modal windows by their object name, each window once, while a command runs.
+class ModalAnswers {
+public:
+    explicit ModalAnswers(QHash<QString, std::function<void(QWidget*)>> answers) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->property("answered").toBool() || !m_answers.contains(w->objectName()))
+                return;
+            w->setProperty("answered", true);
+            m_seen << w->objectName();
+            m_answers.value(w->objectName())(w);
+        });
+        m_timer.start();
+    }
+    QStringList seen() const { return m_seen; }
+
+private:
+    QHash<QString, std::function<void(QWidget*)>> m_answers;
+    QStringList m_seen;
+    QTimer m_timer;
+};
+
+void fits(QWidget* window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QStringList faults = test::WindowFitFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(window->objectName() + ": " + faults.join('\n')));
+}
+
+void click(QWidget* w, const char* button)
+{
+    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Chooses the staff row `staffId` in the picker: the staff-schedule register, or the plain list
+// (its first column).
+void pickStaffRow(QWidget* picker, int staffId)
+{
+    if (auto* reg = qobject_cast<staff::TFormReg_Shtat*>(picker)) {
+        QVERIFY2(reg->ChooseRow(staffId), "staff row not listed");
+        return;
+    }
+    auto* grid = apptest::Find<QTableView>(picker, QStringLiteral("StaffGrid"));
+    QVERIFY(grid);
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 0).data().toString().trimmed() == QString::number(staffId)) {
+            grid->setCurrentIndex(grid->model()->index(r, 0));
+            click(picker, "bOk");
+            return;
+        }
+    QFAIL("staff row not listed");
+}
+
+QString everything(const test::StoredText& doc)
+{
+    QString all = doc.plain;
+    for (const auto& t : doc.tables)
+        for (const auto& r : t)
+            all += QLatin1Char('\n') + r.join(QLatin1Char('|'));
+    return all;
+}
+
+} // namespace
+
+class TstChangeStatementsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+    int m_staff[2] = {0, 0};
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    QVariantMap key() const
+    {
+        return {{QStringLiteral("r"), m_inst.Region},
+                {QStringLiteral("g"), m_inst.Group},
+                {QStringLiteral("t"), m_inst.Territory},
+                {QStringLiteral("u"), m_inst.Institution}};
+    }
+    QVariant scalar(const QString& sql, QVariantMap params = {})
+    {
+        params.insert(key());
+        return apptest::Scalar(database(), sql, params);
+    }
+    static QString of(const char* alias = "")
+    {
+        return QStringLiteral(" %1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :u")
+            .arg(QString::fromLatin1(alias));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QStringList p = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
+                                                                         "territoriy || '.' || nom_ustan from reg_shtat_zam_n"))
+                                  .toString()
+                                  .split(u'.');
+        QCOMPARE(p.size(), 4);
+        m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        // two staff rows with a salary: one gets rates, the other loses some
+        m_staff[0] = scalar(QStringLiteral("select min(reg_shtat_id) from reg_shtat where oklad_shtat > 0 and") + of()).toInt();
+        m_staff[1] = scalar(QStringLiteral("select max(reg_shtat_id) from reg_shtat where oklad_shtat > 0 and") + of()).toInt();
+        QVERIFY(m_staff[0] > 0 && m_staff[1] > m_staff[0]);
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void statementMadePrintedDeleted()
+    {
+        const QString note = QStringLiteral("Зміни для Кам'янець-Подільського відділення Мар'яни");
+        const int demoStatements = scalar(QStringLiteral("select count(*) from reg_shtat_zam_n where") + of()).toInt();
+        QVERIFY(demoStatements > 0);
+        QStringList stored;
+        QString totals;
+        int statementId = 0;
+        const auto addRow = [&](QWidget* content, int staffId, const QString& rates) {
+            ModalAnswers answers({{QStringLiteral("TFormReg_Shtat_ZamEd"),
+                                   [&](QWidget* editor) {
+                                       ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                             [&](QWidget* w) { pickStaffRow(w, staffId); }},
+                                                            {QStringLiteral("TFormReg_Shtat"),
+                                                             [&](QWidget* w) { pickStaffRow(w, staffId); }}});
+                                       click(editor, "sbStaffSelect");
+                                       QVERIFY(!apptest::Find<QLineEdit>(editor, QStringLiteral("PostName"))->text().isEmpty());
+                                       apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(rates);
+                                       click(editor, "bOk");
+                                   }}});
+            qobject_cast<TFormReg_Shtat_Zam*>(content)->Action(QStringLiteral("NewZ"))->trigger();
+            QCOMPARE(answers.seen(), QStringList{QStringLiteral("TFormReg_Shtat_ZamEd")});
+        };
+        const auto print = [&](TFormReg_Shtat_Zam* content, int suite) {
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+            const QString last = output::lastStoredDocument();
+            content->Action(QStringLiteral("ZamPrnA"))->trigger();
+            QVERIFY(output::lastStoredDocument() != last);
+            stored << output::lastStoredDocument();
+        };
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
+            QVERIFY(reg);
+            fits(reg);
+            QCOMPARE(reg->DataSet().recordCount(), demoStatements);
+            ModalAnswers answers(
+                {{QStringLiteral("TFormReg_Shtat_Zam_NEd"),
+                  [&](QWidget* editor) {
+                      QCOMPARE(apptest::Find<QSpinBox>(editor, QStringLiteral("DOKUM_NOM"))->value(), demoStatements + 1);
+                      apptest::Find<QLineEdit>(editor, QStringLiteral("PRIMITKA"))->setText(note);
+                      click(editor, "bOk");
+                  }},
+                 // stored, the new statement's content opens at once
+                 {QStringLiteral("TFormReg_Shtat_Zam"), [&](QWidget* c) {
+                      auto* content = qobject_cast<TFormReg_Shtat_Zam*>(c);
+                      QVERIFY(content);
+                      fits(content);
+                      QCOMPARE(content->DataSet().recordCount(), 0);
+                      addRow(content, m_staff[0], QStringLiteral("1.5"));
+                      addRow(content, m_staff[1], QStringLiteral("-0,5"));
+                      QCOMPARE(content->DataSet().recordCount(), 2);
+                      QTableWidget* t = content->TotalsTable();
+                      for (int r = 0; r < 3; ++r)
+                          totals += t->item(r, 0)->text() + u'/' + t->item(r, 1)->text() + u';';
+                      print(content, 1);
+                      print(content, 2);
+                      content->reject();
+                  }}});
+            reg->Action(QStringLiteral("NewZ"))->trigger();
+            QCOMPARE(answers.seen(), (QStringList{QStringLiteral("TFormReg_Shtat_Zam_NEd"), QStringLiteral("TFormReg_Shtat_Zam")}));
+            QCOMPARE(reg->DataSet().recordCount(), demoStatements + 1);
+            QCOMPARE(reg->Current(QStringLiteral("PRIMITKA")).toString(), note);
+            statementId = reg->Current(QStringLiteral("REG_SHTAT_ZAM_N_ID")).toInt();
+            QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_zam where trg = '1' and reg_shtat_zam_n_id = :id and") +
+                                of(),
+                            {{QStringLiteral("id"), statementId}})
+                         .toInt(),
+                     2);
+
+            // the register's own print of the current statement
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            reg->Action(QStringLiteral("ZamPrn"))->trigger();
+            QVERIFY(output::lastStoredDocument() != last);
+            stored << output::lastStoredDocument();
+
+            // deleted on "Так": the statement and its rows together
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                return r.text == QStringLiteral("Ви дійсно бажаєте вилучити цей запис?") ? int(mrYes) : int(mrOk);
+            });
+            reg->Action(QStringLiteral("DeleteZ"))->trigger();
+            m_program->SetAnswerer({});
+            QCOMPARE(reg->DataSet().recordCount(), demoStatements);
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_zam_n where reg_shtat_zam_n_id = :id and") + of(),
+                        {{QStringLiteral("id"), statementId}})
+                     .toInt(),
+                 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_zam where reg_shtat_zam_n_id = :id and") + of(),
+                        {{QStringLiteral("id"), statementId}})
+                     .toInt(),
+                 0);
+
+        // the totals against the staff rows' salaries
+        const auto salary = [&](int staff) {
+            return scalar(QStringLiteral("select oklad_shtat from reg_shtat where reg_shtat_id = :s and") + of(),
+                          {{QStringLiteral("s"), staff}})
+                .value<db::Decimal>();
+        };
+        const db::Decimal added = DecimalMul(db::Decimal(15, 1), salary(m_staff[0]));
+        const db::Decimal removed = DecimalMul(db::Decimal(5, 1), salary(m_staff[1]));
+        QCOMPARE(totals, QStringLiteral("0.5/%1;1.5/%2;1/%3;")
+                             .arg(NumberText(removed), NumberText(added), NumberText(DecimalSub(added, removed))));
+
+        QCOMPARE(stored.size(), 3);
+        QVERIFY2(stored[0].endsWith(QLatin1String(".odt")), qPrintable(stored[0]));
+        QVERIFY2(stored[1].endsWith(QLatin1String(".docx")), qPrintable(stored[1]));
+        QVERIFY2(stored[2].endsWith(QLatin1String(".odt")), qPrintable(stored[2]));
+        const QString number = QString::number(demoStatements + 1);
+        for (const QString& file : stored) {
+            const test::StoredText doc = file.endsWith(QLatin1String(".odt")) ? test::readOdt(file) : test::readDocx(file);
+            const QString all = everything(doc);
+            QVERIFY2(!all.contains(u'<') && !all.contains(u'>'), qPrintable(file + ":\n" + all));
+            QVERIFY2(all.contains(QStringLiteral("ВІДОМІСТЬ ЗАМІН ШТАТНОГО РОЗПИСУ № ") + number), qPrintable(all));
+            QCOMPARE(doc.tables.size(), 2);
+            // heading, the row, the bold total
+            QCOMPARE(doc.tables[0].size(), 3);
+            QCOMPARE(doc.tables[1].size(), 3);
+            QCOMPARE(doc.tables[0][1].value(0), QStringLiteral("1"));
+            QCOMPARE(doc.tables[0][1].value(3), QStringLiteral("1.5"));
+            QCOMPARE(doc.tables[1][1].value(0), QStringLiteral("1"));
+            QCOMPARE(doc.tables[1][1].value(3), QStringLiteral("0.5"));
+            QCOMPARE(doc.tables[0][2].value(1), QStringLiteral("Всього:"));
+            QCOMPARE(doc.tables[1][2].value(4), NumberText(removed));
+            QVERIFY(doc.runWith(QStringLiteral("Всього:")).bold);
+        }
+    }
+
+    // The statements of one staff row from the demo: Enter opens the content on that row.
+    void statementsOfOneStaffRow()
+    {
+        const int staff = scalar(QStringLiteral("select first 1 reg_shtat_id from reg_shtat_zam where") + of() +
+                                 QStringLiteral(" order by reg_shtat_zam_n_id, reg_shtat_zam_id"))
+                              .toInt();
+        const int rows = scalar(QStringLiteral("select count(*) from reg_shtat_zam where reg_shtat_id = :s and") + of(),
+                                {{QStringLiteral("s"), staff}})
+                             .toInt();
+        QVERIFY(rows > 0);
+        QStringList opened;
+        QVERIFY(apptest::WithNextWindow(
+            [&] { ShowPostChangeStatements(nullptr, {m_inst, staff}, QStringLiteral("Відділення"), QStringLiteral("Посада")); },
+            [&](QWidget* w) {
+                auto* list = qobject_cast<TFormShtat_Zam*>(w);
+                QVERIFY(list);
+                fits(list);
+                QCOMPARE(list->DataSet().recordCount(), rows);
+                const int rowId = list->Current(QStringLiteral("REG_SHTAT_ZAM_ID")).toInt();
+                ModalAnswers answers({{QStringLiteral("TFormReg_Shtat_Zam"), [&](QWidget* c) {
+                                           auto* content = qobject_cast<TFormReg_Shtat_Zam*>(c);
+                                           opened << content->Current(QStringLiteral("REG_SHTAT_ZAM_ID")).toString();
+                                           opened << QString::number(content->Current(QStringLiteral("REG_SHTAT_ID")).toInt());
+                                           content->reject();
+                                       }}});
+                list->Grid()->setFocus();
+                QTest::keyClick(list->Grid(), Qt::Key_Return);
+                QCOMPARE(opened, (QStringList{QString::number(rowId), QString::number(staff)}));
+            }));
+    }
+
+    // "Звіти за штатним розписом" of the main menu builds the staff schedule of the current
+    // institution and prints it with the print of the chosen view (ODS and XLSX read back).
+    void staffScheduleFromTheMenu_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ordinary, ODS") << 0 << 1;
+        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2;
+    }
+    void staffScheduleFromTheMenu()
+    {
+        QFETCH(int, view);
+        QFETCH(int, suite);
+        QString stored;
+        QString heading;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitShtatPodr*>(w);
+            QVERIFY(window);
+            fits(window);
+            apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
+            apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
+            click(window, "Button4");
+            QVERIFY(window->Rows().size() > 3);
+            QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
+            for (const staff::TReportRow& r : window->Rows())
+                if (r.style == 3 && heading.isEmpty())
+                    heading = r.text.value(QStringLiteral("NAZVA_POS"));
+            QVERIFY(!heading.isEmpty());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+            const QString last = output::lastStoredDocument();
+            click(window, "SpeedButton8");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QString all;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+            all += it.value().text + u'\n';
+        QVERIFY(all.contains(QStringLiteral("Затверджую")));
+        QVERIFY(all.contains(heading));
+        QVERIFY(all.contains(QStringLiteral("Керівник закладу:")));
+        if (view == 2) {
+            const test::StoredSheet summary = test::readXlsx(stored, 2);
+            QString second;
+            for (auto it = summary.cells.begin(); it != summary.cells.end(); ++it)
+                second += it.value().text + u'\n';
+            QVERIFY2(second.contains(QStringLiteral("ВСЬОГО:")), qPrintable(second));
+        }
+    }
+
+    // "Звіти з оплати праці" of the main menu: the summary by tariff grade of the current
+    // institution as the computation gives it, printed (ODS read back).
+    void gradeSummaryFromTheMenu()
+    {
+        QString stored;
+        staff::TGradeFundResult shown;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("DOC_OPL1z"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitOplat*>(w);
+            QVERIFY(window);
+            fits(window);
+            click(window, "BuildGrades");
+            shown = window->Result();
+            QCOMPARE(window->Grid()->rowCount(), shown.Grades.size());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            click(window, "SpeedButton7");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const staff::TGradeFundResult expected = staff::PaymentByCategory(m_inst, -1, GetSystemDate(database()));
+        QVERIFY(!expected.Grades.isEmpty());
+        QCOMPARE(shown.Grades.size(), expected.Grades.size());
+        for (int i = 0; i < expected.Grades.size(); ++i) {
+            QCOMPARE(shown.Grades[i].Grade, expected.Grades[i].Grade);
+            QVERIFY(shown.Grades[i].Fund == expected.Grades[i].Fund);
+        }
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 2), QStringLiteral("Тарифний розряд"));
+        QCOMPARE(s.text(0, 1), GetInstitutionFullName(m_inst).trimmed());
+        const staff::TGradeFund& last = expected.Grades.last();
+        QCOMPARE(s.text(0, 2 + int(expected.Grades.size())), QString::number(last.Grade));
+        QCOMPARE(s.at(2, 2 + int(expected.Grades.size())).number, last.Fund.toDouble());
+    }
+};
+
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstChangeStatementsE2E>(argc, argv); }
+#include "tst_changestatements_e2e.moc"

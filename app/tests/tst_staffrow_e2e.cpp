@@ -1,0 +1,287 @@
+// The program started on a demo database on a 1366x768 screen: the staff-row editor reached from
+// the salary recalculation protocol (a staff row of page 1 opens in it, it fits the screen and
+// its page "Оплата праці" lists the row's payment rows); a new row of the current institution
+// made through the editor and read back; the row renamed, renumbered and removed with its payment
+// row through the calls the staff-schedule windows use; the mass pay dialog on a staff row gives a
+// kind to the row and to the posts on it.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/state/RegisterState.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
+#include "staff/StaffRowSave.h"
+#include "staff/payments/ui/SetPaymentForm.h"
+#include "staff/ui/FormReSorting.h"
+#include "staff/ui/FormReg_ShtatEd.h"
+#include "staff/ui/FormReg_Shtat_Opl.h"
+#include "staff/ui/ShtatSalaryRecalc.h"
+#include "staff/ui/StaffRowEditing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+QVariantMap keyParams(const TInstitutionKey& k)
+{
+    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("u"), k.Institution}};
+}
+const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+} // namespace
+
+class TstStaffRowE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+
+    db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
+    QVariant scalar(const QString& sql, QVariantMap params = {}) const
+    {
+        params.insert(keyParams(m_inst));
+        return apptest::Scalar(database(), sql, params);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QStringList p = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || "
+                                                                         "'.' || territoriy || '.' || nom_ustan from "
+                                                                         "reg_shtat group by 1 order by count(*) desc"))
+                                  .toString()
+                                  .split(u'.');
+        QCOMPARE(p.size(), 4);
+        m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        // a salary off its grid, so that the recalculation lists a staff row
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_shtat set oklad_shtat = oklad_shtat + 1 where coalesce(dic_tarif_id, 0) > 0 "
+                                     "and reg_shtat_id = (select min(reg_shtat_id) from reg_shtat where "
+                                     "coalesce(dic_tarif_id, 0) > 0 and") +
+                          kOf + QStringLiteral(") and") + kOf,
+                      keyParams(m_inst));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void editorFromTheRecalculationProtocol()
+    {
+        bool opened = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("actShtatSalaryRecalc"), [&](QWidget* w) {
+            auto* form = qobject_cast<staff::TFShtatSalaryRecalc*>(w);
+            QVERIFY(form);
+            apptest::Find<QDateEdit>(form, QStringLiteral("DateEdit1"))->setDate(QDate(2026, 6, 1));
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            QVERIFY(form->Execute());
+            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid"));
+            QVERIFY(grid && grid->rowCount() > 0);
+            m_program->ClearMessages();
+            opened = apptest::WithNextWindow([&] { emit grid->cellDoubleClicked(0, 0); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
+                QVERIFY(editor);
+                const QStringList faults = test::WindowFitFaults(editor);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                // the page of payment rows: the unchanged row passes and the page lists its rows
+                const TStaffKey key = editor->Row().Key();
+                apptest::Exec(database(),
+                              QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                             "reg_shtat_id, reg_shtat_opl_id, dic_opl_id, procent) values (:r, :g, :t, :u, "
+                                             ":s, 900, 120, 10)"),
+                              {{QStringLiteral("r"), key.Institution.Region},
+                               {QStringLiteral("g"), key.Institution.Group},
+                               {QStringLiteral("t"), key.Institution.Territory},
+                               {QStringLiteral("u"), key.Institution.Institution},
+                               {QStringLiteral("s"), key.Staff}});
+                auto* pages = apptest::Find<QTabWidget>(editor, QStringLiteral("pcPages"));
+                pages->setCurrentIndex(1);
+                QCOMPARE(pages->currentIndex(), 1);
+                auto* page = editor->findChild<staff::TFormReg_Shtat_Opl*>();
+                QVERIFY(page);
+                bool listed = false;
+                for (const staff::TStaffPaymentRow& r : page->Rows())
+                    listed = listed || r.Id == 900;
+                QVERIFY(listed);
+                QVERIFY(!editor->Stored()); // nothing changed, nothing written
+            });
+        }));
+        QVERIFY(opened);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+    }
+
+    void newRowRenamedRenumberedRemoved()
+    {
+        const int subdivision =
+            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOf).toInt();
+        QVERIFY(subdivision > 0);
+        const int before = scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt();
+        const QString name = QStringLiteral("лікар-терапевт Мар'яни (новий)");
+        TStaffKey created;
+        bool stored = false;
+        m_program->ClearMessages();
+        QVERIFY(apptest::WithNextWindow(
+            [&] {
+                stored = staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, created);
+            },
+            [&](QWidget* e) {
+                auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
+                QVERIFY(editor);
+                const QStringList faults = test::WindowFitFaults(editor);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                // before a post is chosen it is refused for the post
+                apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
+                QVERIFY(editor->isVisible());
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Заповніть поле \"Посада з класифікатора\"!")});
+                m_program->ClearMessages();
+                editor->ChoosePost(1118);
+                apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(name);
+                apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(QStringLiteral("12345,50"));
+                apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                QVERIFY(!editor->isVisible());
+            }));
+        QVERIFY(stored);
+        QCOMPARE(created.Institution, m_inst);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt(), before + 1);
+        const QVariantMap row{{QStringLiteral("s"), created.Staff}};
+        const QString one = QStringLiteral(" from reg_shtat where reg_shtat_id = :s and") + kOf;
+        QCOMPARE(scalar(QStringLiteral("select nazva") + one, row).toString(), name);
+        QCOMPARE(scalar(QStringLiteral("select k4_prof") + one, row).toInt(), 1118);
+        QCOMPARE(scalar(QStringLiteral("select dic_podrazd_id") + one, row).toInt(), subdivision);
+        QCOMPARE(scalar(QStringLiteral("select cast(oklad_shtat as varchar(20))") + one, row).toString(),
+                 QStringLiteral("12345.50"));
+        const int number = scalar(QStringLiteral("select prioritet") + one, row).toInt();
+        QCOMPARE(number, scalar(QStringLiteral("select max(prioritet) from reg_shtat where dic_podrazd_id = :p and") + kOf,
+                                {{QStringLiteral("p"), subdivision}})
+                             .toInt());
+
+        // renamed through the editor the windows open on a stored row
+        QVERIFY(apptest::WithNextWindow([&] { staff::EditStaffRow(&m_program->MainForm(), created); },
+                                        [&](QWidget* e) {
+                                            apptest::Find<QLineEdit>(e, QStringLiteral("eNazva"))
+                                                ->setText(name + QStringLiteral(" м. Кам'янець-Подільський"));
+                                            apptest::Find<QPushButton>(e, QStringLiteral("bOk"))->click();
+                                        }));
+        QCOMPARE(scalar(QStringLiteral("select nazva") + one, row).toString(),
+                 name + QStringLiteral(" м. Кам'янець-Подільський"));
+
+        // one more
+        QVERIFY(apptest::WithNextWindow([&] { staff::RenumberStaffRow(&m_program->MainForm(), created); },
+                                        [&](QWidget* e) {
+                                            QVERIFY(qobject_cast<staff::TFormReSorting1*>(e));
+                                            apptest::Find<QPushButton>(e, QStringLiteral("bIncrease"))->click();
+                                        }));
+        QCOMPARE(scalar(QStringLiteral("select prioritet") + one, row).toInt(), number + 1);
+
+        // removed with its payment row, after the question answered Yes
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_shtat_id, reg_shtat_opl_id, dic_opl_id, procent) values (:r, :g, :t, :u, :s, 1, "
+                                     "120, 10)"),
+                      [&] {
+                          QVariantMap p = keyParams(m_inst);
+                          p.insert(QStringLiteral("s"), created.Staff);
+                          return p;
+                      }());
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        m_program->ClearMessages();
+        QVERIFY(staff::DeleteStaffRow(&m_program->MainForm(), created));
+        m_program->SetAnswerer({});
+        QVERIFY2(m_program->Errors().size() == 1, qPrintable(m_program->Errors().join(u'\n'))); // the warning question
+        QCOMPARE(scalar(QStringLiteral("select count(*)") + one, row).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where reg_shtat_id = :s and") + kOf, row).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt(), before);
+    }
+
+    void massPaymentOnAStaffRow()
+    {
+        // a row with two posts on it, one of them dismissed
+        const int staffRow = scalar(QStringLiteral("select first 1 r.reg_shtat_id from reg_kadr_rabota r where "
+                                                   "r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = "
+                                                   ":t and r.org_nom_ustan = :u and r.stan_zapisi <> '2' group by "
+                                                   "r.reg_shtat_id order by count(*) desc"))
+                                 .toInt();
+        QVERIFY(staffRow > 0);
+        const QVariantMap row{{QStringLiteral("s"), staffRow}};
+        const QString onRow = QStringLiteral(" org_dic_oblast_id = :r and org_gruppa = :g and org_territoriy = :t and "
+                                             "org_nom_ustan = :u and reg_shtat_id = :s");
+        const int posts = scalar(QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and") + onRow,
+                                 row)
+                              .toInt();
+        const QString kindRows = QStringLiteral(
+            "select count(distinct r.reg_kadr_pd_id || '.' || r.reg_kadr_rabota_id) from reg_kadr_opl o join reg_kadr_rabota r on r.dic_oblast_id = o.dic_oblast_id and r.gruppa "
+            "= o.gruppa and r.territoriy = o.territoriy and r.nom_ustan = o.nom_ustan and r.reg_kadr_pd_id = "
+            "o.reg_kadr_pd_id and r.reg_kadr_rabota_id = o.reg_kadr_rabota_id where o.dic_opl_id = 140 and r.stan_zapisi "
+            "<> '2' and r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and r.org_nom_ustan = :u "
+            "and r.reg_shtat_id = :s");
+        apptest::Exec(database(), QStringLiteral("delete from reg_shtat_opl where dic_opl_id = 140 and reg_shtat_id = :s and") +
+                                      kOf,
+                      [&] {
+                          QVariantMap p = keyParams(m_inst);
+                          p.insert(QStringLiteral("s"), staffRow);
+                          return p;
+                      }());
+        m_program->ClearMessages();
+        bool shown = false;
+        QVERIFY(apptest::WithNextWindow(
+            [&] {
+                staff::TSetPaymentForm::ShowSetPayment(&m_program->MainForm(), staff::TMassAction::Add,
+                                                       {TStaffKey{m_inst, staffRow}}, QStringLiteral("посада"));
+            },
+            [&](QWidget* w) {
+                auto* form = qobject_cast<staff::TSetPaymentForm*>(w);
+                QVERIFY(form);
+                const QStringList faults = test::WindowFitFaults(form);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                QVERIFY(apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->isChecked());
+                // nowhere to go is refused
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->setChecked(false);
+                auto* kind = apptest::Find<QComboBox>(form, QStringLiteral("cbKind"));
+                kind->setCurrentIndex(kind->findData(140));
+                apptest::Find<QLineEdit>(form, QStringLiteral("ePercent"))->setText(QStringLiteral("15"));
+                apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+                QVERIFY(form->isVisible());
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToStaff"))->setChecked(true);
+                apptest::Find<QCheckBox>(form, QStringLiteral("cbToWorkers"))->setChecked(true);
+                apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+                QVERIFY2(!form->isVisible(), qPrintable(m_program->Errors().join(u'\n') + u'|' + [&] {
+                    QStringList all;
+                    for (const auto& m : m_program->Messages())
+                        all << m.text;
+                    return all.join(u'|');
+                }()));
+                shown = true;
+            }));
+        QVERIFY(shown);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where dic_opl_id = 140 and procent = 15 and "
+                                       "reg_shtat_id = :s and") +
+                            kOf,
+                        row)
+                     .toInt(),
+                 1);
+        // every not-dismissed post on the row holds the kind now (those that had it were skipped)
+        QVERIFY(posts > 0);
+        QCOMPARE(scalar(kindRows, row).toInt(), posts);
+    }
+};
+
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstStaffRowE2E>(argc, argv); }
+
+#include "tst_staffrow_e2e.moc"

@@ -1,0 +1,372 @@
+// The pay summary of the pay components tab as table cases over the worker's posts and
+// components (runs of posts on one staff row sharing a salary, the main post's category raising
+// the salary and the grade, the stored amounts per type on the post's rate with their rounding,
+// withdrawn components, components filed under another worker key, dismissed posts and the post
+// filter); "Показувати" at the working date; the staff schedule's recommendations granted one by
+// one through the editor and all at once (twice grants nothing more; a failing second grant leaves
+// nothing); and the recalculation asking per kind whose stored amount differs.
+#include "personnel/cardtabs/PaySummary.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
+#include "personnel/tests/CardTabTestSupport.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "staff/ui/FormZvitRabota.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::cardtabs;
+
+namespace {
+const TWorkerKey kWorker{{3, 1, 2, 10}, 1};
+
+// A post of the worker: number, staff row, rate, combination type, main, attestation, state, name.
+QString post(int id, int staffRow, const char* rate, int combination, bool main, const char* attestation = "null",
+             const char* state = "1", const char* name = "Лікар-терапевт") {
+    return QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                          "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                          "stavka, dic_tip_sumis_id, noviy, reg_kadr_attest_id, stan_zapisi, nazva_pos_shtat, priyiom_date_on) "
+                          "values (3, 1, 2, 10, 1, %1, 3, 1, 2, 10, %2, %3, %4, '%5', %6, '%7', '%8', '2020-01-15')")
+        .arg(id).arg(staffRow).arg(QLatin1String(rate)).arg(combination)
+        .arg(main ? QStringLiteral("так") : QStringLiteral("ні"), QLatin1String(attestation), QLatin1String(state),
+             QString::fromUtf8(name).replace(QLatin1Char('\''), QStringLiteral("''")));
+}
+// A component of the worker's post: number, post, kind, amount, withdrawal date, the institution of its worker key.
+QString component(int id, int postId, int kind, const char* amount, const char* to = "null", int orgInstitution = 10) {
+    return QStringLiteral("insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                          "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
+                          "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from, opl_to) values "
+                          "(3, 1, 2, 10, 1, %1, 3, 1, 2, %2, 1, %3, %4, 10, %5, '2020-01-15', %6)")
+        .arg(id).arg(orgInstitution).arg(postId).arg(kind).arg(QLatin1String(amount), QLatin1String(to));
+}
+QString summaryText(const TPaySummary& s) {
+    return QStringList{s.salary.toString(), s.increase.toString(), s.surcharge.toString(), s.perks.toString(), s.category,
+                       QString::number(s.tariff)}
+        .join(QLatin1Char('|'));
+}
+} // namespace
+
+class TstCardTabPaySummary : public QObject {
+    Q_OBJECT
+
+    test::CardTabFixture f;
+
+    std::unique_ptr<TFormReg_Kadr_Opl> openTab() {
+        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
+        return std::unique_ptr<TFormReg_Kadr_Opl>(qobject_cast<TFormReg_Kadr_Opl*>(tab.release()));
+    }
+    int count() { return f.rows(QStringLiteral("select count(*) from reg_kadr_opl")).value(0).toInt(); }
+
+private slots:
+    void initTestCase() {
+        f.create();
+        f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, "
+                              "dic_med_prac_id, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, dic_tarif_id, "
+                              "is_percent_chief_salar1, k_sklad) values (3, 1, 2, 10, 7, 'Лікар-терапевт', 1, 8000, 9000, 10000, "
+                              "11000, 10, 0, 'спеціаліст')"));
+        f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, "
+                              "dic_med_prac_id, oklad_shtat, oklad_shtat_1, dic_tarif_id, is_percent_chief_salar1, k_sklad) "
+                              "values (3, 1, 2, 10, 8, 'Завідувач відділення', 1, 6000, 7000, 12, 0, 'керівник')"));
+        f.exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_attest_id, dic_kateg_id, termin_date_to) values (3, 1, 2, 10, 1, 1, 3, '2026-01-01')"));
+        for (const char* k : {"(901, 'Підвищення за вислугу', 2, '1')", "(902, 'Доплата за суміщення', 3, '1')",
+                              "(903, 'Надбавка за складність', 4, '1')"})
+            f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, calculation_method) "
+                                  "values %1 matching (dic_opl_id)").arg(QString::fromUtf8(k)));
+        // the staff schedule's components of row 7: two in force, one ended
+        f.exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                              "reg_shtat_opl_id, dic_opl_id, procent, opl_from, opl_to) values (3, 1, 2, 10, 7, 1, 901, 10, '2019-01-01', null)"));
+        f.exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                              "reg_shtat_opl_id, dic_opl_id, procent, opl_from, opl_to) values (3, 1, 2, 10, 7, 2, 903, 5, '2022-05-01', null)"));
+        f.exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                              "reg_shtat_opl_id, dic_opl_id, procent, opl_from, opl_to) values (3, 1, 2, 10, 7, 3, 902, 7, '2019-01-01', '2023-01-01')"));
+        f.exec(QStringLiteral("create exception E_PAY_TEST 'provoked'"));
+        SetWorkingDateSource([] { return QDate(2024, 3, 20); });
+    }
+    void cleanupTestCase() { f.destroy(); }
+    void init() {
+        f.exec(QStringLiteral("delete from reg_kadr_opl"));
+        f.exec(QStringLiteral("delete from reg_kadr_rabota"));
+    }
+
+    void summary_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("postName");
+        QTest::addColumn<QString>("expected"); // salary|increase|surcharge|perks|category|grade
+        QTest::newRow("one post without components") << QStringList{post(4, 7, "1", 0, true)} << QString()
+                                                     << QStringLiteral("8000.00|0.00|0.00|0.00||10");
+        QTest::newRow("rates 0.5 and 0.25 on one staff row and type share one salary")
+            << QStringList{post(4, 7, "0.5", 0, true), post(5, 7, "0.25", 0, false)} << QString()
+            << QStringLiteral("6000.00|0.00|0.00|0.00||10");
+        QTest::newRow("two staff rows give two salaries; the grade is the last row's")
+            << QStringList{post(4, 7, "0.5", 0, true), post(5, 8, "0.25", 1, false)} << QString()
+            << QStringLiteral("5500.00|0.00|0.00|0.00||12");
+        QTest::newRow("the main post's category raises the salary and the grade")
+            << QStringList{post(4, 7, "1", 0, true, "1")} << QString()
+            << QStringLiteral("10000.00|0.00|0.00|0.00|І кат.|12");
+        QTest::newRow("a head's row keeps its grade and salary whatever the category")
+            << QStringList{post(4, 8, "1", 0, true, "1")} << QString()
+            << QStringLiteral("6000.00|0.00|0.00|0.00|І кат.|12");
+        QTest::newRow("stored amounts per type on the rate; withdrawn and foreign ones not counted")
+            << QStringList{post(4, 7, "0.5", 0, true), component(1, 4, 901, "1001"), component(2, 4, 902, "200"),
+                           component(3, 4, 903, "300"), component(4, 4, 903, "1000", "'2024-01-01'"),
+                           component(5, 4, 902, "500", "null", 11)}
+            << QString() << QStringLiteral("4000.00|501.00|100.00|150.00||10");
+        QTest::newRow("withdrawn on the working date itself no longer counts")
+            << QStringList{post(4, 7, "1", 0, true), component(1, 4, 903, "300", "'2024-03-20'"),
+                           component(2, 4, 903, "100", "'2024-03-21'")}
+            << QString() << QStringLiteral("8000.00|0.00|0.00|100.00||10");
+        QTest::newRow("a dismissed post is not counted")
+            << QStringList{post(4, 7, "1", 0, true, "1", "2"), component(1, 4, 901, "100")} << QString()
+            << QStringLiteral("0.00|0.00|0.00|0.00||0");
+        QTest::newRow("the post filter, case-insensitive")
+            << QStringList{post(4, 7, "1", 0, true, "null", "1", "Лікар-терапевт"),
+                           post(5, 8, "1", 1, false, "null", "1", "Завідувач відділення"), component(1, 5, 903, "300")}
+            << QStringLiteral("лікар") << QStringLiteral("8000.00|0.00|0.00|0.00||10");
+        QTest::newRow("a name with an apostrophe is bound")
+            << QStringList{post(4, 7, "1", 0, true, "null", "1", "Сестра-господиня п'ятого поверху")}
+            << QStringLiteral("Сестра-господиня п'ятого") << QStringLiteral("8000.00|0.00|0.00|0.00||10");
+    }
+    void summary() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, postName);
+        QFETCH(QString, expected);
+        for (const QString& sql : rows)
+            f.exec(sql);
+        QCOMPARE(summaryText(ReCalcSummary(*f.db, kWorker, postName, nullptr, QDate(2024, 3, 20))), expected);
+    }
+
+    // What the record editor shows of the row's post.
+    void salaryFields_data() {
+        QTest::addColumn<QString>("postRow");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("expected"); // grade|category|rate|full-rate salary|salary|amount on the rate
+        QTest::newRow("no category, a full rate") << post(4, 7, "1", 0, true) << QStringLiteral("500")
+                                                  << QStringLiteral("10|б/к|1.00|8000.00|8000.00|500.00");
+        QTest::newRow("the first category on half a rate")
+            << post(4, 7, "0.5", 0, true, "1") << QStringLiteral("501")
+            << QStringLiteral("12|І кат.|0.50|10000.00|5000.00|251.00");
+        QTest::newRow("a head's row is not raised")
+            << post(4, 8, "0.25", 0, true, "1") << QStringLiteral("100")
+            << QStringLiteral("12|І кат.|0.25|6000.00|1500.00|25.00");
+    }
+    void salaryFields() {
+        QFETCH(QString, postRow);
+        QFETCH(QString, amount);
+        QFETCH(QString, expected);
+        f.exec(postRow);
+        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
+        const TPaySalaryFields s = PaySalaryFields(tr, kWorker, 4, db::Decimal::fromString(amount).rescaled(2), QDate(2024, 3, 20));
+        QVERIFY(!PaySalaryFields(tr, kWorker, 99, db::Decimal(0, 2), QDate(2024, 3, 20)).found);
+        tr.commit();
+        QVERIFY(s.found);
+        QCOMPARE(QStringList({s.tariff, s.category, s.rate.toString(), s.fullSalary.toString(), s.salary.toString(),
+                              s.amountOnRate.toString()})
+                     .join(QLatin1Char('|')),
+                 expected);
+    }
+
+    // The tab shows the summary after filtering, with the total and the yearly fund.
+    void summaryLabels() {
+        for (const QString& sql : {post(4, 7, "0.5", 0, true), component(1, 4, 901, "1001"), component(2, 4, 903, "300")})
+            f.exec(sql);
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList texts;
+        for (int i = 1; i <= 7; ++i)
+            texts << tab->findChild<QLabel*>(QStringLiteral("LabelSummary%1").arg(i))->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Оклад: 4000"), QStringLiteral("Підвищення: 501"),
+                                     QStringLiteral("Оклад + підвищ.: 4501"), QStringLiteral("Доплати: 0"),
+                                     QStringLiteral("Надбавки: 150"), QStringLiteral("Всього: 4651"),
+                                     QStringLiteral("ФЗП за рік: 55812")}));
+    }
+
+    // "Показувати" at the working date 20.03.2024: a row withdrawn that day is still in force.
+    void shownRows_data() {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("in force") << int(TPayRowsShown::InForce) << QStringList{QStringLiteral("1"), QStringLiteral("2")};
+        QTest::newRow("ended") << int(TPayRowsShown::Ended) << QStringList{QStringLiteral("3")};
+        QTest::newRow("all") << int(TPayRowsShown::All)
+                             << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    }
+    void shownRows() {
+        QFETCH(int, shown);
+        QFETCH(QStringList, ids);
+        for (const QString& sql : {post(4, 7, "1", 0, true), component(1, 4, 901, "100"),
+                                   component(2, 4, 902, "100", "'2024-03-20'"), component(3, 4, 903, "100", "'2024-03-19'")})
+            f.exec(sql);
+        auto tab = openTab();
+        QVERIFY(tab);
+        tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"))->setCurrentIndex(shown);
+        tab->ApplyFilter();
+        QStringList listed;
+        db::DataSet& ds = tab->d_s();
+        for (ds.first(); !ds.eof(); ds.next())
+            listed << ds.value(QStringLiteral("REG_KADR_OPL_ID")).toString();
+        listed.sort();
+        QCOMPARE(listed, ids);
+    }
+
+    // The staff schedule recommends its components in force; granting all writes them from the
+    // later of their date and the hiring, with the amounts of their lists, and a second time
+    // nothing; a failure on the second grant leaves nothing written.
+    void grantAll() {
+        test::MessageRecorder messages;
+        f.exec(post(4, 7, "1", 0, true));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QCOMPARE(tab->Recommended().size(), 2);
+        f.exec(QStringLiteral("create trigger TR_PAY_TEST for reg_kadr_opl before insert as begin "
+                              "if (new.dic_opl_id = 903) then exception E_PAY_TEST; end"));
+        bool raised = false;
+        try {
+            tab->GrantAllRecommended();
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        QCOMPARE(count(), 0);
+        f.exec(QStringLiteral("drop trigger TR_PAY_TEST"));
+
+        QVERIFY(tab->GrantAllRecommended());
+        const QStringList granted{QStringLiteral("4|901|10|800.00|15.01.2020"), QStringLiteral("4|903|5|400.00|01.05.2022")};
+        const QString read = QStringLiteral("select reg_kadr_rabota_id, dic_opl_id, procent, cast(summa as varchar(20)), opl_from "
+                                            "from reg_kadr_opl order by dic_opl_id");
+        QCOMPARE(f.rows(read), granted);
+        QCOMPARE(tab->d_s().recordCount(), 2);
+        QVERIFY(!tab->GrantAllRecommended());
+        QCOMPARE(f.rows(read), granted);
+    }
+
+    // A double click's new row starts with the recommendation from the hiring date; F3 computes it.
+    void grantOneThroughTheEditor() {
+        test::MessageRecorder messages;
+        f.exec(post(4, 7, "1", 0, true));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QCOMPARE(tab->Recommended().size(), 2);
+        bool stored = false;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            QCOMPARE(ed->DataSet().value(QStringLiteral("DIC_OPL_ID")).toInt(), 901);
+            QCOMPARE(ed->DataSet().value(QStringLiteral("OPL_FROM")).toDate(), QDate(2020, 1, 15));
+            QVERIFY(tab->CalculateAmount(ed));
+            QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("salary_stavka"))->text(), QStringLiteral("8000"));
+            QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("dic_tarif_id"))->text(), QStringLiteral("10"));
+            stored = ed->SaveRecord();
+            if (!stored)
+                ed->reject();
+        });
+        QVERIFY(tab->NewPayment(&tab->Recommended().first()));
+        QVERIFY(stored);
+        QCOMPARE(f.rows(QStringLiteral("select dic_opl_id, procent, cast(summa as varchar(20)), opl_from from reg_kadr_opl")),
+                 QStringList{QStringLiteral("901|10|800.00|15.01.2020")});
+    }
+
+    // Choosing a kind proposes its percent and amount from the dictionary.
+    void kindProposesItsValues() {
+        test::MessageRecorder messages;
+        f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, procent, summa) "
+                              "values (905, 'Надбавка за інтенсивність', 4, 15, 120.50) matching (dic_opl_id)"));
+        f.exec(post(4, 7, "1", 0, true));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QString percent, amount;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
+            if (auto* l = qobject_cast<TLookupEdit*>(box)) {
+                l->setValue(905);
+            } else {
+                auto* line = qobject_cast<QLineEdit*>(box);
+                line->setText(QStringLiteral("905"));
+                emit line->editingFinished();
+            }
+            percent = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->text();
+            amount = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->text().remove(QLatin1Char(' '));
+            ed->reject();
+        });
+        tab->NewRecord();
+        QCOMPARE(percent, QStringLiteral("15"));
+        QCOMPARE(amount, QStringLiteral("120.50"));
+        QCOMPARE(count(), 0);
+    }
+
+    // The post picker lists the worker's posts; the chosen one is the row's, its salary shown.
+    void postPicked() {
+        test::MessageRecorder messages;
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(post(5, 8, "0.5", 1, false, "null", "1", "Завідувач відділення"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVariant chosen;
+        QString salary;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            test::OnNextModal([&](QWidget* w) {
+                auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                QVERIFY(picker);
+                for (int i = 0; i < picker->rowCount(); ++i) {
+                    picker->setCurrentRow(i);
+                    picker->Choose();
+                    if (picker->aReg_kadr_rabota_id == 5)
+                        break;
+                    picker->setResult(0);
+                }
+                if (picker->isVisible())
+                    picker->reject();
+            }, ed);
+            tab->PickPost(ed);
+            chosen = ed->DataSet().value(QStringLiteral("REG_KADR_RABOTA_ID"));
+            salary = ed->findChild<QLineEdit*>(QStringLiteral("salary_stavka"))->text();
+            ed->reject();
+        });
+        tab->NewRecord();
+        QCOMPARE(chosen.toInt(), 5);
+        QCOMPARE(salary, QStringLiteral("3000"));
+    }
+
+    // Перерахувати asks only about a kind whose stored amount differs; Yes writes it and tells the
+    // success, No keeps it; amounts that match ask nothing and tell nothing.
+    void recalculate_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("messages");
+        const QString ask = QStringLiteral("Провести перерахунок оплати праці?");
+        QTest::newRow("differs, Yes") << QStringLiteral("50") << int(mrYes) << QStringLiteral("80.00")
+                                      << QStringList{ask, QStringLiteral("50 грн. буде замінено на 80 грн."),
+                                                     QStringLiteral("Перерахунок пройшов успішно")};
+        QTest::newRow("differs, No") << QStringLiteral("50") << int(mrNo) << QStringLiteral("50.00")
+                                     << QStringList{ask, QStringLiteral("50 грн. буде замінено на 80 грн.")};
+        QTest::newRow("matches") << QStringLiteral("80") << int(mrYes) << QStringLiteral("80.00") << QStringList{ask};
+    }
+    void recalculate() {
+        QFETCH(QString, stored);
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        QFETCH(QStringList, messages);
+        f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, calculation_method) "
+                              "values (904, 'Доплата від підвищення', 3, '901') matching (dic_opl_id)"));
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(component(1, 4, 901, "800"));
+        f.exec(component(2, 4, 904, stored.toLatin1().constData()));
+        test::MessageRecorder recorder;
+        recorder.answers = {int(mrYes), answer};
+        auto tab = openTab();
+        QVERIFY(tab);
+        tab->Recalculate();
+        QCOMPARE(recorder.requests.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(recorder.requests.at(i).text.contains(messages.at(i)), qPrintable(recorder.requests.at(i).text));
+        QCOMPARE(f.rows(QStringLiteral("select cast(summa as varchar(20)) from reg_kadr_opl where dic_opl_id = 904")),
+                 QStringList{after});
+        QCOMPARE(f.rows(QStringLiteral("select cast(summa as varchar(20)) from reg_kadr_opl where dic_opl_id = 901")),
+                 QStringList{QStringLiteral("800.00")});
+    }
+};
+
+QTEST_MAIN(TstCardTabPaySummary)
+#include "tst_cardtab_paysummary.moc"

@@ -1,0 +1,47 @@
+#include "reports/lists/StaffScheduleReport.h"
+
+#include <QCoreApplication>
+
+namespace vc::lists {
+
+void SetUpStaffSchedule(staff::TPaymentReport& report, const TStaffScheduleConditions& c)
+{
+    report.Subdivision = c.subdivision;
+    report.Calculate = c.calculate;
+    report.ReportDate = c.reportDate;
+    report.OnePostName = c.onePostName;
+    report.NumberBySubdivision = c.numberBySubdivision;
+    report.AllPostType = c.allPostTypes;
+    report.UseFinalTerm = c.useFinalTerm;
+    report.DiffPayment = c.diff;
+    report.CommonSummary = c.commonSummary;
+    report.EndDate = c.endDate;
+    report.SESReport = c.view == TStaffReportView::Extended2;
+}
+
+QString FundPeriodCaption(const QDate& from, const QDate& to)
+{
+    return QCoreApplication::translate("vc::lists::StaffScheduleReport", "ФЗП за період з ") +
+           from.toString(QStringLiteral("dd.MM.yyyy")) + QCoreApplication::translate("vc::lists::StaffScheduleReport", " по ") +
+           to.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool PrintStaffSchedule(const QList<staff::TReportRow>& rows, const TStaffScheduleConditions& c, int suite)
+{
+    staff::TStaffListPrintOptions o;
+    o.diff = c.diff;
+    o.fundCaption = FundPeriodCaption(c.reportDate, c.endDate);
+    switch (c.view) {
+    case TStaffReportView::Extended:
+    case TStaffReportView::Extended2:
+        return staff::PrintStaffListReport(rows, c.summaryOnOwnSheet, c.reportDate, o,
+                                           c.view == TStaffReportView::Extended2 ? QStringLiteral("shtat_roz_new2.xlt") : QString(),
+                                           suite);
+    case TStaffReportView::Short:
+    case TStaffReportView::Ordinary:
+        break;
+    }
+    return staff::PrintStaffList(rows, c.view == TStaffReportView::Short, c.institutionName, o, suite);
+}
+
+} // namespace vc::lists

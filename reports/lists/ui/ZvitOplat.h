@@ -1,0 +1,40 @@
+#pragma once
+// "Звіти з оплати праці": so far its group " Звід за тарифним розрядом " — the staff rates and
+// the pay fund per tariff grade of the current institution or one of its subdivisions on a date,
+// built into the grid (with progress and a working cancel) and printed.
+
+#include "core/keys/Keys.h"
+#include "shell/forms/FormBases.h"
+#include "staff/payments/PaymentByCategory.h"
+
+class QComboBox;
+class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::lists {
+
+class TZvitOplat : public TFParent {
+    Q_OBJECT
+public:
+    explicit TZvitOplat(QWidget* parent = nullptr);
+
+    // "Сформувати": false when refused or cancelled (the grid then keeps what it showed).
+    bool BuildGradeSummary();
+    void PrintGradeSummary();
+    const staff::TGradeFundResult& Result() const { return m_result; }
+    QTableWidget* Grid() const { return m_grid; }
+
+private:
+    TInstitutionKey m_institution;
+    QString m_institutionName;
+    staff::TGradeFundResult m_result;
+    bool m_built = false;
+    QComboBox* m_subdivision;
+    TDateEdit* m_date;
+    QTableWidget* m_grid;
+};
+
+} // namespace vc::lists

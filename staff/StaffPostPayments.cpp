@@ -1,0 +1,165 @@
+#include "staff/StaffPostPayments.h"
+
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/PaySupplements.h"
+#include "staff/StaffSql.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace vc::staff {
+
+QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentView view, const QDate& fromLow,
+                                             const QDate& fromHigh, const QDate& workingDate)
+{
+    QString sql = QStringLiteral(
+        "select k_opl.reg_shtat_opl_id, k_opl.dic_opl_id, k_opl.procent, k_opl.summa, k_opl.opl_from, k_opl.opl_to, "
+        "k_opl.salary_list, o.nazva, t.nazva, v.nazva, s.stavka from reg_shtat_opl k_opl join reg_shtat s on "
+        "k_opl.dic_oblast_id = s.dic_oblast_id and k_opl.gruppa = s.gruppa and k_opl.territoriy = s.territoriy and "
+        "k_opl.nom_ustan = s.nom_ustan and k_opl.reg_shtat_id = s.reg_shtat_id left join dic_opl o on "
+        "k_opl.dic_opl_id = o.dic_opl_id left join dic_vid_opl v on o.dic_vid_opl_id = v.dic_vid_opl_id left join "
+        "dic_tip_opl t on o.dic_tip_opl_id = t.dic_tip_opl_id where ") +
+                  staffWhere(QStringLiteral("k_opl."));
+    QVariantMap p = staffParams(staff);
+    if (fromLow.isValid()) {
+        sql += QStringLiteral(" and k_opl.opl_from >= :low");
+        p.insert(QStringLiteral("low"), fromLow);
+    }
+    if (fromHigh.isValid()) {
+        sql += QStringLiteral(" and k_opl.opl_from <= :high");
+        p.insert(QStringLiteral("high"), fromHigh);
+    }
+    if (view == TPaymentView::InForce) {
+        sql += QStringLiteral(" and not (k_opl.opl_to is not null and k_opl.opl_to < :d)");
+        p.insert(QStringLiteral("d"), workingDate);
+    } else if (view == TPaymentView::Ended) {
+        sql += QStringLiteral(" and (k_opl.opl_to is not null and k_opl.opl_to < :d)");
+        p.insert(QStringLiteral("d"), workingDate);
+    }
+    sql += QStringLiteral(" order by k_opl.dic_opl_id, k_opl.opl_from");
+    QList<TStaffPaymentRow> rows;
+    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(tr.database(), tr);
+    q.prepare(sql);
+    bindParams(q, p);
+    q.execute();
+    while (q.next()) {
+        TStaffPaymentRow r;
+        r.Staff = staff;
+        r.Id = intValue(q.value(0));
+        r.Kind = q.value(1);
+        r.Percent = q.value(2);
+        r.Amount = isNullValue(q.value(3)) ? QVariant() : QVariant::fromValue(moneyValue(q.value(3)));
+        r.From = q.value(4).toDate();
+        r.To = q.value(5).toDate();
+        r.SalaryList = q.value(6);
+        r.KindName = q.value(7).toString().trimmed();
+        r.TypeName = q.value(8).toString().trimmed();
+        r.ListColumnName = q.value(9).toString().trimmed();
+        r.Rates = moneyValue(q.value(10));
+        rows.append(r);
+    }
+    tr.commit();
+    return rows;
+}
+
+void StoreStaffPaymentRow(TStaffPaymentRow& row)
+{
+    db::Database& database = requireMainConnection();
+    int id = row.Id;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        db::Query q(database, tr);
+        if (id <= 0) {
+            id = intValue(scalarValue(tr, QStringLiteral("select coalesce(max(reg_shtat_opl_id), 0) + 1 from reg_shtat_opl "
+                                                         "where ") + staffWhere(),
+                                      staffParams(row.Staff))
+                              .value_or(1));
+            q.prepare(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                     "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, opl_to, salary_list) values "
+                                     "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_shtat_id, :id, :kind, :procent, "
+                                     ":summa, :opl_from, :opl_to, :salary_list)"));
+        } else {
+            q.prepare(QStringLiteral("update reg_shtat_opl set dic_opl_id = :kind, procent = :procent, summa = :summa, "
+                                     "opl_from = :opl_from, opl_to = :opl_to, salary_list = :salary_list where ") +
+                      staffWhere() + QStringLiteral(" and reg_shtat_opl_id = :id"));
+        }
+        bindParams(q, staffParams(row.Staff));
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("kind"), row.Kind);
+        q.setParam(QStringLiteral("procent"), isNullValue(row.Percent) ? QVariant() : QVariant(doubleValue(row.Percent)));
+        q.setParam(QStringLiteral("summa"),
+                   isNullValue(row.Amount) ? QVariant() : QVariant::fromValue(moneyValue(row.Amount).rescaled(2)));
+        q.setParam(QStringLiteral("opl_from"), row.From.isValid() ? QVariant(row.From) : QVariant());
+        q.setParam(QStringLiteral("opl_to"), row.To.isValid() ? QVariant(row.To) : QVariant());
+        q.setParam(QStringLiteral("salary_list"), isNullValue(row.SalaryList) ? QVariant() : QVariant(intValue(row.SalaryList)));
+        q.execute();
+        if (q.rowsAffected() != 1)
+            throw std::runtime_error(QCoreApplication::translate("vc::staff::StaffPostPayments",
+                                                                 "Запис про оплату не знайдено: його вилучено на іншому "
+                                                                 "робочому місці.")
+                                         .toStdString());
+    });
+    row.Id = id;
+}
+
+void DeleteStaffPaymentRow(const TStaffKey& staff, int id)
+{
+    db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
+        db::Query q(tr.database(), tr);
+        q.prepare(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere() +
+                  QStringLiteral(" and reg_shtat_opl_id = :id"));
+        bindParams(q, staffParams(staff));
+        q.setParam(QStringLiteral("id"), id);
+        q.execute();
+    });
+}
+
+double StaffCategoryPercent(const TStaffKey& staff, int kind)
+{
+    if (kind != 101)
+        return -1;
+    int category = 6, type = -1, post = -1;
+    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select dic_med_prac_id, dic_kateg_id, k4_prof from reg_shtat where ") + staffWhere());
+    bindParams(q, staffParams(staff));
+    q.execute();
+    if (q.next()) {
+        type = intValue(q.value(0));
+        post = intValue(q.value(2));
+        const int c = intValue(q.value(1));
+        if (type != 3 && type != 6 && c >= 2 && c <= 4)
+            category = c;
+    }
+    q.close();
+    tr.commit();
+    return GetCategoryBonusPercent(category, type, post);
+}
+
+QVariant StaffAddPayment(const TStaffKey& staff)
+{
+    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    tr.start();
+    const auto v = scalarValue(tr, QStringLiteral("select addpayment from reg_shtat where ") + staffWhere(), staffParams(staff));
+    tr.commit();
+    return v && !isNullValue(*v) ? QVariant::fromValue(moneyValue(*v)) : QVariant();
+}
+
+void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount)
+{
+    db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
+        db::Query q(tr.database(), tr);
+        q.prepare(QStringLiteral("update reg_shtat set addpayment = :amount where ") + staffWhere());
+        bindParams(q, staffParams(staff));
+        q.setParam(QStringLiteral("amount"), QVariant::fromValue(amount.rescaled(2)));
+        q.execute();
+        if (q.rowsAffected() != 1)
+            throw std::runtime_error("staff row not found");
+    });
+}
+
+} // namespace vc::staff

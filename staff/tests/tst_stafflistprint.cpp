@@ -1,0 +1,201 @@
+// Printing the staff list from our templates: the cells a list row prints (empty zeros, money at
+// two decimals, row numbers in display form), the bold heading and total rows, the payment
+// columns and the summary block with its grand total, and the stored ODS and XLSX read back with
+// the approval block above the table, the institution, the signatures below and the summary
+// sheet.
+
+#include "core/rules/Money.h"
+#include "core/settings/Settings.h"
+#include "reports/output/tests/OfficeFixture.h"
+#include "staff/StaffListPrint.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::staff;
+using namespace vc::test;
+
+namespace {
+
+db::Decimal dec(const char* text) { return db::Decimal::fromString(QString::fromLatin1(text)); }
+
+TReportRow line(int style, const QString& number, const QString& name, const char* rates, const char* salary,
+                const char* fund)
+{
+    TReportRow r;
+    r.style = style;
+    r.text.insert(QStringLiteral("PRIORITET"), number);
+    r.text.insert(QStringLiteral("NAZVA_POS"), name);
+    r.value.insert(QStringLiteral("STAVKA_ZAN"), dec(rates));
+    r.value.insert(QStringLiteral("OKLAD"), dec(salary));
+    r.value.insert(QStringLiteral("OKLAD_SHTAT"), dec(fund));
+    r.value.insert(QStringLiteral("OKLAD_YEAR"), DecimalMul(dec(fund), dec("12")));
+    r.value.insert(QStringLiteral("OKLAD_DIFF"), dec("150.5"));
+    r.value.insert(QStringLiteral("N301"), dec("0"));
+    return r;
+}
+
+// A subdivision with two posts, the total, the separator and a summary of two kinds.
+QList<TReportRow> sample()
+{
+    return {line(3, QStringLiteral("001.002"), QStringLiteral("    Терапевтичне відділення"), "2.5", "0", "21000"),
+            line(0, QStringLiteral("1"), QStringLiteral("Лікар-терапевт"), "1.5", "8000.004", "12000.01"),
+            line(0, QStringLiteral("2"), QStringLiteral("Сестра медична"), "1", "0", "9000"),
+            line(1, QString(), QStringLiteral("  Разом по ЛПЗ"), "2.5", "0", "21000.01"),
+            TReportRow{2, {}, {}},
+            line(0, QString(), QStringLiteral("  Лікарі"), "1.5", "0", "12000.01"),
+            line(0, QString(), QStringLiteral("  Середній медичний персонал"), "1", "0", "9000")};
+}
+
+} // namespace
+
+class TstStaffListPrint : public QObject {
+    Q_OBJECT
+    OfficeTestEnv m_env;
+
+    StoredSheet read(const QString& file, int sheet = 1)
+    {
+        return file.endsWith(QLatin1String(".ods")) ? readOds(file, sheet) : readXlsx(file, sheet);
+    }
+    int rowOf(const StoredSheet& s, int col, const QString& text)
+    {
+        for (int r = 0; r < s.rowCount(); ++r)
+            if (s.text(col, r) == text)
+                return r;
+        return -1;
+    }
+    double number(const StoredSheet& s, int col, int row)
+    {
+        const SheetCell c = s.at(col, row);
+        return c.isNumber ? c.number : c.text.toDouble();
+    }
+
+private slots:
+    void initTestCase() { m_env.init(); }
+    void cleanupTestCase() { m_env.cleanup(); }
+
+    void cells()
+    {
+        const QList<TReportRow> rows = sample();
+        QCOMPARE(StaffListCell(rows[0], QStringLiteral("PRIORITET")).toString(), QStringLiteral("1.2"));
+        QVERIFY(!StaffListCell(rows[0], QStringLiteral("OKLAD")).isValid());         // zero: empty
+        QVERIFY(!StaffListCell(rows[0], QStringLiteral("KATEG_NAZVA")).isValid());   // absent: empty
+        QCOMPARE(StaffListCell(rows[1], QStringLiteral("OKLAD")).toDouble(), 8000.0);
+        QCOMPARE(StaffListCell(rows[1], QStringLiteral("oklad_shtat")).toDouble(), 12000.01);
+        const TStaffListTables t = StaffListTables(rows.mid(0, 4), false, false);
+        QCOMPARE(t.main.dim1(), 4);
+        QCOMPARE(t.main.dim2(), 10);
+        QCOMPARE(t.boldRows, (QList<int>{0, 3}));
+        QCOMPARE(StaffListTables(rows, true, true).main.dim2(), 7);
+        QCOMPARE(StaffListColumns(true, true).last(), QStringLiteral("OKLAD_DIFF"));
+    }
+
+    // The summary: the rows after the separator numbered from 1, then "ВСЬОГО:" with the grand
+    // total of the list; the top-up column and the yearly fund both kept.
+    void summaryBlock()
+    {
+        const TStaffListTables t = StaffListReportTables(sample(), true, true, false);
+        QCOMPARE(t.main.dim1(), 4);
+        QCOMPARE(t.main.dim2(), 19);
+        QCOMPARE(t.summary.dim1(), 3);
+        QCOMPARE(t.summary.at(0, 0).toInt(), 1);
+        QCOMPARE(t.summary.at(1, 0).toInt(), 2);
+        QCOMPARE(t.summary.at(0, 1).toString(), QStringLiteral("Лікарі"));
+        QVERIFY(!t.summary.at(2, 0).isValid());
+        QCOMPARE(t.summary.at(2, 1).toString(), QStringLiteral("ВСЬОГО:"));
+        QCOMPARE(t.summary.at(2, 16).toDouble(), 21000.01);     // monthly fund of the grand total
+        QCOMPARE(t.summary.at(2, 17).toDouble(), 252000.12);    // its yearly fund
+        QCOMPARE(t.summary.at(0, 18).toDouble(), 150.5);        // the top-up
+        const TStaffListTables whole = StaffListReportTables(sample(), false, false, false);
+        QCOMPARE(whole.main.dim1(), 7);
+        QCOMPARE(whole.summary.dim1(), 0);
+        QCOMPARE(StaffListReportColumns(true, false).at(5), QStringLiteral("N305"));
+        QCOMPARE(StaffListReportColumns(false, false).at(5), QStringLiteral("N320"));
+    }
+
+    void ordinaryListStored_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<int>("headMode");
+        QTest::newRow("ODS") << 1 << 1;
+        QTest::newRow("XLSX") << 2 << 1;
+        QTest::newRow("ODS, a head file that is missing") << 1 << 2;
+    }
+    void ordinaryListStored()
+    {
+        QFETCH(int, suite);
+        QFETCH(int, headMode);
+        TStaffListPrintOptions o;
+        o.head = headMode;
+        o.headFile = QStringLiteral("/nonexistent/head.ods");
+        o.fundCaption = QStringLiteral("ФЗП за період з 01.01.2026 по 31.12.2026");
+        const QString last = output::lastStoredDocument();
+        QVERIFY(PrintStaffList(sample().mid(0, 4), false, QStringLiteral("Лікарня Кам'янець-Подільського"), o, suite));
+        const QString file = output::lastStoredDocument();
+        QVERIFY(file != last);
+        QCOMPARE(QFileInfo(file).suffix(), suite == 1 ? QStringLiteral("ods") : QStringLiteral("xlsx"));
+        const StoredSheet s = read(file);
+        // the approval block in the ten rows above the template, from column 5
+        QCOMPARE(s.text(5, 1), QStringLiteral("Затверджую"));
+        QCOMPARE(s.text(5, 2), QStringLiteral("штат у кількості ____________ штатних одиниць"));
+        QCOMPARE(s.text(5, 5), QStringLiteral("(посада)"));
+        QCOMPARE(s.text(9, 9), QStringLiteral("м.п."));
+        QCOMPARE(s.text(1, 0), QStringLiteral("Лікарня Кам'янець-Подільського"));
+        QCOMPARE(s.text(9, 14), o.fundCaption);
+        // the list from the template's seventh row, moved down by the block
+        const int first = rowOf(s, 1, QStringLiteral("    Терапевтичне відділення"));
+        QCOMPARE(first, 16);
+        QCOMPARE(s.text(0, first), QStringLiteral("1.2"));
+        QVERIFY(s.at(1, first).bold);
+        QVERIFY(!s.at(1, first + 1).bold);
+        QVERIFY(s.text(5, first).isEmpty()); // a zero salary prints nothing
+        QCOMPARE(number(s, 5, first + 1), 8000.0);
+        QCOMPARE(number(s, 8, first + 3), 21000.01);
+        // the signatures after one empty row
+        QCOMPARE(s.text(1, first + 5), QStringLiteral("Керівник закладу:"));
+        QCOMPARE(s.text(1, first + 6), QStringLiteral("Головний бухгалтер:"));
+    }
+
+    void reportWithSummaryStored_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODS") << 1;
+        QTest::newRow("XLSX") << 2;
+    }
+    void reportWithSummaryStored()
+    {
+        QFETCH(int, suite);
+        TStaffListPrintOptions o;
+        o.diff = true;
+        o.staffs = 2.5;
+        o.salary = 21000.01;
+        QVERIFY(PrintStaffListReport(sample(), true, QDate(2026, 1, 1), o, QString(), suite));
+        const QString file = output::lastStoredDocument();
+        const StoredSheet s = read(file);
+        QCOMPARE(s.text(11, 2), QStringLiteral("штат у кількості 2.5 штатних одиниць"));
+        QCOMPARE(s.text(11, 3), QStringLiteral("з місячним фондом заробітної плати 21000.01 гривень"));
+        const int first = rowOf(s, 1, QStringLiteral("    Терапевтичне відділення"));
+        QCOMPARE(first, 17);
+        QCOMPARE(rowOf(s, 1, QStringLiteral("  Лікарі")), -1); // the summary is on its own sheet
+        const StoredSheet summary = read(file, 2);
+        const int total = rowOf(summary, 1, QStringLiteral("ВСЬОГО:"));
+        QVERIFY(total > 0);
+        QCOMPARE(summary.text(1, total - 2), QStringLiteral("Лікарі"));
+        QCOMPARE(number(summary, 16, total), 21000.01);
+        QCOMPARE(number(summary, 18, total - 2), 150.5);
+        QVERIFY(everyCellText(summary).contains(QStringLiteral("на 2026 рік")));
+    }
+
+private:
+    static QString everyCellText(const StoredSheet& s)
+    {
+        QString all;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+            all += it.value().text + u'\n';
+        return all;
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStaffListPrint)
+#include "tst_stafflistprint.moc"

@@ -1,0 +1,205 @@
+#include "staff/ui/ChangeListForm.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/Transaction.h"
+#include "core/ui/GridRoutines.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/DateEdit.h"
+#include "staff/StaffSql.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc::staff {
+
+TChangeListForm::TChangeListForm(db::Database& database, QWidget* parent)
+    : TFParent(parent), m_db(database), m_tr(std::make_unique<db::Transaction>(database, db::TransactionParams::readOnly())),
+      m_list(std::make_unique<db::DataSet>(database, *m_tr))
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    m_toolbar = new QToolBar;
+    m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+}
+
+TChangeListForm::~TChangeListForm() = default;
+
+QAction* TChangeListForm::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+QAction* TChangeListForm::addCommand(const QString& caption, const char* name, const QKeySequence& key,
+                                     std::function<void()> run, bool toolbar)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(caption + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    }
+    addAction(a);
+    if (toolbar)
+        m_toolbar->addAction(a);
+    m_popup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, run = std::move(run)] { RunGuarded(this, run); });
+    return a;
+}
+
+void TChangeListForm::buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn)
+{
+    auto* top = qobject_cast<QVBoxLayout*>(layout());
+    if (!top)
+        top = new QVBoxLayout(this);
+    top->addWidget(m_toolbar);
+
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_model = new db::DataSetModel(m_list.get(), this);
+    m_model->setReadOnly(true);
+    m_model->setColumns(columns);
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSortingEnabled(true);
+    m_grid->verticalHeader()->hide();
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->installEventFilter(this);
+    DrawGridCell(m_grid, true, true);
+    KeepColumnTitlesWhole(m_grid);
+    connect(m_grid, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_popup->exec(m_grid->viewport()->mapToGlobal(p)); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (m_gridEnter)
+            RunGuarded(this, m_gridEnter);
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) { m_model->setCurrentRow(index.row()); });
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->setObjectName(QStringLiteral("Splitter1"));
+    split->addWidget(m_grid);
+    m_filterPanel = new QWidget;
+    m_filterPanel->setObjectName(QStringLiteral("FilterPanel"));
+    m_filterPanel->setLayout(filters);
+    auto* filterButton = new QPushButton(tr("Фiльтр (F12)"));
+    filterButton->setObjectName(QStringLiteral("FilterButton"));
+    auto* cancelButton = new QPushButton(tr("Скасувати фільтр (F9)"));
+    cancelButton->setObjectName(QStringLiteral("CancelFilterButton"));
+    m_auto = new QCheckBox(tr("авто"));
+    m_auto->setObjectName(QStringLiteral("AutoCheck"));
+    m_auto->setChecked(true);
+    filters->addWidget(m_auto, 0, buttonColumn);
+    filters->addWidget(filterButton, 1, buttonColumn);
+    filters->addWidget(cancelButton, 2, buttonColumn);
+    connect(filterButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { FilterZ(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CancelFilterZ(); }); });
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            autoFilter();
+    });
+    split->addWidget(m_filterPanel);
+    split->setStretchFactor(0, 1);
+    split->setCollapsible(0, false);
+    top->addWidget(split, 1);
+    for (QLineEdit* e : m_filterPanel->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            autoFilter();
+            focusNextChild();
+        });
+}
+
+void TChangeListForm::addViewCommands(QMenu* view)
+{
+    QAction* panel = addCommand(tr("Панель інструментів"), "VidPanelZ", {}, [] {}, false);
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, m_toolbar, &QWidget::setVisible);
+    QAction* filter = addCommand(tr("Фільтрація записів"), "VidFilterZ", {}, [] {}, false);
+    filter->setCheckable(true);
+    filter->setChecked(true);
+    connect(filter, &QAction::toggled, this, [this](bool on) { m_filterPanel->setVisible(on); });
+    QAction* fit = addCommand(tr("Автопідбір ширини колонок"), "AutoGridZ", QKeySequence(Qt::Key_F10),
+                              [this] { FitColumnWidths(m_grid); }, false);
+    QAction* fitOne = addCommand(tr("Автопідбір ширини поточної колонки"), "AutoGridColZ", {},
+                                 [this] { FitCurrentColumnWidth(m_grid); }, false);
+    for (QAction* a : {panel, filter, fit, fitOne})
+        view->addAction(a);
+}
+
+TDateEdit* TChangeListForm::dateEdit(const char* name)
+{
+    auto* e = new TDateEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    connect(e, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
+    return e;
+}
+
+void TChangeListForm::autoFilter()
+{
+    if (m_auto && m_auto->isChecked() && !m_resetting)
+        RunGuarded(this, [this] { FilterZ(); });
+}
+
+bool TChangeListForm::IsEmpty() const { return !m_list->isOpen() || m_list->isEmpty() || m_model->currentRow() < 0; }
+
+QVariant TChangeListForm::Current(const QString& field) const
+{
+    if (IsEmpty())
+        return {};
+    return m_list->valueAt(m_model->currentRow(), m_list->fieldIndex(field));
+}
+
+void TChangeListForm::reload(const TChangeSql& statement, const QString& keyField, const QVariant& key)
+{
+    m_list->close();
+    m_list->clearParams();
+    m_list->setSelectSql(statement.sql);
+    for (auto it = statement.params.cbegin(); it != statement.params.cend(); ++it)
+        m_list->setParam(it.key(), it.value());
+    if (m_tr->isActive())
+        m_tr->commit();
+    m_tr->start();
+    m_list->open();
+    KeepColumnTitlesWhole(m_grid);
+    locate(keyField, key);
+}
+
+void TChangeListForm::locate(const QString& keyField, const QVariant& key)
+{
+    int row = m_list->recordCount() > 0 ? 0 : -1;
+    const int f = m_list->fieldIndex(keyField);
+    if (f >= 0 && !isNullValue(key))
+        for (int r = 0; r < m_list->recordCount(); ++r)
+            if (intValue(m_list->valueAt(r, f)) == intValue(key)) {
+                row = r;
+                break;
+            }
+    m_model->setCurrentRow(row);
+    if (row >= 0)
+        m_grid->setCurrentIndex(m_model->currentIndex());
+}
+
+bool TChangeListForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            if (m_gridEnter)
+                RunGuarded(this, m_gridEnter);
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+} // namespace vc::staff

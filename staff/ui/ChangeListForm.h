@@ -1,0 +1,77 @@
+#pragma once
+// What the two windows of the change statements share: a read-only grid over a list of their own
+// transaction, the tool bar and pop-up menu of their commands, the filter panel below the grid
+// with "авто", "Фiльтр (F12)" and "Скасувати фільтр (F9)", and the view switches.
+
+#include "core/db/DataSetModel.h"
+#include "shell/forms/FormBases.h"
+#include "staff/ChangeStatements.h"
+
+#include <QKeySequence>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QTableView;
+class QToolBar;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::staff {
+
+class TChangeListForm : public TFParent {
+    Q_OBJECT
+public:
+    QAction* Action(const QString& name) const;
+    db::DataSet& DataSet() const { return *m_list; }
+    QTableView* Grid() const { return m_grid; }
+    // The current row's value of a field (null without a row).
+    QVariant Current(const QString& field) const;
+    bool IsEmpty() const;
+
+    virtual void FilterZ() = 0;
+    virtual void CancelFilterZ() = 0;
+
+protected:
+    TChangeListForm(db::Database& database, QWidget* parent);
+    ~TChangeListForm() override;
+
+    // A command of the window: in the tool bar and the pop-up menu unless said otherwise.
+    QAction* addCommand(const QString& caption, const char* name, const QKeySequence& key, std::function<void()> run,
+                        bool toolbar = true);
+    // The grid with its columns, then the filter panel holding `filters` and the buttons.
+    void buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn);
+    // The view switches and the column-width commands (added to `view`).
+    void addViewCommands(QMenu* view);
+    // Two date edits "з" and "по".
+    TDateEdit* dateEdit(const char* name);
+    // Runs the filter when "авто" is ticked and nothing is being reset.
+    void autoFilter();
+    // Opens the list of the statement, back on the row whose `keyField` is `key` (the first row
+    // when it is gone).
+    void reload(const TChangeSql& statement, const QString& keyField, const QVariant& key);
+    void locate(const QString& keyField, const QVariant& key);
+    // Enter or a double click in the grid.
+    std::function<void()> m_gridEnter;
+
+    db::Database& m_db;
+    std::unique_ptr<db::Transaction> m_tr;
+    std::unique_ptr<db::DataSet> m_list;
+    db::DataSetModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QMenu* m_popup = nullptr;
+    QWidget* m_filterPanel = nullptr;
+    QCheckBox* m_auto = nullptr;
+    bool m_resetting = false;
+
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+} // namespace vc::staff
