@@ -679,6 +679,46 @@ private slots:
         QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("В даному режимі зміна посади заборонена!!!")});
     }
 
+    // "Вилучити" on the current row goes through the row's removal; answered "Так", the row is gone
+    // from the database and from the list, the list standing where it was; answered "Ні", nothing.
+    void deletionFollowedByTheList()
+    {
+        // a row of its own, with nobody on it
+        const int id = apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) + 1 from reg_shtat s where ") +
+                                                       ofInst("s"),
+                                       inst())
+                           .toInt();
+        QVariantMap fresh = inst();
+        fresh.insert(QStringLiteral("s"), id);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                     "dic_podrazd_id, prioritet, nazva, stavka, stavka_zan, stavka_svob, stavka_fiz, "
+                                     "stavka_zan_dek, stavka_zan_sum) select :r, :g, :t, :u, :s, min(p.dic_podrazd_id), 99, "
+                                     "'Тимчасовий рядок', 1, 0, 1, 0, 0, 0 from dic_podrazd p where ") +
+                          ofInst("p"),
+                      fresh);
+        QVariantMap row = inst();
+        row.insert(QStringLiteral("s"), id);
+        const QString exists = QStringLiteral("select count(*) from reg_shtat s where ") + ofInst("s") +
+                               QStringLiteral(" and s.reg_shtat_id = :s");
+        for (const int answer : {int(mrNo), int(mrYes)}) {
+            m_program->SetAnswerer([answer](const MessageRequest&) { return answer; });
+            withRegister([&](TFormReg_Shtat* reg) {
+                reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+                reg->Action(QStringLiteral("SpisZ"))->trigger();
+                child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
+                reg->RegShtatFilter();
+                const int listed = reg->StaffDataSet().recordCount();
+                QVERIFY(reg->LocateRow({m_inst, id}));
+                reg->Action(QStringLiteral("DeleteZ"))->trigger();
+                QCOMPARE(apptest::Scalar(database(), exists, row).toInt(), answer == int(mrYes) ? 0 : 1);
+                QCOMPARE(reg->StaffDataSet().recordCount(), answer == int(mrYes) ? listed - 1 : listed);
+                QCOMPARE(reg->LocateRow({m_inst, id}), answer != int(mrYes));
+            });
+        }
+        m_program->SetAnswerer({});
+    }
+
     // A workers list the database refuses to read is told to the user instead of an empty grid.
     void unreadableWorkersAreTold()
     {
