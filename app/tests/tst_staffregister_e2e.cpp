@@ -719,6 +719,39 @@ private slots:
         m_program->SetAnswerer({});
     }
 
+    // The pay dialog from the register: over the current staff row, and over the current worker
+    // while the workers grid has the focus (the commands then name workers).
+    void payRowsFromTheRegister()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("PodrZ"))->trigger();
+            reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
+            db::DataSet& staffRows = reg->StaffDataSet();
+            for (int r = 0; r < staffRows.recordCount() && reg->WorkerDataSet().recordCount() == 0; ++r)
+                staffRows.setCurrentRow(r);
+            QVERIFY(reg->WorkerDataSet().recordCount() > 0);
+            QAction* add = reg->Action(QStringLiteral("AddPostPaymentAction"));
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по посаді"));
+            const QString post = staffRows.value(QStringLiteral("NAZVA")).toString().trimmed();
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QStringLiteral("TSetPaymentForm"));
+                QCOMPARE(child<QLineEdit>(w, "ePost")->text(), post);
+            }));
+            auto* workers = child<QTableView>(reg, "RxDBGridKadr");
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(workers, &in);
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по працівнику"));
+            const QString fio = reg->WorkerDataSet().value(QStringLiteral("FIO")).toString().trimmed();
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* w) {
+                QCOMPARE(child<QLineEdit>(w, "eWorker")->text(), fio);
+            }));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(workers, &out);
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по посаді"));
+        });
+    }
+
     // A workers list the database refuses to read is told to the user instead of an empty grid.
     void unreadableWorkersAreTold()
     {

@@ -21,6 +21,7 @@
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
 #include "staff/ui/FFilterPodrazd.h"
+#include "staff/payments/ui/SetPaymentForm.h"
 #include "staff/ui/StaffRowEditing.h"
 
 #include <QAction>
@@ -566,6 +567,23 @@ void TFormReg_Shtat::buildActions()
             SelectShtatKadrs();
     });
 
+    // Pay rows of the posts: over the current row (popup) or every row listed ("Сервіс"); over
+    // the workers instead while the workers grid has the focus.
+    const struct {
+        const char* name;
+        TMassAction action;
+        bool currentOnly;
+    } payments[] = {{"AddPaymentAction", TMassAction::Add, false},        {"ClosePaymentAction", TMassAction::Close, false},
+                    {"RemovePaymentAction", TMassAction::Remove, false},  {"AddPostPaymentAction", TMassAction::Add, true},
+                    {"ClosePostPaymentAction", TMassAction::Close, true}, {"RemovePostPaymentAction", TMassAction::Remove, true}};
+    QList<QAction*> paymentActions;
+    for (const auto& p : payments) {
+        const TMassAction action = p.action;
+        const bool currentOnly = p.currentOnly;
+        paymentActions << addAction(p.name, QString(), {}, [this, action, currentOnly] { payment(action, currentOnly); });
+    }
+    setPaymentCaptions(false);
+
     // View: the subdivision modes, the workers modes, the panes.
     const auto checkable = [this](const char* name, const QString& caption, QActionGroup* group,
                                   const std::function<void()>& run) {
@@ -628,7 +646,7 @@ void TFormReg_Shtat::buildActions()
     own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
                 toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
     own.documents = {print};
-    own.service = {renumber, changes};
+    own.service = {renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
 
     // The view switches are kept in the layout file between showings.
@@ -640,9 +658,10 @@ void TFormReg_Shtat::buildActions()
 
     // The popup of the staff grid.
     m_rowGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_rowGrid->addActions({select, add, copy, edit, del, filter, filterDialog, cancel, print, changes, renumber, fit, refresh});
+    m_rowGrid->addActions({select, add, copy, edit, del, paymentActions[3], paymentActions[4], paymentActions[5], filter,
+                           filterDialog, cancel, print, changes, renumber, fit, refresh});
     m_workerGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_workerGrid->addActions({card, print, fit});
+    m_workerGrid->addActions({card, paymentActions[3], paymentActions[4], paymentActions[5], print, fit});
 }
 
 void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
@@ -800,6 +819,14 @@ void TFormReg_Shtat::keyPressEvent(QKeyEvent* e)
 
 bool TFormReg_Shtat::eventFilter(QObject* watched, QEvent* e)
 {
+    // the pay commands name workers while their grid has the focus
+    if (watched == m_workerGrid && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        auto* f = static_cast<QFocusEvent*>(e);
+        if (e->type() == QEvent::FocusIn)
+            setPaymentCaptions(true);
+        else if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::MenuBarFocusReason)
+            setPaymentCaptions(false);
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -1478,6 +1505,58 @@ void TFormReg_Shtat::pick()
     }
     m_chosen = row;
     accept();
+}
+
+void TFormReg_Shtat::setPaymentCaptions(bool workers)
+{
+    m_paymentForWorkers = workers;
+    const QString add = workers ? tr("Додати записи з оплати праці по працівнику") : tr("Додати записи з оплати праці по посаді");
+    const QString close = workers ? tr("Закінчити дію оплати праці по працівнику") : tr("Закінчити дію оплати праці по посаді");
+    const QString remove = workers ? tr("Вилучити записи з оплати праці по працівнику") : tr("Вилучити записи з оплати праці по посаді");
+    for (const char* n : {"AddPaymentAction", "AddPostPaymentAction"})
+        Action(QLatin1String(n))->setText(add);
+    for (const char* n : {"ClosePaymentAction", "ClosePostPaymentAction"})
+        Action(QLatin1String(n))->setText(close);
+    for (const char* n : {"RemovePaymentAction", "RemovePostPaymentAction"})
+        Action(QLatin1String(n))->setText(remove);
+}
+
+void TFormReg_Shtat::payment(TMassAction action, bool currentOnly)
+{
+    if (m_paymentForWorkers) {
+        if (!m_workers->isOpen() || m_workers->currentRow() < 0)
+            return;
+        const auto workerAt = [this](int r) {
+            const auto v = [&](const QString& f) { return m_workers->valueAt(r, m_workers->fieldIndex(f)).toInt(); };
+            return TWorkerKey{{v(kRowKey[0]), v(kRowKey[1]), v(kRowKey[2]), v(kRowKey[3])}, v(QStringLiteral("REG_KADR_PD_ID"))};
+        };
+        QList<TWorkerKey> workers;
+        for (int r = 0; r < m_workers->recordCount(); ++r)
+            if ((!currentOnly || r == m_workers->currentRow()) && !workers.contains(workerAt(r)))
+                workers << workerAt(r);
+        if (currentOnly)
+            TSetPaymentForm::ShowSetWorkerPayment(this, action, workers, m_workers->value(QStringLiteral("FIO")).toString().trimmed(),
+                                                  m_workers->value(QStringLiteral("REG_SHTAT_ID")).toInt(),
+                                                  m_workers->value(QStringLiteral("NAZVA_POS_SHTAT")).toString().trimmed());
+        else
+            TSetPaymentForm::ShowSetWorkerPayment(this, action, workers, tr("відображені працівники зі списку"));
+        return;
+    }
+    TStaffKey current;
+    if (!CurrentRow(&current))
+        return;
+    QList<TStaffKey> rows;
+    if (currentOnly) {
+        rows << current;
+    } else {
+        for (int r = 0; r < m_rows->recordCount(); ++r) {
+            const auto v = [&](const QString& f) { return m_rows->valueAt(r, m_rows->fieldIndex(f)).toInt(); };
+            rows << TStaffKey{{v(kRowKey[0]), v(kRowKey[1]), v(kRowKey[2]), v(kRowKey[3])}, v(kRowKey[4])};
+        }
+    }
+    TSetPaymentForm::ShowSetPayment(this, action, rows,
+                                    currentOnly ? m_rows->value(QStringLiteral("NAZVA")).toString().trimmed()
+                                                : tr("відображені посади зі списку"));
 }
 
 bool TFormReg_Shtat::ChooseRow(int staffId)

@@ -8,6 +8,7 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "staff/payments/MassPayment.h"
 #include "staff/register/StaffListQuery.h"
 #include "staff/ui/StaffRowEditing.h"
 #include "staff/ui/StaffRowPicker.h"
@@ -146,6 +147,9 @@ private:
     void chooseMedTypes();
     void pickInto(QLineEdit* edit, int kind);
     void autoFilter(int tab);
+    // The pay dialog over the staff rows, or over the workers while their grid has the focus.
+    void payment(TMassAction action, bool currentOnly);
+    void setPaymentCaptions(bool workers);
 
     db::Database& m_db;
     std::unique_ptr<db::Transaction> m_tr;
@@ -181,6 +185,7 @@ private:
     bool m_busy = false;     // a filter is running: moves of the lists do not refilter
     bool m_clearing = false; // the controls are being reset
     bool m_picking = false;
+    bool m_paymentForWorkers = false;
     TStaffPickRequest m_request;
     TStaffKey m_chosen;
     TInstitutionKey m_restrict{-1, -1, -1, -1};
