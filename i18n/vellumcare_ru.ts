@@ -13914,6 +13914,38 @@
         <source>В даному режимі зміна посади заборонена!!!</source>
         <translation>В данном режиме изменение должности запрещено!!!</translation>
     </message>
+    <message>
+        <source>Додати записи з оплати праці по працівнику</source>
+        <translation>Добавить записи по оплате труда по работнику</translation>
+    </message>
+    <message>
+        <source>Додати записи з оплати праці по посаді</source>
+        <translation>Добавить записи по оплате труда по должности</translation>
+    </message>
+    <message>
+        <source>Закінчити дію оплати праці по працівнику</source>
+        <translation>Закончить действие оплаты труда по работнику</translation>
+    </message>
+    <message>
+        <source>Закінчити дію оплати праці по посаді</source>
+        <translation>Закончить действие оплаты труда по должности</translation>
+    </message>
+    <message>
+        <source>Вилучити записи з оплати праці по працівнику</source>
+        <translation>Удалить записи по оплате труда по работнику</translation>
+    </message>
+    <message>
+        <source>Вилучити записи з оплати праці по посаді</source>
+        <translation>Удалить записи по оплате труда по должности</translation>
+    </message>
+    <message>
+        <source>відображені працівники зі списку</source>
+        <translation>отображённые работники из списка</translation>
+    </message>
+    <message>
+        <source>відображені посади зі списку</source>
+        <translation>отображённые должности из списка</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReg_ShtatEd</name>
