@@ -347,6 +347,13 @@ private slots:
                                  o)));
             QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), other[0][3].toInt());
             QCOMPARE(RegisterState::instance().CurrentInstitution.Institution, other[0][3].toInt());
+            // the caption names the institution chosen
+            const QString otherName = apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan u where ") +
+                                                                      ofInst("u"),
+                                                      o)
+                                          .toString()
+                                          .trimmed();
+            QVERIFY2(reg->windowTitle().contains(otherName), qPrintable(reg->windowTitle()));
         });
         // the register opens again on the institution it was closed on
         withRegister([&](TFormReg_Shtat* reg) {

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlText.h"
 #include "core/files/WorkFolder.h"
+#include "core/log/AppVersion.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -1097,7 +1098,8 @@ void TFormReg_Shtat::PodrFilter()
         QString name;
         if (QTreeWidgetItem* n = m_tree->currentItem())
             name = n->text(0);
-        setWindowTitle(tr("Штатний розпис.") + QString(11, QLatin1Char(' ')) + name);
+        setWindowTitle(tr("Штатний розпис.") + QString(11, QLatin1Char(' ')) + name + QString(20, QLatin1Char(' ')) +
+                       GetAppVersion() + QLatin1Char('-') + GetAppBuild());
         if (m_subdivisionMode == TSubdivisionMode::BySubdivision && m_subdivisions->currentRow() >= 0) {
             const QSignalBlocker b(m_subdivisionBox);
             m_subdivisionBox->setCurrentText(m_subdivisions->value(QStringLiteral("NAZVA")).toString().trimmed());
