@@ -236,6 +236,8 @@ private slots:
                                                     click(editor, "bOk");
                                                     refusals << m_program->Errors();
                                                     ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                                          [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }},
+                                                                         {QStringLiteral("TFormReg_Shtat"),
                                                                           [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }}});
                                                     click(editor, "sbStaffSelect");
                                                     apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1,5.2"));
