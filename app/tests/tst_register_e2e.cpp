@@ -911,6 +911,9 @@ private slots:
             copied = {scope.region, scope.group, scope.territory, scope.institution};
             QVERIFY(copied.Institution >= 0 && copied != edited); // the tree stands on the copy
             QCOMPARE(reg->ActiveDataSet().recordCount(), 0);       // which has no workers
+            // the institution table is read again and stands on it too
+            QCOMPARE(ustan::RowKey(reg->InstitutionDataSet()), copied);
+            QCOMPARE(reg->InstitutionDataSet().recordCount(), before + 1);
         });
         QCOMPARE(count(), before + 1);
         const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},

@@ -419,8 +419,7 @@ void TFormReg_Kadr_PD::build()
     });
     connect(m_ustanGrid, &QTableView::doubleClicked, this, [this] { guarded([this] { KadrFilter(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
-        if (m_ustanTableMode)
-            followTreeInTable();
+        followTreeInTable(); // the table keeps to the tree's institution
         if (!m_clearing && m_shown)
             guarded([this] {
                 treeMoved();
@@ -1212,6 +1211,7 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
                 const QSignalBlocker b(m_tree);
                 m_tree->setCurrentItem(n);
                 m_level = 3;
+                followTreeInTable();
             }
             m_status->setCurrentIndex(0);
             KadrFilter();
@@ -1900,6 +1900,7 @@ void TFormReg_Kadr_PD::InstitutionCommand(int action)
         if (QTreeWidgetItem* n = now.Region >= 0 ? institutionNode(now) : nullptr)
             m_tree->setCurrentItem(n);
         m_level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+        followTreeInTable();
     }
     KadrFilter();
     m_subdivisionsOf = {-2, -2, -2, -2};
