@@ -1063,6 +1063,23 @@ private slots:
             QCOMPARE(keyOfRow(ds, ds.currentRow()), before);
             QCOMPARE(scopeKey(reg), before);
 
+            // the main workers of an institution, sorted
+            auto workersOf = [&](const QVariantList& key) {
+                QStringList ids;
+                for (const auto& r : rows(database(), QStringLiteral(
+                         "select reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                         "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id = 0"),
+                                          {{QStringLiteral("r"), key[0]}, {QStringLiteral("g"), key[1]},
+                                           {QStringLiteral("t"), key[2]}, {QStringLiteral("u"), key[3]}}))
+                    ids << r[0].toString();
+                ids.sort();
+                return ids;
+            };
+            auto listedWorkers = [&] {
+                QStringList ids = datasetColumn(reg->ActiveDataSet(), QStringLiteral("REG_KADR_PD_ID"));
+                ids.sort();
+                return ids;
+            };
             // a row chosen in the table lists its institution's main workers
             QAbstractItemModel* shown = reg->InstitutionGrid()->model();
             for (const auto& b : busiest) {
@@ -1072,21 +1089,50 @@ private slots:
                 reg->InstitutionGrid()->setCurrentIndex(shown->index(row, 0));
                 QCOMPARE(ds.currentRow(), row);
                 QCOMPARE(scopeKey(reg), key);
-                QStringList expected;
-                for (const auto& r : rows(database(), QStringLiteral(
-                         "select reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
-                         "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id = 0"),
-                                          {{QStringLiteral("r"), key[0]}, {QStringLiteral("g"), key[1]},
-                                           {QStringLiteral("t"), key[2]}, {QStringLiteral("u"), key[3]}}))
-                    expected << r[0].toString();
-                QStringList workers = datasetColumn(reg->ActiveDataSet(), QStringLiteral("REG_KADR_PD_ID"));
-                expected.sort();
-                workers.sort();
-                QVERIFY(!expected.isEmpty());
-                QCOMPARE(workers, expected);
+                QVERIFY(!workersOf(key).isEmpty());
+                QCOMPARE(listedWorkers(), workersOf(key));
                 QVERIFY(reg->windowTitle().contains(
                     ds.valueAt(row, ds.fieldIndex(QStringLiteral("POVNA_NAZVA"))).toString()));
             }
+            // the institution lines of "Фільтр-умови" narrow the table; its first row is chosen
+            const int first = listed.indexOf(QVariantList{busiest[0][0].toInt(), busiest[0][1].toInt(),
+                                                          busiest[0][2].toInt(), busiest[0][3].toInt()});
+            const QString fullName = ds.valueAt(first, ds.fieldIndex(QStringLiteral("POVNA_NAZVA"))).toString();
+            const QString typed = fullName.left(std::max<qsizetype>(3, fullName.size() - 2)).toLower();
+            QList<QVariantList> matching;
+            for (const auto& r : rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan")))
+                if (r[4].toString().startsWith(typed, Qt::CaseInsensitive))
+                    matching << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+            QVERIFY(!matching.isEmpty() && matching.size() < all.size());
+            {
+                ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
+                                           win->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(typed);
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       }}});
+                menuAction(reg, QStringLiteral("FilterUmZ"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            }
+            QList<QVariantList> narrowed;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                narrowed << keyOfRow(ds, r);
+            QCOMPARE(sortedKeys(narrowed), sortedKeys(matching));
+            QCOMPARE(scopeKey(reg), keyOfRow(ds, ds.currentRow()));
+            QCOMPARE(listedWorkers(), workersOf(scopeKey(reg)));
+            // and the busiest institution, chosen in the narrowed table, lists its workers
+            const int busiestRow = narrowed.indexOf(listed[first]);
+            QVERIFY(busiestRow >= 0);
+            reg->InstitutionGrid()->setCurrentIndex(shown->index(busiestRow, 0));
+            QCOMPARE(scopeKey(reg), listed[first]);
+            QVERIFY(!listedWorkers().isEmpty());
+            QCOMPARE(listedWorkers(), workersOf(listed[first]));
+            // the tree still holds every institution
+            int treeLeaves = 0;
+            for (QTreeWidgetItemIterator it(reg->InstitutionTree()); *it; ++it)
+                treeLeaves += (*it)->data(0, Qt::UserRole + 1).toInt() == 3;
+            QCOMPARE(treeLeaves, int(all.size()));
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            QCOMPARE(ds.recordCount(), int(all.size()));
             // the window still fits the smallest screen
             QVERIFY(reg->minimumSizeHint().width() <= 1366);
             QVERIFY(reg->minimumSizeHint().height() <= 768);

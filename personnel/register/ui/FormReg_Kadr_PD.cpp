@@ -277,10 +277,30 @@ QList<int> idsOf(const QString& delimited)
 }
 
 // The institutions the register offers (the tree and the table read the same statement): those the
-// user may see, region by region. The first eight columns feed the tree.
-TSqlStatement InstitutionListStatement()
+// user may see, region by region. The first eight columns feed the tree. The table is narrowed by
+// the institution lines of the filter (the tree never is).
+ustan::TRegisterFilter InstitutionLines(const TWorkerListFilter& f)
 {
-    const ustan::TConditions user = ustan::RegisterConditions({}, RegisterState::instance().UserInstitution);
+    ustan::TRegisterFilter u;
+    u.region = f.regionName;
+    u.group = f.groupName;
+    u.territory = f.territoryName;
+    u.number = f.institutionNumber;
+    u.fullType = f.fullType;
+    u.fullName = f.fullName;
+    u.shortType = f.shortType;
+    return u;
+}
+
+bool sameLines(const ustan::TRegisterFilter& a, const ustan::TRegisterFilter& b)
+{
+    return a.region == b.region && a.group == b.group && a.territory == b.territory && a.number == b.number &&
+           a.fullType == b.fullType && a.fullName == b.fullName && a.shortType == b.shortType && a.percent == b.percent;
+}
+
+TSqlStatement InstitutionListStatement(const ustan::TRegisterFilter& lines = {})
+{
+    const ustan::TConditions user = ustan::RegisterConditions(lines, RegisterState::instance().UserInstitution);
     return {QStringLiteral("select ustan.dic_oblast_id, ustan.gruppa, ustan.territoriy, ustan.nom_ustan, "
                            "coalesce(ustan.nazva, ustan.povna_nazva) tree_name, ustan.nazva_obl, ustan.nazva_grp, "
                            "ustan.nazva_ter, ustan.kod_edrpou, ustan.nazva_rayon_ustan, ustan.povna_nazva, ustan.nazva, "
@@ -1068,7 +1088,8 @@ void TFormReg_Kadr_PD::fillInstitutions()
 
 void TFormReg_Kadr_PD::loadInstitutionTable()
 {
-    const TSqlStatement st = InstitutionListStatement();
+    m_ustanLines = InstitutionLines(m_dialogFilter);
+    const TSqlStatement st = InstitutionListStatement(m_ustanLines);
     m_ustanLoading = true;
     struct Restore {
         bool& flag;
@@ -1406,6 +1427,7 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
         m_postState->setCurrentIndex(1);
         m_employment->setCurrentIndex(0);
         m_dialogFilter = TWorkerListFilter();
+        refilterInstitutions();
     }
     KadrFilter();
 }
@@ -2023,7 +2045,24 @@ void TFormReg_Kadr_PD::showFilterDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_dialogFilter = dialog.Filter();
+    refilterInstitutions();
     KadrFilter();
+}
+
+void TFormReg_Kadr_PD::refilterInstitutions()
+{
+    if (sameLines(InstitutionLines(m_dialogFilter), m_ustanLines))
+        return;
+    loadInstitutionTable();
+    // in the table the institution is its row's
+    if (m_ustanTableMode) {
+        const QSignalBlocker b(m_tree);
+        if (m_ustanList->currentRow() >= 0)
+            if (QTreeWidgetItem* n = institutionNode(ustan::RowKey(*m_ustanList))) {
+                m_tree->setCurrentItem(n);
+                m_level = 3;
+            }
+    }
 }
 
 } // namespace vc::personnel

@@ -7,6 +7,7 @@
 #include "personnel/register/WorkerDetails.h"
 #include "personnel/register/PaymentView.h"
 #include "personnel/register/WorkerListQuery.h"
+#include "institutions/ustan/UstanData.h"
 #include "shell/forms/FormBases.h"
 #include "verification/VerifyWorkers.h"
 
@@ -225,7 +226,10 @@ private:
     QSplitter* m_leftPanel = nullptr;
     bool m_ustanTableMode = false;
     bool m_ustanLoading = false;
+    ustan::TRegisterFilter m_ustanLines; // the institution lines the table was read with
     void loadInstitutionTable();
+    // Reads the table again when the filter's institution lines changed.
+    void refilterInstitutions();
     // Puts the table on the tree's institution (or the first one under the tree's node).
     void followTreeInTable();
     void institutionRowMoved();
