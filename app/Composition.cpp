@@ -23,6 +23,7 @@
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/ui/Register.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -41,6 +42,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "webservices/CertificateRegister.h"
 
 #include <QApplication>
 #include <QSet>
@@ -152,6 +154,9 @@ const std::vector<THookProbe>& hookProbes()
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
+        {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
+        {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
+        {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
     };
     return probes;
 }

@@ -9,6 +9,7 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
+#include "webservices/CertificateRegister.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -105,6 +106,22 @@ void messagesAndEHealth()
     ustan.eHealthEditor = [](db::DataSet&) { return false; };
 }
 
+// The register of certificates (webservices/): the register cannot be reached, so a lookup
+// answers so and the import window is not shown.
+void certificateRegister()
+{
+    auto& reg = webservices::certificateRegister();
+    reg.findByNumber = [](const QString&) {
+        webservices::TCertificateLookup r;
+        r.error = NotBuiltMessage(QCoreApplication::translate("vc::app", "Пошук у реєстрі сертифікатів"));
+        return r;
+    };
+    reg.importWindow = [](const webservices::TCertificateWorker&, QWidget*) {
+        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Імпорт сертифікатів")));
+        return std::optional<QList<webservices::TImportedCertificate>>();
+    };
+}
+
 } // namespace
 
 QString NotBuiltMessage(const QString& what)
@@ -126,6 +143,7 @@ void RegisterNotBuiltSubsystems()
     personnel();
     serviceTools();
     messagesAndEHealth();
+    certificateRegister();
     DeclareNotBuiltMenuCommands();
 }
 

@@ -1986,6 +1986,10 @@
         <source>Будь ласка, введіть пароль</source>
         <translation>Пожалуйста, введите пароль</translation>
     </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
 </context>
 <context>
     <name>RecordRights</name>
@@ -3306,6 +3310,38 @@
         <source>Відсутній стаж та основна освіта: розрахунок виконано за основною посадою</source>
         <translation>Отсутствуют стаж и основное образование: расчёт выполнен по основной должности</translation>
     </message>
+    <message>
+        <source>Тар.розр.</source>
+        <translation>Тар.разр.</translation>
+    </message>
+    <message>
+        <source>ФЗП за міс.</source>
+        <translation>ФЗП за мес.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Підвищ.</source>
+        <translation>Повыш.</translation>
+    </message>
+    <message>
+        <source>Окл.+ підв.</source>
+        <translation>Окл.+ повыш.</translation>
+    </message>
+    <message>
+        <source>Доплати</source>
+        <translation>Доплаты</translation>
+    </message>
+    <message>
+        <source>Надбавки</source>
+        <translation>Надбавки</translation>
+    </message>
+    <message>
+        <source>ФЗП за рік</source>
+        <translation>ФЗП за год</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PDEd</name>
@@ -3895,6 +3931,183 @@
     </message>
 </context>
 <context>
+    <name>TNVerifyWorker</name>
+    <message>
+        <source>Статус працівника повинен бути &quot;основний працівник&quot;</source>
+        <translation>Статус работника должен быть &quot;основной работник&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;зовнішній сумісник&quot;</source>
+        <translation>Статус работника должен быть &quot;внешний совместитель&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;тимчасово відсутній (декретна відпустка, тощо)&quot;</source>
+        <translation>Статус работника должен быть &quot;временно отсутствующий (декретный отпуск и т.п.)&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;працююча декретниця&quot;</source>
+        <translation>Статус работника должен быть &quot;работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;кандидат&quot;</source>
+        <translation>Статус работника должен быть &quot;кандидат&quot;</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;звільнений&quot;</source>
+        <translation>Статус работника должен быть &quot;уволен&quot;</translation>
+    </message>
+    <message>
+        <source>Існують посади з невідомий статусом</source>
+        <translation>Существуют должности с неизвестным статусом</translation>
+    </message>
+    <message>
+        <source>Відсутня основна посада</source>
+        <translation>Отсутствует основная должность</translation>
+    </message>
+    <message>
+        <source>Встановлено більше однієї основної посади</source>
+        <translation>Установлено больше одной основной должности</translation>
+    </message>
+    <message>
+        <source>Встановлена основна посада не &quot;основне місце роботи&quot;</source>
+        <translation>Установленная основная должность не &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Відсутні посади &quot;основного місця працевлаштування&quot;</source>
+        <translation>Отсутствуют должности &quot;основного места трудоустройства&quot;</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;основного місця роботи&quot; більша за 1</source>
+        <translation>Сумма ставок для &quot;основного места работы&quot; больше 1</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;сумісництва зовнішнього&quot; більша за 1.5</source>
+        <translation>Сумма ставок для &quot;внешнего совместительства&quot; больше 1.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок для сумісництва більша за 0.5</source>
+        <translation>Сумма ставок для совместительства больше 0.5</translation>
+    </message>
+    <message>
+        <source>Сума ставок по доплатам і надбавкам більша за 0.5</source>
+        <translation>Сумма ставок по доплатам и надбавкам больше 0.5</translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади</source>
+        <translation>Тип мед.персонала, указанный в паспортной части, не соответствует типу мед.персонала основной должности</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%s&quot; не відповідає посаді &quot;%s&quot;</source>
+        <translation>Тип медицинского персонала &quot;%s&quot; не соответствует должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;%s&quot; не відповідає посаді &quot;%s&quot;</source>
+        <translation>Специальность &quot;%s&quot; не соответствует должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%s&quot; не відповідає спеціальності по посаді &quot;%s&quot;</source>
+        <translation>Тип медицинского персонала &quot;%s&quot; не соответствует специальности по должности &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Для діючої посади заповнена дата звільнення</source>
+        <translation>Для действующей должности заполнена дата увольнения</translation>
+    </message>
+    <message>
+        <source>Не введена дата звільнення з посади</source>
+        <translation>Не введена дата увольнения с должности</translation>
+    </message>
+    <message>
+        <source>Посади з нульовими ставками</source>
+        <translation>Должности с нулевыми ставками</translation>
+    </message>
+    <message>
+        <source>Якщо поле &quot;На час відсутності осн.працівника&quot; встановлене в &quot;Так&quot;, то &quot;Термін працевлаштування&quot; повинен бути - &quot;Тимчасово&quot;</source>
+        <translation>Если поле &quot;На время отсутствия осн.работника&quot; установлено в &quot;Да&quot;, то &quot;Срок трудоустройства&quot; должен быть - &quot;Временно&quot;</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати основного працівника</source>
+        <translation>Нужно выбрать основного работника</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати основного працівника або &quot;Статус посади&quot; повинен бути - &quot;Без ставки&quot;</source>
+        <translation>Нужно выбрать основного работника или &quot;Статус должности&quot; должен быть - &quot;Без ставки&quot;</translation>
+    </message>
+    <message>
+        <source>Для тимчасово вільних посад &quot;вид працевлаштування&quot; може бути тільки &quot;основне місце роботи&quot;!</source>
+        <translation>Для временно свободных должностей &quot;вид трудоустройства&quot; может быть только &quot;основное место работы&quot;!</translation>
+    </message>
+    <message>
+        <source>Статус основного працівника повинен бути: &quot;Основний працівник&quot;, &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot;</source>
+        <translation>Статус основного работника должен быть: &quot;Основной работник&quot;, &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>В закладці посади заповнені не всі необхідні поля: %s</source>
+        <translation>На вкладке должности заполнены не все необходимые поля: %s</translation>
+    </message>
+    <message>
+        <source>В закладці посади в наказі на звільнення або на прийом відсутній номер наказу або дата</source>
+        <translation>На вкладке должности в приказе об увольнении или о приёме отсутствует номер приказа или дата</translation>
+    </message>
+    <message>
+        <source>В закладці посади дата звільнення (%s) менша або рівна даті прийому (%s) на посаду &quot;%s&quot; <byte value="xd"/>(для того, щоб переглянути записи про звільнені посади, необхідно у фільтрі вказати показувати всі рядки)</source>
+        <translation>На вкладке должности дата увольнения (%s) меньше или равна дате приёма (%s) на должность &quot;%s&quot; <byte value="xd"/>(чтобы просмотреть записи об уволенных должностях, необходимо в фильтре указать показывать все строки)</translation>
+    </message>
+    <message>
+        <source>Дата прийому на посаду менша ніж дата народження + 12 років</source>
+        <translation>Дата приёма на должность меньше, чем дата рождения + 12 лет</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну тимчасового працевлаштування менша за дату прийому</source>
+        <translation>Дата окончания срока временного трудоустройства меньше даты приёма</translation>
+    </message>
+    <message>
+        <source>Дата кінцевого терміну працевлаштування за контрактом менша за дату прийому</source>
+        <translation>Дата окончания срока трудоустройства по контракту меньше даты приёма</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування по контракту може бути тільки &quot;основне місце роботи&quot;</source>
+        <translation>Вид трудоустройства по контракту может быть только &quot;основное место работы&quot;</translation>
+    </message>
+    <message>
+        <source>Дата прийому на посаду значно менша за дату заповнення форми П2</source>
+        <translation>Дата приёма на должность значительно меньше даты заполнения формы П2</translation>
+    </message>
+    <message>
+        <source>Для посади &quot;%s&quot; необхідна %s освіта</source>
+        <translation>Для должности &quot;%s&quot; необходимо %s образование</translation>
+    </message>
+    <message>
+        <source>Для посади &quot;%s&quot; необхідний рівень освіти &quot;%s&quot;</source>
+        <translation>Для должности &quot;%s&quot; необходим уровень образования &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>У працівника зі статусом &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot; <byte value="xd"/>
+вид працевлаштування має бути тільки &quot;основне місце роботи&quot;!</source>
+        <translation>У работника со статусом &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot; <byte value="xd"/>
+вид трудоустройства должен быть только &quot;основное место работы&quot;!</translation>
+    </message>
+    <message>
+        <source>Ставки зі статусом &quot;без ставки&quot; можуть бути тільки у працівника зі статусом &quot;Тимчасово відсутній&quot; або &quot;Працююча декретниця&quot;</source>
+        <translation>Ставки со статусом &quot;без ставки&quot; могут быть только у работника со статусом &quot;Временно отсутствующий&quot; или &quot;Работающая декретница&quot;</translation>
+    </message>
+    <message>
+        <source>Сума ставок для &quot;основного місця роботи&quot; менша за 1</source>
+        <translation>Сумма ставок для &quot;основного места работы&quot; меньше 1</translation>
+    </message>
+    <message>
+        <source>Працівник має більше одного запису на посаду</source>
+        <translation>У работника больше одной записи на должность</translation>
+    </message>
+    <message>
+        <source>Не заповнена посада на яку розподілено інтерна</source>
+        <translation>Не заполнена должность, на которую распределён интерн</translation>
+    </message>
+    <message>
+        <source>Статус працівника повинен бути &quot;тимчасово відсутній зовнішній сумісник&quot;</source>
+        <translation>Статус работника должен быть &quot;временно отсутствующий внешний совместитель&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TPostSelectForm</name>
     <message>
         <source>Вид працевлаштування</source>
@@ -4149,6 +4362,81 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>TVerify</name>
+    <message>
+        <source>Не вказано прізвище</source>
+        <translation>Не указана фамилия</translation>
+    </message>
+    <message>
+        <source>Не вказано ім&apos;я</source>
+        <translation>Не указано имя</translation>
+    </message>
+    <message>
+        <source>Не вказано дату народження</source>
+        <translation>Не указана дата рождения</translation>
+    </message>
+    <message>
+        <source>Дата народження пізніша за дату перевірки</source>
+        <translation>Дата рождения позже даты проверки</translation>
+    </message>
+    <message>
+        <source>Не вказано стать</source>
+        <translation>Не указан пол</translation>
+    </message>
+    <message>
+        <source>Не вказано табельний номер</source>
+        <translation>Не указан табельный номер</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код має складатися з 10 цифр</source>
+        <translation>Идентификационный код должен состоять из 10 цифр</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний телефон</source>
+        <translation>Мобильный телефон</translation>
+    </message>
+    <message>
+        <source>Робочий телефон 1</source>
+        <translation>Рабочий телефон 1</translation>
+    </message>
+    <message>
+        <source>Робочий телефон 2</source>
+        <translation>Рабочий телефон 2</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Текст помилки</source>
+        <translation>Текст ошибки</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6468,64 @@
     </message>
 </context>
 <context>
+    <name>vc::TFVerify</name>
+    <message>
+        <source>Перевірка реєстрів</source>
+        <translation>Проверка реестров</translation>
+    </message>
+    <message>
+        <source>Особові картки</source>
+        <translation>Личные карточки</translation>
+    </message>
+    <message>
+        <source>Включати звільнених працівників</source>
+        <translation>Включать уволенных работников</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Поточний медичний заклад</source>
+        <translation>Текущее медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Всі заклади списку</source>
+        <translation>Все учреждения списка</translation>
+    </message>
+    <message>
+        <source>Перевірити</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вибрано, що перевіряти.</source>
+        <translation>Не выбрано, что проверять.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::TFVerifyProtocol</name>
+    <message>
+        <source>Протокол перевірки</source>
+        <translation>Протокол проверки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>vc::TFormDic_Nas_Punkt</name>
     <message>
         <source>Населений пункт</source>
@@ -7696,6 +8042,14 @@
     <message>
         <source>Вибрати посаду (Ctrl+F1)</source>
         <translation>Выбрать должность (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу на призначення</source>
+        <translation>Просмотр приказа о назначении</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу на зняття</source>
+        <translation>Просмотр приказа о снятии</translation>
     </message>
 </context>
 <context>
@@ -10115,10 +10469,6 @@
         <translation>Экспорт списка</translation>
     </message>
     <message>
-        <source>Експорт списку стане доступним разом з експортом інформації</source>
-        <translation>Экспорт списка станет доступным вместе с экспортом информации</translation>
-    </message>
-    <message>
         <source>Форма П-2</source>
         <translation>Форма П-2</translation>
     </message>
@@ -10361,6 +10711,100 @@
     <message>
         <source>Атестаційний листок</source>
         <translation>Аттестационный листок</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Перевірка особової картки</source>
+        <translation>Проверка личной карточки</translation>
+    </message>
+    <message>
+        <source>Відображати підрозділи</source>
+        <translation>Отображать подразделения</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>ФЗП за місяць</source>
+        <translation>ФЗП за месяц</translation>
+    </message>
+    <message>
+        <source>Автоматичний розрахунок</source>
+        <translation>Автоматический расчёт</translation>
+    </message>
+    <message>
+        <source>Розрахувати</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Всього за місяць: </source>
+        <translation>Всего за месяц: </translation>
+    </message>
+    <message>
+        <source>Всього за рік: </source>
+        <translation>Всего за год: </translation>
+    </message>
+    <message>
+        <source>Оклад:</source>
+        <translation>Оклад:</translation>
+    </message>
+    <message>
+        <source>Підвищеня: </source>
+        <translation>Повышения: </translation>
+    </message>
+    <message>
+        <source>Надбавки: </source>
+        <translation>Надбавки: </translation>
+    </message>
+    <message>
+        <source>Доплати: </source>
+        <translation>Доплаты: </translation>
+    </message>
+    <message>
+        <source>Список працівників порожній.</source>
+        <translation>Список работников пуст.</translation>
+    </message>
+    <message>
+        <source>Експорт списку не виконано:
+%1</source>
+        <translation>Экспорт списка не выполнен:
+%1</translation>
+    </message>
+    <message>
+        <source>Експорт списку завершено: працівників %1, файл %2</source>
+        <translation>Экспорт списка завершён: работников %1, файл %2</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати організацію</source>
+        <translation>Необходимо выбрать организацию</translation>
+    </message>
+    <message>
+        <source>Помилки не знайдені</source>
+        <translation>Ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>В вибраній особовій карточці помилки не знайдені</source>
+        <translation>В выбранной личной карточке ошибки не найдены</translation>
     </message>
 </context>
 <context>
@@ -10882,6 +11326,26 @@
     <message>
         <source>Посади</source>
         <translation>Должности</translation>
+    </message>
+    <message>
+        <source>У посадах знайдені помилки:</source>
+        <translation>В должностях найдены ошибки:</translation>
+    </message>
+    <message>
+        <source>Попередження:</source>
+        <translation>Предупреждения:</translation>
+    </message>
+    <message>
+        <source>В посадах відсутня або некоректно виставлена основна посада, </source>
+        <translation>В должностях отсутствует или некорректно установлена основная должность, </translation>
+    </message>
+    <message>
+        <source>якщо відмовитись від корегування вона буде встановлена автоматично.</source>
+        <translation>если отказаться от корректировки, она будет установлена автоматически.</translation>
+    </message>
+    <message>
+        <source>Залишитись в закладці &quot;посади&quot; для подальшого корегування?</source>
+        <translation>Остаться на вкладке &quot;должности&quot; для дальнейшей корректировки?</translation>
     </message>
 </context>
 <context>
@@ -11844,6 +12308,10 @@
         <translation>При проверке статуса возникли ошибки:<byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source>Накази стануть доступними разом з реєстром наказів</source>
+        <translation>Приказы станут доступны вместе с реестром приказов</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TReportExperienciesForm</name>
@@ -12289,6 +12757,56 @@
     <message>
         <source>Портфоліо не сформовано: %1</source>
         <translation>Портфолио не сформировано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TDbExport</name>
+    <message>
+        <source>Не вказано файл експорту.</source>
+        <translation>Не указан файл экспорта.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TFDbExportConfirmation</name>
+    <message>
+        <source>Файл експорту</source>
+        <translation>Файл экспорта</translation>
+    </message>
+    <message>
+        <source>Файли обміну (*.xml)</source>
+        <translation>Файлы обмена (*.xml)</translation>
+    </message>
+    <message>
+        <source>Експорт інформації</source>
+        <translation>Экспорт информации</translation>
+    </message>
+    <message>
+        <source>Експортувати фотографії працівників</source>
+        <translation>Экспортировать фотографии работников</translation>
+    </message>
+    <message>
+        <source>Експортувати реєстр наказів</source>
+        <translation>Экспортировать реестр приказов</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Експорт</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл експорту.</source>
+        <translation>Укажите файл экспорта.</translation>
+    </message>
+    <message>
+        <source>Неможливо створити папку %1</source>
+        <translation>Невозможно создать папку %1</translation>
     </message>
 </context>
 <context>
@@ -14211,6 +14729,10 @@
         <source>Рядок штатного розпису не збережено:</source>
         <translation>Строка штатного расписания не сохранена:</translation>
     </message>
+    <message>
+        <source>Відмінки</source>
+        <translation>Падежи</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReg_Shtat_Opl</name>
@@ -14399,6 +14921,14 @@
     <message>
         <source>Запис про оплату не збережено:</source>
         <translation>Запись об оплате не сохранена:</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "verification/PhotoMarks.h"
 
-#include <algorithm>
-
 namespace vc::verification {
 
 TPhotoMarks& TPhotoMarks::instance()
@@ -12,30 +10,38 @@ TPhotoMarks& TPhotoMarks::instance()
 
 void TPhotoMarks::AddPhoto(const TWorkerKey& worker, const QString& error)
 {
-    for (TPhotoMark& m : m_marks)
-        if (m.Worker == worker) {
-            m.Error = error;
-            return;
-        }
-    m_marks.append({worker, error});
+    if (m_index.contains(worker)) {
+        for (TPhotoMark& m : m_marks)
+            if (m.Worker == worker)
+                m.Error = error;
+    } else {
+        m_marks.append({worker, error});
+    }
+    m_index.insert(worker, error);
 }
 
 void TPhotoMarks::DelPhoto(const TWorkerKey& worker)
 {
-    m_marks.removeIf([&](const TPhotoMark& m) { return m.Worker == worker; });
+    if (m_index.remove(worker) > 0)
+        m_marks.removeIf([&](const TPhotoMark& m) { return m.Worker == worker; });
 }
 
 bool TPhotoMarks::HasPhoto(const TWorkerKey& worker) const
 {
-    return std::any_of(m_marks.cbegin(), m_marks.cend(), [&](const TPhotoMark& m) { return m.Worker == worker; });
+    return m_index.contains(worker);
 }
 
 QString TPhotoMarks::ErrorOf(const TWorkerKey& worker) const
 {
-    for (const TPhotoMark& m : m_marks)
-        if (m.Worker == worker)
-            return m.Error;
-    return {};
+    return m_index.value(worker);
+}
+
+int TPhotoMarks::ColorOf(const TWorkerKey& worker) const
+{
+    const auto it = m_index.constFind(worker);
+    if (it == m_index.cend())
+        return 0;
+    return it->isEmpty() ? 4 : 2;
 }
 
 QList<TPhotoMark> TPhotoMarks::Errors() const

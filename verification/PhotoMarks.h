@@ -6,6 +6,7 @@
 #include "core/keys/Keys.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace vc::verification {
@@ -25,11 +26,18 @@ public:
     bool HasPhoto(const TWorkerKey& worker) const;
     QString ErrorOf(const TWorkerKey& worker) const;
     QList<TPhotoMark> Errors() const;
+    // The colour class of a worker's rows: 2 a photo error (painted as a warning), 4 a card found
+    // with a photo, 0 none.
+    int ColorOf(const TWorkerKey& worker) const;
     int Count() const { return int(m_marks.size()); }
-    void Clear() { m_marks.clear(); }
+    void Clear() {
+        m_marks.clear();
+        m_index.clear();
+    }
 
 private:
-    QList<TPhotoMark> m_marks;
+    QList<TPhotoMark> m_marks;          // in the order marked
+    QMap<TWorkerKey, QString> m_index;  // the same, for the grid's painting
 };
 
 } // namespace vc::verification

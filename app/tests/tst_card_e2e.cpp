@@ -24,6 +24,9 @@
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
+#include "core/ui/GridRoutines.h"
+#include "core/db/DataSet.h"
+#include "verification/PhotoMarks.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -211,6 +215,29 @@ class TstCardE2E : public QObject {
         });
     }
 
+    // A post of the card made by the first test, written behind the card's back.
+    void addPostRow(int id, const QString& state, double rate, bool main = true) {
+        db::Transaction tr(database());
+        db::Query q(database(), tr);
+        q.prepare(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                 "reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+                                 "priyiom_date_on, priyiom_date_off, nazva_pos) values (:r, :g, :t, :u, :w, :id, :rate, 0, :s, "
+                                 ":main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра')"));
+        q.setParam("r", m_key.Institution.Region);
+        q.setParam("g", m_key.Institution.Group);
+        q.setParam("t", m_key.Institution.Territory);
+        q.setParam("u", m_key.Institution.Institution);
+        q.setParam("w", m_key.Worker);
+        q.setParam("id", id);
+        q.setParam("rate", rate);
+        q.setParam("s", state);
+        q.setParam("main", main ? QStringLiteral("так") : QStringLiteral("ні"));
+        q.setParam("off", state == QStringLiteral("2") ? QVariant(QDate(2024, 5, 31)) : QVariant());
+        tr.start();
+        q.execute();
+        tr.commit();
+    }
+
 private slots:
     void initTestCase() {
         m_home = std::make_unique<apptest::TDemoHome>();
@@ -370,12 +397,16 @@ private slots:
             QVERIFY(!field<QLineEdit>(card, pd, "PROP_REGION_NAME")->text().isEmpty());
             QCOMPARE(field<QPushButton>(card, pd, "Button4")->text(), QString("Вилучити фото"));
             QVERIFY(card->windowTitle().startsWith(QStringLiteral("Кам'янська М.О. (")));
+            // the other data pages are built when first shown
             const QString zv = QStringLiteral("ZVIT");
+            pages(card)->setCurrentIndex(pageIndex(card, zv));
             QCOMPARE(field<QLineEdit>(card, zv, "P2_LAST_JOB")->text(), QString("ТОВ \"Прик'ладне\""));
             QCOMPARE(field<QLineEdit>(card, zv, "ADRES")->text(), QString("вул. Соборна, 1"));
             QCOMPARE(field<QComboBox>(card, zv, "AFTEREDU")->currentText(), QString("резидентура"));
             const QString tb = QStringLiteral("REG_KADR_TRUD");
+            pages(card)->setCurrentIndex(pageIndex(card, tb));
             QCOMPARE(field<QLineEdit>(card, tb, "TRUD_SER")->text(), QString("БТ-I"));
+            pages(card)->setCurrentIndex(0);
             // the services the record editors call reach the card shown
             QCOMPARE(CurrentCard(), card);
             const TSettlementPickerInputs in = GetVals4DicNasPunkt(QStringLiteral("prop"));
@@ -415,6 +446,55 @@ private slots:
         execute(QStringLiteral("update reg_kadr_pd set photo_ext = 'jpg', vid_na_prog = 'ні', vid_na_prog_nom_dov = null, "
                                "vid_na_prog_dov_kim = null, dic_gitlo_id = 0"),
                 m_key);
+    }
+
+    // A worker of the demo with his posts: paging through the whole card (the posts page left
+    // through its check) writes neither his card nor his posts.
+    void pagingADemoWorkerStoresNothing() {
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        db::Query q(database(), tr);
+        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_rabota "
+                                 "group by 1, 2, 3, 4, 5 having count(*) > 1 order by 1, 2, 3, 4, 5"));
+        tr.start();
+        q.execute();
+        QVERIFY(q.next());
+        const TWorkerKey key{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        tr.commit();
+        auto posts = [&] {
+            db::Transaction t(database(), db::TransactionParams::readOnly());
+            db::Query p(database(), t);
+            p.prepare(QStringLiteral("select * from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                     "and nom_ustan = :u and reg_kadr_pd_id = :w order by reg_kadr_rabota_id"));
+            p.setParam("r", key.Institution.Region);
+            p.setParam("g", key.Institution.Group);
+            p.setParam("t", key.Institution.Territory);
+            p.setParam("u", key.Institution.Institution);
+            p.setParam("w", key.Worker);
+            t.start();
+            p.execute();
+            QList<QVariantList> rows;
+            while (p.next()) {
+                QVariantList row;
+                for (int i = 0; i < p.fieldCount(); ++i)
+                    row << p.value(i);
+                rows << row;
+            }
+            t.commit();
+            return rows;
+        };
+        const QVariantMap card = cardRow(key);
+        const QList<QVariantList> held = posts();
+        QVERIFY(withCard(key, [&](TFormReg_Kadr_PDEd* c) {
+            for (int i = 0; i < pages(c)->count(); ++i)
+                if (pages(c)->isTabVisible(i)) {
+                    pages(c)->setCurrentIndex(i);
+                    QCOMPARE(pages(c)->currentIndex(), i);
+                }
+            pages(c)->setCurrentIndex(0);
+            QVERIFY(!c->Modified());
+        }));
+        QCOMPARE(cardRow(key), card);
+        QCOMPARE(posts(), held);
     }
 
     // Leaving a data page stores its row when something changed and only then.
@@ -555,6 +635,214 @@ private slots:
 
     // The personnel register of the main menu opens the card of its current worker ("Змінити")
     // and a new card ("Новий").
+    // Opened on a post, the card's posts page stands on that post (a left post among all rows).
+    void cardOnAPost_data() {
+        QTest::addColumn<int>("post");
+        QTest::newRow("a post held, not the first") << 2;
+        QTest::newRow("a post left") << 3;
+    }
+    void cardOnAPost() {
+        QFETCH(int, post);
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        addPostRow(1, QStringLiteral("1"), 0.5);
+        addPostRow(2, QStringLiteral("1"), 0.5, false);
+        addPostRow(3, QStringLiteral("2"), 0.5, false);
+        execute(QStringLiteral("update reg_kadr_rabota set tab_nom = 'П-' || reg_kadr_rabota_id, nakaz_nom = 'К-' || "
+                               "reg_kadr_rabota_id, nakaz_data = '2020-01-09'"),
+                m_key);
+        const QVariantMap before = cardRow(m_key);
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        int shown = 0;
+        QVERIFY(apptest::WithNextWindow([&] { openCard(m_key, nullptr, TPostKey{m_key, post}); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            // the passport page shows the post's hire, order and tab number, read-only
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            QCOMPARE(field<TDateEdit>(card, pd, "PRIN_DATE")->date(), QDate(2020, 1, 10));
+            QCOMPARE(field<QLineEdit>(card, pd, "PRIN_NAKAZ_NOM")->text(), QStringLiteral("К-%1").arg(post));
+            QCOMPARE(field<QLineEdit>(card, pd, "TAB_NOM")->text(), QStringLiteral("П-%1").arg(post));
+            QCOMPARE(field<TDateEdit>(card, pd, "ZVILN_DATA")->date(), post == 3 ? QDate(2024, 5, 31) : QDate());
+            QVERIFY(field<QLineEdit>(card, pd, "TAB_NOM")->isReadOnly());
+            QVERIFY(field<TDateEdit>(card, pd, "PRIN_DATE")->isReadOnly());
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_RABOTA")));
+            auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+            QVERIFY(posts);
+            shown = posts->Posts().asInt(QStringLiteral("REG_KADR_RABOTA_ID"));
+            QCOMPARE(posts->PostsGrid()->currentIndex().row(), posts->Posts().currentRow());
+            pages(card)->setCurrentIndex(0);
+        }));
+        m_program->SetAnswerer({});
+        QCOMPARE(shown, post);
+        QCOMPARE(cardRow(m_key), before); // the card's own hire data and tab number untouched
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+    }
+
+    // In the register's view by posts "Змінити" opens the card on the post of the row.
+    void cardFromTheRegisterOnAPost() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        addPostRow(1, QStringLiteral("1"), 0.5);
+        addPostRow(2, QStringLiteral("1"), 0.5, false);
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        int shown = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->Action(QStringLiteral("SetByPostsViewAction"))->trigger();
+            db::DataSet& list = *GridDataSet(reg->findChild<QTableView*>(QStringLiteral("RxDBGrid1")));
+            QVERIFY(list.locate({"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "RABOTA_REG_KADR_RABOTA_ID"},
+                                {m_key.Institution.Region, m_key.Institution.Group, m_key.Institution.Territory,
+                                 m_key.Institution.Institution, m_key.Worker, 2}));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_RABOTA")));
+                auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+                QVERIFY(posts);
+                shown = posts->Posts().asInt(QStringLiteral("REG_KADR_RABOTA_ID"));
+                pages(card)->setCurrentIndex(0);
+            }));
+            reg->Action(QStringLiteral("N462z"))->trigger(); // the full view again
+        }), qPrintable(m_program->Errors().join('\n')));
+        m_program->SetAnswerer({});
+        QCOMPARE(shown, 2);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+    }
+
+    // Leaving the posts page checks the posts against the card. After the posts were changed the
+    // status they imply is written without asking; when they were only looked at nothing is
+    // written and what is wrong is told, the user choosing to stay ("так") or to go on.
+    void postsCheckedOnLeaving() {
+        QVERIFY(m_key.Worker > 0);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8, t2_date = null"), m_key);
+        auto addPost = [&](const QString& state) {
+            execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+            addPostRow(1, state, 1);
+        };
+        const int postsPage = [&] {
+            int i = -1;
+            withCard(m_key, [&](TFormReg_Kadr_PDEd* card) { i = pageIndex(card, QStringLiteral("REG_KADR_RABOTA")); });
+            return i;
+        }();
+        QVERIFY(postsPage > 0);
+
+        // a command of the posts window hired the candidate: he becomes a main worker on leaving
+        m_program->ClearMessages();
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(postsPage);
+            auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+            QVERIFY(posts);
+            addPost(QStringLiteral("1"));
+            posts->Modified = true;
+            pages(card)->setCurrentIndex(0);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+            QVERIFY(card->Modified());
+        }));
+        QCOMPARE(m_program->Messages().size(), 0);
+        QCOMPARE(cardRow(m_key).value("DIC_STAN_ZAPISI_ID").toInt(), 0);
+
+        // the post was left behind the card's back and the posts were only looked at: nothing is
+        // written, the user is told and stays or goes as he answers
+        addPost(QStringLiteral("2"));
+        const QVariantMap before = cardRow(m_key);
+        for (int answer : {int(mrYes), int(mrNo)}) {
+            m_program->ClearMessages();
+            m_program->SetAnswerer([answer](const MessageRequest&) { return answer; });
+            QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+                pages(card)->setCurrentIndex(postsPage);
+                pages(card)->setCurrentIndex(0);
+                QCOMPARE(pages(card)->currentIndex(), answer == int(mrYes) ? postsPage : 0);
+                QVERIFY(!card->Modified());
+                if (answer == int(mrYes)) {
+                    m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+                    card->reject(); // Esc asks again; "ні" closes
+                }
+            }));
+            m_program->SetAnswerer({});
+            QVERIFY(!m_program->Messages().isEmpty());
+            const QString text = m_program->Messages().first().text;
+            QVERIFY2(text.startsWith(QStringLiteral("У посадах знайдені помилки:")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Статус працівника повинен бути \"звільнений\"")), qPrintable(text));
+            QVERIFY(text.endsWith(QStringLiteral("Залишитись в закладці \"посади\" для подальшого корегування?")));
+            QCOMPARE(cardRow(m_key), before);
+        }
+
+        // after a change two posts compete for the main post: the user is asked, and "ні" lets
+        // the program choose one
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 0"), m_key);
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(postsPage);
+            auto* posts = card->Page(QStringLiteral("REG_KADR_RABOTA"))->findChild<TPostsForm*>();
+            QVERIFY(posts);
+            addPostRow(1, QStringLiteral("1"), 0.5, false);
+            addPostRow(2, QStringLiteral("1"), 0.5, false);
+            posts->Modified = true;
+            pages(card)->setCurrentIndex(0);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+        }));
+        m_program->SetAnswerer({});
+        QVERIFY(!m_program->Messages().isEmpty());
+        const QString asked = m_program->Messages().first().text;
+        QVERIFY2(asked.contains(QStringLiteral("Відсутня основна посада")), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("якщо відмовитись від корегування вона буде встановлена автоматично.")), qPrintable(asked));
+        QVERIFY2(!asked.contains(QStringLiteral("Error #")), qPrintable(asked));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and "
+                                       "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and noviy = 'так'"),
+                        {{"r", m_key.Institution.Region}, {"g", m_key.Institution.Group}, {"t", m_key.Institution.Territory},
+                         {"u", m_key.Institution.Institution}, {"w", m_key.Worker}})
+                     .toInt(),
+                 1);
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8"), m_key);
+    }
+
+    // The register paints the rows of cards the photo operations marked: a photo found on the
+    // photo colour, a photo that failed on the warning colour; unmarked rows as before.
+    void registerRowsInPhotoColours() {
+        QVERIFY(m_key.Worker > 0);
+        auto& marks = verification::TPhotoMarks::instance();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            auto* grid = reg->findChild<QTableView*>(QStringLiteral("RxDBGrid1"));
+            QVERIFY(grid);
+            QVERIFY(grid->model()->rowCount() > 3);
+            grid->setFocus();
+            // three rows other than the current one: one found with a photo, one failed, one not marked
+            db::DataSet& list = *GridDataSet(grid);
+            const int current = list.currentRow();
+            QList<int> rows;
+            for (int r = 0; r < grid->model()->rowCount() && rows.size() < 3; ++r)
+                if (r != current)
+                    rows << r;
+            auto keyOf = [&](int r) {
+                auto v = [&](const char* c) { return list.valueAt(r, list.fieldIndex(QLatin1String(c))).toInt(); };
+                return TWorkerKey{{v("DIC_OBLAST_ID"), v("GRUPPA"), v("TERRITORIY"), v("NOM_USTAN")}, v("REG_KADR_PD_ID")};
+            };
+            marks.Clear();
+            marks.AddPhoto(keyOf(rows[0]));
+            marks.AddPhoto(keyOf(rows[1]), QStringLiteral("Не вдалося прочитати фото"));
+            grid->scrollToTop();
+            const QImage image = grid->viewport()->grab().toImage();
+            auto background = [&](int r) {
+                const QRect cell = grid->visualRect(grid->model()->index(r, 0));
+                return QColor(image.pixel(cell.left() + 2, cell.top() + 2));
+            };
+            QCOMPARE(background(rows[0]), QColor(0xA5, 0xFF, 0xFF));
+            QCOMPARE(background(rows[1]), QColor(0xFF, 0xA5, 0xFF));
+            QVERIFY(background(rows[2]) != QColor(0xA5, 0xFF, 0xFF) && background(rows[2]) != QColor(0xFF, 0xA5, 0xFF));
+            marks.Clear();
+        }), qPrintable(m_program->Errors().join('\n')));
+    }
+
     void cardFromTheRegister() {
         QVERIFY(m_key.Worker > 0);
         bool edited = false, created = false;

@@ -9,11 +9,21 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/data/SqlText.h"
 #include "core/files/WorkFolder.h"
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "personnel/cardtabs/PaySummary.h"
+#include "personnel/register/PaymentView.h"
+#include "core/settings/ProgramTuning.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "service/exchange/DbExport.h"
+#include "orders/OrderItem.h"
+#include "core/db/DataSetModel.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -21,6 +31,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QAbstractProxyModel>
+#include <QCollator>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QRadioButton>
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
@@ -81,6 +104,17 @@ public:
     }
 };
 
+// A role that sees workers only in the restricted view.
+class RestrictedRole : public ISecurityRole {
+public:
+    QString UserName() const override { return QStringLiteral("RESTRICTED"); }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override
+    {
+        return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saRestrictedView;
+    }
+};
+
 // Answers the modal windows that open while a command runs, each once, by object name.
 class ModalHandlers {
 public:
@@ -105,6 +139,16 @@ private:
     QStringList m_seen;
     QTimer m_timer;
 };
+
+// The register's command as its menu bar offers it.
+QAction* menuAction(QWidget* reg, const QString& name)
+{
+    for (QMenu* m : reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->objectName() == name)
+                return a;
+    return nullptr;
+}
 
 QStringList datasetColumn(db::DataSet& ds, const QString& field)
 {
@@ -545,6 +589,8 @@ private slots:
             reg->DeleteCard();
             reg->ChangeDismissedStatus();
             reg->CopyCardToInstitution();
+            reg->CopyCard();
+            reg->InstitutionCommand(3);
             QVERIFY(modals.seen().isEmpty()); // refused before any dialog
         });
         currentRoleProvider() = previous;
@@ -552,7 +598,7 @@ private slots:
         int refusals = 0;
         for (const auto& m : m_program->Messages())
             refusals += m.text == NoRightsMessage() ? 1 : 0;
-        QCOMPARE(refusals, 3);
+        QCOMPARE(refusals, 5);
         QCOMPARE(rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
                                                  "stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString(),
                  before);
@@ -639,6 +685,539 @@ private slots:
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
         QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, keyParams(c))[0][0].toInt(), 0);
+    }
+
+    // "Копія" from the register's toolbar: a candidate card in the worker's own institution with the
+    // chosen tabs' records (education and posts here), and the copy's card opened.
+    void cardCopiedInItsInstitution()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.fio from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id "
+            "and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and "
+            "o.reg_kadr_pd_id = k.reg_kadr_pd_id) order by k.reg_kadr_pd_id desc"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        const QString fio = found[0][5].toString();
+        const auto countOf = [&](const char* table, const TWorkerKey& k) {
+            return rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, keyParams(k))[0][0].toInt();
+        };
+        const int maxBefore = rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
+                                                              "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                   {{QStringLiteral("r"), w.Institution.Region}, {QStringLiteral("g"), w.Institution.Group},
+                                    {QStringLiteral("t"), w.Institution.Territory}, {QStringLiteral("u"), w.Institution.Institution}})[0][0]
+                                  .toInt();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* copy = nullptr;
+            for (QAction* a : reg->findChild<QToolBar*>(QStringLiteral("ActionToolBar1"))->actions())
+                if (a->objectName() == QLatin1String("CopyZ"))
+                    copy = a;
+            QVERIFY(copy && copy->isEnabled());
+            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+                                       win->findChild<QCheckBox*>(QStringLiteral("cbPost"))->setChecked(true);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }},
+                                  {QStringLiteral("TFormReg_Kadr_PDEd"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            copy->trigger();
+            QCOMPARE(modals.seen(), (QStringList{QStringLiteral("FCopyPersonnelCardTuning"), QStringLiteral("TFormReg_Kadr_PDEd")}));
+            // the copy is listed and current
+            QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("REG_KADR_PD_ID")).toInt(), maxBefore + 1);
+        });
+        const TWorkerKey c{w.Institution, maxBefore + 1};
+        const auto copied = rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(c));
+        QCOMPARE(copied.size(), 1);
+        QCOMPARE(copied[0][0].toString(), fio);
+        QCOMPARE(copied[0][1].toInt(), 8);
+        QCOMPARE(countOf("reg_kadr_obraz", c), countOf("reg_kadr_obraz", w));
+        QCOMPARE(countOf("reg_kadr_rabota", c), countOf("reg_kadr_rabota", w));
+        QCOMPARE(countOf("reg_kadr_vidp", c), 0); // not chosen
+    }
+
+    // A click on a column's title sorts the list in memory (a second click turns it round); the
+    // current worker stays current.
+    void sortedByTitle_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("surname and initials") << "FIO";
+        QTest::newRow("birth date") << "NARODG_DATE";
+    }
+    void sortedByTitle()
+    {
+        QFETCH(QString, field);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->Action(QStringLiteral("N462_z"))->trigger();
+            everyStatusEveryInstitution(reg);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 3);
+            ds.setCurrentRow(2);
+            TWorkerKey current;
+            QVERIFY(reg->CurrentWorker(&current));
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(reg->CurrentGrid()->model());
+            auto* model = qobject_cast<db::DataSetModel*>(proxy ? proxy->sourceModel() : reg->CurrentGrid()->model());
+            const int column = model->columnOfField(field);
+            QVERIFY(column >= 0);
+            QHeaderView* header = reg->CurrentGrid()->horizontalHeader();
+            const QCollator collator(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+            for (const bool ascending : {true, false}) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+                const int f = ds.fieldIndex(field);
+                for (int r = 1; r < ds.recordCount(); ++r) {
+                    const QVariant a = ds.valueAt(r - 1, f), b = ds.valueAt(r, f);
+                    if (!a.isValid() || !b.isValid()) {
+                        QVERIFY2(ascending ? !a.isValid() <= !b.isValid() : true, qPrintable(field));
+                        continue;
+                    }
+                    const int order = a.typeId() == QMetaType::QString ? collator.compare(a.toString(), b.toString())
+                                                                       : (a.toDate() < b.toDate() ? -1 : a.toDate() > b.toDate());
+                    QVERIFY2(ascending ? order <= 0 : order >= 0, qPrintable(a.toString() + QLatin1String(" / ") + b.toString()));
+                }
+                TWorkerKey now;
+                QVERIFY(reg->CurrentWorker(&now));
+                QCOMPARE(now.Worker, current.Worker);
+                QCOMPARE(now.Institution, current.Institution);
+            }
+            reg->Action(QStringLiteral("N462z"))->trigger();
+        });
+    }
+
+    // "Експорт списку" from the register's "Документи" menu: the listed workers, their records
+    // and the orders behind them written to the file chosen; orders are joined on their whole key,
+    // so no order of another institution comes with them.
+    void listExported()
+    {
+        const QString path = QDir(m_home->path()).filePath(QStringLiteral("експорт Кам'янця.xml"));
+        QSet<QString> listed;
+        TInstitutionKey institution;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+            const TWorkerKey first = keyOf(rows(database(), QStringLiteral(
+                "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+                "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
+                "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+                "r.reg_nakaz_id is not null) order by k.reg_kadr_pd_id"))[0]);
+            institution = first.Institution;
+            reg->ChooseInstitutions(institution.Region, institution.Group, institution.Territory, institution.Institution);
+            reg->SetRegistryView(TWorkerRegistryView::wvPosts);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 0);
+            QAction* command = menuAction(reg, QStringLiteral("N14_z"));
+            QVERIFY(command && command->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
+                                       win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            command->trigger();
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFDbExportConfirmation")});
+            // the posts view went back to the full view, whose workers are exported
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
+            for (int r = 0; r < ds.recordCount(); ++r)
+                listed << QStringLiteral("%1/%2").arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("NOM_USTAN"))).toInt())
+                              .arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt());
+        });
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QList<QVariantMap>> byName;
+        for (const auto& t : tables)
+            byName.insert(t.name, t.rows);
+        QSet<QString> exported;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
+            exported << r.value(QStringLiteral("NOM_USTAN")).toString() + QLatin1Char('/') + r.value(QStringLiteral("REG_KADR_PD_ID")).toString();
+        QCOMPARE(exported, listed);
+        // the education of exactly those workers
+        QVariantMap inst{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
+                         {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+        QSet<QString> education;
+        for (const auto& r : rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
+                                                             "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                  inst))
+            if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
+                education << r[0].toString() + QLatin1Char('/') + r[1].toString();
+        QSet<QString> exportedEducation;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_OBRAZ")))
+            exportedEducation << r.value(QStringLiteral("REG_KADR_PD_ID")).toString() + QLatin1Char('/') +
+                                     r.value(QStringLiteral("REG_KADR_OBRAZ_ID")).toString();
+        QCOMPARE(exportedEducation, education);
+        // orders: those of the listed workers' institution only
+        const QList<QVariantMap> orders = byName.value(QStringLiteral("REG_NAKAZ"));
+        QVERIFY(!orders.isEmpty());
+        for (const QVariantMap& o : orders)
+            QCOMPARE(o.value(QStringLiteral("NOM_USTAN")).toInt(), institution.Institution);
+        // an independent reading: the orders each listed worker's records name by group and number
+        QStringList links;
+        for (const char* t : {"reg_kadr_rabota", "reg_kadr_vidp", "reg_kadr_attest", "reg_kadr_prizv", "reg_kadr_trud"})
+            links << QStringLiteral("select reg_kadr_pd_id, dic_gr_nakaz_id, reg_nakaz_id from %1 where dic_oblast_id = :r and "
+                                    "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_nakaz_id is not null")
+                         .arg(QLatin1String(t));
+        links << QStringLiteral("select reg_kadr_pd_id, dic_gr_nakaz_id0, reg_nakaz_id0 from reg_kadr_rabota where "
+                                "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_nakaz_id0 is not null");
+        QSet<QString> named;
+        for (const auto& r : rows(database(), links.join(QStringLiteral(" union ")), inst))
+            if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
+                named << r[1].toString() + QLatin1Char('/') + r[2].toString();
+        QSet<QString> stored;
+        for (const auto& r : rows(database(), QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id from reg_nakaz where "
+                                                             "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                  inst))
+            stored << r[0].toString() + QLatin1Char('/') + r[1].toString();
+        named.intersect(stored);
+        QSet<QString> exportedOrders;
+        for (const QVariantMap& o : orders)
+            exportedOrders << o.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toString() + QLatin1Char('/') +
+                                  o.value(QStringLiteral("REG_NAKAZ_ID")).toString();
+        QCOMPARE(exportedOrders, named);
+    }
+
+    // "Медичний заклад" of the register's "Правка": the tree's institution edited, copied and the
+    // copy deleted through the institution register's editor and deletion, the tree following.
+    void institutionCommands()
+    {
+        const auto count = [&] { return rows(database(), QStringLiteral("select count(*) from reg_ustan"))[0][0].toInt(); };
+        const int before = count();
+        const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        TInstitutionKey edited, copied;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            edited = at;
+            const auto saveAndClose = [&name](QWidget* win) {
+                if (auto* nazva = win->findChild<QLineEdit*>(QStringLiteral("NAZVA")))
+                    nazva->setText(name);
+                win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                qobject_cast<QDialog*>(win)->reject();
+            };
+            {
+                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
+                menuAction(reg, QStringLiteral("AInstittution_Edit"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
+            }
+            QCOMPARE(reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->currentItem()->text(0), name);
+            {
+                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                           qobject_cast<QDialog*>(win)->reject();
+                                       }}});
+                menuAction(reg, QStringLiteral("AInstittution_Copy"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
+            }
+            const TWorkerListScope scope = reg->CurrentScope();
+            copied = {scope.region, scope.group, scope.territory, scope.institution};
+            QVERIFY(copied.Institution >= 0 && copied != edited); // the tree stands on the copy
+            QCOMPARE(reg->ActiveDataSet().recordCount(), 0);       // which has no workers
+        });
+        QCOMPARE(count(), before + 1);
+        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
+                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QString ofInstitution = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+        QCOMPARE(rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(copied.Region, copied.Group, copied.Territory, copied.Institution);
+            menuAction(reg, QStringLiteral("AInstitution_Del"))->trigger();
+            const TWorkerListScope scope = reg->CurrentScope();
+            QVERIFY(scope.institution != copied.Institution || scope.territory != copied.Territory);
+        });
+        m_program->SetAnswerer({});
+        ustan::SetDeletionCodePrompt({});
+        QCOMPARE(count(), before);
+        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
+    }
+
+    // "Відображати підрозділи": the chosen institution's subdivisions under the tree; a double click
+    // lists the workers of that subdivision.
+    void subdivisionPanel()
+    {
+        const auto biggest = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd group by 1, 2, 3, 4 order by count(*) desc"));
+        const TInstitutionKey at{biggest[0][0].toInt(), biggest[0][1].toInt(), biggest[0][2].toInt(), biggest[0][3].toInt()};
+        int shownHeight = 0;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            QAction* show = menuAction(reg, QStringLiteral("acViewSubdivisions"));
+            QVERIFY(show);
+            if (show->isChecked())
+                show->trigger();
+            show->trigger();
+            QVERIFY(reg->SubdivisionGrid()->isVisible());
+            db::DataSet& ds = reg->SubdivisionDataSet();
+            const QVariantMap key{{QStringLiteral("r"), at.Region}, {QStringLiteral("g"), at.Group},
+                                  {QStringLiteral("t"), at.Territory}, {QStringLiteral("u"), at.Institution}};
+            const auto expected = rows(database(), QStringLiteral(
+                "select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                "order by prioritet, dic_podrazd_id"), key);
+            QStringList names;
+            for (const auto& r : expected)
+                names << r[0].toString();
+            QCOMPARE(datasetColumn(ds, QStringLiteral("NAZVA")), names);
+            // the codes in their display form
+            QAbstractItemModel* shown = reg->SubdivisionGrid()->model();
+            for (int r = 0; r < ds.recordCount(); ++r)
+                QCOMPARE(shown->index(r, 0).data().toString(),
+                         PriorityToDisplay(ds.valueAt(r, ds.fieldIndex(QStringLiteral("PRIORITET"))).toString().trimmed()));
+            // the subdivision with the most main workers
+            const auto busiest = rows(database(), QStringLiteral(
+                "select first 1 r.nazva_podr from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and "
+                "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                "k.reg_kadr_rabota_id = r.reg_kadr_rabota_id and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.dic_oblast_id = :r "
+                "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u group by r.nazva_podr order by count(*) desc"), key);
+            QCOMPARE(busiest.size(), 1);
+            const int row = names.indexOf(busiest[0][0].toString().trimmed());
+            QVERIFY(row >= 0);
+            QTableView* grid = reg->SubdivisionGrid();
+            emit grid->doubleClicked(grid->model()->index(row, 1));
+            QCOMPARE(reg->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->currentText(), names[row]);
+            db::DataSet& list = reg->ActiveDataSet();
+            QVERIFY(list.recordCount() > 0);
+            for (const QString& podr : datasetColumn(list, QStringLiteral("RABOTA_NAZVA_PODR")))
+                QVERIFY2(podr.toUpper().startsWith(names[row].trimmed().toUpper()), qPrintable(podr));
+            reg->CancelKadrFilter();
+            // the panel's height is kept for the next opening
+            auto* left = qobject_cast<QSplitter*>(reg->SubdivisionGrid()->parentWidget());
+            const int total = left->sizes().value(0) + left->sizes().value(1);
+            left->setSizes({total - total / 3, total / 3});
+            shownHeight = reg->SubdivisionGrid()->height();
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->SubdivisionGrid()->isVisible()); // still on
+            // as it was left (the splitter may give or take the pixel of its rounding)
+            QVERIFY2(qAbs(reg->SubdivisionGrid()->height() - shownHeight) <= 2,
+                     qPrintable(QStringLiteral("%1 / %2").arg(reg->SubdivisionGrid()->height()).arg(shownHeight)));
+            QAction* show = menuAction(reg, QStringLiteral("acViewSubdivisions"));
+            show->trigger();
+            QVERIFY(!reg->SubdivisionGrid()->isVisible());
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) { QVERIFY(!reg->SubdivisionGrid()->isVisible()); });
+    }
+
+    // "Перевірка" from the register's toolbar and "Перевірка особової картки" from its menu: a card
+    // with a wrong identification code is in the protocol and its row is coloured as an error.
+    void verificationFromTheRegister()
+    {
+        const auto found = rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
+        const TWorkerKey w = keyOf(found[0]);
+        const QString fio = found[0][5].toString().trimmed();
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorker,
+                      [&] { QVariantMap p = keyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
+        const QString wrongCode = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
+        const auto protocolOf = [](QWidget* win) {
+            QStringList lines;
+            auto* grid = win->findChild<QTableWidget*>(QStringLiteral("RxDBGrid1"));
+            for (int r = 0; r < grid->rowCount(); ++r)
+                lines << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 5)->text();
+            qobject_cast<QDialog*>(win)->reject();
+            return lines;
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* verify = nullptr;
+            for (QAction* a : reg->findChild<QToolBar*>(QStringLiteral("ActionToolBar1"))->actions())
+                if (a->objectName() == QLatin1String("N15_z"))
+                    verify = a;
+            QVERIFY(verify);
+            QStringList lines;
+            {
+                ModalHandlers modals({{QStringLiteral("TFVerify"), [](QWidget* win) {
+                                           QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
+                                           win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->setChecked(true);
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       }},
+                                      {QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                verify->trigger();
+                QCOMPARE(modals.seen(), (QStringList{QStringLiteral("TFVerify"), QStringLiteral("TFVerifyProtocol")}));
+            }
+            QVERIFY2(lines.contains(fio + QLatin1Char('|') + wrongCode), qPrintable(lines.join(QLatin1Char('\n'))));
+            QVERIFY(reg->LocateWorker(w));
+            QAbstractItemModel* model = reg->CurrentGrid()->model();
+            QCOMPARE(model->index(reg->ActiveDataSet().currentRow(), 0).data(Qt::BackgroundRole).value<QColor>(),
+                     QColor(0xFF, 0xA5, 0xA5));
+            // the one card: only its own messages
+            reg->SetRegistryView(TWorkerRegistryView::wvShort);
+            QVERIFY(reg->LocateWorker(w));
+            {
+                ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                menuAction(reg, QStringLiteral("ACheckOnePD_z"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyProtocol")});
+            }
+            QVERIFY(lines.contains(fio + QLatin1Char('|') + wrongCode));
+            for (const QString& l : lines)
+                QVERIFY2(l.startsWith(fio + QLatin1Char('|')), qPrintable(l));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
+            reg->SetRegistryView(TWorkerRegistryView::wvFull);
+        });
+    }
+
+    // Picking workers for an order item: Enter on a worker saves the item with the worker's name
+    // and closes the window; for several workers of one order the window stays and each pick is
+    // saved; the registers, documents and service menus are hidden while picking.
+    void pickingForAnOrderItem_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("one worker") << false;
+        QTest::newRow("several workers") << true;
+    }
+    void pickingForAnOrderItem()
+    {
+        QFETCH(bool, several);
+        orders::TWorkerListItem item;
+        QList<TWorkerKey> picked;
+        QStringList names;
+        bool hiddenMenus = false;
+        QTimer::singleShot(0, [&] {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(QApplication::activeModalWidget());
+            QVERIFY(reg);
+            QVERIFY(reg->IsPickMode());
+            int shownMenus = 0;
+            for (QAction* a : reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->actions())
+                shownMenus += a->menu() && a->isVisible() ? 1 : 0;
+            hiddenMenus = shownMenus == reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->actions().size() - 4;
+            everyStatusEveryInstitution(reg);
+            db::DataSet& ds = reg->ActiveDataSet();
+            for (int r = 0; r < (several ? 2 : 1); ++r) {
+                ds.setCurrentRow(r + 1);
+                TWorkerKey w;
+                QVERIFY(reg->CurrentWorker(&w));
+                picked << w;
+                names << ds.value(QStringLiteral("FIO")).toString().trimmed();
+                reg->CurrentGrid()->setFocus();
+                QTest::keyClick(reg->CurrentGrid(), Qt::Key_Return);
+            }
+            if (reg->isVisible())
+                reg->reject();
+        });
+        QVERIFY(PickWorkersForOrderItem(item, several, false, &m_program->MainForm()));
+        QVERIFY(hiddenMenus);
+        QCOMPARE(item.Saved().size(), picked.size());
+        for (int i = 0; i < picked.size(); ++i) {
+            QCOMPARE(item.Saved()[i].worker, picked[i]);
+            QCOMPARE(item.Saved()[i].text, names[i]);
+        }
+    }
+
+    // The view with pay from the "Вид" menu: each row's pay from the card's pay summary, the totals
+    // of the rows shown, and the page's salary bound narrowing the rows and the totals.
+    void paymentView()
+    {
+        auto previous = PaySummaryFunction();
+        // a summary that differs by worker: salary 3000 + id, an increase for even ids
+        PaySummaryFunction() = [](db::Database&, const TWorkerKey& w, const QDate&) {
+            TPaySummary s;
+            s.salary = db::Decimal((3000 + w.Worker) * 100, 2);
+            s.increase = db::Decimal(w.Worker % 2 == 0 ? 15050 : 0, 2);
+            s.grade = 10 + w.Worker % 3;
+            s.category = QStringLiteral("друга");
+            return std::optional<TPaySummary>(s);
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            menuAction(reg, QStringLiteral("SetPaymentViewAction"))->trigger();
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvPayment);
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 2);
+            const auto expectedRate = [](int id) { return double(3000 + id) + (id % 2 == 0 ? 150.5 : 0.0); };
+            double month = 0;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                const int id = ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt();
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("SALARY"))).value<db::Decimal>().toDouble(), double(3000 + id));
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("RATE"))).value<db::Decimal>().toDouble(), expectedRate(id));
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("WAGEFUND"))).value<db::Decimal>().toDouble(),
+                         expectedRate(id) * 12);
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("INCREASE"))).isValid(), id % 2 == 0);
+                month += expectedRate(id);
+            }
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text().toDouble(), month);
+            // the grid shows the pay in hryvnias and kopecks
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(reg->CurrentGrid()->model());
+            auto* model = qobject_cast<db::DataSetModel*>(proxy->sourceModel());
+            const int rateColumn = model->columnOfField(QStringLiteral("RATE"));
+            QVERIFY(rateColumn >= 0);
+            QVERIFY(model->index(0, rateColumn).data().toString().contains(QLatin1Char('.')));
+            // salary from 3000 + the middle worker's id
+            QList<int> ids;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                ids << ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt();
+            std::sort(ids.begin(), ids.end());
+            const int bound = 3000 + ids[ids.size() / 2];
+            reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->setChecked(true);
+            QTest::keyClicks(reg->findChild<QLineEdit*>(QStringLiteral("Edit12")), QString::number(bound) + QStringLiteral("x"));
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit12"))->text(), QString::number(bound)); // digits only
+            double narrowed = 0;
+            int expectedRows = 0;
+            for (int id : ids)
+                if (3000 + id >= bound) {
+                    ++expectedRows;
+                    narrowed += expectedRate(id);
+                }
+            QCOMPARE(ds.recordCount(), expectedRows);
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text().toDouble(), narrowed);
+            reg->CancelKadrFilter();
+            reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->setChecked(false);
+            QCOMPARE(ds.recordCount() > expectedRows, true);
+            menuAction(reg, QStringLiteral("N462z"))->trigger();
+        });
+        PaySummaryFunction() = previous;
+    }
+
+    // A user who sees workers only in the restricted view exports no list: refused before the
+    // export's dialog, no file written.
+    void exportRefusedToARestrictedUser()
+    {
+        RestrictedRole restricted;
+        auto previous = currentRoleProvider();
+        currentRoleProvider() = [&restricted]() -> const ISecurityRole* { return &restricted; };
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            menuAction(reg, QStringLiteral("N14_z"))->trigger();
+            QVERIFY(modals.seen().isEmpty());
+        });
+        currentRoleProvider() = previous;
+        int refusals = 0;
+        for (const auto& m : m_program->Messages())
+            refusals += m.text == NoRightsMessage() ? 1 : 0;
+        QCOMPARE(refusals, 1);
+    }
+
+    // The view with pay as the program sums it up: each row's monthly total and wage fund are the
+    // card's pay summary of that worker at the working date; the month's total is their sum.
+    void paymentViewFromTheCardSummary()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+            reg->ChooseInstitutions(at.Region, at.Group, at.Territory, at.Institution);
+            menuAction(reg, QStringLiteral("SetPaymentViewAction"))->trigger();
+            db::DataSet& ds = reg->ActiveDataSet();
+            QVERIFY(ds.recordCount() > 0);
+            const QDate date = GetSystemDate(database());
+            db::Decimal month(0, 2);
+            int paid = 0;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                const TWorkerKey w = keyOf({ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_OBLAST_ID"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("GRUPPA"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("TERRITORIY"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("NOM_USTAN"))),
+                                            ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID")))});
+                const cardtabs::TPaySummary s = cardtabs::ReCalcSummary(database(), w, QString(), nullptr, date);
+                const QVariant rate = ds.valueAt(r, ds.fieldIndex(QStringLiteral("RATE")));
+                if (s.Total().units <= 0) {
+                    QVERIFY(!rate.isValid());
+                    continue;
+                }
+                ++paid;
+                QCOMPARE(rate.value<db::Decimal>(), s.Total());
+                QCOMPARE(ds.valueAt(r, ds.fieldIndex(QStringLiteral("WAGEFUND"))).value<db::Decimal>(), s.WageFund());
+                month = db::Decimal(month.units + s.Total().rescaled(2).units, 2);
+            }
+            QVERIFY(paid > 0); // the demo's workers have pay
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText4"))->text(), TotalText(month));
+            menuAction(reg, QStringLiteral("N462z"))->trigger();
+        });
     }
 
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's

@@ -112,7 +112,7 @@ private slots:
                 pages->setCurrentIndex(1);
                 QCOMPARE(pages->currentIndex(), 1);
                 auto* page = editor->findChild<staff::TFormReg_Shtat_Opl*>();
-                QVERIFY(page);
+                QVERIFY(page && page->isVisible());
                 bool listed = false;
                 for (const staff::TStaffPaymentRow& r : page->Rows())
                     listed = listed || r.Id == 900;

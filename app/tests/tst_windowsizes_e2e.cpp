@@ -2,17 +2,25 @@
 // dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
 // it opens; the menu's service and report windows and drill-down chains; every described list
 // window no menu names, and its editor; the institution and subdivision editors opened from
-// their registers. Each must fit the screen as the shell's size
+// their registers; the card's pay editor and military change notice. Each must fit the screen as the shell's size
 // test requires (shell/tests/WindowFit.h).
 #include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/MilitaryTabForm.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "core/rules/RecordRights.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "verification/ui/VerifyWindow.h"
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -274,6 +282,81 @@ private slots:
         }));
         QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The personnel register in each of its views with the subdivision panel on, and the dialogs
+    // of its commands (the register check, its protocol, the list export).
+    void personnelRegisterFits()
+    {
+        QStringList faults;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->ShowSubdivisions(true);
+            for (const auto view : {personnel::TWorkerRegistryView::wvPayment, personnel::TWorkerRegistryView::wvPosts,
+                                    personnel::TWorkerRegistryView::wvShort, personnel::TWorkerRegistryView::wvFull}) {
+                reg->SetRegistryView(view);
+                faults << faultsOf(w, QStringLiteral("%1, view %2").arg(w->objectName()).arg(int(view)));
+            }
+            reg->ShowSubdivisions(false);
+        }));
+        const auto dialogFaults = [&](QDialog* d) {
+            d->show();
+            faults << faultsOf(d, d->objectName());
+            d->close();
+        };
+        TFVerify verify;
+        dialogFaults(&verify);
+        TWorkerProtocolLine line;
+        line.fio = QStringLiteral("Кам'янська Мар'яна Олегівна");
+        line.message.text = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
+        TFVerifyProtocol protocol(QList<TWorkerProtocolLine>(40, line));
+        dialogFaults(&protocol);
+        service::TFDbExportConfirmation exportDialog;
+        dialogFaults(&exportDialog);
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The card of a demo worker: the pay page's record editor and the military page's notice
+    // dialog.
+    void cardPayEditorAndNoticeFit()
+    {
+        QStringList faults;
+        bool payEditor = false, notice = false;
+        const QStringList key =
+            apptest::Scalar(requireVellData().pFIBDatabase(),
+                            QStringLiteral("select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan "
+                                           "|| '|' || reg_kadr_pd_id from reg_kadr_pd where dic_stan_zapisi_id <> 9 "
+                                           "order by dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id"))
+                .toString()
+                .split(QLatin1Char('|'));
+        QCOMPARE(key.size(), 5);
+        const TWorkerKey worker{{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}, key[4].toInt()};
+        const bool opened = apptest::WithNextWindow([worker] { personnel::openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            // a page left closes its docked window: each is used while its page shows
+            card->PageControl1()->setCurrentWidget(card->Page(QStringLiteral("REG_KADR_OPL")));
+            auto* pay = card->Page(QStringLiteral("REG_KADR_OPL"))->findChild<cardtabs::TFormReg_Kadr_Opl*>();
+            QVERIFY(pay);
+            faults << faultsOf(card, QStringLiteral("card, pay page"));
+            payEditor = apptest::WithNextWindow([pay] { pay->NewRecord(); }, [&](QWidget* e) {
+                faults << faultsOf(e, QStringLiteral("pay editor"));
+                qobject_cast<QDialog*>(e)->reject();
+            });
+            card->PageControl1()->setCurrentWidget(card->Page(QStringLiteral("REG_KADR_VIYSK")));
+            auto* military = card->Page(QStringLiteral("REG_KADR_VIYSK"))->findChild<cardtabs::TFormReg_Kadr_Viysk*>();
+            QVERIFY(military);
+            faults << faultsOf(card, QStringLiteral("card, military page"));
+            notice = apptest::WithNextWindow([military] { military->NewNotice(); }, [&](QWidget* d) {
+                faults << faultsOf(d, QStringLiteral("notice"));
+                qobject_cast<QDialog*>(d)->reject();
+            });
+        });
+        QVERIFY(opened);
+        QVERIFY(payEditor);
+        QVERIFY(notice);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
 private:

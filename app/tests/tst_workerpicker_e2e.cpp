@@ -82,7 +82,10 @@ private slots:
         personnel::TPersonnelWindows& windows = personnel::PersonnelWindows();
         const auto previous = windows.openCard;
         std::optional<TWorkerKey> asked;
-        windows.openCard = [&](const TWorkerKey& worker, QWidget*) { asked = worker; };
+        windows.openCard = [&](const TWorkerKey& worker, QWidget*, const TPostKey&) {
+            asked = worker;
+            return false;
+        };
         m_program->ClearMessages();
         bool ran = false;
         QVERIFY(apptest::WithNextWindow([this] {

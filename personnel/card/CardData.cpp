@@ -9,6 +9,7 @@
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/photos/PhotoScale.h"
 #include "personnel/objects/WorkerSql.h"
+#include "verification/WorkerVerifier.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -237,6 +238,8 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
                                    card.text("PRIZVISCHE") + QLatin1Char(' ') + card.text("IMYA") + QLatin1Char(' ') +
                                        card.text("POBATKOVI"));
             }
+            // the status the worker's posts imply, in the same transaction as the card
+            TNVerifyWorker::WorkerStatusCorrection(database, tr, {card.institution, row.value("REG_KADR_PD_ID").toInt()});
             tr.commit();
             card.row = row;
             card.old = row;

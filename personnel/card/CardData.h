@@ -55,7 +55,8 @@ TCardRecord NewCard(db::Database& database, const TInstitutionKey& institution);
 // stored at the same moment is retried once with a fresh id); a stored card writes only its
 // changed columns and only while nobody else changed them since they were read (otherwise
 // nothing is written and the error says so). A changed name of a worker who heads an institution
-// is written into that institution's head name in the same transaction. On success the record
+// is written into that institution's head name in the same transaction, and so is the status
+// the worker's posts imply when it differs from the card's. On success the record
 // counts as stored (old = row); on failure nothing is written and the record keeps its values
 // (a new card stays new). Returns whether something was written.
 bool StoreCard(db::Database& database, TCardRecord& card);

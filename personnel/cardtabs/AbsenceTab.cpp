@@ -29,7 +29,8 @@ const TCardTabDef& Reg_Kadr_Neprac() {
         d.select = QStringLiteral("select neprac.*, dic_vids.nazva from reg_kadr_neprac neprac "
                                   "left join dic_vidsutnist dic_vids on dic_vids.dic_vidsutnist_id = neprac.dic_vidsutnist_id");
         const QString reason = u8(QT_TRANSLATE_NOOP("TableDef", "Причина відсут.прац."));
-        d.filters = {{reason, QStringLiteral("dic_vids.nazva")}};
+        // The reason box holds several names: the window's own condition.
+        d.filters = {{reason, QString()}};
         d.orderBy = QStringLiteral("neprac.neprac_date_from");
         d.orderLinked = true;
         d.defaults = {{QStringLiteral("DIC_VIDSUTNIST_ID"), 0}, {QStringLiteral("NEPRAC_DNI"), 1}};
@@ -71,6 +72,49 @@ const TCardTabDef& Reg_Kadr_Neprac() {
         return d;
     }();
     return def;
+}
+
+QStringList AbsenceReasonNames(const QString& box) {
+    QStringList names;
+    for (QString n : box.split(QLatin1Char(';'))) {
+        n.remove(QLatin1Char('"'));
+        n = n.trimmed();
+        if (!n.isEmpty())
+            names << n;
+    }
+    return names;
+}
+
+void AddAbsenceReasonCondition(TFilterStatement& st, const QString& box) {
+    const QStringList names = AbsenceReasonNames(box);
+    if (names.isEmpty())
+        return;
+    QStringList likes;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString p = QStringLiteral("REASON_%1").arg(i);
+        likes << QStringLiteral("(upper(r.nazva COLLATE WIN1251_UA) like upper(cast(:") + p +
+                     QStringLiteral(" as varchar(1000) character set WIN1251) COLLATE WIN1251_UA))");
+        st.params.insert(p, names.at(i));
+    }
+    const QString named = QStringLiteral("select r.dic_vidsutnist_id from dic_vidsutnist r where ") + likes.join(QStringLiteral(" or "));
+    st.sql += QStringLiteral(" and (not exists (") + named + QStringLiteral(") or neprac.dic_vidsutnist_id in (") + named +
+              QStringLiteral("))");
+}
+
+void AddAbsenceDateConditions(TFilterStatement& st, const TAbsenceDateBounds& b) {
+    const struct {
+        const QDate& date;
+        const char* condition;
+        const char* param;
+    } bounds[] = {{b.firstFrom, " and (neprac.neprac_date_from >= :FIRST_FROM)", "FIRST_FROM"},
+                  {b.firstTo, " and (neprac.neprac_date_from <= :FIRST_TO)", "FIRST_TO"},
+                  {b.lastFrom, " and (neprac.neprac_date_to >= :LAST_FROM)", "LAST_FROM"},
+                  {b.lastTo, " and (neprac.neprac_date_to <= :LAST_TO)", "LAST_TO"}};
+    for (const auto& bound : bounds)
+        if (bound.date.isValid()) {
+            st.sql += QString::fromLatin1(bound.condition);
+            st.params.insert(QString::fromLatin1(bound.param), bound.date);
+        }
 }
 
 } // namespace vc::cardtabs

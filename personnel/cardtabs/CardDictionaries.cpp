@@ -91,7 +91,10 @@ const TTableDef& FormDic_Prohodg() {
 const TTableDef& FormDic_Vid_Pidg() {
     static const TTableDef d = [] {
         TTableDef r = coded("Vid_Pidg", QT_TRANSLATE_NOOP("TableDef", "Вид підготовки"), TAddRight::Always,
-                            QStringLiteral("select 0 as isselect, v.*, m.nazva as nazva_obr from dic_vid_pidg v "
+                            QStringLiteral("select 0 as isselect, v.*, "
+                                           "case when (m.dic_med_prac_id in (1, 4)) then 'лікарі, провізори' "
+                                           "when (m.dic_med_prac_id in (2, 5)) then 'середній медперсонал, фармацевти' "
+                                           "else m.nazva end as nazva_obr from dic_vid_pidg v "
                                            "left join dic_med_prac m on m.dic_med_prac_id = v.dic_med_prac_id "));
         r.rangeFormat = QStringLiteral("where (v.dic_vid_pidg_id>=%D and v.dic_vid_pidg_id<=%D) ");
         r.nameFormat = QStringLiteral("  and (upper(v.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");

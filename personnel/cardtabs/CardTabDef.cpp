@@ -28,7 +28,7 @@ TCardTabStatement BuildCardTabStatement(const TCardTabDef& def, const TWorkerKey
     st.sql += def.condition;
     for (int i = 0; i < def.filters.size(); ++i) {
         const QString text = filterTexts.value(i);
-        if (text.trimmed().isEmpty())
+        if (text.trimmed().isEmpty() || def.filters.at(i).column.isEmpty())
             continue;
         // A prefix match without regard to case; "%" and "_" typed by the user act as wildcards.
         const QString param = QStringLiteral("FILTER_%1").arg(i + 1);

@@ -40,7 +40,7 @@ namespace vc::cardtabs {
 // case-insensitively.
 struct TCardFilterDef {
     QString caption;
-    QString column; // an expression of the select ("dic_mova.nazva")
+    QString column; // an expression of the select ("dic_mova.nazva"); empty: the window's own rule
 };
 
 struct TCardTabDef {

@@ -1,10 +1,20 @@
 #include "personnel/cardtabs/CardTabRows.h"
 
+#include "core/db/Query.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 
 namespace vc::cardtabs {
+
+void BindWorkerKey(db::Query& q, const TWorkerKey& worker) {
+    q.setParam(QStringLiteral("r"), worker.Institution.Region);
+    q.setParam(QStringLiteral("g"), worker.Institution.Group);
+    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("w"), worker.Worker);
+}
 
 void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QDate& workingDate,
                    const QVariantMap& copied) {

@@ -10,10 +10,14 @@
 
 namespace vc::db {
 class DataSet;
+class Query;
 class Transaction;
 }
 
 namespace vc::cardtabs {
+
+// Binds the worker key to the parameters :r, :g, :t, :n (the institution) and :w (the worker).
+void BindWorkerKey(db::Query& q, const TWorkerKey& worker);
 
 // Inserts a row into `ds` for `worker`: the worker key, the description's defaults, then the
 // values of `copied` (a copy), and the own id as the next one of the worker's rows, read in the

@@ -4,20 +4,13 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "personnel/cardtabs/CardTabRows.h"
+#include "personnel/cardtabs/CardDocuments.h"
+#include "reports/output/office/OfficeExport.h"
 
 namespace vc::cardtabs {
 
 namespace {
-void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
-}
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 } // namespace
 
@@ -43,7 +36,7 @@ TErrandData ReadErrand(db::Database& database, const TErrandKey& key) {
             "and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id "
             "and r.noviy = 'так' and r.stan_zapisi <> '2' "
             "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :n and p.reg_kadr_pd_id = :w"));
-        bindWorker(q, key.worker);
+        BindWorkerKey(q, key.worker);
         q.open();
         if (q.next()) {
             d.lastname = text(q.value(0));
@@ -60,7 +53,7 @@ TErrandData ReadErrand(db::Database& database, const TErrandKey& key) {
     q.prepare(QStringLiteral("select neprac_dni, locality, destination, reason, nakaz_data, nakaz_nom from reg_kadr_neprac "
                              "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
                              "and reg_kadr_pd_id = :w and reg_kadr_neprac_id = :id"));
-    bindWorker(q, key.worker);
+    BindWorkerKey(q, key.worker);
     q.setParam(QStringLiteral("id"), key.errand);
     q.open();
     if (q.next()) {
@@ -97,31 +90,17 @@ QList<TErrandMarker> ErrandMarkers(const TErrandData& d) {
             {QStringLiteral("<НП>"), d.passportNumber, false, 10}};
 }
 
-namespace {
-template <typename Doc>
-bool fill(Doc& doc, const QString& templ, const QList<TErrandMarker>& markers) {
-    if (!doc.CreateDocumentFromTemplate(templ))
-        return false;
-    TOpenFS bold;
-    bold << ofsBold;
-    for (const TErrandMarker& m : markers)
-        doc.ReplaceText(m.marker, m.text, m.size, m.bold ? bold : TOpenFS{});
-    return doc.DocumentVisible();
-}
-} // namespace
-
 bool PrintErrandCertificate(db::Database& database, const TErrandKey& key, int suite) {
     if (suite != 1 && suite != 2)
         return false;
     const QList<TErrandMarker> markers = ErrandMarkers(ReadErrand(database, key));
-    const QString templ = output::dotTemplate(QStringLiteral("vidryadzenya.dot"));
-    if (suite == 1) {
-        TOpenOffice doc;
-        doc.setDocumentName(QStringLiteral("Посвідчення про відрядження"));
-        return fill(doc, templ, markers);
-    }
-    TWord doc;
-    return fill(doc, templ, markers);
+    return PrintTemplateDocument(suite, QStringLiteral("vidryadzenya.dot"), QStringLiteral("Посвідчення про відрядження"),
+                                 [&](IOfficeTextDocumentExport& doc) {
+                                     TOpenFS bold;
+                                     bold << ofsBold;
+                                     for (const TErrandMarker& m : markers)
+                                         doc.ReplaceText(m.marker, m.text, m.size, m.bold ? bold : TOpenFS{});
+                                 });
 }
 
 } // namespace vc::cardtabs

@@ -5,10 +5,10 @@
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
 #include "core/rules/DictionaryCodes.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/objects/WorkerNames.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "personnel/cardtabs/CardDocuments.h"
+#include "reports/output/office/OfficeExport.h"
 
 namespace vc::cardtabs {
 
@@ -17,13 +17,6 @@ namespace {
 const QString kDate = QStringLiteral("dd.MM.yyyy");
 const char* kWorkerWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w";
 
-void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
-}
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
@@ -36,7 +29,7 @@ QList<TMilitaryNotice> ReadMilitaryNotices(db::Database& database, const TWorker
     q.prepare(QStringLiteral("select reg_kadr_viysk_change_id, messagenum, messagedate, changedata, changedoc "
                              "from reg_kadr_viysk_change") + QString::fromLatin1(kWorkerWhere) +
               QStringLiteral(" order by reg_kadr_viysk_change_id"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.open();
     QList<TMilitaryNotice> out;
     while (q.next())
@@ -49,9 +42,8 @@ QList<TMilitaryNotice> ReadMilitaryNotices(db::Database& database, const TWorker
 
 int SaveMilitaryNotice(db::Database& database, const TWorkerKey& worker, const TMilitaryNotice& notice,
                        bool updateRegistration) {
-    db::Transaction tr(database, db::TransactionParams::write());
-    tr.start();
-    try {
+    // the number, the notice and the copy: all or nothing
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
         const int id = notice.id > 0 ? notice.id
                                      : GetNextRecordId(tr, QStringLiteral("REG_KADR_VIYSK_CHANGE"), worker.Institution,
                                                        worker.Worker);
@@ -60,7 +52,7 @@ int SaveMilitaryNotice(db::Database& database, const TWorkerKey& worker, const T
                                  "reg_kadr_pd_id, reg_kadr_viysk_change_id, messagenum, messagedate, changedata, changedoc) "
                                  "values (:r, :g, :t, :n, :w, :id, :num, :dt, :changes, :basis) "
                                  "matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_viysk_change_id)"));
-        bindWorker(q, worker);
+        BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("id"), id);
         q.setParam(QStringLiteral("num"), textOrNull(notice.number.left(32)));
         q.setParam(QStringLiteral("dt"), dateOrNull(notice.date));
@@ -72,37 +64,25 @@ int SaveMilitaryNotice(db::Database& database, const TWorkerKey& worker, const T
             db::Query u(database, tr);
             u.prepare(QStringLiteral("update reg_kadr_viysk set message_date = :dt, message_number = :num") +
                       QString::fromLatin1(kWorkerWhere));
-            bindWorker(u, worker);
+            BindWorkerKey(u, worker);
             u.setParam(QStringLiteral("dt"), notice.date.isValid() ? QVariant(notice.date.startOfDay())
                                                                    : QVariant(QMetaType(QMetaType::QDateTime)));
             u.setParam(QStringLiteral("num"), notice.number);
             u.execute();
         }
-        tr.commit();
         return id;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 void DeleteMilitaryNotice(db::Database& database, const TWorkerKey& worker, int id) {
-    db::Transaction tr(database, db::TransactionParams::write());
-    tr.start();
-    try {
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("delete from reg_kadr_viysk_change") + QString::fromLatin1(kWorkerWhere) +
                   QStringLiteral(" and reg_kadr_viysk_change_id = :id"));
-        bindWorker(q, worker);
+        BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("id"), id);
         q.execute();
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 QString MilitaryDocumentText(const QString& series, const QString& number, const QDate& issued) {
@@ -122,7 +102,7 @@ QList<TBookmarkFill> BuildMilitaryNotice(db::Database& database, const TWorkerKe
     {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("select narodg_date from reg_kadr_pd") + QString::fromLatin1(kWorkerWhere));
-        bindWorker(q, worker);
+        BindWorkerKey(q, worker);
         q.open();
         if (q.next())
             out << TBookmarkFill{QStringLiteral("BIRTHDAY"), q.value(0).toDate().toString(kDate), 14};
@@ -136,7 +116,7 @@ QList<TBookmarkFill> BuildMilitaryNotice(db::Database& database, const TWorkerKe
                              "and k.dic_viyskomat_id = v.dic_viyskomat_id "
                              "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :n "
                              "and v.reg_kadr_pd_id = :w order by v.reg_kadr_viysk_id"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.open();
     if (q.next()) {
         const QDate issued = q.value(4).toDateTime().date();
@@ -164,32 +144,18 @@ QList<TBookmarkFill> BuildMilitaryNotice(db::Database& database, const TWorkerKe
     return out;
 }
 
-namespace {
-template <typename Doc>
-bool fill(Doc& doc, const QString& templ, const QList<TBookmarkFill>& fills) {
-    if (!doc.CreateDocumentFromTemplate(templ))
-        return false;
-    // a bookmark the template lacks is skipped
-    TOpenFS bold;
-    bold << ofsBold;
-    for (const TBookmarkFill& b : fills)
-        doc.ReplaceBookmark(b.bookmark, b.text, b.size, bold);
-    return doc.DocumentVisible();
-}
-} // namespace
-
 bool PrintMilitaryNotice(db::Database& database, const TWorkerKey& worker, const TMilitaryNotice& notice, int suite) {
     if (suite != 1 && suite != 2)
         return false;
     const QList<TBookmarkFill> fills = BuildMilitaryNotice(database, worker, notice);
-    const QString templ = output::dotTemplate(QStringLiteral("vmessage.dot"));
-    if (suite == 1) {
-        TOpenOffice doc;
-        doc.setDocumentName(QStringLiteral("Повідомлення про зміну облікових даних"));
-        return fill(doc, templ, fills);
-    }
-    TWord doc;
-    return fill(doc, templ, fills);
+    return PrintTemplateDocument(suite, QStringLiteral("vmessage.dot"), QStringLiteral("Повідомлення про зміну облікових даних"),
+                                 [&](IOfficeTextDocumentExport& doc) {
+                                     // a bookmark the template lacks is skipped
+                                     TOpenFS bold;
+                                     bold << ofsBold;
+                                     for (const TBookmarkFill& b : fills)
+                                         doc.ReplaceBookmark(b.bookmark, b.text, b.size, bold);
+                                 });
 }
 
 } // namespace vc::cardtabs

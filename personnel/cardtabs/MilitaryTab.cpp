@@ -2,6 +2,8 @@
 
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/MilitaryRules.h"
+#include "personnel/cardtabs/RestrictedDictionaries.h"
+#include "dictionaries/DictionaryDefs.h"
 
 #include <QtGlobal>
 
@@ -94,13 +96,17 @@ const TCardTabDef& Reg_Kadr_Viysk() {
                             QStringLiteral("TFormDic_Gr_Oblik")),
             listOf("KATEG_OBLIK", u8(QT_TRANSLATE_NOOP("TableDef", "Категорія обліку (розряд запасу)")),
                    {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("-")}),
-            TFieldDef::code(QStringLiteral("DIC_SKLAD_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Склад (профіль підготовки)"))),
+            TFieldDef::lookupOf(QStringLiteral("DIC_SKLAD_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Склад (профіль підготовки)")),
+                                &FormDic_Sklad()),
             DictionaryField(QStringLiteral("DIC_VIYSK_ZVAN_ID"), rank, QStringLiteral("TFormDic_Viysk_Zvan")),
             TFieldDef::text(QStringLiteral("VOS"), u8(QT_TRANSLATE_NOOP("TableDef", "Військово-облікова спеціальність")), 20),
             DictionaryField(QStringLiteral("DIC_PRIDATNIST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Придатність до військової служби")),
                             QStringLiteral("TFormDic_Pridatnist")),
             TFieldDef::code(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Область ТЦК та СП")), 3),
-            TFieldDef::code(QStringLiteral("DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "ТЦК та СП за місцем реєстрації"))),
+            TFieldDef::lookupOf(QStringLiteral("DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "ТЦК та СП за місцем реєстрації")),
+                                &dictionaries::FormDic_Viyskomat()),
+            TFieldDef::lookupOf(QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "за місцем факт. проживання")),
+                                &dictionaries::FormDic_Viyskomat()),
             listOf("MP", u8(QT_TRANSLATE_NOOP("TableDef", "Наявність")),
                    {QString(), u8("Спецоблік"), u8("Мобілізаційне розпорядження"), QStringLiteral("-")},
                    {QString(), u8("Спецоблік"), u8("Мобілізаційне предписання"), QStringLiteral("-")}),

@@ -7,6 +7,7 @@
 #include "core/rules/Money.h"
 #include "core/rules/PayServices.h"
 #include "core/rules/PaySupplements.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/PayTab.h"
 #include "staff/PaymentRows.h"
 #include "staff/PaymentValues.h"
@@ -24,13 +25,6 @@ bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 db::Decimal money(const QVariant& v) { return PayAmountOf(v).value_or(db::Decimal(0, 2)); }
 QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_Opl", text); }
 
-void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
-}
 
 const char* kWorkerPosts = "r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
                            "and r.reg_kadr_pd_id = :w and (r.stan_zapisi = '1' or r.stan_zapisi = '3')";
@@ -79,7 +73,7 @@ TPaySummary ReCalcSummary(db::Database& database, const TWorkerKey& worker, cons
                                  "r.noviy from reg_kadr_rabota r where ") +
                   QString::fromLatin1(kWorkerPosts) + postNameCondition(postName) +
                   QStringLiteral(" order by r.reg_shtat_id, r.dic_tip_sumis_id, r.reg_kadr_rabota_id"));
-        bindWorker(q, worker);
+        BindWorkerKey(q, worker);
         bindPostName(q, postName);
         q.open();
         while (q.next())
@@ -145,7 +139,7 @@ TPaySummary ReCalcSummary(db::Database& database, const TWorkerKey& worker, cons
         if (p.staffRow != prevStaffRow || p.combination != prevCombination)
             closeGroup();
         for (int type : {2, 3, 4}) {
-            bindWorker(sums, worker);
+            BindWorkerKey(sums, worker);
             sums.setParam(QStringLiteral("post"), p.post);
             sums.setParam(QStringLiteral("tip"), type);
             sums.setParam(QStringLiteral("d"), on);
@@ -206,7 +200,7 @@ QList<TRecommendedPayment> RecommendedPayments(db::Transaction& tr, const TWorke
                   "inner join dic_tip_opl t on t.dic_tip_opl_id = o.dic_tip_opl_id where ") +
               QString::fromLatin1(kWorkerPosts) + postNameCondition(postName) +
               QStringLiteral(" and (k_opl.opl_from <= :d or k_opl.opl_from is null) and (k_opl.opl_to > :d or k_opl.opl_to is null)"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     bindPostName(q, postName);
     q.setParam(QStringLiteral("d"), date);
     q.open();
@@ -240,7 +234,7 @@ bool GrantRecommendedPayment(db::Transaction& tr, const TWorkerKey& worker, cons
                              "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
                              "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
                              "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("kind"), p.kind);
     q.setParam(QStringLiteral("post"), p.post);
     q.open();
@@ -271,7 +265,7 @@ TPaySalaryFields PaySalaryFields(db::Transaction& tr, const TWorkerKey& worker, 
                              "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
                              "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
                              "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), post);
     q.open();
     TPaySalaryFields f;
@@ -312,7 +306,7 @@ QList<TPayRecalcItem> PayRecalcItems(db::Transaction& tr, const TWorkerKey& work
         "where o.dic_oblast_id = :r and o.gruppa = :g and o.territoriy = :t and o.nom_ustan = :n and o.reg_kadr_pd_id = :w "
         "and (o.opl_from <= :d or o.opl_from is null) and (o.opl_to > :d or o.opl_to is null) "
         "order by 1, 6"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("d"), date);
     q.open();
     QList<TPayRecalcItem> out;

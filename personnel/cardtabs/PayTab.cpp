@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,6 @@ QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kad
 const QString kDate = QStringLiteral("dd.MM.yyyy");
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
-}
 } // namespace
 
 // The post is the worker's own post of the row's number. The post, its staff row and the kind's
@@ -143,7 +137,7 @@ bool HasPayRowInForce(db::Transaction& tr, const TWorkerKey& worker, int post, i
                              "and o.territoriy = :t and o.nom_ustan = :n and o.reg_kadr_pd_id = :w "
                              "and o.reg_kadr_rabota_id = :post and o.dic_opl_id = :kind and o.reg_kadr_opl_id <> :id "
                              "and (o.opl_to is null or cast(:d as date) is null or o.opl_to >= :d)"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), post);
     q.setParam(QStringLiteral("kind"), kind);
     q.setParam(QStringLiteral("id"), component);
@@ -163,7 +157,7 @@ TPayPost DefaultPayPost(db::Transaction& tr, const TWorkerKey& worker, int post,
               QStringLiteral("r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w") +
               (post != -1 ? QStringLiteral(" and r.reg_kadr_rabota_id = :post") : QString()) +
               QStringLiteral(" order by r.stan_zapisi, r.dic_tip_sumis_id, r.reg_kadr_rabota_id desc"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     if (post != -1)
         q.setParam(QStringLiteral("post"), post);
     q.open();

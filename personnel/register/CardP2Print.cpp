@@ -1,20 +1,32 @@
 #include "personnel/register/CardP2Print.h"
 
+#include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/photos/PhotoScale.h"
 #include "reports/output/engine/Templates.h"
 #include "reports/output/office/OpenOffice.h"
 #include "reports/output/office/Word.h"
+#include "shell/settingsui/PrgTuningData.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace vc::personnel {
 
-QString CardP2Template() { return output::dotTemplate(QStringLiteral("form_t2.dot")); }
+QString CardP2Template()
+{
+    // The user's own template (chosen in the program settings) when it names an existing file.
+    const QString own = IniFile(settingsui::ProgramIniPath())
+                            .readString(QLatin1String(settingsui::kTemplatesSection), QStringLiteral("FormT2"), QString())
+                            .trimmed();
+    if (!own.isEmpty() && QFileInfo(own).isFile())
+        return own;
+    return output::dotTemplate(QStringLiteral("form_t2.dot"));
+}
 
 namespace {
 

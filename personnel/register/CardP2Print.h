@@ -27,7 +27,8 @@ using TInsertPhoto = std::function<bool(const QString& file)>;
 bool WriteCardP2(IOfficeTextDocumentExport& doc, const TCardP2& card, const TP2Options& options,
                  const TRemoveTable& removeTable, const TInsertPhoto& insertPhoto);
 
-// The template of the card.
+// The template of the card: the user's own (the program's ".INI", [UserTemplates] FormT2) when
+// that file exists, else Dot/form_t2.
 QString CardP2Template();
 
 // Prints the worker's card with the suite `suite` (1 OpenOffice: ODT, 2 Microsoft: DOCX): the

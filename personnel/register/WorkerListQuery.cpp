@@ -1,5 +1,7 @@
 #include "personnel/register/WorkerListQuery.h"
 
+#include <QRegularExpression>
+
 namespace vc::personnel {
 
 namespace {
@@ -110,10 +112,16 @@ QStringList shortColumns(bool withTerm, bool payment)
     c << QString::fromUtf8(kSex1) << QStringLiteral("stz.nazva2 k_pd_dic_stan_zapisi_id_name")
       << QStringLiteral("stz.nazva k_pd_dic_stan_zapisi_id_full") << QStringLiteral("med.nazva med_nazva")
       << QStringLiteral("med.nazva_short med_nazva_short");
-    if (payment)
+    if (payment) {
         c << QStringLiteral("rabota.NAZVA_POS_SHTAT rabota_NAZVA_POS_SHTAT")
           << QStringLiteral("rabota.NAZVA_PODR rabota_NAZVA_PODR") << QStringLiteral("rabota.postiyno rabota_postiyno")
           << QStringLiteral("sp.nazva spec_nazva");
+        // the pay of each row, computed by the program after the rows are read
+        for (const char* money : {"RATE", "SALARY", "INCREASE", "SALARYINCREASE", "SURCHARGE", "PERKS"})
+            c << QStringLiteral("cast(null as numeric(18,4)) %1").arg(QLatin1String(money));
+        c << QStringLiteral("cast(null as numeric(18,2)) WAGEFUND") << QStringLiteral("cast(null as integer) TARIF")
+          << QStringLiteral("cast(null as varchar(64)) CATEGORY");
+    }
     c << QStringLiteral("0 color") << QStringLiteral("k_pd.email") << QStringLiteral("k_pd.ident_kod")
       << QStringLiteral("k_pd.sex") << QStringLiteral("k_pd.pasport_nom") << QStringLiteral("k_pd.pasport_ser")
       << QStringLiteral("k_pd.tel_rab1") << QStringLiteral("k_pd.tel_rab2") << QStringLiteral("k_pd.tel_mob")
@@ -375,6 +383,18 @@ TSqlStatement TWorkerListQuery::ExistsCondition(const QString& alias) const
     return {QStringLiteral("exists (select 1 ") + fromClause() + QStringLiteral("\nwhere ") +
                 conds.join(QStringLiteral("\n  and ")) + QLatin1Char(')'),
             m_params};
+}
+
+TWorkerListQuery TWorkerListQuery::WithEveryWorkerColumn() const
+{
+    TWorkerListQuery q = *this;
+    static const QRegularExpression plainCardColumn(QStringLiteral("^k_pd\\.\\w+$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList columns{QStringLiteral("k_pd.*")};
+    for (const QString& c : m_columns)
+        if (c.compare(QLatin1String("k_pd.*"), Qt::CaseInsensitive) != 0 && !plainCardColumn.match(c.trimmed()).hasMatch())
+            columns << c;
+    q.m_columns = columns;
+    return q;
 }
 
 QList<TExportSelect> RegisterExportSelects(const TWorkerListQuery& list)

@@ -73,6 +73,10 @@ public:
     // Narrows to one worker id (and institution, when given).
     void RestrictToWorker(int workerId, int region = -1, int group = -1, int territory = -1, int institution = -1);
 
+    // The same list with every column of the card (k_pd.*) in place of the card columns the view
+    // selects, for the checks that read the whole card.
+    TWorkerListQuery WithEveryWorkerColumn() const;
+
     const QStringList& Columns() const { return m_columns; }
     const QStringList& Joins() const { return m_joins; }
     const QStringList& Conditions() const { return m_conditions; }

@@ -2,17 +2,21 @@
 // stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
 // none left, the tables of the card's kind with the worker's rows in the database's order.
 #include "core/db/Query.h"
+#include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/register/CardP2.h"
 #include "personnel/register/CardP2Print.h"
+#include "reports/output/engine/Templates.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
+#include "shell/settingsui/PrgTuningData.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vc;
@@ -252,6 +256,46 @@ private slots:
         QCOMPARE(doc.images > without, images == 1);
         QCOMPARE(told, images ? QStringList() : QStringList{QStringLiteral("Формат фотографії не підтримується програмою")});
         QVERIFY(!doc.plain.contains(QLatin1String("<photo>")));
+    }
+
+    // The template chosen in the program settings ([UserTemplates] FormT2 of the program's ".INI")
+    // is filled instead of ours when its file exists; an empty or missing choice falls back to ours.
+    void userTemplate_data()
+    {
+        QTest::addColumn<QString>("choice"); // "own": a file made here, else the text itself
+        QTest::addColumn<bool>("ownUsed");
+        QTest::newRow("own template") << "own" << true;
+        QTest::newRow("missing file") << "/nonexistent/Картка П-2.fodt" << false;
+        QTest::newRow("no choice") << "" << false;
+    }
+    void userTemplate()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, ownUsed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString chosen = choice;
+        if (choice == QLatin1String("own")) {
+            QFile ours(output::dotTemplate(QStringLiteral("form_t2.dot")));
+            QVERIFY(ours.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(ours.readAll());
+            const QString heading = QStringLiteral("<text:p text:style-name=\"R\">Типова форма № П-2</text:p>");
+            QVERIFY(text.contains(heading));
+            text.replace(heading, heading + QStringLiteral("<text:p>Форма закладу Кам'янець-Подільського, &lt;reg_ustan.NAZVA&gt;</text:p>"));
+            chosen = dir.filePath(QStringLiteral("Картка П-2 закладу.fodt"));
+            QFile own(chosen);
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write(text.toUtf8());
+        }
+        IniFile(settingsui::ProgramIniPath())
+            .writeString(QLatin1String(settingsui::kTemplatesSection), QStringLiteral("FormT2"), chosen);
+        QCOMPARE(CardP2Template(), ownUsed ? chosen : output::dotTemplate(QStringLiteral("form_t2.dot")));
+        const test::StoredText doc = print(1, TP2Options());
+        IniFile(settingsui::ProgramIniPath())
+            .writeString(QLatin1String(settingsui::kTemplatesSection), QStringLiteral("FormT2"), QString());
+        QVERIFY(!doc.tables.isEmpty());
+        QCOMPARE(doc.plain.contains(QStringLiteral("Форма закладу Кам'янець-Подільського, ")), ownUsed);
+        QVERIFY(!doc.plain.contains(QStringLiteral("<reg_ustan.NAZVA>")));
     }
 
     // The card of a worker that does not exist prints nothing.

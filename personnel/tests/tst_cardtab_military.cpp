@@ -11,12 +11,35 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
+
+#include <deque>
 
 using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
 using test::number;
+
+// The list windows made next are driven, in turn, by these actions (once each is shown).
+void driveLists(std::deque<std::function<void(TTableListForm*)>> actions) {
+    auto queue = std::make_shared<std::deque<std::function<void(TTableListForm*)>>>(std::move(actions));
+    TTableListForm::SetCreatedHook([queue](TTableListForm* l) {
+        if (queue->empty())
+            return;
+        auto action = queue->front();
+        queue->pop_front();
+        QTimer::singleShot(0, l, [l, action] { action(l); });
+    });
+}
+
+QStringList listed(const TTableListForm& l, const char* field) {
+    QStringList out;
+    for (int r = 0; r < l.d_s().recordCount(); ++r)
+        out << l.d_s().valueAt(r, l.d_s().fieldIndex(QString::fromLatin1(field))).toString();
+    out.removeDuplicates();
+    return out;
+}
 
 class TstCardTabMilitary : public QObject {
     Q_OBJECT
@@ -137,6 +160,53 @@ private slots:
         QVERIFY(messages.saw(QStringLiteral("Встановити знятому з обліку статус \"Невійськовозобов'язаний\"?")));
         QCOMPARE(f.rows(QStringLiteral("select vidnoshennya, status from reg_kadr_viysk")),
                  QStringList{QStringLiteral("3|Знятий з обліку")});
+    }
+
+    // The profile is picked among the profiles of the row's composition; the registration office
+    // among the offices of the row's region, and it becomes the residence office too; closing the
+    // office list asks for the region, closing that leaves the record as it was.
+    void restrictedPickers() {
+        f.exec(QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) values (2, 9, 'рядовий') matching (dic_rid_viysk_id, dic_sklad_id)"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList compositions, regions, tables;
+        QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
+            number(ed, "DIC_RID_VIYSK_ID", 1);
+            number(ed, "DIC_VIYSK_ZVAN_ID", 5);
+            driveLists({[&](TTableListForm* l) {
+                            compositions = listed(*l, "DIC_RID_VIYSK_ID");
+                            l->d_s().locate(QStringList{QStringLiteral("DIC_SKLAD_ID")}, QVariantList{3});
+                            l->SelectRecord();
+                        },
+                        [&](TTableListForm* l) {
+                            regions = listed(*l, "DIC_OBLAST_ID");
+                            l->d_s().locate(QStringList{QStringLiteral("DIC_VIYSKOMAT_ID")}, QVariantList{7});
+                            l->SelectRecord();
+                        }});
+            auto* profile = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SKLAD_ID")));
+            QVERIFY(profile && profile->pick());
+            QCOMPARE(profile->displayName(), QStringLiteral("командний"));
+            auto* office = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSKOMAT_ID")));
+            QVERIFY(office && office->pick());
+            QCOMPARE(office->displayName(), QStringLiteral("Кам'янець-Подільський РТЦК та СП"));
+            auto* residence = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID")));
+            QCOMPARE(residence->displayName(), QStringLiteral("Кам'янець-Подільський РТЦК та СП"));
+            // Closed without a choice: the region list, closed too: nothing changes.
+            driveLists({[&](TTableListForm* l) { tables << l->Def().table; l->reject(); },
+                        [&](TTableListForm* l) { tables << l->Def().table; l->reject(); }});
+            QVERIFY(!office->pick());
+            TTableListForm::SetCreatedHook({});
+        }));
+        TTableListForm::SetCreatedHook({});
+        QCOMPARE(compositions, QStringList{QStringLiteral("1")});
+        QCOMPARE(regions, QStringList{QStringLiteral("3")});
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.first(), QStringLiteral("DIC_VIYSKOMAT"));
+        QVERIFY(tables.last() != QStringLiteral("DIC_VIYSKOMAT"));
+        QCOMPARE(f.rows(QStringLiteral("select dic_rid_viysk_id, dic_sklad_id, viyskomat_dic_oblast_id, dic_viyskomat_id, "
+                                       "address_viyskomat_dic_oblast_id, address_dic_viyskomat_id from reg_kadr_viysk")),
+                 QStringList{QStringLiteral("1|3|3|7|3|7")});
     }
 };
 

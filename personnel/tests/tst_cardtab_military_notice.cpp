@@ -11,6 +11,8 @@
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "reports/output/engine/OfficeService.h"
+#include "reports/output/tests/OfficeFixture.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -42,6 +44,7 @@ class TstCardTabMilitaryNotice : public QObject {
 
     test::CardTabFixture f;
     std::unique_ptr<TCommonDataUtil> pool; // the head's name is read through the shared queries
+    test::OfficeTestEnv env;
 
     std::unique_ptr<TFormReg_Kadr_Viysk> openTab() {
         auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Viysk"))));
@@ -60,10 +63,12 @@ private slots:
     void initTestCase() {
         f.create();
         pool = std::make_unique<TCommonDataUtil>();
+        env.init();
         f.exec(QStringLiteral("create exception E_NOTICE_TEST 'provoked'"));
         SetWorkingDateSource([] { return QDate(2024, 3, 20); });
     }
     void cleanupTestCase() {
+        env.cleanup();
         pool.reset();
         f.destroy();
     }
@@ -212,6 +217,30 @@ private slots:
             QVERIFY2(all.contains(expected), qPrintable(all.join(QLatin1Char('\n'))));
         QVERIFY(all.first().startsWith(QStringLiteral("PIB=Кам'янська Мар'яна Іванівна")));
         QVERIFY(all.last().startsWith(QStringLiteral("HEAD=")));
+    }
+
+    // The printed notice, stored as ODT and as DOCX, carries the worker, the registration data and
+    // the notice's texts where the template's bookmarks are.
+    void printed_data() {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODT") << 1;
+        QTest::newRow("DOCX") << 2;
+    }
+    void printed() {
+        QFETCH(int, suite);
+        f.exec(QStringLiteral("update reg_kadr_pd set imya = 'Мар''яна', pobatkovi = 'Іванівна' where reg_kadr_pd_id = 1"));
+        f.exec(QStringLiteral("update reg_kadr_viysk set vos = '021101', posv_ser = 'АБ', posv_nom = '123456' where reg_kadr_viysk_id = 1"));
+        const TMilitaryNotice n{1, QStringLiteral("5"), QDate(2024, 3, 1), QStringLiteral("Нова адреса: Кам'янець-Подільський"),
+                                QStringLiteral("Заява від 01.03.2024")};
+        const QString before = output::lastStoredDocument();
+        QVERIFY(PrintMilitaryNotice(*f.db, kWorker, n, suite));
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != before);
+        const test::StoredText doc = suite == 1 ? test::readOdt(stored) : test::readDocx(stored);
+        for (const QString& part : {QStringLiteral("Кам'янська Мар'яна Іванівна"), QStringLiteral("01.05.1980"),
+                                    QStringLiteral("021101"), QStringLiteral("серія АБ № 123456, виданий 20__p."),
+                                    QStringLiteral("Нова адреса: Кам'янець-Подільський"), QStringLiteral("Заява від 01.03.2024")})
+            QVERIFY2(doc.plain.contains(part), qPrintable(part + QStringLiteral(" ~ ") + doc.plain));
     }
 };
 

@@ -5,6 +5,7 @@
 // filter); "Показувати" at the working date; the staff schedule's recommendations granted one by
 // one through the editor and all at once (twice grants nothing more; a failing second grant leaves
 // nothing); and the recalculation asking per kind whose stored amount differs.
+#include "core/objects/CommonDataUtil.h"
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -54,6 +55,7 @@ class TstCardTabPaySummary : public QObject {
     Q_OBJECT
 
     test::CardTabFixture f;
+    std::unique_ptr<TCommonDataUtil> pool; // the order register is asked through the shared queries
 
     std::unique_ptr<TFormReg_Kadr_Opl> openTab() {
         auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
@@ -64,6 +66,7 @@ class TstCardTabPaySummary : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        pool = std::make_unique<TCommonDataUtil>();
         f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, "
                               "dic_med_prac_id, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, dic_tarif_id, "
                               "is_percent_chief_salar1, k_sklad) values (3, 1, 2, 10, 7, 'Лікар-терапевт', 1, 8000, 9000, 10000, "
@@ -87,7 +90,10 @@ private slots:
         f.exec(QStringLiteral("create exception E_PAY_TEST 'provoked'"));
         SetWorkingDateSource([] { return QDate(2024, 3, 20); });
     }
-    void cleanupTestCase() { f.destroy(); }
+    void cleanupTestCase() {
+        pool.reset();
+        f.destroy();
+    }
     void init() {
         f.exec(QStringLiteral("delete from reg_kadr_opl"));
         f.exec(QStringLiteral("delete from reg_kadr_rabota"));
@@ -185,6 +191,30 @@ private slots:
                                      QStringLiteral("ФЗП за рік: 55812")}));
     }
 
+    // The tab follows its worker: another worker's posts in the post box, that worker's summary.
+    void followsTheWorker() {
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio) "
+                              "values (3, 1, 2, 10, 2, 'Друга')"));
+        f.exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                              "stavka, dic_tip_sumis_id, noviy, stan_zapisi, nazva_pos_shtat) values "
+                              "(3, 1, 2, 10, 2, 1, 3, 1, 2, 10, 8, 0.5, 0, 'так', '1', 'Завідувач відділення')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* posts = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxPost"));
+        QVERIFY(posts->findText(QStringLiteral("Лікар-терапевт")) > 0);
+        posts->setCurrentIndex(posts->findText(QStringLiteral("Лікар-терапевт")));
+        tab->SetWorker(TWorkerKey{{3, 1, 2, 10}, 2});
+        tab->ApplyFilter();
+        QCOMPARE(posts->findText(QStringLiteral("Лікар-терапевт")), -1);
+        QVERIFY(posts->findText(QStringLiteral("Завідувач відділення")) > 0);
+        QCOMPARE(tab->PostFilterText(), QString());
+        QCOMPARE(tab->Summary().salary.toString(), QStringLiteral("3000.00"));
+        f.exec(QStringLiteral("delete from reg_kadr_rabota where reg_kadr_pd_id = 2"));
+        f.exec(QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 2"));
+    }
+
     // "Показувати" at the working date 20.03.2024: a row withdrawn that day is still in force.
     void shownRows_data() {
         QTest::addColumn<int>("shown");
@@ -243,6 +273,29 @@ private slots:
         QCOMPARE(f.rows(read), granted);
     }
 
+    // Hiding the staff schedule's panel is remembered with the window's layout.
+    void panelSwitchRemembered() {
+        f.exec(post(4, 7, "1", 0, true));
+        {
+            auto tab = openTab();
+            QVERIFY(tab);
+            auto* panel = tab->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"));
+            QVERIFY(panel->isVisible());
+            tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(false);
+            QVERIFY(!panel->isVisible());
+            QVERIFY(!tab->findChild<QAction*>(QStringLiteral("actGrantAll"))->isEnabled());
+            tab->close();
+        }
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(!tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->isChecked());
+        QVERIFY(!tab->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"))->isVisible());
+        QVERIFY(tab->Recommended().isEmpty());
+        tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(true);
+        QCOMPARE(tab->Recommended().size(), 2);
+        tab->close();
+    }
+
     // A double click's new row starts with the recommendation from the hiring date; F3 computes it.
     void grantOneThroughTheEditor() {
         test::MessageRecorder messages;
@@ -265,6 +318,53 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(f.rows(QStringLiteral("select dic_opl_id, procent, cast(summa as varchar(20)), opl_from from reg_kadr_opl")),
                  QStringList{QStringLiteral("901|10|800.00|15.01.2020")});
+    }
+
+    // A recalculation failing for the first post is told at the end; the second post's is written.
+    void recalculationFailureTold() {
+        f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, calculation_method) "
+                              "values (904, 'Доплата від підвищення', 3, '901') matching (dic_opl_id)"));
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(post(5, 7, "0.5", 1, false));
+        f.exec(component(1, 4, 901, "800"));
+        f.exec(component(2, 4, 904, "50"));
+        f.exec(component(3, 5, 901, "800"));
+        f.exec(component(4, 5, 904, "50"));
+        f.exec(QStringLiteral("create trigger TR_PAY_RECALC for reg_kadr_opl before update as begin "
+                              "if (new.reg_kadr_rabota_id = 4) then exception E_PAY_TEST; end"));
+        test::MessageRecorder recorder;
+        auto tab = openTab();
+        QVERIFY(tab);
+        bool raised = false;
+        try {
+            tab->Recalculate();
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        f.exec(QStringLiteral("drop trigger TR_PAY_RECALC"));
+        QVERIFY(!raised);
+        QVERIFY(recorder.lastText().contains(QStringLiteral("Помилка під час перерахунку")));
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_rabota_id, cast(summa as varchar(20)) from reg_kadr_opl "
+                                       "where dic_opl_id = 904 order by 1")),
+                 (QStringList{QStringLiteral("4|50.00"), QStringLiteral("5|80.00")}));
+    }
+
+    // The row's orders: none, nothing shown; one that is not in the order register, told so.
+    void rowOrders() {
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(component(1, 4, 901, "800"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(!tab->ShowRowOrder(false));
+        QVERIFY(!tab->ShowRowOrder(true));
+        QVERIFY(messages.requests.isEmpty());
+        f.exec(QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = 1, reg_nakaz_id = 77, reg_nakaz_txt_id = 1, "
+                              "reg_nakaz_txt_p_id = 1"));
+        tab->ApplyFilter();
+        QVERIFY(tab->ShowRowOrder(false));
+        QVERIFY(messages.saw(QStringLiteral("Наказ відсутній в реєстрі наказів!")));
+        QVERIFY(!tab->ShowRowOrder(true));
     }
 
     // Choosing a kind proposes its percent and amount from the dictionary.

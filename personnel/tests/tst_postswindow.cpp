@@ -244,6 +244,24 @@ private slots:
         QCOMPARE(card(w.Worker), status);
         QCOMPARE(form->Discards().asString("STATENAME").trimmed(), QString("відновлено"));
     }
+
+    // After a command changed the posts the card takes the status they imply: a main worker whose
+    // only post is deleted is a candidate again; a command that changes nothing writes nothing.
+    void statusFollowsThePostsAfterACommand() {
+        const TWorkerKey w = f.addWorker(90, "Кам'янська Мар'яна", 0);
+        f.addPost(w, 1, 1, 1);
+        auto form = open(w);
+        f.answer = mrNo;
+        form->Action("DeleteZ")->trigger();
+        QCOMPARE(card(w.Worker), 0);
+        QVERIFY(!form->Modified);
+        f.answer = mrYes;
+        form->Action("DeleteZ")->trigger();
+        f.answer = mrNo;
+        QVERIFY(form->Modified);
+        QCOMPARE(f.scalar("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = 90").toInt(), 0);
+        QCOMPARE(card(w.Worker), 8);
+    }
 };
 
 QTEST_MAIN(TstPostsWindow)

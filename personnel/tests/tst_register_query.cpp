@@ -150,6 +150,8 @@ private slots:
     void postsViewStateAndEmployment();
     void oneWorker();
     void exportSelectsFollowTheList();
+    void everyCardColumn_data() { apostropheFoundInEveryView_data(); }
+    void everyCardColumn();
 };
 
 void TestRegisterQuery::initTestCase()
@@ -513,3 +515,26 @@ void TestRegisterQuery::exportSelectsFollowTheList()
 
 QTEST_GUILESS_MAIN(TestRegisterQuery)
 #include "tst_register_query.moc"
+
+// The list with every card column: the same workers as the view's list, and the card's columns
+// the view does not select (the passport) are there.
+void TestRegisterQuery::everyCardColumn()
+{
+    QFETCH(int, view);
+    TWorkerListFilter f;
+    f.surname = QStringLiteral("кам'");
+    const TWorkerListQuery q = TWorkerListQuery::Build(TWorkerRegistryView(view), f, {});
+    const TSqlStatement whole = q.WithEveryWorkerColumn().Select();
+    QCOMPARE(run(whole), run(q.Select()));
+    db::Transaction tr(*db, db::TransactionParams::readOnly());
+    db::Query all(*db, tr);
+    all.prepare(whole.sql);
+    for (auto it = whole.params.begin(); it != whole.params.end(); ++it)
+        all.setParam(it.key(), it.value());
+    tr.start();
+    all.execute();
+    QVERIFY(all.next());
+    for (const char* column : {"PASPORT_VID_KIM", "IDENT_KOD", "TEL_MOB", "SEX", "FIO"})
+        QVERIFY2(all.fieldIndex(QLatin1String(column)) >= 0, column);
+    tr.commit();
+}

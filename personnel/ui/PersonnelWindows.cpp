@@ -21,13 +21,13 @@ TPersonnelWindows& PersonnelWindows()
     return table;
 }
 
-bool openCard(const TWorkerKey& worker, QWidget* parent)
+bool openCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& post)
 {
     if (!PersonnelWindows().openCard) {
         tellNotAvailable();
         return false;
     }
-    PersonnelWindows().openCard(worker, parent);
+    PersonnelWindows().openCard(worker, parent, post);
     return true;
 }
 

@@ -13,16 +13,19 @@ class QWidget;
 namespace vc::personnel {
 
 struct TPersonnelWindows {
-    // Opens the personnel card of a worker (modal or docked, as the card decides).
-    std::function<void(const TWorkerKey& worker, QWidget* parent)> openCard;
+    // Opens the personnel card of a worker (modal or docked, as the card decides); with a post
+    // (post part above 0) the card's posts page stands on that post. Answers whether something of
+    // the worker was stored while the card was open.
+    std::function<bool(const TWorkerKey& worker, QWidget* parent, const TPostKey& post)> openCard;
     // Opens an empty personnel card for a new worker of an institution; answers the new worker's
     // key once the card has been stored (Worker 0 when nothing was stored).
     std::function<TWorkerKey(const TInstitutionKey& institution, QWidget* parent)> newCard;
     // Opens the posts window of a worker.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openPosts;
-    // Docks the posts window of a worker in a page of another window (the card's "Посади" page);
-    // answers the docked window, whose property "modified" tells whether a command changed data.
-    std::function<QWidget*(const TWorkerKey& worker, QWidget* page)> dockPosts;
+    // Docks the posts window of a worker in a page of another window (the card's "Посади" page),
+    // standing on `post` once shown when its post part is above 0; answers the docked window,
+    // whose property "modified" tells whether a command changed data.
+    std::function<QWidget*(const TWorkerKey& worker, QWidget* page, const TPostKey& post)> dockPosts;
     // Opens the personnel register, positioned on the worker when the key is not empty.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
 };
@@ -31,8 +34,9 @@ struct TPersonnelWindows {
 TPersonnelWindows& PersonnelWindows();
 
 // Callers use these: each runs its entry, or tells the user that the window is not available yet
-// and answers false (newCard answers a key with Worker 0).
-bool openCard(const TWorkerKey& worker, QWidget* parent = nullptr);
+// and answers false (newCard answers a key with Worker 0). openCard answers true when the card was
+// shown.
+bool openCard(const TWorkerKey& worker, QWidget* parent = nullptr, const TPostKey& post = {});
 TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent = nullptr);
 bool openPosts(const TWorkerKey& worker, QWidget* parent = nullptr);
 bool openRegister(const TWorkerKey& worker = {}, QWidget* parent = nullptr);

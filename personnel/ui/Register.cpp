@@ -10,11 +10,14 @@
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
 #include "personnel/interns/ui/FormRegIntern.h"
 #include "personnel/posts/EmploymentTypes.h"
+#include "personnel/cardtabs/PaySummary.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/framework/TableDef.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
@@ -43,6 +46,9 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
+    // The educational institutions, the composition profiles and the restricted pickers; the
+    // recoding of typed institution names.
+    cardtabs::RegisterCardPickers();
     // "Вид стажу": browsed from the main menu, picked by name from the work-book editors.
     RegisterTableDef(&cardtabs::FormDic_ExperienceType());
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_ExperienceType.ShowDictionary"),
@@ -52,6 +58,18 @@ void RegisterSubsystem()
                                                   });
     // The personnel register, register 5 of the dispatcher ("Кадри").
     TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
+    // The register's view with pay sums up each worker's pay as the card's pay components tab does.
+    PaySummaryFunction() = [](db::Database& database, const TWorkerKey& worker, const QDate& date) {
+        const cardtabs::TPaySummary s = cardtabs::ReCalcSummary(database, worker, QString(), nullptr, date);
+        TPaySummary out;
+        out.salary = s.salary;
+        out.increase = s.increase;
+        out.surcharge = s.surcharge;
+        out.perks = s.perks;
+        out.grade = s.tariff;
+        out.category = s.category;
+        return std::optional<TPaySummary>(out);
+    };
     // Other personnel windows open the register on a worker through the windows' table.
     PersonnelWindows().openRegister = [](const TWorkerKey& worker, QWidget* parent) {
         TFormReg_Kadr_PD window(parent);
@@ -65,9 +83,14 @@ void RegisterSubsystem()
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
     };
-    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
+    PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page, const TPostKey& post) -> QWidget* {
         db::Database* database = mainConnection();
-        return database ? DockPostsForm(*database, worker, page) : nullptr;
+        if (!database)
+            return nullptr;
+        TPostsForm* posts = DockPostsForm(*database, worker, page);
+        if (post.Worker == worker)
+            posts->StartPost = post.Post;
+        return posts;
     };
     // The exchange of interns' distribution links ("Експорт", "Імпорт").
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormInternPostLink.ExportInternPostLink"),

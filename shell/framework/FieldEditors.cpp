@@ -73,7 +73,16 @@ TLookupEdit::TLookupEdit(const TTableDef& lookup, const TEditorContext& context,
     });
 }
 
+void TLookupEdit::setNameReader(NameReader reader) {
+    m_nameReader = std::move(reader);
+    refreshName();
+}
+
+void TLookupEdit::refreshName() { m_name->setText(readName(m_value)); }
+
 QString TLookupEdit::readName(const QVariant& code) const {
+    if (m_nameReader)
+        return code.isValid() && !code.isNull() ? m_nameReader(code) : QString();
     if (!code.isValid() || !m_context.database || !m_context.database->isAttached())
         return QString();
     try {
@@ -111,6 +120,14 @@ void TLookupEdit::setReadOnly(bool on) {
 bool TLookupEdit::pick() {
     if (m_readOnly)
         return false;
+    if (m_picker) {
+        const std::optional<QVariant> chosen = m_picker(displayName());
+        if (!chosen)
+            return false;
+        setValue(*chosen);
+        refreshName();
+        return true;
+    }
     const TPickResult r = TTableListForm::Pick(m_lookup, displayName(), window());
     if (!r.chosen)
         return false;

@@ -15,6 +15,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 class QToolButton;
 
@@ -51,6 +54,17 @@ public:
     const TTableDef& lookupTable() const { return m_lookup; }
     QLineEdit* nameEdit() const { return m_name; }
 
+    // A field whose records are not found by the code alone (a key of several columns, a list
+    // restricted by other fields of the row) sets its own picker and name reader. The picker gets
+    // the shown name and gives the chosen code (nullopt: nothing chosen); the reader gives the
+    // name of a code. Unset: the lookup table's list window and a read by the code.
+    using Picker = std::function<std::optional<QVariant>(const QString& shownName)>;
+    using NameReader = std::function<QString(const QVariant& code)>;
+    void setPicker(Picker picker) { m_picker = std::move(picker); }
+    void setNameReader(NameReader reader);
+    // Reads the shown name again (after the fields the reader takes changed).
+    void refreshName();
+
 signals:
     void valueChanged(const QVariant& code);
 
@@ -67,6 +81,8 @@ private:
     QLineEdit* m_name;
     QToolButton* m_pick;
     QToolButton* m_clear;
+    Picker m_picker;
+    NameReader m_nameReader;
 };
 
 // Makes the widget of a field: its name (TFieldDef::objectName), the "dataField" property, the

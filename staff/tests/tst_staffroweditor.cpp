@@ -259,6 +259,22 @@ private slots:
         QVERIFY(LoadStaffRow(key, stored));
         QCOMPARE(stored.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("лікар-терапевт м. Кам'янець-Подільський"));
         QCOMPARE(stored.value(QStringLiteral("TRG")).toString(), QStringLiteral("1"));
+
+        // a new total typed and saved by F2 from the field: the free rates follow
+        {
+            TFormReg_ShtatEd byKey(stored, true);
+            byKey.show();
+            QVERIFY(QTest::qWaitForWindowActive(&byKey));
+            auto* total = byKey.findChild<QLineEdit*>(rowfield::Rates);
+            total->setFocus();
+            total->setText(QStringLiteral("2,5"));
+            QTest::keyClick(total, Qt::Key_F2);
+            QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'|')));
+            QVERIFY(byKey.Stored());
+        }
+        QVERIFY(LoadStaffRow(key, stored));
+        QCOMPARE(stored.moneyOf(QStringLiteral("STAVKA")).toString(), QStringLiteral("2.50"));
+        QCOMPARE(stored.moneyOf(QStringLiteral("STAVKA_SVOB")).toString(), QStringLiteral("2.50"));
         QCOMPARE(stored.moneyOf(QStringLiteral("OKLAD_SHTAT")).toString(), QStringLiteral("9000.00"));
 
         // opened and saved without a change: nothing written, the editor closes
@@ -266,6 +282,167 @@ private slots:
         unchanged.show();
         QVERIFY(unchanged.SaveRow());
         QVERIFY(!unchanged.Stored());
+    }
+
+    void copyAndSubdivisionNumbers()
+    {
+        // a copy takes the copied columns, the next number of its subdivision, fresh rates
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id, dic_spec_id, shtat_bud_hoz, stavka, stavka_zan, "
+                   "stavka_svob, stavka_fiz, oklad_shtat, oklad_shtat_2, is_percent_chief_salar1, addpayment, nom_str) "
+                   "values (3, 1, 2, 10, 90, 2, 40, 'сестра медична палатна', 2103, 2, 505, 'госпрозрахунок', 3, 2, 1, "
+                   "2, 7000, 7100, 1, 500, 12)"});
+        TStaffRowRecord copy;
+        QVERIFY(CopyStaffRowRecord({kHospital, 90}, copy));
+        QVERIFY(copy.IsNew);
+        QCOMPARE(copy.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("сестра медична палатна"));
+        QCOMPARE(copy.intOf(QStringLiteral("K4_PROF")), 2103);
+        QCOMPARE(copy.intOf(QStringLiteral("DIC_SPEC_ID")), 505);
+        QCOMPARE(copy.value(QStringLiteral("SHTAT_BUD_HOZ")).toString(), QStringLiteral("госпрозрахунок"));
+        QCOMPARE(copy.moneyOf(QStringLiteral("OKLAD_SHTAT_2")).toString(), QStringLiteral("7100.00"));
+        QVERIFY(copy.isNull(QStringLiteral("DIC_TARIF_ID")));
+        QCOMPARE(copy.intOf(QStringLiteral("PRIORITET")), 41);
+        QCOMPARE(copy.moneyOf(QStringLiteral("STAVKA")).toString(), QStringLiteral("1.00"));
+        QCOMPARE(copy.moneyOf(QStringLiteral("STAVKA_SVOB")).toString(), QStringLiteral("1.00"));
+        QVERIFY(copy.isNull(QStringLiteral("STAVKA_ZAN")));
+        QVERIFY(copy.isNull(QStringLiteral("STAVKA_FIZ")));
+        QVERIFY(copy.isNull(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
+        QVERIFY(copy.isNull(QStringLiteral("NOM_STR")));
+        // the editor: another subdivision gives its next number, back again the first one
+        TFormReg_ShtatEd editor(copy, false);
+        editor.show();
+        auto* subdivision = editor.findChild<QComboBox*>(rowfield::Subdivision);
+        auto* number = editor.findChild<QLineEdit*>(rowfield::Number);
+        subdivision->setCurrentIndex(subdivision->findData(1));
+        const int next1 = m_f->value(QStringLiteral("select max(prioritet) + 1 from reg_shtat where dic_podrazd_id = 1 "
+                                                    "and ") +
+                                     kInst)
+                              .toInt();
+        QCOMPARE(number->text(), QString::number(next1));
+        subdivision->setCurrentIndex(subdivision->findData(2));
+        QCOMPARE(number->text(), QStringLiteral("41"));
+    }
+
+    void rowWithEmptyColumnsOpensUnchanged()
+    {
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id) values (3, 1, 2, 10, 70, 1, 70, 'рядок з пустими полями', "
+                   "1118, 1)"});
+        TStaffRowRecord stored;
+        QVERIFY(LoadStaffRow({kHospital, 70}, stored));
+        TFormReg_ShtatEd editor(stored, true);
+        editor.show();
+        const TStaffRowRecord& shown = editor.Row();
+        QStringList changed;
+        for (const QString& c : StaffRowColumns())
+            if (shown.changed(c))
+                changed << c;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u',')));
+        m_errors.clear();
+        QVERIFY(editor.SaveRow());
+        QVERIFY(!editor.Stored());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void specialityChangeMovesThePostsCategories()
+    {
+        // a row with two working posts: one worker attested in the new speciality, one not
+        m_f->exec({"insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                   "prioritet, nazva, k4_prof, dic_med_prac_id, dic_spec_id, k4_prof_z, dic_spec_id_z, stavka, "
+                   "stavka_zan, stavka_svob, is_percent_chief_salar1, oklad_shtat) values (3, 1, 2, 10, 80, 1, 80, 'лікар "
+                   "відділення', 1118, 1, 114, 1118, 114, 2, 2, 0, 1, 9000)",
+                   "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                   "dic_med_prac_id2) values (3, 1, 2, 10, 9, 'Атестована', 1)",
+                   "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                   "dic_med_prac_id2) values (3, 1, 2, 10, 10, 'Без атестації', 1)",
+                   "insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, attest_nakaz_date) values (3, 1, 2, 10, 9, 1, 3, 4, "
+                   "'2025-01-01')",
+                   "insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                   "stan_zapisi, stavka, dic_kateg_id) values (3, 1, 2, 10, 9, 1, 3, 1, 2, 10, 80, '1', 1, 6)",
+                   "insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                   "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                   "stan_zapisi, stavka, dic_kateg_id) values (3, 1, 2, 10, 10, 1, 3, 1, 2, 10, 80, '1', 1, 4)"});
+        const auto state = [&] {
+            return m_f->value(QStringLiteral("select (select dic_spec_id from reg_shtat where reg_shtat_id = 80 and ") + kInst +
+                              QStringLiteral(") || ';' || list(coalesce(dic_kateg_id, -1) || '/' || coalesce(reg_kadr_attest_id, "
+                                             "-1), ';') from (select dic_kateg_id, reg_kadr_attest_id from reg_kadr_rabota "
+                                             "where reg_shtat_id = 80 order by reg_kadr_pd_id)"))
+                .toString();
+        };
+        QCOMPARE(state(), QStringLiteral("114;6/-1;4/-1"));
+        const auto changeTo4 = [&] {
+            TStaffRowRecord stored;
+            QVERIFY(LoadStaffRow({kHospital, 80}, stored));
+            TFormReg_ShtatEd editor(stored, true);
+            editor.show();
+            auto* spec = editor.findChild<QComboBox*>(rowfield::Speciality);
+            spec->setCurrentIndex(spec->findData(4));
+            editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        };
+        // the second post refuses the change: the row keeps its speciality and the first post its category
+        m_f->exec({"create exception e_staffrow_posts 'refused for the test'",
+                   "create trigger t_staffrow_posts for reg_kadr_rabota active before update position 0 as begin "
+                   "if (old.reg_kadr_pd_id = 10) then exception e_staffrow_posts; end"});
+        m_errors.clear();
+        changeTo4();
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(state(), QStringLiteral("114;6/-1;4/-1"));
+        m_f->exec({"drop trigger t_staffrow_posts", "drop exception e_staffrow_posts"});
+        // the attested worker's post takes her category and attestation, the other the default category
+        m_errors.clear();
+        changeTo4();
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'|')));
+        QCOMPARE(state(), QStringLiteral("4;3/1;6/-1"));
+    }
+
+    void headSalaryRecordedWithTheRow()
+    {
+        // the head's row: its salary differs from the dictionary, which is offered the new amount
+        TStaffRowRecord row = validRow();
+        row.set(QStringLiteral("K4_PROF"), 1);
+        row.set(QStringLiteral("K4_PROF_Z"), 1);
+        row.set(QStringLiteral("DIC_SPEC_ID"), 0);
+        row.set(QStringLiteral("DIC_SPEC_ID_Z"), 0);
+        row.set(QStringLiteral("NAZVA"), QStringLiteral("головний лікар"));
+        row.set(QStringLiteral("IS_PERCENT_CHIEF_SALAR1"), int(scHeadSalary));
+        row.set(QStringLiteral("OKLAD_SHTAT"), money("23456.00"));
+        const QString heads = QStringLiteral("salary = 23456 and begindate = '2026-06-01'");
+        // the row's insert refused by the database: the dictionary keeps nothing either
+        m_f->exec({"create exception e_staffrow_head 'refused for the test'",
+                   "create trigger t_staffrow_head for reg_shtat active before insert position 0 as begin "
+                   "if (new.nazva = 'головний лікар') then exception e_staffrow_head; end"});
+        m_errors.clear();
+        m_questions.clear();
+        {
+            TFormReg_ShtatEd editor(row, false);
+            editor.show();
+            editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            QVERIFY(!editor.Stored());
+        }
+        QVERIFY2(m_questions.join(u'|').contains(QStringLiteral("Внести у довідник оклад керівника 23456 на 01.06.2026?")),
+                 qPrintable(m_questions.join(u'|') + u'#' + m_errors.join(u'|')));
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(count(QStringLiteral("dic_head_salary"), heads), 0);
+        m_f->exec({"drop trigger t_staffrow_head", "drop exception e_staffrow_head"});
+        // stored: the row and the dictionary's amount together
+        m_errors.clear();
+        TFormReg_ShtatEd editor(row, false);
+        editor.show();
+        editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        QVERIFY2(editor.Stored(), qPrintable(m_errors.join(u'|')));
+        QCOMPARE(count(QStringLiteral("dic_head_salary"), heads), 1);
+        // a second head's row is asked about
+        m_questions.clear();
+        m_refuse = QStringLiteral("використовується в іншій посаді");
+        row.set(QStringLiteral("NAZVA"), QStringLiteral("головний лікар (другий)"));
+        TFormReg_ShtatEd second(row, false);
+        second.show();
+        second.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        m_refuse.clear();
+        QVERIFY(!second.Stored());
+        QVERIFY(m_questions.join(u'|').contains(QStringLiteral("Тип розрахунку \"оклад керівника\" використовується")));
     }
 
     void renumbering_data()
@@ -444,6 +621,19 @@ private slots:
         QCOMPARE(page.Rows().size(), 1);
         QCOMPARE(ListStaffPaymentRows(key, TPaymentView::Ended, {}, {}, QDate(2026, 6, 1)).size(), 1);
         QCOMPARE(ListStaffPaymentRows(key, TPaymentView::All, {}, {}, QDate(2026, 6, 1)).size(), 2);
+        // every row listed, sorted by the percent one way and the other
+        page.findChild<QComboBox*>(QStringLiteral("cbView"))->setCurrentIndex(2);
+        page.Filter();
+        const auto percents = [&] {
+            QStringList out;
+            for (int r = 0; r < page.Grid()->rowCount(); ++r)
+                out << page.Grid()->item(r, 3)->text();
+            return out;
+        };
+        page.SortBy(3);
+        QCOMPARE(percents(), (QStringList{QStringLiteral("5"), QStringLiteral("1000")}));
+        page.SortBy(3);
+        QCOMPARE(percents(), (QStringList{QStringLiteral("1000"), QStringLiteral("5")}));
         // the top-up: typed with a point, written; the box off writes 0
         page.findChild<QLineEdit*>(QStringLiteral("eAddPayment"))->setText(QStringLiteral("2500.50"));
         page.findChild<QCheckBox*>(QStringLiteral("cbAddPayment"))->setChecked(true);

@@ -11,6 +11,7 @@
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/Settings.h"
 #include "dictionaries/ui/Pickers.h"
+#include "shell/declension/AlterForm.h"
 #include "staff/Payment.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
@@ -80,7 +81,7 @@ void setComboText(QComboBox* box, const QVariant& value)
         box->addItem(v, v);
         at = box->count() - 1;
     }
-    box->setCurrentIndex(at < 0 ? 0 : at);
+    box->setCurrentIndex(at); // nothing chosen for an empty value, which stays empty
     box->blockSignals(blocked);
 }
 QVariant comboText(const QComboBox* box)
@@ -143,6 +144,7 @@ TFormReg_ShtatEd::TFormReg_ShtatEd(const TStaffRowRecord& row, bool isEdit, QWid
     build();
     fillLists();
     showRow(m_row);
+    m_podrazd->setFocus();
 }
 
 TFormReg_ShtatEd::~TFormReg_ShtatEd() = default;
@@ -196,16 +198,34 @@ void TFormReg_ShtatEd::build()
     m_nazva->setObjectName(rowfield::Name);
     m_nazva->setMaxLength(1000);
     auto* namePick = pickerButton(page, QStringLiteral("bNazva"));
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада в штат. роз."), m_nazva, namePick);
+    auto* declension = new QToolButton(page);
+    declension->setObjectName(QStringLiteral("bAlter"));
+    declension->setText(QStringLiteral("в"));
+    declension->setToolTip(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Відмінки"));
+    connect(declension, &QToolButton::clicked, this, [this] {
+        // the forms of a stored row's name
+        if (m_row.RowId > 0)
+            TAlterForm::AlterWord(m_row.Institution, m_row.RowId, QStringLiteral("reg_shtat"), QStringLiteral("nazva"));
+    });
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада в штат. роз."), m_nazva, declension, namePick);
     m_spec = new QComboBox(page);
     m_spec->setObjectName(rowfield::Speciality);
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Спеціальність"), m_spec);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Спеціальність"), m_spec,
+            pickerFor(m_spec, QStringLiteral("bSpec"), [this] {
+                return dictionaries::PickSpeciality(this, m_spec->currentText(), comboId(m_spec).isNull() ? -1 : comboId(m_spec).toInt(),
+                                                    comboId(m_medPrac).isNull() ? QString() : m_medPrac->currentText());
+            }, [this] { setComboId(m_specZ, comboId(m_spec)); }));
     m_medPrac = new QComboBox(page);
     m_medPrac->setObjectName(rowfield::MedType);
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип мед. персоналу"), m_medPrac);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип мед. персоналу"), m_medPrac,
+            pickerFor(m_medPrac, QStringLiteral("bMedPrac"),
+                      [this] { return dictionaries::PickMedStaffType(this, m_medPrac->currentText()); },
+                      [this] { medTypeChanged(false); }));
     m_tipPrac = new QComboBox(page);
     m_tipPrac->setObjectName(QStringLiteral("cbTipPrac"));
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип персоналу"), m_tipPrac);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Тип персоналу"), m_tipPrac,
+            pickerFor(m_tipPrac, QStringLiteral("bTipPrac"),
+                      [this] { return dictionaries::PickStaffType(this, m_tipPrac->currentText()); }));
     m_kSklad = new QComboBox(page);
     m_kSklad->setObjectName(QStringLiteral("cbKSklad"));
     m_kSklad->addItem(QStringLiteral("-"), QStringLiteral("-"));
@@ -225,7 +245,11 @@ void TFormReg_ShtatEd::build()
     addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Базовий рівень"), m_riven);
     m_kateg = new QComboBox(page);
     m_kateg->setObjectName(QStringLiteral("cbKateg"));
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Категорія (для\nвакантних посад)"), m_kateg);
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Категорія (для\nвакантних посад)"), m_kateg,
+            pickerFor(m_kateg, QStringLiteral("bKateg"), [this] {
+                return dictionaries::PickCategory({QString::number(comboId(m_medPrac).toInt())}, true, this,
+                                                  m_kateg->currentText());
+            }, [this] { fillCategories(); }));
     m_isKateg = new QComboBox(page);
     m_isKateg->setObjectName(QStringLiteral("cbIsKateg"));
     m_isKateg->addItem(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "так"), QStringLiteral("так"));
@@ -245,7 +269,13 @@ void TFormReg_ShtatEd::build()
     m_specZ = new QComboBox(reports);
     m_specZ->setObjectName(rowfield::ReportSpeciality);
     rg->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Спеціальність"), reports), 1, 0);
-    rg->addWidget(m_specZ, 1, 1, 1, 2);
+    rg->addWidget(m_specZ, 1, 1);
+    rg->addWidget(pickerFor(m_specZ, QStringLiteral("bSpecZ"), [this] {
+                      return dictionaries::PickSpeciality(this, m_specZ->currentText(),
+                                                          comboId(m_specZ).isNull() ? -1 : comboId(m_specZ).toInt(),
+                                                          comboId(m_medPrac).isNull() ? QString() : m_medPrac->currentText());
+                  }, [this] { m_row.set(QStringLiteral("NOM_STR"), QVariant()); }),
+                  1, 2);
     left->addWidget(reports, r++, 0, 1, 2);
     left->setRowStretch(r, 1);
 
@@ -347,7 +377,7 @@ void TFormReg_ShtatEd::build()
     m_vidpOsn->setValidator(new QIntValidator(0, 999, m_vidpOsn));
     vl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Основна"), vac), 0, 0);
     vl->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "щорічна основна відпустка"), vac), 0, 1);
-    vl->addWidget(m_vidpOsn, 0, 2);
+    vl->addWidget(m_vidpOsn, 0, 3);
     for (int i = 0; i < 2; ++i) {
         m_vidpKind[i] = new QComboBox(vac);
         m_vidpKind[i]->setObjectName(i == 0 ? QStringLiteral("cbVidp1") : QStringLiteral("cbVidp2"));
@@ -356,7 +386,15 @@ void TFormReg_ShtatEd::build()
         m_vidpDays[i]->setValidator(new QIntValidator(0, 999, m_vidpDays[i]));
         vl->addWidget(new QLabel(i == 0 ? QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Додаткова 1") : QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Додаткова 2"), vac), 1 + i, 0);
         vl->addWidget(m_vidpKind[i], 1 + i, 1);
-        vl->addWidget(m_vidpDays[i], 1 + i, 2);
+        vl->addWidget(pickerFor(m_vidpKind[i], i == 0 ? QStringLiteral("bVidp1") : QStringLiteral("bVidp2"),
+                                [this, i] { return dictionaries::PickVacationKind(this, m_vidpKind[i]->currentText()); },
+                                [this, i] {
+                                    // the picked kind's days replace the typed ones
+                                    if (dictionaries::LastVacationDays() > 0)
+                                        m_vidpDays[i]->setText(QString::number(dictionaries::LastVacationDays()));
+                                }),
+                      1 + i, 2);
+        vl->addWidget(m_vidpDays[i], 1 + i, 3);
         connect(m_vidpKind[i], &QComboBox::activated, this, [this, i] { vacationKindChosen(i); });
     }
     vl->setColumnStretch(1, 1);
@@ -448,8 +486,11 @@ void TFormReg_ShtatEd::showRow(const TStaffRowRecord& row)
     setComboId(m_kateg, row.value(QStringLiteral("DIC_KATEG_ID")));
     {
         const bool blocked = m_calcType->blockSignals(true);
-        const int at = m_calcType->findData(row.intOf(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
-        m_calcType->setCurrentIndex(at < 0 ? 0 : at);
+        // an empty type stays empty (it counts as the tariff grid)
+        const int at = row.isNull(QStringLiteral("IS_PERCENT_CHIEF_SALAR1"))
+                           ? -1
+                           : m_calcType->findData(row.intOf(QStringLiteral("IS_PERCENT_CHIEF_SALAR1")));
+        m_calcType->setCurrentIndex(at);
         m_calcType->blockSignals(blocked);
     }
     m_percent->setText(row.isNull(QStringLiteral("PERCENT_CHIEF_SALARY"))
@@ -534,7 +575,12 @@ void TFormReg_ShtatEd::pull()
                                                    ? QVariant()
                                                    : QVariant::fromValue(db::Decimal(qint64(m_grades[1]->text().toInt()) * 100, 2)));
     }
-    r.set(QStringLiteral("STAVKA"), moneyFrom(m_stavka));
+    // a total typed and saved by F2 without leaving the field still gives the free rates
+    const QVariant total = moneyFrom(m_stavka);
+    if (isNullValue(total) != r.isNull(QStringLiteral("STAVKA")) ||
+        (!isNullValue(total) && moneyValue(total) != r.moneyOf(QStringLiteral("STAVKA"))))
+        ratesLeft();
+    r.set(QStringLiteral("STAVKA"), total);
     r.set(QStringLiteral("STAVKA_SVOB"), moneyFrom(m_stavkaSvob));
     r.set(QStringLiteral("SHTAT_BUD_HOZ"), comboText(m_budHoz));
     r.set(QStringLiteral("VIDP_OSN_DNI"), intFrom(m_vidpOsn));
@@ -579,7 +625,7 @@ void TFormReg_ShtatEd::subdivisionChanged()
     if (m_loading)
         return;
     const int now = comboId(m_podrazd).toInt();
-    if (now == m_firstSubdivision && !m_row.IsNew)
+    if (now == m_firstSubdivision && !isNullValue(m_firstNumber))
         m_prioritet->setText(intText(m_firstNumber));
     else if (now > 0) {
         try {
@@ -943,6 +989,25 @@ void TFormReg_ShtatEd::vacationKindChosen(int which)
     }
 }
 
+QToolButton* TFormReg_ShtatEd::pickerFor(QComboBox* box, const QString& name, std::function<TPickResult()> pick,
+                                         std::function<void()> chosen)
+{
+    QToolButton* button = pickerButton(box->parentWidget(), name);
+    m_pickers.insert(box, button);
+    connect(button, &QToolButton::clicked, this, [this, box, pick, chosen] {
+        const TPickResult r = pick();
+        if (!r.chosen || r.id == -1)
+            return;
+        setComboId(box, r.id);
+        if (box->currentText().startsWith(u'(') && !r.name.isEmpty())
+            box->setItemText(box->currentIndex(), r.name);
+        if (chosen)
+            chosen();
+        box->setFocus();
+    });
+    return button;
+}
+
 void TFormReg_ShtatEd::focusField(const QString& name)
 {
     if (name.isEmpty())
@@ -1011,6 +1076,7 @@ void TFormReg_ShtatEd::pageChanged(int index)
     m_payments = new TFormReg_Shtat_Opl(m_row.Key(), m_pages->widget(1));
     m_pages->widget(1)->layout()->addWidget(m_payments);
     m_payments->Refresh();
+    m_payments->show();
 }
 
 void TFormReg_ShtatEd::keyPressEvent(QKeyEvent* e)
@@ -1029,6 +1095,11 @@ void TFormReg_ShtatEd::keyPressEvent(QKeyEvent* e)
             pickReportPost();
             return;
         }
+        for (auto it = m_pickers.cbegin(); it != m_pickers.cend(); ++it)
+            if (it.key()->hasFocus() && it.value()->isEnabled()) {
+                it.value()->click();
+                return;
+            }
     }
     TFParentEd::keyPressEvent(e);
 }

@@ -6,7 +6,11 @@
 // row's payment rows on its page "Оплата праці" once the row is stored.
 
 #include "shell/forms/FormBases.h"
+#include "shell/framework/TableListForm.h"
 #include "staff/StaffRowSave.h"
+
+#include <QHash>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -67,6 +71,10 @@ private:
     void pickReportPost();
     void pageChanged(int index);
     void focusField(const QString& name);
+    // A picker button beside a dictionary list: Ctrl+F1 in the list presses it; a choice is shown
+    // in the list (added when the list lacks it) and `chosen` runs.
+    QToolButton* pickerFor(QComboBox* box, const QString& name, std::function<TPickResult()> pick,
+                           std::function<void()> chosen = {});
 
     TStaffRowRecord m_row;
     bool m_isEdit;
@@ -119,6 +127,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     TFormReg_Shtat_Opl* m_payments = nullptr;
+    QHash<QComboBox*, QToolButton*> m_pickers;
 };
 
 } // namespace vc::staff

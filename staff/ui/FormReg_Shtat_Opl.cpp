@@ -8,6 +8,10 @@
 #include "core/rules/Dates.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
+#include "core/ui/GridRoutines.h"
+#include "dictionaries/ui/Pickers.h"
+#include "reports/output/export/SuiteChoice.h"
+#include "reports/output/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/PaymentValues.h"
 #include "staff/StaffSql.h"
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc::staff {
@@ -73,6 +78,7 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
     act("CopyZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Копія"), Qt::Key_F5, &TFormReg_Shtat_Opl::CopyRow);
     act("EditZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Змінити"), Qt::Key_F4, &TFormReg_Shtat_Opl::EditRow);
     act("DeleteZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вилучити"), Qt::Key_F8, &TFormReg_Shtat_Opl::DeleteRow);
+    act("PrintZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Друк"), Qt::Key_F11, &TFormReg_Shtat_Opl::Print);
     act("FilterZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Фiльтр"), Qt::Key_F12, &TFormReg_Shtat_Opl::Filter);
     act("CancelFilterZ", QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скасувати фільтр"), Qt::Key_F9, [this] {
         m_from->setDate(QDate());
@@ -110,6 +116,9 @@ TFormReg_Shtat_Opl::TFormReg_Shtat_Opl(const TStaffKey& staff, QWidget* parent) 
     m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { EditRow(); });
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormReg_Shtat_Opl::SortBy);
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Дата призначення"), this));
@@ -174,24 +183,71 @@ void TFormReg_Shtat_Opl::Filter()
         ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Не вдалося прочитати записи про оплату:") + u'\n' + QString::fromUtf8(e.what()));
         m_rows.clear();
     }
+    sortRows();
+    showRows(keep);
+}
+
+QStringList TFormReg_Shtat_Opl::cells(const TStaffPaymentRow& r) const
+{
+    return {r.Rates.toString(),
+            r.TypeName,
+            r.KindName,
+            isNullValue(r.Percent) ? QString() : QString::number(doubleValue(r.Percent)),
+            isNullValue(r.Amount) ? QString() : moneyValue(r.Amount).toString(),
+            dateText(r.From),
+            dateText(r.To),
+            r.ListColumnName};
+}
+
+void TFormReg_Shtat_Opl::SortBy(int column)
+{
+    const int keep = currentIndex() >= 0 ? m_rows.at(currentIndex()).Id : 0;
+    m_ascending = column == m_sortColumn ? !m_ascending : true;
+    m_sortColumn = column;
+    sortRows();
+    showRows(keep);
+}
+
+void TFormReg_Shtat_Opl::sortRows()
+{
+    const int column = m_sortColumn;
+    const auto key = [column](const TStaffPaymentRow& r) -> QVariant {
+        switch (column) {
+        case 0: return r.Rates.toDouble();
+        case 1: return r.TypeName;
+        case 2: return r.KindName;
+        case 3: return doubleValue(r.Percent);
+        case 4: return moneyValue(r.Amount).toDouble();
+        case 5: return r.From;
+        case 6: return r.To;
+        default: return r.ListColumnName;
+        }
+    };
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const TStaffPaymentRow& a, const TStaffPaymentRow& b) {
+        const QPartialOrdering c = QVariant::compare(key(a), key(b));
+        const int ka = intValue(a.Kind), kb = intValue(b.Kind);
+        const bool less = c == QPartialOrdering::Less ||
+                          (c == QPartialOrdering::Equivalent && (ka < kb || (ka == kb && a.From < b.From)));
+        const bool greater = c == QPartialOrdering::Greater ||
+                             (c == QPartialOrdering::Equivalent && (ka > kb || (ka == kb && a.From > b.From)));
+        return m_ascending ? less : greater;
+    });
+    m_grid->horizontalHeader()->setSortIndicator(column, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TFormReg_Shtat_Opl::showRows(int keepId)
+{
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
-        const TStaffPaymentRow& r = m_rows.at(i);
-        const QStringList cells{r.Rates.toString(),
-                                r.TypeName,
-                                r.KindName,
-                                isNullValue(r.Percent) ? QString() : QString::number(doubleValue(r.Percent)),
-                                isNullValue(r.Amount) ? QString() : moneyValue(r.Amount).toString(),
-                                dateText(r.From),
-                                dateText(r.To),
-                                r.ListColumnName};
-        for (int c = 0; c < cells.size(); ++c)
-            m_grid->setItem(i, c, new QTableWidgetItem(cells.at(c)));
-        if (r.Id == keep)
+        const QStringList texts = cells(m_rows.at(i));
+        for (int c = 0; c < texts.size(); ++c)
+            m_grid->setItem(i, c, new QTableWidgetItem(texts.at(c)));
+        if (m_rows.at(i).Id == keepId)
             m_grid->setCurrentCell(i, 0);
     }
     if (m_grid->currentRow() < 0 && !m_rows.isEmpty())
         m_grid->setCurrentCell(0, 0);
+    KeepColumnTitlesWhole(m_grid);
 }
 
 int TFormReg_Shtat_Opl::currentIndex() const
@@ -254,6 +310,23 @@ void TFormReg_Shtat_Opl::DeleteRow()
         ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис не вилучено:") + u'\n' + QString::fromUtf8(e.what()));
     }
     Filter();
+}
+
+void TFormReg_Shtat_Opl::Print()
+{
+    if (m_rows.isEmpty())
+        return;
+    TMemoryGrid grid;
+    const char* names[8] = {"STAVKA", "T_NAZVA", "O_NAZVA", "PROCENT", "SUMMA", "OPL_FROM", "OPL_TO", "V_NAZVA"};
+    for (int c = 0; c < 8; ++c)
+        grid.addField(QLatin1String(names[c]), TFieldType::ftString, m_grid->horizontalHeaderItem(c)->text());
+    for (const TStaffPaymentRow& r : m_rows) {
+        QVariantList values;
+        for (const QString& t : cells(r))
+            values << t;
+        grid.rows << values;
+    }
+    ExportGridToSpreadsheet(grid, nullptr, 0, QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Оплата праці"));
 }
 
 void TFormReg_Shtat_Opl::SaveAddPayment()
@@ -321,8 +394,14 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
     m_kind->setObjectName(QStringLiteral("cbKind"));
     auto* reset = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скинути"), this);
     reset->setObjectName(QStringLiteral("bReset"));
+    auto* pick = new QToolButton(this);
+    pick->setObjectName(QStringLiteral("bKind"));
+    pick->setText(QStringLiteral("..."));
+    pick->setToolTip(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вибрати (Ctrl+F1)"));
+    connect(pick, &QToolButton::clicked, this, &TFormReg_Shtat_OplEd::pickKind);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(m_kind, 1);
+    kindRow->addWidget(pick);
     kindRow->addWidget(reset);
     form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вид оплати"), kindRow);
     m_listColumn = shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Графа тарифік. списку"), row.ListColumnName, "eVNazva");
@@ -455,6 +534,21 @@ void TFormReg_Shtat_OplEd::kindChosen()
     }
 }
 
+void TFormReg_Shtat_OplEd::pickKind()
+{
+    const TPickResult r = dictionaries::PickPaymentKind(this, m_kind->currentText());
+    if (!r.chosen || r.id == -1)
+        return;
+    // the kinds of every type, so that the chosen one is listed
+    m_type->blockSignals(true);
+    m_type->setCurrentIndex(0);
+    m_type->blockSignals(false);
+    fillKinds();
+    m_kind->setCurrentIndex(std::max(0, m_kind->findData(r.id)));
+    kindChosen();
+    focusNextChild();
+}
+
 void TFormReg_Shtat_OplEd::CalculateSum()
 {
     const QVariant kind = m_kind->currentData();
@@ -537,6 +631,10 @@ void TFormReg_Shtat_OplEd::accept()
 
 void TFormReg_Shtat_OplEd::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::ControlModifier && (m_type->hasFocus() || m_kind->hasFocus())) {
+        pickKind();
+        return;
+    }
     if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
         if (QWidget* f = focusWidget()) {
             focusNextChild();

@@ -34,15 +34,24 @@ public:
     void EditRow();
     void DeleteRow();
     void SaveAddPayment();
+    // "Друк" (F11): the listed rows to the office program.
+    void Print();
+    // Sorts the listed rows by a column (then kind and start), reversing on a second click.
+    void SortBy(int column);
     const QList<TStaffPaymentRow>& Rows() const { return m_rows; }
     QTableWidget* Grid() const { return m_grid; }
 
 private:
     void edit(TStaffPaymentRow row);
+    void sortRows();
+    void showRows(int keepId);
     int currentIndex() const;
+    QStringList cells(const TStaffPaymentRow& r) const;
 
     TStaffKey m_staff;
     QList<TStaffPaymentRow> m_rows;
+    int m_sortColumn = 2;
+    bool m_ascending = true;
     TDateEdit* m_from = nullptr;
     TDateEdit* m_to = nullptr;
     QComboBox* m_view = nullptr;
@@ -71,6 +80,7 @@ protected:
 private:
     void fillKinds();
     void kindChosen();
+    void pickKind();
     bool pull();
 
     TStaffPaymentRow m_row;

@@ -276,7 +276,10 @@ void TFormReg_Kadr_PDEd::firstShow() {
         m_idCard->setChecked(!m_card.inserting && (series.isEmpty() || series == QStringLiteral("-")));
         idCardToggled(m_idCard->isChecked());
     }
-    m_onDate->setDate(vc::WorkingDate());
+    if (m_onDate)
+        m_onDate->setDate(vc::WorkingDate());
+    if (m_postKey.Post > 0 && !m_card.inserting)
+        bindToPost();
     pushAll();
     showPhoto();
     FillCaption();
@@ -495,7 +498,9 @@ bool TFormReg_Kadr_PDEd::leaveDataPage(int index) {
 
 void TFormReg_Kadr_PDEd::pageChanged(int index) {
     const int left = m_current;
-    if (left != index && m_pages->widget(left)->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) {
+    const QString leftName = m_pages->widget(left)->objectName();
+    if (left != index && ((leftName == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) ||
+                          (leftName == QStringLiteral("REG_KADR_RABOTA") && !verifyPostsOnLeave()))) {
         const QSignalBlocker block(m_pages);
         m_pages->setCurrentIndex(left);
         return;
@@ -523,6 +528,7 @@ void TFormReg_Kadr_PDEd::pageChanged(int index) {
 }
 
 void TFormReg_Kadr_PDEd::showPage(int index) {
+    ensureBuilt(m_pages->widget(index));
     const QString name = m_pages->widget(index)->objectName();
     if (name == QStringLiteral("ZVIT")) {
         // showing the page only shows the row: nothing is derived or stored
@@ -574,7 +580,7 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     if (dockedName == QStringLiteral("TPostsForm")) {
         // the posts window docked through the personnel windows' table
         if (const auto& dock = PersonnelWindows().dockPosts) {
-            if (QWidget* posts = dock(m_card.key(), holder)) {
+            if (QWidget* posts = dock(m_card.key(), holder, m_postKey)) {
                 posts->show();
                 m_docked.insert(index, posts);
                 return;
@@ -700,7 +706,9 @@ void TFormReg_Kadr_PDEd::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFormReg_Kadr_PDEd::reject() {
-    if (m_pages->currentWidget()->objectName() == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation())
+    const QString page = m_pages->currentWidget()->objectName();
+    if ((page == QStringLiteral("REG_KADR_OBRAZ") && !checkMainEducation()) ||
+        (page == QStringLiteral("REG_KADR_RABOTA") && !verifyPostsOnLeave()))
         return;
     // what was stored stays stored; edits not stored yet are dropped
     for (QWidget* docked : std::as_const(m_docked))

@@ -95,6 +95,10 @@ private:
     QComboBox* lookup(const QString& column, const QString& sql);
     QLineEdit* display(const QString& name);
     QPushButton* saveButtons(QWidget* page);
+    // The tight spacing of a data page and the clean-ups of its free texts.
+    void finishPage(QWidget* page);
+    // Builds a data page not shown before (its edits then show the row).
+    void ensureBuilt(QWidget* page);
 
     // values between the row and the edits
     void pushAll();
@@ -153,6 +157,13 @@ private:
     // Leaving the education page: the worker's main education chosen (one row) or asked for
     // (several rows and none chosen); false keeps the user on the page.
     bool checkMainEducation();
+    // Leaving the posts page: the posts checked against the card; after a change of the posts the
+    // status and the main post they imply are put right; what remains is told and the user may
+    // stay on the page (false).
+    bool verifyPostsOnLeave();
+    // Opened on a post: the passport page's hire and dismissal dates and orders and the tab number
+    // are those of the post, shown read-only (they are the post's, not the card's).
+    void bindToPost();
     // The checks and the store a command runs before it opens another window; false: stay.
     bool storeBeforeCommand();
 

@@ -110,45 +110,62 @@ void TFormReg_Kadr_PDEd::build() {
     for (const TCardPageDef& def : CardPages()) {
         QWidget* page = nullptr;
         const QString name = QString::fromLatin1(def.name);
-        if (name == QStringLiteral("REG_KADR_PD"))
+        if (name == QStringLiteral("REG_KADR_PD")) {
             page = buildPassportPage();
-        else if (name == QStringLiteral("ZVIT"))
-            page = buildAdditionalPage();
-        else if (name == QStringLiteral("REG_KADR_TRUD"))
-            page = buildWorkBookPage();
-        else {
+        } else {
             page = new QWidget;
             auto* l = new QVBoxLayout(page);
             l->setContentsMargins(0, 0, 0, 0);
+            // the other two data pages are built when first shown: most cards are opened to
+            // be looked at on the passport page
+            if (name == QStringLiteral("ZVIT") || name == QStringLiteral("REG_KADR_TRUD"))
+                page->setProperty(kUnbuilt, true);
         }
         page->setObjectName(name);
         m_pages->addTab(page, QCoreApplication::translate("TFormReg_Kadr_PDEd", def.caption));
     }
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) { RunGuarded(this, [this, index] { pageChanged(index); }); });
+    finishPage(Page(QStringLiteral("REG_KADR_PD")));
+}
+
+void TFormReg_Kadr_PDEd::finishPage(QWidget* page) {
     // the data pages are dense: a tight layout keeps the window within a 1366 x 768 screen
-    for (const char* name : {"REG_KADR_PD", "ZVIT", "REG_KADR_TRUD"})
-        if (QWidget* page = Page(QString::fromLatin1(name))) {
-            for (QFormLayout* f : page->findChildren<QFormLayout*>())
-                f->setVerticalSpacing(2);
-            for (QGroupBox* g : page->findChildren<QGroupBox*>())
-                if (g->layout())
-                    g->layout()->setContentsMargins(6, 2, 6, 2);
-            for (QLayout* l : page->findChildren<QLayout*>())
-                if (qobject_cast<QBoxLayout*>(l) && !qobject_cast<QGroupBox*>(l->parentWidget()))
-                    l->setSpacing(4);
-            page->layout()->setContentsMargins(6, 4, 6, 4);
-        }
+    for (QFormLayout* f : page->findChildren<QFormLayout*>())
+        f->setVerticalSpacing(2);
+    for (QGroupBox* g : page->findChildren<QGroupBox*>())
+        if (g->layout())
+            g->layout()->setContentsMargins(6, 2, 6, 2);
+    for (QLayout* l : page->findChildren<QLayout*>())
+        if (qobject_cast<QBoxLayout*>(l) && !qobject_cast<QGroupBox*>(l->parentWidget()))
+            l->setSpacing(4);
+    page->layout()->setContentsMargins(6, 4, 6, 4);
     // free texts typed by the user: trimmed, a leading "-" removed
     for (const char* c : {"NARODG_MISCE", "PASPORT_VID_KIM", "PASPORT_SER", "TEL", "TEL_MOB", "TEL_RAB1", "TEL_RAB2",
                           "VID_NA_PROG_DOV_KIM", "SVID_SER", "ADRES"})
         for (QWidget* w : m_bound.values(QString::fromLatin1(c)))
-            if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly() && page->isAncestorOf(e))
                 connect(e, &QLineEdit::editingFinished, this, [e] {
                     if (e->isModified() && NormalizeText(e->text()) != e->text())
                         e->setText(NormalizeText(e->text()));
                 });
     for (QWidget* w : m_bound.values(QStringLiteral("PASPORT_VID_DATE")))
-        connect(static_cast<QLineEdit*>(w), &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::passportDateLeft);
+        if (page->isAncestorOf(w))
+            connect(static_cast<QLineEdit*>(w), &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::passportDateLeft);
+}
+
+void TFormReg_Kadr_PDEd::ensureBuilt(QWidget* page) {
+    if (!page || !page->property(kUnbuilt).toBool())
+        return;
+    page->setProperty(kUnbuilt, false);
+    QWidget* body = page->objectName() == QStringLiteral("ZVIT") ? buildAdditionalPage() : buildWorkBookPage();
+    body->setObjectName(page->objectName() + QStringLiteral("_Body"));
+    page->layout()->addWidget(body);
+    finishPage(body);
+    if (page->isVisible())
+        body->show(); // at once, not at the next turn of the event loop
+    // the new edits show the row (every other edit shows it already)
+    fillDictionaries();
+    pushAll();
 }
 
 QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {

@@ -12,6 +12,8 @@ namespace vc::personnel::cardwindow {
 
 // A bound edit the card fills but never reads back.
 inline const char* const kReadOnly = "vcReadOnly";
+// A page built when it is first shown.
+inline const char* const kUnbuilt = "vcUnbuilt";
 
 // The pages of the card in their order: name, caption, the setting that shows it (none: always).
 struct TCardPageDef {

@@ -19,6 +19,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
+#include "verification/WorkerVerifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,8 @@ void TFormReg_Kadr_PDEd::showForm17Names() {
     QWidget* page = Page(QStringLiteral("ZVIT"));
     auto* post = page->findChild<QLineEdit*>(QStringLiteral("K4_PROF_NAME"));
     auto* staff = page->findChild<QLineEdit*>(QStringLiteral("DIC_MED_PRAC_NAME"));
+    if (!post || !staff)
+        return; // the page is not built yet
     post->clear();
     staff->clear();
     db::Transaction t(m_db, db::TransactionParams::readOnly());
@@ -530,6 +533,137 @@ bool TFormReg_Kadr_PDEd::checkMainEducation() {
         return true;
     m_card.set("REG_KADR_OBRAZ_ID", main);
     return storeNow();
+}
+
+bool TFormReg_Kadr_PDEd::verifyPostsOnLeave() {
+    if (m_card.inserting || m_restricted)
+        return true;
+    // the status and the main post are put right only after the posts were changed here: a
+    // card that was only looked at is never written
+    bool postsChanged = false;
+    for (QWidget* docked : m_docked.values(m_current))
+        if (docked && docked->property("modified").toBool())
+            postsChanged = true;
+    const bool mayCorrect = postsChanged && MayChangeWorkers();
+    bool ambiguous = false, corrected = false;
+    QString errors, warnings;
+    try {
+        db::Transaction t(m_db);
+        t.start();
+        TNVerifyWorker verifier(m_db, t);
+        if (!verifier.Prepare(m_card.key()))
+            return true;
+        TVerifyMessages& messages = verifier.Messages();
+        // several posts compete for the main post: the user is asked before one is chosen
+        auto takeAmbiguity = [&] {
+            if (!messages.Exists(-1))
+                return;
+            while (messages.Exists(-1))
+                messages.DeleteMessage(-1);
+            ambiguous = true;
+        };
+        if (!verifier.Verify()) {
+            verifier.NeedCorrectStatus = mayCorrect && messages.Exists({1, 2, 3, 4, 5, 6, 44});
+            verifier.NeedCorrectMainPost = mayCorrect && messages.Exists({8, 9, 10});
+            if (messages.Exists(-1))
+                verifier.NeedCorrectMainPost = false;
+            takeAmbiguity();
+            if (verifier.NeedCorrectStatus || verifier.NeedCorrectMainPost) {
+                verifier.Correct();
+                corrected = true;
+                messages.Clear();
+                verifier.Verify();
+                takeAmbiguity();
+            }
+        }
+        t.commit();
+        errors = messages.ErrorMessages();
+        warnings = messages.WarningMessages();
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return false;
+    }
+    if (corrected) {
+        m_modified = true;
+        refreshFromDatabase();
+    }
+    FillCaption();
+    if (errors.isEmpty() && warnings.isEmpty())
+        return true;
+    QString text;
+    if (!errors.isEmpty())
+        text += tr("У посадах знайдені помилки:") + QLatin1Char('\n') + errors + QLatin1Char('\n');
+    if (!warnings.isEmpty())
+        text += tr("Попередження:") + QLatin1Char('\n') + warnings + QLatin1Char('\n');
+    if (ambiguous && mayCorrect)
+        text += QLatin1Char('\n') + tr("В посадах відсутня або некоректно виставлена основна посада, ") + QLatin1Char('\n') +
+                tr("якщо відмовитись від корегування вона буде встановлена автоматично.");
+    text += QLatin1Char('\n') + tr("Залишитись в закладці \"посади\" для подальшого корегування?");
+    if (MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes)
+        return false;
+    if (ambiguous && mayCorrect) {
+        // the main post chosen among the candidates as the rules order them
+        try {
+            db::Transaction t(m_db);
+            t.start();
+            TNVerifyWorker verifier(m_db, t);
+            if (verifier.Prepare(m_card.key()) && !verifier.Verify() && verifier.CorrectMainPost()) {
+                verifier.NeedCorrectMainPost = true;
+                verifier.Correct();
+            }
+            t.commit();
+        } catch (const db::DbError& e) {
+            ShowError(e.text());
+            return false;
+        }
+        m_modified = true;
+        refreshFromDatabase();
+    }
+    return true;
+}
+
+void TFormReg_Kadr_PDEd::bindToPost() {
+    QVariantMap post;
+    {
+        db::Transaction t(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, t);
+        q.prepare(QStringLiteral("select priyiom_date_on, priyiom_date_off, nakaz_nom, nakaz_data, zviln_nakaz_nom, "
+                                 "zviln_nakaz_data, tab_nom from reg_kadr_rabota where ") +
+                  WorkerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"));
+        BindWorker(q, m_card.key());
+        q.setParam(QStringLiteral("post"), m_postKey.Post);
+        t.start();
+        q.execute();
+        if (q.next())
+            for (int i = 0; i < q.fieldCount(); ++i)
+                post.insert(q.field(i).name.toUpper(), q.value(i));
+        q.close();
+        t.commit();
+    }
+    if (post.isEmpty())
+        return;
+    QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
+    static const std::pair<const char*, const char*> shown[] = {
+        {"PRIN_DATE", "PRIYIOM_DATE_ON"},      {"ZVILN_DATA", "PRIYIOM_DATE_OFF"},
+        {"PRIN_NAKAZ_NOM", "NAKAZ_NOM"},       {"PRIN_NAKAZ_DATA", "NAKAZ_DATA"},
+        {"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_NOM"}, {"ZVILN_NAKAZ_DATA", "ZVILN_NAKAZ_DATA"},
+        {"TAB_NOM", "TAB_NOM"}};
+    for (const auto& [column, postColumn] : shown) {
+        const QVariant value = post.value(QString::fromLatin1(postColumn));
+        for (QWidget* w : m_bound.values(QString::fromLatin1(column))) {
+            auto* e = qobject_cast<QLineEdit*>(w);
+            if (!e || !passport->isAncestorOf(e))
+                continue;
+            m_bound.remove(QString::fromLatin1(column), e);
+            e->setProperty(kReadOnly, true);
+            if (auto* d = qobject_cast<TDateEdit*>(e))
+                d->setDate(dateOfValue(value));
+            else
+                e->setText(plainText(value));
+            e->setReadOnly(true);
+            SetLocked(e, true);
+        }
+    }
 }
 
 void TFormReg_Kadr_PDEd::rowDialog(const QString& name) {

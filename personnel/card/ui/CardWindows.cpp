@@ -34,7 +34,9 @@ TWorkerKey ShowNewWorkerCard(const TInstitutionKey& institution, QWidget* parent
 }
 
 void RegisterCardWindows() {
-    PersonnelWindows().openCard = [](const TWorkerKey& worker, QWidget* parent) { ShowWorkerCard(worker, parent); };
+    PersonnelWindows().openCard = [](const TWorkerKey& worker, QWidget* parent, const TPostKey& post) {
+        return ShowWorkerCard(worker, parent, post);
+    };
     PersonnelWindows().newCard = [](const TInstitutionKey& institution, QWidget* parent) {
         return ShowNewWorkerCard(institution, parent);
     };

@@ -9,9 +9,11 @@
 #include "reports/output/export/SuiteChoice.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +54,44 @@ TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_K
             documents->menu()->addAction(print);
     if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
         tools->addAction(print);
+    if (QLineEdit* box = ReasonBox()) {
+        box->setMaxLength(4000);
+        QAction* pick = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+        pick->setObjectName(QStringLiteral("PickReasons"));
+        pick->setText(QStringLiteral("+"));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
+        auto* key = new QAction(box);
+        key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+        key->setShortcutContext(Qt::WidgetShortcut);
+        box->addAction(key);
+        connect(key, &QAction::triggered, this, [this] { Guarded([this] { PickReasons(); }); });
+        QAction* reset = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+        reset->setObjectName(QStringLiteral("ResetReasons"));
+        reset->setText(QStringLiteral("x"));
+        reset->setToolTip(tr("Скинути"));
+        connect(reset, &QAction::triggered, box, &QLineEdit::clear);
+    }
+    const auto dateBox = [this](const char* name) {
+        auto* e = new TDateEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        connect(e, &TDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+        return e;
+    };
+    m_firstFrom = dateBox("DateFirstFrom");
+    m_firstTo = dateBox("DateFirstTo");
+    m_lastFrom = dateBox("DateLastFrom");
+    m_lastTo = dateBox("DateLastTo");
+    AddFilterControl(new QLabel(tr("Відсутність \"з\": з")), m_firstFrom);
+    AddFilterControl(new QLabel(tr("по")), m_firstTo);
+    AddFilterControl(new QLabel(tr("Відсутність \"по\": з")), m_lastFrom);
+    AddFilterControl(new QLabel(tr("по")), m_lastTo);
+    m_days = new QLabel;
+    m_days->setObjectName(QStringLiteral("LabelDaysTotal"));
+    m_workDays = new QLabel;
+    m_workDays->setObjectName(QStringLiteral("LabelWorkDaysTotal"));
+    AddFilterControl(new QLabel(tr("Всього днів:")), m_days);
+    AddFilterControl(new QLabel(tr("Робочих днів:")), m_workDays);
 }
 
 TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
@@ -71,6 +111,44 @@ bool TFormReg_Kadr_Neprac::PrintErrand(int suite) {
     if (suite == 0)
         return false;
     return PrintErrandCertificate(d_s().database(), CurrentErrand(), suite);
+}
+
+void TFormReg_Kadr_Neprac::PickReasons() {
+    QLineEdit* box = ReasonBox();
+    if (!box)
+        return;
+    const std::optional<QStringList> names = PickAbsenceReasons(this, AbsenceReasonNames(box->text()));
+    if (names)
+        box->setText(names->join(QLatin1Char(';')));
+}
+
+void TFormReg_Kadr_Neprac::AddFilterConditions(TFilterStatement& st) const {
+    if (QLineEdit* box = ReasonBox())
+        AddAbsenceReasonCondition(st, box->text());
+    AddAbsenceDateConditions(st, {m_firstFrom->date(), m_firstTo->date(), m_lastFrom->date(), m_lastTo->date()});
+}
+
+void TFormReg_Kadr_Neprac::ClearFilterControls() {
+    // The bounds of the last day stay.
+    for (TDateEdit* e : {m_firstFrom, m_firstTo}) {
+        const QSignalBlocker b(e);
+        e->setDate(QDate());
+    }
+}
+
+void TFormReg_Kadr_Neprac::AfterFilter() {
+    const db::DataSet& ds = d_s();
+    qint64 days = 0, workDays = 0;
+    if (ds.isOpen()) {
+        const int d = ds.fieldIndex(QStringLiteral("NEPRAC_DNI"));
+        const int w = ds.fieldIndex(QStringLiteral("WORK_DAYS"));
+        for (int r = 0; r < ds.recordCount(); ++r) {
+            days += ds.valueAt(r, d).toLongLong();
+            workDays += ds.valueAt(r, w).toLongLong();
+        }
+    }
+    m_days->setText(QString::number(days));
+    m_workDays->setText(QString::number(workDays));
 }
 
 QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {

@@ -9,8 +9,17 @@
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CourseRules.h"
 #include "personnel/cardtabs/CourseTab.h"
+#include "core/db/Query.h"
+#include "personnel/cardtabs/Certificates.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
+#include "webservices/CertificateRegister.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolBar>
 
 namespace vc::cardtabs {
 
@@ -23,7 +32,142 @@ QString textOf(const db::DataSet& ds, const QString& field) {
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
-TFormReg_Kadr_Kval::TFormReg_Kadr_Kval(QWidget* parent) : TCardTabForm(Reg_Kadr_Kval(), parent) {}
+TFormReg_Kadr_Kval::TFormReg_Kadr_Kval(QWidget* parent) : TCardTabForm(Reg_Kadr_Kval(), parent) {
+    auto* import = new QAction(tr("Імпорт"), this);
+    import->setObjectName(QStringLiteral("ImportCertificatesZ"));
+    import->setToolTip(tr("Імпорт сертифікатів"));
+    connect(import, &QAction::triggered, this, [this] { Guarded([this] { ImportCertificates(); }); });
+    addAction(import);
+    if (auto* bar = findChild<QToolBar*>())
+        bar->addAction(import);
+}
+
+void TFormReg_Kadr_Kval::ImportCertificates() {
+    db::Database& database = d_s().database();
+    TCertificateImportWorker w;
+    w.key = Worker();
+    webservices::TCertificateWorker person;
+    {
+        db::Transaction rt(database, db::TransactionParams::readOnly());
+        const TAttestationWorker facts = ReadAttestationWorker(rt, w.key);
+        w.staffType = facts.staffType;
+        w.speciality = facts.speciality;
+        db::Query q(database, rt);
+        q.prepare(QStringLiteral("select fio, prizvische, imya, pobatkovi from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                                 "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w"));
+        q.setParam(QStringLiteral("r"), w.key.Institution.Region);
+        q.setParam(QStringLiteral("g"), w.key.Institution.Group);
+        q.setParam(QStringLiteral("t"), w.key.Institution.Territory);
+        q.setParam(QStringLiteral("n"), w.key.Institution.Institution);
+        q.setParam(QStringLiteral("w"), w.key.Worker);
+        q.open();
+        if (q.next()) {
+            w.fio = q.value(0).toString();
+            person.lastName = q.value(1).toString();
+            person.firstName = q.value(2).toString();
+            person.middleName = q.value(3).toString();
+        }
+        q.close();
+        db::Query numbers(database, rt);
+        numbers.prepare(QStringLiteral("select certificate_num_k from reg_kadr_kval where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w and certificate_num_k is not null"));
+        numbers.setParam(QStringLiteral("r"), w.key.Institution.Region);
+        numbers.setParam(QStringLiteral("g"), w.key.Institution.Group);
+        numbers.setParam(QStringLiteral("t"), w.key.Institution.Territory);
+        numbers.setParam(QStringLiteral("n"), w.key.Institution.Institution);
+        numbers.setParam(QStringLiteral("w"), w.key.Worker);
+        numbers.open();
+        while (numbers.next())
+            person.knownNumbers << numbers.value(0).toString().trimmed();
+        numbers.close();
+        rt.commit();
+    }
+    const auto& window = webservices::certificateRegister().importWindow;
+    if (!window)
+        return;
+    const std::optional<QList<webservices::TImportedCertificate>> rows = window(person, this);
+    if (!rows)
+        return;
+    QStringList imported;
+    try {
+        cardtabs::ImportCertificates(database, w, *rows, imported);
+    } catch (...) {
+        // The certificates stored before the failing one stay: the list shows them.
+        if (!imported.isEmpty())
+            SetModified();
+        ApplyFilter();
+        throw;
+    }
+    if (!imported.isEmpty())
+        SetModified();
+    ApplyFilter();
+    ShowInfo(CertificateImportSummary(w.fio, imported));
+}
+
+void TFormReg_Kadr_Kval::LookUpCertificate(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    auto* box = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("CERTIFICATE_NUM_K")));
+    const QString number = box ? box->text() : ds.value(QStringLiteral("CERTIFICATE_NUM_K")).toString();
+    if (!IsCertificateNumberAccepted(number)) {
+        ShowInfo(CertificateNumberFormatMessage());
+        return;
+    }
+    const auto& find = webservices::certificateRegister().findByNumber;
+    if (!find)
+        return;
+    webservices::TCertificateLookup found;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        found = find(number.trimmed());
+    }
+    if (!found.ok) {
+        ShowError(found.error);
+        return;
+    }
+    if (found.certificates.isEmpty()) {
+        ShowInfo(tr("За вказаними номером сертифіката, даних не знайдено!"));
+        return;
+    }
+    const webservices::TFoundCertificate& c = found.certificates.first();
+    if (MessageDialog(FoundCertificateQuestion(c), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                      TMsgDlgBtn::mbNo) != mrYes)
+        return;
+    db::Database& database = ds.database();
+    int staffType = 0;
+    {
+        db::Transaction rt(database, db::TransactionParams::readOnly());
+        staffType = ReadAttestationWorker(rt, Worker()).staffType;
+        rt.commit();
+    }
+    // A missing kind of training is added to its dictionary at once (a dictionary record of its
+    // own); the course is stored by Зберегти.
+    const auto addKind = [&database](const QString& kind, int type) {
+        db::Transaction kt(database);
+        try {
+            const QVariant id = AddTrainingKind(kt, kind, type);
+            if (kt.isActive())
+                kt.commit();
+            return id;
+        } catch (...) {
+            if (kt.isActive())
+                kt.rollback();
+            throw;
+        }
+    };
+    TCertificateFill fill;
+    {
+        db::Transaction rt(database, db::TransactionParams::readOnly());
+        fill = FillFromCertificate(rt, c, staffType, addKind);
+        rt.commit();
+    }
+    if (ds.state() != db::DataSetState::Edit && ds.state() != db::DataSetState::Insert)
+        ds.edit();
+    ApplyCertificateFill(ds, fill);
+    editor->Binding().load();
+}
 
 QVariantMap TFormReg_Kadr_Kval::NewRowValues() const {
     db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
@@ -45,6 +189,13 @@ QVariantMap TFormReg_Kadr_Kval::NewRowValues() const {
 }
 
 void TFormReg_Kadr_Kval::EditorCreated(TTableEditForm* editor) {
+    if (auto* number = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("CERTIFICATE_NUM_K")))) {
+        QAction* search = number->addAction(QIcon(), QLineEdit::TrailingPosition);
+        search->setObjectName(QStringLiteral("SearchCertificate"));
+        search->setText(tr("Пошук"));
+        search->setToolTip(tr("Пошук"));
+        connect(search, &QAction::triggered, editor, [this, editor] { RunGuarded(editor, [this, editor] { LookUpCertificate(editor); }); });
+    }
     auto* from = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("PROHOD_DATE_FROM")));
     auto* to = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("PROHOD_DATE_TO")));
     if (from && to)

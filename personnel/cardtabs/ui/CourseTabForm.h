@@ -12,6 +12,14 @@ class TFormReg_Kadr_Kval : public TCardTabForm {
 public:
     explicit TFormReg_Kadr_Kval(QWidget* parent = nullptr);
 
+    // "Імпорт": the worker's certificates found in the register's import window that the worker
+    // has no course of are stored as courses, each in its own transaction; the list is refreshed
+    // and the user told what was imported.
+    void ImportCertificates();
+    // "Пошук" of an editor: the register is asked for the typed certificate number and, when the
+    // user agrees, the course is filled from what it holds (stored later by Зберегти).
+    void LookUpCertificate(TTableEditForm* editor);
+
 protected:
     QVariantMap NewRowValues() const override;
     void EditorCreated(TTableEditForm* editor) override;

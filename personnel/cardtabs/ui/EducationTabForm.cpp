@@ -7,9 +7,14 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/EducationRules.h"
 #include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
+#include "core/log/Log.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QToolBar>
 
@@ -114,6 +119,47 @@ bool TFormReg_Kadr_Obraz::MakeMainEducation() {
     SetModified();
     ApplyFilter();
     return true;
+}
+
+void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
+    auto* box = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA_INSTITUT")));
+    if (!box)
+        return;
+    db::DataSet& ds = editor->DataSet();
+    const auto accreditation = [&ds] {
+        return intOr(ds, QStringLiteral("DIC_RIVEN_OSVIT_ID"), 0) == 1 ? QStringLiteral("III-IV") : QString();
+    };
+    const auto pick = [editor, box, &ds, accreditation] {
+        const std::optional<TInstitutionChoice> chosen = PickInstitution(editor, box->text().trimmed(), accreditation());
+        if (!chosen)
+            return;
+        box->setText(chosen->name);
+        ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), chosen->id);
+        if (auto* kind = qobject_cast<QComboBox*>(editor->Editor(QStringLiteral("MED_NOT"))))
+            kind->setCurrentIndex(kind->findText(chosen->medical == 1 ? QStringLiteral("медична") : QStringLiteral("немедична")));
+    };
+    QAction* button = box->addAction(QIcon(), QLineEdit::TrailingPosition);
+    button->setObjectName(QStringLiteral("PickInstitution"));
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(button, &QAction::triggered, editor, [editor, pick] { RunGuarded(editor, pick); });
+    auto* key = new QAction(box);
+    key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    key->setShortcutContext(Qt::WidgetShortcut);
+    box->addAction(key);
+    connect(key, &QAction::triggered, editor, [editor, pick] { RunGuarded(editor, pick); });
+    // The names of the dictionary while typing (the save finds the code of a name typed in full).
+    try {
+        db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+        auto* completer = new QCompleter(ModernNameCandidates(rt, QVariant(), QString()), box);
+        rt.commit();
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        box->setCompleter(completer);
+    } catch (const std::exception& e) {
+        // without the offer the name is typed in full
+        WriteLog(QStringLiteral("TFormReg_Kadr_ObrazEd: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {

@@ -22,6 +22,9 @@ public:
 protected:
     QVariantMap NewRowValues() const override;
     bool CheckRow(TTableEditForm* editor) override;
+    // The institution box picks from the educational institutions dictionary (Ctrl+F1), filtered
+    // to "III-IV" for level 1, and offers the dictionary's names while typing.
+    void EditorCreated(TTableEditForm* editor) override;
     void StoreSteps(TTableEditForm* editor, db::Transaction& tr) override;
     std::function<void(db::Transaction&)> DeleteSteps() override;
 

@@ -1,6 +1,7 @@
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
 
 #include "core/db/DataSet.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -8,6 +9,8 @@
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/MilitaryTab.h"
 #include "reports/output/export/SuiteChoice.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
+#include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -47,6 +50,13 @@ QString nameOf(db::Transaction& tx, const QString& sql, const QVariantList& valu
     q.close();
     return name;
 }
+// The name of a dictionary row read in a transaction of its own ("" when there is none).
+QString readName(db::Database& database, const QString& sql, const QVariantList& values) {
+    db::Transaction rt(database, db::TransactionParams::readOnly());
+    const QString name = nameOf(rt, sql, values);
+    rt.commit();
+    return name;
+}
 } // namespace
 
 // --- the notice dialog
@@ -56,6 +66,8 @@ namespace {
 QPlainTextEdit* limitedText(int limit, QWidget* parent) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setTabChangesFocus(true);
+    // five lines shown; more scroll
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 5 + 2 * edit->frameWidth() + 8);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
         const QString text = edit->toPlainText();
         if (text.size() > limit) {
@@ -108,7 +120,7 @@ TFormReg_Kadr_ViyskChange::TFormReg_Kadr_ViyskChange(const TMilitaryNotice& noti
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &QDialog::accept);
     outer->addWidget(buttons);
-    resize(560, 420);
+    resize(560, sizeHint().height());
 }
 
 TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
@@ -123,6 +135,64 @@ TMilitaryNotice TFormReg_Kadr_ViyskChange::Notice() const {
 bool TFormReg_Kadr_ViyskChange::UpdateRegistration() const { return m_update->isChecked(); }
 
 // --- the tab
+
+void TFormReg_Kadr_Viysk::EditorCreated(TTableEditForm* editor) {
+    db::DataSet& ds = editor->DataSet();
+    db::Database& database = ds.database();
+    auto* composition = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_RID_VIYSK_ID")));
+    auto* profile = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_SKLAD_ID")));
+    if (profile) {
+        profile->setNameReader([&ds, &database](const QVariant& id) {
+            return readName(database, QStringLiteral("select nazva from dic_sklad where dic_rid_viysk_id = ? and dic_sklad_id = ?"),
+                            {ds.value(QStringLiteral("DIC_RID_VIYSK_ID")), id});
+        });
+        profile->setPicker([editor, &ds](const QString& shown) -> std::optional<QVariant> {
+            const QVariant c = ds.value(QStringLiteral("DIC_RID_VIYSK_ID"));
+            const int corps = c.isValid() && !c.isNull() && c.toInt() > 0 ? c.toInt() : -1;
+            const std::optional<TSkladChoice> chosen = PickSkladProfile(editor, corps, shown);
+            if (!chosen)
+                return std::nullopt;
+            if (corps <= 0 && chosen->composition > 0)
+                ds.setValue(QStringLiteral("DIC_RID_VIYSK_ID"), chosen->composition);
+            return QVariant(chosen->id);
+        });
+        // Another composition: the profile shown is that composition's, or none.
+        if (composition)
+            connect(composition, &TLookupEdit::valueChanged, profile, [profile] { profile->refreshName(); });
+    }
+    const struct {
+        const char* region;
+        const char* office;
+    } pairs[] = {{"VIYSKOMAT_DIC_OBLAST_ID", "DIC_VIYSKOMAT_ID"}, {"ADDRESS_VIYSKOMAT_DIC_OBLAST_ID", "ADDRESS_DIC_VIYSKOMAT_ID"}};
+    for (const auto& pair : pairs) {
+        auto* office = qobject_cast<TLookupEdit*>(editor->Editor(QString::fromLatin1(pair.office)));
+        if (!office)
+            continue;
+        const QString regionField = QString::fromLatin1(pair.region);
+        const bool registration = QLatin1String(pair.office) == QLatin1String("DIC_VIYSKOMAT_ID");
+        office->setNameReader([&ds, &database, regionField](const QVariant& id) {
+            return readName(database, QStringLiteral("select nazva from dic_viyskomat where dic_oblast_id = ? and dic_viyskomat_id = ?"),
+                            {ds.value(regionField), id});
+        });
+        office->setPicker([editor, &ds, regionField, registration](const QString& shown) -> std::optional<QVariant> {
+            const QVariant r = ds.value(regionField);
+            const auto chosen = PickMilitaryOfficeInTwoSteps(editor, r.isValid() && !r.isNull() ? r.toInt() : 0, shown);
+            if (!chosen)
+                return std::nullopt;
+            ds.setValue(regionField, chosen->first);
+            // The first office given is also the one of the place of residence.
+            if (registration) {
+                auto* residence = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID")));
+                if (residence && residence->displayName().trimmed().isEmpty()) {
+                    ds.setValue(QStringLiteral("ADDRESS_VIYSKOMAT_DIC_OBLAST_ID"), chosen->first);
+                    residence->setValue(chosen->second);
+                    residence->refreshName();
+                }
+            }
+            return QVariant(chosen->second);
+        });
+    }
+}
 
 TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kadr_Viysk(), parent) {
     auto* panel = new QGroupBox(tr("Зміна облікових даних"));
@@ -142,9 +212,10 @@ TFormReg_Kadr_Viysk::TFormReg_Kadr_Viysk(QWidget* parent) : TCardTabForm(Reg_Kad
     m_noticeGrid->setSortingEnabled(false);
     m_noticeGrid->verticalHeader()->hide();
     m_noticeGrid->horizontalHeader()->setStretchLastSection(true);
-    m_noticeGrid->setColumnWidth(0, 130);
-    m_noticeGrid->setColumnWidth(1, 110);
-    m_noticeGrid->setColumnWidth(2, 300);
+    SetDescribedColumnWidth(m_noticeGrid, 0, 130);
+    SetDescribedColumnWidth(m_noticeGrid, 1, 110);
+    SetDescribedColumnWidth(m_noticeGrid, 2, 300);
+    KeepColumnTitlesWhole(m_noticeGrid);
     layout->addWidget(m_noticeGrid);
     const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& run) {
         auto* a = new QAction(caption, panel);

@@ -66,6 +66,9 @@ public:
 protected:
     QVariantMap NewRowValues() const override;
     bool CheckRow(TTableEditForm* editor) override;
+    // The profile is picked among the profiles of the row's composition, each office in two
+    // steps (region, then its offices); the names shown are read by the whole key.
+    void EditorCreated(TTableEditForm* editor) override;
     void AfterFilter() override;
 
 private:

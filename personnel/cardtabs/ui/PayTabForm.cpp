@@ -1,6 +1,7 @@
 #include "personnel/cardtabs/ui/PayTabForm.h"
 
 #include "core/db/DataSet.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
@@ -8,8 +9,12 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "core/rules/PayServices.h"
+#include "core/state/RegisterNavigation.h"
+#include "core/state/RegisterState.h"
 #include "core/ui/DateBoxChecks.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/PayTab.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
@@ -88,9 +93,10 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     m_staffGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_staffGrid->verticalHeader()->hide();
     m_staffGrid->horizontalHeader()->setStretchLastSection(true);
-    m_staffGrid->setColumnWidth(0, 220);
-    m_staffGrid->setColumnWidth(1, 120);
-    m_staffGrid->setColumnWidth(2, 220);
+    SetDescribedColumnWidth(m_staffGrid, 0, 220);
+    SetDescribedColumnWidth(m_staffGrid, 1, 120);
+    SetDescribedColumnWidth(m_staffGrid, 2, 220);
+    KeepColumnTitlesWhole(m_staffGrid);
     panelLayout->addWidget(m_staffGrid);
     if (splitter)
         splitter->insertWidget(1, m_staffPanel);
@@ -126,11 +132,20 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     showPanel->setCheckable(true);
     showPanel->setChecked(true);
     connect(showPanel, &QAction::toggled, this, [this](bool on) { Guarded([this, on] { ShowStaffPaymentsPanel(on); }); });
-    addActions({recalc, grantAll, showPanel});
+    auto* assignOrder = new QAction(tr("Перегляд наказу на призначення"), this);
+    assignOrder->setObjectName(QStringLiteral("actAssignOrder"));
+    connect(assignOrder, &QAction::triggered, this, [this] { Guarded([this] { ShowRowOrder(false); }); });
+    auto* releaseOrder = new QAction(tr("Перегляд наказу на зняття"), this);
+    releaseOrder->setObjectName(QStringLiteral("actReleaseOrder"));
+    connect(releaseOrder, &QAction::triggered, this, [this] { Guarded([this] { ShowRowOrder(true); }); });
+    addActions({recalc, grantAll, showPanel, assignOrder, releaseOrder});
+    FormStorage1().AddCheckable(showPanel); // remembered with the window's layout
     if (auto* bar = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
         QMenu* service = bar->addMenu(tr("Сервіс"));
         service->setObjectName(QStringLiteral("MenuService"));
         service->addActions({recalc, grantAll});
+        service->addSeparator();
+        service->addActions({assignOrder, releaseOrder});
         // the list window's menus are Правка, Документи, Вид
         if (QAction* view = bar->actions().value(2); view && view->menu())
             view->menu()->addAction(showPanel);
@@ -153,11 +168,7 @@ void TFormReg_Kadr_Opl::fillPostBox() {
                              "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :n and s.reg_kadr_pd_id = :w "
                              "and s.stan_zapisi <> '2' order by 1"));
     const TWorkerKey w = Worker();
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("n"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
+    BindWorkerKey(q, w);
     q.open();
     while (q.next())
         if (const QString name = q.value(0).toString().trimmed(); !name.isEmpty())
@@ -170,7 +181,7 @@ void TFormReg_Kadr_Opl::fillPostBox() {
 void TFormReg_Kadr_Opl::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         ClearFilterControls();
-        Guarded([this] { fillPostBox(); });
+        m_postsOf.reset(); // the posts are read again at the showing's filtering
     }
     TCardTabForm::showEvent(e);
     if (!e->spontaneous())
@@ -213,7 +224,22 @@ void TFormReg_Kadr_Opl::AddFilterConditions(TFilterStatement& st) const {
     }
 }
 
-void TFormReg_Kadr_Opl::AfterFilter() { updatePaySummary(); }
+void TFormReg_Kadr_Opl::AfterFilter() {
+    // The card moved to another worker: that worker's posts and recommendations, and the list
+    // again when a post of the previous one was chosen.
+    if (const TWorkerKey w = Worker(); !m_postsOf || !(*m_postsOf == w)) {
+        m_postsOf = w;
+        const QString before = PostFilterText();
+        fillPostBox();
+        if (isVisible())
+            FillRecommendedPayments();
+        if (PostFilterText() != before) {
+            ApplyFilter();
+            return;
+        }
+    }
+    updatePaySummary();
+}
 
 void TFormReg_Kadr_Opl::updatePaySummary() {
     m_summary = ReCalcSummary(d_s().database(), Worker(), PostFilterText(), nullptr, WorkingDate());
@@ -322,14 +348,17 @@ bool TFormReg_Kadr_Opl::Recalculate() {
         if (wt.isActive())
             wt.rollback();
     };
-    try {
-        for (const TPayRecalcItem& item : std::as_const(items)) {
+    // Each post and kind on its own: a failure (of the reading or of the writing) is told at the
+    // end, the recalculations agreed to before stay written and the others still run.
+    for (const TPayRecalcItem& item : std::as_const(items)) {
+        try {
             const TPostKey post{worker, item.post};
             const int category = GetQualificationCategory(worker, date, item.staffType, item.postCode, item.staffRow);
             const db::Decimal old = SumWorkerPaymentAmount(post, item.kind, date);
             QString report;
             const db::Decimal fresh =
                 RecalcWorkerPaymentAmounts(false, post, item.staffRow, category, item.kind, q, wt, report, date);
+            q.close();
             dropPending(); // the report run's changes are not kept
             if (SameKopecks(old, fresh))
                 continue;
@@ -338,21 +367,18 @@ bool TFormReg_Kadr_Opl::Recalculate() {
                                      : tr("Для посади") + QLatin1Char('"') + item.postName + QStringLiteral("\",\r\n");
             if (!AskYesNo(head + report + tr("Провести перерахунок?")))
                 continue;
-            QString written;
-            const db::Decimal result =
-                RecalcWorkerPaymentAmounts(true, post, item.staffRow, category, item.kind, q, wt, written, date);
             recalculated = true;
-            if (result == db::Decimal(-100, 2))
+            QString written;
+            if (RecalcWorkerPaymentAmounts(true, post, item.staffRow, category, item.kind, q, wt, written, date) ==
+                db::Decimal(-100, 2))
                 failed = true;
-            dropPending();
+        } catch (const std::exception&) {
+            failed = true;
         }
-    } catch (...) {
         q.close();
         dropPending();
-        throw;
     }
-    q.close();
-    if (recalculated) {
+    if (recalculated || failed) {
         if (failed)
             ShowError(tr("Помилка під час перерахунку"));
         else
@@ -393,6 +419,22 @@ void TFormReg_Kadr_Opl::refreshSalaryFields(TTableEditForm* editor) {
                 if (QWidget* label = form->labelForField(line))
                     label->setVisible(partRate);
         }
+}
+
+bool TFormReg_Kadr_Opl::ShowRowOrder(bool withdrawal) {
+    const db::DataSet& ds = d_s();
+    const QString suffix = withdrawal ? QStringLiteral("0") : QString();
+    if (!ds.isOpen() || ds.isEmpty() || isNone(ds.value(QStringLiteral("REG_NAKAZ_ID") + suffix)))
+        return false;
+    // the order point of the row in the worker's institution
+    RegisterState& state = RegisterState::instance();
+    state.CurrentInstitution = Worker().Institution;
+    state.OrderItemKey = TOrderPointLink{ds.value(QStringLiteral("DIC_GR_NAKAZ_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_ID") + suffix).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_P_ID") + suffix).toInt()};
+    ShowOrderOfRecord();
+    return true;
 }
 
 bool TFormReg_Kadr_Opl::PickPost(TTableEditForm* editor) {
@@ -547,11 +589,7 @@ bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {
                                  "and s.reg_shtat_id = r.reg_shtat_id "
                                  "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
                                  "and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
-        p.setParam(QStringLiteral("r"), worker.Institution.Region);
-        p.setParam(QStringLiteral("g"), worker.Institution.Group);
-        p.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        p.setParam(QStringLiteral("n"), worker.Institution.Institution);
-        p.setParam(QStringLiteral("w"), worker.Worker);
+        BindWorkerKey(p, worker);
         p.setParam(QStringLiteral("post"), post);
         p.open();
         if (p.next()) {

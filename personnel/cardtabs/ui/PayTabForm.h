@@ -16,6 +16,8 @@
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -42,6 +44,9 @@ public:
     // The worker's posts that are not left, to choose the row's post from (the editor's
     // "Вибрати посаду", Ctrl+F1 in the post box); true when one was chosen.
     bool PickPost(TTableEditForm* editor);
+    // Перегляд наказу на призначення / на зняття: the order point of the current row's assignment
+    // or withdrawal order; false when the row has none.
+    bool ShowRowOrder(bool withdrawal);
     // The actions of the staff-schedule panel and the recalculation; true when rows were written.
     bool GrantAllRecommended();
     bool Recalculate();
@@ -76,6 +81,7 @@ private:
     QList<TRecommendedPayment> m_recommended;
     TPaySummary m_summary;
     const TRecommendedPayment* m_given = nullptr; // the recommendation a new row starts from
+    std::optional<TWorkerKey> m_postsOf;         // the worker whose posts the post box holds
 };
 
 } // namespace vc::cardtabs

@@ -62,9 +62,9 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
         };
     };
     auto postOfRow = [this]() -> TPostKey { return {rowWorker(), m_chain->isOpen() && !m_chain->isEmpty() ? m_chain->asInt("REG_KADR_RABOTA_ID") : 0}; };
-    connect(addAction("SpeedButton145_z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Особова картка")), &QAction::triggered, this, guarded([this] {
+    connect(addAction("SpeedButton145_z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Особова картка")), &QAction::triggered, this, guarded([this, postOfRow] {
                 const TWorkerKey w = rowWorker();
-                if (w.Worker > 0 && openCard(w, this))
+                if (w.Worker > 0 && openCard(w, this, postOfRow()))
                     Reload();
             }));
     connect(addAction("SpeedButton145Z", QCoreApplication::translate("vc::personnel::TFormReg_Dekret", "Прийняти")), &QAction::triggered, this,

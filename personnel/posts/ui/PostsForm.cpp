@@ -15,6 +15,7 @@
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/TransferDialogs.h"
+#include "verification/WorkerVerifier.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ReplacementChains.h"
@@ -293,9 +294,14 @@ void TPostsForm::buildActions() {
             RefreshPosts(true);
         });
     });
-    // The order buttons of the service menu do nothing here: orders are made in the orders register.
-    addAction("Button3Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Наказ на прийом"));
-    addAction("Button13Z", QCoreApplication::translate("vc::personnel::TPostsForm", "Наказ на звільнення"));
+    // The order buttons of the service menu stay disabled until the orders register is part of the
+    // program: orders are made there.
+    for (auto [name, caption] : {std::pair{"Button3Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на прийом")},
+                                 std::pair{"Button13Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на звільнення")}}) {
+        QAction* order = addAction(QString::fromLatin1(name), QCoreApplication::translate("vc::personnel::TPostsForm", caption));
+        order->setEnabled(false);
+        order->setToolTip(QCoreApplication::translate("vc::personnel::TPostsForm", "Накази стануть доступними разом з реєстром наказів"));
+    }
     auto* status = addAction("zEHealthStatus", QCoreApplication::translate("vc::personnel::TPostsForm", "Статус в eHealth"));
     status->setVisible(false);
     connect(status, &QAction::triggered, this, [this] { RunGuarded(this, [this] { cmdEHealth(false); }); });
@@ -514,6 +520,14 @@ void TPostsForm::showEvent(QShowEvent* e) {
         }
         Action("DekretAction")->setChecked(m_status == wsAbsent || m_status == wsAbsentExternal || m_status == wsWorkingOnLeave);
         RefreshPosts(false);
+        if (StartPost > 0 && !LocatePost(StartPost)) {
+            // a post left shows among all rows
+            const QSignalBlocker b(m_filterState);
+            m_filterState->setCurrentIndex(2);
+            ApplyFilter();
+            LocatePost(StartPost);
+        }
+        StartPost = 0;
         const bool picking = FormAction == 1;
         Action("SelectZ")->setVisible(picking);
         Action("SelectZ")->setEnabled(picking);
@@ -673,8 +687,14 @@ void TPostsForm::runChanging(const std::function<bool()>& command) {
         RefreshPosts(true);
         throw;
     }
-    if (changed)
+    if (changed) {
         Modified = true;
+        // the status the worker's posts now imply
+        db::Transaction tr(m_db);
+        tr.start();
+        TNVerifyWorker::WorkerStatusCorrection(m_db, tr, m_worker);
+        tr.commit();
+    }
     RefreshPosts(true);
 }
 

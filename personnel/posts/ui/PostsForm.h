@@ -50,6 +50,7 @@ public:
     int FormAction = 0;        // 1: picking a post
     int SelectedId = 0;        // the post picked
     bool Modified = false;     // a command changed data
+    int StartPost = 0;         // the post to stand on when first shown (0: the first)
 
     // The worker as loaded (status, name).
     int WorkerStatus() const { return m_status; }

@@ -1,6 +1,13 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
+#include "personnel/register/ui/PhotoMarkColours.h"
+#include "orders/OrderItem.h"
+#include "verification/ui/VerifyWindow.h"
+
+#include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -12,6 +19,9 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/data/SqlText.h"
+#include "core/rules/GridRules.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/CardCommands.h"
 #include "personnel/card/ui/CardCopyDialog.h"
@@ -29,28 +39,36 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/RoleGating.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
 #include "staff/payments/ui/SetPaymentForm.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QColor>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -70,6 +88,11 @@ QVariantList keyValues(const TWorkerKey& k)
 {
     return {k.Institution.Region, k.Institution.Group, k.Institution.Territory, k.Institution.Institution, k.Worker};
 }
+
+// The pay columns of the view with pay, shown in hryvnias and kopecks.
+const QStringList kMoneyColumns{QStringLiteral("RATE"),           QStringLiteral("SALARY"),    QStringLiteral("INCREASE"),
+                                QStringLiteral("SALARYINCREASE"), QStringLiteral("SURCHARGE"), QStringLiteral("PERKS"),
+                                QStringLiteral("WAGEFUND")};
 
 struct Column {
     const char* field;
@@ -94,6 +117,15 @@ QList<Column> viewColumns(V view)
     case V::wvPayment:
         return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
                 {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+                {"CATEGORY", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
+                {"TARIF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тар.розр."), 50},
+                {"RATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за міс."), 80},
+                {"SALARY", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Оклад"), 70},
+                {"INCREASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підвищ."), 60},
+                {"SALARYINCREASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Окл.+ підв."), 70},
+                {"SURCHARGE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Доплати"), 60},
+                {"PERKS", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Надбавки"), 60},
+                {"WAGEFUND", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за рік"), 80},
                 {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
                 {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
                 {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін працевлашт."), 90},
@@ -173,6 +205,53 @@ private:
     const TWorkerDetail* m_kind;
 };
 
+// The list's rows in the colours of the last check: errors red, warnings only pink.
+class WorkerColours : public QIdentityProxyModel {
+public:
+    WorkerColours(db::DataSet* ds, const TVerify* verify, QObject* parent)
+        : QIdentityProxyModel(parent), m_ds(ds), m_verify(verify)
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole && index.isValid() && m_ds->isOpen() && m_verify->HasResults()) {
+            int fields[5];
+            for (int i = 0; i < 5; ++i)
+                if ((fields[i] = m_ds->fieldIndex(kKeyFields[i])) < 0)
+                    return QIdentityProxyModel::data(index, role);
+            const int r = index.row();
+            const TWorkerKey key{{m_ds->valueAt(r, fields[0]).toInt(), m_ds->valueAt(r, fields[1]).toInt(),
+                                  m_ds->valueAt(r, fields[2]).toInt(), m_ds->valueAt(r, fields[3]).toInt()},
+                                 m_ds->valueAt(r, fields[4]).toInt()};
+            switch (m_verify->ColorOf(key)) {
+            case 1: return QColor(0xFF, 0xA5, 0xA5);
+            case 2: return QColor(0xFF, 0xA5, 0xFF);
+            default: break;
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    db::DataSet* m_ds;
+    const TVerify* m_verify;
+};
+
+// The subdivisions' codes in their display form ("1.2.15").
+class PriorityDisplay : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant v = QIdentityProxyModel::data(index, role);
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return PriorityToDisplay(v.toString().trimmed());
+        if (role == Qt::TextAlignmentRole && index.column() == 0)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return v;
+    }
+};
+
 QStringList rowsOf(db::Database& database, const QString& sql)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -239,8 +318,10 @@ TFormReg_Kadr_PD::~TFormReg_Kadr_PD()
 {
     m_grid->setModel(nullptr);
     m_detailGrid->setModel(nullptr);
+    m_subdivisionGrid->setModel(nullptr);
     delete m_model;
     delete m_detailModel;
+    delete m_subdivisionModel;
     TFormSelectViewStatus::SetRefilterHook({});
 }
 
@@ -254,6 +335,8 @@ void TFormReg_Kadr_PD::build()
     resize(1300, 700);
     m_list = std::make_unique<db::DataSet>(m_db, m_tr);
     m_list->setObjectName(QStringLiteral("pFIBDataSetReg_Kadr_PD"));
+    // read only; the pay columns of the view with pay are kept in the cache
+    m_list->setCachedUpdates(true);
     m_detail = std::make_unique<db::DataSet>(m_db, m_tr);
     m_detail->setObjectName(QStringLiteral("DetailDataSet"));
 
@@ -269,14 +352,58 @@ void TFormReg_Kadr_PD::build()
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
     outer->addWidget(split, 1);
-    m_tree = new QTreeWidget(split);
+    auto* left = new QSplitter(Qt::Vertical, split);
+    left->setObjectName(QStringLiteral("SubdivisionSplitter"));
+    m_tree = new QTreeWidget(left);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(180);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_clearing && m_shown)
-            guarded([this] { treeMoved(); });
+            guarded([this] {
+                treeMoved();
+                loadSubdivisions();
+            });
     });
+    // The subdivisions of the chosen institution ("Відображати підрозділи"): a double click
+    // filters the workers by the subdivision.
+    m_subdivisions = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_subdivisions->setObjectName(QStringLiteral("SubdivisionDataSet"));
+    m_subdivisionGrid = new QTableView(left);
+    m_subdivisionGrid->setObjectName(QStringLiteral("SubdivisionGrid"));
+    m_subdivisionModel = new db::DataSetModel(m_subdivisions.get());
+    m_subdivisionModel->setReadOnly(true);
+    auto* priorities = new PriorityDisplay(m_subdivisionGrid);
+    priorities->setSourceModel(m_subdivisionModel);
+    m_subdivisionGrid->setModel(priorities);
+    SetupBrowseGrid(m_subdivisionGrid);
+    m_subdivisionGrid->hide();
+    m_subdivisionGrid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_subdivisionGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        guarded([this, column] {
+            if (!m_subdivisions->isOpen() || column < 0 || column >= m_subdivisionModel->columnCount())
+                return;
+            m_subdivisionAscending = column == m_subdivisionSort ? !m_subdivisionAscending : true;
+            m_subdivisionSort = column;
+            SortSubdivisionsOnFields(*m_subdivisions, {{m_subdivisionModel->column(column).field, m_subdivisionAscending}});
+        });
+    });
+    connect(m_subdivisionGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        guarded([this, index] {
+            if (!index.isValid() || !m_subdivisions->isOpen())
+                return;
+            const QString name = m_subdivisions->valueAt(index.row(), m_subdivisions->fieldIndex(QStringLiteral("NAZVA")))
+                                     .toString()
+                                     .trimmed();
+            {
+                const QSignalBlocker b(m_subdivision);
+                m_subdivision->setEditText(name);
+            }
+            KadrFilter();
+        });
+    });
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 1);
     auto* filterPanel = new QWidget(split);
     filterPanel->setObjectName(QStringLiteral("Panel6"));
     buildFilterPanel(filterPanel);
@@ -287,9 +414,15 @@ void TFormReg_Kadr_PD::build()
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_model = new db::DataSetModel(m_list.get());
     m_model->setReadOnly(true);
-    m_grid->setModel(m_model);
+    auto* verifyColours = new WorkerColours(m_list.get(), &m_verify, m_grid);
+    verifyColours->setSourceModel(m_model);
+    m_grid->setModel(verifyColours);
     SetupBrowseGrid(m_grid);
     FollowDataSet(this, m_grid, m_list.get());
+    PaintPhotoMarks(m_grid, m_list.get());
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { SortOnColumn(column); }); });
 
     auto* detailPanel = new QWidget(right);
     detailPanel->setObjectName(QStringLiteral("Panel5"));
@@ -347,14 +480,102 @@ void TFormReg_Kadr_PD::build()
         m_detailBox->setEnabled(on);
         guarded([this] { reloadDetail(); });
     });
-    // A double click in the list or in the detail table opens the worker's card.
+    // A double click or Enter in the list (or a double click in the detail table) picks the worker
+    // in picking mode, else opens the worker's card.
     for (QTableView* g : {m_grid, m_detailGrid})
-        connect(g, &QTableView::doubleClicked, this, [this] {
-            if (QAction* a = Action(QStringLiteral("EditZ")); a && a->isEnabled())
-                a->trigger();
-        });
+        connect(g, &QTableView::doubleClicked, this, [this] { activateRow(); });
+    m_grid->installEventFilter(this);
     buildActions();
     TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
+}
+
+void TFormReg_Kadr_PD::activateRow()
+{
+    QAction* a = Action(IsPickMode() ? QStringLiteral("SelectZ") : QStringLiteral("EditZ"));
+    if (a && a->isEnabled())
+        a->trigger();
+}
+
+bool TFormReg_Kadr_PD::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            activateRow();
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TFormReg_Kadr_PD::SetPickMode(bool on)
+{
+    Action(QStringLiteral("SelectZ"))->setVisible(on);
+    m_savedOrder = false;
+    // the registers, documents and service menus are not for a picking window
+    QStringList hidden;
+    for (const char* caption : {"Реєстр", "Документи", "Сервіс"})
+        hidden << MenuCaption(QString::fromUtf8(caption)).remove(QLatin1Char('&'));
+    for (QAction* a : m_menuBar->actions())
+        if (a->menu() && hidden.contains(a->text().remove(QLatin1Char('&'))))
+            a->setVisible(!on);
+}
+
+bool TFormReg_Kadr_PD::IsPickMode() const { return Action(QStringLiteral("SelectZ"))->isVisible(); }
+
+void TFormReg_Kadr_PD::Select()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    if (!OrderItem) {
+        accept();
+        return;
+    }
+    // an order item is written: the orders' rights
+    const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr;
+    if (role && !role->Accessibly(TSecurityRoleAccess::raOrders, TSecurityAccessAction::saEdit)) {
+        ShowError(NoRightsMessage());
+        return;
+    }
+    bool saved = false;
+    if (OrderItem->ActionCode().trimmed() == QLatin1String("2")) {
+        OrderItem->SetReasonText(m_list->value(QStringLiteral("FIO")).toString().trimmed());
+        saved = OrderItem->SaveWithText(w);
+    } else {
+        saved = OrderItem->ShowEditForms(w, this);
+    }
+    if (saved)
+        m_savedOrder = true;
+    if (m_savedOrder && !MultiWorkerOrder) {
+        accept();
+        return;
+    }
+    if (MultiOrderItems && OrderItem->SaveText())
+        OrderItem->Reset();
+}
+
+void TFormReg_Kadr_PD::done(int result)
+{
+    if (m_subdivisionGrid->isVisibleTo(this) && m_subdivisionGrid->height() > 0) {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
+                        QString::number(m_subdivisionGrid->height()));
+    }
+    // an item saved while picking counts as picked, however the window is closed
+    if (OrderItem && m_savedOrder)
+        result = QDialog::Accepted;
+    TFParent::done(result);
+}
+
+bool PickWorkersForOrderItem(orders::IOrderItem& item, bool multiWorker, bool multiItems, QWidget* parent)
+{
+    TFormReg_Kadr_PD w(parent);
+    w.OrderItem = &item;
+    w.MultiWorkerOrder = multiWorker;
+    w.MultiOrderItems = multiItems;
+    w.SetPickMode(true);
+    return w.exec() == QDialog::Accepted;
 }
 
 QAction* TFormReg_Kadr_PD::addAction(const char* name, const QString& caption, const QKeySequence& key,
@@ -379,6 +600,8 @@ void TFormReg_Kadr_PD::buildActions()
 {
     // The card editor and the post operations open through their own windows; until those are
     // part of the program, their commands stay disabled.
+    QAction* select = addAction("SelectZ", tr("Вибрати"), {}, [this] { Select(); });
+    select->setVisible(false);
     QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
         const TWorkerListScope scope = CurrentScope();
         TWorkerKey current;
@@ -392,12 +615,14 @@ void TFormReg_Kadr_PD::buildActions()
         if (made.Worker > 0)
             LocateWorker(made);
     });
-    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, {});
+    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, [this] { CopyCard(); });
     QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
         TWorkerKey w;
         if (!CurrentWorker(&w))
             return;
-        openCard(w, this);
+        // in the posts view the card stands on the post of the row
+        const TPostKey post{w, m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")).toInt() : 0};
+        openCard(w, this, post);
         KadrFilter();
         LocateWorker(w);
     });
@@ -462,8 +687,9 @@ void TFormReg_Kadr_PD::buildActions()
         auto* g = qobject_cast<QTableView*>(focusWidget());
         FitColumnWidths(g ? g : m_grid);
     });
-    QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, {});
-    exportList->setToolTip(tr("Експорт списку стане доступним разом з експортом інформації"));
+    QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, [this] { ExportList(); });
+    QAction* verifyList = addAction("N15_z", tr("Перевірка"), {}, [this] { VerifyRegister(); });
+    QAction* verifyCard = addAction("ACheckOnePD_z", tr("Перевірка особової картки"), {}, [this] { VerifyOneCard(); });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
     QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
@@ -474,17 +700,28 @@ void TFormReg_Kadr_PD::buildActions()
         m_grid->viewport()->update();
     });
 
-    m_toolBar->addActions({add, copy, edit, del, postsWindow});
+    QAction* ustanNew = addAction("AInstittution_New", tr("Новий"), {}, [this] { InstitutionCommand(0); });
+    QAction* ustanCopy = addAction("AInstittution_Copy", tr("Копія"), {}, [this] { InstitutionCommand(1); });
+    QAction* ustanEdit = addAction("AInstittution_Edit", tr("Змінити"), {}, [this] { InstitutionCommand(2); });
+    QAction* ustanDelete = addAction("AInstitution_Del", tr("Вилучити"), {}, [this] { InstitutionCommand(3); });
+    QAction* subdivisions = addAction("acViewSubdivisions", tr("Відображати підрозділи"), {}, [this] {
+        ShowSubdivisions(Action(QStringLiteral("acViewSubdivisions"))->isChecked());
+    });
+    subdivisions->setCheckable(true);
+
+    m_toolBar->addActions({select, add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel, filterDialog});
     m_toolBar->addSeparator();
     m_toolBar->addAction(p2);
+    m_toolBar->addAction(verifyList);
 
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
-    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, fit, nullptr, filter, cancel, filterDialog};
+    own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
+    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, attestation, exportList, nullptr, photos};
-    own.admin = {addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
+    own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
 
@@ -576,6 +813,7 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
                             tr("виконання обов'язків тимчасово відсутніх працівників")});
     pg->addWidget(m_employment, 1, 1);
     g->addWidget(m_postsPage, row++, 0, 1, 3);
+    buildPaymentPage(panel, g, row);
 
     m_auto = new QCheckBox(tr("авто"), panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
@@ -590,6 +828,114 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     g->addWidget(clear, row++, 2);
     g->setRowStretch(row, 1);
     panel->setMaximumWidth(330);
+}
+
+void TFormReg_Kadr_PD::buildPaymentPage(QWidget* panel, QGridLayout* g, int& row)
+{
+    m_paymentPage = new QWidget(panel);
+    m_paymentPage->setObjectName(QStringLiteral("TabSheetPayment"));
+    auto* pg = new QGridLayout(m_paymentPage);
+    pg->setContentsMargins(0, 0, 0, 0);
+    pg->setVerticalSpacing(2);
+    int r = 0;
+    // digits only (a bound of a number)
+    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), m_paymentPage);
+    const auto edit = [&](const char* name) {
+        auto* e = new QLineEdit(m_paymentPage);
+        e->setObjectName(QLatin1String(name));
+        e->setValidator(digits);
+        connect(e, &QLineEdit::textChanged, this, [this] { guarded([this] { ApplyPaymentPage(); }); });
+        return e;
+    };
+    pg->addWidget(new QLabel(tr("Тарифний розряд"), m_paymentPage), r, 0);
+    m_payGrade = edit("Edit3");
+    pg->addWidget(m_payGrade, r++, 1, 1, 2);
+    pg->addWidget(new QLabel(tr("Оклад"), m_paymentPage), r, 0);
+    m_salaryFrom = edit("Edit12");
+    m_salaryTo = edit("Edit13");
+    pg->addWidget(m_salaryFrom, r, 1);
+    pg->addWidget(m_salaryTo, r++, 2);
+    pg->addWidget(new QLabel(tr("ФЗП за місяць"), m_paymentPage), r, 0);
+    m_monthFrom = edit("Edit14");
+    m_monthTo = edit("Edit15");
+    pg->addWidget(m_monthFrom, r, 1);
+    pg->addWidget(m_monthTo, r++, 2);
+    pg->addWidget(new QLabel(tr("Категорія"), m_paymentPage), r, 0);
+    m_payCategory = new QComboBox(m_paymentPage);
+    m_payCategory->setObjectName(QStringLiteral("ComboBox17"));
+    connect(m_payCategory, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { ApplyPaymentPage(); }); });
+    pg->addWidget(m_payCategory, r++, 1, 1, 2);
+    m_autoPayment = new QCheckBox(tr("Автоматичний розрахунок"), m_paymentPage);
+    m_autoPayment->setObjectName(QStringLiteral("AutoPaymentCheckBox"));
+    m_autoPayment->setChecked(true);
+    connect(m_autoPayment, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            guarded([this] { CalcTotalPayment(m_view != V::wvPayment); });
+    });
+    auto* calc = new QPushButton(tr("Розрахувати"), m_paymentPage);
+    calc->setObjectName(QStringLiteral("SpeedButton2"));
+    connect(calc, &QPushButton::clicked, this, [this] { guarded([this] { CalcTotalPayment(m_view != V::wvPayment); }); });
+    pg->addWidget(m_autoPayment, r, 0, 1, 2);
+    pg->addWidget(calc, r++, 2);
+    const auto total = [&](const char* name, const QString& caption) {
+        pg->addWidget(new QLabel(caption, m_paymentPage), r, 0);
+        auto* l = new QLabel(QStringLiteral("0"), m_paymentPage);
+        l->setObjectName(QLatin1String(name));
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        pg->addWidget(l, r++, 1, 1, 2);
+        return l;
+    };
+    m_totalMonth = total("StaticText4", tr("Всього за місяць: "));
+    m_totalYear = total("StaticText6", tr("Всього за рік: "));
+    m_totalSalary = total("StaticText8", tr("Оклад:"));
+    m_totalIncrease = total("StaticText10", tr("Підвищеня: "));
+    m_totalPerks = total("StaticText12", tr("Надбавки: "));
+    m_totalSurcharge = total("StaticText14", tr("Доплати: "));
+    m_paymentPage->hide();
+    g->addWidget(m_paymentPage, row++, 0, 1, 3);
+}
+
+TPaymentFilter TFormReg_Kadr_PD::CurrentPaymentFilter() const
+{
+    TPaymentFilter f;
+    f.grade = m_payGrade->text();
+    f.salaryFrom = m_salaryFrom->text();
+    f.salaryTo = m_salaryTo->text();
+    f.monthFrom = m_monthFrom->text();
+    f.monthTo = m_monthTo->text();
+    f.category = m_payCategory->currentText();
+    return f;
+}
+
+void TFormReg_Kadr_PD::ApplyPaymentPage()
+{
+    if (m_view != V::wvPayment || !m_list->isOpen() || !m_auto->isChecked() || m_clearing)
+        return;
+    QWidget* focused = focusWidget();
+    TWorkerKey keep;
+    const bool had = CurrentWorker(&keep);
+    {
+        WaitWindowScope wait(0);
+        ApplyPaymentFilter(*m_list, CurrentPaymentFilter());
+    }
+    if (had)
+        LocateWorker(keep);
+    if (m_autoPayment->isChecked())
+        CalcTotalPayment(false);
+    updateCounts();
+    if (focused)
+        focused->setFocus();
+}
+
+void TFormReg_Kadr_PD::CalcTotalPayment(bool clear)
+{
+    const TPaymentTotals t = clear || !m_list->isOpen() ? TPaymentTotals{} : personnel::CalcTotalPayment(*m_list);
+    m_totalMonth->setText(TotalText(t.month));
+    m_totalYear->setText(TotalText(t.year));
+    m_totalSalary->setText(TotalText(t.salary));
+    m_totalIncrease->setText(TotalText(t.increase));
+    m_totalPerks->setText(TotalText(t.perks));
+    m_totalSurcharge->setText(TotalText(t.surcharge));
 }
 
 void TFormReg_Kadr_PD::fillInstitutions()
@@ -634,7 +980,10 @@ void TFormReg_Kadr_PD::fillInstitutions()
         current = institutionNode(m_institutions.first().key);
     m_tree->setCurrentItem(current ? current : all);
     m_level = m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt();
+}
 
+void TFormReg_Kadr_PD::fillFilterLists()
+{
     // The lists of the filter boxes (dictionary names; typed text is still free).
     TFormSelectViewStatus statuses(this);
     statuses.SetStaticList(m_status);
@@ -649,6 +998,7 @@ void TFormReg_Kadr_PD::fillInstitutions()
         box->addItems(rowsOf(m_db, sql));
     };
     fill(m_category, QStringLiteral("select nazva from dic_kateg order by prioritet"));
+    fill(m_payCategory, QStringLiteral("select nazva from dic_kateg order by prioritet"));
     fill(m_staffKind, QStringLiteral("select distinct nazva from dic_tip_prac order by nazva"));
     fill(m_subdivision, QStringLiteral("select distinct nazva from dic_podrazd order by nazva"));
 }
@@ -661,6 +1011,22 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     m_shown = true;
     guarded([this] {
         fillInstitutions();
+        fillFilterLists();
+        {
+            const IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+            const bool on = ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_View"),
+                                           QStringLiteral("0")) == QLatin1String("1");
+            Action(QStringLiteral("acViewSubdivisions"))->setChecked(on);
+            ShowSubdivisions(on);
+            // the panel's height as the user left it
+            const int height = ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
+                                              QStringLiteral("124"))
+                                   .toInt();
+            if (auto* left = qobject_cast<QSplitter*>(m_tree->parentWidget()); left && height > 0) {
+                const int total = std::max(left->height(), height + 100);
+                left->setSizes({total - height, height});
+            }
+        }
         ShowDetail(m_detailKind);
         SetRegistryView(m_view);
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
@@ -784,6 +1150,7 @@ bool TFormReg_Kadr_PD::LocateWorker(const TWorkerKey& key) { return m_list->isOp
 void TFormReg_Kadr_PD::openList(const TWorkerListQuery& query, const TWorkerKey* keep)
 {
     const TSqlStatement st = query.Select();
+    m_shownQuery = query;
     m_list->close();
     m_list->clearParams();
     m_list->setSelectSql(st.sql);
@@ -820,9 +1187,16 @@ void TFormReg_Kadr_PD::KadrFilter()
         }
     } restore{this};
     openList(TWorkerListQuery::Build(m_view, CurrentFilter(), CurrentScope()), had ? &keep : nullptr);
+    if (m_view == V::wvPayment) {
+        FillPaymentColumns(m_db, *m_list, GetSystemDate(m_db));
+        ApplyPaymentFilter(*m_list, CurrentPaymentFilter());
+        if (had)
+            LocateWorker(keep);
+    }
     setGridColumns();
     m_isFilter = false;
     updateCounts();
+    CalcTotalPayment(m_view != V::wvPayment || !m_autoPayment->isChecked());
     reloadDetail();
     updateCommands();
     if (focused)
@@ -837,8 +1211,10 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
             bool& flag;
             ~Restore() { flag = false; }
         } restore{m_clearing};
-        for (QLineEdit* e : {m_surname, m_tabNumber, m_phone, m_staffPost, m_speciality, m_institute})
+        for (QLineEdit* e : {m_surname, m_tabNumber, m_phone, m_staffPost, m_speciality, m_institute, m_payGrade, m_salaryFrom,
+                             m_salaryTo, m_monthFrom, m_monthTo})
             e->clear();
+        m_payCategory->setCurrentIndex(0);
         for (TDateEdit* d : {m_birthFrom, m_birthTo, m_termFrom, m_termTo})
             d->clearDate();
         m_educationKind->setCurrentIndex(0);
@@ -862,6 +1238,11 @@ void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
     if (view != V::wvNone && view != m_view) {
         m_view = view;
         StoreRegistryView(m_view);
+        // another view has other columns: its list comes in the statement's order
+        m_sortColumn = -1;
+        m_grid->horizontalHeader()->setSortIndicatorShown(false);
+        if (m_list->isOpen())
+            m_list->sort({});
     }
     const struct {
         const char* action;
@@ -871,6 +1252,7 @@ void TFormReg_Kadr_PD::SetRegistryView(TWorkerRegistryView view)
     for (const auto& c : checks)
         Action(QLatin1String(c.action))->setChecked(c.view == m_view);
     m_postsPage->setVisible(m_view == V::wvPosts);
+    m_paymentPage->setVisible(m_view == V::wvPayment);
     KadrFilter();
 }
 
@@ -887,7 +1269,7 @@ void TFormReg_Kadr_PD::setGridColumns()
     for (const Column& c : wanted)
         if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")))
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
-                         QStringLiteral("dd.MM.yyyy")});
+                         kMoneyColumns.contains(QLatin1String(c.field)) ? QStringLiteral("2") : QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);
     setColumnWidths(m_grid, cols);
 }
@@ -947,6 +1329,7 @@ void TFormReg_Kadr_PD::updateCommands()
     const bool has = CurrentWorker(&w);
     const int status = has ? m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() : -1;
     Action(QStringLiteral("DeleteZ"))->setEnabled(has);
+    Action(QStringLiteral("CopyZ"))->setEnabled(has);
     // the card and posts windows open through the personnel windows' table, once they are there
     Action(QStringLiteral("NewZ"))->setEnabled(bool(PersonnelWindows().newCard));
     Action(QStringLiteral("EditZ"))->setEnabled(has && bool(PersonnelWindows().openCard));
@@ -1051,15 +1434,61 @@ void TFormReg_Kadr_PD::ChangeDismissedStatus()
     ReturnDismissedPosts(m_db, w, posts);
     const int status = CorrectStatusAfterReturn(m_db, w);
     // The worker stays in sight: the new status joins the statuses chosen.
-    if (auto* shared = TFormSelectViewStatus::FormSelectViewStatus())
-        shared->AddToStanZapisi(m_status, m_status->currentText(), status);
-    else {
-        TFormSelectViewStatus names(this);
-        names.SetStatus(m_status->currentText());
-        names.AddToStanZapisi(m_status, m_status->currentText(), status);
-    }
+    keepStatusInSight(status);
     KadrFilter();
     LocateWorker(w);
+}
+
+void TFormReg_Kadr_PD::SortOnColumn(int column)
+{
+    if (!m_list->isOpen() || m_list->recordCount() == 0 || column < 0 || column >= m_model->columnCount())
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    TWorkerKey keep;
+    const bool had = CurrentWorker(&keep);
+    const QVariant post = m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")) : QVariant();
+    SortWorkerListOnFields(*m_list, {{m_model->column(column).field, m_sortAscending}});
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (had && post.isValid())
+        m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(keep) + QVariantList{post});
+    else if (had)
+        LocateWorker(keep);
+    // the focus goes back to the list
+    m_grid->setFocus();
+}
+
+void TFormReg_Kadr_PD::keepStatusInSight(int status)
+{
+    if (auto* shared = TFormSelectViewStatus::FormSelectViewStatus()) {
+        shared->AddToStanZapisi(m_status, m_status->currentText(), status);
+        return;
+    }
+    TFormSelectViewStatus names(this);
+    names.SetStatus(m_status->currentText());
+    names.AddToStanZapisi(m_status, m_status->currentText(), status);
+}
+
+void TFormReg_Kadr_PD::CopyCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w) || !MayChangeWorkers())
+        return;
+    TPersonnelCardTabs tabs;
+    if (!TFCopyPersonnelCardTuning::ShowCopyPersonnelCardTuningForm(m_list->value(QStringLiteral("FIO")).toString(), tabs,
+                                                                    false, this))
+        return;
+    // One transaction: the card row and every chosen tab's records, or nothing.
+    const TWorkerKey copy = CopyWorkerCard(m_db, w, w.Institution, tabs);
+    keepStatusInSight(wsCandidate);
+    KadrFilter();
+    LocateWorker(copy);
+    if (PersonnelWindows().openCard) {
+        openCard(copy, this);
+        KadrFilter();
+        LocateWorker(copy);
+    }
 }
 
 void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
@@ -1072,11 +1501,8 @@ void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
     read.start();
     const QVariant status = q.scalar();
     read.commit();
-    if (status.isValid()) {
-        TFormSelectViewStatus names(this);
-        names.SetStatus(m_status->currentText());
-        names.AddToStanZapisi(m_status, m_status->currentText(), status.toInt());
-    }
+    if (status.isValid())
+        keepStatusInSight(status.toInt());
     KadrFilter();
     LocateWorker(w);
 }
@@ -1168,6 +1594,212 @@ void TFormReg_Kadr_PD::GarbleSurnames()
         return;
     personnel::GarbleSurnames(m_db, workers);
     KadrFilter();
+}
+
+void TFormReg_Kadr_PD::ExportList()
+{
+    // The file carries whole cards: a user who may see workers only in part exports none.
+    if (IsRestrictedView()) {
+        ShowError(NoRightsMessage());
+        return;
+    }
+    // The posts view lists a worker per post: the export follows the full view's list.
+    if (m_view == V::wvPosts)
+        SetRegistryView(V::wvFull);
+    if (!m_list->isOpen() || m_list->recordCount() == 0) {
+        ShowInfo(tr("Список працівників порожній."));
+        return;
+    }
+    service::TDbExport exporter(m_db);
+    exporter.CheckAll(service::TTableKind::ttRegistry, true);
+    for (const TExportSelect& s : RegisterExportSelects(m_shownQuery))
+        exporter.SetSQLString(s.table, s.select.sql, s.alias, s.select.params);
+    service::TFDbExportConfirmation confirmation(this);
+    if (confirmation.exec() != QDialog::Accepted)
+        return;
+    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
+    exporter.isExportOrderRegistry = confirmation.cbOrderRegistry->isChecked();
+    exporter.filePath = confirmation.eFilePath->text().trimmed();
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = exporter.DoExport();
+    }
+    if (!done) {
+        ShowError(tr("Експорт списку не виконано:\n%1").arg(exporter.LastError()));
+        return;
+    }
+    ShowInfo(tr("Експорт списку завершено: працівників %1, файл %2")
+                 .arg(exporter.ExportedRows(QStringLiteral("REG_KADR_PD")))
+                 .arg(QDir::toNativeSeparators(exporter.filePath)));
+}
+
+void TFormReg_Kadr_PD::ShowSubdivisions(bool on)
+{
+    {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_View"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    if (QAction* a = Action(QStringLiteral("acViewSubdivisions")); a->isChecked() != on)
+        a->setChecked(on);
+    m_subdivisionGrid->setVisible(on);
+    if (on) {
+        m_subdivisionsOf = {-2, -2, -2, -2}; // read again
+        loadSubdivisions();
+    } else {
+        m_subdivisions->close();
+    }
+}
+
+void TFormReg_Kadr_PD::loadSubdivisions()
+{
+    if (!m_subdivisionGrid->isVisibleTo(this))
+        return;
+    // the tree's institution; above the institutions, the one the program works in
+    const TWorkerListScope scope = CurrentScope();
+    const TInstitutionKey key = scope.institution >= 0
+                                    ? TInstitutionKey{scope.region, scope.group, scope.territory, scope.institution}
+                                    : RegisterState::instance().CurrentInstitution;
+    if (key == m_subdivisionsOf && m_subdivisions->isOpen())
+        return;
+    m_subdivisionsOf = key;
+    podrazd::TSubdivisionConditions c;
+    podrazd::AddInstitutionCondition(c, key);
+    m_subdivisions->close();
+    podrazd::ApplySubdivisionQuery(*m_subdivisions, c, true);
+    m_tr.startIfNeeded();
+    m_subdivisions->open();
+    const QList<db::DataSetColumn> cols{
+        {QStringLiteral("PRIORITET"), tr("№"), 50},
+        {QStringLiteral("NAZVA"), tr("Назва підрозділу"), 200},
+    };
+    m_subdivisionModel->setColumns(cols);
+    setColumnWidths(m_subdivisionGrid, cols);
+    m_subdivisionSort = -1;
+}
+
+void TFormReg_Kadr_PD::InstitutionCommand(int action)
+{
+    // Institutions are changed only by users who may change the register's data.
+    if (!MayChangeWorkers())
+        return;
+    const TWorkerListScope scope = CurrentScope();
+    const bool onInstitution = scope.institution >= 0;
+    if (action != 0 && !onInstitution) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
+    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
+    const TInstitutionKey at{scope.region, scope.group, scope.territory, scope.institution};
+    const QStringList keyFields{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                QStringLiteral("NOM_USTAN")};
+    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
+    if (!ds.isOpen())
+        institutions.Filter();
+    if (onInstitution && !ds.locate(keyFields, keyValues)) {
+        // the institution register's own filter hides it: its whole list
+        institutions.CancelFilter();
+        if (!ds.locate(keyFields, keyValues))
+            return;
+    }
+    bool changed = false;
+    switch (action) {
+    case 0: changed = institutions.new_record(nullptr); break;
+    case 1: changed = institutions.copy_record(nullptr); break;
+    case 2: changed = institutions.edit_record(nullptr); break;
+    default: changed = institutions.delete_record(nullptr); break;
+    }
+    if (!changed)
+        return;
+    const TInstitutionKey now = action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : ustan::RowKey(ds);
+    {
+        const QSignalBlocker b(m_tree);
+        fillInstitutions();
+        if (QTreeWidgetItem* n = now.Region >= 0 ? institutionNode(now) : nullptr)
+            m_tree->setCurrentItem(n);
+        m_level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+    }
+    KadrFilter();
+    m_subdivisionsOf = {-2, -2, -2, -2};
+    loadSubdivisions();
+}
+
+void TFormReg_Kadr_PD::OpenShortDataSetEx(db::DataSet& into) const
+{
+    const TSqlStatement st = m_shownQuery.WithEveryWorkerColumn().Select();
+    into.close();
+    into.clearParams();
+    into.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        into.setParam(it.key(), it.value());
+    m_tr.startIfNeeded();
+    into.open();
+}
+
+void TFormReg_Kadr_PD::VerifyRegister()
+{
+    TFVerify window(this);
+    TWorkerKey current;
+    const bool has = CurrentWorker(&current);
+    window.RBCurUstan->setEnabled(has);
+    if (has)
+        window.SetInstitution(current.Institution, m_list->fieldIndex(QStringLiteral("POVNA_NAZVA")) >= 0
+                                                       ? m_list->value(QStringLiteral("POVNA_NAZVA")).toString().trimmed()
+                                                       : QString());
+    if (window.exec() != QDialog::Accepted)
+        return;
+    db::DataSet cards(m_db, m_tr);
+    {
+        WaitWindowScope wait(0);
+        OpenShortDataSetEx(cards);
+        if (window.RBCurUstan->isChecked() && window.institution.Region >= 0) {
+            const TInstitutionKey only = window.institution;
+            cards.setFilter([only](const db::RowRef& row) {
+                return TInstitutionKey{row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), row.value(QStringLiteral("GRUPPA")).toInt(),
+                                       row.value(QStringLiteral("TERRITORIY")).toInt(),
+                                       row.value(QStringLiteral("NOM_USTAN")).toInt()} == only;
+            });
+            cards.setFiltered(true);
+        }
+        m_verify.SetDismissed(window.CBDismissed->isChecked());
+        m_verify.Verify(cards, false);
+    }
+    m_grid->viewport()->update();
+    if (!m_verify.HasResults()) {
+        ShowInfo(tr("Помилки не знайдені"));
+        return;
+    }
+    TFVerifyProtocol protocol(m_verify.Protocol(cards), this);
+    protocol.exec();
+}
+
+void TFormReg_Kadr_PD::VerifyOneCard()
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    // the whole card of the current worker, dismissed or not
+    TWorkerListQuery one = TWorkerListQuery::FullList();
+    one.RestrictToWorker(w.Worker, w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
+    const TSqlStatement st = one.Select();
+    db::DataSet card(m_db, m_tr);
+    card.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        card.setParam(it.key(), it.value());
+    m_tr.startIfNeeded();
+    card.open();
+    m_verify.SetDismissed(true);
+    m_verify.Verify(card, false);
+    m_verify.SetDismissed(false);
+    m_grid->viewport()->update();
+    if (!m_verify.HasResults()) {
+        ShowInfo(tr("В вибраній особовій карточці помилки не знайдені"));
+        return;
+    }
+    TFVerifyProtocol protocol(m_verify.Protocol(card), this);
+    protocol.exec();
 }
 
 void TFormReg_Kadr_PD::PrintPersonalCard()

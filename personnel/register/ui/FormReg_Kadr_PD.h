@@ -5,8 +5,10 @@
 // from TWorkerListQuery; the window only reads its controls into a filter and a scope.
 #include "core/keys/Keys.h"
 #include "personnel/register/WorkerDetails.h"
+#include "personnel/register/PaymentView.h"
 #include "personnel/register/WorkerListQuery.h"
 #include "shell/forms/FormBases.h"
+#include "verification/VerifyWorkers.h"
 
 #include <QHash>
 #include <memory>
@@ -14,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -32,6 +35,10 @@ class DataSet;
 class DataSetModel;
 } // namespace db
 } // namespace vc
+
+namespace vc::orders {
+class IOrderItem;
+} // namespace vc::orders
 
 namespace vc::personnel {
 
@@ -69,9 +76,34 @@ public:
 
     // Commands on the current worker; each checks the user's rights itself.
     void DeleteCard();
+    // "Копія": a candidate copy of the current card in its own institution, with the tabs the
+    // user chooses; the copy's card is opened.
+    void CopyCard();
     void ChangeDismissedStatus();
     void CopyCardToInstitution();
     void GarbleSurnames();
+    // "Експорт списку": every record of the listed workers into an exchange file.
+    void ExportList();
+    // The institution commands on the tree's institution (0 new, 1 copy, 2 edit, 3 delete), through
+    // the institution register's own editor and deletion.
+    void InstitutionCommand(int action);
+    // The subdivision panel under the tree: the subdivisions of the chosen institution.
+    void ShowSubdivisions(bool on);
+    db::DataSet& SubdivisionDataSet() const { return *m_subdivisions; }
+    QTableView* SubdivisionGrid() const { return m_subdivisionGrid; }
+    // "Перевірка": the cards of the list (or of the current institution), checked, coloured and
+    // the protocol shown; "Перевірка особової картки": the current worker's card.
+    void VerifyRegister();
+    void VerifyOneCard();
+    const TVerify& Verifier() const { return m_verify; }
+    // Opens `into` on the list shown with every card column (the views that show fewer columns
+    // than the checks read).
+    void OpenShortDataSetEx(db::DataSet& into) const;
+    // The page "Оплата праці" of the view with pay: the client filter on the pay columns and the
+    // totals of the rows shown.
+    TPaymentFilter CurrentPaymentFilter() const;
+    void ApplyPaymentPage();
+    void CalcTotalPayment(bool clear);
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
@@ -79,9 +111,25 @@ public:
 
     QAction* Action(const QString& name) const { return m_actions.value(name); }
 
+    // Sorts the list in memory on a grid column (a click on its title); a second click on the
+    // same column turns the order round. The current worker stays current.
+    void SortOnColumn(int column);
+
     // Chooses a node of the institution tree: the whole list (all parts -1), a region, a group, a
     // territory or one institution; refilters.
     void ChooseInstitutions(int region, int group = -1, int territory = -1, int institution = -1);
+
+    // Picking mode ("Вибрати" shown; Enter and a double click pick instead of editing; the
+    // registers, documents and service menus hidden).
+    void SetPickMode(bool on);
+    bool IsPickMode() const;
+    // "Вибрати": without an order item the window closes with OK on the current worker; with one,
+    // the worker goes into the item (its name as the item's text for action code "2", else through
+    // the item's editors), and the window closes unless it picks several workers for one order.
+    void Select();
+    orders::IOrderItem* OrderItem = nullptr;
+    bool MultiWorkerOrder = false;
+    bool MultiOrderItems = false;
 
     // The worker the register is positioned on when it is shown.
     void SetInitialWorker(const TWorkerKey& worker) { m_initial = worker; }
@@ -91,6 +139,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -100,6 +150,7 @@ private:
                        const std::function<void()>& run);
     void guarded(const std::function<void()>& command);
     void fillInstitutions();
+    void fillFilterLists();
     void setGridColumns();
     void reloadDetail();
     void updateCommands();
@@ -107,6 +158,8 @@ private:
     void openList(const TWorkerListQuery& query, const TWorkerKey* keep);
     void showFilterDialog();
     void afterWorkerOperation(const TWorkerKey& worker);
+    // Adds a status to the statuses chosen in "Статус працівника" (the worker stays in sight).
+    void keepStatusInSight(int status);
 
     db::Database& m_db;
     db::Transaction& m_tr;
@@ -120,11 +173,17 @@ private:
     QToolBar* m_toolBar = nullptr;
     QHash<QString, QAction*> m_actions;
     TWorkerRegistryView m_view = TWorkerRegistryView::wvFull;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
     TWorkerDetail m_detailKind = TWorkerDetail::LivePosts;
     bool m_isFilter = false;
     bool m_clearing = false;
     bool m_shown = false;
     TWorkerListFilter m_dialogFilter;
+    TWorkerListQuery m_shownQuery; // the statement of the list shown
+    TVerify m_verify;
+    bool m_savedOrder = false;
+    void activateRow(); // Enter or a double click in the list
     TWorkerKey m_initial;
 
     // The institutions: a tree of regions, groups, territories and institutions ("TreeView1").
@@ -134,6 +193,13 @@ private:
     };
     QList<Institution> m_institutions;
     QTreeWidget* m_tree = nullptr;
+    QTableView* m_subdivisionGrid = nullptr;
+    std::unique_ptr<db::DataSet> m_subdivisions;
+    db::DataSetModel* m_subdivisionModel = nullptr;
+    TInstitutionKey m_subdivisionsOf{-1, -1, -1, -1};
+    int m_subdivisionSort = -1;
+    bool m_subdivisionAscending = true;
+    void loadSubdivisions();
     int m_level = 3; // the level of the tree's current node (-1 all, 0 region … 3 institution)
     void treeMoved();
     QTreeWidgetItem* institutionNode(const TInstitutionKey& key) const;
@@ -148,6 +214,18 @@ private:
     QCheckBox *m_inner = nullptr, *m_auto = nullptr, *m_detailOn = nullptr;
     QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
     QWidget* m_postsPage = nullptr;
+    QWidget* m_paymentPage = nullptr;
+    QLineEdit *m_payGrade = nullptr, *m_salaryFrom = nullptr, *m_salaryTo = nullptr, *m_monthFrom = nullptr,
+              *m_monthTo = nullptr;
+    QComboBox* m_payCategory = nullptr;
+    QCheckBox* m_autoPayment = nullptr;
+    QLabel *m_totalMonth = nullptr, *m_totalYear = nullptr, *m_totalSalary = nullptr, *m_totalIncrease = nullptr,
+           *m_totalPerks = nullptr, *m_totalSurcharge = nullptr;
+    void buildPaymentPage(QWidget* panel, QGridLayout* grid, int& row);
 };
+
+// Opens the register to pick workers for an order item (several for one order with
+// `multiWorker`, each with an item of its own with `multiItems`); true when an item was saved.
+bool PickWorkersForOrderItem(orders::IOrderItem& item, bool multiWorker, bool multiItems, QWidget* parent = nullptr);
 
 } // namespace vc::personnel

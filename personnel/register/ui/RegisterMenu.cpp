@@ -9,6 +9,7 @@ void BuildRegisterMenu(QMenuBar* bar, QDialog* window, const TRegisterMenuOwn& o
 {
     ustan::TRegisterMenuCopyOwn copy;
     copy.edit = own.edit;
+    copy.institution = own.institution;
     copy.view = own.view;
     copy.documents = own.documents;
     copy.service = own.admin;

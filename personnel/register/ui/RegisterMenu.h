@@ -13,6 +13,7 @@ namespace vc::personnel {
 
 struct TRegisterMenuOwn {
     QList<QAction*> edit;      // nullptr: a separator
+    QList<QAction*> institution; // the submenu "Медичний заклад" of "Правка"
     QList<QAction*> view;
     QList<QAction*> documents; // added to "Документи"
     QList<QAction*> admin;     // added to "Сервіс" below a separator

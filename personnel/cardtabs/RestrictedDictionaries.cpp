@@ -1,0 +1,107 @@
+#include "personnel/cardtabs/RestrictedDictionaries.h"
+
+#include "personnel/cardtabs/CardDictionaries.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace vc::cardtabs {
+
+namespace {
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// ":<prefix>0, :<prefix>1, ..." with the values bound.
+QString boundList(TFilterStatement& st, const QString& prefix, const QList<int>& values) {
+    QStringList names;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString p = prefix + QString::number(i);
+        names << QLatin1Char(':') + p;
+        st.params.insert(p, values.at(i));
+    }
+    return names.join(QStringLiteral(", "));
+}
+} // namespace
+
+const TTableDef& FormDic_Sklad() {
+    static const TTableDef def = [] {
+        TTableDef d;
+        d.name = QStringLiteral("TFormDic_Sklad");
+        d.editorName = QStringLiteral("TFormDic_SkladEd");
+        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Склад"));
+        d.menuCommand = d.caption;
+        d.table = QStringLiteral("DIC_SKLAD");
+        d.codeField = QStringLiteral("DIC_SKLAD_ID");
+        d.keyFields = {QStringLiteral("DIC_RID_VIYSK_ID"), QStringLiteral("DIC_SKLAD_ID")};
+        d.addRight = TAddRight::Extendable;
+        d.baseSql = QStringLiteral("select s.*, rv.nazva as corps from dic_sklad s "
+                                   "left join dic_rid_viysk rv on s.dic_rid_viysk_id = rv.dic_rid_viysk_id where 0=0 ");
+        d.rangeFormat = QStringLiteral("  and (s.dic_sklad_id>=%D and s.dic_sklad_id<=%D) ");
+        d.nameFormat = QStringLiteral("  and (upper(s.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+        d.orderBy = QStringLiteral("s.dic_rid_viysk_id, s.dic_sklad_id");
+        const QString code = u8(QT_TRANSLATE_NOOP("TableDef", "Код"));
+        const QString name = u8(QT_TRANSLATE_NOOP("TableDef", "Назва"));
+        const QString corps = u8(QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"));
+        d.columns = {{QStringLiteral("DIC_SKLAD_ID"), code, 70}, {QStringLiteral("NAZVA"), name, 300},
+                     {QStringLiteral("CORPS"), corps, 160}};
+        d.fields = {TFieldDef::lookupOf(QStringLiteral("DIC_RID_VIYSK_ID"), corps, &FormDic_Rid_Viysk(), true),
+                    TFieldDef::code(QStringLiteral("DIC_SKLAD_ID"), code, 9),
+                    TFieldDef::text(QStringLiteral("NAZVA"), name, 1000, true)};
+        return d;
+    }();
+    return def;
+}
+
+QString CompositionWord(int composition) {
+    switch (composition) {
+    case 1:
+        return QCoreApplication::translate("CardPickers", "офіцер");
+    case 2:
+        return QCoreApplication::translate("CardPickers", "рядовий");
+    default:
+        return QString();
+    }
+}
+
+void AddCompositionRestriction(TFilterStatement& st, int composition) {
+    if (composition == -1)
+        return;
+    st.sql += QStringLiteral("  and s.dic_rid_viysk_id = :COMPOSITION ");
+    st.params.insert(QStringLiteral("COMPOSITION"), composition);
+}
+
+QList<int> TrainingKindStaffTypes(QList<int> types) {
+    if (types.contains(4) && !types.contains(1))
+        types.append(1);
+    else if (types.contains(5) && !types.contains(2))
+        types.append(2);
+    return types;
+}
+
+void AddStaffTypeRestriction(TFilterStatement& st, const QList<int>& types) {
+    if (types.isEmpty())
+        return;
+    st.sql += QStringLiteral("  and v.dic_med_prac_id in (") + boundList(st, QStringLiteral("STAFF_TYPE_"), types) +
+              QStringLiteral(") ");
+}
+
+void AddAllowedCodes(TFilterStatement& st, const QString& column, const QList<int>& codes, bool restricted) {
+    if (!restricted)
+        return;
+    if (codes.isEmpty()) {
+        st.sql += QStringLiteral("  and 1 = 0 ");
+        return;
+    }
+    st.sql += QStringLiteral("  and (") + column + QStringLiteral(" in (") + boundList(st, QStringLiteral("ALLOWED_"), codes) +
+              QStringLiteral(")) ");
+}
+
+void AddScienceKindRestriction(TFilterStatement& st, const QString& kind) {
+    if (kind.trimmed().isEmpty())
+        return;
+    st.sql += QStringLiteral("  and (upper(tip_vchen COLLATE WIN1251_UA) like "
+                             "upper(cast(:SCIENCE_KIND as varchar(100) character set WIN1251) COLLATE WIN1251_UA)) ");
+    st.params.insert(QStringLiteral("SCIENCE_KIND"), kind + QLatin1Char('%'));
+}
+
+} // namespace vc::cardtabs

@@ -1,0 +1,272 @@
+#include "personnel/cardtabs/ui/CardPickers.h"
+
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Transaction.h"
+#include "core/rules/DictionaryCodes.h"
+#include "core/state/RegisterState.h"
+#include "dictionaries/ui/Pickers.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/ui/InstitutionForms.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace vc::cardtabs {
+
+namespace {
+
+QWidget* owner() { return TCommandDispatcher::instance().OwnerWindow(); }
+
+// Shows a list as a picker of one record and reads the shared values.
+TPickResult pickWith(TTableListForm& list, const QString& name) {
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    s.SelectedRecordName = name;
+    list.SetPickerMode(true);
+    list.exec();
+    TPickResult r;
+    if (s.SelectedRecordId != picker::NothingChosen) {
+        r.chosen = true;
+        r.id = s.SelectedRecordId;
+        r.name = s.SelectedRecordName;
+    }
+    return r;
+}
+
+std::optional<QStringList> pickManyWith(TTableListForm& list, const QStringList& current) {
+    RegisterState& s = RegisterState::instance();
+    s.SelectedRecordId = picker::NothingChosen;
+    list.SetPickerMode(true);
+    list.SetMultiSelect(true);
+    list.SetMultiSelectList(current);
+    list.exec();
+    if (s.SelectedRecordId == picker::NothingChosen)
+        return std::nullopt;
+    QStringList names = list.MultiSelectList();
+    for (QString& n : names)
+        n.remove(u'"');
+    return names;
+}
+
+// The profile editor: a new profile takes the next code of the composition chosen in it; the
+// composition of a stored profile is not changed.
+class TFormDic_SkladEd : public TTableEditForm {
+public:
+    using TTableEditForm::TTableEditForm;
+
+protected:
+    void PrepareEditor() override {
+        auto* corps = qobject_cast<TLookupEdit*>(Editor(QStringLiteral("DIC_RID_VIYSK_ID")));
+        if (!corps)
+            return;
+        if (DataSet().state() != db::DataSetState::Insert) {
+            corps->setReadOnly(true);
+            return;
+        }
+        connect(corps, &TLookupEdit::valueChanged, this, [this](const QVariant& composition) {
+            if (!composition.isValid() || composition.isNull() || DataSet().state() != db::DataSetState::Insert)
+                return;
+            const QString code = GetNewDictionaryCode(QStringLiteral("DIC_SKLAD"), Def().keyColumns(), {composition}, 2,
+                                                      &DataSet().updateTransaction());
+            if (!code.isEmpty()) {
+                DataSet().setValue(QStringLiteral("DIC_RID_VIYSK_ID"), composition);
+                DataSet().setValue(QStringLiteral("DIC_SKLAD_ID"), code);
+            }
+        });
+    }
+};
+
+} // namespace
+
+// --- composition profiles
+
+TFormDic_Sklad::TFormDic_Sklad(int composition, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_Sklad(), parent, context), m_composition(composition) {}
+
+QVariantList TFormDic_Sklad::ParentKeyValues() const { return {m_composition > 0 ? m_composition : 1}; }
+
+void TFormDic_Sklad::AddFilterConditions(TFilterStatement& st) const { AddCompositionRestriction(st, m_composition); }
+
+bool TFormDic_Sklad::NewRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || !NewRecordWithRights(ds, Def().codeField, Def().table, Def().keyColumns(), ParentKeyValues(), 2,
+                                             Def().addRight == TAddRight::Always))
+        return false;
+    ds.setValue(QStringLiteral("DIC_RID_VIYSK_ID"), ParentKeyValues().value(0));
+    return ShowEditor();
+}
+
+bool TFormDic_Sklad::SelectRecord() {
+    db::DataSet& ds = d_s();
+    const QVariant composition = ds.isOpen() && !ds.isEmpty() ? ds.value(QStringLiteral("DIC_RID_VIYSK_ID")) : QVariant();
+    if (!TTableListForm::SelectRecord())
+        return false;
+    m_chosenComposition = composition.isValid() && !composition.isNull() ? composition.toInt() : -1;
+    return true;
+}
+
+TTableEditForm* TFormDic_Sklad::CreateEditor() { return new TFormDic_SkladEd(Def(), d_s(), Context(), this); }
+
+std::optional<TSkladChoice> PickSkladProfile(QWidget* parent, int composition, const QString& name,
+                                             const TEditorContext& context) {
+    TFormDic_Sklad list(composition, parent, context);
+    const TPickResult r = pickWith(list, name);
+    if (!r.chosen)
+        return std::nullopt;
+    return TSkladChoice{list.ChosenComposition(), r.id, r.name, list.ChosenCompositionWord()};
+}
+
+// --- training kinds
+
+TFormDic_Vid_Pidg::TFormDic_Vid_Pidg(const QList<int>& staffTypes, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_Vid_Pidg(), parent, context), m_staffTypes(TrainingKindStaffTypes(staffTypes)) {}
+
+void TFormDic_Vid_Pidg::AddFilterConditions(TFilterStatement& st) const { AddStaffTypeRestriction(st, m_staffTypes); }
+
+TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
+                             const TEditorContext& context) {
+    TFormDic_Vid_Pidg list(staffTypes, parent, context);
+    return pickWith(list, name);
+}
+
+// --- scientific ranks
+
+TFormDic_Vchen_Stup::TFormDic_Vchen_Stup(const QString& lockedKind, QWidget* parent, const TEditorContext& context)
+    : TTableListForm(FormDic_Vchen_Stup(), parent, context), m_locked(lockedKind.trimmed()) {
+    m_kind = new QComboBox;
+    m_kind->setObjectName(QStringLiteral("ComboBox1"));
+    m_kind->addItem(QString());
+    // The stored words, shown through the catalogue.
+    for (const TFieldDef& f : FormDic_Vchen_Stup().fields)
+        if (f.field == QStringLiteral("TIP_VCHEN"))
+            for (const QString& item : f.items)
+                m_kind->addItem(TableDefText(item), item);
+    auto* label = new QLabel(tr("Тип"));
+    AddFilterControl(label, m_kind);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { FilterControlChanged(); });
+    if (!m_locked.isEmpty()) {
+        m_kind->setCurrentIndex(std::max(0, m_kind->findData(m_locked)));
+        m_kind->setEnabled(false);
+    }
+}
+
+void TFormDic_Vchen_Stup::AddFilterConditions(TFilterStatement& st) const {
+    AddScienceKindRestriction(st, m_kind->currentData().toString());
+}
+
+void TFormDic_Vchen_Stup::ClearFilterControls() {
+    if (!m_kind->isEnabled())
+        return;
+    const QSignalBlocker b(m_kind);
+    m_kind->setCurrentIndex(0);
+}
+
+TPickResult PickScienceRank(QWidget* parent, const QString& kind, const QString& name, const TEditorContext& context) {
+    TFormDic_Vchen_Stup list(kind, parent, context);
+    return pickWith(list, name);
+}
+
+// --- diploma specialities and qualifications
+
+TFormDic_Diploma::TFormDic_Diploma(const TTableDef& def, const QList<int>& allowed, bool restricted, int from, int to,
+                                   QWidget* parent, const TEditorContext& context)
+    : TTableListForm(def, parent, context), m_allowed(allowed), m_restricted(restricted), m_from(from), m_to(to) {}
+
+void TFormDic_Diploma::AddFilterConditions(TFilterStatement& st) const {
+    AddAllowedCodes(st, Def().codeField.toLower(), m_allowed, m_restricted);
+}
+
+void TFormDic_Diploma::ClearFilterControls() {
+    if (m_started) {
+        // Cancel filter drops the restriction too.
+        m_restricted = false;
+        return;
+    }
+    m_started = true;
+    const QSignalBlocker b1(CodeFromEdit()), b2(CodeToEdit());
+    CodeFromEdit()->setValue(m_from);
+    CodeToEdit()->setValue(m_to);
+}
+
+TPickResult PickDiplomaRecord(QWidget* parent, const TTableDef& def, int id, const QString& name, int from, int to,
+                              const QList<int>& allowed, bool restricted, const TEditorContext& context) {
+    // The present record stays listed.
+    if (id > 0 && id < from)
+        from = 0;
+    if (id > to)
+        to = 999999999;
+    TFormDic_Diploma list(def, allowed, restricted, from, to, parent, context);
+    return pickWith(list, name);
+}
+
+// --- military registration offices
+
+std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent, int region, const QString& name) {
+    RegisterState& s = RegisterState::instance();
+    for (;;) {
+        if (region <= 0) {
+            // The region pickers answer through the current institution's region: it is kept.
+            struct Keep {
+                RegisterState& s;
+                TInstitutionKey institution = s.CurrentInstitution;
+                QString name = s.SelectedRecordName;
+                ~Keep() {
+                    s.CurrentInstitution = institution;
+                    s.SelectedRecordName = name;
+                }
+            } keep{s};
+            s.SelectedRegionId = picker::NoRestriction;
+            s.SelectedRecordName.clear();
+            const bool chosen = PickRegion(parent);
+            const int picked = s.SelectedRegionId;
+            if (!chosen || picked == picker::NoRestriction || picked == picker::NothingChosen || picked <= 0)
+                return std::nullopt;
+            region = picked;
+        }
+        const TPickResult office = dictionaries::PickMilitaryOffice(region, parent, name);
+        if (office.chosen)
+            return std::make_pair(region, office.id);
+        region = 0; // the office list closed without a choice: the region again
+    }
+}
+
+// --- multi-select
+
+std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current) {
+    TTableListForm list(FormDic_Vidsutnist(), parent);
+    return pickManyWith(list, current);
+}
+
+std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList& current) {
+    TFormDic_Vid_Pidg list({}, parent);
+    return pickManyWith(list, current);
+}
+
+// --- the program
+
+void RegisterCardPickers() {
+    RegisterTableDef(&FormDic_Institut());
+    RegisterTableDef(&FormDic_Sklad());
+    RegisterListWindow(QStringLiteral("TFormDic_Institut"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Institut>(owner());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(std::move(w));
+    });
+    // The main menu's "Склад" passes -1: every composition.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_Sklad"), [](QObject*, const QVariant& arg) {
+        TFormDic_Sklad w(arg.isValid() ? arg.toInt() : -1, owner());
+        w.exec();
+    });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("RecodeTextInstitutName"), [](QObject*, const QVariant&) {
+        RunRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
+    });
+}
+
+} // namespace vc::cardtabs

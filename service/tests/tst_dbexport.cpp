@@ -1,0 +1,142 @@
+// The exchange export: each table's select read in one snapshot and written to the file, the
+// values read back as they were stored (apostrophes, dates, exact decimals, bytes), the photo and
+// order-registry choices, and a failing select that keeps the older file.
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "service/exchange/DbExport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::service;
+
+class TestDbExport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::SchemaDatabase> file;
+    std::unique_ptr<db::Database> db;
+    QTemporaryDir dir;
+
+    void exec(const QString& sql, const QVariantMap& params = {})
+    {
+        db::Transaction tr(*db);
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        tr.start();
+        q.execute();
+        tr.commit();
+    }
+    // A worker export of region 1: the workers of institution 1, their education and orders.
+    TDbExport exporter(const QString& path)
+    {
+        TDbExport e(*db);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.SetSQLString(QStringLiteral("REG_KADR_PD"),
+                       QStringLiteral("select a.* from reg_kadr_pd a where a.nom_ustan = :u and a.prizvische starting with :s "
+                                      "order by a.reg_kadr_pd_id"),
+                       QStringLiteral("a"), {{QStringLiteral("u"), 1}, {QStringLiteral("s"), QStringLiteral("Кам'")}});
+        e.SetSQLString(QStringLiteral("REG_NAKAZ"), QStringLiteral("select rn.* from reg_nakaz rn where rn.nom_ustan = :u"),
+                       QStringLiteral("rn"), {{QStringLiteral("u"), 1}});
+        e.filePath = path;
+        return e;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        file = std::make_unique<test::SchemaDatabase>();
+        db = std::make_unique<db::Database>(file->params());
+        db->attach();
+        for (int u : {1, 2})
+            exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva) values (1, 1, 1, :u, :n)"),
+                 {{QStringLiteral("u"), u}, {QStringLiteral("n"), QStringLiteral("Лікарня №%1").arg(u)}});
+        const struct {
+            int u, id;
+            const char* surname;
+            const char* birth;
+        } workers[] = {{1, 1, "Кам'янська", "1980-02-29"}, {1, 2, "Кам'янецький", "1975-12-31"}, {1, 3, "Бойко", "1990-01-01"},
+                       {2, 1, "Кам'янська", "1981-03-01"}};
+        for (const auto& w : workers)
+            exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, "
+                                "imya, fio, narodg_date, tab_nom, photo, photo_ext) values (1, 1, 1, :u, :id, :s, 'Мар''яна', :s, :b, :id, :p, 'jpg')"),
+                 {{QStringLiteral("u"), w.u}, {QStringLiteral("id"), w.id}, {QStringLiteral("s"), QString::fromUtf8(w.surname)},
+                  {QStringLiteral("b"), QDate::fromString(QLatin1String(w.birth), Qt::ISODate)},
+                  {QStringLiteral("p"), QByteArray("\xff\xd8\x00\x01photo", 9)}});
+        exec(QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                            "number, primitka) values (1, 1, 1, 1, 1, 1, 12, 'Наказ Кам''янської лікарні')"));
+    }
+
+    // The chosen rows, every value as stored; the photo and the order registry as asked.
+    void writtenAndReadBack_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<bool>("orders");
+        QTest::newRow("everything") << true << true;
+        QTest::newRow("no photos") << false << true;
+        QTest::newRow("no order registry") << true << false;
+    }
+    void writtenAndReadBack()
+    {
+        QFETCH(bool, photos);
+        QFETCH(bool, orders);
+        const QString path = dir.filePath(QStringLiteral("експорт Кам'янця.xml"));
+        TDbExport e = exporter(path);
+        e.isExportPersonnelPhoto = photos;
+        e.isExportOrderRegistry = orders;
+        QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        QCOMPARE(e.ExportedRows(QStringLiteral("REG_KADR_PD")), 2);
+        QCOMPARE(e.ExportedRows(QStringLiteral("REG_NAKAZ")), orders ? 1 : 0);
+        QString error;
+        const QList<TExchangeTable> tables = ReadExchangeFile(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(tables.size(), orders ? 2 : 1);
+        QCOMPARE(tables[0].name, QStringLiteral("REG_KADR_PD"));
+        QCOMPARE(tables[0].rows.size(), 2);
+        const QVariantMap first = tables[0].rows[0];
+        QCOMPARE(first.value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янська"));
+        QCOMPARE(first.value(QStringLiteral("IMYA")).toString(), QStringLiteral("Мар'яна"));
+        QCOMPARE(first.value(QStringLiteral("NARODG_DATE")).toString(), QStringLiteral("1980-02-29"));
+        QCOMPARE(first.value(QStringLiteral("NOM_USTAN")).toString(), QStringLiteral("1"));
+        QVERIFY(!first.contains(QStringLiteral("ZVILN_DATA"))); // a null stays out
+        QCOMPARE(first.contains(QStringLiteral("PHOTO")), photos);
+        if (photos)
+            QCOMPARE(first.value(QStringLiteral("PHOTO")).toByteArray(), QByteArray("\xff\xd8\x00\x01photo", 9));
+        QCOMPARE(tables[0].rows[1].value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янецький"));
+        if (orders)
+            QCOMPARE(tables[1].rows[0].value(QStringLiteral("PRIMITKA")).toString(), QStringLiteral("Наказ Кам'янської лікарні"));
+    }
+
+    // A select the engine refuses: nothing is written, the older file stays as it was and the
+    // reason is told; an unticked kind writes no table.
+    void failureKeepsTheOlderFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("older.xml"));
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        TDbExport e = exporter(path);
+        e.SetSQLString(QStringLiteral("REG_NAKAZ"), QStringLiteral("select rn.* from no_such_table rn"), QStringLiteral("rn"));
+        QVERIFY(!e.DoExport());
+        QVERIFY(!e.LastError().isEmpty());
+        QCOMPARE(e.ExportedRows(QStringLiteral("REG_KADR_PD")), 0);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older"));
+
+        TDbExport none = exporter(dir.filePath(QStringLiteral("none.xml")));
+        none.CheckAll(TTableKind::ttRegistry, false);
+        QVERIFY(none.DoExport());
+        QVERIFY(ReadExchangeFile(none.filePath).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDbExport)
+#include "tst_dbexport.moc"
