@@ -6283,6 +6283,10 @@
         <source>Склад</source>
         <translation>Состав</translation>
     </message>
+    <message>
+        <source>Літерний код</source>
+        <translation>Буквенный код</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
