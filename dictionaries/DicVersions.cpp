@@ -1,5 +1,6 @@
 #include "dictionaries/DicVersions.h"
 
+#include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -34,10 +35,17 @@ const QList<QStringList>& groups() {
 TServicesSafetyCopy::TServicesSafetyCopy(db::Database& db, const QString& file) : m_db(db), m_file(file) {}
 
 void TServicesSafetyCopy::Take() {
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QFile::remove(m_file);
     QString path;
     db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    if (m_db.isRemote()) {
+        // The server writes the copy: beside the database, in its own file system.
+        m_file = path + QStringLiteral(".dic_safety.fbk");
+        svc.backup(path, m_file);
+        svc.detach();
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QFile::remove(m_file);
     svc.backup(path, m_file);
     svc.detach();
     if (QFileInfo(m_file).size() == 0)
@@ -48,19 +56,33 @@ void TServicesSafetyCopy::Take() {
 void TServicesSafetyCopy::PutBack() {
     QString path;
     db::Services svc(db::Services::forConnection(m_db.params(), &path));
-    m_db.detach();
+    // The program's own connections to the database are closed for the restore (the main one
+    // too when the run works on an administrator's connection of its own) and opened again.
+    QList<db::Database*> closed{&m_db};
+    if (db::Database* main = mainConnection();
+        main && main != &m_db && main->isAttached() && main->params().databaseName == m_db.params().databaseName)
+        closed << main;
+    for (db::Database* d : closed)
+        d->detach();
+    const auto reopen = [&] {
+        for (db::Database* d : closed)
+            d->attach();
+    };
     try {
         svc.restore(m_file, path, {.replace = true});
     } catch (...) {
         svc.detach();
-        m_db.attach();
+        reopen();
         throw;
     }
     svc.detach();
-    m_db.attach();
+    reopen();
 }
 
-void TServicesSafetyCopy::Discard() { QFile::remove(m_file); }
+void TServicesSafetyCopy::Discard() {
+    if (!m_db.isRemote())
+        QFile::remove(m_file);
+}
 
 TDicVersions::TDicVersions(db::Database& db, const QString& folder) : m_db(db), m_folder(folder) {
     const QDir dir(folder);

@@ -49,8 +49,10 @@ public:
 };
 
 // The program's safety copy: a backup of the database through the server's services, put back
-// by a restore over the database; `db` is detached for the restore and attached again (the
-// restore is refused by the server while other connections use the database).
+// by a restore over the database; `db` and the program's main connection to the same database
+// are detached for the restore and attached again (the server refuses the restore while other
+// connections use the database, and the copy is then kept and named). On a server the copy is
+// written by the server beside the database; `file` is the local copy of a local database.
 class TServicesSafetyCopy : public ISafetyCopy {
 public:
     TServicesSafetyCopy(db::Database& db, const QString& file);

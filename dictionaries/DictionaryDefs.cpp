@@ -382,7 +382,7 @@ const TTableDef& FormDic_Zvit_N() {
     return def;
 }
 
-TTableDef ZvitDef(int reportId) {
+TTableDef ZvitDef(int reportId, bool picking) {
     TTableDef d = dictionary("TFormDic_Zvit", QT_TRANSLATE_NOOP("TableDef", "Звіти"), "dic_zvit", "kod_str", "",
                              "  and zvit.nom_str >= %D and zvit.nom_str <= %D ",
                              "  and (upper(zvit.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ");
@@ -399,6 +399,15 @@ TTableDef ZvitDef(int reportId) {
                     "left outer join dic_dolgnost d2 on zvit.kod_po = d2.k4_prof where zvit.dic_zvit_id=") +
                 QString::number(reportId) + QLatin1Char(' ');
     d.orderBy = QStringLiteral("zvit.nom_str, zvit.kod_str");
+    if (picking) {
+        d.baseSql.replace(QStringLiteral(", '' nom_str0 "), QStringLiteral(", '' nom_str0, zvit.nom_str / 100 nom_row "));
+        d.baseSql += QStringLiteral("and zvit.kod_str = (select min(z2.kod_str) from dic_zvit z2 "
+                                    "where z2.dic_zvit_id = zvit.dic_zvit_id and z2.nom_str = zvit.nom_str) ");
+        d.rangeFormat = QStringLiteral("  and zvit.nom_str >= %D * 100 and zvit.nom_str <= %D * 100 ");
+        d.columns = {{QStringLiteral("NOM_ROW"), u(QT_TRANSLATE_NOOP("TableDef", "№ рядка")), 60},
+                     {QStringLiteral("NAZVA"), u(kName), 400}};
+        d.sortGroup.clear();
+    }
     d.columns = {{QStringLiteral("NOM_STR"), u(QT_TRANSLATE_NOOP("TableDef", "№ рядка")), 60},
                  {QStringLiteral("NAZVA"), u(kName), 300},
                  {QStringLiteral("KOD_Z"), u(QT_TRANSLATE_NOOP("TableDef", "Код 1")), 60},

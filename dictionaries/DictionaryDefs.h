@@ -35,7 +35,9 @@ QList<const TTableDef*> AllDictionaryDefs();
 // decides the names shown for category 1) and whether the category is chosen for a staff post.
 // An empty list, or types outside 0..6, offer every category.
 TTableDef KategDef(const QStringList& medTypeIds, bool forStaffPost);
-// The report rows of one report (DIC_ZVIT of the report's id).
-TTableDef ZvitDef(int reportId);
+// The report rows of one report (DIC_ZVIT of the report's id). For picking, one definition per
+// row number (the one with the smallest code) is listed, its row number shown (NOM_ROW: the
+// stored NOM_STR divided by 100) and filtered as users count rows.
+TTableDef ZvitDef(int reportId, bool picking = false);
 
 } // namespace vc::dictionaries

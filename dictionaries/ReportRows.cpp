@@ -35,6 +35,137 @@ QVariant NextReportRowNumber(db::Database& db, int reportId) {
     return last.isNull() || !last.isValid() ? QVariant() : QVariant(last.toInt() + 100);
 }
 
+namespace {
+
+// The lines of a statement, each ending with a blank and a line break.
+QString lines(const QStringList& parts) {
+    QString out;
+    for (const QString& p : parts)
+        out += p + QStringLiteral(" \r\n");
+    return out;
+}
+
+QString keyJoin(const QString& a, const QString& b, const QStringList& aCols, const QStringList& bCols = {}) {
+    QStringList conds;
+    for (int i = 0; i < aCols.size(); ++i)
+        conds << a + QLatin1Char('.') + aCols.at(i) + QStringLiteral(" = ") + b + QLatin1Char('.') +
+                     (bCols.isEmpty() ? aCols.at(i) : bCols.at(i));
+    return QStringLiteral("(") + conds.join(QStringLiteral(" and ")) + QLatin1Char(')');
+}
+
+const QStringList& institutionKey() {
+    static const QStringList k = {QStringLiteral("dic_oblast_id"), QStringLiteral("gruppa"), QStringLiteral("territoriy"),
+                                  QStringLiteral("nom_ustan")};
+    return k;
+}
+
+const QString kNames = QStringLiteral("ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva");
+
+// The staff posts with their institutions and subdivisions (and the institution types).
+QStringList staffPostSelect(const QString& selectList, bool institutionType) {
+    QStringList out = {selectList, kNames, QStringLiteral("from reg_shtat shtat"),
+                       QStringLiteral("  inner join reg_ustan ustan on ") + keyJoin(QStringLiteral("shtat"), QStringLiteral("ustan"), institutionKey()),
+                       QStringLiteral("  inner join dic_podrazd podr on ") +
+                           keyJoin(QStringLiteral("shtat"), QStringLiteral("podr"), institutionKey() + QStringList{QStringLiteral("dic_podrazd_id")})};
+    if (institutionType)
+        out << QStringLiteral("  inner join dic_tip_zakladu tip_zakladu on")
+            << QStringLiteral("    ustan.dic_tip_zakladu_id = tip_zakladu.dic_tip_zakladu_id");
+    return out;
+}
+
+// The persons with their main posts and the staff posts of those.
+QStringList personPostJoins(bool education) {
+    QStringList out = {QStringLiteral("from reg_kadr_pd pd"),
+                       QStringLiteral("  inner join reg_ustan ustan on ") + keyJoin(QStringLiteral("pd"), QStringLiteral("ustan"), institutionKey()),
+                       QStringLiteral("  inner join reg_kadr_rabota rabota on ") +
+                           keyJoin(QStringLiteral("pd"), QStringLiteral("rabota"),
+                                   institutionKey() + QStringList{QStringLiteral("reg_kadr_pd_id"), QStringLiteral("reg_kadr_rabota_id")})};
+    if (education)
+        out << QStringLiteral("  inner join reg_kadr_obraz obraz on ") +
+                   keyJoin(QStringLiteral("pd"), QStringLiteral("obraz"),
+                           institutionKey() + QStringList{QStringLiteral("reg_kadr_pd_id"), QStringLiteral("reg_kadr_obraz_id")});
+    out << QStringLiteral("  inner join reg_shtat shtat on ") +
+               keyJoin(QStringLiteral("shtat"), QStringLiteral("rabota"), institutionKey() + QStringList{QStringLiteral("reg_shtat_id")},
+                       {QStringLiteral("org_dic_oblast_id"), QStringLiteral("org_gruppa"), QStringLiteral("org_territoriy"),
+                        QStringLiteral("org_nom_ustan"), QStringLiteral("reg_shtat_id")});
+    return out;
+}
+
+} // namespace
+
+QString DefaultReportRowSelect(int reportId) {
+    const QString staffPosts = QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, podr.*,");
+    switch (reportId) {
+    case 1:
+    case 40:
+        return lines(staffPostSelect(staffPosts, true) +
+                     QStringList{QStringLiteral("where ustan.f20 = 'так'"), QStringLiteral("  and podr.f20 = 'так'")});
+    case 3:
+        return lines(staffPostSelect(staffPosts, true) + QStringList{QStringLiteral("where shtat.k_sklad <> 'керівник'")});
+    case 4:
+    case 39:
+        return lines(staffPostSelect(staffPosts, true) + QStringList{QStringLiteral("where shtat.shtat_bud_hoz = 'госпрозрахунок'"),
+                                                                     QStringLiteral("  and ustan.f20 = 'так'")});
+    case 5:
+        return lines(staffPostSelect(staffPosts, true) + QStringList{QStringLiteral("where shtat.shtat_bud_hoz = 'госпрозрахунок'"),
+                                                                     QStringLiteral("  and podr.dic_tip_podrazd_id = 102")});
+    case 6:
+        return lines(staffPostSelect(staffPosts, true) + QStringList{QStringLiteral("where podr.dic_tip_podrazd_id = 2")});
+    case 101:
+        return lines(staffPostSelect(staffPosts, true) + QStringList{QStringLiteral("where 0 = 0")});
+    case 20:
+    case 21:
+    case 30:
+    case 31:
+    case 36:
+    case 37:
+        return lines(staffPostSelect(QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, podr.*,"), false) +
+                     QStringList{QStringLiteral("where 0 = 0")});
+    case 2:
+    case 38: {
+        QStringList l = {QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, pd.reg_kadr_obraz_id,"),
+                         QStringLiteral("shtat.*, ustan.povna_nazva povna_nazva,"), kNames};
+        l += personPostJoins(true);
+        l << QStringLiteral("  inner join dic_podrazd podr on ") +
+                 keyJoin(QStringLiteral("shtat"), QStringLiteral("podr"), institutionKey() + QStringList{QStringLiteral("dic_podrazd_id")});
+        l << QStringLiteral("where rabota.dic_tip_sumis_id = 0") << QStringLiteral("  and rabota.NOVIY = 'так'")
+          << QStringLiteral("  and not ((rabota.postiyno = 'тимчасово') and (rabota.za_osn = 'так'))")
+          << QStringLiteral("  and rabota.stan_zapisi <> '2' and rabota.stan_zapisi <> '4'")
+          << QStringLiteral("  and obraz.DIC_RIVEN_OSVIT_ID = 1") << QStringLiteral("  and obraz.med_not = 'немедична'")
+          << QStringLiteral("  and ustan.f20 = 'так'") << QStringLiteral("  and podr.f20 = 'так'");
+        return lines(l);
+    }
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 32:
+    case 33:
+    case 34:
+    case 35: {
+        const bool withType = reportId >= 32;
+        QStringList l = {QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id,"),
+                         QStringLiteral("shtat.*, ustan.povna_nazva povna_nazva,") +
+                             (withType ? QStringLiteral(" ustan.dic_tip_zakladu_id,") : QString()),
+                         kNames};
+        l += personPostJoins(false);
+        l << QStringLiteral("where rabota.dic_tip_sumis_id = 0") << QStringLiteral("  and rabota.NOVIY = 'так'")
+          << QStringLiteral("  and rabota.stan_zapisi <> '2'");
+        return lines(l);
+    }
+    case 7:
+    case 102:
+    case 8:
+        return lines({QStringLiteral("select pd.*, ustan.povna_nazva povna_nazva, ustan.dic_tip_zakladu_id,") +
+                          (reportId == 8 ? QString() : QStringLiteral(" ustan.ndi,")),
+                      kNames, QStringLiteral("from reg_kadr_pd pd"),
+                      QStringLiteral("  inner join reg_ustan ustan on ") + keyJoin(QStringLiteral("pd"), QStringLiteral("ustan"), institutionKey()),
+                      QStringLiteral("where (pd.dic_stan_zapisi_id in (0, 4, 6))")});
+    default:
+        return QString();
+    }
+}
+
 int NextReportRowCode(db::Database& db, int reportId) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();

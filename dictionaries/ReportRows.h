@@ -43,6 +43,10 @@ QVariant NextReportRowNumber(db::Database& db, int reportId);
 // The code a new definition of the report gets: the greatest one + 1, 1 for the first.
 int NextReportRowCode(db::Database& db, int reportId);
 
+// The report's default base SELECT, which a row without its own (PRIM null) stands for and
+// which the row editor offers; one clause per line. Empty for reports without one.
+QString DefaultReportRowSelect(int reportId);
+
 // Runs a report row's statement in a read-only transaction and returns every row. A statement
 // that writes is refused by the server (raised as DbError) and changes nothing.
 QList<QVariantList> RunReportRowSql(db::Database& db, const QString& sql, const QVariantMap& params = {});

@@ -8693,6 +8693,10 @@
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>
@@ -9127,6 +9131,21 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TFormDic_Zvit</name>
+    <message>
+        <source>Вибрані рядки: </source>
+        <translation>Выбранные строки: </translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TOtherTypeEditor</name>
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
@@ -9175,6 +9194,25 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TReportConditionsForm</name>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::TZvitOplat</name>
     <message>
         <source>Звіти з оплати праці</source>
@@ -9197,14 +9235,6 @@
         <translation>Дата отчёта</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Тарифний розряд</source>
         <translation>Тарифный разряд</translation>
     </message>
@@ -9215,14 +9245,6 @@
     <message>
         <source>Фонд</source>
         <translation>Фонд</translation>
-    </message>
-    <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
-    </message>
-    <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
     </message>
 </context>
 <context>
@@ -9288,10 +9310,6 @@
         <translation>Вид отчёта:</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
         <source>Штатний розпис</source>
         <translation>Штатное расписание</translation>
     </message>
@@ -9300,16 +9318,24 @@
         <translation>Печать штатного расписания</translation>
     </message>
     <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
+        <source>за типом медперсоналу</source>
+        <translation>по типу медперсонала</translation>
     </message>
     <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
+        <source>за типом медперс. та професіонали, фахівці та інш.</source>
+        <translation>по типу медперс. и профессионалы, специалисты и пр.</translation>
     </message>
     <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
+        <source>за типом медперс. та інші спеціалісти з вищою освітою</source>
+        <translation>по типу медперс. и прочие специалисты с высшим образованием</translation>
+    </message>
+    <message>
+        <source>Згрупувати посади</source>
+        <translation>Сгруппировать должности</translation>
+    </message>
+    <message>
+        <source>Групувати за:</source>
+        <translation>Группировать по:</translation>
     </message>
 </context>
 <context>
@@ -13413,6 +13439,46 @@
         <source>інші доплати</source>
         <translation>прочие доплаты</translation>
     </message>
+    <message>
+        <source>Вид доплати</source>
+        <translation>Вид доплаты</translation>
+    </message>
+    <message>
+        <source>% доплати</source>
+        <translation>% доплаты</translation>
+    </message>
+    <message>
+        <source>Вид надбавки</source>
+        <translation>Вид надбавки</translation>
+    </message>
+    <message>
+        <source>% надбавки</source>
+        <translation>% надбавки</translation>
+    </message>
+    <message>
+        <source>  Разом по підрозділу </source>
+        <translation>  Итого по подразделению </translation>
+    </message>
+    <message>
+        <source>  По підрозділу </source>
+        <translation>  По подразделению </translation>
+    </message>
+    <message>
+        <source> у т.ч.</source>
+        <translation> в т.ч.</translation>
+    </message>
+    <message>
+        <source>інший персонал</source>
+        <translation>прочий персонал</translation>
+    </message>
+    <message>
+        <source>професіонали і фахівці</source>
+        <translation>профессионалы и специалисты</translation>
+    </message>
+    <message>
+        <source>    всього </source>
+        <translation>    всего </translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
@@ -13852,6 +13918,17 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TChangeEditForm</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TChangeListForm</name>
     <message>
         <source>Фiльтр (F12)</source>
@@ -13880,6 +13957,14 @@
     <message>
         <source>Автопідбір ширини поточної колонки</source>
         <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source> з</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
     </message>
 </context>
 <context>
@@ -14721,10 +14806,6 @@
         <translation>  от </translation>
     </message>
     <message>
-        <source> з</source>
-        <translation> с</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -14750,14 +14831,6 @@
     <message>
         <source>Дата</source>
         <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Виберіть посаду штатного розпису</source>
@@ -14851,10 +14924,6 @@
         <translation>Реестр ведомостей замен.</translation>
     </message>
     <message>
-        <source> з</source>
-        <translation> с</translation>
-    </message>
-    <message>
         <source>Кількість відомостей:</source>
         <translation>Количество ведомостей:</translation>
     </message>
@@ -14880,14 +14949,6 @@
     <message>
         <source>Примітка</source>
         <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,11 @@ const QList<Column>& tariffColumns()
         {"P5", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "у сільській місцевості"), true},
         {"P6", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "інші підвищення"), true},
         {"NIGHT", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Нічні"), true},
+        {"D1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Вид доплати"), false},
+        {"D_VIDS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "% доплати"), false},
         {"D_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Доплати"), true},
+        {"N1", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Вид надбавки"), false},
+        {"N_VIDS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "% надбавки"), false},
         {"N_ABS", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Надбавки"), true},
         {"OKLAD_ALL", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Оклад з підвищеннями"), false},
         {"FOND", QT_TRANSLATE_NOOP("vc::staff::PaymentReport", "Фонд заробітної плати"), true},
@@ -159,7 +163,8 @@ struct LineValues {
 struct StaffRowInfo {
     TStaffKey key;
     QString name, postCode, budget;
-    int grade = 0, staffType = 0, calcType = 0, k4 = 0, vacancyCategory = 0;
+    int grade = 0, staffType = 0, calcType = 0, k4 = 0, vacancyCategory = 0, workerType = 0;
+    QString rivenBase;
     bool head = false;
     bool night = false; // its subdivision pays the night surcharge
     double percent = 0; // of the head's or chief accountant's salary
@@ -169,6 +174,13 @@ struct StaffRowInfo {
 struct SubInfo {
     int id;
     QString name, prioritet;
+};
+
+// The groups of staff rows of a subdivision or of the whole list with their totals, in the order
+// in which they first got values.
+struct Groups {
+    QList<int> order;
+    QHash<int, TReportRow> totals;
 };
 
 class Builder {
@@ -182,6 +194,8 @@ public:
         for (const Column& c : columnsFor(r, type))
             if (c.summed)
                 m_summed << QString::fromLatin1(c.name);
+        // the salaries and increases that the total rows show, carried along with the lines
+        m_summed << kTotalSalary << kTotalIncrease;
         m_currentMinimal = m_payment.MinimalWage().MinimalWage;
         if (r.CalcAddPayment) {
             const auto v = scalarValue(tr, QStringLiteral("select procent from dic_opl where dic_opl_id = 401"));
@@ -194,14 +208,15 @@ public:
         loadSubdivisions();
         QList<TReportRow> out;
         TReportRow total;
+        Groups groups;
         if (m_r.Subdivision.Subdivision < 1) {
             for (const SubInfo& s : m_subs)
                 if (parentOf(s) < 0)
-                    subdivision(s, out, total);
+                    subdivision(s, out, total, groups);
         } else {
             for (const SubInfo& s : m_subs)
                 if (s.id == m_r.Subdivision.Subdivision)
-                    subdivision(s, out, total);
+                    subdivision(s, out, total, groups);
         }
         if (m_r.CommonSummary && hasRates(total)) {
             TReportRow sep;
@@ -213,11 +228,38 @@ public:
                                   ? QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по ЛПЗ: у т.ч.")
                                   : QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по тарифікаційному списку: у т.ч."));
             out.append(total);
+            // the list's total by group
+            for (int g : groups.order)
+                out.append(groupRow(g, groups.totals.value(g), true, true));
         }
         if (m_r.SummaryByPayment)
             paymentSummary(out);
+        showTotalSalaries(out);
         return out;
     }
+
+    // Total rows show the salaries of their lines (with SalaryAndIncreaseSummaryOnRate each for
+    // its rates) with the increases: staff list OKLAD, tariff list OKLAD_SHTAT and OKLAD_ALL.
+    // Lines keep their own salary.
+    void showTotalSalaries(QList<TReportRow>& rows) const
+    {
+        for (TReportRow& r : rows) {
+            if (!r.value.contains(kTotalSalary))
+                continue;
+            const db::Decimal salary = r.value.take(kTotalSalary);
+            const db::Decimal increase = r.value.take(kTotalIncrease);
+            if (r.style != 1 && r.style != 3)
+                continue;
+            if (m_type == TPaymentReportType::prtStaff) {
+                r.value.insert(QStringLiteral("OKLAD"), DecimalAdd(salary, increase));
+            } else {
+                r.value.insert(QStringLiteral("OKLAD_SHTAT"), salary);
+                r.value.insert(QStringLiteral("OKLAD_ALL"), DecimalAdd(salary, increase));
+            }
+        }
+    }
+    inline static const QString kTotalSalary = QStringLiteral("TOTAL_SALARY");
+    inline static const QString kTotalIncrease = QStringLiteral("TOTAL_INCREASE");
 
     // The amounts of the whole list by pay type and kind.
     void paymentSummary(QList<TReportRow>& out)
@@ -308,7 +350,7 @@ private:
         return best;
     }
 
-    void subdivision(const SubInfo& s, QList<TReportRow>& out, TReportRow& parentTotals)
+    void subdivision(const SubInfo& s, QList<TReportRow>& out, TReportRow& parentTotals, Groups& given)
     {
         if (m_r.NumberBySubdivision)
             m_index = 0;
@@ -317,24 +359,174 @@ private:
         heading.style = 3;
         heading.text.insert(QStringLiteral("PRIORITET"), PriorityToDisplay(s.prioritet));
         heading.text.insert(QStringLiteral("NAZVA_POS"), QStringLiteral("    ") + s.name);
+        TReportRow totals;
+        Groups own;
+        int current = 0, bookmark = -1;
         for (const StaffRowInfo& row : staffRows(s.id)) {
             QList<TReportRow> lines = staffRowLines(row);
+            TReportRow rowTotals;
             for (const TReportRow& l : lines)
-                addTotals(heading, l);
+                addTotals(rowTotals, l);
+            addTotals(totals, rowTotals);
+            if (hasRates(rowTotals)) {
+                const int g = groupOf(row);
+                addToGroup(own, g, rowTotals);
+                if (g != current) {
+                    closeGroup(current, rows, own, bookmark);
+                    current = g;
+                    openGroup(g, rows, own, bookmark);
+                }
+            }
             rows += lines;
         }
+        closeGroup(current, rows, own, bookmark);
+        QList<SubInfo> children;
         for (const SubInfo& child : m_subs)
-            if (parentOf(child) >= 0 && m_subs[parentOf(child)].id == s.id) {
-                TReportRow childTotals;
-                subdivision(child, rows, childTotals);
-                addTotals(heading, childTotals);
-            }
-        if (!hasRates(heading))
+            if (parentOf(child) >= 0 && m_subs[parentOf(child)].id == s.id)
+                children << child;
+        const bool common = m_r.SummaryMode() == TSummaryMode::smCommon;
+        const bool groupTotals = m_type == TPaymentReportType::prtTariff || m_r.ShtaffGroupView;
+        if (!common && hasRates(totals)) {
+            rows.append(subdivisionTotalRow(s, totals, children.isEmpty()));
+            if (groupTotals)
+                for (int g : own.order)
+                    rows.append(groupRow(g, own.totals.value(g), true, true));
+        }
+        Groups mine = own; // the subdivision's groups and those of its children
+        for (const SubInfo& child : children) {
+            TReportRow childTotals;
+            Groups childGroups;
+            subdivision(child, rows, childTotals, childGroups);
+            addTotals(totals, childTotals);
+            addGroups(mine, childGroups);
+        }
+        if (!hasRates(totals))
             return; // a subdivision without any rate leaves no rows
+        if (common) {
+            addTotals(heading, totals);
+        } else if (!children.isEmpty()) {
+            rows.append(subdivisionTotalRow(s, totals, true));
+            if (groupTotals)
+                for (int g : mine.order)
+                    rows.append(groupRow(g, mine.totals.value(g), true, true));
+        }
         out.append(heading);
         out += rows;
-        addTotals(parentTotals, heading);
+        addTotals(parentTotals, totals);
+        addGroups(given, mine);
     }
+
+    TReportRow subdivisionTotalRow(const SubInfo& s, const TReportRow& totals, bool grand) const
+    {
+        TReportRow r;
+        r.style = 1;
+        r.text.insert(QStringLiteral("NAZVA_POS"),
+                      (grand ? QCoreApplication::translate("vc::staff::PaymentReport", "  Разом по підрозділу ")
+                             : QCoreApplication::translate("vc::staff::PaymentReport", "  По підрозділу ")) +
+                          u'"' + s.name.trimmed() + u'"' + QCoreApplication::translate("vc::staff::PaymentReport", " у т.ч."));
+        addTotals(r, totals);
+        return r;
+    }
+
+    // Groups of staff rows: staff types 1 to 5 as they are, the rest "other staff", with the
+    // professionals and specialists (worker types 20, 21) and worker type 10 apart.
+    int groupOf(const StaffRowInfo& r) const
+    {
+        if (r.staffType >= 1 && r.staffType <= 5)
+            return r.staffType;
+        if (r.staffType != 6)
+            return 6;
+        if (r.workerType == 20 || r.workerType == 21)
+            return 7;
+        if (r.workerType == 10)
+            return 8;
+        if (m_r.ProfessionalGroups() && m_r.SummaryMode() == TSummaryMode::smByMedTypeWithHighEducation &&
+            r.rivenBase == QLatin1String("1"))
+            return 8;
+        return 6;
+    }
+    QString groupName(int g)
+    {
+        if (const auto it = m_groupNames.constFind(g); it != m_groupNames.constEnd())
+            return *it;
+        QString name;
+        const auto read = [&](const QString& sql, int id) {
+            const auto v = scalarValue(m_tr, sql, {{QStringLiteral("id"), id}});
+            return v && !isNullValue(*v) ? v->toString().trimmed() : QString();
+        };
+        const QString medType = QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = :id");
+        if (g >= 1 && g <= 5)
+            name = read(medType, g);
+        else if (g == 6)
+            name = QCoreApplication::translate("vc::staff::PaymentReport", "інший персонал");
+        else if (g == 7 && m_r.ProfessionalGroups())
+            name = QCoreApplication::translate("vc::staff::PaymentReport", "професіонали і фахівці");
+        else if (g == 8)
+            name = read(QStringLiteral("select nazva from dic_tip_prac where dic_tip_prac_id = :id"), 10);
+        else
+            name = read(medType, 6);
+        m_groupNames.insert(g, name);
+        return name;
+    }
+    void addToGroup(Groups& groups, int g, const TReportRow& values) const
+    {
+        if (!groups.totals.contains(g))
+            groups.order << g;
+        addTotals(groups.totals[g], values);
+    }
+    void addGroups(Groups& to, const Groups& from) const
+    {
+        for (int g : from.order)
+            addToGroup(to, g, from.totals.value(g));
+    }
+    // "    " + the name (with the name flag), else "    всього " + the name; the totals when given.
+    TReportRow groupRow(int g, const TReportRow& totals, bool withTotals, bool name)
+    {
+        TReportRow r;
+        r.style = 1;
+        r.text.insert(QStringLiteral("NAZVA_POS"),
+                      (name ? QStringLiteral("    ") : QCoreApplication::translate("vc::staff::PaymentReport", "    всього ")) +
+                          groupName(g));
+        if (withTotals)
+            addTotals(r, totals);
+        return r;
+    }
+    void openGroup(int g, QList<TReportRow>& rows, const Groups& own, int& bookmark)
+    {
+        switch (m_r.GroupView) {
+        case TGroupView::gvBeginEndSummary:
+            rows.append(groupRow(g, {}, false, true));
+            break;
+        case TGroupView::gvBeginSummary:
+            rows.append(groupRow(g, own.totals.value(g), true, true)); // the totals so far, made final on closing
+            bookmark = int(rows.size()) - 1;
+            break;
+        case TGroupView::gvEndSummary:
+        case TGroupView::gvNone:
+            break;
+        }
+    }
+    void closeGroup(int g, QList<TReportRow>& rows, const Groups& own, int& bookmark)
+    {
+        if (g <= 0)
+            return;
+        switch (m_r.GroupView) {
+        case TGroupView::gvBeginEndSummary:
+            rows.append(groupRow(g, own.totals.value(g), true, false));
+            break;
+        case TGroupView::gvEndSummary:
+            rows.append(groupRow(g, own.totals.value(g), true, true));
+            break;
+        case TGroupView::gvBeginSummary:
+            if (bookmark >= 0)
+                rows[bookmark] = groupRow(g, own.totals.value(g), true, true);
+            bookmark = -1;
+            break;
+        case TGroupView::gvNone:
+            break;
+        }
+    }
+    QHash<int, QString> m_groupNames;
 
     QList<StaffRowInfo> staffRows(int subdivisionId)
     {
@@ -343,7 +535,7 @@ private:
         db::Query& q = preparedQuery(m_tr, QStringLiteral("select s.reg_shtat_id, s.nazva, d.zkpptr, s.dic_tarif_id, s.dic_med_prac_id, "
                                 "s.is_percent_chief_salar1, s.k4_prof, s.dic_kateg_id, s.k_sklad, s.stavka_svob, "
                                 "s.stavka_zan_dek, s.oklad_shtat_2, s.oklad_shtat_1, s.shtat_bud_hoz, s.percent_chief_salary, "
-                                "p.addpayment from reg_shtat s left join dic_dolgnost d on d.k4_prof = s.k4_prof "
+                                "p.addpayment, s.dic_tip_prac_id, s.riven_base from reg_shtat s left join dic_dolgnost d on d.k4_prof = s.k4_prof "
                                 "left join dic_podrazd p on p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa "
                                 "and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and "
                                 "p.dic_podrazd_id = s.dic_podrazd_id where ") +
@@ -377,6 +569,8 @@ private:
             r.budget = q.value(13).toString();
             r.percent = doubleValue(q.value(14));
             r.night = intValue(q.value(15)) == 1;
+            r.workerType = intValue(q.value(16));
+            r.rivenBase = q.value(17).toString().trimmed();
             out.append(r);
         }
         return out;
@@ -810,6 +1004,9 @@ private:
                 line->value.insert(QStringLiteral("OKLAD_SHTAT"), v.salary);
             }
         }
+        add(*line, kTotalSalary,
+            m_r.SalaryAndIncreaseSummaryOnRate ? RoundSalaryAmount(DecimalMul(v.rate(), v.salary)) : v.salary);
+        add(*line, kTotalIncrease, v.increase);
         if (m_type == TPaymentReportType::prtStaff) {
             add(*line, QStringLiteral("STAVKA_ZAN"), v.rate());
             add(*line, QStringLiteral("N1"), v.allowance);
@@ -854,8 +1051,6 @@ private:
             add(*line, QStringLiteral("NIGHT"), v.kinds({401}));
             if (m_r.ShowIncreasePercent)
                 increasePercents(*line, v);
-            add(*line, QStringLiteral("D_ABS"), v.surcharge);
-            add(*line, QStringLiteral("N_ABS"), v.allowance);
             line->value.insert(QStringLiteral("OKLAD_ALL"), withIncrease);
             if (worker > 0 && m_r.DiffPayment)
                 line->value.insert(QStringLiteral("OKLAD_DIFF"), v.diff);
@@ -864,13 +1059,74 @@ private:
                 line->value.insert(QStringLiteral("OKLAD_DIFFEXT2"), v.diffExt2);
             }
             add(*line, QStringLiteral("FOND"), v.pay);
+            listPaymentKinds(lines, int(line - lines.data()), v);
         }
     }
+
+    // The tariff list names every surcharge (D1, D_VIDS, D_ABS) and allowance (N1, N_VIDS, N_ABS)
+    // of a line by its short name, one kind a row: the first on the line itself, the next ones on
+    // rows below it, surcharges and allowances side by side. A kind already named there (a line
+    // written twice) takes the amount.
+    void listPaymentKinds(QList<TReportRow>& lines, int at, const LineValues& v)
+    {
+        QList<int> kinds = v.byKind.keys();
+        std::sort(kinds.begin(), kinds.end());
+        for (const int type : {3, 4}) {
+            const QString nameColumn = type == 3 ? QStringLiteral("D1") : QStringLiteral("N1");
+            const QString percentColumn = type == 3 ? QStringLiteral("D_VIDS") : QStringLiteral("N_VIDS");
+            const QString amountColumn = type == 3 ? QStringLiteral("D_ABS") : QStringLiteral("N_ABS");
+            for (const int kind : kinds) {
+                const db::Decimal amount = v.byKind.value(kind);
+                if (v.typeByKind.value(kind) != type || amount.units == 0 || kind == 401)
+                    continue; // the night surcharge has its own column
+                const QString name = paymentShortName(kind);
+                int row = -1;
+                for (int i = at; i < lines.size() && row < 0; ++i)
+                    if (lines[i].text.contains(nameColumn) && lines[i].text.value(nameColumn) == name)
+                        row = i;
+                if (row < 0) {
+                    row = at;
+                    while (row < lines.size() && lines[row].text.contains(nameColumn))
+                        ++row;
+                    if (row == lines.size())
+                        lines.append(TReportRow());
+                    lines[row].text.insert(nameColumn, name);
+                    const double percent = v.percentByKind.value(kind, 0);
+                    if (percent > 0)
+                        lines[row].text.insert(percentColumn, NumberText(RoundToDecimals(percent, 2)));
+                }
+                add(lines[row], amountColumn, amount);
+            }
+        }
+    }
+
+    QString paymentShortName(int kind)
+    {
+        if (const auto it = m_shortNames.constFind(kind); it != m_shortNames.constEnd())
+            return *it;
+        const auto name = scalarValue(m_tr, QStringLiteral("select short_name from dic_opl where dic_opl_id = :k"),
+                                      {{QStringLiteral("k"), kind}});
+        const QString text = name && !isNullValue(*name) ? name->toString().trimmed() : QString::number(kind);
+        m_shortNames.insert(kind, text);
+        return text;
+    }
+    QHash<int, QString> m_shortNames;
 };
 
 } // namespace
 
 TPaymentReport::TPaymentReport(TPaymentReportType type) : m_type(type) {}
+
+void TPaymentReport::SetSummaryMode(TSummaryMode mode)
+{
+    m_summaryMode = mode;
+    if (mode == TSummaryMode::smCommon) {
+        GroupView = TGroupView::gvNone;
+        return;
+    }
+    GroupView = m_type == TPaymentReportType::prtTariff || ShtaffGroupView ? TGroupView::gvNone : TGroupView::gvBeginEndSummary;
+    m_professionalGroups = mode != TSummaryMode::smByMedType;
+}
 
 QList<TReportRow> TPaymentReport::Execute()
 {

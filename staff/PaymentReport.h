@@ -28,6 +28,10 @@ namespace vc::staff {
 enum class TPaymentReportType { prtStaff, prtTariff };
 // Which staff rows by their funding (SHTAT_BUD_HOZ).
 enum class TBudgetType { btNone, btBudget, btCostAccounting };
+// How subdivision totals and the groups of staff rows by staff type are shown.
+enum class TSummaryMode { smCommon, smByMedType, smByMedTypeWithProf, smByMedTypeWithHighEducation };
+// Group heading and total rows among the lines of a subdivision.
+enum class TGroupView { gvNone, gvBeginSummary, gvEndSummary, gvBeginEndSummary };
 
 // One row of a list: its kind (`style`: 0 a post line, 1 a total row, 2 a separator, 3 a
 // subdivision heading with its totals) and its columns by (upper-case) name.
@@ -50,6 +54,9 @@ public:
     bool OnePostName = true;
     bool AllowanceAndSurchargeOnRate = true;
     bool SalaryAndIncreaseOnRate = false;
+    // The salaries of the lines enter the total rows for their rates (rate × salary, rounded as
+    // salaries are), not as they stand.
+    bool SalaryAndIncreaseSummaryOnRate = false;
     // The pay fund of the period (OKLAD_YEAR) summed month by month from the report date while
     // the month date is before the end date; invalid or within a month: the month's fund.
     QDate EndDate;
@@ -71,6 +78,18 @@ public:
     bool SESReport = false;
     // 1: the staff rows of a subdivision by their row number first; otherwise by staff type first.
     int SortType = 0;
+    // Staff list: the groups follow the subdivision totals instead of standing among the lines.
+    // Read by SetSummaryMode, so set it first.
+    bool ShtaffGroupView = false;
+    TGroupView GroupView = TGroupView::gvNone;
+
+    // Sets the summary mode and with it the group view (among the lines for a staff list without
+    // ShtaffGroupView, none otherwise) and the kind of groups (by staff type; with professionals
+    // and specialists apart for the two other modes).
+    void SetSummaryMode(TSummaryMode mode);
+    TSummaryMode SummaryMode() const { return m_summaryMode; }
+    // The groups of staff rows: with professionals and specialists apart (else by staff type).
+    bool ProfessionalGroups() const { return m_professionalGroups; }
 
     // Builds the list; database errors are raised.
     QList<TReportRow> Execute();
@@ -85,6 +104,8 @@ public:
 
 private:
     TPaymentReportType m_type;
+    TSummaryMode m_summaryMode = TSummaryMode::smCommon;
+    bool m_professionalGroups = false;
 };
 
 // Builds the list and hands it to the spreadsheet output (the suite the settings choose).

@@ -16,6 +16,7 @@
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -189,6 +190,22 @@ private slots:
             QVERIFY(reg);
             fits(reg);
             QCOMPARE(reg->DataSet().recordCount(), demoStatements);
+            // the filters: a note typed with an apostrophe finds its statement; dates in the wrong
+            // order are refused with a warning and leave the list as it was
+            auto* noteFilter = apptest::Find<QLineEdit>(reg, QStringLiteral("NoteEdit"));
+            noteFilter->setText(QStringLiteral("зміни у зв'")); // as typed: the edit tells it was edited
+            Q_EMIT noteFilter->textEdited(noteFilter->text());
+            QCOMPARE(reg->DataSet().recordCount(), 1);
+            m_program->ClearMessages();
+            apptest::Find<TDateEdit>(reg, QStringLiteral("DateFrom"))->setDate(QDate(2030, 1, 1));
+            QCOMPARE(reg->DataSet().recordCount(), 0);
+            QVERIFY(m_program->Errors().isEmpty());
+            apptest::Find<TDateEdit>(reg, QStringLiteral("DateTo"))->setDate(QDate(2020, 1, 1));
+            QCOMPARE(m_program->Errors().size(), 1);
+            QCOMPARE(reg->DataSet().recordCount(), 0);
+            m_program->ClearMessages();
+            reg->CancelFilterZ();
+            QCOMPARE(reg->DataSet().recordCount(), demoStatements);
             ModalAnswers answers(
                 {{QStringLiteral("TFormReg_Shtat_Zam_NEd"),
                   [&](QWidget* editor) {
@@ -202,6 +219,30 @@ private slots:
                       QVERIFY(content);
                       fits(content);
                       QCOMPARE(content->DataSet().recordCount(), 0);
+                      // refused: a row without its staff row, then rates that are no number
+                      {
+                          QStringList refusals;
+                          ModalAnswers refuse({{QStringLiteral("TFormReg_Shtat_ZamEd"), [&](QWidget* editor) {
+                                                    apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1"));
+                                                    m_program->ClearMessages();
+                                                    click(editor, "bOk");
+                                                    refusals << m_program->Errors();
+                                                    ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                                          [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }}});
+                                                    click(editor, "sbStaffSelect");
+                                                    apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1,5.2"));
+                                                    m_program->ClearMessages();
+                                                    click(editor, "bOk");
+                                                    refusals << m_program->Errors();
+                                                    QVERIFY(editor->isVisible());
+                                                    qobject_cast<QDialog*>(editor)->reject();
+                                                }}});
+                          content->Action(QStringLiteral("NewZ"))->trigger();
+                          QCOMPARE(refusals, (QStringList{QStringLiteral("Виберіть посаду штатного розпису"),
+                                                          QStringLiteral("Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки")}));
+                          QCOMPARE(content->DataSet().recordCount(), 0);
+                          m_program->ClearMessages();
+                      }
                       addRow(content, m_staff[0], QStringLiteral("1.5"));
                       addRow(content, m_staff[1], QStringLiteral("-0,5"));
                       QCOMPARE(content->DataSet().recordCount(), 2);
@@ -283,6 +324,24 @@ private slots:
         }
     }
 
+    // The view switches are kept in the layout file: a hidden filter panel stays hidden when the
+    // register opens again.
+    void viewSwitchesKept()
+    {
+        const auto open = [&](bool shown, bool setTo) {
+            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
+                auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
+                QVERIFY(reg);
+                QCOMPARE(reg->Action(QStringLiteral("VidFilterZ"))->isChecked(), shown);
+                QCOMPARE(apptest::Find<QWidget>(reg, QStringLiteral("FilterPanel"))->isVisible(), shown);
+                reg->Action(QStringLiteral("VidFilterZ"))->setChecked(setTo);
+            }));
+        };
+        open(true, false);
+        open(false, true);
+        open(true, true);
+    }
+
     // The statements of one staff row from the demo: Enter opens the content on that row.
     void statementsOfOneStaffRow()
     {
@@ -335,6 +394,7 @@ private slots:
             fits(window);
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
             apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
+            apptest::Find<QComboBox>(window, QStringLiteral("SummaryFormTypeBox"))->setCurrentIndex(view == 2 ? 1 : 0);
             click(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());

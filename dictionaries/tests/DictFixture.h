@@ -10,6 +10,8 @@
 #include "shell/framework/ShellHooks.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -57,6 +59,15 @@ inline QStringList dumpOn(db::Database& db, const QString& sql) {
     }
     tr.commit();
     return out;
+}
+
+// Writes a reference script `name` into `folder` as UTF-8 with its byte-order mark, as the
+// script runner reads it.
+inline void writeScript(const QString& folder, const QString& name, const QByteArray& text) {
+    QDir().mkpath(folder);
+    QFile f(QDir(folder).filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBF" + text);
 }
 
 // Runs `act` on the modal window that `open` shows (closing it when `act` left it open).

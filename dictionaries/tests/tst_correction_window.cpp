@@ -310,11 +310,8 @@ private slots:
     // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
     // runs that script; "Всі" runs every script whatever its version.
     void referenceVersionsFromTheirPage() {
-        QDir(f.home.path()).mkpath("update");
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile file(QDir(f.home.path()).filePath(QStringLiteral("update/") + QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("\xEF\xBB\xBF" + text);
+            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
         };
         put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
                              "MATCHING (DIC_GITLO_ID)#\r\n");
@@ -365,6 +362,40 @@ private slots:
         QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 96").toString(), QStringLiteral("кримськотатарська"));
         SetMessageHandler(previous);
         SetSpreadsheetOutput(previousOutput);
+        QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
+    }
+
+    // A script that commits part of its work and then fails, run from the page on the program's
+    // own connection: the safety copy is put back (the connection closed for it and opened
+    // again), the failure is told, and the other script runs in the second pass.
+    void aFailingScriptIsUndoneByTheSafetyCopy() {
+        const auto put = [&](const char* name, const QByteArray& text) {
+            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
+        };
+        put("dic_kzot.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (95, 'ст. 40 п. 2')#\r\n"
+                            "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
+        put("dic_mova.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (95, 'польська')#\r\n");
+        auto output = std::make_shared<RecordingOutput>();
+        const auto previousOutput = SetSpreadsheetOutput(output);
+        QStringList told;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            told << r.text;
+            return int(mrOk);
+        });
+        {
+            TFDicCor_Tuning w(nullptr, f.db);
+            w.Pages()->setCurrentIndex(2);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(!w.RunVersions(true));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("Статті КЗпП")), qPrintable(told.first()));
+        }
+        SetMessageHandler(previous);
+        SetSpreadsheetOutput(previousOutput);
+        QVERIFY(f.db->isAttached());
+        QCOMPARE(f.scalar("select count(*) from dic_kzot where dic_kzot_id = 95").toInt(), 0);
+        QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 95").toString(), QStringLiteral("польська"));
         QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
     }
 

@@ -3,6 +3,7 @@
 // and is reported, only line 1 is a header, and a user without the administrator role is
 // refused before anything runs.
 #include "core/db/Database.h"
+#include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestPaths.h"
 #include "dictionaries/AdminRights.h"
@@ -21,11 +22,7 @@ class TstDicVersions : public QObject {
     QTemporaryDir home;
     QTemporaryDir folder;
 
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(folder.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xEF\xBB\xBF" + text); // UTF-8 with its mark, as the runner reads it
-    }
+    void write(const QString& name, const QByteArray& text) { test::writeScript(folder.path(), name, text); }
 
     struct Db {
         test::SchemaDatabase schema;
@@ -169,9 +166,7 @@ private slots:
     void aFailureUndoesItsPassAndTheOthersRunAgain() {
         QTemporaryDir own;
         const auto put = [&](const char* name, const QByteArray& text) {
-            QFile f(own.filePath(QString::fromLatin1(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\xEF\xBB\xBF" + text);
+            test::writeScript(own.path(), QString::fromLatin1(name), text);
         };
         put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (97, 'Гуртожиток')#\r\n");
         put("dic_kzot.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (97, 'ст. 40 п. 1')#\r\n"
@@ -244,6 +239,38 @@ private slots:
             QVERIFY(!v.Find("dic_stan_zapisi")->processed);
         }
         QCOMPARE(scalarOn(admin.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 2);
+    }
+
+    // On a server the copy is written by the server beside the database and put back there.
+    void theCopyOnAServer() {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        const QString path = server.dataPath("dictionaries.fdb");
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        db::Database remote;
+        test::attachAsAdministrator(remote, server.connectParams(path));
+        QVERIFY(remote.isRemote());
+        QVERIFY(IsDictionaryAdministrator(remote));
+        QTemporaryDir own;
+        const auto put = [&](const char* name, const QByteArray& text) {
+            test::writeScript(own.path(), QString::fromLatin1(name), text);
+        };
+        put("dic_kzot.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (94, 'ст. 41')#\r\n"
+                            "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
+        put("dic_mova.sql", "DIC_VERSION = 3#\r\nINSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (94, 'румунська')#\r\n");
+        auto copy = std::make_shared<TServicesSafetyCopy>(remote, own.filePath("never-used.fbk"));
+        TDicVersions v(remote, own.path());
+        v.SetSafetyCopy(copy);
+        QVERIFY(v.IsNeedUpdate());
+        QVERIFY(!v.Execute(false));
+        QVERIFY2(v.ErrorList().contains(v.Find("dic_kzot")->description), qPrintable(v.ErrorList()));
+        QCOMPARE(copy->Location(), path + ".dic_safety.fbk");
+        QVERIFY(QFile::exists(copy->Location()));
+        QVERIFY(!QFile::exists(own.filePath("never-used.fbk")));
+        QCOMPARE(scalarOn(remote, "select count(*) from dic_kzot where dic_kzot_id = 94").toInt(), 0);
+        QCOMPARE(scalarOn(remote, "select nazva from dic_mova where dic_mova_id = 94").toString(), QStringLiteral("румунська"));
+        remote.detach();
     }
 
     void aUserWithoutTheRoleIsRefusedBeforeAnythingRuns() {

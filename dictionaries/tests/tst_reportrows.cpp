@@ -7,10 +7,17 @@
 #include "dictionaries/ReportRows.h"
 #include "dictionaries/tests/DictFixture.h"
 
+#include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/DictionaryWindows.h"
+#include "dictionaries/ui/Pickers.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -103,6 +110,155 @@ private slots:
         QCOMPARE(test::dumpOn(*f.db, "select kod_str, nom_str, nazva, u_kod_z, kod_z, coalesce(u_kod_po, '-'), "
                                      "coalesce(u_dic_spec_id, '-') from dic_zvit where dic_zvit_id = 906 and nom_str = 11100"),
                  QStringList{QStringLiteral("58|11100|Лікарі-інтерни Кам'янця|=|1075|-|-")});
+        f.destroy();
+    }
+
+    // Picking: one definition per report row (the smallest code), shown as the row number; the
+    // row filter counts rows; clicked rows are ticked in the order clicked (a second click takes
+    // the tick off); without ticks the chosen row alone.
+    void pickingReportRows() {
+        test::DictFixture f;
+        f.create();
+        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (907, 'Звіт для вибору')");
+        for (const char* row : {"(907, 1, 100, 'Усього посад')", "(907, 5, 300, 'Лікарі')", "(907, 9, 300, 'Лікарі (друге визначення)')",
+                                "(907, 2, 500, 'Середній медичний персонал')", "(907, 3, 700, 'Молодший персонал')"})
+            f.exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values ") + QString::fromUtf8(row));
+        const auto tick = [](TFormDic_Zvit* list, int code) {
+            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{code}));
+            QVERIFY(list->ToggleCurrentRow());
+        };
+        TReportRowChoice choice;
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907, QStringLiteral("Лік")); }, [&](TFormDic_Zvit* list) {
+            QVERIFY(list->IsPickerMode());
+            QVERIFY(!list->Action("NewZ")->isEnabled());
+            QCOMPARE(list->d_s().value("NAZVA").toString(), QStringLiteral("Лікарі"));
+            QCOMPARE(list->d_s().value("NOM_ROW").toInt(), 3);
+            QList<int> listed;
+            for (int r = 0; r < list->d_s().recordCount(); ++r)
+                listed << list->d_s().valueAt(r, list->d_s().fieldIndex("KOD_STR")).toInt();
+            QCOMPARE(listed, (QList<int>{1, 5, 2, 3}));
+            // Rows 2 to 3.
+            list->AutoBox()->setChecked(false);
+            list->CodeFromEdit()->setValue(2);
+            list->CodeToEdit()->setValue(3);
+            list->ApplyFilter();
+            QCOMPARE(list->d_s().recordCount(), 1);
+            QCOMPARE(list->d_s().value("KOD_STR").toInt(), 5);
+            list->CancelFilter();
+            tick(list, 1);
+            tick(list, 5);
+            tick(list, 2);
+            tick(list, 5);
+            tick(list, 3);
+            QCOMPARE(list->findChild<QLabel*>("LChosenRows")->text(), QStringLiteral("Вибрані рядки: 1,5,7"));
+            QVERIFY(list->SelectRecord());
+        });
+        QVERIFY(choice.chosen);
+        QCOMPARE(choice.rows, (QStringList{"1", "5", "7"}));
+        QCOMPARE(choice.rowCode, 3);
+        QCOMPARE(choice.rowNumber, 700);
+        // Without ticks: the chosen row alone.
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907, QStringLiteral("Серед")); },
+                                     [&](TFormDic_Zvit* list) { QVERIFY(list->SelectRecord()); });
+        QCOMPARE(choice.rows, QStringList{"5"});
+        QCOMPARE(choice.rowCode, 2);
+        // Closed without a choice.
+        test::onModal<TFormDic_Zvit>([&] { choice = PickReportRows(907); }, [](TFormDic_Zvit*) {});
+        QVERIFY(!choice.chosen);
+        f.destroy();
+    }
+
+    // Every report's default base SELECT is a statement the database takes, read-only.
+    void defaultSelectsRun_data() {
+        QTest::addColumn<int>("report");
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 20, 22, 32, 38, 39, 40, 101, 102})
+            QTest::newRow(qPrintable(QString::number(id))) << id;
+    }
+    void defaultSelectsRun() {
+        QFETCH(int, report);
+        test::SchemaDatabase schema;
+        db::Database db;
+        db.setParams(schema.params());
+        db.attach();
+        const QString sql = DefaultReportRowSelect(report);
+        QVERIFY(sql.endsWith(QStringLiteral(" \r\n")));
+        RunReportRowSql(db, sql);
+    }
+
+    // "Примітка" in the editor: ticked, an empty base SELECT becomes the report's default;
+    // unticked, it is stored as none; ticked again on a text of the row's own, the text stays.
+    void ownSelectOfferedAsTheDefault() {
+        QVERIFY(DefaultReportRowSelect(41).isEmpty());
+        QVERIFY(DefaultReportRowSelect(6).endsWith(QStringLiteral("where podr.dic_tip_podrazd_id = 2 \r\n")));
+        test::DictFixture f;
+        f.create(true);
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values (6, 901, 90100, 'Рядок без власного запиту')");
+        RegisterState::instance().CurrentReportId = 6;
+        // The editor keeps its lines as the text box does (line feeds).
+        const QString offered = QString(DefaultReportRowSelect(6)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const auto editRow = [&](const std::function<void(TTableEditForm*, QCheckBox*, QPlainTextEdit*)>& act) {
+            TFormDic_Zvit list;
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QVERIFY(list.d_s().locate(QStringList{"KOD_STR"}, QVariantList{901}));
+            bool saved = false;
+            test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+                auto* own = ed->findChild<QCheckBox*>("CBPrim");
+                auto* memo = qobject_cast<QPlainTextEdit*>(ed->Editor("PRIM"));
+                QVERIFY(own && memo);
+                act(ed, own, memo);
+                saved = ed->SaveRecord();
+            });
+            QVERIFY(saved);
+        };
+        editRow([&](TTableEditForm*, QCheckBox* own, QPlainTextEdit* memo) {
+            QVERIFY(!own->isChecked());
+            QVERIFY(!memo->isEnabled());
+            own->setChecked(true);
+            QCOMPARE(memo->toPlainText(), offered);
+        });
+        QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 6 and kod_str = 901").toString(), offered);
+        editRow([](TTableEditForm*, QCheckBox* own, QPlainTextEdit*) { own->setChecked(false); });
+        QVERIFY(f.scalar("select prim from dic_zvit where dic_zvit_id = 6 and kod_str = 901").isNull());
+        f.exec("update dic_zvit set prim = 'select * from reg_shtat' where dic_zvit_id = 6 and kod_str = 901");
+        editRow([](TTableEditForm*, QCheckBox* own, QPlainTextEdit* memo) {
+            QVERIFY(own->isChecked());
+            own->setChecked(false);
+            memo->setPlainText(QStringLiteral("select * from reg_shtat"));
+            own->setChecked(true);
+            QCOMPARE(memo->toPlainText(), QStringLiteral("select * from reg_shtat"));
+        });
+        QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 6 and kod_str = 901").toString(),
+                 QStringLiteral("select * from reg_shtat"));
+        f.destroy();
+    }
+
+    // An administrator copies a definition (a further definition of the same report row, under
+    // the report's next code) and deletes one, whatever the codes (the dictionaries' code rights
+    // do not apply to report rows).
+    void copyAndDeleteByTheAdministrator() {
+        test::DictFixture f;
+        f.create(true);
+        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (908, 'Звіт для копії')");
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, kod_z, u_kod_z) values (908, 4, 400, 'Провізори', '2010', '=')");
+        RegisterState::instance().CurrentReportId = 908;
+        {
+            TFormDic_Zvit list;
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            bool saved = false;
+            test::onModal<TTableEditForm>([&] { list.CopyRecord(); }, [&](TTableEditForm* ed) { saved = ed->SaveRecord(); });
+            QVERIFY(saved);
+            QCOMPARE(test::dumpOn(*f.db, "select kod_str, nom_str, kod_z, u_kod_z from dic_zvit where dic_zvit_id = 908 order by kod_str"),
+                     (QStringList{"4|400|2010|=", "5|400|2010|="}));
+            QVERIFY(list.d_s().locate(QStringList{"KOD_STR"}, QVariantList{4}));
+            const MessageHandler previous = SetMessageHandler([](const MessageRequest&) { return int(mrYes); });
+            const bool deleted = list.DeleteRecord();
+            SetMessageHandler(previous);
+            QVERIFY(deleted);
+            QCOMPARE(test::dumpOn(*f.db, "select kod_str from dic_zvit where dic_zvit_id = 908"), QStringList{"5"});
+            QCOMPARE(list.d_s().recordCount(), 1);
+        }
         f.destroy();
     }
 };

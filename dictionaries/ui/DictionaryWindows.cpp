@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/RecordRights.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
 #include "core/settings/Settings.h"
@@ -17,6 +18,7 @@
 #include "shell/framework/PlainDictionaries.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -354,11 +357,52 @@ bool TFormDic_Zvit_N::SelectRecord() {
     return true;
 }
 
-TFormDic_Zvit::TFormDic_Zvit(QWidget* parent)
-    : TFormDic_Zvit(std::make_unique<TTableDef>(ZvitDef(RegisterState::instance().CurrentReportId)), parent) {}
+TFormDic_Zvit::TFormDic_Zvit(QWidget* parent, bool picking)
+    : TFormDic_Zvit(std::make_unique<TTableDef>(ZvitDef(RegisterState::instance().CurrentReportId, picking)), picking,
+                    parent) {}
 
-TFormDic_Zvit::TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent)
-    : TTableListForm(*def, parent), m_ownDef(std::move(def)) {}
+TFormDic_Zvit::TFormDic_Zvit(std::unique_ptr<TTableDef> def, bool picking, QWidget* parent)
+    : TTableListForm(*def, parent), m_ownDef(std::move(def)), m_picking(picking) {
+    if (!m_picking)
+        return;
+    SetPickerMode(true);
+    m_chosenLabel = new QLabel(this);
+    m_chosenLabel->setObjectName(QStringLiteral("LChosenRows"));
+    if (layout())
+        layout()->addWidget(m_chosenLabel);
+    connect(RxDBGrid1(), &QTableView::clicked, this, [this] { RunGuarded(this, [this] { ToggleCurrentRow(); }); });
+    showChosenRows();
+}
+
+bool TFormDic_Zvit::ToggleCurrentRow() {
+    if (!m_picking || !d_s().isOpen() || d_s().isEmpty())
+        return false;
+    const QString number = d_s().value(QStringLiteral("NOM_STR")).toString();
+    if (!m_chosenRows.removeOne(number))
+        m_chosenRows << number;
+    showChosenRows();
+    return true;
+}
+
+void TFormDic_Zvit::showChosenRows() {
+    QStringList rows;
+    for (const QString& n : m_chosenRows)
+        rows << QString::number(n.toInt() / 100);
+    m_chosenLabel->setText(tr("Вибрані рядки: ") + rows.join(QLatin1Char(',')));
+}
+
+bool TFormDic_Zvit::SelectRecord() {
+    if (!m_picking)
+        return TTableListForm::SelectRecord();
+    if (!d_s().isOpen() || d_s().isEmpty()) {
+        ShowWarning(tr("Записи відсутні!"));
+        return false;
+    }
+    m_rowCode = d_s().value(QStringLiteral("KOD_STR")).toInt();
+    m_rowNumber = d_s().value(QStringLiteral("NOM_STR")).toInt();
+    accept();
+    return true;
+}
 
 TFormDic_Zvit::~TFormDic_Zvit() = default;
 
@@ -426,6 +470,25 @@ protected:
         if (auto* first = qobject_cast<QLineEdit*>(Editor(QStringLiteral("KOD_Z")))) {
             connect(first, &QLineEdit::textChanged, this, [this] { lockSecondCode(); });
             lockSecondCode();
+        }
+        // "Примітка": the row's own base SELECT, offered as the report's default when ticked.
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(Editor(QStringLiteral("PRIM")))) {
+            auto* own = new QCheckBox(QCoreApplication::translate("vc::dictionaries", "Примітка"), memo->parentWidget());
+            own->setObjectName(QStringLiteral("CBPrim"));
+            if (auto* grid = qobject_cast<QGridLayout*>(memo->parentWidget()->layout())) {
+                int row = 0, col = 0, rs = 0, cs = 0;
+                grid->getItemPosition(grid->indexOf(memo), &row, &col, &rs, &cs);
+                grid->addWidget(own, row, col + cs, Qt::AlignTop);
+            }
+            own->setChecked(!memo->toPlainText().isEmpty());
+            memo->setEnabled(own->isChecked());
+            connect(own, &QCheckBox::toggled, this, [this, memo](bool on) {
+                memo->setEnabled(on);
+                if (!on)
+                    memo->clear();
+                else if (memo->toPlainText().trimmed().isEmpty())
+                    memo->setPlainText(DefaultReportRowSelect(RegisterState::instance().CurrentReportId));
+            });
         }
         // The posts of the two codes: picked in the posts classifier, their names shown.
         for (int i = 0; i < 2; ++i) {
@@ -525,12 +588,18 @@ bool TFormDic_Zvit::NewRecord() {
     return TTableListForm::NewRecord();
 }
 
+// The definitions are numbered within their report, not by the installation's codes: the code
+// rights of the dictionaries do not apply to them; the administrator role does.
 bool TFormDic_Zvit::CopyRecord() {
     if (!m_admin) {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::CopyRecord();
+    if (!d_s().isOpen() || d_s().isEmpty() ||
+        !CopyRecordWithRights(d_s(), Def().codeField, Def().table, Def().keyColumns(), ParentKeyValues(),
+                              int(Def().keyColumns().size()), true))
+        return false;
+    return ShowEditor();
 }
 
 bool TFormDic_Zvit::EditRecord() {
@@ -538,7 +607,10 @@ bool TFormDic_Zvit::EditRecord() {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::EditRecord();
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    d_s().edit();
+    return ShowEditor();
 }
 
 bool TFormDic_Zvit::DeleteRecord() {
@@ -546,7 +618,23 @@ bool TFormDic_Zvit::DeleteRecord() {
         ShowError(AdministratorRequiredText());
         return false;
     }
-    return TTableListForm::DeleteRecord();
+    if (!d_s().isOpen() || d_s().isEmpty())
+        return false;
+    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return false;
+    db::Database& database = d_s().database();
+    db::Transaction tr(database);
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("delete from dic_zvit where dic_zvit_id = :r and kod_str = :k"));
+    q.setParam(QStringLiteral("r"), d_s().value(QStringLiteral("DIC_ZVIT_ID")));
+    q.setParam(QStringLiteral("k"), d_s().value(QStringLiteral("KOD_STR")));
+    q.execute();
+    q.close();
+    tr.commit(); // a failure rolls back as the transaction goes, and is raised
+    ApplyFilter();
+    return true;
 }
 
 // --- legal base

@@ -138,12 +138,24 @@ public:
 
 // "Звіти": the row definitions of CurrentReportId. Their own base SELECT (PRIM) runs in every
 // user's statutory reports, so only administrators (the server's role) may change the rows.
+//
+// Picking (a window made for it, SelectZ shown): one definition per report row; a click on a row
+// ticks its row number or takes the tick off again (the ticked rows are named under the list),
+// and "Вибрати" chooses the current definition together with the ticked rows.
 class TFormDic_Zvit : public TTableListForm {
     Q_OBJECT
 public:
-    explicit TFormDic_Zvit(QWidget* parent = nullptr);
+    explicit TFormDic_Zvit(QWidget* parent = nullptr, bool picking = false);
     ~TFormDic_Zvit() override;
     bool IsEditingAllowed() const { return m_admin; }
+    // The row numbers ticked in picking mode (stored numbers, NOM_STR), in the order ticked.
+    QStringList ChosenRows() const { return m_chosenRows; }
+    // Ticks (or unticks) the current row's number.
+    bool ToggleCurrentRow();
+    bool SelectRecord() override;
+    // After "Вибрати": the chosen definition's KOD_STR and NOM_STR (-1 when nothing was chosen).
+    int SelectedRowCode() const { return m_rowCode; }
+    int SelectedRowNumber() const { return m_rowNumber; }
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;
@@ -155,10 +167,16 @@ protected:
     TTableEditForm* CreateEditor() override;
 
 private:
-    TFormDic_Zvit(std::unique_ptr<TTableDef> def, QWidget* parent);
+    TFormDic_Zvit(std::unique_ptr<TTableDef> def, bool picking, QWidget* parent);
     void applyRights();
+    void showChosenRows();
     std::unique_ptr<TTableDef> m_ownDef;
     bool m_admin = false;
+    bool m_picking = false;
+    QStringList m_chosenRows;
+    class QLabel* m_chosenLabel = nullptr;
+    int m_rowCode = -1;
+    int m_rowNumber = -1;
 };
 
 // "Правова база": documents with their issuer; the editor chooses the attached file by path and

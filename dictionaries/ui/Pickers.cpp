@@ -183,6 +183,25 @@ int LastVacationDays() { return vacationDays(); }
 
 QString LastKzotWorkBookText() { return lastKzotText(); }
 
+TReportRowChoice PickReportRows(int reportId, const QString& name, QWidget* parent) {
+    RegisterState& s = RegisterState::instance();
+    s.CurrentReportId = reportId;
+    s.SelectedRecordName = name;
+    TFormDic_Zvit list(parent, true);
+    TReportRowChoice choice;
+    if (list.exec() != QDialog::Accepted || list.SelectedRowCode() == -1)
+        return choice;
+    choice.chosen = true;
+    choice.rowCode = list.SelectedRowCode();
+    choice.rowNumber = list.SelectedRowNumber();
+    QStringList stored = list.ChosenRows();
+    if (stored.isEmpty())
+        stored << QString::number(choice.rowNumber);
+    for (const QString& n : stored)
+        choice.rows << QString::number(n.toInt() / 100);
+    return choice;
+}
+
 std::unique_ptr<TTableListForm> MakeRecodePicker(const QString& table, QWidget* parent) {
     // The descriptions of the table; the one whose window is lent (it carries the rules) first.
     const TTableDef* chosen = nullptr;

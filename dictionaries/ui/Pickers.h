@@ -56,6 +56,18 @@ TPickResult PickVacationKind(QWidget* parent = nullptr, const QString& name = {}
 // The kind's usual number of days (DNI) of the last PickVacationKind; 0 when none.
 int LastVacationDays();
 
+// Report rows picked from the definitions of a report: the chosen definition, and the report row
+// numbers (stored NOM_STR divided by 100) ticked by clicks, or the chosen one's alone.
+struct TReportRowChoice {
+    bool chosen = false;
+    int rowCode = -1;   // KOD_STR
+    int rowNumber = -1; // NOM_STR
+    QStringList rows;   // "1", "5", "7"
+};
+// Opens the rows of `reportId` for picking, positioned on the first whose name begins with
+// `name`; CurrentReportId is `reportId` afterwards.
+TReportRowChoice PickReportRows(int reportId, const QString& name = {}, QWidget* parent = nullptr);
+
 // The list window of the one-column dictionary `table` as the recoding's picker: the window with
 // the dictionary's own rules where the program lends one, else the list of its description; the
 // Select action shown, New, Copy, Edit and Delete hidden. nullptr when the program has no list

@@ -17,6 +17,12 @@ void SetUpStaffSchedule(staff::TPaymentReport& report, const TStaffScheduleCondi
     report.CommonSummary = c.commonSummary;
     report.EndDate = c.endDate;
     report.SESReport = c.view == TStaffReportView::Extended2;
+    // the groups after the subdivision totals unless the posts are grouped; set before the mode
+    report.ShtaffGroupView = (c.groupBy == 1 || c.groupBy == 2) && !c.groupPosts;
+    static const staff::TSummaryMode modes[] = {staff::TSummaryMode::smCommon, staff::TSummaryMode::smByMedType,
+                                                staff::TSummaryMode::smByMedTypeWithProf,
+                                                staff::TSummaryMode::smByMedTypeWithHighEducation};
+    report.SetSummaryMode(c.groupBy >= 0 && c.groupBy <= 3 ? modes[c.groupBy] : staff::TSummaryMode::smCommon);
 }
 
 QString FundPeriodCaption(const QDate& from, const QDate& to)
@@ -34,7 +40,8 @@ bool PrintStaffSchedule(const QList<staff::TReportRow>& rows, const TStaffSchedu
     switch (c.view) {
     case TStaffReportView::Extended:
     case TStaffReportView::Extended2:
-        return staff::PrintStaffListReport(rows, c.summaryOnOwnSheet, c.reportDate, o,
+        // the summary has a sheet of its own only when the list is grouped
+        return staff::PrintStaffListReport(rows, c.summaryOnOwnSheet && c.groupBy > 0, c.reportDate, o,
                                            c.view == TStaffReportView::Extended2 ? QStringLiteral("shtat_roz_new2.xlt") : QString(),
                                            suite);
     case TStaffReportView::Short:

@@ -26,6 +26,10 @@ struct TStaffScheduleConditions {
     bool diff = false;                  // "Виводити доплату до мінімальної заробітної плати"
     bool commonSummary = true;          // "Формувати підсумки"
     bool summaryOnOwnSheet = false;     // "Друкувати підсумки на різних аркушах"
+    // "Групувати за:": 0 "-", 1 by staff type, 2 with professionals and specialists apart, 3 with
+    // the other specialists of higher education apart; "Згрупувати посади".
+    int groupBy = 0;
+    bool groupPosts = false;
 };
 
 // The builder in the staff mode with the conditions.

@@ -117,8 +117,19 @@ class TstPaymentReport : public QObject {
             QCOMPARE(r.number(fund).toString(), linesUnder(rows, i, fund).toString());
         }
         QVERIFY(headings >= 2);
-        const TReportRow& total = rows.last();
+        // the list's total, followed by its totals by group
+        int totalAt = int(rows.size()) - 1;
+        while (totalAt > 0 && !rows[totalAt].text.value(QStringLiteral("NAZVA_POS")).startsWith(QStringLiteral("  Разом по")))
+            --totalAt;
+        const TReportRow& total = rows[totalAt];
         QCOMPARE(total.style, 1);
+        db::Decimal groupFund(0, 2);
+        for (int i = totalAt + 1; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].style, 1);
+            groupFund = DecimalAdd(groupFund, rows[i].number(fund));
+        }
+        QVERIFY(totalAt < rows.size() - 1);
+        QCOMPARE(groupFund.toString(), total.number(fund).toString());
         db::Decimal totalRates = total.number(rates);
         if (type == TPaymentReportType::prtTariff)
             totalRates = DecimalAdd(totalRates, total.number(QStringLiteral("STAVKA_SOVM")));
@@ -196,7 +207,7 @@ private slots:
         QCOMPARE(QFileInfo(file).suffix(), suffix);
         const StoredSheet s = suffix == u"ods" ? readOds(file) : readXlsx(file);
         QCOMPARE(s.text(1, 0), QStringLiteral("Назва посади"));
-        // the closing total: its caption and its fund, in the last written row
+        // the closing total: its caption and its fund, after the separator
         const QString fundColumn = staffList ? QStringLiteral("OKLAD_SHTAT") : QStringLiteral("FOND");
         const int fundIndex = report.Columns().indexOf(fundColumn);
         int totalRow = -1;
@@ -205,7 +216,10 @@ private slots:
                 totalRow = r;
         QVERIFY(totalRow > 0);
         const SheetCell fund = s.at(fundIndex, totalRow);
-        const double expected = rows.last().number(fundColumn).toDouble();
+        int totalAt = int(rows.size()) - 1;
+        while (totalAt > 0 && rows[totalAt].style != 2)
+            --totalAt;
+        const double expected = rows[totalAt + 1].number(fundColumn).toDouble();
         QVERIFY2(qAbs((fund.isNumber ? fund.number : fund.text.toDouble()) - expected) < 0.005,
                  qPrintable(fund.text));
         // every heading of the list is on the sheet, in order

@@ -2,7 +2,8 @@
 // temporary posts that ended, the pay fund of a period summed month by month, the night surcharge
 // of subdivisions that pay it, and the top-ups to the minimum wage or to the row's own minimum
 // (workers only, never below 0, doctors' rows and others apart), the increases' percent texts, the
-// long breakdown of allowances and surcharges, and the order of a subdivision's staff rows.
+// long breakdown of allowances and surcharges, the order of a subdivision's staff rows, and the
+// subdivision totals and groups of staff rows of the summary modes.
 
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -34,7 +35,14 @@ class TstPaymentReportOptions : public QObject {
         r.CommonSummary = true;
         return r;
     }
-    static const TReportRow& total(const QList<TReportRow>& rows) { return rows.last(); }
+    // the list's total (its totals by group follow it)
+    static const TReportRow& total(const QList<TReportRow>& rows)
+    {
+        for (int i = int(rows.size()) - 1; i > 0; --i)
+            if (rows[i].text.value(QStringLiteral("NAZVA_POS")).startsWith(QStringLiteral("  Разом по")))
+                return rows[i];
+        return rows.last();
+    }
     static const TReportRow* line(const QList<TReportRow>& rows, const QString& pib)
     {
         for (const TReportRow& r : rows)
@@ -220,6 +228,148 @@ private slots:
                 got << name;
         }
         QCOMPARE(got, posts);
+    }
+
+    // The tariff list names each surcharge and allowance of a line by its short name, one kind a
+    // row from the line down, the amounts adding up to the totals.
+    void tariffListNamesPayments()
+    {
+        m_f->exec({"insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                   "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                   "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 2, 9, 3, 1, 2, 10, 2, 1, 320, 5, 250, "
+                   "'2025-01-01')",
+                   "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_opl_id, "
+                   "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, reg_kadr_rabota_id, "
+                   "dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 2, 10, 3, 1, 2, 10, 2, 1, 205, 0, 100, "
+                   "'2025-01-01')"});
+        TPaymentReport r = report(TPaymentReportType::prtTariff);
+        const QList<TReportRow> rows = r.Execute();
+        m_f->exec({"delete from reg_kadr_opl where reg_kadr_pd_id = 2 and reg_kadr_opl_id in (9, 10)"});
+        const auto shortName = [&](int kind) {
+            return m_f->value(QStringLiteral("select short_name from dic_opl where dic_opl_id = %1").arg(kind)).toString().trimmed();
+        };
+        int at = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].style == 0 && rows[i].text.value(QStringLiteral("PIB")).startsWith(QStringLiteral("Бойко")))
+                at = i;
+        QVERIFY(at >= 0 && at + 1 < rows.size());
+        const auto named = [&](const TReportRow& row, const char* name, const char* amount) {
+            return row.text.value(QLatin1String(name)) + u'=' + money(&row, amount);
+        };
+        QCOMPARE(named(rows[at], "D1", "D_ABS"), shortName(205) + QStringLiteral("=100.00"));
+        QCOMPARE(named(rows[at], "N1", "N_ABS"), shortName(320) + QStringLiteral("=250.00"));
+        QCOMPARE(rows[at].text.value(QStringLiteral("N_VIDS")), QStringLiteral("5"));
+        QCOMPARE(named(rows[at + 1], "D1", "D_ABS"), shortName(207) + QStringLiteral("=300.00"));
+        QVERIFY(!rows[at + 1].text.contains(QStringLiteral("PIB")));
+        QCOMPARE(money(&total(rows), "D_ABS"), QStringLiteral("400.00"));
+        QCOMPARE(money(&total(rows), "N_ABS"), QStringLiteral("250.00"));
+    }
+
+    // The rows that are not post lines: headings, group rows and totals with their fund.
+    void summaryModes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("groupsAfterTotals");
+        QTest::addColumn<int>("groupView"); // -1: the one the mode sets
+        QTest::addColumn<QStringList>("rows");
+        const QString nurses = QStringLiteral("{2}"), doctors = QStringLiteral("{1}");
+        const QStringList end{"2||", "1|  Разом по ЛПЗ: у т.ч.|F", "1|    " + nurses + "|N", "1|    " + doctors + "|D"};
+        QTest::newRow("common") << 0 << 0 << false << -1
+                                << (QStringList{"3|    Реанімація|N", "3|    Поліклініка|D"} + end);
+        QTest::newRow("by staff type, groups among the lines")
+            << 0 << 1 << false << -1
+            << (QStringList{"3|    Реанімація|", "1|    " + nurses + "|", "1|    всього " + nurses + "|N",
+                            "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N", "3|    Поліклініка|", "1|    " + doctors + "|",
+                            "1|    всього " + doctors + "|D", "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D"} +
+                end);
+        QTest::newRow("groups after the subdivision totals")
+            << 0 << 1 << true << -1
+            << (QStringList{"3|    Реанімація|", "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N", "1|    " + nurses + "|N",
+                            "3|    Поліклініка|", "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D",
+                            "1|    " + doctors + "|D"} +
+                end);
+        QTest::newRow("group totals at the group's beginning")
+            << 0 << 2 << false << int(TGroupView::gvBeginSummary)
+            << (QStringList{"3|    Реанімація|", "1|    " + nurses + "|N", "1|  Разом по підрозділу \"Реанімація\" у т.ч.|N",
+                            "3|    Поліклініка|", "1|    " + doctors + "|D",
+                            "1|  Разом по підрозділу \"Поліклініка\" у т.ч.|D"} +
+                end);
+    }
+    void summaryModes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(bool, groupsAfterTotals);
+        QFETCH(int, groupView);
+        QFETCH(QStringList, rows);
+        TPaymentReport r = report(TPaymentReportType(type));
+        r.ShtaffGroupView = groupsAfterTotals;
+        r.SetSummaryMode(TSummaryMode(mode));
+        if (groupView >= 0)
+            r.GroupView = TGroupView(groupView);
+        const QList<TReportRow> list = r.Execute();
+        const auto medType = [&](int id) {
+            return m_f->value(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = %1").arg(id)).toString().trimmed();
+        };
+        QStringList got;
+        for (const TReportRow& row : list) {
+            if (row.style == 0)
+                continue;
+            const QString fund = row.number(QStringLiteral("OKLAD_SHTAT")).rescaled(2).toString();
+            got << QStringLiteral("%1|%2|%3").arg(row.style).arg(row.text.value(QStringLiteral("NAZVA_POS")), fund);
+        }
+        const TReportRow& all = total(list);
+        // the funds: N the nurses' subdivision, D the doctors', F the whole list, from the lines
+        db::Decimal n(0, 2), d(0, 2);
+        bool inNurses = false;
+        for (const TReportRow& row : list) {
+            if (row.style == 3)
+                inNurses = row.text.value(QStringLiteral("NAZVA_POS")).contains(QStringLiteral("Реанімація"));
+            else if (row.style == 0)
+                (inNurses ? n : d) = DecimalAdd(inNurses ? n : d, row.number(QStringLiteral("OKLAD_SHTAT")));
+        }
+        QVERIFY(n.units > 0 && d.units > 0);
+        QStringList expected;
+        for (QString e : rows) {
+            e.replace(QStringLiteral("{1}"), medType(1)).replace(QStringLiteral("{2}"), medType(2));
+            if (e.endsWith(u'|'))
+                e += QStringLiteral("0.00");
+            else if (e.endsWith(QLatin1String("|N")))
+                e.chop(1), e += n.rescaled(2).toString();
+            else if (e.endsWith(QLatin1String("|D")))
+                e.chop(1), e += d.rescaled(2).toString();
+            else if (e.endsWith(QLatin1String("|F")))
+                e.chop(1), e += all.number(QStringLiteral("OKLAD_SHTAT")).rescaled(2).toString();
+            expected << e;
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // The salary a subdivision's heading shows: its lines' salaries as they stand (three workers
+    // of 9000 on the doctors' row), or each for its rates (1 + 0.5 + 0.5).
+    void totalSalaries_data()
+    {
+        QTest::addColumn<bool>("onRate");
+        QTest::addColumn<QString>("salary");
+        QTest::newRow("as they stand") << false << QStringLiteral("27000.00");
+        QTest::newRow("for the rates") << true << QStringLiteral("18000.00");
+    }
+    void totalSalaries()
+    {
+        QFETCH(bool, onRate);
+        QFETCH(QString, salary);
+        TPaymentReport r = report(TPaymentReportType::prtStaff);
+        r.SalaryAndIncreaseSummaryOnRate = onRate;
+        const QList<TReportRow> rows = r.Execute();
+        QString shown = QStringLiteral("no heading");
+        for (const TReportRow& row : rows)
+            if (row.style == 3 && row.text.value(QStringLiteral("NAZVA_POS")).trimmed() == QStringLiteral("Поліклініка"))
+                shown = money(&row, "OKLAD");
+        QCOMPARE(shown, salary);
+        // the lines keep their own salary
+        for (const TReportRow& row : rows)
+            QVERIFY(!row.value.contains(QStringLiteral("TOTAL_SALARY")));
     }
 
     void nightSurcharge()

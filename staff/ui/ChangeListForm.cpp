@@ -2,6 +2,9 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "shell/forms/FormStorage.h"
+#include "core/rules/Dates.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
@@ -10,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,12 +140,36 @@ void TChangeListForm::addViewCommands(QMenu* view)
         view->addAction(a);
 }
 
-TDateEdit* TChangeListForm::dateEdit(const char* name)
+void TChangeListForm::keepLayout(bool programLayoutFile)
 {
-    auto* e = new TDateEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    connect(e, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
-    return e;
+    TFormStorage& storage = FormStorage1();
+    if (programLayoutFile)
+        storage.SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
+    for (const char* name : {"VidPanelZ", "VidFilterZ"})
+        if (QAction* a = Action(QString::fromLatin1(name)))
+            storage.AddCheckable(a);
+    if (m_auto && m_filterPanel && m_filterPanel->isVisibleTo(this))
+        storage.AddCheckable(m_auto);
+    storage.AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
+}
+
+void TChangeListForm::makeDateRange()
+{
+    for (TDateEdit** e : {&m_dateFrom, &m_dateTo}) {
+        *e = new TDateEdit;
+        (*e)->setObjectName(e == &m_dateFrom ? QStringLiteral("DateFrom") : QStringLiteral("DateTo"));
+        connect(*e, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
+    }
+}
+
+bool TChangeListForm::refilter(const QString& dateCaption, const TChangeSql& statement, const QString& keyField)
+{
+    if (!CheckDatesOrder(dateCaption + tr(" з"), tr("по"), m_dateFrom->date(), m_dateTo->date())) {
+        m_dateFrom->setFocus();
+        return false;
+    }
+    reload(statement, keyField, Current(keyField));
+    return true;
 }
 
 void TChangeListForm::autoFilter()
@@ -200,6 +228,30 @@ bool TChangeListForm::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return TFParent::eventFilter(watched, e);
+}
+
+void TChangeEditForm::addButtons(QBoxLayout* top)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(tr("Зберегти"));
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"));
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // a store that fails keeps the editor open with what was typed
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
 }
 
 } // namespace vc::staff

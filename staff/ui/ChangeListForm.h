@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -49,8 +50,15 @@ protected:
     void buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn);
     // The view switches and the column-width commands (added to `view`).
     void addViewCommands(QMenu* view);
-    // Two date edits "з" and "по".
-    TDateEdit* dateEdit(const char* name);
+    // The view switches, "авто" and the grid's columns kept in the layout file under the window's
+    // name: VellumCare.ini for the registers of statements and rows, else jvVellumCare.ini.
+    void keepLayout(bool programLayoutFile);
+    // The date range of the filter panel ("з" and "по": m_dateFrom, m_dateTo).
+    void makeDateRange();
+    // The filter: the date range checked ("<dateCaption> з" before "по"; on a wrong order the
+    // focus goes to the first date and the list stays), then the list of `statement` reopened on
+    // the row it stood on (by `keyField`). False when the dates refused.
+    bool refilter(const QString& dateCaption, const TChangeSql& statement, const QString& keyField);
     // Runs the filter when "авто" is ticked and nothing is being reset.
     void autoFilter();
     // Opens the list of the statement, back on the row whose `keyField` is `key` (the first row
@@ -69,9 +77,21 @@ protected:
     QMenu* m_popup = nullptr;
     QWidget* m_filterPanel = nullptr;
     QCheckBox* m_auto = nullptr;
+    TDateEdit* m_dateFrom = nullptr;
+    TDateEdit* m_dateTo = nullptr;
     bool m_resetting = false;
 
     bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// What the two editors of the change statements share: "Зберегти" (F2), which keeps the editor
+// open with what was typed when the store fails, and "Скасувати" (Esc).
+class TChangeEditForm : public TFParentEd {
+    Q_OBJECT
+protected:
+    explicit TChangeEditForm(QWidget* parent) : TFParentEd(parent) {}
+    // The button row below `top`, then the fixed size of the dialog.
+    void addButtons(QBoxLayout* top);
 };
 
 } // namespace vc::staff

@@ -48,6 +48,7 @@ TFormShtat_Zam::TFormShtat_Zam(db::Database& database, const TPostChangeRef& ref
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded(this, [this, column] { SortBy(column); }); });
+    keepLayout(false);
     resize(900, 500);
     FilterZ();
 }

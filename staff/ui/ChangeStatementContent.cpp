@@ -79,8 +79,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     addViewCommands(view);
 
     auto* filters = new QGridLayout;
-    m_dateFrom = dateEdit("DateFrom");
-    m_dateTo = dateEdit("DateTo");
+    makeDateRange();
     m_post = new QLineEdit;
     m_post->setObjectName(QStringLiteral("PostEdit"));
     m_post->setMaxLength(140);
@@ -117,6 +116,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
                {QStringLiteral("FOND"), tr("Оклад")}},
               filters, 6);
     m_grid->horizontalHeader()->setMaximumSectionSize(420);
+    keepLayout(true);
     resize(1000, 600);
 
     setWindowTitle(tr("Зміст відомості замін. №") + m_number + tr("  від ") + m_dateText + QString(10, QLatin1Char(' ')) +
@@ -159,14 +159,8 @@ TChangeRowFilter TFormReg_Shtat_Zam::Filter() const
 
 void TFormReg_Shtat_Zam::FilterZ()
 {
-    const TChangeRowFilter f = Filter();
-    if (!CheckDatesOrder(tr("Дата") + tr(" з"), tr("по"), f.dateFrom, f.dateTo)) {
-        m_dateFrom->setFocus();
-        return;
-    }
-    reload(ChangeRowListSql(m_institution, m_statementId, f), QStringLiteral("REG_SHTAT_ZAM_ID"),
-           Current(QStringLiteral("REG_SHTAT_ZAM_ID")));
-    showTotals();
+    if (refilter(tr("Дата"), ChangeRowListSql(m_institution, m_statementId, Filter()), QStringLiteral("REG_SHTAT_ZAM_ID")))
+        showTotals();
 }
 
 void TFormReg_Shtat_Zam::showTotals()
@@ -266,7 +260,7 @@ void TFormReg_Shtat_Zam::ZamPrnA()
 
 TFormReg_Shtat_ZamEd::TFormReg_Shtat_ZamEd(db::Database& database, const TChangeRow& row, const QString& postName,
                                            QWidget* parent)
-    : TFParentEd(parent), m_db(database), m_row(row)
+    : TChangeEditForm(parent), m_db(database), m_row(row)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_ZamEd"));
     setWindowTitle(tr("Відомість замін"));
@@ -298,25 +292,7 @@ TFormReg_Shtat_ZamEd::TFormReg_Shtat_ZamEd(db::Database& database, const TChange
     form->addRow(tr("Кількість ставок, добавити(+)/вилучити(-)"), m_rates);
     form->addRow(tr("Дата"), m_date);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (Save())
-                accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    addButtons(top);
     m_post->setFocus();
 }
 

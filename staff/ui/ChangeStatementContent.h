@@ -45,15 +45,13 @@ private:
     QString m_number, m_dateText;
     int m_rowId;
     TChangeTotals m_totals;
-    TDateEdit* m_dateFrom;
-    TDateEdit* m_dateTo;
     QLineEdit* m_post;
     QComboBox* m_subdivision;
     QTableWidget* m_totalsTable;
 };
 
 // "Відомість замін": one row of a statement; the staff row is picked from the staff schedule.
-class TFormReg_Shtat_ZamEd : public TFParentEd {
+class TFormReg_Shtat_ZamEd : public TChangeEditForm {
     Q_OBJECT
 public:
     TFormReg_Shtat_ZamEd(db::Database& database, const TChangeRow& row, const QString& postName, QWidget* parent = nullptr);

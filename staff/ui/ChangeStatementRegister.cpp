@@ -152,8 +152,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
         connect(s, &QSpinBox::valueChanged, this, [this] { autoFilter(); });
     }
     m_numberTo->setValue(kNumberMax);
-    m_dateFrom = dateEdit("DateFrom");
-    m_dateTo = dateEdit("DateTo");
+    makeDateRange();
     m_note = new QLineEdit;
     m_note->setObjectName(QStringLiteral("NoteEdit"));
     m_note->setMaxLength(140);
@@ -177,6 +176,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
                {QStringLiteral("DOKUM_DATE_ON"), tr("Дата документа"), 0, QStringLiteral("dd.MM.yyyy")},
                {QStringLiteral("PRIMITKA"), tr("Примітка")}},
               filters, 5);
+    keepLayout(true);
     resize(900, 560);
 }
 
@@ -217,13 +217,8 @@ TChangeStatementFilter TFormReg_Shtat_Zam_N::Filter() const
 
 void TFormReg_Shtat_Zam_N::FilterZ()
 {
-    const TChangeStatementFilter f = Filter();
-    if (!CheckDatesOrder(tr("Дата документа") + tr(" з"), tr("по"), f.dateFrom, f.dateTo)) {
-        m_dateFrom->setFocus();
+    if (!refilter(tr("Дата документа"), ChangeStatementListSql(m_institution, Filter()), QStringLiteral("REG_SHTAT_ZAM_N_ID")))
         return;
-    }
-    reload(ChangeStatementListSql(m_institution, f), QStringLiteral("REG_SHTAT_ZAM_N_ID"),
-           Current(QStringLiteral("REG_SHTAT_ZAM_N_ID")));
     m_count->setText(tr("Кількість відомостей:") + QLatin1Char(' ') + QString::number(m_list->recordCount()));
 }
 
@@ -343,7 +338,7 @@ void TFormReg_Shtat_Zam_N::done(int r)
 }
 
 TFormReg_Shtat_Zam_NEd::TFormReg_Shtat_Zam_NEd(db::Database& database, const TChangeStatement& statement, QWidget* parent)
-    : TFParentEd(parent), m_db(database), m_statement(statement)
+    : TChangeEditForm(parent), m_db(database), m_statement(statement)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_Zam_NEd"));
     setWindowTitle(tr("Відомість замін"));
@@ -365,26 +360,7 @@ TFormReg_Shtat_Zam_NEd::TFormReg_Shtat_Zam_NEd(db::Database& database, const TCh
     form->addRow(tr("Дата документа"), m_date);
     form->addRow(tr("Примітка"), m_note);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        // a store that fails keeps the editor open with what was typed
-        RunGuarded(this, [this] {
-            if (Save())
-                accept();
-        });
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    addButtons(top);
     m_note->setFocus();
 }
 

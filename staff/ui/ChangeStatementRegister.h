@@ -43,14 +43,12 @@ private:
     QMenuBar* m_menu;
     QSpinBox* m_numberFrom;
     QSpinBox* m_numberTo;
-    TDateEdit* m_dateFrom;
-    TDateEdit* m_dateTo;
     QLineEdit* m_note;
     QLabel* m_count;
 };
 
 // "Відомість замін": number, date and note of one statement.
-class TFormReg_Shtat_Zam_NEd : public TFParentEd {
+class TFormReg_Shtat_Zam_NEd : public TChangeEditForm {
     Q_OBJECT
 public:
     TFormReg_Shtat_Zam_NEd(db::Database& database, const TChangeStatement& statement, QWidget* parent = nullptr);

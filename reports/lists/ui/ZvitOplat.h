@@ -4,19 +4,14 @@
 // built into the grid (with progress and a working cancel) and printed.
 
 #include "core/keys/Keys.h"
-#include "shell/forms/FormBases.h"
+#include "reports/lists/ui/ReportConditions.h"
 #include "staff/payments/PaymentByCategory.h"
 
-class QComboBox;
 class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::lists {
 
-class TZvitOplat : public TFParent {
+class TZvitOplat : public TReportConditionsForm {
     Q_OBJECT
 public:
     explicit TZvitOplat(QWidget* parent = nullptr);
@@ -28,12 +23,8 @@ public:
     QTableWidget* Grid() const { return m_grid; }
 
 private:
-    TInstitutionKey m_institution;
-    QString m_institutionName;
     staff::TGradeFundResult m_result;
     bool m_built = false;
-    QComboBox* m_subdivision;
-    TDateEdit* m_date;
     QTableWidget* m_grid;
 };
 

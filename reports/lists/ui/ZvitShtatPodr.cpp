@@ -1,17 +1,8 @@
 #include "reports/lists/ui/ZvitShtatPodr.h"
 
-#include "core/connection/MainConnection.h"
-#include "core/hooks/InstitutionPicker.h"
-#include "core/hooks/MessageDialog.h"
-#include "core/rules/Lookups.h"
-#include "core/settings/ProgramTuning.h"
-#include "core/state/RegisterState.h"
-#include "core/db/Query.h"
-#include "core/db/Transaction.h"
 #include "reports/output/export/SuiteChoice.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
-#include "staff/StaffSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +17,7 @@
 
 namespace vc::lists {
 
-TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
+TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TReportConditionsForm(parent)
 {
     setObjectName(QStringLiteral("TZvitShtatPodr"));
     setWindowTitle(tr("Звіти за штатним розписом"));
@@ -35,15 +26,6 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     auto* group = new QGroupBox(tr(" Штатний розпис "));
     group->setObjectName(QStringLiteral("GroupBox4"));
     auto* form = new QFormLayout(group);
-    m_institutionLabel = new QLabel;
-    m_institutionLabel->setObjectName(QStringLiteral("InstitutionLabel"));
-    m_institutionLabel->setWordWrap(true);
-    m_subdivision = new QComboBox;
-    m_subdivision->setObjectName(QStringLiteral("SubdivisionCombo"));
-    m_subdivision->setMinimumContentsLength(30);
-    m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_reportDate = new TDateEdit;
-    m_reportDate->setObjectName(QStringLiteral("ReportDate"));
     m_endDate = new TDateEdit;
     m_endDate->setObjectName(QStringLiteral("EndDate"));
     m_view = new QComboBox;
@@ -59,8 +41,16 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     m_numbering->setChecked(true);
     m_ownSheet = new QCheckBox(tr("Друкувати підсумки на різних аркушах"));
     m_ownSheet->setObjectName(QStringLiteral("SummaryOnOwnSheet"));
+    m_groupBy = new QComboBox;
+    m_groupBy->setObjectName(QStringLiteral("SummaryFormTypeBox"));
+    m_groupBy->addItems({QStringLiteral("-"), tr("за типом медперсоналу"), tr("за типом медперс. та професіонали, фахівці та інш."),
+                         tr("за типом медперс. та інші спеціалісти з вищою освітою")});
+    m_groupPosts = new QCheckBox(tr("Згрупувати посади"));
+    m_groupPosts->setObjectName(QStringLiteral("GroupPosts"));
+    m_groupPosts->setEnabled(false);
+    connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this](int i) { m_groupPosts->setEnabled(i != 0); });
     form->addRow(tr("Установа:"), m_institutionLabel);
-    form->addRow(tr("Підрозділ"), m_subdivision);
+    form->addRow(tr("Підрозділ"), subdivisionCombo(0));
     auto* dates = new QHBoxLayout;
     dates->addWidget(m_reportDate);
     dates->addWidget(new QLabel(tr("Дата закінчення періоду")));
@@ -68,23 +58,18 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     dates->addStretch();
     form->addRow(tr("Дата звіту"), dates);
     form->addRow(tr("Вид звіту:"), m_view);
+    auto* grouping = new QHBoxLayout;
+    grouping->addWidget(m_groupBy, 1);
+    grouping->addWidget(m_groupPosts);
+    form->addRow(tr("Групувати за:"), grouping);
     auto* ticks = new QHBoxLayout;
     for (QCheckBox* c : {m_diff, m_summary, m_numbering, m_ownSheet})
         ticks->addWidget(c);
     form->addRow(ticks);
-    auto* buttons = new QHBoxLayout;
-    auto* build = new QPushButton(tr("Сформувати"));
-    build->setObjectName(QStringLiteral("Button4"));
     auto* print = new QPushButton(tr("Штатний розпис"));
     print->setObjectName(QStringLiteral("SpeedButton8"));
     print->setToolTip(tr("Друк штатного розпису"));
-    auto* close = new QPushButton(tr("Закрити"));
-    close->setObjectName(QStringLiteral("bCancel"));
-    buttons->addWidget(build);
-    buttons->addWidget(print);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    form->addRow(buttons);
+    form->addRow(commandButtons("Button4", print, [this] { BuildStaffSchedule(); }, [this] { PrintStaffSchedule(); }));
     top->addWidget(group);
     m_grid = new QTableWidget;
     m_grid->setObjectName(QStringLiteral("RxDBGrid3"));
@@ -92,43 +77,9 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TFParent(parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
     top->addWidget(m_grid, 1);
-    connect(build, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BuildStaffSchedule(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintStaffSchedule(); }); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_institution = RegisterState::instance().CurrentInstitution;
-    if (!m_institution.IsEmpty())
-        m_institutionName = GetInstitutionFullName(m_institution).trimmed();
-    m_institutionLabel->setText(m_institutionName);
-    if (db::Database* database = mainConnection()) {
-        QDate today = GetSystemDate(*database);
-        if (!today.isValid())
-            today = QDate::currentDate();
-        m_reportDate->setDate(today);
+    if (const QDate today = m_reportDate->date(); today.isValid())
         m_endDate->setDate(QDate(today.year(), today.month(), today.daysInMonth()));
-    }
-    RunGuarded(this, [this] { fillSubdivisions(); });
     resize(1000, 540);
-}
-
-void TZvitShtatPodr::fillSubdivisions()
-{
-    m_subdivision->clear();
-    m_subdivision->addItem(QString(), 0);
-    if (m_institution.IsEmpty())
-        return;
-    db::Database* database = mainConnection();
-    if (!database)
-        return;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + staff::institutionWhere() +
-                  QStringLiteral(" order by prioritet"));
-        staff::bindParams(q, staff::institutionParams(m_institution));
-        q.execute();
-        while (q.next())
-            m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));
-    }, db::TransactionParams::readOnly());
 }
 
 TStaffScheduleConditions TZvitShtatPodr::Conditions() const
@@ -142,28 +93,16 @@ TStaffScheduleConditions TZvitShtatPodr::Conditions() const
     c.diff = m_diff->isChecked();
     c.commonSummary = m_summary->isChecked();
     c.numberBySubdivision = m_numbering->isChecked();
-    // the summary has a sheet of its own only where there is a summary block
     c.summaryOnOwnSheet = m_ownSheet->isChecked();
+    c.groupBy = m_groupBy->currentIndex();
+    c.groupPosts = m_groupPosts->isChecked();
     return c;
 }
 
 bool TZvitShtatPodr::BuildStaffSchedule()
 {
-    if (m_institution.IsEmpty()) {
-        ShowWarning(tr("Необхідно вибрати установу!"));
-        if (!RunInstitutionPicker(nullptr))
-            return false;
-        m_institution = RegisterState::instance().CurrentInstitution;
-        m_institutionName = GetInstitutionFullName(m_institution).trimmed();
-        m_institutionLabel->setText(m_institutionName);
-        fillSubdivisions();
+    if (!conditionsGiven())
         return false;
-    }
-    if (!m_reportDate->date().isValid()) {
-        m_reportDate->setFocus();
-        ShowWarning(tr("Необхідно вказати дату звіту!"));
-        return false;
-    }
     const TStaffScheduleConditions c = Conditions();
     staff::TPaymentReport report(staff::TPaymentReportType::prtStaff);
     SetUpStaffSchedule(report, c);

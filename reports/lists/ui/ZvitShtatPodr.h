@@ -4,11 +4,10 @@
 // printed with the print of the chosen view.
 
 #include "reports/lists/StaffScheduleReport.h"
-#include "shell/forms/FormBases.h"
+#include "reports/lists/ui/ReportConditions.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QTableWidget;
 
 namespace vc {
@@ -17,7 +16,7 @@ class TDateEdit;
 
 namespace vc::lists {
 
-class TZvitShtatPodr : public TFParent {
+class TZvitShtatPodr : public TReportConditionsForm {
     Q_OBJECT
 public:
     explicit TZvitShtatPodr(QWidget* parent = nullptr);
@@ -31,21 +30,16 @@ public:
     QTableWidget* Grid() const { return m_grid; }
 
 private:
-    void fillSubdivisions();
-
-    TInstitutionKey m_institution;
-    QString m_institutionName;
     QList<staff::TReportRow> m_rows;
     TStaffScheduleConditions m_built;
-    QLabel* m_institutionLabel;
-    QComboBox* m_subdivision;
-    TDateEdit* m_reportDate;
     TDateEdit* m_endDate;
     QComboBox* m_view;
     QCheckBox* m_diff;
     QCheckBox* m_summary;
     QCheckBox* m_numbering;
     QCheckBox* m_ownSheet;
+    QComboBox* m_groupBy;
+    QCheckBox* m_groupPosts;
     QTableWidget* m_grid;
 };
 

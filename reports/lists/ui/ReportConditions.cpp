@@ -1,0 +1,108 @@
+#include "reports/lists/ui/ReportConditions.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Lookups.h"
+#include "core/settings/ProgramTuning.h"
+#include "core/state/RegisterState.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/DateEdit.h"
+#include "staff/StaffSql.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vc::lists {
+
+TReportConditionsForm::TReportConditionsForm(QWidget* parent) : TFParent(parent)
+{
+    m_institution = RegisterState::instance().CurrentInstitution;
+    if (!m_institution.IsEmpty())
+        m_institutionName = GetInstitutionFullName(m_institution).trimmed();
+    m_institutionLabel = new QLabel(m_institutionName);
+    m_institutionLabel->setObjectName(QStringLiteral("InstitutionLabel"));
+    m_institutionLabel->setWordWrap(true);
+    m_reportDate = new TDateEdit;
+    m_reportDate->setObjectName(QStringLiteral("ReportDate"));
+    if (db::Database* database = mainConnection()) {
+        const QDate today = GetSystemDate(*database);
+        m_reportDate->setDate(today.isValid() ? today : QDate::currentDate());
+    }
+}
+
+QComboBox* TReportConditionsForm::subdivisionCombo(const QVariant& whole)
+{
+    m_subdivision = new QComboBox;
+    m_subdivision->setObjectName(QStringLiteral("SubdivisionCombo"));
+    m_subdivision->setMinimumContentsLength(30);
+    m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_whole = whole;
+    fillSubdivisions();
+    return m_subdivision;
+}
+
+void TReportConditionsForm::fillSubdivisions()
+{
+    m_subdivision->clear();
+    m_subdivision->addItem(QString(), m_whole);
+    db::Database* database = mainConnection();
+    if (m_institution.IsEmpty() || !database)
+        return;
+    RunGuarded(this, [&] {
+        db::RunInTransaction(*database, [&](db::Transaction& tr) {
+            db::Query q(*database, tr);
+            q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + staff::institutionWhere() +
+                      QStringLiteral(" order by prioritet"));
+            staff::bindParams(q, staff::institutionParams(m_institution));
+            q.execute();
+            while (q.next())
+                m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));
+        }, db::TransactionParams::readOnly());
+    });
+}
+
+QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
+                                                   std::function<void()> printIt)
+{
+    auto* buttons = new QHBoxLayout;
+    auto* make = new QPushButton(tr("Сформувати"));
+    make->setObjectName(QString::fromLatin1(buildName));
+    auto* close = new QPushButton(tr("Закрити"));
+    close->setObjectName(QStringLiteral("bCancel"));
+    buttons->addWidget(make);
+    buttons->addWidget(print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    connect(make, &QPushButton::clicked, this, [this, build = std::move(build)] { RunGuarded(this, build); });
+    connect(print, &QPushButton::clicked, this, [this, printIt = std::move(printIt)] { RunGuarded(this, printIt); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    return buttons;
+}
+
+bool TReportConditionsForm::conditionsGiven()
+{
+    if (m_institution.IsEmpty()) {
+        ShowWarning(tr("Необхідно вибрати установу!"));
+        if (RunInstitutionPicker(nullptr)) {
+            m_institution = RegisterState::instance().CurrentInstitution;
+            m_institutionName = GetInstitutionFullName(m_institution).trimmed();
+            m_institutionLabel->setText(m_institutionName);
+            if (m_subdivision)
+                fillSubdivisions();
+        }
+        return false;
+    }
+    if (!m_reportDate->date().isValid()) {
+        m_reportDate->setFocus();
+        ShowWarning(tr("Необхідно вказати дату звіту!"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace vc::lists

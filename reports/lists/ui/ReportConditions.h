@@ -1,0 +1,49 @@
+#pragma once
+// What the report windows of the lists share: the current institution with its subdivisions to
+// choose from, the report date, the buttons "Сформувати", the print and "Закрити", and the checks
+// before a report is built.
+
+#include "core/keys/Keys.h"
+#include "shell/forms/FormBases.h"
+
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::lists {
+
+class TReportConditionsForm : public TFParent {
+    Q_OBJECT
+protected:
+    // The institution is the current one; its name and the working date are read.
+    explicit TReportConditionsForm(QWidget* parent);
+
+    // The subdivisions of the institution by their codes, after an empty item holding `whole`
+    // (m_subdivision).
+    QComboBox* subdivisionCombo(const QVariant& whole);
+    // "Сформувати" (`buildName`), the print button and "Закрити", each running its command.
+    QHBoxLayout* commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
+                                std::function<void()> printIt);
+    // The warnings "Необхідно вибрати установу!" (the institution picker then opens) and
+    // "Необхідно вказати дату звіту!"; false after one.
+    bool conditionsGiven();
+
+    TInstitutionKey m_institution;
+    QString m_institutionName;
+    TDateEdit* m_reportDate;
+    QLabel* m_institutionLabel;       // the institution's full name
+    QComboBox* m_subdivision = nullptr;
+    QVariant m_whole;
+
+private:
+    void fillSubdivisions();
+};
+
+} // namespace vc::lists
