@@ -8223,6 +8223,14 @@
         <source>Зробити цю освіту основною?</source>
         <translation>Сделать это образование основным?</translation>
     </message>
+    <message>
+        <source>Для рівня освіти &quot;%1&quot; спеціальність по диплому повинно вводитись текстом.</source>
+        <translation>Для уровня образования &quot;%1&quot; специальность по диплому должна вводиться текстом.</translation>
+    </message>
+    <message>
+        <source>Для рівня освіти &quot;%1&quot; непотрібно обирати кваліфікацію по диплому.</source>
+        <translation>Для уровня образования &quot;%1&quot; не нужно выбирать квалификацию по диплому.</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Opl</name>
