@@ -16,10 +16,6 @@ void DeclareNotBuiltMenuCommands()
         "N_opl_2z", "N_opl_3z", "MinimalSalaryAction", "N58z", "N123z", "N_opl_4z", "N92z", "N93z", "n111z",
         "n112z"
     });
-    // Staff schedule (staff/).
-    DeclareNotBuilt({
-        "N14z"
-    });
     // Personnel register, orders and students (personnel/).
     DeclareNotBuilt({
         "N18z", "N88z", "acShowStaffOrders"

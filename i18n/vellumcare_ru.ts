@@ -13976,6 +13976,185 @@
     </message>
 </context>
 <context>
+    <name>vc::staff::TFFilterPodrazd</name>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>№ рядка</source>
+        <translation>№ строки</translation>
+    </message>
+    <message>
+        <source>Назва пос. з класиф.</source>
+        <translation>Назв. должн. из классиф.</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт.розк.</source>
+        <translation>Назв. должн. в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, які закінчили дію</source>
+        <translation>строки, закончившие действие</translation>
+    </message>
+    <message>
+        <source>рядки, в яких були зміни</source>
+        <translation>строки, в которых были изменения</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>рядки, в яких є вільні ставки</source>
+        <translation>строки, в которых есть свободные ставки</translation>
+    </message>
+    <message>
+        <source>рядки з тимчасово вільними ставками </source>
+        <translation>строки с временно свободными ставками </translation>
+    </message>
+    <message>
+        <source>рядки, на які розподілено інтернів</source>
+        <translation>строки, на которые распределены интерны</translation>
+    </message>
+    <message>
+        <source> Підрозділ </source>
+        <translation> Подразделение </translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>Бюджет/Госпрозрах.</source>
+        <translation>Бюджет/Хозрасчёт</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source> Мед. заклад </source>
+        <translation> Мед. учреждение </translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закл. (повний)</source>
+        <translation>Тип учр. (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закл. (скороч.)</source>
+        <translation>Тип учр. (сокращ.)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>Фільтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>vc::staff::TFShtatSalaryRecalc</name>
     <message>
         <source>Розрахунок по оплаті праці</source>
@@ -14223,6 +14402,473 @@
     <message>
         <source>Номери рядків не змінено:</source>
         <translation>Номера строк не изменены:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TFormReg_Shtat</name>
+    <message>
+        <source>Штатний розпис.</source>
+        <translation>Штатное расписание.</translation>
+    </message>
+    <message>
+        <source>№ рядка</source>
+        <translation>№ строки</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Назва пос. з класиф.</source>
+        <translation>Назв. должн. из классиф.</translation>
+    </message>
+    <message>
+        <source>Назва пос. в шт. роз.</source>
+        <translation>Назв. должн. в шт. расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Показувати:</source>
+        <translation>Показывать:</translation>
+    </message>
+    <message>
+        <source>діючі рядки</source>
+        <translation>действующие строки</translation>
+    </message>
+    <message>
+        <source>рядки, в яких кільк.ставок 0 (закінчили дію або для інтернів)</source>
+        <translation>строки, в которых кол.ставок 0 (закончили действие или для интернов)</translation>
+    </message>
+    <message>
+        <source>рядки, в яких були зміни</source>
+        <translation>строки, в которых были изменения</translation>
+    </message>
+    <message>
+        <source>всі рядки</source>
+        <translation>все строки</translation>
+    </message>
+    <message>
+        <source>рядки, в яких є вільні ставки</source>
+        <translation>строки, в которых есть свободные ставки</translation>
+    </message>
+    <message>
+        <source>рядки з тимчасово вільними ставками </source>
+        <translation>строки с временно свободными ставками </translation>
+    </message>
+    <message>
+        <source>рядки, на які розподілено інтернів</source>
+        <translation>строки, на которые распределены интерны</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Стаціонар/Пол/Дез</source>
+        <translation>Стационар/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>Бюджет/Госпрозрах.</source>
+        <translation>Бюджет/Хозрасчёт</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закл.</source>
+        <translation>Полное назв. учр.</translation>
+    </message>
+    <message>
+        <source>Тип (повний)</source>
+        <translation>Тип (полный)</translation>
+    </message>
+    <message>
+        <source>Тип (скорочений)</source>
+        <translation>Тип (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Мед. заклади</source>
+        <translation>Мед. учреждения</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>Фільтр-умови</source>
+        <translation>Фильтр-условия</translation>
+    </message>
+    <message>
+        <source>Кількість рядків:</source>
+        <translation>Количество строк:</translation>
+    </message>
+    <message>
+        <source>Ставок:</source>
+        <translation>Ставок:</translation>
+    </message>
+    <message>
+        <source>Зайнятих:</source>
+        <translation>Занятых:</translation>
+    </message>
+    <message>
+        <source>Вільних:</source>
+        <translation>Свободных:</translation>
+    </message>
+    <message>
+        <source>Фізичних осіб:</source>
+        <translation>Физических лиц:</translation>
+    </message>
+    <message>
+        <source>Сумісників:</source>
+        <translation>Совместителей:</translation>
+    </message>
+    <message>
+        <source>Тимчасово вільних:</source>
+        <translation>Временно свободных:</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Спочатку потрібно внести медичний заклад!</source>
+        <translation>Сначала нужно внести медицинское учреждение!</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Редагувати № рядка</source>
+        <translation>Редактировать № строки</translation>
+    </message>
+    <message>
+        <source>Показати заміни по посаді</source>
+        <translation>Показать замены по должности</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Поновити</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Відображати: по підрозділу</source>
+        <translation>Отображать: по подразделению</translation>
+    </message>
+    <message>
+        <source>                     по номеру підрозділу</source>
+        <translation>                     по номеру подразделения</translation>
+    </message>
+    <message>
+        <source>                     по мед. закладам</source>
+        <translation>                     по мед. учреждениям</translation>
+    </message>
+    <message>
+        <source>Працівники:  по посаді</source>
+        <translation>Работники:  по должности</translation>
+    </message>
+    <message>
+        <source>                     по штатному розпису</source>
+        <translation>                     по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>                     по підрозділам</source>
+        <translation>                     по подразделениям</translation>
+    </message>
+    <message>
+        <source>Працівники</source>
+        <translation>Работники</translation>
+    </message>
+    <message>
+        <source>Підрозділи</source>
+        <translation>Подразделения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Кількість мед. закладів:</source>
+        <translation>Количество мед. учреждений:</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Стац/Пол</source>
+        <translation>Стац/Пол</translation>
+    </message>
+    <message>
+        <source>Бюдж./госп.</source>
+        <translation>Бюдж./хозр.</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Кількість підрозділів:</source>
+        <translation>Количество подразделений:</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Вид працевлашт.</source>
+        <translation>Вид трудоустр.</translation>
+    </message>
+    <message>
+        <source>Стан посади</source>
+        <translation>Состояние должности</translation>
+    </message>
+    <message>
+        <source>Прийнятий</source>
+        <translation>Принят</translation>
+    </message>
+    <message>
+        <source>Замість</source>
+        <translation>Вместо</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати список працівників на посадах:</source>
+        <translation>Не удалось прочитать список работников на должностях:</translation>
+    </message>
+    <message>
+        <source>№ підр.</source>
+        <translation>№ подр.</translation>
+    </message>
+    <message>
+        <source>Назва посади в штатному розписі</source>
+        <translation>Название должности в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Назва посади з класифікатора</source>
+        <translation>Название должности из классификатора</translation>
+    </message>
+    <message>
+        <source>Спец-ть шт. р.</source>
+        <translation>Спец-ть шт. р.</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Вільних</source>
+        <translation>Свободных</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб</source>
+        <translation>Физ. лиц</translation>
+    </message>
+    <message>
+        <source>Сумісн.</source>
+        <translation>Совмест.</translation>
+    </message>
+    <message>
+        <source>Тимч. вільн.</source>
+        <translation>Врем. своб.</translation>
+    </message>
+    <message>
+        <source>Розряд</source>
+        <translation>Разряд</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>В даному режимі зміна посади заборонена!!!</source>
+        <translation>В данном режиме изменение должности запрещено!!!</translation>
+    </message>
+    <message>
+        <source>Додати записи з оплати праці по працівнику</source>
+        <translation>Добавить записи по оплате труда по работнику</translation>
+    </message>
+    <message>
+        <source>Додати записи з оплати праці по посаді</source>
+        <translation>Добавить записи по оплате труда по должности</translation>
+    </message>
+    <message>
+        <source>Закінчити дію оплати праці по працівнику</source>
+        <translation>Закончить действие оплаты труда по работнику</translation>
+    </message>
+    <message>
+        <source>Закінчити дію оплати праці по посаді</source>
+        <translation>Закончить действие оплаты труда по должности</translation>
+    </message>
+    <message>
+        <source>Вилучити записи з оплати праці по працівнику</source>
+        <translation>Удалить записи по оплате труда по работнику</translation>
+    </message>
+    <message>
+        <source>Вилучити записи з оплати праці по посаді</source>
+        <translation>Удалить записи по оплате труда по должности</translation>
+    </message>
+    <message>
+        <source>відображені працівники зі списку</source>
+        <translation>отображённые работники из списка</translation>
+    </message>
+    <message>
+        <source>відображені посади зі списку</source>
+        <translation>отображённые должности из списка</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "staff/ui/ChangeStatementCalls.h"
 #include "staff/ui/ChangeStatementContent.h"
 #include "staff/ui/ChangeStatementRegister.h"
+#include "staff/ui/FormReg_Shtat.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,9 +81,14 @@ void click(QWidget* w, const char* button)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Chooses the staff row `staffId` in the picker's list (its first column).
+// Chooses the staff row `staffId` in the picker: the staff-schedule register, or the plain list
+// (its first column).
 void pickStaffRow(QWidget* picker, int staffId)
 {
+    if (auto* reg = qobject_cast<staff::TFormReg_Shtat*>(picker)) {
+        QVERIFY2(reg->ChooseRow(staffId), "staff row not listed");
+        return;
+    }
     auto* grid = apptest::Find<QTableView>(picker, QStringLiteral("StaffGrid"));
     QVERIFY(grid);
     for (int r = 0; r < grid->model()->rowCount(); ++r)
@@ -169,6 +175,8 @@ private slots:
             ModalAnswers answers({{QStringLiteral("TFormReg_Shtat_ZamEd"),
                                    [&](QWidget* editor) {
                                        ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                             [&](QWidget* w) { pickStaffRow(w, staffId); }},
+                                                            {QStringLiteral("TFormReg_Shtat"),
                                                              [&](QWidget* w) { pickStaffRow(w, staffId); }}});
                                        click(editor, "sbStaffSelect");
                                        QVERIFY(!apptest::Find<QLineEdit>(editor, QStringLiteral("PostName"))->text().isEmpty());

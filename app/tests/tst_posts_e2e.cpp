@@ -17,6 +17,7 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
+#include "staff/ui/FormReg_Shtat.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -83,8 +84,13 @@ int busy(const TInstitutionKey& i, int staff) {
         .toInt();
 }
 
-// Picks the staff row in the staff-row list the program shows.
+// Picks the staff row in the staff-row list the program shows: the staff-schedule register, over
+// every row of the institution, or the plain list.
 void pickStaffRow(QWidget* picker, int staffId) {
+    if (auto* reg = qobject_cast<staff::TFormReg_Shtat*>(picker)) {
+        QVERIFY2(reg->ChooseRow(staffId), "staff row not listed");
+        return;
+    }
     auto* grid = apptest::Find<QTableView>(picker, "StaffGrid");
     QVERIFY(grid);
     for (int r = 0; r < grid->model()->rowCount(); ++r)

@@ -285,4 +285,28 @@ bool ExportDbGridToOffice(QTableView* grid) {
     return ExportGridToOffice(ds, grid, 0);
 }
 
+void SetupBrowseGrid(QTableView* g)
+{
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(19);
+    g->verticalHeader()->hide();
+}
+
+void FollowDataSet(QObject* owner, QTableView* grid, db::DataSet* ds)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner, [ds](const QModelIndex& i) {
+        if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
+            ds->setCurrentRow(i.row());
+    });
+    auto toView = [grid, ds] {
+        const int r = ds->isOpen() ? ds->currentRow() : -1;
+        if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
+            grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 0)));
+    };
+    QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
+    QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
+}
+
 } // namespace vc

@@ -61,6 +61,12 @@ void KeepColumnTitlesWhole(QTableView* grid);
 // directly), each widened to its title, then KeepColumnTitlesWhole.
 void ApplyDescribedColumnWidths(QTableView* grid);
 
+// A read-only list grid: whole rows selected one at a time, no row header, rows 19 pixels high.
+void SetupBrowseGrid(QTableView* grid);
+// The grid's current row follows the data set's and the other way round (`owner` keeps the
+// connections).
+void FollowDataSet(QObject* owner, QTableView* grid, db::DataSet* dataSet);
+
 // The index of the first column showing `fieldName` (any letter case); 0 when none.
 int GetColumnIndex(const QTableView* grid, const QString& fieldName);
 // The same, -1 when none or without a grid.

@@ -162,6 +162,7 @@ void TCommandDispatcher::Clear()
     m_commands.clear();
     m_owner = nullptr;
     m_transactionKeeper = {};
+    m_gate = {};
 }
 
 void TCommandDispatcher::RegisterRegister(int code, RegisterPass pass)
@@ -249,9 +250,14 @@ bool TCommandDispatcher::IsAvailable(const QString& name) const
     return entry && entryAvailable(*entry);
 }
 
+bool TCommandDispatcher::MayRun(const QString& name) const
+{
+    return !m_gate || m_gate(CommandNameOf(name));
+}
+
 bool TCommandDispatcher::Run(const QString& name, QObject* sender)
 {
-    if (!IsAvailable(name))
+    if (!IsAvailable(name) || !MayRun(name))
         return false;
     const QString key = CommandNameOf(name);
     if (const auto it = m_commands.constFind(key); it != m_commands.constEnd()) {

@@ -73,6 +73,12 @@ public:
 
     // Whether the command of an action or item can run now.
     bool IsAvailable(const QString& name) const;
+    // The user's rights: a command the gate refuses (given its item name) does not run, whoever
+    // asks for it (the main menu, a register's copy of it, a stored command code). No gate: every
+    // command may run.
+    using Gate = std::function<bool(const QString& command)>;
+    void SetCommandGate(Gate gate) { m_gate = std::move(gate); }
+    bool MayRun(const QString& name) const;
     // Runs the command of an action or item; false (and nothing runs) when it is not available.
     bool Run(const QString& name, QObject* sender = nullptr);
 
@@ -112,6 +118,7 @@ private:
     QHash<QString, const TMenuEntry*> m_entries;
     QWidget* m_owner = nullptr;
     std::function<void()> m_transactionKeeper;
+    Gate m_gate;
 };
 
 } // namespace vc

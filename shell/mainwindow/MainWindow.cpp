@@ -104,6 +104,22 @@ TFMain::TFMain(QWidget* parent)
     registerBuiltInCommands();
     RefreshCommands();
     connectStartup();
+    // Whatever asks for a command (this menu, a register's copy of it, a command code a register
+    // stored), it runs only when the user's rights let this window's own entry run.
+    dispatcher().SetCommandGate([this](const QString& command) { return MayRunCommand(command); });
+}
+
+bool TFMain::MayRunCommand(const QString& command) const
+{
+    for (auto it = m_gates.cbegin(); it != m_gates.cend(); ++it)
+        if (!it.value() && CommandNameOf(it.key()) == command)
+            return false;
+    const TMenuVisibility v = ComputeMenuVisibility(m_facts);
+    if (command == CommandNameOf(QStringLiteral("N118z")) || command == QLatin1String("N117"))
+        return v.userRights;
+    if (command == CommandNameOf(QStringLiteral("actSysLog")))
+        return v.systemLog;
+    return true;
 }
 
 void TFMain::connectStartup()
@@ -144,6 +160,7 @@ void TFMain::ShowWorkingDate(const QDate& date)
 
 TFMain::~TFMain()
 {
+    dispatcher().SetCommandGate({});
     if (dispatcher().OwnerWindow() == this)
         dispatcher().SetOwnerWindow(nullptr);
     for (const QString& name : m_builtIn)

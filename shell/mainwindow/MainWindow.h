@@ -60,6 +60,8 @@ public:
     // After a successful log-on: the administrative entries and the menu bar of the role.
     void ApplyLogonVisibility(const TLogonFacts& facts);
     const TLogonFacts& LogonFacts() const { return m_facts; }
+    // Whether the user's rights let the command (an item name) run; the dispatcher asks this.
+    bool MayRunCommand(const QString& command) const;
     // The facts of the current connection.
     static TLogonFacts ConnectionFacts();
 

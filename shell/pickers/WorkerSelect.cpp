@@ -81,6 +81,11 @@ WorkerCardOpener SetWorkerCardOpener(WorkerCardOpener opener) {
 
 bool HasWorkerCardOpener() { return bool(cardOpener()); }
 
+bool OpenWorkerCardThroughOpener(const TWorkerKey& worker, QWidget* parent) {
+    const WorkerCardOpener open = cardOpener(); // the opener may set another while it runs
+    return open && open(worker, parent);
+}
+
 TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     setObjectName(u"TWorkerSelectForm"_s);
     setWindowTitle(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибір працівника"));

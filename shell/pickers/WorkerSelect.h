@@ -39,6 +39,8 @@ SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondit
 using WorkerCardOpener = std::function<bool(const TWorkerKey& worker, QWidget* parent)>;
 WorkerCardOpener SetWorkerCardOpener(WorkerCardOpener opener);
 bool HasWorkerCardOpener();
+// Opens the worker's card through the opener set; false when there is none or nothing was shown.
+bool OpenWorkerCardThroughOpener(const TWorkerKey& worker, QWidget* parent);
 
 class TWorkerSelectForm : public TFParent {
     Q_OBJECT

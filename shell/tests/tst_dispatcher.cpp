@@ -173,6 +173,36 @@ private slots:
         QCOMPARE(RegisterState::instance().NextRegisterCode, 0);
     }
 
+    // The user's rights are checked where every command runs: a report code stored by a register
+    // runs only when the gate lets its command run, as the main menu's own entry does.
+    void gateDecidesWhatRuns_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("allowed") << "" << QStringList{"register 3", "TUnivers_Sel", "register 3"};
+        QTest::newRow("refused") << "N76" << QStringList{"register 3", "register 3"};
+        QTest::newRow("another refused") << "N108" << QStringList{"register 3", "TUnivers_Sel", "register 3"};
+    }
+    void gateDecidesWhatRuns()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QStringList, expected);
+        target(QStringLiteral("TUnivers_Sel"));
+        registerWindow(3, {[] { RegisterState::instance().NextCommandCode = 21; }});
+        QStringList asked;
+        d.SetCommandGate([&](const QString& command) {
+            asked << command;
+            return command != refused;
+        });
+        d.RunRegister(3);
+        QCOMPARE(log, expected);
+        QVERIFY(asked.contains(QStringLiteral("N76")));
+        log.clear();
+        QCOMPARE(d.Run(QStringLiteral("N76z")), refused != QLatin1String("N76"));
+        QCOMPARE(log.isEmpty(), refused == QLatin1String("N76"));
+        d.SetCommandGate({});
+    }
+
     void failingCommandLeavesTheLoop()
     {
         d.RegisterTarget(QStringLiteral("TUnivers_Sel"), [](QObject*, const QVariant&) { throw std::runtime_error("boom"); });

@@ -139,6 +139,9 @@ private slots:
                 QCOMPARE(a->isEnabled(), !disabled.contains(name));
                 QVERIFY(a->isVisible()); // gated entries stay visible
             }
+            // the dispatcher refuses the same commands, whoever asks (a register's menu copy)
+            QCOMPARE(d.MayRun(name), !disabled.contains(name));
+            QCOMPARE(d.Run(name), !disabled.contains(name));
         }
     }
 

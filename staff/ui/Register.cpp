@@ -9,7 +9,12 @@
 #include "staff/StaffUtil.h"
 #include "staff/Subsystem.h"
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
+#include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "staff/ui/StaffRowPicker.h"
+#include "core/hooks/MessageDialog.h"
+
+#include <QCoreApplication>
 #include "staff/ui/ChangeStatementRegister.h"
 #include "core/connection/MainConnection.h"
 #include "core/hooks/InstitutionPicker.h"
@@ -43,6 +48,21 @@ void RegisterSubsystem()
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFShtatSalaryRecalc.ShowReport"),
                                                   [](QObject*, const QVariant&) { TFShtatSalaryRecalc::ShowReport(); });
     prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };
+    // The staff-schedule register, register 3 of the dispatcher ("Штатний розпис").
+    TCommandDispatcher::instance().RegisterRegisterWindow(3, [] { return std::make_unique<TFormReg_Shtat>(); });
+    // The posts pick their staff row in the same register; not while it is on screen already.
+    staffRowPicker() = [](db::Database&, const TStaffPickRequest& request, TStaffKey& chosen, QWidget* parent) {
+        if (TFormReg_Shtat::AnyShowing()) {
+            ShowWarning(QCoreApplication::translate("vc::staff::TFormReg_Shtat", "В даному режимі зміна посади заборонена!!!"));
+            return false;
+        }
+        TFormReg_Shtat window(parent);
+        window.SetPickRequest(request);
+        if (window.exec() != QDialog::Accepted || request.viewOnly)
+            return false;
+        chosen = window.Chosen();
+        return chosen.Staff > 0;
+    };
     // "Відомість замін штатного розпису", register 4: shown for the current institution, chosen
     // in the institution register first when there is none.
     TCommandDispatcher::instance().RegisterRegister(4, [] {

@@ -222,4 +222,24 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params)
     });
 }
 
+QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    q.execute();
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row << q.value(i);
+        out << row;
+    }
+    tr.commit();
+    return out;
+}
+
 } // namespace vc::apptest

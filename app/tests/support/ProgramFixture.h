@@ -97,6 +97,8 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
 // Reads and writes of the tests, each in a transaction of its own, values bound.
 QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params = {});
 void Exec(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// Every row of a select, each as its values in column order.
+QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
 
 // The first visible child of `window` of type T named `name` (any name when empty).
 template <typename T>

@@ -170,31 +170,6 @@ void setColumnWidths(QTableView* g, const QList<db::DataSetColumn>& cols)
         g->setColumnWidth(i, std::max(cols[i].width, header->fontMetrics().horizontalAdvance(cols[i].caption) + 12));
 }
 
-void setupGrid(QTableView* g)
-{
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(19);
-    g->verticalHeader()->hide();
-}
-
-// The grid's current row follows the data set and the other way round.
-void follow(QObject* owner, QTableView* grid, db::DataSet* ds)
-{
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, owner, [ds](const QModelIndex& i) {
-        if (i.isValid() && ds->isOpen() && i.row() != ds->currentRow())
-            ds->setCurrentRow(i.row());
-    });
-    auto toView = [grid, ds] {
-        const int r = ds->isOpen() ? ds->currentRow() : -1;
-        if (r >= 0 && r < grid->model()->rowCount() && grid->currentIndex().row() != r)
-            grid->setCurrentIndex(grid->model()->index(r, std::max(grid->currentIndex().column(), 0)));
-    };
-    QObject::connect(ds, &db::DataSet::currentRowChanged, grid, toView);
-    QObject::connect(ds, &db::DataSet::wasReset, grid, toView);
-}
-
 // The detail table's rows in their colours: dismissed posts pink; recalled vacations yellow,
 // vacations not fully granted green.
 class DetailColours : public QIdentityProxyModel {
@@ -401,7 +376,7 @@ void TFormReg_Kadr_PD::build()
     auto* priorities = new PriorityDisplay(m_subdivisionGrid);
     priorities->setSourceModel(m_subdivisionModel);
     m_subdivisionGrid->setModel(priorities);
-    setupGrid(m_subdivisionGrid);
+    SetupBrowseGrid(m_subdivisionGrid);
     m_subdivisionGrid->hide();
     m_subdivisionGrid->horizontalHeader()->setSectionsClickable(true);
     connect(m_subdivisionGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -442,8 +417,8 @@ void TFormReg_Kadr_PD::build()
     auto* verifyColours = new WorkerColours(m_list.get(), &m_verify, m_grid);
     verifyColours->setSourceModel(m_model);
     m_grid->setModel(verifyColours);
-    setupGrid(m_grid);
-    follow(this, m_grid, m_list.get());
+    SetupBrowseGrid(m_grid);
+    FollowDataSet(this, m_grid, m_list.get());
     PaintPhotoMarks(m_grid, m_list.get());
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -470,8 +445,8 @@ void TFormReg_Kadr_PD::build()
     auto* colours = new DetailColours(m_detail.get(), &m_detailKind, m_detailGrid);
     colours->setSourceModel(m_detailModel);
     m_detailGrid->setModel(colours);
-    setupGrid(m_detailGrid);
-    follow(this, m_detailGrid, m_detail.get());
+    SetupBrowseGrid(m_detailGrid);
+    FollowDataSet(this, m_detailGrid, m_detail.get());
     dl->addWidget(m_detailGrid, 1);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);

@@ -1,0 +1,789 @@
+// The staff-schedule register through the program's own start-up on the demo database: opened
+// from the main menu ("Штатний розпис"), its four lists following each other, every filter of the
+// filter pane against an independent select, a subdivision whose name has an apostrophe, the
+// workers' modes, the filter dialog, picking a row for a post, and a workers list that cannot be
+// read told to the user.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/SqlText.h"
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "core/tests/support/TestDatabase.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "staff/ui/FFilterPodrazd.h"
+#include "staff/ui/FormReg_Shtat.h"
+#include "staff/ui/StaffRowPicker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::staff;
+
+namespace {
+
+using apptest::Rows;
+
+QStringList column(db::DataSet& ds, const QStringList& fields)
+{
+    QStringList out;
+    for (int r = 0; ds.isOpen() && r < ds.recordCount(); ++r) {
+        QStringList parts;
+        for (const QString& f : fields)
+            parts << ds.valueAt(r, ds.fieldIndex(f)).toString().trimmed();
+        out << parts.join(QLatin1Char('/'));
+    }
+    return out;
+}
+
+QStringList joined(const QList<QVariantList>& rs)
+{
+    QStringList out;
+    for (const QVariantList& r : rs) {
+        QStringList parts;
+        for (const QVariant& v : r)
+            parts << v.toString().trimmed();
+        out << parts.join(QLatin1Char('/'));
+    }
+    return out;
+}
+
+QStringList sorted(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+const QStringList kRowKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                          QStringLiteral("NOM_USTAN"), QStringLiteral("REG_SHTAT_ID")};
+
+// The staff rows of an independent select: every join spelled out here, prefixes compared with
+// "starting with".
+const QString kRowsFrom = QStringLiteral(
+    "select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id from reg_shtat s "
+    "join dic_podrazd p on (p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = s.territoriy "
+    "and p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) "
+    "join reg_ustan u on (u.dic_oblast_id = s.dic_oblast_id and u.gruppa = s.gruppa and u.territoriy = s.territoriy "
+    "and u.nom_ustan = s.nom_ustan) "
+    "left join dic_dolgnost d on (d.k4_prof = s.k4_prof) left join dic_spec sp on (sp.dic_spec_id = s.dic_spec_id) "
+    "left join dic_tip_prac tp on (tp.dic_tip_prac_id = s.dic_tip_prac_id) "
+    "left join dic_tip_podrazd tip on (tip.dic_tip_podrazd_id = p.dic_tip_podrazd_id) ");
+const QString kActive =
+    QStringLiteral("(s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + s.stavka_zan_dek) > 0");
+
+// A filter case: what it types into the register and the rows it must leave.
+struct FilterCase {
+    const char* name;
+    const char* valueSql;  // the value typed, read from the data ("" for none)
+    const char* condition; // on the independent select; ":v" the value
+    bool active;           // the default row kind "діючі рядки" holds as well
+    std::function<void(TFormReg_Shtat*, const QString& value)> set;
+};
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+std::function<void(TFormReg_Shtat*, const QString&)> typeInto(const char* name)
+{
+    return [name](TFormReg_Shtat* reg, const QString& v) { child<QLineEdit>(reg, name)->setText(v); };
+}
+std::function<void(TFormReg_Shtat*, const QString&)> chooseIn(const char* name)
+{
+    return [name](TFormReg_Shtat* reg, const QString& v) {
+        auto* c = child<QComboBox>(reg, name);
+        if (c->isEditable())
+            c->setEditText(v);
+        else
+            c->setCurrentIndex(c->findText(v));
+    };
+}
+std::function<void(TFormReg_Shtat*, const QString&)> itemOf(const char* name, int index)
+{
+    return [name, index](TFormReg_Shtat* reg, const QString&) { child<QComboBox>(reg, name)->setCurrentIndex(index); };
+}
+
+const QList<FilterCase>& filterCases()
+{
+    static const QList<FilterCase> cases{
+        {"row numbers", "", "s.prioritet between 2 and 4", true,
+         [](TFormReg_Shtat* reg, const QString&) {
+             child<QSpinBox>(reg, "RxSpinEdit1")->setValue(2);
+             child<QSpinBox>(reg, "RxSpinEdit2")->setValue(4);
+         }},
+        {"classifier post", "select first 1 substring(d.nazva from 1 for 6) from reg_shtat s join dic_dolgnost d on "
+                            "(d.k4_prof = s.k4_prof) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and "
+                            "s.nom_ustan = :u order by s.reg_shtat_id desc",
+         "d.nazva starting with :v", true, typeInto("Edit3")},
+        {"post in the schedule", "select first 1 substring(s.nazva from 1 for 5) from reg_shtat s where s.dic_oblast_id = :r "
+                                 "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u order by s.reg_shtat_id",
+         "s.nazva starting with :v", true, typeInto("Edit1")},
+        {"speciality", "select first 1 sp.nazva from reg_shtat s join dic_spec sp on (sp.dic_spec_id = s.dic_spec_id) "
+                       "where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u",
+         "sp.nazva starting with :v", true, typeInto("Edit4")},
+        {"personnel type", "select first 1 tp.nazva from reg_shtat s join dic_tip_prac tp on (tp.dic_tip_prac_id = "
+                           "s.dic_tip_prac_id) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and "
+                           "s.nom_ustan = :u order by s.reg_shtat_id desc",
+         "tp.nazva starting with :v", true, chooseIn("ComboBox5")},
+        {"medical staff type", "select first 1 m.nazva from reg_shtat s join dic_med_prac m on (m.dic_med_prac_id = "
+                               "s.dic_med_prac_id) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and "
+                               "s.nom_ustan = :u order by s.reg_shtat_id desc",
+         "s.dic_med_prac_id = (select dic_med_prac_id from dic_med_prac where nazva = :v)", true, chooseIn("ComboBox3")},
+        {"subdivision box", "select first 1 p.nazva from dic_podrazd p where p.dic_oblast_id = :r and p.gruppa = :g and "
+                            "p.territoriy = :t and p.nom_ustan = :u order by p.prioritet desc",
+         "p.nazva = :v", true, chooseIn("ComboBox2")},
+        {"managing staff", "", "s.k_sklad starting with 'керівник'", true,
+         [](TFormReg_Shtat* reg, const QString&) { child<QComboBox>(reg, "ComboBox_16")->setCurrentIndex(2); }},
+        {"row financing", "", "s.shtat_bud_hoz starting with 'бюджет'", true,
+         [](TFormReg_Shtat* reg, const QString&) { child<QComboBox>(reg, "ComboBox_17")->setCurrentIndex(1); }},
+        {"tariff grades", "", "(s.dic_tarif_id between 10 and 14 or s.dic_tarif_id is null)", true,
+         [](TFormReg_Shtat* reg, const QString&) {
+             child<QSpinBox>(reg, "RxSpinEdit3")->setValue(10);
+             child<QSpinBox>(reg, "RxSpinEdit4")->setValue(14);
+         }},
+        {"kind: no rates", "", "(s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + s.stavka_zan_dek) = 0", false,
+         itemOf("ComboBox1", 1)},
+        {"kind: changed", "", "exists (select 1 from reg_shtat_zam z where z.shtat_dic_oblast_id = s.dic_oblast_id and "
+                              "z.shtat_gruppa = s.gruppa and z.shtat_territoriy = s.territoriy and z.shtat_nom_ustan = "
+                              "s.nom_ustan and z.reg_shtat_id = s.reg_shtat_id)",
+         false, itemOf("ComboBox1", 2)},
+        {"kind: all", "", "1 = 1", false, itemOf("ComboBox1", 3)},
+        {"kind: free rates", "", "s.stavka_svob > 0", false, itemOf("ComboBox1", 4)},
+        {"kind: temporarily free", "", "s.stavka_zan_dek > 0", false, itemOf("ComboBox1", 5)},
+        {"kind: interns", "", "exists (select 1 from reg_kadr_rabota r where r.intern_dic_oblast_id = s.dic_oblast_id and "
+                              "r.intern_gruppa = s.gruppa and r.intern_territoriy = s.territoriy and r.intern_nom_ustan = "
+                              "s.nom_ustan and r.intern_reg_shtat_id = s.reg_shtat_id and r.stan_zapisi <> '2')",
+         false, itemOf("ComboBox1", 6)},
+        {"subdivision number", "select first 1 p.prioritet from dic_podrazd p where p.dic_oblast_id = :r and p.gruppa = :g "
+                               "and p.territoriy = :t and p.nom_ustan = :u order by p.prioritet desc",
+         "p.prioritet starting with :v", true,
+         [](TFormReg_Shtat* reg, const QString& v) { child<QLineEdit>(reg, "Edit2")->setText(PriorityToDisplay(v)); }},
+        {"subdivision name", "select first 1 substring(p.nazva from 1 for 4) from dic_podrazd p where p.dic_oblast_id = :r "
+                             "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u order by p.prioritet",
+         "p.nazva starting with :v", true, typeInto("Edit5")},
+        {"inpatient", "", "p.st_pol starting with '0'", true, itemOf("ComboBox4", 1)},
+        {"outpatient", "", "p.st_pol starting with '1'", true, itemOf("ComboBox4", 2)},
+        {"\"-\" subdivisions", "", "p.st_pol starting with '2'", true, itemOf("ComboBox4", 4)},
+        {"budget subdivisions", "", "p.bud_hoz starting with '0'", true, itemOf("ComboBox6", 1)},
+        {"subdivision type", "select first 1 tip.nazva from dic_podrazd p join dic_tip_podrazd tip on "
+                             "(tip.dic_tip_podrazd_id = p.dic_tip_podrazd_id) where p.dic_oblast_id = :r and p.gruppa = :g "
+                             "and p.territoriy = :t and p.nom_ustan = :u order by p.prioritet desc",
+         "tip.nazva starting with :v", true, chooseIn("ComboBox7")},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TstStaffRegisterE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    QVariantMap inst() const
+    {
+        return {{QStringLiteral("r"), m_inst.Region},
+                {QStringLiteral("g"), m_inst.Group},
+                {QStringLiteral("t"), m_inst.Territory},
+                {QStringLiteral("u"), m_inst.Institution}};
+    }
+    static QString ofInst(const char* alias)
+    {
+        return QStringLiteral("%1.dic_oblast_id = :r and %1.gruppa = :g and %1.territoriy = :t and %1.nom_ustan = :u")
+            .arg(QLatin1String(alias));
+    }
+
+    // Runs `body` on the register opened from the main menu.
+    void withRegister(const std::function<void(TFormReg_Shtat*)>& body)
+    {
+        bool ran = false;
+        QAction* menu = m_program->MainForm().Action(QStringLiteral("N14z"));
+        QVERIFY(menu);
+        QVERIFY(menu->isEnabled());
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Shtat*>(w);
+            QVERIFY(reg);
+            ran = true;
+            body(reg);
+        }), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(ran);
+    }
+
+    QStringList independentRows(const QString& condition, const QVariantMap& params)
+    {
+        return joined(Rows(database(), kRowsFrom + QStringLiteral(" where ") + ofInst("s") + QStringLiteral(" and (") +
+                                           condition + QStringLiteral(")"),
+                           params));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>(80);
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // The first institution of the demo; one of its rows without rates, one named in a
+        // change statement, and a subdivision whose name has an apostrophe.
+        const auto first = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                           "from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+        QVERIFY(!first.isEmpty());
+        m_inst = {first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt()};
+        const QVariantMap p = inst();
+        const int lastRow =
+            apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) from reg_shtat s where ") + ofInst("s"), p).toInt();
+        QVERIFY(lastRow > 2);
+        QVariantMap row = p;
+        row.insert(QStringLiteral("s"), lastRow);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = 0, stavka_zan = 0, stavka_svob = 0, "
+                                                 "stavka_fiz = 0, stavka_zan_dek = 0 where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      row);
+        apptest::Exec(database(), QStringLiteral("insert into reg_shtat_zam_n (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                 "reg_shtat_zam_n_id, dokum_nom, dokum_date_on) values (:r, :g, :t, :u, 9001, 1, "
+                                                 "'2024-05-01')"),
+                      p);
+        row.insert(QStringLiteral("s"), 1);
+        apptest::Exec(database(), QStringLiteral("insert into reg_shtat_zam (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                 "reg_shtat_zam_n_id, reg_shtat_zam_id, reg_shtat_id, shtat_dic_oblast_id, "
+                                                 "shtat_gruppa, shtat_territoriy, shtat_nom_ustan, stavka, zam_date_on) values "
+                                                 "(:r, :g, :t, :u, 9001, 1, :s, :r, :g, :t, :u, 0.5, '2024-05-01')"),
+                      row);
+        apptest::Exec(database(),
+                      QStringLiteral("update dic_podrazd set nazva = 'Кабінет довір''я' where dic_oblast_id = :r and gruppa = :g "
+                                     "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = (select max(p.dic_podrazd_id) "
+                                     "from dic_podrazd p where ") +
+                          ofInst("p") + QStringLiteral(")"),
+                      p);
+        RegisterState::instance().CurrentInstitution = m_inst;
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // From the main menu on a demo institution: the subdivisions of the institution, the rows of
+    // the current subdivision with their totals, the workers on the current row; moving in one
+    // list moves the lists after it.
+    void fourListsFollowEachOther()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            QVERIFY(reg->width() <= 1366 && reg->height() <= 768);
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::BySubdivision);
+            db::DataSet& subs = reg->SubdivisionDataSet();
+            QCOMPARE(column(subs, {QStringLiteral("DIC_PODRAZD_ID")}),
+                     joined(Rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                                                 QStringLiteral(" order by prioritet, dic_podrazd_id"),
+                                 inst())));
+            QVERIFY(subs.recordCount() >= 2);
+            for (int s = 0; s < 2; ++s) {
+                subs.setCurrentRow(s);
+                QVariantMap p = inst();
+                p.insert(QStringLiteral("d"), subs.value(QStringLiteral("DIC_PODRAZD_ID")));
+                const QStringList expected = independentRows(kActive + QStringLiteral(" and s.dic_podrazd_id = :d"), p);
+                QVERIFY(!expected.isEmpty());
+                QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+                // the totals of the same rows
+                const auto totals = Rows(database(), QStringLiteral("select count(*), sum(s.stavka), sum(s.stavka_zan), "
+                                                                    "sum(s.stavka_svob) from reg_shtat s where ") +
+                                                         ofInst("s") + QStringLiteral(" and s.dic_podrazd_id = :d and ") +
+                                                         QString(kActive),
+                                         p);
+                const QStringList shown = reg->Totals();
+                for (int i = 0; i < 4; ++i)
+                    QCOMPARE(shown[i].toDouble(), totals[0][i].toDouble());
+                // each row's workers: the live posts on it in their own institution
+                db::DataSet& staffRows = reg->StaffDataSet();
+                for (int r = 0; r < std::min(3, staffRows.recordCount()); ++r) {
+                    staffRows.setCurrentRow(r);
+                    QVariantMap w = inst();
+                    w.insert(QStringLiteral("s"), staffRows.value(QStringLiteral("REG_SHTAT_ID")));
+                    QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
+                             sorted(joined(Rows(database(),
+                                                QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota r where "
+                                                               "r.org_dic_oblast_id = :r and r.org_gruppa = :g and "
+                                                               "r.org_territoriy = :t and r.org_nom_ustan = :u and "
+                                                               "r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t "
+                                                               "and r.nom_ustan = :u and r.reg_shtat_id = :s and "
+                                                               "r.stan_zapisi <> '2'"),
+                                                w))));
+                }
+            }
+            QVERIFY(reg->WorkersError().isEmpty());
+            // another institution of the tree: its own subdivisions and rows
+            const auto other = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                               "from reg_ustan u where not (") +
+                                                    ofInst("u") + QStringLiteral(")"),
+                                    inst());
+            QVERIFY(!other.isEmpty());
+            const QVariantMap o{{QStringLiteral("r"), other[0][0]}, {QStringLiteral("g"), other[0][1]},
+                                {QStringLiteral("t"), other[0][2]}, {QStringLiteral("u"), other[0][3]}};
+            reg->ChooseInstitutions(other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt());
+            QCOMPARE(column(subs, {QStringLiteral("DIC_PODRAZD_ID")}),
+                     joined(Rows(database(), QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                                                 QStringLiteral(" order by prioritet, dic_podrazd_id"),
+                                 o)));
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), other[0][3].toInt());
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Institution, other[0][3].toInt());
+            // the caption names the institution chosen
+            const QString otherName = apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan u where ") +
+                                                                      ofInst("u"),
+                                                      o)
+                                          .toString()
+                                          .trimmed();
+            QVERIFY2(reg->windowTitle().contains(otherName), qPrintable(reg->windowTitle()));
+        });
+        // the register opens again on the institution it was closed on
+        withRegister([&](TFormReg_Shtat* reg) {
+            QVERIFY(RegisterState::instance().CurrentInstitution.Institution != m_inst.Institution ||
+                    RegisterState::instance().CurrentInstitution.Region != m_inst.Region);
+            TStaffKey row;
+            QVERIFY(reg->CurrentRow(&row));
+            QCOMPARE(row.Institution, RegisterState::instance().CurrentInstitution);
+        });
+    }
+
+    // Each filter of the pane, over every row of the institution, against an independent select.
+    void filters_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < filterCases().size(); ++i)
+            QTest::newRow(filterCases()[i].name) << i;
+    }
+    void filters()
+    {
+        QFETCH(int, index);
+        const FilterCase& c = filterCases()[index];
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::ByInstitutions);
+            QVariantMap p = inst();
+            QString value;
+            if (*c.valueSql) {
+                value = apptest::Scalar(database(), QString::fromUtf8(c.valueSql), inst()).toString().trimmed();
+                QVERIFY2(!value.isEmpty(), "the demo holds a value to filter by");
+                p.insert(QStringLiteral("v"), value);
+            }
+            c.set(reg, value);
+            reg->UstanFilter();
+            QString condition = QString::fromUtf8(c.condition);
+            if (c.active)
+                condition += QStringLiteral(" and ") + kActive;
+            const QStringList expected = independentRows(condition, p);
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            // the filter narrows: the cases that keep the default kind list fewer rows than all
+            const int all = independentRows(QStringLiteral("1 = 1"), inst()).size();
+            QVERIFY(expected.size() < all || QByteArray(c.name) == "kind: all");
+        });
+    }
+
+    // The institution tab narrows a region to the institutions whose full name begins with the text.
+    void institutionFilterOverARegion()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            const QString name =
+                apptest::Scalar(database(), QStringLiteral("select substring(povna_nazva from 1 for 8) from reg_ustan u where ") +
+                                                ofInst("u"),
+                                inst())
+                    .toString();
+            child<QLineEdit>(reg, "Edit8")->setText(name);
+            reg->UstanFilter();
+            const QStringList expected = joined(Rows(
+                database(),
+                kRowsFrom + QStringLiteral(" where s.dic_oblast_id = :r and u.povna_nazva starting with :n and ") + kActive,
+                {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("n"), name}}));
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            // rows named in a change statement are found over a region as well
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::Changed));
+            reg->RegShtatFilter();
+            const QStringList changed = joined(Rows(
+                database(),
+                kRowsFrom + QStringLiteral(" where s.dic_oblast_id = :r and exists (select 1 from reg_shtat_zam z where "
+                                           "z.shtat_dic_oblast_id = s.dic_oblast_id and z.shtat_gruppa = s.gruppa and "
+                                           "z.shtat_territoriy = s.territoriy and z.shtat_nom_ustan = s.nom_ustan and "
+                                           "z.reg_shtat_id = s.reg_shtat_id)"),
+                {{QStringLiteral("r"), m_inst.Region}}));
+            QVERIFY(changed.contains(QStringLiteral("%1/%2/%3/%4/1")
+                                         .arg(m_inst.Region)
+                                         .arg(m_inst.Group)
+                                         .arg(m_inst.Territory)
+                                         .arg(m_inst.Institution)));
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(changed));
+        });
+    }
+
+    // A subdivision named with an apostrophe: chosen by its whole name in the subdivision box, and
+    // typed as a prefix on the subdivision tab; a post name with an apostrophe finds nothing and
+    // breaks nothing.
+    void apostropheSubdivision()
+    {
+        const QString name = QStringLiteral("Кабінет довір'я");
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            auto* box = child<QComboBox>(reg, "ComboBox2");
+            QVERIFY(box->findText(name) > 0);
+            box->setCurrentIndex(box->findText(name));
+            reg->RegShtatFilter();
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("v"), name);
+            const QStringList expected = independentRows(QStringLiteral("p.nazva = :v and ") + kActive, p);
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            child<QLineEdit>(reg, "Edit5")->setText(QStringLiteral("кабінет ДОВІР'"));
+            reg->PodrFilter();
+            QCOMPARE(column(reg->SubdivisionDataSet(), {QStringLiteral("NAZVA")}), QStringList{name});
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
+            // the number fields take what may be typed there, pasted text included
+            auto* number = child<QLineEdit>(reg, "Edit2");
+            number->clear();
+            number->insert(QStringLiteral("1.2' or '"));
+            QCOMPARE(number->text(), QString());
+            number->insert(QStringLiteral("1.2"));
+            QCOMPARE(number->text(), QStringLiteral("1.2"));
+            auto* institution = child<QLineEdit>(reg, "Edit7");
+            institution->insert(QStringLiteral("1' --"));
+            QCOMPARE(institution->text(), QString());
+            institution->insert(QStringLiteral("1%"));
+            QCOMPARE(institution->text(), QStringLiteral("1%"));
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            QCOMPARE(number->text(), QString());
+            QCOMPARE(institution->text(), QString());
+            child<QLineEdit>(reg, "Edit1")->setText(QStringLiteral("Мар'яна' or 1=1 --"));
+            reg->RegShtatFilter();
+            QVERIFY(reg->StaffDataSet().isOpen());
+            QCOMPARE(reg->StaffDataSet().recordCount(), 0);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // The workers of the four modes against independent selects.
+    void workersModes()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("PodrZ"))->trigger();
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::BySubdivision);
+            const QString live = QStringLiteral(
+                "select r.reg_kadr_rabota_id from reg_kadr_rabota r where r.stan_zapisi <> '2' and "
+                "r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and "
+                "r.org_nom_ustan = r.nom_ustan and ") +
+                                     ofInst("r");
+            reg->Action(QStringLiteral("KadrUstanZ"))->trigger();
+            QCOMPARE(reg->WorkersMode(), TStaffWorkersMode::ByInstitutions);
+            const QStringList everyone = joined(Rows(database(), live, inst()));
+            QVERIFY(!everyone.isEmpty());
+            QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})), sorted(everyone));
+
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("d"), reg->SubdivisionDataSet().value(QStringLiteral("DIC_PODRAZD_ID")));
+            const QString onSubdivision = QStringLiteral(
+                " and exists (select 1 from reg_shtat s where s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = "
+                "r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+                "r.reg_shtat_id and s.dic_podrazd_id = :d");
+            reg->Action(QStringLiteral("KadrPodrZ"))->trigger();
+            QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
+                     sorted(joined(Rows(database(), live + onSubdivision + QStringLiteral(")"), p))));
+            // by the staff list: the rows listed are the active rows of the subdivision
+            reg->Action(QStringLiteral("KadrShtatAllZ"))->trigger();
+            QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
+                     sorted(joined(Rows(database(),
+                                        live + onSubdivision +
+                                            QStringLiteral(" and (s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + "
+                                                           "s.stavka_zan_dek) > 0)"),
+                                        p))));
+            reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
+            QVERIFY(reg->WorkersError().isEmpty());
+        });
+    }
+
+    // A click on a title sorts the list on that column; a second click the other way round.
+    void sortingByTitles()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            auto* grid = child<QTableView>(reg, "RxDBGrid1");
+            int column = -1;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Ставок"))
+                    column = c;
+            QVERIFY(column >= 0);
+            db::DataSet& ds = reg->StaffDataSet();
+            const auto rates = [&] {
+                QList<double> out;
+                for (int r = 0; r < ds.recordCount(); ++r)
+                    out << ds.valueAt(r, ds.fieldIndex(QStringLiteral("STAVKA"))).toDouble();
+                return out;
+            };
+            const QList<double> before = rates();
+            for (bool ascending : {true, false}) {
+                emit grid->horizontalHeader()->sectionClicked(column);
+                QList<double> expected = before;
+                std::sort(expected.begin(), expected.end());
+                if (!ascending)
+                    std::reverse(expected.begin(), expected.end());
+                QCOMPARE(rates(), expected);
+            }
+        });
+    }
+
+    // "Фільтр-умови": the pane's values go into the dialog; saved values come back and filter;
+    // clearing keeps the grade range; cancelling changes nothing.
+    void filterDialog()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            child<QLineEdit>(reg, "Edit1")->setText(QStringLiteral("ніщо"));
+            bool seen = false;
+            QVERIFY(apptest::WithNextWindow([reg] { reg->ShowFilterDialog(); }, [&](QWidget* w) {
+                auto* dialog = qobject_cast<TFFilterPodrazd*>(w);
+                QVERIFY(dialog);
+                QVERIFY(dialog->width() <= 1366 && dialog->height() <= 768);
+                QCOMPARE(child<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("ніщо"));
+                child<QSpinBox>(dialog, "RxSpinEdit3")->setValue(3);
+                child<QSpinBox>(dialog, "RxSpinEdit4")->setValue(10);
+                dialog->ClearConditions();
+                QCOMPARE(child<QLineEdit>(dialog, "Edit1")->text(), QString());
+                QCOMPARE(child<QSpinBox>(dialog, "RxSpinEdit3")->value(), 3);
+                QCOMPARE(child<QSpinBox>(dialog, "RxSpinEdit4")->value(), 10);
+                child<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::FreeRates));
+                child<QPushButton>(dialog, "bOk")->click();
+                seen = true;
+            }));
+            QVERIFY(seen);
+            QCOMPARE(child<QLineEdit>(reg, "Edit1")->text(), QString());
+            QCOMPARE(reg->CurrentRowFilter().gradeFrom, 3);
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)),
+                     sorted(independentRows(QStringLiteral("s.stavka_svob > 0 and (s.dic_tarif_id between 3 and 10 or "
+                                                           "s.dic_tarif_id is null)"),
+                                            inst())));
+            // cancelled: nothing comes back, but a region chosen with an apostrophe in its name
+            // found its groups and stays the current region
+            const QString region = QStringLiteral("Кам'янецька область");
+            apptest::Exec(database(), QStringLiteral("update dic_oblast set nazva = :n where dic_oblast_id = :r"),
+                          {{QStringLiteral("n"), region}, {QStringLiteral("r"), m_inst.Region}});
+            const QStringList groups = joined(Rows(database(), QStringLiteral("select nazva from dic_gruppa where "
+                                                                              "dic_oblast_id = :r order by nazva"),
+                                                   {{QStringLiteral("r"), m_inst.Region}}));
+            QVERIFY(!groups.isEmpty());
+            QVERIFY(apptest::WithNextWindow([reg] { reg->ShowFilterDialog(); }, [&](QWidget* w) {
+                child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("інше"));
+                auto* regionBox = child<QComboBox>(w, "ComboBox8");
+                auto* groupBox = child<QComboBox>(w, "ComboBox9");
+                QVERIFY(!groupBox->isEnabled());
+                regionBox->setCurrentIndex(regionBox->findText(region));
+                QVERIFY(groupBox->isEnabled());
+                QStringList listed;
+                for (int i = 1; i < groupBox->count(); ++i)
+                    listed << groupBox->itemText(i);
+                QCOMPARE(listed, groups);
+                child<QPushButton>(w, "bCancel")->click();
+            }));
+            QCOMPARE(child<QLineEdit>(reg, "Edit1")->text(), QString());
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Region, m_inst.Region);
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Group, -1);
+        });
+    }
+
+    // The register's menu copy: made from the main menu's table, its own register ticked (choosing it
+    // leaves the window open), a dictionary of the main menu there as well.
+    void menuCopy()
+    {
+        // the view switches of the last showing (the workers by post, the filter dialog's test
+        // by institutions) are kept
+        withRegister([&](TFormReg_Shtat* reg) {
+            QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::ByInstitutions);
+            QVERIFY(reg->Action(QStringLiteral("SpisZ"))->isChecked());
+            reg->Action(QStringLiteral("KadrUstanZ"))->trigger();
+        });
+        withRegister([&](TFormReg_Shtat* reg) {
+            QCOMPARE(reg->WorkersMode(), TStaffWorkersMode::ByInstitutions);
+            reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
+        });
+        withRegister([&](TFormReg_Shtat* reg) {
+            auto* bar = child<QMenuBar>(reg, "ActionMainMenuBar1");
+            QAction* own = nullptr;
+            QAction* personnel = nullptr;
+            for (QAction* a : bar->findChildren<QAction*>()) {
+                if (a->objectName() == QLatin1String("N14z"))
+                    own = a;
+                if (a->objectName() == QLatin1String("N18z"))
+                    personnel = a;
+            }
+            QVERIFY(own && personnel);
+            QVERIFY(own->isChecked());
+            own->trigger();
+            QVERIFY(reg->isVisible());
+            QCOMPARE(int(RegisterState::instance().NextRegisterCode), 0);
+            QCOMPARE(personnel->isEnabled(), m_program->MainForm().Action(QStringLiteral("N18z"))->isEnabled());
+        });
+    }
+
+    // The posts pick their staff row in this register: "Вибрати" hands the row over; a view-only
+    // request picks nothing.
+    void pickingForAPost()
+    {
+        TStaffPickRequest request;
+        request.institution = m_inst;
+        request.current = {m_inst, 1};
+        TStaffKey chosen;
+        bool shown = false;
+        QVERIFY(apptest::WithNextWindow(
+            [&] { QVERIFY(staffRowPicker()(database(), request, chosen, nullptr)); },
+            [&](QWidget* w) {
+                auto* reg = qobject_cast<TFormReg_Shtat*>(w);
+                QVERIFY(reg);
+                QVERIFY(reg->Action(QStringLiteral("SelectZ"))->isVisible());
+                // no menu entry can close the picker with a code
+                for (const char* menu : {"mnRegister", "mnDocuments", "mnService"})
+                    QVERIFY(!child<QMenu>(reg, menu)->menuAction()->isVisible());
+                TStaffKey row;
+                QVERIFY(reg->CurrentRow(&row));
+                QCOMPARE(row.Staff, 1);
+                reg->StaffDataSet().setCurrentRow(reg->StaffDataSet().recordCount() - 1);
+                shown = true;
+                reg->Action(QStringLiteral("SelectZ"))->trigger();
+            }));
+        QVERIFY(shown);
+        QCOMPARE(chosen.Institution, m_inst);
+        QVERIFY(chosen.Staff > 0);
+        // a picker asked for while the register is on screen is refused with a word
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat*) {
+            TStaffKey none;
+            QVERIFY(!staffRowPicker()(database(), request, none, nullptr));
+        });
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("В даному режимі зміна посади заборонена!!!")});
+    }
+
+    // "Вилучити" on the current row goes through the row's removal; answered "Так", the row is gone
+    // from the database and from the list, the list standing where it was; answered "Ні", nothing.
+    void deletionFollowedByTheList()
+    {
+        // a row of its own, with nobody on it
+        const int id = apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) + 1 from reg_shtat s where ") +
+                                                       ofInst("s"),
+                                       inst())
+                           .toInt();
+        QVariantMap fresh = inst();
+        fresh.insert(QStringLiteral("s"), id);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                     "dic_podrazd_id, prioritet, nazva, stavka, stavka_zan, stavka_svob, stavka_fiz, "
+                                     "stavka_zan_dek, stavka_zan_sum) select :r, :g, :t, :u, :s, min(p.dic_podrazd_id), 99, "
+                                     "'Тимчасовий рядок', 1, 0, 1, 0, 0, 0 from dic_podrazd p where ") +
+                          ofInst("p"),
+                      fresh);
+        QVariantMap row = inst();
+        row.insert(QStringLiteral("s"), id);
+        const QString exists = QStringLiteral("select count(*) from reg_shtat s where ") + ofInst("s") +
+                               QStringLiteral(" and s.reg_shtat_id = :s");
+        for (const int answer : {int(mrNo), int(mrYes)}) {
+            m_program->SetAnswerer([answer](const MessageRequest&) { return answer; });
+            withRegister([&](TFormReg_Shtat* reg) {
+                reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+                reg->Action(QStringLiteral("SpisZ"))->trigger();
+                child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
+                reg->RegShtatFilter();
+                const int listed = reg->StaffDataSet().recordCount();
+                QVERIFY(reg->LocateRow({m_inst, id}));
+                reg->Action(QStringLiteral("DeleteZ"))->trigger();
+                QCOMPARE(apptest::Scalar(database(), exists, row).toInt(), answer == int(mrYes) ? 0 : 1);
+                QCOMPARE(reg->StaffDataSet().recordCount(), answer == int(mrYes) ? listed - 1 : listed);
+                QCOMPARE(reg->LocateRow({m_inst, id}), answer != int(mrYes));
+            });
+        }
+        m_program->SetAnswerer({});
+    }
+
+    // The pay dialog from the register: over the current staff row, and over the current worker
+    // while the workers grid has the focus (the commands then name workers).
+    void payRowsFromTheRegister()
+    {
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("PodrZ"))->trigger();
+            reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
+            db::DataSet& staffRows = reg->StaffDataSet();
+            for (int r = 0; r < staffRows.recordCount() && reg->WorkerDataSet().recordCount() == 0; ++r)
+                staffRows.setCurrentRow(r);
+            QVERIFY(reg->WorkerDataSet().recordCount() > 0);
+            QAction* add = reg->Action(QStringLiteral("AddPostPaymentAction"));
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по посаді"));
+            const QString post = staffRows.value(QStringLiteral("NAZVA")).toString().trimmed();
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QStringLiteral("TSetPaymentForm"));
+                QCOMPARE(child<QLineEdit>(w, "ePost")->text(), post);
+            }));
+            auto* workers = child<QTableView>(reg, "RxDBGridKadr");
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(workers, &in);
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по працівнику"));
+            const QString fio = reg->WorkerDataSet().value(QStringLiteral("FIO")).toString().trimmed();
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* w) {
+                QCOMPARE(child<QLineEdit>(w, "eWorker")->text(), fio);
+            }));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(workers, &out);
+            QCOMPARE(add->text(), QStringLiteral("Додати записи з оплати праці по посаді"));
+        });
+    }
+
+    // A workers list the database refuses to read is told to the user instead of an empty grid.
+    void unreadableWorkersAreTold()
+    {
+        db::Database admin(test::embeddedParams(m_home->databasePath()));
+        admin.attach();
+        const auto ddl = [&](const QString& sql) {
+            db::Transaction tr(admin);
+            tr.start();
+            admin.executeImmediate(tr, sql);
+            tr.commit();
+        };
+        ddl(QStringLiteral("alter table dic_tip_sumis alter column koef to koef_gone"));
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            QVERIFY(!reg->WorkersError().isEmpty());
+        });
+        ddl(QStringLiteral("alter table dic_tip_sumis alter column koef_gone to koef"));
+        admin.detach();
+        bool told = false;
+        for (const QString& e : m_program->Errors())
+            told = told || e.startsWith(QStringLiteral("Не вдалося прочитати список працівників на посадах:"));
+        QVERIFY(told);
+    }
+};
+
+QTEST_MAIN(TstStaffRegisterE2E)
+#include "tst_staffregister_e2e.moc"

@@ -1,0 +1,140 @@
+#include "institutions/ustan/RegisterMenuCopy.h"
+
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanMenu.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuTable.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vc::ustan {
+
+namespace {
+
+// The register code an entry opens; 0 for any other entry.
+int registerCodeOf(const QString& action)
+{
+    const TMenuEntry* entry = FindMenuEntry(action);
+    return entry && entry->family == TCommandFamily::Register ? entry->argument.toInt() : 0;
+}
+
+void runEntry(const QString& action, QDialog* window, int ownRegisterCode)
+{
+    const int code = registerCodeOf(action);
+    if (code != 0 && code == ownRegisterCode)
+        return;
+    if (code == int(TRegisterCode::Institutions)) {
+        // the institution register's own table takes this entry for itself
+        TRegisterState::instance().NextRegisterCode = std::uint8_t(code);
+        window->close();
+        return;
+    }
+    RunUstanMenuCommand(action, window);
+}
+
+bool enabledAsInMainMenu(const QString& action, int ownRegisterCode)
+{
+    const TUstanMenuCommand c = UstanMenuCommand(action);
+    const int code = registerCodeOf(action);
+    if (code != 0 && code == ownRegisterCode)
+        return true;
+    if (c.kind == TUstanMenuKind::Manual || c.kind == TUstanMenuKind::Exit || c.kind == TUstanMenuKind::HomePage ||
+        (c.kind == TUstanMenuKind::Nothing && code == 0))
+        return true;
+    if (TFMain* main = TFMain::Instance())
+        if (QAction* mainAction = main->Action(action))
+            return mainAction->isEnabled();
+    return TCommandDispatcher::instance().IsAvailable(c.kind == TUstanMenuKind::Forward ? c.target : action);
+}
+
+void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window, int ownRegisterCode)
+{
+    for (const TMenuEntry& e : entries) {
+        if (e.family == TCommandFamily::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (e.hidden)
+            continue;
+        if (!e.children.empty()) {
+            QMenu* sub = menu->addMenu(MenuCaption(e.caption));
+            sub->setObjectName(e.action);
+            addEntries(sub, e.children, window, ownRegisterCode);
+            continue;
+        }
+        QAction* a = menu->addAction(MenuCaption(e.caption));
+        const QString name = e.action;
+        a->setObjectName(name);
+        a->setEnabled(enabledAsInMainMenu(name, ownRegisterCode));
+        const int code = registerCodeOf(name);
+        if (code != 0 && code == ownRegisterCode) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        QObject::connect(a, &QAction::triggered, window, [name, window, ownRegisterCode] {
+            runEntry(name, window, ownRegisterCode);
+        });
+    }
+}
+
+void addOwn(QMenu* m, const QList<QAction*>& actions)
+{
+    for (QAction* a : actions) {
+        if (a)
+            m->addAction(a);
+        else
+            m->addSeparator();
+    }
+}
+
+} // namespace
+
+void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, const TRegisterMenuCopyOwn& own)
+{
+    QMenu* edit = bar->addMenu(QObject::tr("Правка"));
+    edit->setObjectName(QStringLiteral("mnEdit"));
+    addOwn(edit, own.edit);
+    for (const TMenuEntry& top : FullMenuBar()) {
+        if (top.children.empty())
+            continue;
+        const QString caption = QString(top.caption).remove(QLatin1Char('&'));
+        if (caption == QStringLiteral("ADMIN"))
+            continue; // the main window's role gating keeps it
+        QMenu* m = bar->addMenu(MenuCaption(top.caption));
+        m->setObjectName(caption == QStringLiteral("Реєстр")      ? QStringLiteral("mnRegister")
+                         : caption == QStringLiteral("Документи") ? QStringLiteral("mnDocuments")
+                         : caption == QStringLiteral("Сервіс")    ? QStringLiteral("mnService")
+                                                                  : top.action);
+        addEntries(m, top.children, window, ownRegisterCode);
+        if (caption == QStringLiteral("Документи")) {
+            if (!own.documents.isEmpty()) {
+                m->addSeparator();
+                addOwn(m, own.documents);
+            }
+            QMenu* view = bar->addMenu(QObject::tr("Вид"));
+            view->setObjectName(QStringLiteral("mnView"));
+            addOwn(view, own.view);
+        } else if (caption == QStringLiteral("Сервіс") && !own.service.isEmpty()) {
+            m->addSeparator();
+            addOwn(m, own.service);
+        }
+    }
+    QAction* exit = bar->addAction(QObject::tr("Вихід"));
+    exit->setObjectName(QStringLiteral("ExitZ"));
+    QObject::connect(exit, &QAction::triggered, window, [window] { RunUstanMenuCommand(QStringLiteral("ExitZ"), window); });
+}
+
+void SetRegisterMenuCopyPickMode(QMenuBar* bar, bool picking)
+{
+    for (QAction* a : bar->actions())
+        if (QMenu* m = a->menu(); m && (m->objectName() == QLatin1String("mnRegister") ||
+                                        m->objectName() == QLatin1String("mnDocuments") ||
+                                        m->objectName() == QLatin1String("mnService")))
+            a->setVisible(!picking);
+}
+
+} // namespace vc::ustan

@@ -1,0 +1,1613 @@
+#include "staff/ui/FormReg_Shtat.h"
+
+#include "core/data/SqlText.h"
+#include "core/files/WorkFolder.h"
+#include "core/log/AppVersion.h"
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/GridRules.h"
+#include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
+#include "dictionaries/ui/Pickers.h"
+#include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/ustan/RegisterMenuCopy.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include "staff/ui/ChangeStatementCalls.h"
+#include "staff/ui/FFilterPodrazd.h"
+#include "staff/payments/ui/SetPaymentForm.h"
+#include "staff/ui/StaffRowEditing.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vc::staff {
+
+namespace {
+
+int g_showing = 0;
+
+const QStringList kRowKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                          QStringLiteral("NOM_USTAN"), QStringLiteral("REG_SHTAT_ID")};
+const QStringList kSubdivisionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                  QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
+
+
+// Subdivision numbers shown without their leading zeros ("1.2" for "001.002").
+class NumberDisplay : public QIdentityProxyModel {
+public:
+    NumberDisplay(db::DataSetModel* source, QStringList fields, QObject* parent)
+        : QIdentityProxyModel(parent), m_source(source), m_fields(std::move(fields))
+    {
+        setSourceModel(source);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant v = QIdentityProxyModel::data(index, role);
+        if (role == Qt::DisplayRole && index.column() < m_source->columns().size() &&
+            m_fields.contains(m_source->columns().at(index.column()).field, Qt::CaseInsensitive))
+            return PriorityToDisplay(v.toString());
+        return v;
+    }
+
+private:
+    db::DataSetModel* m_source;
+    QStringList m_fields;
+};
+
+QStringList names(const QString& sql, const QVariantMap& params = {}) { return DictionaryNames(sql, params); }
+QStringList names(const SqlCondition& select) { return DictionaryNames(select.text, select.params); }
+
+void fillBox(QComboBox* box, const QStringList& items)
+{
+    const QSignalBlocker block(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItem(QString());
+    box->addItems(items);
+    if (box->isEditable())
+        box->setEditText(text);
+    else
+        box->setCurrentIndex(std::max(0, box->findText(text)));
+}
+
+QString totalText(const QVariant& v, bool whole)
+{
+    if (v.isNull())
+        return QStringLiteral("0");
+    if (whole)
+        return QString::number(v.toLongLong());
+    QString s = QString::number(v.toDouble(), 'f', 2);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+        s.chop(1);
+    return s;
+}
+
+QList<int> idsOf(const QString& delimited)
+{
+    QList<int> ids;
+    for (const QString& s : delimited.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << s.trimmed().toInt();
+    return ids;
+}
+
+} // namespace
+
+bool TFormReg_Shtat::AnyShowing() { return g_showing > 0; }
+
+TFormReg_Shtat::TFormReg_Shtat(QWidget* parent)
+    : TFParent(parent), m_db(requireMainConnection()),
+      m_tr(std::make_unique<db::Transaction>(m_db, db::TransactionParams::readOnly()))
+{
+    build();
+}
+
+TFormReg_Shtat::~TFormReg_Shtat()
+{
+    finish();
+    m_busy = true;
+    for (auto* ds : {m_workers.get(), m_rows.get(), m_subdivisions.get(), m_institutions.get()})
+        disconnect(ds, nullptr, this, nullptr);
+    for (QTableView* g : {m_subdivisionGrid, m_rowGrid, m_workerGrid})
+        g->setModel(nullptr);
+    delete m_subdivisionModel;
+    delete m_rowModel;
+    delete m_workerModel;
+    for (auto* ds : {m_workers.get(), m_rows.get(), m_subdivisions.get(), m_institutions.get()})
+        ds->close();
+    if (m_tr->isActive())
+        m_tr->commit();
+}
+
+void TFormReg_Shtat::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
+
+void TFormReg_Shtat::build()
+{
+    setObjectName(QStringLiteral("TFormReg_Shtat"));
+    setWindowTitle(tr("Штатний розпис."));
+    setModal(true);
+    resize(1340, 720);
+    m_institutions = std::make_unique<db::DataSet>(m_db, *m_tr);
+    m_institutions->setObjectName(QStringLiteral("InstitutionDataSet"));
+    m_subdivisions = std::make_unique<db::DataSet>(m_db, *m_tr);
+    m_subdivisions->setObjectName(QStringLiteral("SubdivisionDataSet"));
+    m_rows = std::make_unique<db::DataSet>(m_db, *m_tr);
+    m_rows->setObjectName(QStringLiteral("pFIBDataSetReg_Shtat"));
+    m_workers = std::make_unique<db::DataSet>(m_db, *m_tr);
+    m_workers->setObjectName(QStringLiteral("pFIBDataSetKadr"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setSpacing(2);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    outer->setMenuBar(m_menuBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    outer->addWidget(m_toolBar);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("Splitter1"));
+    outer->addWidget(split, 1);
+    auto* left = new QSplitter(Qt::Vertical, split);
+    left->setObjectName(QStringLiteral("Panel6"));
+    m_tree = new QTreeWidget(left);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (m_shown && !m_busy)
+            guarded([this] { treeMoved(); });
+    });
+    m_subdivisionGrid = new QTableView(left);
+    m_subdivisionGrid->setObjectName(QStringLiteral("RxDBGridPodr"));
+    m_subdivisionModel = new db::DataSetModel(m_subdivisions.get());
+    m_subdivisionModel->setReadOnly(true);
+    m_subdivisionGrid->setModel(new NumberDisplay(m_subdivisionModel, {QStringLiteral("PRIORITET")}, m_subdivisionGrid));
+    SetupBrowseGrid(m_subdivisionGrid);
+    FollowDataSet(this, m_subdivisionGrid, m_subdivisions.get());
+
+    auto* centre = new QSplitter(Qt::Vertical, split);
+    centre->setObjectName(QStringLiteral("Panel4"));
+    m_rowGrid = new QTableView(centre);
+    m_rowGrid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_rowModel = new db::DataSetModel(m_rows.get());
+    m_rowModel->setReadOnly(true);
+    m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid));
+    SetupBrowseGrid(m_rowGrid);
+    FollowDataSet(this, m_rowGrid, m_rows.get());
+    m_workerGrid = new QTableView(centre);
+    m_workerGrid->setObjectName(QStringLiteral("RxDBGridKadr"));
+    m_workerModel = new db::DataSetModel(m_workers.get());
+    m_workerModel->setReadOnly(true);
+    m_workerGrid->setModel(m_workerModel);
+    SetupBrowseGrid(m_workerGrid);
+    FollowDataSet(this, m_workerGrid, m_workers.get());
+    left->setStretchFactor(0, 1);
+    left->setStretchFactor(1, 1);
+    centre->setStretchFactor(0, 3);
+    centre->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({330, 1000});
+
+    m_filterPane = buildFilterPane();
+    outer->addWidget(m_filterPane);
+
+    connect(m_subdivisions.get(), &db::DataSet::currentRowChanged, this, [this] {
+        if (m_shown && !m_busy)
+            guarded([this] {
+                if (m_subdivisionMode != TSubdivisionMode::ByInstitutions)
+                    RegShtatFilter();
+                else if (m_workersMode == TStaffWorkersMode::BySubdivision)
+                    SelectShtatKadrs();
+                if (m_subdivisionMode == TSubdivisionMode::BySubdivision && m_subdivisions->currentRow() >= 0) {
+                    const QSignalBlocker b(m_subdivisionBox);
+                    m_subdivisionBox->setCurrentText(m_subdivisions->value(QStringLiteral("NAZVA")).toString().trimmed());
+                }
+            });
+    });
+    connect(m_rows.get(), &db::DataSet::currentRowChanged, this, [this] {
+        if (m_shown && !m_busy)
+            guarded([this] { rowMoved(); });
+    });
+    // Enter and double clicks: the staff grid picks or edits, the subdivision grid edits the
+    // current row, the workers grid opens the worker's card.
+    connect(m_rowGrid, &QTableView::doubleClicked, this, [this] {
+        if (QAction* a = Action(m_picking ? QStringLiteral("SelectZ") : QStringLiteral("EditZ")); a && a->isEnabled())
+            a->trigger();
+    });
+    connect(m_workerGrid, &QTableView::doubleClicked, this, [this] { Action(QStringLiteral("OpenShtatKadrCard"))->trigger(); });
+    // The common cell drawing (current row, stripes) and sorting by a title click.
+    for (QTableView* g : {m_rowGrid, m_subdivisionGrid, m_workerGrid}) {
+        DrawGridCell(g, true, true);
+        g->horizontalHeader()->setSectionsClickable(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int column) { guarded([this, g, column] { sortOnTitle(g, column); }); });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_rowGrid), static_cast<QWidget*>(m_subdivisionGrid),
+                       static_cast<QWidget*>(m_workerGrid), static_cast<QWidget*>(m_tree)})
+        w->installEventFilter(this);
+    buildActions();
+}
+
+QWidget* TFormReg_Shtat::buildFilterPane()
+{
+    auto* pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("PanelFilter"));
+    auto* h = new QHBoxLayout(pane);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(pane);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    h->addWidget(m_tabs, 1);
+
+    const auto onChange = [this](int tab) {
+        return [this, tab] {
+            if (!m_clearing && m_shown && m_auto->isChecked())
+                guarded([this, tab] { autoFilter(tab); });
+        };
+    };
+    const auto edit = [&](QWidget* page, QGridLayout* g, int row, int col, const char* name, const QString& caption, int tab) {
+        g->addWidget(new QLabel(caption, page), row, col);
+        auto* e = new QLineEdit(page);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(140);
+        g->addWidget(e, row, col + 1);
+        connect(e, &QLineEdit::textChanged, this, onChange(tab));
+        connect(e, &QLineEdit::returnPressed, this, onChange(tab));
+        return e;
+    };
+    const auto combo = [&](QWidget* page, QGridLayout* g, int row, int col, const char* name, const QString& caption,
+                           const QStringList& items, bool editable, int tab) {
+        g->addWidget(new QLabel(caption, page), row, col);
+        auto* c = new QComboBox(page);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(editable);
+        c->addItems(items);
+        c->setMinimumContentsLength(14);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        g->addWidget(c, row, col + 1);
+        connect(c, &QComboBox::currentTextChanged, this, onChange(tab));
+        return c;
+    };
+    const auto spin = [&](QWidget* page, const char* name, int low, int high, int value, int tab) {
+        auto* s = new QSpinBox(page);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(low, high);
+        s->setValue(value);
+        connect(s, &QSpinBox::valueChanged, this, onChange(tab));
+        return s;
+    };
+
+    // "Штатний розпис"
+    auto* rows = new QWidget(m_tabs);
+    rows->setObjectName(QStringLiteral("TabSheetShtat"));
+    auto* g = new QGridLayout(rows);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setVerticalSpacing(2);
+    g->addWidget(new QLabel(tr("№ рядка"), rows), 0, 0);
+    auto* range = new QHBoxLayout;
+    m_rowFrom = spin(rows, "RxSpinEdit1", 0, 99999999, 0, 0);
+    m_rowTo = spin(rows, "RxSpinEdit2", 0, 99999999, 99999999, 0);
+    range->addWidget(new QLabel(tr("з"), rows));
+    range->addWidget(m_rowFrom);
+    range->addWidget(new QLabel(tr("по"), rows));
+    range->addWidget(m_rowTo);
+    g->addLayout(range, 0, 1);
+    m_post = edit(rows, g, 1, 0, "Edit3", tr("Назва пос. з класиф."), 0);
+    m_staffPost = edit(rows, g, 2, 0, "Edit1", tr("Назва пос. в шт. роз."), 0);
+    m_speciality = edit(rows, g, 0, 2, "Edit4", tr("Спеціальність"), 0);
+    m_staffKind = combo(rows, g, 1, 2, "ComboBox5", tr("Тип персоналу"), {}, true, 0);
+    m_medTypes = combo(rows, g, 2, 2, "ComboBox3", tr("Тип мед. персоналу"), {}, false, 0);
+    auto* medButton = new QPushButton(QStringLiteral("..."), rows);
+    medButton->setObjectName(QStringLiteral("SpeedButtonMedPrac"));
+    medButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    medButton->setMaximumWidth(28);
+    g->addWidget(medButton, 2, 4);
+    connect(medButton, &QPushButton::clicked, this, [this] { guarded([this] { chooseMedTypes(); }); });
+    m_subdivisionBox = combo(rows, g, 0, 5, "ComboBox2", tr("Підрозділ"), {}, true, 0);
+    m_kind = combo(rows, g, 1, 5, "ComboBox1", tr("Показувати:"),
+                   {tr("діючі рядки"), tr("рядки, в яких кільк.ставок 0 (закінчили дію або для інтернів)"),
+                    tr("рядки, в яких були зміни"), tr("всі рядки"), tr("рядки, в яких є вільні ставки"),
+                    tr("рядки з тимчасово вільними ставками "), tr("рядки, на які розподілено інтернів")},
+                   false, 0);
+    // set through the condition dialog only
+    m_managing = new QComboBox(rows);
+    m_managing->setObjectName(QStringLiteral("ComboBox_16"));
+    m_managing->addItems({QString(), QStringLiteral("-"), QStringLiteral("керівник")});
+    m_managing->hide();
+    m_financing = new QComboBox(rows);
+    m_financing->setObjectName(QStringLiteral("ComboBox_17"));
+    m_financing->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
+    m_financing->hide();
+    m_gradeFrom = spin(rows, "RxSpinEdit3", 1, 25, 1, 0);
+    m_gradeTo = spin(rows, "RxSpinEdit4", 1, 25, 25, 0);
+    m_gradeFrom->hide();
+    m_gradeTo->hide();
+    // the box's name in by-subdivision mode makes that subdivision current
+    connect(m_subdivisionBox, &QComboBox::activated, this, [this] {
+        if (m_subdivisionMode != TSubdivisionMode::BySubdivision || m_clearing)
+            return;
+        guarded([this] {
+            const QString name = m_subdivisionBox->currentText().trimmed();
+            if (!name.isEmpty() && m_subdivisions->isOpen())
+                m_subdivisions->locate(QStringLiteral("NAZVA"), name);
+        });
+    });
+    m_tabs->addTab(rows, tr("Штатний розпис"));
+
+    // "Підрозділ"
+    auto* subs = new QWidget(m_tabs);
+    subs->setObjectName(QStringLiteral("TabSheetPodr"));
+    auto* sg = new QGridLayout(subs);
+    sg->setContentsMargins(4, 2, 4, 2);
+    sg->setVerticalSpacing(2);
+    m_subNumber = edit(subs, sg, 0, 0, "Edit2", tr("№ підрозділу"), 1);
+    // digits and dots, typed or pasted
+    m_subNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_subNumber));
+    m_subName = edit(subs, sg, 1, 0, "Edit5", tr("Назва"), 1);
+    m_stPol = combo(subs, sg, 0, 2, "ComboBox4", tr("Стаціонар/Пол/Дез"),
+                    {QString(), tr("стаціонар"), tr("поліклініка"), tr("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("-")},
+                    false, 1);
+    m_budHoz = combo(subs, sg, 1, 2, "ComboBox6", tr("Бюджет/Госпрозрах."), {QString(), tr("бюджет"), tr("госпрозрахунок")},
+                     false, 1);
+    m_subType = combo(subs, sg, 0, 4, "ComboBox7", tr("Тип підрозділу"), {}, true, 1);
+    m_subdivisionCount = new QLabel(subs);
+    m_subdivisionCount->setObjectName(QStringLiteral("StaticTextPodrCount"));
+    sg->addWidget(m_subdivisionCount, 1, 4, 1, 2);
+    m_tabs->addTab(subs, tr("Підрозділ"));
+
+    // "Мед. заклади"
+    auto* inst = new QWidget(m_tabs);
+    inst->setObjectName(QStringLiteral("TabSheetUstan"));
+    auto* ig = new QGridLayout(inst);
+    ig->setContentsMargins(4, 2, 4, 2);
+    ig->setVerticalSpacing(2);
+    m_region = combo(inst, ig, 0, 0, "ComboBox8", tr("Область"), {}, true, 2);
+    m_group = combo(inst, ig, 1, 0, "ComboBox9", tr("Група"), {}, true, 2);
+    m_territory = combo(inst, ig, 2, 0, "ComboBox10", tr("Територія"), {}, true, 2);
+    m_number = edit(inst, ig, 0, 2, "Edit7", tr("№ закладу"), 2);
+    // digits and the wildcards "%" and "_", typed or pasted
+    m_number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%_]*")), m_number));
+    m_fullName = edit(inst, ig, 1, 2, "Edit8", tr("Повна назва закл."), 2);
+    m_fullType = combo(inst, ig, 0, 4, "ComboBox11", tr("Тип (повний)"), {}, true, 2);
+    m_shortType = combo(inst, ig, 1, 4, "ComboBox12", tr("Тип (скорочений)"), {}, true, 2);
+    m_institutionCount = new QLabel(inst);
+    m_institutionCount->setObjectName(QStringLiteral("StaticTextUstanCount"));
+    ig->addWidget(m_institutionCount, 2, 2, 1, 3);
+    // a region narrows the groups, a region and a group the territories
+    connect(m_region, &QComboBox::currentTextChanged, this, [this] {
+        if (m_clearing)
+            return;
+        guarded([this] {
+            fillBox(m_group, names(GroupNamesQuery(m_region->currentText().trimmed())));
+        });
+    });
+    connect(m_group, &QComboBox::currentTextChanged, this, [this] {
+        if (m_clearing)
+            return;
+        guarded([this] {
+            fillBox(m_territory, names(TerritoryNamesQuery(m_region->currentText().trimmed(), m_group->currentText().trimmed())));
+        });
+    });
+    m_tabs->addTab(inst, tr("Мед. заклади"));
+
+    // Buttons and the totals.
+    auto* buttons = new QVBoxLayout;
+    m_auto = new QCheckBox(tr("авто"), pane);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && m_shown)
+            guarded([this] { runFilter(); });
+    });
+    auto* apply = new QPushButton(tr("Фiльтр (F12)"), pane);
+    apply->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(apply, &QPushButton::clicked, this, [this] { guarded([this] { runFilter(); }); });
+    auto* clear = new QPushButton(tr("Скасувати фільтр (F9)"), pane);
+    clear->setObjectName(QStringLiteral("SpeedButton8"));
+    connect(clear, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            CancelRegShtatFilter();
+            CancelPodrFilter();
+            CancelUstanFilter();
+        });
+    });
+    auto* dialog = new QPushButton(tr("Фільтр-умови"), pane);
+    dialog->setObjectName(QStringLiteral("SpeedButtonFilterUm"));
+    connect(dialog, &QPushButton::clicked, this, [this] { guarded([this] { ShowFilterDialog(); }); });
+    buttons->addWidget(m_auto);
+    buttons->addWidget(apply);
+    buttons->addWidget(clear);
+    buttons->addWidget(dialog);
+    buttons->addStretch(1);
+    h->addLayout(buttons);
+
+    auto* totals = new QWidget(pane);
+    totals->setObjectName(QStringLiteral("PanelTotals"));
+    auto* tg = new QGridLayout(totals);
+    tg->setContentsMargins(4, 2, 4, 2);
+    tg->setVerticalSpacing(0);
+    const char* captions[] = {QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Кількість рядків:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Ставок:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Зайнятих:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Вільних:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Фізичних осіб:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Сумісників:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Тимчасово вільних:")};
+    for (int i = 0; i < 7; ++i) {
+        tg->addWidget(new QLabel(tr(captions[i]), totals), i, 0);
+        auto* value = new QLabel(QStringLiteral("0"), totals);
+        value->setObjectName(QStringLiteral("TotalLabel%1").arg(i + 1));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tg->addWidget(value, i, 1);
+        m_totals << value;
+    }
+    h->addWidget(totals);
+
+    for (QWidget* w : pane->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            w->installEventFilter(this);
+    return pane;
+}
+
+QAction* TFormReg_Shtat::addAction(const char* name, const QString& caption, const QKeySequence& key,
+                                   const std::function<void()>& run)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (run)
+        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
+    QWidget::addAction(a);
+    m_actions.insert(QLatin1String(name), a);
+    return a;
+}
+
+void TFormReg_Shtat::buildActions()
+{
+    QAction* select = addAction("SelectZ", tr("Вибрати"), {}, [this] { pick(); });
+    select->setVisible(false);
+    QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
+        if (!m_institutions->isOpen() || m_institutions->isEmpty()) {
+            ShowError(tr("Спочатку потрібно внести медичний заклад!"));
+            return;
+        }
+        const TStaffRowPlace place = newRowPlace();
+        if (place.institution.Region < 0 || place.institution.Group < 0 || place.institution.Territory < 0 ||
+            place.institution.Institution < 0)
+            return; // a wider node than one institution: nowhere to put the row
+        TStaffKey made;
+        afterEdit(NewStaffRow(this, place, made), made);
+    });
+    QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, [this] {
+        TStaffKey row, made;
+        if (CurrentRow(&row))
+            afterEdit(CopyStaffRow(this, row, made), made);
+    });
+    QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
+        TStaffKey row;
+        if (CurrentRow(&row))
+            afterEdit(EditStaffRow(this, row), row);
+    });
+    QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] {
+        TStaffKey row;
+        if (CurrentRow(&row) && DeleteStaffRow(this, row))
+            RegShtatFilter();
+    });
+    QAction* renumber = addAction("N9", tr("Редагувати № рядка"), {}, [this] {
+        TStaffKey row;
+        if (CurrentRow(&row))
+            afterEdit(RenumberStaffRow(this, row), row);
+    });
+    QAction* changes = addAction("ZminZ", tr("Показати заміни по посаді"), {}, [this] {
+        if (!m_rows->isOpen() || m_rows->currentRow() < 0)
+            return;
+        ShowPostChangeStatements(this, m_rows->value(QStringLiteral("NAZVA1")).toString().trimmed(),
+                                 m_rows->value(QStringLiteral("NAZVA2")).toString().trimmed());
+    });
+    QAction* filter = addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, [this] { runFilter(); });
+    QAction* cancel = addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] {
+        CancelRegShtatFilter();
+        CancelPodrFilter();
+        CancelUstanFilter();
+    });
+    QAction* filterDialog = addAction("FilterUmZ", tr("Фільтр-умови"), {}, [this] { ShowFilterDialog(); });
+    QAction* refresh = addAction("RefreshZ", tr("Поновити"), {}, [this] { runFilter(); });
+    QAction* print = addAction("PrintZ", tr("Друк"), Qt::Key_F11, [this] {
+        QWidget* f = focusWidget();
+        if (f == m_subdivisionGrid)
+            ExportGridToOffice(m_subdivisions.get(), m_subdivisionGrid, -1);
+        else if (f == m_workerGrid)
+            ExportGridToOffice(m_workers.get(), m_workerGrid, -1);
+        else
+            ExportGridToOffice(m_rows.get(), m_rowGrid, -1);
+    });
+    QAction* fit = addAction("AutoGridZ", tr("Автопідбір ширини колонок"), Qt::Key_F10, [this] {
+        auto* g = qobject_cast<QTableView*>(focusWidget());
+        FitColumnWidths(g ? g : m_rowGrid);
+    });
+    QAction* card = addAction("OpenShtatKadrCard", tr("Особова картка"), {}, [this] {
+        if (!m_workers->isOpen() || m_workers->currentRow() < 0)
+            return;
+        const TWorkerKey worker{{m_workers->value(kRowKey[0]).toInt(), m_workers->value(kRowKey[1]).toInt(),
+                                 m_workers->value(kRowKey[2]).toInt(), m_workers->value(kRowKey[3]).toInt()},
+                                m_workers->value(QStringLiteral("REG_KADR_PD_ID")).toInt()};
+        if (OpenWorkerCardThroughOpener(worker, this))
+            SelectShtatKadrs();
+    });
+
+    // Pay rows of the posts: over the current row (popup) or every row listed ("Сервіс"); over
+    // the workers instead while the workers grid has the focus.
+    const struct {
+        const char* name;
+        TMassAction action;
+        bool currentOnly;
+    } payments[] = {{"AddPaymentAction", TMassAction::Add, false},        {"ClosePaymentAction", TMassAction::Close, false},
+                    {"RemovePaymentAction", TMassAction::Remove, false},  {"AddPostPaymentAction", TMassAction::Add, true},
+                    {"ClosePostPaymentAction", TMassAction::Close, true}, {"RemovePostPaymentAction", TMassAction::Remove, true}};
+    QList<QAction*> paymentActions;
+    for (const auto& p : payments) {
+        const TMassAction action = p.action;
+        const bool currentOnly = p.currentOnly;
+        paymentActions << addAction(p.name, QString(), {}, [this, action, currentOnly] { payment(action, currentOnly); });
+    }
+    setPaymentCaptions(false);
+
+    // View: the subdivision modes, the workers modes, the panes.
+    const auto checkable = [this](const char* name, const QString& caption, QActionGroup* group,
+                                  const std::function<void()>& run) {
+        QAction* a = addAction(name, caption, {}, run);
+        a->setCheckable(true);
+        if (group)
+            group->addAction(a);
+        return a;
+    };
+    auto* subdivisionModes = new QActionGroup(this);
+    QAction* bySub = checkable("PodrZ", tr("Відображати: по підрозділу"), subdivisionModes,
+                               [this] { SetSubdivisionMode(TSubdivisionMode::BySubdivision); });
+    QAction* byNumber = checkable("PodrNumZ", tr("                     по номеру підрозділу"), subdivisionModes,
+                                  [this] { SetSubdivisionMode(TSubdivisionMode::ByNumber); });
+    QAction* byInst = checkable("SpisZ", tr("                     по мед. закладам"), subdivisionModes,
+                                [this] { SetSubdivisionMode(TSubdivisionMode::ByInstitutions); });
+    bySub->setChecked(true);
+    auto* workerModes = new QActionGroup(this);
+    QAction* kPost = checkable("KadrShtatZ", tr("Працівники:  по посаді"), workerModes,
+                               [this] { SetWorkersMode(TStaffWorkersMode::ByPost); });
+    QAction* kAll = checkable("KadrShtatAllZ", tr("                     по штатному розпису"), workerModes,
+                              [this] { SetWorkersMode(TStaffWorkersMode::ByStaffList); });
+    QAction* kPodr = checkable("KadrPodrZ", tr("                     по підрозділам"), workerModes,
+                               [this] { SetWorkersMode(TStaffWorkersMode::BySubdivision); });
+    QAction* kUstan = checkable("KadrUstanZ", tr("                     по мед. закладам"), workerModes,
+                                [this] { SetWorkersMode(TStaffWorkersMode::ByInstitutions); });
+    kPost->setChecked(true);
+    QAction* workersPane = checkable("N_12z", tr("Працівники"), nullptr, [this] {
+        const bool on = Action(QStringLiteral("N_12z"))->isChecked();
+        m_workerGrid->setVisible(on);
+        if (on)
+            SelectShtatKadrs();
+    });
+    workersPane->setChecked(true);
+    QAction* subsPane = checkable("N_27z", tr("Підрозділи"), nullptr, [this] {
+        const bool on = Action(QStringLiteral("N_27z"))->isChecked();
+        m_subdivisionGrid->setVisible(on);
+        if (!on && m_subdivisionMode != TSubdivisionMode::ByInstitutions)
+            SetSubdivisionMode(TSubdivisionMode::ByInstitutions);
+    });
+    subsPane->setChecked(true);
+    QAction* instPane = checkable("UstanZ", tr("Медичні заклади"), nullptr,
+                                  [this] { m_tree->setVisible(Action(QStringLiteral("UstanZ"))->isChecked()); });
+    instPane->setChecked(true);
+    QAction* toolbar = checkable("VidPanelZ", tr("Панель інструментів"), nullptr,
+                                 [this] { m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked()); });
+    toolbar->setChecked(true);
+    QAction* filterPane = checkable("VidFilterZ", tr("Фільтрація записів"), nullptr,
+                                    [this] { m_filterPane->setVisible(Action(QStringLiteral("VidFilterZ"))->isChecked()); });
+    filterPane->setChecked(true);
+
+    m_toolBar->addActions({select, add, copy, edit, del});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({filter, filterDialog, cancel});
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(print);
+
+    ustan::TRegisterMenuCopyOwn own;
+    own.edit = {select, add, copy, edit, del, nullptr, renumber, changes};
+    own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
+                toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
+    own.documents = {print};
+    own.service = {renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
+    ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
+
+    // The view switches are kept in the layout file between showings.
+    FormStorage1().SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
+    FormStorage1().SetCheckedSuffix(true);
+    for (QAction* a : {bySub, byNumber, byInst, kPost, kAll, kPodr, kUstan, workersPane, subsPane, instPane, toolbar, filterPane})
+        FormStorage1().AddCheckable(a);
+    FormStorage1().AddCheckable(m_auto);
+
+    // The popup of the staff grid.
+    m_rowGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_rowGrid->addActions({select, add, copy, edit, del, paymentActions[3], paymentActions[4], paymentActions[5], filter,
+                           filterDialog, cancel, print, changes, renumber, fit, refresh});
+    m_workerGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_workerGrid->addActions({card, paymentActions[3], paymentActions[4], paymentActions[5], print, fit});
+}
+
+void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
+{
+    m_picking = true;
+    m_request = request;
+    m_restrict = request.institution;
+    Action(QStringLiteral("SelectZ"))->setVisible(true);
+    Action(QStringLiteral("SelectZ"))->setEnabled(!request.viewOnly);
+    ustan::SetRegisterMenuCopyPickMode(m_menuBar, true);
+}
+
+// ---- start-up and closing ----
+
+void TFormReg_Shtat::showEvent(QShowEvent* e)
+{
+    TFParent::showEvent(e);
+    if (m_shown)
+        return;
+    guarded([this] {
+        TRegisterState& state = RegisterState::instance();
+        state.NextCommandCode = 0;
+        applyViewSwitches();
+        TInstitutionKey start = m_picking ? m_request.institution : podrazd::ReadLastInstitution();
+        if (m_picking && !m_request.medTypeName.isEmpty())
+            m_medTypes->setCurrentText(m_request.medTypeName);
+        fillDictionaryBoxes();
+        {
+            const QScopedValueRollback<bool> restore(m_busy, true);
+            const TStaffScope scope = CurrentScope();
+            openList(*m_institutions,
+                     TStaffListQuery::Institutions(CurrentInstitutionFilter(), m_picking ? &scope : nullptr).Select());
+        }
+        fillTree();
+        QTreeWidgetItem* node = institutionNode(start);
+        if (!node && m_tree->topLevelItemCount() > 0) {
+            // the first institution under the remembered node, else the first one
+            for (QTreeWidgetItemIterator it(m_tree); *it && !node; ++it)
+                if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3)
+                    node = *it;
+        }
+        m_shown = true;
+        ++g_showing;
+        m_busy = true;
+        if (node)
+            m_tree->setCurrentItem(node);
+        m_busy = false;
+        // a row with no rates is shown when the picker stands on it
+        if (m_picking && m_request.current.Staff > 0) {
+            const QVariant stavka = [&] {
+                db::Query q(m_db, *m_tr);
+                q.prepare(QStringLiteral("select stavka from reg_shtat where dic_oblast_id = :r and gruppa = :g and "
+                                         "territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
+                const TStaffKey& k = m_request.current;
+                q.setParam(QStringLiteral("r"), k.Institution.Region);
+                q.setParam(QStringLiteral("g"), k.Institution.Group);
+                q.setParam(QStringLiteral("t"), k.Institution.Territory);
+                q.setParam(QStringLiteral("u"), k.Institution.Institution);
+                q.setParam(QStringLiteral("s"), k.Staff);
+                if (!m_tr->isActive())
+                    m_tr->start();
+                q.execute();
+                return q.next() ? q.value(0) : QVariant();
+            }();
+            if (!stavka.isNull() && stavka.toDouble() == 0) {
+                const QSignalBlocker b(m_kind);
+                m_kind->setCurrentIndex(int(TStaffRowKind::All));
+            }
+        }
+        treeMoved();
+        if (m_picking && m_request.current.Staff > 0 && !LocateRow(m_request.current)) {
+            // the row lies in another subdivision: every row of the institution, then the row
+            SetSubdivisionMode(TSubdivisionMode::ByInstitutions);
+            LocateRow(m_request.current);
+        }
+    });
+    m_rowGrid->setFocus();
+}
+
+void TFormReg_Shtat::sortOnTitle(QTableView* grid, int column)
+{
+    db::DataSetModel* model = grid == m_rowGrid ? m_rowModel : grid == m_subdivisionGrid ? m_subdivisionModel : m_workerModel;
+    db::DataSet& ds = grid == m_rowGrid ? *m_rows : grid == m_subdivisionGrid ? *m_subdivisions : *m_workers;
+    if (!ds.isOpen() || column < 0 || column >= model->columnCount())
+        return;
+    // a second click on the same title turns the order round
+    auto& [lastColumn, ascending] = m_sortState[grid];
+    ascending = column == lastColumn ? !ascending : true;
+    lastColumn = column;
+    const QString field = model->column(column).field.toUpper();
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    if (grid == m_rowGrid) {
+        SortStaffScheduleOnFields(ds, {db::SortField{field, ascending}});
+    } else if (grid == m_subdivisionGrid) {
+        SortSubdivisionsOnFields(ds, {db::SortField{field, ascending}});
+    } else {
+        // the tab number by its padded form; every order ends with the name
+        const QStringList fields = field == QLatin1String("TAB_NOM")
+                                       ? QStringList{QStringLiteral("TAB_NOM1"), QStringLiteral("NAZVA"), QStringLiteral("NOVIY")}
+                                   : field == QLatin1String("FIO")
+                                       ? QStringList{QStringLiteral("FIO"), QStringLiteral("NAZVA"), QStringLiteral("NOVIY")}
+                                       : QStringList{field, QStringLiteral("FIO")};
+        QList<db::SortField> order;
+        for (const QString& f : fields)
+            order << db::SortField{f, ascending};
+        ds.sort(order);
+    }
+}
+
+void TFormReg_Shtat::applyViewSwitches()
+{
+    const auto on = [this](const char* name) { return Action(QLatin1String(name))->isChecked(); };
+    m_subdivisionMode = on("PodrNumZ") ? TSubdivisionMode::ByNumber
+                        : on("SpisZ")  ? TSubdivisionMode::ByInstitutions
+                                       : TSubdivisionMode::BySubdivision;
+    m_workersMode = on("KadrShtatAllZ") ? TStaffWorkersMode::ByStaffList
+                    : on("KadrPodrZ")   ? TStaffWorkersMode::BySubdivision
+                    : on("KadrUstanZ")  ? TStaffWorkersMode::ByInstitutions
+                                        : TStaffWorkersMode::ByPost;
+    m_workerGrid->setVisible(on("N_12z"));
+    m_subdivisionGrid->setVisible(on("N_27z"));
+    m_tree->setVisible(on("UstanZ"));
+    m_toolBar->setVisible(on("VidPanelZ"));
+    m_filterPane->setVisible(on("VidFilterZ"));
+}
+
+void TFormReg_Shtat::finish()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    --g_showing;
+    if (!m_picking)
+        podrazd::WriteLastInstitution(RegisterState::instance().CurrentInstitution);
+}
+
+void TFormReg_Shtat::hideEvent(QHideEvent* e)
+{
+    finish();
+    TFParent::hideEvent(e);
+}
+
+void TFormReg_Shtat::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (auto* box = qobject_cast<QComboBox*>(focusWidget()); box && box->view() && box->view()->isVisible()) {
+            TFParent::keyPressEvent(e);
+            return;
+        }
+        reject();
+        return;
+    }
+    TFParent::keyPressEvent(e);
+}
+
+bool TFormReg_Shtat::eventFilter(QObject* watched, QEvent* e)
+{
+    // the pay commands name workers while their grid has the focus
+    if (watched == m_workerGrid && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        auto* f = static_cast<QFocusEvent*>(e);
+        if (e->type() == QEvent::FocusIn)
+            setPaymentCaptions(true);
+        else if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::MenuBarFocusReason)
+            setPaymentCaptions(false);
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && watched == m_rowGrid) {
+            if (QAction* a = Action(m_picking ? QStringLiteral("SelectZ") : QStringLiteral("EditZ")); a->isEnabled())
+                a->trigger();
+            return true;
+        }
+        if (enter && watched == m_subdivisionGrid) {
+            Action(QStringLiteral("EditZ"))->trigger();
+            return true;
+        }
+        if (enter && watched == m_workerGrid) {
+            Action(QStringLiteral("OpenShtatKadrCard"))->trigger();
+            return true;
+        }
+        if (enter && watched == m_tree) {
+            guarded([this] { treeMoved(); });
+            return true;
+        }
+        if (k->key() == Qt::Key_F1 && (k->modifiers() & Qt::ControlModifier)) {
+            if (watched == m_post || watched == m_staffPost) {
+                guarded([this, watched] { pickInto(static_cast<QLineEdit*>(watched), 0); });
+                return true;
+            }
+            if (watched == m_speciality) {
+                guarded([this] { pickInto(m_speciality, 1); });
+                return true;
+            }
+            if (watched == m_medTypes) {
+                guarded([this] { chooseMedTypes(); });
+                return true;
+            }
+        }
+        // Enter in a filter control moves on (and filters at once with "авто")
+        if (enter && (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched))) {
+            focusNextChild();
+            return qobject_cast<QComboBox*>(watched) != nullptr;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TFormReg_Shtat::fillDictionaryBoxes()
+{
+    fillBox(m_staffKind, names(QStringLiteral("select distinct nazva from dic_tip_prac order by nazva")));
+    {
+        // the kinds of medical staff are chosen in their own dialog; the list names each alone
+        const QSignalBlocker b(m_medTypes);
+        const QString text = m_medTypes->currentText();
+        m_medTypes->clear();
+        m_medTypes->addItem(QString());
+        m_medTypes->addItems(names(QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id")));
+        if (!text.isEmpty() && m_medTypes->findText(text) < 0)
+            m_medTypes->addItem(text);
+        m_medTypes->setCurrentIndex(std::max(0, m_medTypes->findText(text)));
+    }
+    fillBox(m_subType, names(QStringLiteral("select distinct nazva from dic_tip_podrazd order by nazva")));
+    fillBox(m_region, names(QStringLiteral("select distinct nazva from dic_oblast order by nazva")));
+    fillBox(m_group, names(QStringLiteral("select distinct nazva from dic_gruppa order by nazva")));
+    fillBox(m_territory, names(QStringLiteral("select distinct nazva from dic_territoriy order by nazva")));
+    fillBox(m_fullType, names(QStringLiteral("select distinct nazva from dic_tip_zakladu order by nazva")));
+    fillBox(m_shortType, names(QStringLiteral("select distinct nazva from dic_tip_ustan order by nazva")));
+}
+
+// ---- the institutions ----
+
+void TFormReg_Shtat::fillTree()
+{
+    const QSignalBlocker b(m_tree);
+    m_tree->clear();
+    QHash<QString, QTreeWidgetItem*> nodes;
+    auto node = [&](QTreeWidgetItem* parent, const QString& id, const QString& name, const QVariantList& key, int level) {
+        QTreeWidgetItem*& n = nodes[id];
+        if (!n) {
+            n = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(m_tree, {name});
+            n->setData(0, Qt::UserRole, key);
+            n->setData(0, Qt::UserRole + 1, level);
+        }
+        return n;
+    };
+    db::DataSet& ds = *m_institutions;
+    for (int row = 0; ds.isOpen() && row < ds.recordCount(); ++row) {
+        auto v = [&](const char* f) { return ds.valueAt(row, ds.fieldIndex(QLatin1String(f))); };
+        const int r = v("DIC_OBLAST_ID").toInt(), g = v("GRUPPA").toInt(), t = v("TERRITORIY").toInt(),
+                  i = v("NOM_USTAN").toInt();
+        QString name = v("POVNA_NAZVA").toString().trimmed();
+        if (name.isEmpty())
+            name = v("NAZVA").toString().trimmed();
+        QTreeWidgetItem* region = node(nullptr, QStringLiteral("%1").arg(r), v("NAZVA_OBL").toString(), {r, -1, -1, -1}, 0);
+        QTreeWidgetItem* group = node(region, QStringLiteral("%1/%2").arg(r).arg(g), v("NAZVA_GRP").toString(), {r, g, -1, -1}, 1);
+        QTreeWidgetItem* territory =
+            node(group, QStringLiteral("%1/%2/%3").arg(r).arg(g).arg(t), v("NAZVA_TER").toString(), {r, g, t, -1}, 2);
+        node(territory, QStringLiteral("%1/%2/%3/%4").arg(r).arg(g).arg(t).arg(i), name, {r, g, t, i}, 3);
+    }
+    m_tree->expandAll();
+    m_institutionCount->setText(tr("Кількість мед. закладів:") + QLatin1Char(' ') +
+                                QString::number(ds.isOpen() ? ds.recordCount() : 0));
+}
+
+QTreeWidgetItem* TFormReg_Shtat::institutionNode(const TInstitutionKey& key) const
+{
+    QTreeWidgetItem* best = nullptr;
+    int bestLevel = -1;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const QVariantList k = (*it)->data(0, Qt::UserRole).toList();
+        const int level = (*it)->data(0, Qt::UserRole + 1).toInt();
+        if (k.size() != 4)
+            continue;
+        const int parts[] = {key.Region, key.Group, key.Territory, key.Institution};
+        bool match = true;
+        for (int p = 0; p <= level && match; ++p)
+            match = k[p].toInt() == parts[p];
+        // the node of exactly the key's known parts
+        const int known = parts[0] < 0 ? -1 : parts[1] < 0 ? 0 : parts[2] < 0 ? 1 : parts[3] < 0 ? 2 : 3;
+        if (match && level <= known && level > bestLevel) {
+            best = *it;
+            bestLevel = level;
+        }
+    }
+    return best;
+}
+
+void TFormReg_Shtat::ChooseInstitutions(int region, int group, int territory, int institution)
+{
+    QTreeWidgetItem* n = institutionNode({region, group, territory, institution});
+    if (!n)
+        return;
+    m_busy = true;
+    m_tree->setCurrentItem(n);
+    m_busy = false;
+    treeMoved();
+}
+
+void TFormReg_Shtat::treeMoved()
+{
+    TRegisterState& state = RegisterState::instance();
+    TInstitutionKey key{-1, -1, -1, -1};
+    if (QTreeWidgetItem* n = m_tree->currentItem()) {
+        const QVariantList k = n->data(0, Qt::UserRole).toList();
+        key = {k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()};
+    }
+    if (!state.UserInstitution.IsEmpty() && state.UserInstitution.Region >= 0)
+        key = state.UserInstitution;
+    state.CurrentInstitution = key;
+    PodrFilter();
+    if (m_workersMode == TStaffWorkersMode::ByInstitutions)
+        SelectShtatKadrs();
+}
+
+TStaffScope TFormReg_Shtat::CurrentScope() const
+{
+    TStaffScope s;
+    const TInstitutionKey& k = RegisterState::instance().CurrentInstitution;
+    s.region = k.Region;
+    s.group = k.Group;
+    s.territory = k.Territory;
+    s.institution = k.Institution;
+    if (m_picking) {
+        // the picker's institution only
+        s.region = m_restrict.Region;
+        s.group = m_restrict.Group;
+        s.territory = m_restrict.Territory;
+        s.institution = m_restrict.Institution;
+    }
+    s.noInstitutions = !m_institutions->isOpen() || m_institutions->isEmpty();
+    s.mode = m_subdivisionMode;
+    s.hasSubdivision = m_subdivisions->isOpen() && m_subdivisions->currentRow() >= 0;
+    if (s.hasSubdivision) {
+        s.subdivisionInstitution = {m_subdivisions->value(kSubdivisionKey[0]).toInt(), m_subdivisions->value(kSubdivisionKey[1]).toInt(),
+                                    m_subdivisions->value(kSubdivisionKey[2]).toInt(), m_subdivisions->value(kSubdivisionKey[3]).toInt()};
+        s.subdivisionId = m_subdivisions->value(kSubdivisionKey[4]).toInt();
+        s.subdivisionNumber = m_subdivisions->value(QStringLiteral("PRIORITET")).toString();
+    }
+    return s;
+}
+
+// ---- the filters ----
+
+void TFormReg_Shtat::openList(db::DataSet& ds, const TStaffStatement& st)
+{
+    ds.close();
+    ds.clearParams();
+    ds.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    if (!m_tr->isActive())
+        m_tr->start();
+    ds.open();
+}
+
+void TFormReg_Shtat::runFilter()
+{
+    switch (m_tabs->currentIndex()) {
+    case 1:
+        PodrFilter();
+        break;
+    case 2:
+        UstanFilter();
+        break;
+    default:
+        RegShtatFilter();
+        break;
+    }
+}
+
+void TFormReg_Shtat::autoFilter(int tab)
+{
+    if (tab == 1)
+        PodrFilter();
+    else if (tab == 2)
+        UstanFilter();
+    else
+        RegShtatFilter();
+}
+
+void TFormReg_Shtat::UstanFilter()
+{
+    if (m_busy)
+        return;
+    QWidget* focused = focusWidget();
+    TInstitutionKey keep = RegisterState::instance().CurrentInstitution;
+    {
+        const QScopedValueRollback<bool> restore(m_busy, true);
+        const TStaffScope scope = CurrentScope();
+        openList(*m_institutions, TStaffListQuery::Institutions(CurrentInstitutionFilter(), m_picking ? &scope : nullptr).Select());
+        fillTree();
+        QTreeWidgetItem* n = institutionNode(keep);
+        if (!n)
+            for (QTreeWidgetItemIterator it(m_tree); *it && !n; ++it)
+                if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3)
+                    n = *it;
+        if (n)
+            m_tree->setCurrentItem(n);
+    }
+    treeMoved();
+    if (focused)
+        focused->setFocus();
+}
+
+void TFormReg_Shtat::PodrFilter()
+{
+    QWidget* focused = focusWidget();
+    QVariantList keep;
+    if (m_subdivisions->isOpen() && m_subdivisions->currentRow() >= 0)
+        for (const QString& f : kSubdivisionKey)
+            keep << m_subdivisions->value(f);
+    {
+        const QScopedValueRollback<bool> restore(m_busy, true);
+        TStaffScope scope = CurrentScope();
+        const TStaffListQuery q = TStaffListQuery::Subdivisions(CurrentSubdivisionFilter(), CurrentInstitutionFilter(), scope);
+        fillSubdivisionNames(q);
+        openList(*m_subdivisions, q.Select());
+        QList<db::DataSetColumn> cols{{QStringLiteral("PRIORITET"), tr("№"), 50},
+                                      {QStringLiteral("NAZVA"), tr("Назва підрозділу"), 200},
+                                      {QStringLiteral("TIP_NAZVA"), tr("Тип"), 120},
+                                      {QStringLiteral("ST_POL1"), tr("Стац/Пол"), 80},
+                                      {QStringLiteral("BUD_HOZ1"), tr("Бюдж./госп."), 80}};
+        if (scope.SeveralInstitutions())
+            cols.append({QStringLiteral("POVNA_NAZVA_USTAN"), tr("Заклад"), 170});
+        m_subdivisionModel->setColumns(cols);
+        for (int i = 0; i < cols.size(); ++i)
+            m_subdivisionGrid->setColumnWidth(i, cols[i].width);
+        KeepColumnTitlesWhole(m_subdivisionGrid);
+        if (!keep.isEmpty())
+            m_subdivisions->locate(kSubdivisionKey, keep);
+        m_subdivisionCount->setText(tr("Кількість підрозділів:") + QLatin1Char(' ') + QString::number(m_subdivisions->recordCount()));
+        QString name;
+        if (QTreeWidgetItem* n = m_tree->currentItem())
+            name = n->text(0);
+        setWindowTitle(tr("Штатний розпис.") + QString(11, QLatin1Char(' ')) + name + QString(20, QLatin1Char(' ')) +
+                       GetAppVersion() + QLatin1Char('-') + GetAppBuild());
+        if (m_subdivisionMode == TSubdivisionMode::BySubdivision && m_subdivisions->currentRow() >= 0) {
+            const QSignalBlocker b(m_subdivisionBox);
+            m_subdivisionBox->setCurrentText(m_subdivisions->value(QStringLiteral("NAZVA")).toString().trimmed());
+        }
+    }
+    RegShtatFilter();
+    if (m_workersMode == TStaffWorkersMode::BySubdivision)
+        SelectShtatKadrs();
+    if (focused && isVisible())
+        focused->setFocus();
+}
+
+void TFormReg_Shtat::fillSubdivisionNames(const TStaffListQuery& subdivisions)
+{
+    const TStaffStatement st = subdivisions.DistinctNames();
+    fillBox(m_subdivisionBox, names(st.sql, st.params));
+}
+
+void TFormReg_Shtat::RegShtatFilter()
+{
+    QWidget* focused = focusWidget();
+    TStaffKey keep;
+    const bool had = CurrentRow(&keep);
+    {
+        const QScopedValueRollback<bool> restore(m_busy, true);
+        const TStaffListQuery q = TStaffListQuery::StaffRows(CurrentRowFilter(), CurrentSubdivisionFilter(),
+                                                             CurrentInstitutionFilter(), CurrentScope());
+        openList(*m_rows, q.Select());
+        setStaffColumns();
+        if (had)
+            LocateRow(keep);
+        // the totals of the same rows
+        const TStaffStatement totals = q.Totals();
+        db::Query t(m_db, *m_tr);
+        t.prepare(totals.sql);
+        for (auto it = totals.params.begin(); it != totals.params.end(); ++it)
+            t.setParam(it.key(), it.value());
+        t.execute();
+        const bool got = t.next();
+        for (int i = 0; i < 7; ++i)
+            m_totals[i]->setText(got ? totalText(t.value(i), i == 0 || i == 4) : QStringLiteral("0"));
+    }
+    updateCommands();
+    SelectShtatKadrs();
+    if (focused && isVisible())
+        focused->setFocus();
+}
+
+void TFormReg_Shtat::rowMoved()
+{
+    updateCommands();
+    if (m_workersMode == TStaffWorkersMode::ByPost)
+        SelectShtatKadrs();
+}
+
+void TFormReg_Shtat::SelectShtatKadrs()
+{
+    if (!Action(QStringLiteral("N_12z"))->isChecked())
+        return;
+    m_workers->close();
+    m_workersError.clear();
+    const TStaffScope scope = CurrentScope();
+    QList<db::DataSetColumn> cols{{QStringLiteral("TAB_NOM"), tr("Таб. №"), 60},
+                                  {QStringLiteral("FIO"), tr("П.І.Б."), 200},
+                                  {QStringLiteral("STAVKA"), tr("Ставка"), 50, QStringLiteral("2")},
+                                  {QStringLiteral("NAZVA"), tr("Вид працевлашт."), 150},
+                                  {QStringLiteral("STAN_ZAPISI"), tr("Стан посади"), 100},
+                                  {QStringLiteral("PRIYIOM_DATE_ON"), tr("Прийнятий"), 80, QStringLiteral("dd.MM.yyyy")},
+                                  {QStringLiteral("FIO_V"), tr("Замість"), 160},
+                                  {QStringLiteral("NAZVA_POS_SHTAT"), tr("Посада"), 180},
+                                  {QStringLiteral("NAZVA_PODR"), tr("Підрозділ"), 160}};
+    if (m_workersMode == TStaffWorkersMode::ByInstitutions && scope.SeveralInstitutions())
+        cols.append({QStringLiteral("POVNA_NAZVA_USTAN"), tr("Заклад"), 170});
+    m_workerModel->setColumns(cols);
+    for (int i = 0; i < cols.size(); ++i)
+        m_workerGrid->setColumnWidth(i, cols[i].width);
+    KeepColumnTitlesWhole(m_workerGrid);
+    if (!m_rows->isOpen() || m_rows->isEmpty())
+        return;
+    std::optional<TStaffListQuery> q;
+    TStaffKey row;
+    switch (m_workersMode) {
+    case TStaffWorkersMode::ByPost:
+        if (CurrentRow(&row))
+            q = TStaffListQuery::WorkersOfRow(row);
+        break;
+    case TStaffWorkersMode::ByStaffList:
+        q = TStaffListQuery::WorkersOfRows(TStaffListQuery::StaffRows(CurrentRowFilter(), CurrentSubdivisionFilter(),
+                                                                      CurrentInstitutionFilter(), scope));
+        break;
+    case TStaffWorkersMode::BySubdivision:
+        if (scope.hasSubdivision)
+            q = TStaffListQuery::WorkersOfSubdivision(scope.subdivisionInstitution, scope.subdivisionId);
+        break;
+    case TStaffWorkersMode::ByInstitutions:
+        q = TStaffListQuery::WorkersOfInstitutions(scope, CurrentInstitutionFilter());
+        break;
+    }
+    if (!q)
+        return;
+    // A list that cannot be read is told, not left as an empty grid.
+    try {
+        openList(*m_workers, q->Select());
+    } catch (const std::exception& e) {
+        m_workers->close();
+        m_workersError = QString::fromUtf8(e.what());
+        ShowError(tr("Не вдалося прочитати список працівників на посадах:") + QLatin1Char('\n') + m_workersError);
+    }
+}
+
+void TFormReg_Shtat::setStaffColumns()
+{
+    const TStaffScope scope = CurrentScope();
+    QList<db::DataSetColumn> cols;
+    if (scope.SeveralInstitutions())
+        cols.append({QStringLiteral("POVNA_NAZVA_USTAN"), tr("Заклад"), 170});
+    if (m_subdivisionMode != TSubdivisionMode::BySubdivision) {
+        cols.append({QStringLiteral("PRIORITET1"), tr("№ підр."), 40});
+        cols.append({QStringLiteral("NAZVA1"), tr("Підрозділ"), 150});
+    }
+    cols.append({{QStringLiteral("PRIORITET"), tr("№"), 40},
+                 {QStringLiteral("NAZVA"), tr("Назва посади в штатному розписі"), 220},
+                 {QStringLiteral("NAZVA2"), tr("Назва посади з класифікатора"), 180},
+                 {QStringLiteral("NAZVA7"), tr("Спец-ть шт. р."), 130},
+                 {QStringLiteral("NAZVA8"), tr("Тип мед. перс."), 90},
+                 {QStringLiteral("STAVKA"), tr("Ставок"), 55, QStringLiteral("2")},
+                 {QStringLiteral("STAVKA_ZAN"), tr("Зайнятих"), 60, QStringLiteral("2")},
+                 {QStringLiteral("STAVKA_SVOB"), tr("Вільних"), 55, QStringLiteral("2")},
+                 {QStringLiteral("STAVKA_FIZ"), tr("Фіз. осіб"), 55},
+                 {QStringLiteral("STAVKA_ZAN_SUM"), tr("Сумісн."), 55, QStringLiteral("2")},
+                 {QStringLiteral("STAVKA_ZAN_DEK"), tr("Тимч. вільн."), 60, QStringLiteral("2")},
+                 {QStringLiteral("DIC_TARIF_ID"), tr("Розряд"), 45},
+                 {QStringLiteral("OKLAD_SHTAT"), tr("Оклад"), 70, QStringLiteral("2")},
+                 {QStringLiteral("NAZVA6"), tr("Тип персоналу"), 110},
+                 {QStringLiteral("K_SKLAD"), tr("Керівний склад"), 70},
+                 {QStringLiteral("SHTAT_BUD_HOZ"), tr("Бюджет/госпрозрах."), 90}});
+    m_rowModel->setColumns(cols);
+    for (int i = 0; i < cols.size(); ++i)
+        m_rowGrid->setColumnWidth(i, cols[i].width);
+    KeepColumnTitlesWhole(m_rowGrid);
+}
+
+void TFormReg_Shtat::CancelRegShtatFilter()
+{
+    {
+        const QScopedValueRollback<bool> restore(m_clearing, true);
+        m_kind->setCurrentIndex(0);
+        m_rowFrom->setValue(0);
+        m_rowTo->setValue(99999999);
+        m_gradeFrom->setValue(1);
+        m_gradeTo->setValue(25);
+        for (QLineEdit* e : {m_post, m_staffPost, m_speciality})
+            e->clear();
+        m_staffKind->setCurrentIndex(-1);
+        m_staffKind->setEditText(QString());
+        m_medTypes->setCurrentIndex(0);
+        m_managing->setCurrentIndex(0);
+        m_financing->setCurrentIndex(0);
+        if (m_subdivisionMode != TSubdivisionMode::BySubdivision) {
+            m_subdivisionBox->setCurrentIndex(-1);
+            m_subdivisionBox->setEditText(QString());
+        }
+    }
+    RegShtatFilter();
+}
+
+void TFormReg_Shtat::CancelPodrFilter()
+{
+    {
+        const QScopedValueRollback<bool> restore(m_clearing, true);
+        m_subNumber->clear();
+        m_subName->clear();
+        m_stPol->setCurrentIndex(0);
+        m_budHoz->setCurrentIndex(0);
+        m_subType->setCurrentIndex(-1);
+        m_subType->setEditText(QString());
+    }
+    PodrFilter();
+}
+
+void TFormReg_Shtat::CancelUstanFilter()
+{
+    {
+        const QScopedValueRollback<bool> restore(m_clearing, true);
+        for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType}) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+        m_number->clear();
+        m_fullName->clear();
+    }
+    UstanFilter();
+}
+
+void TFormReg_Shtat::SetSubdivisionMode(TSubdivisionMode mode)
+{
+    m_subdivisionMode = mode;
+    const char* name = mode == TSubdivisionMode::BySubdivision ? "PodrZ" : mode == TSubdivisionMode::ByNumber ? "PodrNumZ" : "SpisZ";
+    Action(QLatin1String(name))->setChecked(true);
+    if (mode != TSubdivisionMode::BySubdivision) {
+        const QSignalBlocker b(m_subdivisionBox);
+        m_subdivisionBox->setCurrentIndex(-1);
+        m_subdivisionBox->setEditText(QString());
+    } else if (!Action(QStringLiteral("N_27z"))->isChecked()) {
+        Action(QStringLiteral("N_27z"))->setChecked(true);
+        m_subdivisionGrid->setVisible(true);
+    }
+    if (m_shown)
+        PodrFilter();
+}
+
+void TFormReg_Shtat::SetWorkersMode(TStaffWorkersMode mode)
+{
+    m_workersMode = mode;
+    const char* names[] = {"KadrShtatZ", "KadrShtatAllZ", "KadrPodrZ", "KadrUstanZ"};
+    Action(QLatin1String(names[int(mode)]))->setChecked(true);
+    if (m_shown)
+        SelectShtatKadrs();
+}
+
+// ---- values of the controls ----
+
+TStaffFilterValues TFormReg_Shtat::Values() const
+{
+    TStaffFilterValues v;
+    v.rowFrom = m_rowFrom->value();
+    v.rowTo = m_rowTo->value();
+    v.post = m_post->text();
+    v.staffPost = m_staffPost->text();
+    v.speciality = m_speciality->text();
+    v.staffKind = m_staffKind->currentText();
+    v.medTypes = m_medTypes->currentText();
+    v.managing = m_managing->currentText();
+    v.financing = m_financing->currentText();
+    v.gradeFrom = m_gradeFrom->value();
+    v.gradeTo = m_gradeTo->value();
+    v.kind = m_kind->currentIndex();
+    v.subdivisionNumber = m_subNumber->text();
+    v.subdivisionName = m_subName->text();
+    v.subdivisionType = m_subType->currentText();
+    v.stPol = m_stPol->currentIndex();
+    v.budHoz = m_budHoz->currentIndex();
+    v.region = m_region->currentText();
+    v.group = m_group->currentText();
+    v.territory = m_territory->currentText();
+    v.number = m_number->text();
+    v.fullName = m_fullName->text();
+    v.fullType = m_fullType->currentText();
+    v.shortType = m_shortType->currentText();
+    return v;
+}
+
+void TFormReg_Shtat::SetValues(const TStaffFilterValues& v)
+{
+    const QScopedValueRollback<bool> restore(m_clearing, true);
+    m_rowFrom->setValue(v.rowFrom);
+    m_rowTo->setValue(v.rowTo);
+    m_post->setText(v.post);
+    m_staffPost->setText(v.staffPost);
+    m_speciality->setText(v.speciality);
+    m_staffKind->setEditText(v.staffKind);
+    if (m_medTypes->findText(v.medTypes) < 0)
+        m_medTypes->addItem(v.medTypes);
+    m_medTypes->setCurrentIndex(m_medTypes->findText(v.medTypes));
+    m_managing->setCurrentIndex(std::max(0, m_managing->findText(v.managing)));
+    m_financing->setCurrentIndex(std::max(0, m_financing->findText(v.financing)));
+    m_gradeFrom->setValue(v.gradeFrom);
+    m_gradeTo->setValue(v.gradeTo);
+    m_kind->setCurrentIndex(std::clamp(v.kind, 0, m_kind->count() - 1));
+    m_subNumber->setText(v.subdivisionNumber);
+    m_subName->setText(v.subdivisionName);
+    m_subType->setEditText(v.subdivisionType);
+    m_stPol->setCurrentIndex(std::clamp(v.stPol, 0, m_stPol->count() - 1));
+    m_budHoz->setCurrentIndex(std::clamp(v.budHoz, 0, m_budHoz->count() - 1));
+    m_region->setEditText(v.region);
+    m_group->setEditText(v.group);
+    m_territory->setEditText(v.territory);
+    m_number->setText(v.number);
+    m_fullName->setText(v.fullName);
+    m_fullType->setEditText(v.fullType);
+    m_shortType->setEditText(v.shortType);
+}
+
+TStaffRowFilter TFormReg_Shtat::CurrentRowFilter() const
+{
+    TStaffRowFilter f;
+    f.rowFrom = m_rowFrom->value();
+    f.rowTo = m_rowTo->value();
+    f.post = m_post->text();
+    f.staffPost = m_staffPost->text();
+    f.speciality = m_speciality->text();
+    f.staffKind = m_staffKind->currentText();
+    if (!m_medTypes->currentText().trimmed().isEmpty())
+        f.medTypes = idsOf(TFormSelectViewMedPrac::DelimetedCondition(m_medTypes->currentText()));
+    if (m_subdivisionMode != TSubdivisionMode::BySubdivision)
+        f.subdivisionName = m_subdivisionBox->currentText();
+    f.managing = m_managing->currentText();
+    f.financing = m_financing->currentText();
+    f.gradeFrom = m_gradeFrom->value();
+    f.gradeTo = m_gradeTo->value();
+    f.kind = TStaffRowKind(std::max(0, m_kind->currentIndex()));
+    return f;
+}
+
+TSubdivisionFilter TFormReg_Shtat::CurrentSubdivisionFilter() const
+{
+    TSubdivisionFilter f;
+    f.number = m_subNumber->text();
+    f.name = m_subName->text();
+    f.stPol = std::max(0, m_stPol->currentIndex());
+    f.budHoz = std::max(0, m_budHoz->currentIndex());
+    f.type = m_subType->currentText();
+    return f;
+}
+
+TInstitutionFilter TFormReg_Shtat::CurrentInstitutionFilter() const
+{
+    TInstitutionFilter f;
+    f.region = m_region->currentText();
+    f.group = m_group->currentText();
+    f.territory = m_territory->currentText();
+    f.number = m_number->text();
+    f.fullName = m_fullName->text();
+    f.fullType = m_fullType->currentText();
+    f.shortType = m_shortType->currentText();
+    return f;
+}
+
+QStringList TFormReg_Shtat::Totals() const
+{
+    QStringList out;
+    for (QLabel* l : m_totals)
+        out << l->text();
+    return out;
+}
+
+// ---- the rows ----
+
+bool TFormReg_Shtat::CurrentRow(TStaffKey* key) const
+{
+    if (!m_rows->isOpen() || m_rows->currentRow() < 0)
+        return false;
+    key->Institution = {m_rows->value(kRowKey[0]).toInt(), m_rows->value(kRowKey[1]).toInt(),
+                        m_rows->value(kRowKey[2]).toInt(), m_rows->value(kRowKey[3]).toInt()};
+    key->Staff = m_rows->value(kRowKey[4]).toInt();
+    return true;
+}
+
+bool TFormReg_Shtat::LocateRow(const TStaffKey& k)
+{
+    return m_rows->isOpen() &&
+           m_rows->locate(kRowKey, {k.Institution.Region, k.Institution.Group, k.Institution.Territory,
+                                    k.Institution.Institution, k.Staff});
+}
+
+void TFormReg_Shtat::updateCommands()
+{
+    const bool has = m_rows->isOpen() && m_rows->currentRow() >= 0;
+    for (const char* n : {"CopyZ", "EditZ", "DeleteZ", "N9", "ZminZ"})
+        Action(QLatin1String(n))->setEnabled(has);
+    Action(QStringLiteral("SelectZ"))->setEnabled(has && !m_request.viewOnly);
+}
+
+TStaffRowPlace TFormReg_Shtat::newRowPlace() const
+{
+    TStaffRowPlace place;
+    place.institution = RegisterState::instance().CurrentInstitution;
+    TStaffKey row;
+    const bool hasRow = CurrentRow(&row);
+    if (hasRow)
+        place.institution = row.Institution;
+    const TStaffScope scope = CurrentScope();
+    if (m_subdivisionMode == TSubdivisionMode::BySubdivision && scope.hasSubdivision) {
+        place.institution = scope.subdivisionInstitution;
+        place.subdivision = scope.subdivisionId;
+    } else if (!hasRow) {
+        const QString name = m_subdivisionBox->currentText().trimmed();
+        if (!name.isEmpty() && m_subdivisions->isOpen() && m_subdivisions->locate(QStringLiteral("NAZVA"), name))
+            place.subdivision = m_subdivisions->value(kSubdivisionKey[4]).toInt();
+        else if (scope.hasSubdivision)
+            place.subdivision = scope.subdivisionId;
+    } else {
+        place.subdivision = m_rows->value(QStringLiteral("DIC_PODRAZD_ID")).toInt();
+    }
+    return place;
+}
+
+void TFormReg_Shtat::afterEdit(bool changed, const TStaffKey& row)
+{
+    if (!changed)
+        return;
+    RegShtatFilter();
+    if (row.Staff > 0)
+        LocateRow(row);
+}
+
+void TFormReg_Shtat::pick()
+{
+    if (!m_picking || m_request.viewOnly)
+        return;
+    TStaffKey row;
+    if (!CurrentRow(&row)) {
+        ShowWarning(tr("Записи відсутні!"));
+        return;
+    }
+    m_chosen = row;
+    accept();
+}
+
+void TFormReg_Shtat::setPaymentCaptions(bool workers)
+{
+    m_paymentForWorkers = workers;
+    const QString add = workers ? tr("Додати записи з оплати праці по працівнику") : tr("Додати записи з оплати праці по посаді");
+    const QString close = workers ? tr("Закінчити дію оплати праці по працівнику") : tr("Закінчити дію оплати праці по посаді");
+    const QString remove = workers ? tr("Вилучити записи з оплати праці по працівнику") : tr("Вилучити записи з оплати праці по посаді");
+    for (const char* n : {"AddPaymentAction", "AddPostPaymentAction"})
+        Action(QLatin1String(n))->setText(add);
+    for (const char* n : {"ClosePaymentAction", "ClosePostPaymentAction"})
+        Action(QLatin1String(n))->setText(close);
+    for (const char* n : {"RemovePaymentAction", "RemovePostPaymentAction"})
+        Action(QLatin1String(n))->setText(remove);
+}
+
+void TFormReg_Shtat::payment(TMassAction action, bool currentOnly)
+{
+    if (m_paymentForWorkers) {
+        if (!m_workers->isOpen() || m_workers->currentRow() < 0)
+            return;
+        const auto workerAt = [this](int r) {
+            const auto v = [&](const QString& f) { return m_workers->valueAt(r, m_workers->fieldIndex(f)).toInt(); };
+            return TWorkerKey{{v(kRowKey[0]), v(kRowKey[1]), v(kRowKey[2]), v(kRowKey[3])}, v(QStringLiteral("REG_KADR_PD_ID"))};
+        };
+        QList<TWorkerKey> workers;
+        for (int r = 0; r < m_workers->recordCount(); ++r)
+            if ((!currentOnly || r == m_workers->currentRow()) && !workers.contains(workerAt(r)))
+                workers << workerAt(r);
+        if (currentOnly)
+            TSetPaymentForm::ShowSetWorkerPayment(this, action, workers, m_workers->value(QStringLiteral("FIO")).toString().trimmed(),
+                                                  m_workers->value(QStringLiteral("REG_SHTAT_ID")).toInt(),
+                                                  m_workers->value(QStringLiteral("NAZVA_POS_SHTAT")).toString().trimmed());
+        else
+            TSetPaymentForm::ShowSetWorkerPayment(this, action, workers, tr("відображені працівники зі списку"));
+        return;
+    }
+    TStaffKey current;
+    if (!CurrentRow(&current))
+        return;
+    QList<TStaffKey> rows;
+    if (currentOnly) {
+        rows << current;
+    } else {
+        for (int r = 0; r < m_rows->recordCount(); ++r) {
+            const auto v = [&](const QString& f) { return m_rows->valueAt(r, m_rows->fieldIndex(f)).toInt(); };
+            rows << TStaffKey{{v(kRowKey[0]), v(kRowKey[1]), v(kRowKey[2]), v(kRowKey[3])}, v(kRowKey[4])};
+        }
+    }
+    TSetPaymentForm::ShowSetPayment(this, action, rows,
+                                    currentOnly ? m_rows->value(QStringLiteral("NAZVA")).toString().trimmed()
+                                                : tr("відображені посади зі списку"));
+}
+
+bool TFormReg_Shtat::ChooseRow(int staffId)
+{
+    const auto locate = [this, staffId] { return m_rows->isOpen() && m_rows->locate(QStringLiteral("REG_SHTAT_ID"), staffId); };
+    if (!locate()) {
+        SetSubdivisionMode(TSubdivisionMode::ByInstitutions);
+        if (!locate())
+            return false;
+    }
+    Action(QStringLiteral("SelectZ"))->trigger();
+    return m_chosen.Staff == staffId;
+}
+
+void TFormReg_Shtat::chooseMedTypes()
+{
+    const QString names = TFormSelectViewMedPrac::Select(m_medTypes->currentText(), this);
+    if (names == m_medTypes->currentText())
+        return;
+    if (m_medTypes->findText(names) < 0)
+        m_medTypes->addItem(names);
+    {
+        const QSignalBlocker b(m_medTypes);
+        m_medTypes->setCurrentIndex(m_medTypes->findText(names));
+    }
+    RegShtatFilter();
+}
+
+void TFormReg_Shtat::pickInto(QLineEdit* edit, int kind)
+{
+    if (kind == 0) {
+        const dictionaries::TPostChoice c = dictionaries::PickPost(this, -1, edit->text().trimmed());
+        if (c.chosen)
+            edit->setText(c.postName);
+    } else {
+        const TPickResult r = dictionaries::PickSpeciality(this, edit->text().trimmed());
+        if (r.chosen)
+            edit->setText(r.name);
+    }
+}
+
+void TFormReg_Shtat::ShowFilterDialog()
+{
+    TFFilterPodrazd dialog(m_db, this);
+    dialog.SetValues(Values());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetValues(dialog.Values());
+    UstanFilter();
+}
+
+} // namespace vc::staff
