@@ -276,9 +276,7 @@ QList<int> idsOf(const QString& delimited)
     return ids;
 }
 
-// The institutions the register offers (the tree and the table read the same statement): those the
-// user may see, region by region. The first eight columns feed the tree. The table is narrowed by
-// the institution lines of the filter (the tree never is).
+// The institution lines of the filter ("Мед. заклади" of the filter dialog).
 ustan::TRegisterFilter InstitutionLines(const TWorkerListFilter& f)
 {
     ustan::TRegisterFilter u;
@@ -298,6 +296,9 @@ bool sameLines(const ustan::TRegisterFilter& a, const ustan::TRegisterFilter& b)
            a.fullType == b.fullType && a.fullName == b.fullName && a.shortType == b.shortType && a.percent == b.percent;
 }
 
+// The institutions the register offers (the tree and the table read the same statement): those the
+// user may see, region by region. The first eight columns feed the tree. The table is narrowed by
+// the institution lines of the filter (the tree never is); typed texts are bound.
 TSqlStatement InstitutionListStatement(const ustan::TRegisterFilter& lines = {})
 {
     const ustan::TConditions user = ustan::RegisterConditions(lines, RegisterState::instance().UserInstitution);
