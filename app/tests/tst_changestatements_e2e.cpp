@@ -389,13 +389,16 @@ private slots:
     {
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("suite");
-        QTest::newRow("ordinary, ODS") << 0 << 1;
-        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2;
+        QTest::addColumn<int>("eachPage"); // "Друкувати на кожній сторінці:"; -1 as the window opens
+        QTest::newRow("ordinary, ODS") << 0 << 1 << -1;
+        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2 << 1;
+        QTest::newRow("short, XLSX, nothing on every page") << 1 << 2 << 0;
     }
     void staffScheduleFromTheMenu()
     {
         QFETCH(int, view);
         QFETCH(int, suite);
+        QFETCH(int, eachPage);
         QString stored;
         QString heading;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
@@ -405,6 +408,10 @@ private slots:
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
             apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
             apptest::Find<QComboBox>(window, QStringLiteral("SummaryFormTypeBox"))->setCurrentIndex(view == 2 ? 1 : 0);
+            auto* eachPageBox = apptest::Find<QComboBox>(window, QStringLiteral("cmbPrintOnEachPage"));
+            QCOMPARE(eachPageBox->currentText(), QStringLiteral("номери стовпців"));
+            if (eachPage >= 0)
+                eachPageBox->setCurrentIndex(eachPage);
             click(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
@@ -426,6 +433,21 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Затверджую")));
         QVERIFY(all.contains(heading));
         QVERIFY(all.contains(QStringLiteral("Керівник закладу:")));
+        // the rows on every page: the template's column numbers, or its titles with them
+        int titles = -1, numbers = -1, money = 0;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it) {
+            if (it.key().first == 0 && it.value().text == QStringLiteral("№ з/п"))
+                titles = it.key().second;
+            if (it.key().first == 1 && it.value().text == QStringLiteral("2") && numbers < 0)
+                numbers = it.key().second;
+        }
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+            if (it.value().isNumber && it.key().second > numbers && it.value().numberFormat == QStringLiteral("0.00"))
+                ++money;
+        QVERIFY(titles >= 0 && numbers > titles);
+        const int choice = eachPage >= 0 ? eachPage : 2;
+        QCOMPARE(s.repeatRows, choice == 1 ? qMakePair(titles, numbers) : choice == 2 ? qMakePair(numbers, numbers) : qMakePair(-1, -1));
+        QVERIFY(money > 0); // the money of the list with two decimals
         if (view == 2) {
             const test::StoredSheet summary = test::readXlsx(stored, 2);
             QString second;
