@@ -15,6 +15,7 @@
 #include "core/state/RegisterState.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "reports/lists/ui/ZvitOplat.h"
@@ -350,6 +351,47 @@ private slots:
         open(true, false);
         open(false, true);
         open(true, true);
+    }
+
+    // The copy of the main menu carries the ADMIN menu last, with "Звіти" and "Таблиці", shown
+    // exactly as the main window shows its own after the role gating of the log-on.
+    void adminMenuAsTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("as the program starts") << false << false << false; // the demo user is no administrator
+        QTest::newRow("administrator") << true << true << true;
+        QTest::newRow("the menu with its tables only") << true << false << true;
+    }
+    void adminMenuAsTheMainWindow()
+    {
+        QFETCH(bool, admin);
+        QFETCH(bool, reports);
+        QFETCH(bool, tables);
+        TFMain& main = m_program->MainForm();
+        const auto shown = [&](const char* name) { return main.Action(QLatin1String(name)) && main.Action(QLatin1String(name))->isVisible(); };
+        const bool was[] = {shown("ADMIN"), shown("N91z"), shown("N110z")};
+        QVERIFY(!was[0] && !was[1] && !was[2]);
+        main.SetActionVisible(QStringLiteral("ADMIN"), admin);
+        main.SetActionVisible(QStringLiteral("N91z"), reports);
+        main.SetActionVisible(QStringLiteral("N110z"), tables);
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
+            QVERIFY(reg);
+            const QList<QAction*> bar = reg->MenuBar()->actions();
+            QVERIFY(!bar.isEmpty() && bar.last()->menu());
+            QMenu* adminMenu = bar.last()->menu();
+            QCOMPARE(adminMenu->objectName(), QStringLiteral("ADMIN"));
+            QCOMPARE(adminMenu->menuAction()->isVisible(), admin);
+            QCOMPARE(reg->MenuBar()->findChild<QMenu*>(QStringLiteral("N91z"))->menuAction()->isVisible(), reports);
+            QCOMPARE(reg->MenuBar()->findChild<QMenu*>(QStringLiteral("N110z"))->menuAction()->isVisible(), tables);
+            QVERIFY(reg->MenuBar()->findChild<QAction*>(QStringLiteral("N92z")));
+            QVERIFY(reg->MenuBar()->findChild<QAction*>(QStringLiteral("n112z")));
+        }));
+        main.SetActionVisible(QStringLiteral("ADMIN"), was[0]);
+        main.SetActionVisible(QStringLiteral("N91z"), was[1]);
+        main.SetActionVisible(QStringLiteral("N110z"), was[2]);
     }
 
     // The statements of one staff row from the demo: Enter opens the content on that row.
