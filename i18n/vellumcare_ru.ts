@@ -9381,6 +9381,18 @@
         <source>Групувати за:</source>
         <translation>Группировать по:</translation>
     </message>
+    <message>
+        <source>шапку</source>
+        <translation>шапку</translation>
+    </message>
+    <message>
+        <source>номери стовпців</source>
+        <translation>номера столбцов</translation>
+    </message>
+    <message>
+        <source>Друкувати на кожній сторінці:</source>
+        <translation>Печатать на каждой странице:</translation>
+    </message>
 </context>
 <context>
     <name>vc::output</name>

@@ -196,13 +196,13 @@ private slots:
     // is ticked. The main window's "Приведення довідників до еталонних" opens that page.
     void correctionAndRecodingFromTheMenu()
     {
-        const auto spec = rows(database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec "
+        const auto speciality = rows(database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec "
                                                           "where dic_spec_id < 10000 order by nazva"));
-        QCOMPARE(spec.size(), 1);
-        const qint64 kept = spec[0][0].toLongLong();
+        QCOMPARE(speciality.size(), 1);
+        const qint64 kept = speciality[0][0].toLongLong();
         const qint64 twin = 999990123;
         apptest::Exec(database(), QStringLiteral("insert into dic_spec (dic_spec_id, nazva) values (:id, :n)"),
-                      {{"id", twin}, {"n", spec[0][1].toString().trimmed() + QStringLiteral(" (Мар'янівка)")}});
+                      {{"id", twin}, {"n", speciality[0][1].toString().trimmed() + QStringLiteral(" (Мар'янівка)")}});
         apptest::Exec(database(), QStringLiteral("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (999990124, "
                                                  "'Лікар амбулаторії Мар''янівки', :s)"),
                       {{"s", twin}});
