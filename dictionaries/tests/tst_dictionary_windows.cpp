@@ -482,6 +482,32 @@ private slots:
         });
     }
 
+    // Clearing a payment kind's type empties its tariff-list column too.
+    void paymentKindColumnClearedWithItsType() {
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450073, "
+               "'Доплата за вислугу', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) values "
+               "(930450076, 'Вислуга років медсестер', 930450072, 930450073, 'ні') matching (dic_opl_id)");
+        TFormDic_Opl list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_OPL_ID"}, QVariantList{930450076}));
+        test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* type = qobject_cast<TLookupEdit*>(ed->Editor("DIC_TIP_OPL_ID"));
+            auto* column = qobject_cast<TLookupEdit*>(ed->Editor("DIC_VID_OPL_ID"));
+            QVERIFY(type && column);
+            QCOMPARE(column->displayName(), QStringLiteral("Доплата за вислугу"));
+            auto* clear = type->findChild<QToolButton*>("ClearButton");
+            QVERIFY(clear);
+            clear->click();
+            QVERIFY(type->displayName().isEmpty());
+            QVERIFY(column->displayName().isEmpty());
+            QVERIFY(column->value().isNull() || !column->value().isValid());
+            ed->reject();
+        });
+    }
+
     void minimumWageListStartsAtTheRowInForce_data() {
         QTest::addColumn<QDate>("latest");
         QTest::addColumn<QDate>("from");

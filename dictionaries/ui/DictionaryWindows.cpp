@@ -831,16 +831,23 @@ TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), pare
 TTableEditForm* TFormDic_Opl::CreateEditor() {
     auto* editor = new TOplEditor(Def(), d_s(), Context(), this);
     // The tariff-list column belongs to a payment type: opening the type picker empties it, a
-    // type chosen or not.
+    // type chosen or not, and so does clearing the type.
     auto* column = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_VID_OPL_ID")));
-    if (auto* type = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_TIP_OPL_ID"))); type && column)
-        type->setPicker([type, column](const QString& shown) -> std::optional<QVariant> {
-            const TPickResult r = TTableListForm::Pick(type->lookupTable(), shown, type->window());
-            column->setValue(QVariant());
-            if (!r.chosen)
-                return std::nullopt;
-            return QVariant(r.id);
+    auto* type = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_TIP_OPL_ID")));
+    if (!type || !column)
+        return editor;
+    if (auto* clear = type->findChild<QToolButton*>(QStringLiteral("ClearButton")))
+        connect(clear, &QToolButton::clicked, column, [type, column] {
+            if (!type->isReadOnly())
+                column->setValue(QVariant());
         });
+    type->setPicker([type, column](const QString& shown) -> std::optional<QVariant> {
+        const TPickResult r = TTableListForm::Pick(type->lookupTable(), shown, type->window());
+        column->setValue(QVariant());
+        if (!r.chosen)
+            return std::nullopt;
+        return QVariant(r.id);
+    });
     return editor;
 }
 
