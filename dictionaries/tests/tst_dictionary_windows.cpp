@@ -400,6 +400,12 @@ private slots:
             QCOMPARE(main->displayName(), QStringLiteral("Кодекс про адміністративні правопорушення"));
             test::onModal<TTableListForm>([&] { main->pick(); }, [&](TTableListForm* documents) {
                 QCOMPARE(documents->Def().table.toUpper(), QStringLiteral("DIC_ZAKON"));
+                QVERIFY(documents->IsPickerMode());
+                // The list only chooses: the document under edit cannot be changed from it.
+                for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+                    QVERIFY2(!documents->Action(QString::fromLatin1(name))->isEnabled(), name);
+                QVERIFY(!documents->EditRecord());
+                QVERIFY(!documents->DeleteRecord());
                 if (choose) {
                     QVERIFY(documents->d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{930450041}));
                     QVERIFY(documents->SelectRecord());

@@ -671,6 +671,25 @@ QString CheckLawDate(const QDate& date) {
 
 namespace {
 
+// The legal base as the main-document picker of a document being edited: choosing only, so the
+// edited document cannot be changed or deleted under its own editor.
+class TZakonChoiceList : public TFormDic_Zakon {
+public:
+    using TFormDic_Zakon::TFormDic_Zakon;
+    bool NewRecord() override { return false; }
+    bool CopyRecord() override { return false; }
+    bool EditRecord() override { return false; }
+    bool DeleteRecord() override { return false; }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        TFormDic_Zakon::showEvent(e);
+        for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+            if (QAction* a = Action(QString::fromLatin1(name)))
+                a->setEnabled(false);
+    }
+};
+
 class TZakonEditor : public TTableEditForm {
 public:
     TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
@@ -680,8 +699,22 @@ public:
             connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
         if (file)
             file->installEventFilter(this);
-        // The main document: a picker closed without a choice leaves the document without one.
-        emptyWhenNothingPicked(Editor(QStringLiteral("DIC_ZAKON_OSN_ID")));
+        // The main document, chosen in a list that only chooses; a picker closed without a choice
+        // leaves the document without one.
+        if (auto* main = qobject_cast<TLookupEdit*>(Editor(QStringLiteral("DIC_ZAKON_OSN_ID"))))
+            main->setPicker([main](const QString& shown) -> std::optional<QVariant> {
+                RegisterState& state = RegisterState::instance();
+                state.SelectedRecordId = picker::NothingChosen;
+                state.SelectedRecordName = shown;
+                {
+                    TZakonChoiceList documents(main->window());
+                    documents.SetPickerMode(true);
+                    documents.exec();
+                }
+                if (state.SelectedRecordId == picker::NothingChosen)
+                    return QVariant();
+                return QVariant(state.SelectedRecordId);
+            });
     }
 
     // Ctrl+F1 in the file field runs the button beside it.
