@@ -9173,6 +9173,10 @@
         <source>Відкрити файл</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>Файл &quot;%1&quot; є програмою або сценарієм, тому не відкривається.</source>
+        <translation>Файл &quot;%1&quot; является программой или сценарием, поэтому не открывается.</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFormDic_Zvit</name>
