@@ -514,6 +514,57 @@ private slots:
         });
     }
 
+    // The column picker of a payment kind's editor lists the columns of the kind's type only;
+    // a column chosen there becomes the kind's.
+    void paymentKindColumnPickedAmongItsType() {
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450082, 'Надбавки за прем''ювання') "
+               "matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450073, "
+               "'Доплата за вислугу', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450074, "
+               "'Доплата за шкідливість', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450083, "
+               "'Надбавка за прем''ювання', 930450082) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) values "
+               "(930450076, 'Вислуга років медсестер', 930450072, 930450073, 'ні') matching (dic_opl_id)");
+        for (const QString& typeName : {QStringLiteral("Доплати"), QStringLiteral("Надбавки за прем'ювання")}) {
+            TFormDic_Vid_Opl columns;
+            columns.SetTypeNameFilter(typeName);
+            columns.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&columns));
+            const db::DataSet& ds = columns.d_s();
+            const int typeField = ds.fieldIndex(QStringLiteral("T_NAZVA"));
+            QVERIFY(ds.recordCount() > 0);
+            for (int r = 0; r < ds.recordCount(); ++r)
+                QCOMPARE(ds.valueAt(r, typeField).toString().trimmed(), typeName);
+            columns.close();
+        }
+        TFormDic_Opl list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_OPL_ID"}, QVariantList{930450076}));
+        test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* column = qobject_cast<TLookupEdit*>(ed->Editor("DIC_VID_OPL_ID"));
+            QVERIFY(column);
+            QStringList listed;
+            test::onModal<TFormDic_Vid_Opl>([&] { column->pick(); }, [&](TFormDic_Vid_Opl* picker) {
+                QCOMPARE(picker->TypeBox()->currentText(), QStringLiteral("Доплати"));
+                db::DataSet& ds = picker->d_s();
+                for (int r = 0; r < ds.recordCount(); ++r)
+                    listed << ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_VID_OPL_ID"))).toString();
+                QVERIFY(ds.locate(QStringList{"DIC_VID_OPL_ID"}, QVariantList{930450074}));
+                QVERIFY(picker->Action(QStringLiteral("SelectZ")));
+                picker->Action(QStringLiteral("SelectZ"))->trigger();
+            });
+            QVERIFY(listed.contains(QStringLiteral("930450073")));
+            QVERIFY(!listed.contains(QStringLiteral("930450083")));
+            QCOMPARE(column->value().toLongLong(), 930450074LL);
+            QCOMPARE(column->displayName(), QStringLiteral("Доплата за шкідливість"));
+            ed->reject();
+        });
+    }
+
     void minimumWageListStartsAtTheRowInForce_data() {
         QTest::addColumn<QDate>("latest");
         QTest::addColumn<QDate>("from");

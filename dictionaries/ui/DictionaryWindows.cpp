@@ -881,7 +881,51 @@ TTableEditForm* TFormDic_Opl::CreateEditor() {
             return std::nullopt;
         return QVariant(r.id);
     });
+    // The column is picked among the columns of the kind's type.
+    column->setPicker([type, column](const QString& shown) -> std::optional<QVariant> {
+        RegisterState& state = RegisterState::instance();
+        state.SelectedRecordId = picker::NothingChosen;
+        state.SelectedRecordName = shown;
+        {
+            TFormDic_Vid_Opl list(column->window());
+            list.SetTypeNameFilter(type->displayName().trimmed());
+            list.SetPickerMode(true);
+            list.exec();
+        }
+        if (state.SelectedRecordId == picker::NothingChosen)
+            return std::nullopt;
+        return QVariant(state.SelectedRecordId);
+    });
     return editor;
+}
+
+// --- tariff-list columns
+
+TFormDic_Vid_Opl::TFormDic_Vid_Opl(QWidget* parent) : TTableListForm(FormDic_Vid_Opl(), parent) {
+    m_type = comboOf("ComboBox1");
+    AddFilterControl(labelOf(tr("Тип оплати праці")), m_type);
+    connect(m_type, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+}
+
+void TFormDic_Vid_Opl::ClearFilterControls() {
+    const QSignalBlocker b(m_type);
+    FillComboBox(m_type, QStringLiteral("select nazva from dic_tip_opl order by nazva"), QStringLiteral("nazva"), true);
+    m_type->setCurrentIndex(0);
+    m_type->setEditText(QString());
+    if (!m_typeNameFilter.isEmpty()) {
+        const int i = m_type->findText(m_typeNameFilter);
+        if (i >= 0)
+            m_type->setCurrentIndex(i);
+    }
+}
+
+void TFormDic_Vid_Opl::AddFilterConditions(TFilterStatement& st) const {
+    const QString text = m_type->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    st.sql += QStringLiteral("  and (upper(t.nazva COLLATE WIN1251_UA) like upper(cast(:PAY_TYPE as varchar(8191) character set "
+                             "WIN1251) COLLATE WIN1251_UA)) ");
+    st.params.insert(QStringLiteral("PAY_TYPE"), text + QLatin1Char('%'));
 }
 
 // --- vacation kinds
