@@ -9168,6 +9168,13 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TFormDic_Vid_Opl</name>
+    <message>
+        <source>Тип оплати праці</source>
+        <translation>Тип оплаты труда</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TFormDic_Zakon</name>
     <message>
         <source>Відкрити файл</source>
