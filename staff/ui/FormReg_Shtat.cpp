@@ -9,13 +9,17 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/objects/ApplicationInstance.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/GridRules.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -111,6 +115,16 @@ QString totalText(const QVariant& v, bool whole)
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
         s.chop(1);
     return s;
+}
+
+// The user may change (or delete) what the staff schedule holds; told otherwise. A command that
+// is reached another way than through an enabled button refuses as well.
+bool mayChangeStaff(TSecurityAccessAction action)
+{
+    if (TApplicationInstance::Instance().UserRole().Accessibly(TSecurityRoleAccess::raStaff, action))
+        return true;
+    ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat", "У Вас відсутні права для виконання даної операції!"));
+    return false;
 }
 
 QList<int> idsOf(const QString& delimited)
@@ -585,6 +599,17 @@ void TFormReg_Shtat::buildActions()
     }
     setPaymentCaptions(false);
 
+    // "Медичний заклад" and "Підрозділ" of "Правка"; a double click in the subdivision grid edits.
+    QList<QAction*> institutionActions, departmentActions;
+    const char* institutionNames[] = {"AInstitution_New", "AInstitution_Copy", "AInstitution_Edit", "AInstitution_Del"};
+    const char* departmentNames[] = {"ADepartment_New", "ADepartment_Copy", "ADepartment_Edit", "ADepartment_Del"};
+    const QString captions[] = {tr("Новий"), tr("Копія"), tr("Змінити"), tr("Вилучити")};
+    for (int i = 0; i < 4; ++i) {
+        institutionActions << addAction(institutionNames[i], captions[i], {}, [this, i] { InstitutionCommand(i); });
+        departmentActions << addAction(departmentNames[i], captions[i], {}, [this, i] { SubdivisionCommand(i); });
+    }
+    connect(m_subdivisionGrid, &QTableView::doubleClicked, this, [this] { Action(QStringLiteral("ADepartment_Edit"))->trigger(); });
+
     // View: the subdivision modes, the workers modes, the panes.
     const auto checkable = [this](const char* name, const QString& caption, QActionGroup* group,
                                   const std::function<void()>& run) {
@@ -644,6 +669,8 @@ void TFormReg_Shtat::buildActions()
 
     ustan::TRegisterMenuCopyOwn own;
     own.edit = {select, add, copy, edit, del, nullptr, renumber, changes};
+    own.institution = institutionActions;
+    own.department = departmentActions;
     own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
                 toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
     own.documents = {print};
@@ -673,6 +700,11 @@ void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
     Action(QStringLiteral("SelectZ"))->setVisible(true);
     Action(QStringLiteral("SelectZ"))->setEnabled(!request.viewOnly);
     ustan::SetRegisterMenuCopyPickMode(m_menuBar, true);
+    // a picker changes no institution
+    if (auto* institutions = m_menuBar->findChild<QMenu*>(QStringLiteral("InstitutionMenu")))
+        institutions->menuAction()->setVisible(false);
+    for (const char* name : {"AInstitution_New", "AInstitution_Copy", "AInstitution_Edit", "AInstitution_Del"})
+        Action(QLatin1String(name))->setEnabled(false);
 }
 
 // ---- start-up and closing ----
@@ -1608,6 +1640,108 @@ void TFormReg_Shtat::ShowFilterDialog()
         return;
     SetValues(dialog.Values());
     UstanFilter();
+}
+
+// ---- institutions and subdivisions ----
+
+void TFormReg_Shtat::InstitutionCommand(int action)
+{
+    if (m_picking || !mayChangeStaff(action == 3 ? TSecurityAccessAction::saDelete : TSecurityAccessAction::saEdit))
+        return;
+    const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+    const bool onInstitution = at.Region >= 0 && at.Group >= 0 && at.Territory >= 0 && at.Institution >= 0;
+    if (action != 0 && !onInstitution) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
+    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
+    const QStringList keyFields{kRowKey[0], kRowKey[1], kRowKey[2], kRowKey[3]};
+    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
+    if (!ds.isOpen())
+        institutions.Filter();
+    if (onInstitution && !ds.locate(keyFields, keyValues)) {
+        // the institution register's own filter hides it: its whole list
+        institutions.CancelFilter();
+        if (!ds.locate(keyFields, keyValues))
+            return;
+    }
+    bool changed = false;
+    switch (action) {
+    case 0: changed = institutions.new_record(nullptr); break;
+    case 1: changed = institutions.copy_record(nullptr); break;
+    case 2: changed = institutions.edit_record(nullptr); break;
+    default: changed = institutions.delete_record(nullptr); break;
+    }
+    if (!changed)
+        return;
+    // the tree is built anew and stands on the institution made or changed (after a deletion, on
+    // the first one)
+    RegisterState::instance().CurrentInstitution =
+        action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : ustan::RowKey(ds);
+    UstanFilter();
+}
+
+void TFormReg_Shtat::SubdivisionCommand(int action)
+{
+    if (!mayChangeStaff(action == 3 ? TSecurityAccessAction::saDelete : TSecurityAccessAction::saEdit))
+        return;
+    const bool onSubdivision = m_subdivisions->isOpen() && m_subdivisions->currentRow() >= 0;
+    if (action != 0 && !onSubdivision)
+        return;
+    TInstitutionKey institution = CurrentScope().subdivisionInstitution;
+    if (!onSubdivision) {
+        const TStaffScope scope = CurrentScope();
+        institution = {scope.region, scope.group, scope.territory, scope.institution};
+    }
+    if (institution.Region < 0 || institution.Group < 0 || institution.Territory < 0 || institution.Institution < 0) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    if (!m_subdivisionWindow)
+        m_subdivisionWindow = std::make_unique<TFormDic_Podrazd>(this);
+    // The subdivisions of the institution as the subdivision register edits them, on the row
+    // that stands current here.
+    db::Transaction& tr = requireDefaultTransaction();
+    db::DataSet ds(m_db, tr);
+    ds.setRefreshAfterPost(true);
+    podrazd::TSubdivisionConditions c;
+    podrazd::AddInstitutionCondition(c, institution);
+    podrazd::ApplySubdivisionQuery(ds, c, true);
+    tr.startIfNeeded();
+    ds.open();
+    if (onSubdivision) {
+        QVariantList key;
+        for (const QString& f : kSubdivisionKey)
+            key << m_subdivisions->value(f);
+        if (!ds.locate(kSubdivisionKey, key))
+            return;
+    }
+    const TInstitutionKey keep = RegisterState::instance().CurrentInstitution;
+    RegisterState::instance().CurrentInstitution = institution;
+    bool changed = false;
+    try {
+        switch (action) {
+        case 0: changed = m_subdivisionWindow->new_podrazd(ds, m_subdivisionCount); break;
+        case 1: changed = m_subdivisionWindow->copy_record(ds, m_subdivisionCount); break;
+        case 2: changed = m_subdivisionWindow->edit_record(ds); break;
+        default: changed = m_subdivisionWindow->delete_record(ds, m_subdivisionCount); break;
+        }
+    } catch (...) {
+        RegisterState::instance().CurrentInstitution = keep;
+        throw;
+    }
+    RegisterState::instance().CurrentInstitution = keep;
+    if (!changed)
+        return;
+    QVariantList now;
+    if (action != 3 && ds.isOpen() && ds.currentRow() >= 0)
+        for (const QString& f : kSubdivisionKey)
+            now << ds.value(f);
+    ds.close();
+    PodrFilter();
+    if (!now.isEmpty())
+        m_subdivisions->locate(kSubdivisionKey, now); // the staff rows follow the subdivision
 }
 
 } // namespace vc::staff

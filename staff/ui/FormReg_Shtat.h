@@ -36,6 +36,10 @@ class DataSetModel;
 class Transaction;
 } // namespace vc::db
 
+namespace vc {
+class TFormDic_Podrazd;
+}
+
 namespace vc::staff {
 
 // The values of the filter pane as its controls hold them; the filter dialog edits the same.
@@ -110,6 +114,12 @@ public:
 
     // The filter dialog "Фільтр-умови" on the pane's values; applied when confirmed.
     void ShowFilterDialog();
+
+    // "Медичний заклад" and "Підрозділ" of "Правка" (0 new, 1 copy, 2 edit, 3 delete): the
+    // current institution or subdivision through the institution register's and the subdivision
+    // register's own editors and deletion; the lists then stand on the row made or changed.
+    void InstitutionCommand(int action);
+    void SubdivisionCommand(int action);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -190,7 +200,8 @@ private:
     TStaffKey m_chosen;
     TInstitutionKey m_restrict{-1, -1, -1, -1};
     QString m_workersError;
-    QHash<QTableView*, std::pair<int, bool>> m_sortState; // per grid: the last sorted column, ascending
+    QHash<QTableView*, std::pair<int, bool>> m_sortState;
+    std::unique_ptr<TFormDic_Podrazd> m_subdivisionWindow; // lends its row operations; kept once made // per grid: the last sorted column, ascending
 };
 
 } // namespace vc::staff
