@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -787,6 +788,109 @@ private slots:
         for (const QString& e : m_program->Errors())
             told = told || e.startsWith(QStringLiteral("Не вдалося прочитати список працівників на посадах:"));
         QVERIFY(told);
+    }
+
+    // "Перевірка" of the rows listed and of the current row: a row whose rates are no multiple of
+    // 0.25 and a row whose workers take more rates than it has are found and coloured; a sound
+    // row is not, and its spoilt counters are recounted from its posts.
+    void rowChecks()
+    {
+        const QString posts = QStringLiteral(
+            "(select count(*) from reg_kadr_rabota r where r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa "
+            "and r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id "
+            "and r.stan_zapisi <> '2')");
+        const auto withWorkers = Rows(database(), QStringLiteral("select first 1 s.reg_shtat_id from reg_shtat s where ") +
+                                                      ofInst("s") + QStringLiteral(" and s.stavka > 0 and ") + posts +
+                                                      QStringLiteral(" > 0 and 0 = (select count(*) from reg_kadr_rabota r where "
+                                                                     "r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and "
+                                                                     "r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and "
+                                                                     "r.reg_shtat_id = s.reg_shtat_id and r.stan_zapisi <> '1' and r.stan_zapisi <> '2')"),
+                                       inst());
+        QVERIFY(!withWorkers.isEmpty());
+        const int busy = withWorkers[0][0].toInt();
+        // two rows of their own, with nobody on them
+        const int fraction =
+            apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) + 1 from reg_shtat s where ") + ofInst("s"), inst())
+                .toInt();
+        const int sound = fraction + 1;
+        for (const int id : {fraction, sound}) {
+            QVariantMap fresh = inst();
+            fresh.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                         "dic_podrazd_id, prioritet, nazva, stavka, stavka_zan, stavka_svob, stavka_fiz, "
+                                         "stavka_zan_dek, stavka_zan_sum) select :r, :g, :t, :u, :s, min(p.dic_podrazd_id), 98, "
+                                         "'Рядок для перевірки', 1, 0, 1, 0, 0, 0 from dic_podrazd p where ") +
+                              ofInst("p"),
+                          fresh);
+        }
+        const auto setRow = [&](int id, const QString& assignments) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(), QStringLiteral("update reg_shtat s set ") + assignments + QStringLiteral(" where ") + ofInst("s") +
+                                          QStringLiteral(" and s.reg_shtat_id = :s"),
+                          p);
+        };
+        const auto valueOf = [&](int id, const char* column) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            return apptest::Scalar(database(), QStringLiteral("select cast(%1 as double precision) from reg_shtat s where ").arg(QLatin1String(column)) +
+                                                   ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s"),
+                                   p);
+        };
+        const double busyOccupied = valueOf(busy, "stavka_zan").toDouble();
+        setRow(busy, QStringLiteral("stavka = 0"));
+        setRow(fraction, QStringLiteral("stavka = 1.1"));
+        setRow(sound, QStringLiteral("stavka = 2, stavka_zan = 1.5, stavka_svob = 0.5, stavka_fiz = 3"));
+
+        const struct {
+            int row;
+            const char* message; // nullptr: no finding
+        } cases[] = {{busy, "Кількість зайнятих ставок більше їх загальної кількості"},
+                     {fraction, "Кількість ставок повинна бути кратна 0.25"},
+                     {sound, nullptr}};
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
+            reg->RegShtatFilter();
+            // the current row only: the sound one is told sound and recounted
+            QVERIFY(reg->LocateRow({m_inst, sound}));
+            reg->Action(QStringLiteral("ACheckOneRecord"))->trigger();
+            QVERIFY(!m_program->Messages().isEmpty());
+            QCOMPARE(m_program->Messages().last().text, QStringLiteral("В вибраному рядку штатного розпису помилки не знайдені"));
+            QCOMPARE(valueOf(sound, "stavka_zan").toDouble(), 0.0);
+            QCOMPARE(valueOf(sound, "stavka_svob").toDouble(), 2.0);
+            QCOMPARE(valueOf(sound, "stavka_fiz").toInt(), 0);
+            QVERIFY(reg->StaffDataSet().value(QStringLiteral("STAVKA_ZAN")).canConvert<db::Decimal>());
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("STAVKA_ZAN")).value<db::Decimal>().toString().toDouble(), 0.0); // the list shows it
+
+            // every row listed
+            reg->Action(QStringLiteral("N15"))->trigger();
+            QVERIFY(m_program->Errors().last().startsWith(QStringLiteral("В штатному розписі знайдені помилки")));
+            auto* grid = child<QTableView>(reg, "RxDBGrid1");
+            for (const auto& c : cases) {
+                const QString label = QString::number(c.row);
+                QVERIFY2(reg->LocateRow({m_inst, c.row}), qPrintable(label));
+                QStringList texts;
+                for (const TVerifyMessage& m : reg->Verifier().Messages({m_inst, c.row}))
+                    texts << m.text;
+                QCOMPARE(texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+                const QVariant colour = grid->model()->index(reg->StaffDataSet().currentRow(), 1).data(Qt::BackgroundRole);
+                QVERIFY2((colour == QVariant(QColor(0xFF, 0xA5, 0xA5))) == bool(c.message), qPrintable(label));
+                if (c.message)
+                    QVERIFY2(m_program->Errors().last().contains(QString::fromUtf8(c.message)), qPrintable(label));
+            }
+        });
+        // the row whose posts do not fit keeps its counters
+        QCOMPARE(valueOf(busy, "stavka_zan").toDouble(), busyOccupied);
+        setRow(busy, QStringLiteral("stavka = stavka_zan + stavka_zan_dek"));
+        for (const int id : {fraction, sound}) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(), QStringLiteral("delete from reg_shtat s where ") + ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s"), p);
+        }
     }
 
     // "Підрозділ" of "Правка": a subdivision made, edited by a double click, copied and both

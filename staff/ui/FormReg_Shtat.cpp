@@ -33,6 +33,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -67,16 +68,21 @@ const QStringList kSubdivisionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLitera
                                   QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
 
 
-// Subdivision numbers shown without their leading zeros ("1.2" for "001.002").
+// Subdivision numbers shown without their leading zeros ("1.2" for "001.002"); with a colouring,
+// the rows in the colours of the last check.
 class NumberDisplay : public QIdentityProxyModel {
 public:
-    NumberDisplay(db::DataSetModel* source, QStringList fields, QObject* parent)
-        : QIdentityProxyModel(parent), m_source(source), m_fields(std::move(fields))
+    NumberDisplay(db::DataSetModel* source, QStringList fields, QObject* parent,
+                  std::function<QVariant(int row)> background = {})
+        : QIdentityProxyModel(parent), m_source(source), m_fields(std::move(fields)), m_background(std::move(background))
     {
         setSourceModel(source);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::BackgroundRole && m_background && index.isValid())
+            if (const QVariant colour = m_background(index.row()); colour.isValid())
+                return colour;
         const QVariant v = QIdentityProxyModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() < m_source->columns().size() &&
             m_fields.contains(m_source->columns().at(index.column()).field, Qt::CaseInsensitive))
@@ -87,6 +93,7 @@ public:
 private:
     db::DataSetModel* m_source;
     QStringList m_fields;
+    std::function<QVariant(int row)> m_background;
 };
 
 QStringList names(const QString& sql, const QVariantMap& params = {}) { return DictionaryNames(sql, params); }
@@ -216,7 +223,13 @@ void TFormReg_Shtat::build()
     m_rowGrid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_rowModel = new db::DataSetModel(m_rows.get());
     m_rowModel->setReadOnly(true);
-    m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid));
+    m_verify = std::make_unique<TVerifyShtat>(m_db);
+    m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid, [this](int row) -> QVariant {
+        TStaffKey key;
+        if (m_verify->HasResults() && StaffRowKeyAt(*m_rows, row, &key) && m_verify->ColorOf(key) == 1)
+            return QColor(0xFF, 0xA5, 0xA5);
+        return {};
+    }));
     SetupBrowseGrid(m_rowGrid);
     FollowDataSet(this, m_rowGrid, m_rows.get());
     m_workerGrid = new QTableView(centre);
@@ -598,6 +611,8 @@ void TFormReg_Shtat::buildActions()
         paymentActions << addAction(p.name, QString(), {}, [this, action, currentOnly] { payment(action, currentOnly); });
     }
     setPaymentCaptions(false);
+    QAction* verifyList = addAction("N15", tr("Перевірка"), {}, [this] { VerifyRows(false); });
+    QAction* verifyRow = addAction("ACheckOneRecord", tr("Перевірка"), {}, [this] { VerifyRows(true); });
 
     // "Медичний заклад" and "Підрозділ" of "Правка"; a double click in the subdivision grid edits.
     QList<QAction*> institutionActions, departmentActions;
@@ -665,7 +680,7 @@ void TFormReg_Shtat::buildActions()
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, filterDialog, cancel});
     m_toolBar->addSeparator();
-    m_toolBar->addAction(print);
+    m_toolBar->addActions({print, verifyList});
 
     ustan::TRegisterMenuCopyOwn own;
     own.edit = {select, add, copy, edit, del, nullptr, renumber, changes};
@@ -674,7 +689,7 @@ void TFormReg_Shtat::buildActions()
     own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
                 toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
     own.documents = {print};
-    own.service = {renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
+    own.service = {verifyList, nullptr, renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
 
     // The view switches are kept in the layout file between showings.
@@ -686,7 +701,7 @@ void TFormReg_Shtat::buildActions()
 
     // The popup of the staff grid.
     m_rowGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_rowGrid->addActions({select, add, copy, edit, del, paymentActions[3], paymentActions[4], paymentActions[5], filter,
+    m_rowGrid->addActions({select, add, copy, edit, del, verifyRow, paymentActions[3], paymentActions[4], paymentActions[5], filter,
                            filterDialog, cancel, print, changes, renumber, fit, refresh});
     m_workerGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_workerGrid->addActions({card, paymentActions[3], paymentActions[4], paymentActions[5], print, fit});
@@ -1742,6 +1757,34 @@ void TFormReg_Shtat::SubdivisionCommand(int action)
     PodrFilter();
     if (!now.isEmpty())
         m_subdivisions->locate(kSubdivisionKey, now); // the staff rows follow the subdivision
+}
+
+// ---- the check ----
+
+void TFormReg_Shtat::VerifyRows(bool oneRow)
+{
+    if (!m_rows->isOpen() || m_rows->currentRow() < 0) {
+        ShowInfo(tr("Записи відсутні!"));
+        return;
+    }
+    // the counters are written: a user who may not change the schedule checks nothing
+    if (!mayChangeStaff(TSecurityAccessAction::saEdit))
+        return;
+    const bool failed = m_verify->Verify(*m_rows, !oneRow);
+    const QList<TStaffCheckLine> lines = m_verify->Protocol(*m_rows);
+    RegShtatFilter(); // the recounted counters
+    m_rowGrid->viewport()->update();
+    if (!failed) {
+        ShowInfo(oneRow ? tr("В вибраному рядку штатного розпису помилки не знайдені") : tr("Помилки не знайдені!"));
+        return;
+    }
+    QStringList text;
+    for (const TStaffCheckLine& l : lines)
+        text << (oneRow ? l.message.text
+                        : tr("№ %1 \"%2\" (%3): %4").arg(l.number, l.post, l.subdivision, l.message.text));
+    ShowError((oneRow ? tr("В вибраному рядку штатного розпису знайдені помилки:")
+                      : tr("В штатному розписі знайдені помилки (рядки з помилками виділені кольором):")) +
+              QLatin1Char('\n') + text.join(QLatin1Char('\n')));
 }
 
 } // namespace vc::staff

@@ -9,6 +9,7 @@
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "staff/payments/MassPayment.h"
+#include "staff/StaffRowCheck.h"
 #include "staff/register/StaffListQuery.h"
 #include "staff/ui/StaffRowEditing.h"
 #include "staff/ui/StaffRowPicker.h"
@@ -121,6 +122,11 @@ public:
     void InstitutionCommand(int action);
     void SubdivisionCommand(int action);
 
+    // "Перевірка": the rows listed (or the current row only) checked and their counters
+    // recounted; rows with errors are coloured until the next check.
+    void VerifyRows(bool oneRow);
+    const TVerifyShtat& Verifier() const { return *m_verify; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -201,7 +207,8 @@ private:
     TInstitutionKey m_restrict{-1, -1, -1, -1};
     QString m_workersError;
     QHash<QTableView*, std::pair<int, bool>> m_sortState;
-    std::unique_ptr<TFormDic_Podrazd> m_subdivisionWindow; // lends its row operations; kept once made // per grid: the last sorted column, ascending
+    std::unique_ptr<TFormDic_Podrazd> m_subdivisionWindow;
+    std::unique_ptr<TVerifyShtat> m_verify; // lends its row operations; kept once made // per grid: the last sorted column, ascending
 };
 
 } // namespace vc::staff
