@@ -14,8 +14,6 @@ namespace {
 
 const char* const kKeyFields[] = {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_SHTAT_ID"};
 
-QString text(const char* source) { return QCoreApplication::translate("vc::staff::TVerifyShtat", source); }
-
 QString cell(const db::DataSet& ds, int row, const char* field)
 {
     const int f = ds.fieldIndex(QLatin1String(field));
@@ -30,13 +28,13 @@ QList<TVerifyMessage> checkRates(const TStaffKey& key, db::Transaction& tr)
     const TStaffRates r = CountStaffRates(key, tr);
     const db::Decimal zero(0, 2);
     if (r.Rates.rescaled(2).units % 25 != 0)
-        found << TVerifyMessage{text("Кількість ставок повинна бути кратна 0.25")};
+        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість ставок повинна бути кратна 0.25")};
     if (r.Occupied > r.Rates)
-        found << TVerifyMessage{text("Кількість зайнятих ставок більше їх загальної кількості")};
+        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість зайнятих ставок більше їх загальної кількості")};
     else if (DecimalSub(r.Rates, r.Occupied) < r.TemporarilyFree)
-        found << TVerifyMessage{text("Кількість тимчасово вільних ставок більше загальної кількості вільних ставок")};
+        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість тимчасово вільних ставок більше загальної кількості вільних ставок")};
     if (r.TemporarilyFree < zero)
-        found << TVerifyMessage{text("Кількість тимчасово вільних ставок менша за нуль")};
+        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість тимчасово вільних ставок менша за нуль")};
     if (r.Occupied <= r.Rates)
         RecountStaffRates(key, tr);
     return found;
