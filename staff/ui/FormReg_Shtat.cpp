@@ -18,7 +18,6 @@
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
-#include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -1669,31 +1668,12 @@ void TFormReg_Shtat::InstitutionCommand(int action)
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
-    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
-    const QStringList keyFields{kRowKey[0], kRowKey[1], kRowKey[2], kRowKey[3]};
-    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
-    if (!ds.isOpen())
-        institutions.Filter();
-    if (onInstitution && !ds.locate(keyFields, keyValues)) {
-        // the institution register's own filter hides it: its whole list
-        institutions.CancelFilter();
-        if (!ds.locate(keyFields, keyValues))
-            return;
-    }
-    bool changed = false;
-    switch (action) {
-    case 0: changed = institutions.new_record(nullptr); break;
-    case 1: changed = institutions.copy_record(nullptr); break;
-    case 2: changed = institutions.edit_record(nullptr); break;
-    default: changed = institutions.delete_record(nullptr); break;
-    }
-    if (!changed)
+    TInstitutionKey now{-1, -1, -1, -1};
+    if (!ustan::RunInstitutionCommand(action, at, &now))
         return;
     // the tree is built anew and stands on the institution made or changed (after a deletion, on
     // the first one)
-    RegisterState::instance().CurrentInstitution =
-        action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : ustan::RowKey(ds);
+    RegisterState::instance().CurrentInstitution = now;
     UstanFilter();
 }
 
