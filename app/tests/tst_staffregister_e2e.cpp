@@ -1,8 +1,7 @@
 // The staff-schedule register through the program's own start-up on the demo database: opened
 // from the main menu ("Штатний розпис"), its four lists following each other, every filter of the
 // filter pane against an independent select, a subdivision whose name has an apostrophe, the
-// workers' modes, the filter dialog, picking a row for a post, and a workers list that cannot be
-// read told to the user.
+// workers' modes, the filter dialog, picking a row for a post with its presets, and a workers list that cannot be read told to the user.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -10,6 +9,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
@@ -204,6 +204,7 @@ class TstStaffRegisterE2E : public QObject {
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
+    int m_zeroRow = 0; // a row of m_inst without rates
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap inst() const
@@ -259,6 +260,7 @@ private slots:
         const int lastRow =
             apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) from reg_shtat s where ") + ofInst("s"), p).toInt();
         QVERIFY(lastRow > 2);
+        m_zeroRow = lastRow;
         QVariantMap row = p;
         row.insert(QStringLiteral("s"), lastRow);
         apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = 0, stavka_zan = 0, stavka_svob = 0, "
@@ -690,6 +692,82 @@ private slots:
             QVERIFY(!staffRowPicker()(database(), request, none, nullptr));
         });
         QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("В даному режимі зміна посади заборонена!!!")});
+    }
+
+    // The filter presets of the picker follow the post's action and the two settings: a new post
+    // is offered the rows with free rates, a post's kind of medical staff fills its box, and a
+    // row without rates the picker stands on is listed.
+    void pickPresets_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("freeRates");
+        QTest::addColumn<bool>("medType");
+        QTest::addColumn<bool>("zeroRow");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("medTypeShown");
+        const int newPost = int(TStaffPickAction::New), edit = int(TStaffPickAction::Edit);
+        const int active = int(TStaffRowKind::Active), free = int(TStaffRowKind::FreeRates);
+        QTest::newRow("new post, free rates on") << newPost << true << false << false << free << false;
+        QTest::newRow("new post, free rates off") << newPost << false << false << false << active << false;
+        QTest::newRow("new post of any institution, free rates on")
+            << int(TStaffPickAction::NewAllInstitutions) << true << false << false << free << false;
+        QTest::newRow("editing a post, free rates on") << edit << true << false << false << active << false;
+        QTest::newRow("no post, both on") << int(TStaffPickAction::None) << true << true << false << active << false;
+        QTest::newRow("new post, medical type on") << newPost << false << true << false << active << true;
+        QTest::newRow("editing a post, medical type on") << edit << false << true << false << active << true;
+        QTest::newRow("editing a post, medical type off") << edit << false << false << false << active << false;
+        QTest::newRow("new post on a row without rates") << newPost << true << false << true << int(TStaffRowKind::All)
+                                                         << false;
+    }
+    void pickPresets()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, freeRates);
+        QFETCH(bool, medType);
+        QFETCH(bool, zeroRow);
+        QFETCH(int, kind);
+        QFETCH(bool, medTypeShown);
+        TSettings* settings = TSettings::GetInstance();
+        const QVariant wasFree = settings->GetValue(TIniSetting::isShtatFilterOnFreeRates);
+        const QVariant wasMed = settings->GetValue(TIniSetting::isShtatFilterOnTipMedPrac);
+        settings->SetValue(TIniSetting::isShtatFilterOnFreeRates, freeRates);
+        settings->SetValue(TIniSetting::isShtatFilterOnTipMedPrac, medType);
+        const QString medName =
+            apptest::Scalar(database(), QStringLiteral("select first 1 nazva from dic_med_prac where nazva <> '' order by dic_med_prac_id"))
+                .toString()
+                .trimmed();
+        QVERIFY(!medName.isEmpty());
+        TStaffPickRequest request;
+        request.institution = m_inst;
+        // a row with rates, else the one without
+        const int withRates =
+            apptest::Scalar(database(), QStringLiteral("select min(s.reg_shtat_id) from reg_shtat s where s.stavka > 0 and ") + ofInst("s"),
+                            inst())
+                .toInt();
+        QVERIFY(withRates > 0);
+        request.current = {m_inst, zeroRow ? m_zeroRow : withRates};
+        request.action = TStaffPickAction(action);
+        request.medTypeName = medName;
+        TStaffKey chosen;
+        bool shown = false;
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(!staffRowPicker()(database(), request, chosen, nullptr)); },
+                                        [&](QWidget* w) {
+                                            auto* reg = qobject_cast<TFormReg_Shtat*>(w);
+                                            QVERIFY(reg);
+                                            shown = true;
+                                            QCOMPARE(child<QComboBox>(reg, "ComboBox1")->currentIndex(), kind);
+                                            QCOMPARE(child<QComboBox>(reg, "ComboBox3")->currentText(),
+                                                     medTypeShown ? medName : QString());
+                                            if (zeroRow) {
+                                                TStaffKey row;
+                                                QVERIFY(reg->CurrentRow(&row));
+                                                QCOMPARE(row.Staff, m_zeroRow);
+                                            }
+                                            reg->reject();
+                                        }));
+        settings->SetValue(TIniSetting::isShtatFilterOnFreeRates, wasFree);
+        settings->SetValue(TIniSetting::isShtatFilterOnTipMedPrac, wasMed);
+        QVERIFY(shown);
     }
 
     // "Вилучити" on the current row goes through the row's removal; answered "Так", the row is gone

@@ -12,6 +12,7 @@
 #include "core/objects/ApplicationInstance.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/GridRules.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
@@ -723,6 +724,28 @@ void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
 
 // ---- start-up and closing ----
 
+void TFormReg_Shtat::applyPickPresets()
+{
+    TSettings* settings = TSettings::GetInstance();
+    const auto on = [settings](TIniSetting s) { return settings && settings->boolValue(s); };
+    const TStaffPickAction action = m_request.action;
+    // a new post is offered the rows that still have free rates
+    const bool newPost = action == TStaffPickAction::New || action == TStaffPickAction::NewAllInstitutions;
+    {
+        const QSignalBlocker b(m_kind);
+        m_kind->setCurrentIndex(int(newPost && on(TIniSetting::isShtatFilterOnFreeRates) ? TStaffRowKind::FreeRates
+                                                                                        : TStaffRowKind::Active));
+    }
+    // a post's own kind of medical staff
+    const QString medType = m_request.medTypeName.trimmed();
+    if (action != TStaffPickAction::None && !medType.isEmpty() && on(TIniSetting::isShtatFilterOnTipMedPrac)) {
+        const QSignalBlocker b(m_medTypes);
+        if (m_medTypes->findText(medType) < 0)
+            m_medTypes->addItem(medType);
+        m_medTypes->setCurrentIndex(m_medTypes->findText(medType));
+    }
+}
+
 void TFormReg_Shtat::showEvent(QShowEvent* e)
 {
     TFParent::showEvent(e);
@@ -733,9 +756,9 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
         state.NextCommandCode = 0;
         applyViewSwitches();
         TInstitutionKey start = m_picking ? m_request.institution : podrazd::ReadLastInstitution();
-        if (m_picking && !m_request.medTypeName.isEmpty())
-            m_medTypes->setCurrentText(m_request.medTypeName);
         fillDictionaryBoxes();
+        if (m_picking)
+            applyPickPresets();
         {
             const QScopedValueRollback<bool> restore(m_busy, true);
             const TStaffScope scope = CurrentScope();
@@ -756,11 +779,11 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
         if (node)
             m_tree->setCurrentItem(node);
         m_busy = false;
-        // a row with no rates is shown when the picker stands on it
+        // a row with no rates is shown when the window stands on it
         if (m_picking && m_request.current.Staff > 0) {
-            const QVariant stavka = [&] {
+            const bool noRates = [&] {
                 db::Query q(m_db, *m_tr);
-                q.prepare(QStringLiteral("select stavka from reg_shtat where dic_oblast_id = :r and gruppa = :g and "
+                q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where stavka = 0 and dic_oblast_id = :r and gruppa = :g and "
                                          "territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
                 const TStaffKey& k = m_request.current;
                 q.setParam(QStringLiteral("r"), k.Institution.Region);
@@ -771,9 +794,9 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
                 if (!m_tr->isActive())
                     m_tr->start();
                 q.execute();
-                return q.next() ? q.value(0) : QVariant();
+                return q.next();
             }();
-            if (!stavka.isNull() && stavka.toDouble() == 0) {
+            if (noRates) {
                 const QSignalBlocker b(m_kind);
                 m_kind->setCurrentIndex(int(TStaffRowKind::All));
             }

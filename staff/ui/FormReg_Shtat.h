@@ -154,6 +154,8 @@ private:
     void rowMoved();
     void fillSubdivisionNames(const TStaffListQuery& subdivisions);
     void fillDictionaryBoxes();
+    // The filter presets of a picker: the kind of rows and the kind of medical staff.
+    void applyPickPresets();
     void showTotals();
     void setStaffColumns();
     void updateCommands();

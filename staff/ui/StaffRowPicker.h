@@ -16,11 +16,22 @@ class Database;
 
 namespace vc::staff {
 
+// What the caller picks the row for; a new post is offered the rows with free rates when the
+// setting asks for it.
+enum class TStaffPickAction {
+    None = 0,                // no post: a statement line, a report condition
+    New = 1,                 // a new post
+    Edit = 3,                // editing or viewing a post
+    NewAllInstitutions = 4,  // a new post, the rows of any institution
+    EditAllInstitutions = 5  // editing or viewing, the rows of any institution
+};
+
 struct TStaffPickRequest {
     TInstitutionKey institution;
     TStaffKey current;         // the row to stand on (Staff 0: none)
     QString medTypeName;       // only rows of this type of medical personnel (empty: all)
     bool viewOnly = false;     // the list is shown and nothing is picked
+    TStaffPickAction action = TStaffPickAction::None;
 };
 
 // Answers true and sets `chosen` when a row was picked.

@@ -568,6 +568,7 @@ void TFormPost::PickStaff() {
                                                 : TInstitutionKey{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
                                                                   m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
     request.viewOnly = viewOnly;
+    request.action = m_inserting && !viewOnly ? staff::TStaffPickAction::New : staff::TStaffPickAction::Edit;
     if (setting(TIniSetting::isShtatFilterOnTipMedPrac) && m_action == TFPostAction::paAccede) {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();

@@ -378,6 +378,7 @@ void TTransferPostForm::PickStaff() {
     staff::TStaffPickRequest request;
     request.current = staffOf(m_new);
     request.institution = request.current.Staff > 0 ? request.current.Institution : m_post.Worker.Institution;
+    request.action = staff::TStaffPickAction::Edit;
     TStaffKey chosen;
     if (!staff::staffRowPicker()(m_db, request, chosen, this))
         return;
@@ -531,6 +532,7 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
             staff::TStaffPickRequest request;
             request.current = staffOf(m_firstRow);
             request.institution = request.current.Institution;
+            request.action = staff::TStaffPickAction::Edit;
             TStaffKey chosen;
             if (staff::staffRowPicker()(m_db, request, chosen, this))
                 TakeStaffRow(chosen);
