@@ -8,8 +8,10 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
+#include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,6 +194,36 @@ private slots:
             QCOMPARE(after, 0);
         });
         QCOMPARE(dump(d, m_inst), before);
+    }
+
+    // A staff row of the protocol is shown in the staff schedule, the register standing on it.
+    void protocolRowShownInTheSchedule()
+    {
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            QVERIFY(form->Execute());
+            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid"));
+            QVERIFY(grid->rowCount() > 0);
+            const int last = grid->rowCount() - 1;
+            const int line = grid->item(last, 0)->data(Qt::UserRole).toInt();
+            const TStaffKey expected = form->LastResult().Lines.at(line).Staff;
+            QVERIFY(expected.Staff > 0);
+            grid->setCurrentCell(last, 0);
+            QAction* show = grid->findChild<QAction*>(QStringLiteral("actShowStaffRow"));
+            QVERIFY(show);
+            bool shown = false;
+            QVERIFY(apptest::WithNextWindow([&] { show->trigger(); },
+                                            [&](QWidget* w) {
+                                                auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
+                                                QVERIFY(reg);
+                                                TStaffKey row;
+                                                QVERIFY(reg->CurrentRow(&row));
+                                                QCOMPARE(row, expected);
+                                                shown = true;
+                                                reg->reject();
+                                            }));
+            QVERIFY(shown);
+        });
     }
 
     void saveWritesTheRowsTheProtocolChanges()

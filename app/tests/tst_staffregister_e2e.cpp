@@ -1,7 +1,8 @@
 // The staff-schedule register through the program's own start-up on the demo database: opened
 // from the main menu ("Штатний розпис"), its four lists following each other, every filter of the
 // filter pane against an independent select, a subdivision whose name has an apostrophe, the
-// workers' modes, the filter dialog, picking a row for a post with its presets, and a workers list that cannot be read told to the user.
+// workers' modes, the filter dialog, picking a row for a post with its presets, a drill-down onto
+// a row, and a workers list that cannot be read told to the user.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -767,6 +768,41 @@ private slots:
                                         }));
         settings->SetValue(TIniSetting::isShtatFilterOnFreeRates, wasFree);
         settings->SetValue(TIniSetting::isShtatFilterOnTipMedPrac, wasMed);
+        QVERIFY(shown);
+    }
+
+    // A drill-down from elsewhere opens the register on the given row of its institution, for
+    // looking only: nothing to choose, and a row without rates listed all the same.
+    void drillDown_data()
+    {
+        QTest::addColumn<bool>("zeroRow");
+        QTest::newRow("a row of the last subdivision") << false;
+        QTest::newRow("a row without rates") << true;
+    }
+    void drillDown()
+    {
+        QFETCH(bool, zeroRow);
+        // the last row with rates lies away from the first subdivision the list starts on
+        const int id = zeroRow ? m_zeroRow
+                               : apptest::Scalar(database(),
+                                                 QStringLiteral("select max(s.reg_shtat_id) from reg_shtat s where ") + ofInst("s") +
+                                                     QStringLiteral(" and ") + kActive,
+                                                 inst())
+                                     .toInt();
+        QVERIFY(id > 1);
+        bool shown = false;
+        QVERIFY(apptest::WithNextWindow([&] { ShowStaffRow(nullptr, {m_inst, id}); },
+                                        [&](QWidget* w) {
+                                            auto* reg = qobject_cast<TFormReg_Shtat*>(w);
+                                            QVERIFY(reg);
+                                            shown = true;
+                                            QVERIFY(!reg->Action(QStringLiteral("SelectZ"))->isVisible());
+                                            TStaffKey row;
+                                            QVERIFY(reg->CurrentRow(&row));
+                                            QCOMPARE(row.Institution, m_inst);
+                                            QCOMPARE(row.Staff, id);
+                                            reg->reject();
+                                        }));
         QVERIFY(shown);
     }
 

@@ -722,6 +722,19 @@ void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
         Action(QLatin1String(name))->setEnabled(false);
 }
 
+void ShowStaffRow(QWidget* parent, const TStaffKey& row)
+{
+    TStaffPickRequest request;
+    request.institution = row.Institution;
+    request.current = row;
+    request.viewOnly = true;
+    TFormReg_Shtat window(parent);
+    window.SetPickRequest(request);
+    // nothing is chosen here
+    window.Action(QStringLiteral("SelectZ"))->setVisible(false);
+    window.exec();
+}
+
 // ---- start-up and closing ----
 
 void TFormReg_Shtat::applyPickPresets()

@@ -1,5 +1,6 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "staff/ui/StaffRowEditing.h"
+#include "staff/ui/StaffRowPicker.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -13,6 +14,7 @@
 #include "reports/output/export/SuiteChoice.h"
 #include "shell/mainwindow/Dispatcher.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +156,19 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
                     EditStaffRow(this, m_result.Lines.at(line).Staff);
                 g->setFocus();
             });
+        if (i < 2) { // ... and in the staff schedule, standing on it
+            auto* show = new QAction(tr("Показати в штатному розписі"), g);
+            show->setObjectName(QStringLiteral("actShowStaffRow"));
+            g->addAction(show);
+            g->setContextMenuPolicy(Qt::ActionsContextMenu);
+            connect(show, &QAction::triggered, this, [this, g] {
+                const QTableWidgetItem* first = g->item(g->currentRow(), 0);
+                const int line = first ? first->data(Qt::UserRole).toInt() : -1;
+                if (line >= 0 && line < m_result.Lines.size() && m_result.Lines.at(line).Staff.Staff > 0)
+                    ShowStaffRow(this, m_result.Lines.at(line).Staff);
+                g->setFocus();
+            });
+        }
     }
     top->addWidget(m_pages, 1);
 

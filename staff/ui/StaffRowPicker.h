@@ -42,4 +42,8 @@ TStaffRowPicker& staffRowPicker();
 // The built-in list "Вибір посади штатного розпису".
 bool PickStaffRowFromList(db::Database& database, const TStaffPickRequest& request, TStaffKey& chosen, QWidget* parent);
 
+// Shows the staff schedule on the row `row` of its institution, for looking only (a drill-down
+// from a window that lists staff rows); a row without rates is listed too.
+void ShowStaffRow(QWidget* parent, const TStaffKey& row);
+
 } // namespace vc::staff
