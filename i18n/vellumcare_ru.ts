@@ -14443,6 +14443,10 @@
         <source>Працівник</source>
         <translation>Работник</translation>
     </message>
+    <message>
+        <source>Показати в штатному розписі</source>
+        <translation>Показать в штатном расписании</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReSorting1</name>
