@@ -13,7 +13,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vc::cardtabs {
@@ -38,6 +42,56 @@ QString dictionaryKindOf(db::Database& database, const QVariant& id) {
     const QString kind = q.next() ? q.value(0).toString().trimmed() : QString();
     tr.commit();
     return kind;
+}
+
+// The membership editor's organisation name: for an academy of Ukraine the list of the academies
+// lies over the name box (it takes typed names too) and names the national academy while it is
+// empty; for other organisations the name is typed into the box.
+void attachAcademies(TTableEditForm* editor) {
+    auto* name = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("AKADEM_NAZVA_ORG")));
+    auto* kind = qobject_cast<QComboBox*>(editor->Editor(QStringLiteral("AKADEM_VID_ORG")));
+    QWidget* parent = name ? name->parentWidget() : nullptr;
+    if (!name || !kind || !parent || !parent->layout())
+        return;
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("PanelAcademyName"));
+    if (!parent->layout()->replaceWidget(name, holder)) {
+        delete holder;
+        return;
+    }
+    auto* stack = new QStackedLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* academies = new QComboBox(holder);
+    academies->setObjectName(QStringLiteral("ComboBoxAcademies"));
+    academies->setEditable(true);
+    academies->setInsertPolicy(QComboBox::NoInsert);
+    academies->addItems(UkrainianAcademies());
+    academies->lineEdit()->setMaxLength(name->maxLength());
+    academies->setEditText(name->text());
+    stack->addWidget(name);
+    stack->addWidget(academies);
+    // one column, two boxes: each shows what the other holds
+    QObject::connect(academies, &QComboBox::editTextChanged, name, [name](const QString& text) {
+        if (name->text() != text)
+            name->setText(text);
+    });
+    QObject::connect(name, &QLineEdit::textChanged, academies, [academies](const QString& text) {
+        if (academies->currentText() != text)
+            academies->setEditText(text);
+    });
+    const auto follow = [kind, name, academies, stack] {
+        if (kind->currentText() != AcademyOrganisationKinds().first()) {
+            stack->setCurrentWidget(name);
+            return;
+        }
+        if (academies->currentText() != name->text())
+            academies->setEditText(name->text());
+        if (academies->currentText().isEmpty())
+            name->setText(UkrainianAcademies().first());
+        stack->setCurrentWidget(academies);
+    };
+    QObject::connect(kind, &QComboBox::currentIndexChanged, editor, follow);
+    QTimer::singleShot(0, editor, follow); // once the row is shown
 }
 
 } // namespace
@@ -75,6 +129,8 @@ void TScienceTabForm::EditorCreated(TTableEditForm* editor) {
             const TPickResult r = PickScienceRank(editor, ScienceDictionaryKind(m_kind), shown);
             return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
         });
+    if (m_kind == TScienceKind::Academy)
+        attachAcademies(editor);
 }
 
 bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
@@ -92,8 +148,16 @@ bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
             shown = combo->currentText();
         return refuse(editor, rankField, tr("Значення \"%1\" не може бути выбране як \"%2\"").arg(shown, caption));
     }
-    if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty())
+    if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty()) {
+        // the list of academies when it lies over the name box
+        auto* list = editor->findChild<QComboBox*>(QStringLiteral("ComboBoxAcademies"));
+        if (list && list->isVisibleTo(editor)) {
+            ShowError(tr("Не заповнено поле \"Назва організації\""));
+            list->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         return refuse(editor, QStringLiteral("AKADEM_NAZVA_ORG"), tr("Не заповнено поле \"Назва організації\""));
+    }
     return !IsDateBeforeBirth(editor->Editor(QStringLiteral("DIPLOM_VID_DATE")), WorkerRow());
 }
 
