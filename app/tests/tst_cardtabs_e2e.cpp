@@ -3,7 +3,8 @@
 // added through each tab's record editor is read back from the database and listed in the tab;
 // the worker's main education follows the answer to the main-education question, and the
 // worker's posts take the new attestation's category; a pay component added in the pay page
-// starts on the worker's post and is listed; the pay page shows the worker's pay summary; a
+// starts on the worker's post and is listed; the pay page shows the worker's pay summary, its date
+// filters take typing only while "авто" is off and its recommendations sort by a title; a
 // notice of a change of military registration data is stored and listed.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -22,13 +23,17 @@
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -314,6 +319,44 @@ private slots:
             "where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u "
             "and k.reg_kadr_pd_id = :w and k.nakaz_nom = '12-к'"), key);
         QCOMPARE(stored, QStringList{QStringLiteral("250.50|10")});
+    }
+
+    // The card's pay page: its date filters are picked, not typed, while "авто" is ticked, and
+    // typed when it is not; a click on the percent's title sorts the recommendations on it.
+    void payFiltersThroughTheCard() {
+        bool typedWhileAuto = true, typedWithoutAuto = false;
+        QList<double> percents;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(showTab(card, QStringLiteral("REG_KADR_OPL")));
+            QVERIFY(pay);
+            QTRY_VERIFY(pay->d_s().isOpen());
+            auto* from = pay->findChild<TDateEdit*>(QStringLiteral("DateEditFrom"));
+            QVERIFY(from);
+            QCheckBox* autoBox = pay->AutoBox();
+            const bool wasTicked = autoBox->isChecked();
+            autoBox->setChecked(true);
+            from->setFocus();
+            from->home(false);
+            QTest::keyClicks(from, QStringLiteral("01012000"));
+            typedWhileAuto = !from->isEmpty();
+            autoBox->setChecked(false);
+            from->home(false);
+            QTest::keyClicks(from, QStringLiteral("01012000"));
+            typedWithoutAuto = from->date() == QDate(2000, 1, 1);
+            from->clearDate();
+            autoBox->setChecked(wasTicked);
+            auto* grid = pay->findChild<QTableWidget*>(QStringLiteral("GridStaffPayments"));
+            QVERIFY(grid);
+            emit grid->horizontalHeader()->sectionClicked(3);
+            for (const cardtabs::TRecommendedPayment& p : pay->Recommended())
+                percents << p.percent;
+        });
+        QVERIFY(opened);
+        QVERIFY(!typedWhileAuto);
+        QVERIFY(typedWithoutAuto);
+        QVERIFY(std::is_sorted(percents.cbegin(), percents.cend()));
     }
 
     // The card's pay page shows the worker's pay summary and the staff schedule's panel with
