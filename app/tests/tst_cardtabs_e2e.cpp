@@ -4,7 +4,8 @@
 // the worker's main education follows the answer to the main-education question, and the
 // worker's posts take the new attestation's category; a pay component added in the pay page
 // starts on the worker's post and is listed; the pay page shows the worker's pay summary, its date
-// filters take typing only while "авто" is off and its recommendations sort by a title; a
+// filters take typing only while "авто" is off and its recommendations sort by a title; an academy
+// membership takes its name from the list of academies; a
 // notice of a change of military registration data is stored and listed.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -260,6 +261,49 @@ private slots:
                           QStringLiteral(" and diplom_tema = :tema"),
                       [&] { QVariantMap k = key; k.insert(QStringLiteral("tema"), QStringLiteral("Кам'янецька тема")); return k; }()),
                  QStringList{QStringLiteral("1|діючий")});
+    }
+
+    // An academy membership through the card's science page: the list of the academies lies over
+    // the organisation's name and the one picked is stored.
+    void academyThroughTheCard() {
+        // an academy rank in the dictionary (the demo's holds degrees and titles)
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) "
+                                                 "values (9101, 'Член-кореспондент', 'звання в наукових організаціях') "
+                                                 "matching (dic_vchen_stup_id)"));
+        const QString rank = QStringLiteral("9101");
+        bool listShown = false;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            cardtabs::TScienceTabForm* academies = nullptr;
+            for (cardtabs::TScienceTabForm* t : page->findChildren<cardtabs::TScienceTabForm*>())
+                if (t->Kind() == cardtabs::TScienceKind::Academy)
+                    academies = t;
+            QVERIFY(academies);
+            QTRY_VERIFY(academies->d_s().isOpen());
+            const bool edited = apptest::WithNextWindow([academies] { academies->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* list = ed->findChild<QComboBox*>(QStringLiteral("ComboBoxAcademies"));
+                QVERIFY(list);
+                QTRY_VERIFY(list->isVisibleTo(ed));
+                listShown = true;
+                list->setCurrentIndex(list->findText(QStringLiteral("Академія педагогічних наук")));
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VCHEN_STUP_ID")))->setValue(rank.toInt());
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY(edited);
+        });
+        QVERIFY(opened);
+        QVERIFY(listShown);
+        QCOMPARE(rows(QStringLiteral("select akadem_vid_org, akadem_nazva_org from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+                          QStringLiteral(" and tip_vchen = 'звання в наукових організаціях' and dic_vchen_stup_id = :rank "
+                                         "order by reg_kadr_vchen_id desc rows 1"),
+                      [&] { QVariantMap k = keyParams(m_key); k.insert(QStringLiteral("rank"), rank.toInt()); return k; }()),
+                 QStringList{QStringLiteral("Академія наук України|Академія педагогічних наук")});
     }
 
     // A pay component added in the card's pay page starts on one of the worker's current posts,
