@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace vc;
 using namespace vc::cardtabs;
@@ -166,6 +168,47 @@ private slots:
         QCOMPARE(shown, QDate(2024, 3, 15));
         QCOMPARE(kindShown, QStringLiteral("Академія наук України"));
         QCOMPARE(nameShown, QStringLiteral("Національна Академія наук"));
+    }
+
+    // The page's heights of the lower part (titles and academies) and of the academies are kept
+    // with the layout: a page made again shows them as they were left.
+    void storedPanelHeights() {
+        const TWorkerKey worker{{3, 1, 2, 10}, 1};
+        const auto open = [&worker] {
+            auto holder = std::make_unique<QWidget>();
+            auto* layout = new QVBoxLayout(holder.get());
+            layout->setContentsMargins(0, 0, 0, 0);
+            holder->resize(900, 700);
+            CreateSciencePage(worker, holder.get());
+            holder->show();
+            return holder;
+        };
+        int lowerLeft = 0, academiesLeft = 0;
+        {
+            auto holder = open();
+            QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+            auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
+            auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
+            QVERIFY(outer && lower);
+            QCOMPARE(holder->findChildren<TScienceTabForm*>().size(), 3);
+            QList<int> sizes = outer->sizes();
+            const int total = sizes.at(0) + sizes.at(1);
+            outer->setSizes({total - total * 2 / 3, total * 2 / 3});
+            QTRY_VERIFY(lower->sizes().at(0) + lower->sizes().at(1) > 0);
+            sizes = lower->sizes();
+            const int lowerTotal = sizes.at(0) + sizes.at(1);
+            lower->setSizes({lowerTotal - lowerTotal / 3, lowerTotal / 3});
+            lowerLeft = outer->sizes().at(1);
+            academiesLeft = lower->sizes().at(1);
+            QVERIFY(lowerLeft > total / 2);
+            holder->close();
+        }
+        auto holder = open();
+        QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+        auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
+        auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
+        QTRY_COMPARE(outer->sizes().at(1), lowerLeft);
+        QTRY_COMPARE(lower->sizes().at(1), academiesLeft);
     }
 
     // The organisation's name of a membership: for an academy of Ukraine picked from the list over
