@@ -6283,6 +6283,10 @@
         <source>Склад</source>
         <translation>Состав</translation>
     </message>
+    <message>
+        <source>Літерний код</source>
+        <translation>Буквенный код</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -8218,6 +8222,14 @@
     <message>
         <source>Зробити цю освіту основною?</source>
         <translation>Сделать это образование основным?</translation>
+    </message>
+    <message>
+        <source>Для рівня освіти &quot;%1&quot; спеціальність по диплому повинно вводитись текстом.</source>
+        <translation>Для уровня образования &quot;%1&quot; специальность по диплому должна вводиться текстом.</translation>
+    </message>
+    <message>
+        <source>Для рівня освіти &quot;%1&quot; непотрібно обирати кваліфікацію по диплому.</source>
+        <translation>Для уровня образования &quot;%1&quot; не нужно выбирать квалификацию по диплому.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,12 @@ void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, 
     QMenu* edit = bar->addMenu(QObject::tr("Правка"));
     edit->setObjectName(QStringLiteral("mnEdit"));
     addOwn(edit, own.edit);
+    if (!own.institution.isEmpty()) {
+        edit->addSeparator();
+        QMenu* institution = edit->addMenu(QObject::tr("Медичний заклад"));
+        institution->setObjectName(QStringLiteral("InstitutionMenu"));
+        addOwn(institution, own.institution);
+    }
     for (const TMenuEntry& top : FullMenuBar()) {
         if (top.children.empty())
             continue;

@@ -15,7 +15,8 @@ class QMenuBar;
 namespace vc::ustan {
 
 struct TRegisterMenuCopyOwn {
-    QList<QAction*> edit;      // nullptr: a separator
+    QList<QAction*> edit;        // nullptr: a separator
+    QList<QAction*> institution; // the submenu "Медичний заклад" of "Правка" (none when empty)
     QList<QAction*> view;
     QList<QAction*> documents; // added to "Документи"
     QList<QAction*> service;   // added to "Сервіс" below a separator

@@ -65,6 +65,55 @@ QList<int> AcceptedQualifications(int baseLevel, int speciality) {
     return {};
 }
 
+QList<int> OfferedQualifications(int baseLevel, int speciality) {
+    // The picker offers what the save accepts, except for two rows of wider offers.
+    if (baseLevel == 1 && oneOf(speciality, {11, 12}))
+        return {};
+    if (baseLevel == 2 && oneOf(speciality, {64, 65}))
+        return {63, 51, 50, 90, 91};
+    return AcceptedQualifications(baseLevel, speciality);
+}
+
+namespace {
+struct TSpecialityFit {
+    int base;
+    std::initializer_list<int> qualifications;
+    std::initializer_list<int> offered;
+};
+const TSpecialityFit kSpecialities[] = {
+    {1, {1}, {1, 2, 5, 42, 40}}, {1, {2, 3}, {1, 40}},  {1, {4}, {2}},          {1, {5}, {41}},      {1, {6}, {3, 4}},
+    {1, {7}, {43}},              {1, {8}, {42}},        {1, {9}, {44}},         {1, {10}, {6}},      {1, {11}, {7}},
+    {1, {12}, {8}},              {1, {13}, {9}},        {1, {14}, {10}},        {1, {15}, {45}},
+    {2, {50, 51, 63}, {64, 65}}, {2, {52, 71}, {44, 73}}, {2, {53}, {75, 45}},  {2, {54, 61}, {40, 62}},
+    {2, {60}, {60, 61}},         {2, {62}, {63}},       {2, {64}, {66}},        {2, {65}, {67}},     {2, {66}, {68}},
+    {2, {67}, {69}},             {2, {68}, {42, 43, 70}}, {2, {69}, {42}},      {2, {70}, {71, 72}}, {2, {72, 73}, {74}},
+    {2, {74}, {75, 45, 79}},     {2, {75}, {45, 78}},   {2, {76}, {41, 77}},    {2, {77, 78}, {41}},
+};
+} // namespace
+
+QList<int> OfferedSpecialities(int baseLevel, int qualification) {
+    for (const TSpecialityFit& row : kSpecialities)
+        if (row.base == baseLevel && oneOf(qualification, row.qualifications))
+            return QList<int>(row.offered.begin(), row.offered.end());
+    return {};
+}
+
+std::optional<TDiplomaCodeRange> DiplomaSpecialityRange(int baseLevel) {
+    if (baseLevel == 1)
+        return TDiplomaCodeRange{1, 59};
+    if (baseLevel == 2)
+        return TDiplomaCodeRange{40, 99};
+    return std::nullopt;
+}
+
+std::optional<TDiplomaCodeRange> DiplomaQualificationRange(int baseLevel) {
+    if (baseLevel == 1)
+        return TDiplomaCodeRange{1, 19};
+    if (baseLevel == 2)
+        return TDiplomaCodeRange{50, 99};
+    return std::nullopt;
+}
+
 QList<TEducationFinding> CheckEducationRow(const TEducationCheckInput& in) {
     using K = TEducationFindingKind;
     QList<TEducationFinding> out;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vc::cardtabs {
 
@@ -18,6 +19,18 @@ QDate BirthPlusYears(const QDate& birth, int years);
 // The qualifications "Зберегти" accepts without asking for a speciality at a base level (1 or 2);
 // empty: any.
 QList<int> AcceptedQualifications(int baseLevel, int speciality);
+
+// What the diploma pickers offer at a base level (1 or 2): the qualifications that fit a
+// speciality, the specialities that fit a qualification (empty: any code of the picker's range),
+// and the picker's code range (nullopt: the level's specialities and qualifications are typed).
+QList<int> OfferedQualifications(int baseLevel, int speciality);
+QList<int> OfferedSpecialities(int baseLevel, int qualification);
+struct TDiplomaCodeRange {
+    int from = 0;
+    int to = 0;
+};
+std::optional<TDiplomaCodeRange> DiplomaSpecialityRange(int baseLevel);
+std::optional<TDiplomaCodeRange> DiplomaQualificationRange(int baseLevel);
 
 struct TEducationCheckInput {
     int levelId = 0;        // 0 also for none

@@ -45,6 +45,30 @@ QStringList InstitutionTypeNames() {
 
 QStringList AccreditationLevels() { return {QStringLiteral("III-IV"), QStringLiteral("I-II"), QStringLiteral("-")}; }
 
+const TTableDef& FormDic_Country() {
+    static const TTableDef def = [] {
+        TTableDef d;
+        d.name = QStringLiteral("TFormDic_Country");
+        d.editorName = QStringLiteral("TFormDic_CountryEd");
+        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Країна"));
+        d.table = QStringLiteral("DIC_COUNTRY");
+        d.codeField = QStringLiteral("DIC_COUNTRY_ID");
+        d.baseSql = QStringLiteral("select * from dic_country ");
+        d.rangeFormat = QStringLiteral("where (dic_country_id>=%D and dic_country_id<=%D) ");
+        d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+        d.orderBy = QStringLiteral("nazva");
+        const QString code = u8(QT_TRANSLATE_NOOP("TableDef", "Код"));
+        const QString name = u8(QT_TRANSLATE_NOOP("TableDef", "Назва"));
+        const QString letters = u8(QT_TRANSLATE_NOOP("TableDef", "Літерний код"));
+        d.columns = {{QStringLiteral("DIC_COUNTRY_ID"), code, 70}, {QStringLiteral("NAZVA"), name, 300},
+                     {QStringLiteral("LETTER_CODE"), letters, 80}};
+        d.fields = {TFieldDef::code(QStringLiteral("DIC_COUNTRY_ID"), code, 9), TFieldDef::text(QStringLiteral("NAZVA"), name, 1000, true),
+                    TFieldDef::text(QStringLiteral("LETTER_CODE"), letters, 3)};
+        return d;
+    }();
+    return def;
+}
+
 const TTableDef& FormDic_Institut() {
     static const TTableDef def = [] {
         TTableDef d;
@@ -101,7 +125,7 @@ const TTableDef& FormDic_Institut() {
                     listField("LOCATION", inUkraine, {u8(kInUkraine[0]), u8(kInUkraine[1])}, {QStringLiteral("0"), QStringLiteral("1")}),
                     TFieldDef::text(QStringLiteral("NAZVA_NEW"), modern, 1000),
                     TFieldDef::of(TFieldKind::Date, QStringLiteral("DATE_NEW"), renamed),
-                    DictionaryField(QStringLiteral("COUNTRY"), country, QStringLiteral("TFormDic_Country")),
+                    TFieldDef::lookupOf(QStringLiteral("COUNTRY"), country, &FormDic_Country()),
                     TFieldDef::text(QStringLiteral("CITY"), city, 256)};
         return d;
     }();

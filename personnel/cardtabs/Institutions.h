@@ -23,6 +23,8 @@ class Transaction;
 namespace vc::cardtabs {
 
 const TTableDef& FormDic_Institut();
+// The countries an institution lies in (dic_country), picked from the institution editor.
+const TTableDef& FormDic_Country();
 
 // The institution types (stored 1..6), the accreditation levels, the kinds (stored 0, 1) and the
 // "lies in Ukraine" answers (stored 0, 1), as the list and the editor show them.

@@ -16,6 +16,8 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QCompleter>
+#include <QStringListModel>
 #include <QLabel>
 #include <QComboBox>
 #include <QSpinBox>
@@ -124,6 +126,33 @@ private slots:
             l->reject();
         }});
         QVERIFY(!PickSkladProfile(nullptr, 1, QString()));
+    }
+
+    // The editor shows the institution's country by name and offers the other institutions'
+    // names as modern names.
+    void institutionEditor() {
+        f.exec(QStringLiteral("update or insert into dic_country (dic_country_id, nazva) values (804, 'Україна') matching (dic_country_id)"));
+        f.exec(QStringLiteral("update dic_institut set country = 804 where dic_institut_id = 12"));
+        AllowSystemCodes = true;
+        TFormDic_Institut list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{QStringLiteral("DIC_INSTITUT_ID")}, QVariantList{12}));
+        QString country;
+        QStringList offered;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            if (auto* box = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("COUNTRY"))))
+                country = box->displayName();
+            if (auto* modern = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_NEW"))); modern && modern->completer())
+                offered = qobject_cast<QStringListModel*>(modern->completer()->model())->stringList();
+            ed->reject();
+        });
+        list.EditRecord();
+        AllowSystemCodes = false;
+        QCOMPARE(country, QStringLiteral("Україна"));
+        // the other institutions of its accreditation (III-IV), never itself
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Київський політехнічний інститут"), QStringLiteral("Медичний інститут")}));
     }
 
     // The history box narrows the list to the renaming chain of the current institution.

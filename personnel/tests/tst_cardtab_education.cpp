@@ -297,6 +297,59 @@ private slots:
         f.exec(QStringLiteral("drop exception e_test_main"));
     }
 
+    // What the diploma pickers offer: the fitting codes from the two tables, a wider offer than
+    // the save's, any code, and no picker for a level whose diploma is typed.
+    void diplomaOffers() {
+        QCOMPARE(OfferedSpecialities(1, 2), (QList<int>{1, 40}));
+        QCOMPARE(OfferedSpecialities(2, 63), (QList<int>{64, 65}));
+        QVERIFY(OfferedSpecialities(1, 99).isEmpty());
+        QCOMPARE(OfferedQualifications(1, 40), (QList<int>{1, 2, 3}));
+        QCOMPARE(OfferedQualifications(2, 65), (QList<int>{63, 51, 50, 90, 91}));
+        QCOMPARE(AcceptedQualifications(2, 65), (QList<int>{63, 51, 50}));
+        QVERIFY(OfferedQualifications(1, 11).isEmpty());
+        QCOMPARE(AcceptedQualifications(1, 11), QList<int>{6});
+        QCOMPARE(DiplomaSpecialityRange(2)->from, 40);
+        QCOMPARE(DiplomaQualificationRange(1)->to, 19);
+        QVERIFY(!DiplomaSpecialityRange(3) && !DiplomaQualificationRange(0));
+    }
+
+    // In the editor the speciality picker offers the specialities that fit the qualification,
+    // and the choice fills both the code and the name; a level without diploma codes says so.
+    void diplomaPickersInTheEditor() {
+        for (int id : {1, 2, 40, 41})
+            f.exec(QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (%1, 'Спеціальність %1') "
+                                  "matching (dic_spec_dipl_id)").arg(id));
+        f.exec(QStringLiteral("update or insert into dic_kval_dipl (dic_kval_dipl_id, nazva) values (2, 'Лікар') matching (dic_kval_dipl_id)"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList offered;
+        QString name;
+        QVariant code;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(5);
+            auto* speciality = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SPEC_DIPL_ID")));
+            QVERIFY(!speciality->pick());
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(1);
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KVAL_DIPL_ID")))->setValue(2);
+            test::DriveNextLists({[&](TTableListForm* l) {
+                offered = test::ListColumn(*l, "DIC_SPEC_DIPL_ID");
+                l->d_s().locate(QStringList{QStringLiteral("DIC_SPEC_DIPL_ID")}, QVariantList{40});
+                l->SelectRecord();
+            }});
+            QVERIFY(speciality->pick());
+            TTableListForm::SetCreatedHook({});
+            name = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->text();
+            code = ed->DataSet().value(QStringLiteral("DIC_SPEC_DIPL_ID"));
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        QVERIFY(messages.saw(QStringLiteral("Для рівня освіти \"Загальна середня\" спеціальність по диплому повинно вводитись текстом.")));
+        QCOMPARE(offered, (QStringList{QStringLiteral("1"), QStringLiteral("40")}));
+        QCOMPARE(code.toInt(), 40);
+        QCOMPARE(name, QStringLiteral("Спеціальність 40"));
+    }
+
     // A row of level 0 (the default for non-medical staff) or of a level the dictionary lacks
     // stays listed, its level empty; the level filter matches by prefix.
     void rowsWithoutALevelStayListed() {

@@ -319,6 +319,7 @@ std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList&
 
 void RegisterCardPickers() {
     RegisterTableDef(&FormDic_Institut());
+    RegisterTableDef(&FormDic_Country());
     RegisterTableDef(&FormDic_Sklad());
     RegisterListWindow(QStringLiteral("TFormDic_Vidsutnist"), [](bool asPicker) {
         auto w = std::make_unique<TFormDic_Vidsutnist>(owner());

@@ -6,7 +6,9 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/EducationTab.h"
+#include "shell/framework/FieldEditors.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -140,6 +142,50 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
             kind->setCurrentIndex(kind->findText(chosen->medical == 1 ? QStringLiteral("медична") : QStringLiteral("немедична")));
     };
     AddBoxPicker(box, QStringLiteral("..."), QStringLiteral("PickInstitution"), pick);
+
+    // The diploma's speciality and qualification: the codes of the level's range that fit the
+    // other one; a level without them has them typed.
+    const struct {
+        const char* idField;
+        const char* nameField;
+        const char* otherField;
+        bool speciality;
+    } diploma[] = {{"DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", "DIC_KVAL_DIPL_ID", true},
+                   {"DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", "DIC_SPEC_DIPL_ID", false}};
+    for (const auto& d : diploma) {
+        auto* code = qobject_cast<TLookupEdit*>(editor->Editor(QString::fromLatin1(d.idField)));
+        if (!code)
+            continue;
+        const QString nameField = QString::fromLatin1(d.nameField);
+        const QString otherField = QString::fromLatin1(d.otherField);
+        const bool speciality = d.speciality;
+        code->setPicker([this, editor, &ds, nameField, otherField, speciality](const QString&) -> std::optional<QVariant> {
+            TEducationLevel level;
+            {
+                db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+                level = ReadEducationLevel(rt, intOr(ds, QStringLiteral("DIC_RIVEN_OSVIT_ID"), 0));
+                rt.commit();
+            }
+            const int base = level.base.toInt();
+            const std::optional<TDiplomaCodeRange> range = speciality ? DiplomaSpecialityRange(base) : DiplomaQualificationRange(base);
+            if (!range) {
+                ShowInfo(speciality ? tr("Для рівня освіти \"%1\" спеціальність по диплому повинно вводитись текстом.").arg(level.name)
+                                    : tr("Для рівня освіти \"%1\" непотрібно обирати кваліфікацію по диплому.").arg(level.name));
+                return std::nullopt;
+            }
+            const int other = intOr(ds, otherField, -1);
+            const QList<int> fit = speciality ? OfferedSpecialities(base, other) : OfferedQualifications(base, other);
+            const QString field = speciality ? QStringLiteral("DIC_SPEC_DIPL_ID") : QStringLiteral("DIC_KVAL_DIPL_ID");
+            const TPickResult r = PickDiplomaRecord(editor, speciality ? FormDic_Spec_Dipl() : FormDic_Kval_Dipl(),
+                                                    intOr(ds, field, 0), textOf(ds, nameField), range->from, range->to, fit,
+                                                    !fit.isEmpty());
+            if (!r.chosen)
+                return std::nullopt;
+            if (auto* name = qobject_cast<QLineEdit*>(editor->Editor(nameField)))
+                name->setText(r.name);
+            return QVariant(r.id);
+        });
+    }
     // The names of the dictionary while typing (the save finds the code of a name typed in full).
     try {
         db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
