@@ -155,6 +155,41 @@ private slots:
         QCOMPARE(tab->Recommended().first().kind, 902);
     }
 
+    // A title of the list sorts on its column, then on the kind and the assignment date, all in the
+    // column's direction.
+    void listSortedByTitle_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("percent") << 1 << QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
+        QTest::newRow("percent, descending") << 2 << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    }
+    void listSortedByTitle() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, ids);
+        for (const QString& sql : {post(4, 7, "1", 0, true), component(1, 4, 903, "100"), component(2, 4, 901, "100"),
+                                   component(3, 4, 901, "100", "'2021-06-01'"), component(4, 4, 902, "100")})
+            f.exec(sql);
+        f.exec(QStringLiteral("update reg_kadr_opl set opl_from = '2021-06-01' where reg_kadr_opl_id = 2"));
+        f.exec(QStringLiteral("update reg_kadr_opl set procent = 5 where reg_kadr_opl_id = 4"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"))->setCurrentIndex(int(TPayRowsShown::All));
+        tab->ApplyFilter();
+        QAbstractItemModel* model = tab->RxDBGrid1()->model();
+        int percent = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Відсоток"))
+                percent = c;
+        QVERIFY(percent >= 0);
+        for (int i = 0; i < clicks; ++i)
+            emit tab->RxDBGrid1()->horizontalHeader()->sectionClicked(percent);
+        QStringList listed;
+        db::DataSet& ds = tab->d_s();
+        for (ds.first(); !ds.eof(); ds.next())
+            listed << ds.value(QStringLiteral("REG_KADR_OPL_ID")).toString();
+        QCOMPARE(listed, ids);
+    }
+
     // The panel takes half of the height it shares with the list when the list would get less
     // than it needs and 15 more; otherwise it keeps its height.
     void staffPanelHeight_data() {
