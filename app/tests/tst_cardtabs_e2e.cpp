@@ -86,6 +86,21 @@ class TstCardTabsE2E : public QObject {
         card->PageControl1()->setCurrentWidget(p);
         return p->findChild<cardtabs::TCardTabForm*>();
     }
+    // The science page shown; its list of the kind (null when none), and how many lists it holds.
+    static cardtabs::TScienceTabForm* showScience(TFormReg_Kadr_PDEd* card, cardtabs::TScienceKind kind,
+                                                   int* lists = nullptr) {
+        QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
+        if (!page)
+            return nullptr;
+        card->PageControl1()->setCurrentWidget(page);
+        const auto tabs = page->findChildren<cardtabs::TScienceTabForm*>();
+        if (lists)
+            *lists = int(tabs.size());
+        for (cardtabs::TScienceTabForm* t : tabs)
+            if (t->Kind() == kind)
+                return t;
+        return nullptr;
+    }
 
 private slots:
     void initTestCase() {
@@ -231,15 +246,7 @@ private slots:
         const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            const auto tabs = page->findChildren<cardtabs::TScienceTabForm*>();
-            lists = int(tabs.size());
-            cardtabs::TScienceTabForm* degrees = nullptr;
-            for (cardtabs::TScienceTabForm* t : tabs)
-                if (t->Kind() == cardtabs::TScienceKind::Degree)
-                    degrees = t;
+            cardtabs::TScienceTabForm* degrees = showScience(card, cardtabs::TScienceKind::Degree, &lists);
             QVERIFY(degrees);
             QCOMPARE(degrees->Worker(), m_key);
             QTRY_VERIFY2(degrees->d_s().isOpen(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
@@ -275,13 +282,7 @@ private slots:
         const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            cardtabs::TScienceTabForm* academies = nullptr;
-            for (cardtabs::TScienceTabForm* t : page->findChildren<cardtabs::TScienceTabForm*>())
-                if (t->Kind() == cardtabs::TScienceKind::Academy)
-                    academies = t;
+            cardtabs::TScienceTabForm* academies = showScience(card, cardtabs::TScienceKind::Academy);
             QVERIFY(academies);
             QTRY_VERIFY(academies->d_s().isOpen());
             const bool edited = apptest::WithNextWindow([academies] { academies->NewRecord(); }, [&](QWidget* e) {
