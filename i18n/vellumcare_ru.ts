@@ -3451,6 +3451,42 @@
         <source>ФЗП за рік</source>
         <translation>ФЗП за год</translation>
     </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращённое название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_Kadr_PDEd</name>
@@ -9132,10 +9168,21 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TFormDic_Vid_Opl</name>
+    <message>
+        <source>Тип оплати праці</source>
+        <translation>Тип оплаты труда</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TFormDic_Zakon</name>
     <message>
         <source>Відкрити файл</source>
         <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; є програмою або сценарієм, тому не відкривається.</source>
+        <translation>Файл &quot;%1&quot; является программой или сценарием, поэтому не открывается.</translation>
     </message>
 </context>
 <context>
@@ -9344,6 +9391,18 @@
     <message>
         <source>Групувати за:</source>
         <translation>Группировать по:</translation>
+    </message>
+    <message>
+        <source>шапку</source>
+        <translation>шапку</translation>
+    </message>
+    <message>
+        <source>номери стовпців</source>
+        <translation>номера столбцов</translation>
+    </message>
+    <message>
+        <source>Друкувати на кожній сторінці:</source>
+        <translation>Печатать на каждой странице:</translation>
     </message>
 </context>
 <context>
@@ -11152,6 +11211,18 @@
     <message>
         <source>В вибраній особовій карточці помилки не знайдені</source>
         <translation>В выбранной личной карточке ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:  дерево</source>
+        <translation>Медицинские учреждения:  дерево</translation>
+    </message>
+    <message>
+        <source>                           список</source>
+        <translation>                           список</translation>
     </message>
 </context>
 <context>

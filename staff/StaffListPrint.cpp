@@ -64,6 +64,26 @@ bool IsStaffListBoldRow(const TReportRow& row)
     return row.style == 1 || row.style == 3 || row.text.value(QStringLiteral("NAZVA_POS")).startsWith(QLatin1String("  "));
 }
 
+std::pair<int, int> StaffListRepeatRows(int headView, bool report)
+{
+    // the column titles start on the template's fifth row; the column numbers close them
+    const int numbers = report ? 6 : 5;
+    switch (headView) {
+    case 1:
+        return {4, numbers};
+    case 2:
+        return {numbers, numbers};
+    default:
+        return {-1, -1};
+    }
+}
+
+std::pair<int, int> StaffListMoneyColumns(bool shortList, bool report, int columns)
+{
+    const int first = report || shortList ? 3 : 5;
+    return {first, columns - 1};
+}
+
 QStringList StaffListColumns(bool shortList, bool diff)
 {
     QStringList c = shortList ? QStringList{"PRIORITET", "NAZVA_POS", "STAVKA_ZAN", "OKLAD", "D1", "OKLAD_SHTAT"}
@@ -175,16 +195,31 @@ void SetStdEnd(IOfficeSpreadSheetDocumentExport& sheet, int top, int left)
 
 namespace {
 
+// Where the list goes in its template and what it repeats and formats there.
+struct TListLayout {
+    int firstRow = 0;                 // 0-based first data row
+    std::pair<int, int> repeatRows;   // template rows on every page
+    std::pair<int, int> moneyColumns; // columns of the money format
+};
+
 template <class Doc>
-bool writeList(Doc& doc, const TStaffListTables& t, int firstRow, int headLeft, const TStaffListPrintOptions& o,
+bool writeList(Doc& doc, const TStaffListTables& t, const TListLayout& layout, int headLeft, const TStaffListPrintOptions& o,
                int captionColumn, int captionRow, const std::optional<QString>& institutionName, int summaryYear)
 {
+    const int firstRow = layout.firstRow;
     const int columns = t.main.dim2() > 0 ? t.main.dim2() : t.summary.dim2();
     const int rows = t.main.dim1();
     bool ok = true;
+    // set on the template's rows before the blocks above the table are inserted: the office
+    // moves them down with the rows they name
+    if (layout.repeatRows.first >= 0)
+        ok = doc.SetRepeatRows(layout.repeatRows.first, layout.repeatRows.second) && ok;
     if (rows > 0) {
         QVariant data = toVariant(t.main);
         ok = doc.FillRange(0, firstRow, data) && ok;
+        ok = doc.SetNumberFormat(layout.moneyColumns.first, firstRow, layout.moneyColumns.second, firstRow + rows - 1,
+                                 QString::fromLatin1(kStaffListMoneyFormat)) &&
+             ok;
         TOpenOfficeCF bold(TOpenFS{} << ofsBold);
         for (int r : t.boldRows)
             doc.FormatRange(0, firstRow + r, columns - 1, firstRow + r, bold);
@@ -268,10 +303,12 @@ bool PrintStaffList(const QList<TReportRow>& rows, bool shortList, const QString
     TStaffListPrintOptions o = options;
     if (captionColumn < 0)
         o.fundCaption.clear();
+    const TListLayout layout{kListFirstRow, StaffListRepeatRows(o.headView, false),
+                             StaffListMoneyColumns(shortList, false, t.main.dim2())};
     return printBySuite(
         suite, templ,
-        [&](TExcel& d) { return writeList(d, t, kListFirstRow, headLeft, o, captionColumn, 4, institutionName, 0); },
-        [&](TOpenOffice& d) { return writeList(d, t, kListFirstRow, headLeft, o, captionColumn, 4, institutionName, 0); });
+        [&](TExcel& d) { return writeList(d, t, layout, headLeft, o, captionColumn, 4, institutionName, 0); },
+        [&](TOpenOffice& d) { return writeList(d, t, layout, headLeft, o, captionColumn, 4, institutionName, 0); });
 }
 
 bool PrintStaffListReport(const QList<TReportRow>& rows, bool sumDelim, const QDate& beginDate,
@@ -281,10 +318,12 @@ bool PrintStaffListReport(const QList<TReportRow>& rows, bool sumDelim, const QD
     const TStaffListTables t = StaffListReportTables(rows, sumDelim, options.diff, own);
     const QString templ = own ? templateName : QStringLiteral("shtat_roz_new.xlt");
     const int year = beginDate.isValid() ? beginDate.year() : 0;
+    const TListLayout layout{kReportFirstRow, StaffListRepeatRows(options.headView, true),
+                             StaffListMoneyColumns(false, true, t.main.dim2())};
     return printBySuite(
         suite, templ,
-        [&](TExcel& d) { return writeList(d, t, kReportFirstRow, 11, options, 17, 5, std::nullopt, year); },
-        [&](TOpenOffice& d) { return writeList(d, t, kReportFirstRow, 11, options, 17, 5, std::nullopt, year); });
+        [&](TExcel& d) { return writeList(d, t, layout, 11, options, 17, 5, std::nullopt, year); },
+        [&](TOpenOffice& d) { return writeList(d, t, layout, 11, options, 17, 5, std::nullopt, year); });
 }
 
 } // namespace vc::staff

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace vc {
 class IOfficeSpreadSheetDocumentExport;
 }
@@ -27,7 +29,19 @@ struct TStaffListPrintOptions {
     double salary = 0;     // line to fill by hand
     bool diff = false;     // the column of the top-up to the minimum wage (OKLAD_DIFF)
     QString fundCaption;   // the title of the yearly-fund column as the report window shows it
+    // The template rows printed at the top of every page: 0 none, 1 the column titles with the
+    // row of column numbers, 2 the row of column numbers only.
+    int headView = 2;
 };
+
+// The template rows (0-based, inclusive) repeated on every page for `headView`, in the ordinary
+// and short list or (`report`) in the list with payment columns; first < 0 for none.
+std::pair<int, int> StaffListRepeatRows(int headView, bool report);
+// The money columns of a table of `columns` columns (0-based, inclusive): from the salary to the
+// last column (the funds and the top-up to the minimum wage).
+std::pair<int, int> StaffListMoneyColumns(bool shortList, bool report, int columns);
+// Money cells show two decimals with the user's decimal separator.
+inline constexpr const char* kStaffListMoneyFormat = "0.00";
 
 // The value a list cell prints: empty for a missing or zero number, money rounded to 2 decimals,
 // the row number in display form ("001.002" prints as "1.2"), texts as they are.

@@ -15,6 +15,7 @@
 #include "core/state/RegisterState.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "reports/lists/ui/ZvitOplat.h"
@@ -352,6 +353,47 @@ private slots:
         open(true, true);
     }
 
+    // The copy of the main menu carries the ADMIN menu last, with "Звіти" and "Таблиці", shown
+    // exactly as the main window shows its own after the role gating of the log-on.
+    void adminMenuAsTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("as the program starts") << false << false << false; // the demo user is no administrator
+        QTest::newRow("administrator") << true << true << true;
+        QTest::newRow("the menu with its tables only") << true << false << true;
+    }
+    void adminMenuAsTheMainWindow()
+    {
+        QFETCH(bool, admin);
+        QFETCH(bool, reports);
+        QFETCH(bool, tables);
+        TFMain& main = m_program->MainForm();
+        const auto shown = [&](const char* name) { return main.Action(QLatin1String(name)) && main.Action(QLatin1String(name))->isVisible(); };
+        const bool was[] = {shown("ADMIN"), shown("N91z"), shown("N110z")};
+        QVERIFY(!was[0] && !was[1] && !was[2]);
+        main.SetActionVisible(QStringLiteral("ADMIN"), admin);
+        main.SetActionVisible(QStringLiteral("N91z"), reports);
+        main.SetActionVisible(QStringLiteral("N110z"), tables);
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
+            QVERIFY(reg);
+            const QList<QAction*> bar = reg->MenuBar()->actions();
+            QVERIFY(!bar.isEmpty() && bar.last()->menu());
+            QMenu* adminMenu = bar.last()->menu();
+            QCOMPARE(adminMenu->objectName(), QStringLiteral("ADMIN"));
+            QCOMPARE(adminMenu->menuAction()->isVisible(), admin);
+            QCOMPARE(reg->MenuBar()->findChild<QMenu*>(QStringLiteral("N91z"))->menuAction()->isVisible(), reports);
+            QCOMPARE(reg->MenuBar()->findChild<QMenu*>(QStringLiteral("N110z"))->menuAction()->isVisible(), tables);
+            QVERIFY(reg->MenuBar()->findChild<QAction*>(QStringLiteral("N92z")));
+            QVERIFY(reg->MenuBar()->findChild<QAction*>(QStringLiteral("n112z")));
+        }));
+        main.SetActionVisible(QStringLiteral("ADMIN"), was[0]);
+        main.SetActionVisible(QStringLiteral("N91z"), was[1]);
+        main.SetActionVisible(QStringLiteral("N110z"), was[2]);
+    }
+
     // The statements of one staff row from the demo: Enter opens the content on that row.
     void statementsOfOneStaffRow()
     {
@@ -389,13 +431,16 @@ private slots:
     {
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("suite");
-        QTest::newRow("ordinary, ODS") << 0 << 1;
-        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2;
+        QTest::addColumn<int>("eachPage"); // "Друкувати на кожній сторінці:"; -1 as the window opens
+        QTest::newRow("ordinary, ODS") << 0 << 1 << -1;
+        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2 << 1;
+        QTest::newRow("short, XLSX, nothing on every page") << 1 << 2 << 0;
     }
     void staffScheduleFromTheMenu()
     {
         QFETCH(int, view);
         QFETCH(int, suite);
+        QFETCH(int, eachPage);
         QString stored;
         QString heading;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
@@ -405,6 +450,10 @@ private slots:
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
             apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
             apptest::Find<QComboBox>(window, QStringLiteral("SummaryFormTypeBox"))->setCurrentIndex(view == 2 ? 1 : 0);
+            auto* eachPageBox = apptest::Find<QComboBox>(window, QStringLiteral("cmbPrintOnEachPage"));
+            QCOMPARE(eachPageBox->currentText(), QStringLiteral("номери стовпців"));
+            if (eachPage >= 0)
+                eachPageBox->setCurrentIndex(eachPage);
             click(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
@@ -426,6 +475,21 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("Затверджую")));
         QVERIFY(all.contains(heading));
         QVERIFY(all.contains(QStringLiteral("Керівник закладу:")));
+        // the rows on every page: the template's column numbers, or its titles with them
+        int titles = -1, numbers = -1, money = 0;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it) {
+            if (it.key().first == 0 && it.value().text == QStringLiteral("№ з/п"))
+                titles = it.key().second;
+            if (it.key().first == 1 && it.value().text == QStringLiteral("2") && numbers < 0)
+                numbers = it.key().second;
+        }
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+            if (it.value().isNumber && it.key().second > numbers && it.value().numberFormat == QStringLiteral("0.00"))
+                ++money;
+        QVERIFY(titles >= 0 && numbers > titles);
+        const int choice = eachPage >= 0 ? eachPage : 2;
+        QCOMPARE(s.repeatRows, choice == 1 ? qMakePair(titles, numbers) : choice == 2 ? qMakePair(numbers, numbers) : qMakePair(-1, -1));
+        QVERIFY(money > 0); // the money of the list with two decimals
         if (view == 2) {
             const test::StoredSheet summary = test::readXlsx(stored, 2);
             QString second;

@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/ui/SystemDialogs.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
@@ -22,6 +23,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -78,6 +82,88 @@ private slots:
         m_home.reset();
     }
     void init() { m_program->ClearMessages(); }
+
+    // A new legal document from the menu's "Правова база": the attached file chosen with Ctrl+F1
+    // in its field and saved with the document; the list hands a document to the desktop and
+    // refuses a program or launcher, whatever its name.
+    void legalDocumentWithItsFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("document") << "Наказ МОЗ України №1's.odt" << QByteArray("PK\x03\x04") << true;
+        QTest::newRow("launcher") << "Наказ МОЗ.desktop" << QByteArray("[Desktop Entry]\nExec=rm -rf ~\n") << false;
+        QTest::newRow("script named as a document") << "Закон про працю.pdf" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false;
+    }
+    void legalDocumentWithItsFile()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opens);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = QDir::toNativeSeparators(files.filePath(fileName));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_vidavnik (dic_vidavnik_id, nazva) values "
+                                                 "(999990106, 'Міністерство охорони здоров''я') matching (dic_vidavnik_id)"));
+        QStringList opened;
+        const DocumentOpener before = SetDocumentOpener([&](const QString& file) {
+            opened << file;
+            return true;
+        });
+        const QString title = QStringLiteral("Наказ про кадри ") + fileName;
+        QVariant code;
+        bool refusedOrOpened = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N123z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Zakon*>(w);
+            QVERIFY(list);
+            QVERIFY(apptest::WithNextWindow([&] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(title);
+                qobject_cast<TLookupEdit*>(ed->Editor("DIC_VIDAVNIK_ID"))->setValue(999990106);
+                auto* file = qobject_cast<QLineEdit*>(ed->Editor("FILE_NAZVA"));
+                QVERIFY(file);
+                QVERIFY(file->isReadOnly());
+                QVERIFY(apptest::WithNextWindow(
+                    [&] {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::ControlModifier);
+                        QApplication::sendEvent(file, &press);
+                    },
+                    [&](QWidget* d) {
+                        auto* dialog = qobject_cast<QFileDialog*>(d);
+                        QVERIFY(dialog);
+                        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        QVERIFY(name);
+                        name->setText(path);
+                        QMetaObject::invokeMethod(dialog, "accept");
+                    }));
+                QCOMPARE(file->text(), path);
+                QVERIFY(ed->SaveRecord());
+            }));
+            // The saved document is the list's current row.
+            QCOMPARE(list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed(), title);
+            code = list->d_s().value(QStringLiteral("DIC_ZAKON_ID"));
+            m_program->ClearMessages();
+            refusedOrOpened = list->OpenAttachedFile();
+        }));
+        SetDocumentOpener(before);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select file_nazva from dic_zakon where dic_zakon_id = :c"),
+                                 {{"c", code}}).toString(), path);
+        QCOMPARE(refusedOrOpened, opens);
+        QCOMPARE(opened.size(), opens ? 1 : 0);
+        if (opens) {
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY(m_program->Errors().first().contains(fileName));
+        }
+        apptest::Exec(database(), QStringLiteral("delete from dic_zakon where dic_zakon_id = :c"), {{"c", code}});
+    }
 
     void postsAndSpecialitiesFromTheMenu()
     {
@@ -196,13 +282,13 @@ private slots:
     // is ticked. The main window's "Приведення довідників до еталонних" opens that page.
     void correctionAndRecodingFromTheMenu()
     {
-        const auto spec = rows(database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec "
+        const auto speciality = rows(database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec "
                                                           "where dic_spec_id < 10000 order by nazva"));
-        QCOMPARE(spec.size(), 1);
-        const qint64 kept = spec[0][0].toLongLong();
+        QCOMPARE(speciality.size(), 1);
+        const qint64 kept = speciality[0][0].toLongLong();
         const qint64 twin = 999990123;
         apptest::Exec(database(), QStringLiteral("insert into dic_spec (dic_spec_id, nazva) values (:id, :n)"),
-                      {{"id", twin}, {"n", spec[0][1].toString().trimmed() + QStringLiteral(" (Мар'янівка)")}});
+                      {{"id", twin}, {"n", speciality[0][1].toString().trimmed() + QStringLiteral(" (Мар'янівка)")}});
         apptest::Exec(database(), QStringLiteral("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id) values (999990124, "
                                                  "'Лікар амбулаторії Мар''янівки', :s)"),
                       {{"s", twin}});

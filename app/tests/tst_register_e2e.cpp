@@ -41,6 +41,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QRadioButton>
@@ -909,6 +911,9 @@ private slots:
             copied = {scope.region, scope.group, scope.territory, scope.institution};
             QVERIFY(copied.Institution >= 0 && copied != edited); // the tree stands on the copy
             QCOMPARE(reg->ActiveDataSet().recordCount(), 0);       // which has no workers
+            // the institution table is read again and stands on it too
+            QCOMPARE(ustan::RowKey(reg->InstitutionDataSet()), copied);
+            QCOMPARE(reg->InstitutionDataSet().recordCount(), before + 1);
         });
         QCOMPARE(count(), before + 1);
         const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
@@ -991,6 +996,177 @@ private slots:
             QVERIFY(!reg->SubdivisionGrid()->isVisible());
         });
         withRegister([&](TFormReg_Kadr_PD* reg) { QVERIFY(!reg->SubdivisionGrid()->isVisible()); });
+    }
+
+    // "Медичні заклади:  дерево" / "список": the table lists the tree's institutions in the tree's
+    // order; choosing a row lists that institution's workers; the mode comes back at the next
+    // opening; "Медичні заклади" hides and shows the whole panel.
+    void institutionTable()
+    {
+        const auto busiest = rows(database(), QStringLiteral(
+            "select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd where dic_stan_zapisi_id = 0 "
+            "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4"));
+        QVERIFY(!busiest.isEmpty());
+        auto keyOfRow = [](db::DataSet& ds, int r) {
+            QVariantList k;
+            for (const char* f : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+                k << ds.valueAt(r, ds.fieldIndex(QLatin1String(f))).toInt();
+            return k;
+        };
+        auto scopeKey = [](TFormReg_Kadr_PD* reg) {
+            const TWorkerListScope s = reg->CurrentScope();
+            return QVariantList{s.region, s.group, s.territory, s.institution};
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QAction* tree = menuAction(reg, QStringLiteral("TreeUstanZ"));
+            QAction* table = menuAction(reg, QStringLiteral("TableUstanZ"));
+            QVERIFY(tree && table);
+            QVERIFY(tree->isChecked() && !table->isChecked());
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            QVERIFY(!reg->InstitutionGrid()->isVisible());
+            // the institutions of the tree's leaves, top to bottom
+            QList<QVariantList> leaves;
+            for (QTreeWidgetItemIterator it(reg->InstitutionTree()); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3) {
+                    QVariantList k;
+                    for (const QVariant& v : (*it)->data(0, Qt::UserRole).toList())
+                        k << v.toInt();
+                    leaves << k;
+                }
+            QList<QVariantList> all;
+            for (const auto& r : rows(database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan")))
+                all << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+            QVERIFY(all.size() > 1);
+            const QVariantList before = scopeKey(reg);
+
+            table->trigger();
+            QVERIFY(reg->IsInstitutionTableMode());
+            QVERIFY(table->isChecked() && !tree->isChecked());
+            QVERIFY(reg->InstitutionGrid()->isVisible());
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            db::DataSet& ds = reg->InstitutionDataSet();
+            QList<QVariantList> listed;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                listed << keyOfRow(ds, r);
+            QCOMPARE(listed, leaves);
+            auto sortedKeys = [](QList<QVariantList> keys) {
+                std::sort(keys.begin(), keys.end(), [](const QVariantList& a, const QVariantList& b) {
+                    for (int i = 0; i < 4; ++i)
+                        if (a[i].toInt() != b[i].toInt())
+                            return a[i].toInt() < b[i].toInt();
+                    return false;
+                });
+                return keys;
+            };
+            QCOMPARE(sortedKeys(listed), sortedKeys(all));
+            // the table opens on the institution the tree had
+            QCOMPARE(keyOfRow(ds, ds.currentRow()), before);
+            QCOMPARE(scopeKey(reg), before);
+
+            // the main workers of an institution, sorted
+            auto workersOf = [&](const QVariantList& key) {
+                QStringList ids;
+                for (const auto& r : rows(database(), QStringLiteral(
+                         "select reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                         "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id = 0"),
+                                          {{QStringLiteral("r"), key[0]}, {QStringLiteral("g"), key[1]},
+                                           {QStringLiteral("t"), key[2]}, {QStringLiteral("u"), key[3]}}))
+                    ids << r[0].toString();
+                ids.sort();
+                return ids;
+            };
+            auto listedWorkers = [&] {
+                QStringList ids = datasetColumn(reg->ActiveDataSet(), QStringLiteral("REG_KADR_PD_ID"));
+                ids.sort();
+                return ids;
+            };
+            // a row chosen in the table lists its institution's main workers
+            QAbstractItemModel* shown = reg->InstitutionGrid()->model();
+            for (const auto& b : busiest) {
+                const QVariantList key{b[0].toInt(), b[1].toInt(), b[2].toInt(), b[3].toInt()};
+                const int row = listed.indexOf(key);
+                QVERIFY(row >= 0);
+                reg->InstitutionGrid()->setCurrentIndex(shown->index(row, 0));
+                QCOMPARE(ds.currentRow(), row);
+                QCOMPARE(scopeKey(reg), key);
+                QVERIFY(!workersOf(key).isEmpty());
+                QCOMPARE(listedWorkers(), workersOf(key));
+                QVERIFY(reg->windowTitle().contains(
+                    ds.valueAt(row, ds.fieldIndex(QStringLiteral("POVNA_NAZVA"))).toString()));
+            }
+            // the institution lines of "Фільтр-умови" narrow the table; its first row is chosen
+            const int first = listed.indexOf(QVariantList{busiest[0][0].toInt(), busiest[0][1].toInt(),
+                                                          busiest[0][2].toInt(), busiest[0][3].toInt()});
+            const QString fullName = ds.valueAt(first, ds.fieldIndex(QStringLiteral("POVNA_NAZVA"))).toString();
+            const QString typed = fullName.left(std::max<qsizetype>(3, fullName.size() - 2)).toLower();
+            QList<QVariantList> matching;
+            for (const auto& r : rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan")))
+                if (r[4].toString().startsWith(typed, Qt::CaseInsensitive))
+                    matching << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+            QVERIFY(!matching.isEmpty() && matching.size() < all.size());
+            {
+                ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
+                                           win->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(typed);
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       }}});
+                menuAction(reg, QStringLiteral("FilterUmZ"))->trigger();
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            }
+            QList<QVariantList> narrowed;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                narrowed << keyOfRow(ds, r);
+            QCOMPARE(sortedKeys(narrowed), sortedKeys(matching));
+            QCOMPARE(scopeKey(reg), keyOfRow(ds, ds.currentRow()));
+            QCOMPARE(listedWorkers(), workersOf(scopeKey(reg)));
+            // and the busiest institution, chosen in the narrowed table, lists its workers
+            const int busiestRow = narrowed.indexOf(listed[first]);
+            QVERIFY(busiestRow >= 0);
+            reg->InstitutionGrid()->setCurrentIndex(shown->index(busiestRow, 0));
+            QCOMPARE(scopeKey(reg), listed[first]);
+            QVERIFY(!listedWorkers().isEmpty());
+            QCOMPARE(listedWorkers(), workersOf(listed[first]));
+            // the tree still holds every institution
+            int treeLeaves = 0;
+            for (QTreeWidgetItemIterator it(reg->InstitutionTree()); *it; ++it)
+                treeLeaves += (*it)->data(0, Qt::UserRole + 1).toInt() == 3;
+            QCOMPARE(treeLeaves, int(all.size()));
+            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            QCOMPARE(ds.recordCount(), int(all.size()));
+            // the window still fits the smallest screen
+            QVERIFY(reg->minimumSizeHint().width() <= 1366);
+            QVERIFY(reg->minimumSizeHint().height() <= 768);
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            // still the table, on the institution the list shows
+            QVERIFY(reg->IsInstitutionTableMode());
+            QVERIFY(menuAction(reg, QStringLiteral("TableUstanZ"))->isChecked());
+            QVERIFY(reg->InstitutionGrid()->isVisible());
+            db::DataSet& ds = reg->InstitutionDataSet();
+            QCOMPARE(keyOfRow(ds, ds.currentRow()), scopeKey(reg));
+            // back to the tree: the same institution stays chosen
+            const QVariantList key = scopeKey(reg);
+            menuAction(reg, QStringLiteral("TreeUstanZ"))->trigger();
+            QVERIFY(!reg->IsInstitutionTableMode());
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            QCOMPARE(scopeKey(reg), key);
+            // "Медичні заклади" hides the panel and shows it again
+            QAction* panel = menuAction(reg, QStringLiteral("UstanZ"));
+            QVERIFY(panel && panel->isChecked());
+            panel->trigger();
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            QVERIFY(!reg->Action(QStringLiteral("N_35z"))->isVisible());
+            QCOMPARE(scopeKey(reg), key);
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(!reg->IsInstitutionTableMode());
+            QVERIFY(!reg->InstitutionTree()->isVisible()); // the panel stays hidden
+            QAction* panel = menuAction(reg, QStringLiteral("UstanZ"));
+            QVERIFY(!panel->isChecked());
+            panel->trigger();
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            QVERIFY(reg->Action(QStringLiteral("N_35z"))->isVisible());
+        });
     }
 
     // "Перевірка" from the register's toolbar and "Перевірка особової картки" from its menu: a card

@@ -1,3 +1,4 @@
+#include "core/files/RunnableFiles.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/SystemRoutines.h"
 #include "core/rules/WaitWindow.h"
@@ -249,6 +250,42 @@ private slots:
         QVERIFY(!OpenDocument(doc));
         QCOMPARE(m_messages, QStringList{QStringLiteral("Не вдалося відкрити файл")});
         SetDocumentOpener({});
+    }
+
+    // Files handed to the desktop by path: programs and launchers are told by name, by the name a
+    // link points to and by their first bytes; documents pass; a missing file is not handed over.
+    void runnableFilesOnDisk_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("linkName"); // non-empty: the path asked about is a link of this name
+        QTest::addColumn<bool>("runnable");
+        QTest::newRow("document") << "Наказ МОЗ №1.odt" << QByteArray("PK\x03\x04") << QString() << false;
+        QTest::newRow("empty pdf") << "закон.pdf" << QByteArray() << QString() << false;
+        QTest::newRow("launcher") << "закон.desktop" << QByteArray("[Desktop Entry]\nExec=x") << QString() << true;
+        QTest::newRow("launcher named as a document") << "закон.pdf" << QByteArray("[Desktop Entry]\nExec=x") << QString() << true;
+        QTest::newRow("launcher behind a byte-order mark") << "закон.txt" << QByteArray("\xEF\xBB\xBF[Desktop Entry]") << QString() << true;
+        QTest::newRow("script named as text") << "readme.txt" << QByteArray("#!/bin/sh\nrm -rf ~\n") << QString() << true;
+        QTest::newRow("program") << "наказ.doc" << QByteArray("\x7f" "ELF\x02\x01") << QString() << true;
+        QTest::newRow("windows program") << "Setup.EXE" << QByteArray("MZ") << QString() << true;
+        QTest::newRow("link named as a document to a script") << "run.sh" << QByteArray("echo") << "наказ-посилання.odt" << true;
+        QTest::newRow("link to a document") << "положення.odt" << QByteArray("PK") << "посилання.odt" << false;
+    }
+    void runnableFilesOnDisk() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, linkName);
+        QFETCH(bool, runnable);
+        QDir(m_dir.path()).mkpath(QStringLiteral("runnable"));
+        const QString file = path(QStringLiteral("runnable/") + name);
+        writeFile(file, content);
+        QString asked = file;
+        if (!linkName.isEmpty()) {
+            asked = path(QStringLiteral("runnable/") + linkName);
+            QFile::remove(asked);
+            QVERIFY(QFile::link(file, asked));
+        }
+        QCOMPARE(IsRunnableFileOnDisk(asked), runnable);
+        QVERIFY(IsRunnableFileOnDisk(path(QStringLiteral("runnable/немає.pdf"))));
     }
 
     // ---- small system queries

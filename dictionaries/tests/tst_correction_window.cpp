@@ -6,6 +6,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/rules/RecordRights.h"
+#include "core/rules/WaitWindow.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -242,6 +244,62 @@ private slots:
         list->SelectAll()->click();
         QCOMPARE(marked(), 0);
         QCOMPARE(list->SelectAll()->checkState(), Qt::Unchecked);
+    }
+
+    // Filling a list shows the wait window (and closes it) unless it already shows for a run
+    // that goes on; the mark column stays narrow and the name takes the grid's width but for 40
+    // pixels, also after the grid is resized.
+    void markListWaitsAndLaysOutItsColumns_data() {
+        QTest::addColumn<bool>("alreadyShowing");
+        QTest::newRow("wait window hidden") << false;
+        QTest::newRow("wait window showing for another run") << true;
+    }
+    void markListWaitsAndLaysOutItsColumns() {
+        QFETCH(bool, alreadyShowing);
+        struct Wait : IWaitWindow {
+            bool showing = false;
+            int shows = 0, closes = 0, shownTag = 0;
+            bool isShowing() const override { return showing; }
+            int tag() const override { return shownTag; }
+            void setTag(int t) override { shownTag = t; }
+            void setProgressCount(int) override {}
+            void setProgressParams(int, int, int) override {}
+            void setProgress(int, int) override {}
+            void incProgress(int, int) override {}
+            void setCaption(const QString&) override {}
+            void show() override { showing = true; ++shows; }
+            void close() override { showing = false; ++closes; }
+            bool isCancel() const override { return false; }
+        } wait;
+        wait.showing = alreadyShowing;
+        wait.shownTag = alreadyShowing ? 7 : 0;
+        IWaitWindow* previousWait = SetWaitWindow(&wait);
+        TDicMarkList list(*f.db, TDicMarkList::TKind::Recoding);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.Open();
+        SetWaitWindow(previousWait);
+        QVERIFY(list.Count() > 0);
+        if (alreadyShowing) {
+            QCOMPARE(wait.shows, 0);
+            QCOMPARE(wait.closes, 0);
+            QVERIFY(wait.showing); // the other run's window stays
+        } else {
+            QCOMPARE(wait.shows, 1);
+            QCOMPARE(wait.closes, 1);
+            QVERIFY(!wait.showing);
+        }
+        QTableWidget* grid = list.Grid();
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Назва таблиці"));
+        QVERIFY(grid->horizontalHeaderItem(0)->text().isEmpty());
+        QVERIFY(!grid->horizontalHeader()->sectionsMovable());
+        for (int width : {400, 640}) {
+            list.resize(width, 300);
+            QCoreApplication::processEvents();
+            QCOMPARE(grid->columnWidth(0), 19);
+            QCOMPARE(grid->columnWidth(1), grid->width() - 40);
+        }
     }
 
     // A one-column dictionary is picked in its own window ("Спеціальність" for DIC_SPEC), with

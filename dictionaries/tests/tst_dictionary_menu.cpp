@@ -63,14 +63,21 @@ private slots:
         TCommandDispatcher& d = TCommandDispatcher::instance();
         QVERIFY2(d.IsAvailable(command), qPrintable(command));
         QString seenName, seenClass;
-        QTimer::singleShot(0, [&] {
+        // A window may process events while it is made (its wait window), before it is modal:
+        // look until the modal window is there, then close it.
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, [&] {
             if (QWidget* w = QApplication::activeModalWidget()) {
+                look.stop();
                 seenName = w->objectName();
                 seenClass = QString::fromLatin1(w->metaObject()->className());
                 w->close();
             }
         });
+        look.start();
         QVERIFY(d.Run(command));
+        look.stop();
         QCOMPARE(seenName, window);
         QCOMPARE(seenClass, className);
     }

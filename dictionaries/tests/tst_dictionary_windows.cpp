@@ -369,14 +369,26 @@ private slots:
         QCOMPARE(f.scalar("select vidom_rob from dic_kzot where dic_kzot_id = 930450032").toString(), stored);
     }
 
-    // A legal document names its main document, picked from the legal base itself.
+    // A legal document names its main document, picked from the legal base itself; closing that
+    // picker without a choice leaves the document without a main one.
+    void legalDocumentNamesItsMainDocument_data() {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("chosen") << true << QVariant(930450041);
+        QTest::newRow("closed without a choice") << false << QVariant();
+    }
     void legalDocumentNamesItsMainDocument() {
+        QFETCH(bool, choose);
+        QFETCH(QVariant, stored);
         f.exec("update or insert into dic_vidavnik (dic_vidavnik_id, nazva) values (902, 'Кабінет Міністрів України') "
                "matching (dic_vidavnik_id)");
         f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id) values (930450041, "
                "'Кодекс законів про працю', '1971-12-10', 902) matching (dic_zakon_id)");
-        f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id) values (930450042, "
-               "'Зміни до Кодексу', '2024-02-01', 902) matching (dic_zakon_id)");
+        f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id, dic_zakon_osn_id) values "
+               "(930450043, 'Кодекс про адміністративні правопорушення', '1984-12-07', 902, null) matching (dic_zakon_id)");
+        // The amending document starts with another main document, so that emptying shows.
+        f.exec("update or insert into dic_zakon (dic_zakon_id, nazva, zakon_date, dic_vidavnik_id, dic_zakon_osn_id) values "
+               "(930450042, 'Зміни до Кодексу', '2024-02-01', 902, 930450043) matching (dic_zakon_id)");
         TFormDic_Zakon list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -385,16 +397,172 @@ private slots:
         test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
             auto* main = qobject_cast<TLookupEdit*>(ed->Editor("DIC_ZAKON_OSN_ID"));
             QVERIFY(main);
+            QCOMPARE(main->displayName(), QStringLiteral("Кодекс про адміністративні правопорушення"));
             test::onModal<TTableListForm>([&] { main->pick(); }, [&](TTableListForm* documents) {
                 QCOMPARE(documents->Def().table.toUpper(), QStringLiteral("DIC_ZAKON"));
-                QVERIFY(documents->d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{930450041}));
-                QVERIFY(documents->SelectRecord());
+                QVERIFY(documents->IsPickerMode());
+                // The list only chooses: the document under edit cannot be changed from it.
+                for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+                    QVERIFY2(!documents->Action(QString::fromLatin1(name))->isEnabled(), name);
+                QVERIFY(!documents->EditRecord());
+                QVERIFY(!documents->DeleteRecord());
+                if (choose) {
+                    QVERIFY(documents->d_s().locate(QStringList{"DIC_ZAKON_ID"}, QVariantList{930450041}));
+                    QVERIFY(documents->SelectRecord());
+                }
             });
-            QCOMPARE(main->displayName(), QStringLiteral("Кодекс законів про працю"));
+            QCOMPARE(main->displayName(), choose ? QStringLiteral("Кодекс законів про працю") : QString());
             saved = ed->SaveRecord();
         });
         QVERIFY(saved);
-        QCOMPARE(f.scalar("select dic_zakon_osn_id from dic_zakon where dic_zakon_id = 930450042").toInt(), 930450041);
+        const QVariant main = f.scalar("select dic_zakon_osn_id from dic_zakon where dic_zakon_id = 930450042");
+        QCOMPARE(main.isNull(), stored.isNull());
+        if (!stored.isNull())
+            QCOMPARE(main.toInt(), stored.toInt());
+    }
+
+    // Lookups whose picker, closed without a choice, empties a field: the speciality's medical
+    // staff type, and the payment kind's tariff-list column when its type picker was opened.
+    // The posts classifier's medical staff type is left as it was.
+    void pickersClosedWithoutAChoice_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");      // the lookup whose picker is opened
+        QTest::addColumn<QString>("emptied");    // the field that is empty afterwards ("": none)
+        QTest::addColumn<QString>("kept");       // a field that keeps its value
+        QTest::newRow("speciality's staff type") << "TFormDic_Spec" << "DIC_MED_PRAC_ID" << "DIC_MED_PRAC_ID" << "";
+        QTest::newRow("payment kind's type") << "TFormDic_Opl" << "DIC_TIP_OPL_ID" << "DIC_VID_OPL_ID" << "DIC_TIP_OPL_ID";
+        QTest::newRow("post's staff type") << "TFormDic_Dolgnost" << "DIC_MED_PRAC_ID" << "" << "DIC_MED_PRAC_ID";
+    }
+    void pickersClosedWithoutAChoice() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, emptied);
+        QFETCH(QString, kept);
+        std::unique_ptr<TTableListForm> list;
+        QString codeField;
+        int code = 0;
+        if (window == QLatin1String("TFormDic_Spec")) {
+            f.exec("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (930450071, "
+                   "'Сестринська справа (Кам''янець)', 6) matching (dic_spec_id)");
+            list = std::make_unique<TFormDic_Spec>();
+            codeField = QStringLiteral("DIC_SPEC_ID");
+            code = 930450071;
+        } else if (window == QLatin1String("TFormDic_Opl")) {
+            f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");
+            f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450073, "
+                   "'Доплата за вислугу', 930450072) matching (dic_vid_opl_id)");
+            f.exec("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) values "
+                   "(930450074, 'Вислуга років', 930450072, 930450073, 'ні') matching (dic_opl_id)");
+            list = std::make_unique<TFormDic_Opl>();
+            codeField = QStringLiteral("DIC_OPL_ID");
+            code = 930450074;
+        } else {
+            f.exec("update or insert into dic_dolgnost (k4_prof, nazva, dic_med_prac_id) values (930450075, "
+                   "'Сестра медична з масажу', 6) matching (k4_prof)");
+            list = std::make_unique<TFormDic_Dolgnost>();
+            codeField = QStringLiteral("K4_PROF");
+            code = 930450075;
+        }
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        QVERIFY(list->d_s().locate(QStringList{codeField}, QVariantList{code}));
+        QVariant keptBefore;
+        if (!kept.isEmpty())
+            keptBefore = list->d_s().value(kept);
+        test::onModal<TTableEditForm>([&] { list->EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* lookup = qobject_cast<TLookupEdit*>(ed->Editor(field));
+            QVERIFY(lookup);
+            QVERIFY(!lookup->isReadOnly());
+            test::onModal<TTableListForm>([&] { lookup->pick(); }, [&](TTableListForm* picker) {
+                QVERIFY(picker->IsPickerMode());
+            });
+            if (!emptied.isEmpty()) {
+                auto* gone = qobject_cast<TLookupEdit*>(ed->Editor(emptied));
+                QVERIFY(gone);
+                QVERIFY(gone->value().isNull() || !gone->value().isValid());
+                QVERIFY(gone->displayName().isEmpty());
+            }
+            if (!kept.isEmpty())
+                QCOMPARE(qobject_cast<TLookupEdit*>(ed->Editor(kept))->value().toInt(), keptBefore.toInt());
+            ed->reject();
+        });
+    }
+
+    // Clearing a payment kind's type empties its tariff-list column too.
+    void paymentKindColumnClearedWithItsType() {
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450073, "
+               "'Доплата за вислугу', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) values "
+               "(930450076, 'Вислуга років медсестер', 930450072, 930450073, 'ні') matching (dic_opl_id)");
+        TFormDic_Opl list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_OPL_ID"}, QVariantList{930450076}));
+        test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* type = qobject_cast<TLookupEdit*>(ed->Editor("DIC_TIP_OPL_ID"));
+            auto* column = qobject_cast<TLookupEdit*>(ed->Editor("DIC_VID_OPL_ID"));
+            QVERIFY(type && column);
+            QCOMPARE(column->displayName(), QStringLiteral("Доплата за вислугу"));
+            auto* clear = type->findChild<QToolButton*>("ClearButton");
+            QVERIFY(clear);
+            clear->click();
+            QVERIFY(type->displayName().isEmpty());
+            QVERIFY(column->displayName().isEmpty());
+            QVERIFY(column->value().isNull() || !column->value().isValid());
+            ed->reject();
+        });
+    }
+
+    // The column picker of a payment kind's editor lists the columns of the kind's type only;
+    // a column chosen there becomes the kind's.
+    void paymentKindColumnPickedAmongItsType() {
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450082, 'Надбавки за прем''ювання') "
+               "matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450073, "
+               "'Доплата за вислугу', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450074, "
+               "'Доплата за шкідливість', 930450072) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450083, "
+               "'Надбавка за прем''ювання', 930450082) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) values "
+               "(930450076, 'Вислуга років медсестер', 930450072, 930450073, 'ні') matching (dic_opl_id)");
+        for (const QString& typeName : {QStringLiteral("Доплати"), QStringLiteral("Надбавки за прем'ювання")}) {
+            TFormDic_Vid_Opl columns;
+            columns.SetTypeNameFilter(typeName);
+            columns.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&columns));
+            const db::DataSet& ds = columns.d_s();
+            const int typeField = ds.fieldIndex(QStringLiteral("T_NAZVA"));
+            QVERIFY(ds.recordCount() > 0);
+            for (int r = 0; r < ds.recordCount(); ++r)
+                QCOMPARE(ds.valueAt(r, typeField).toString().trimmed(), typeName);
+            columns.close();
+        }
+        TFormDic_Opl list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().locate(QStringList{"DIC_OPL_ID"}, QVariantList{930450076}));
+        test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
+            auto* column = qobject_cast<TLookupEdit*>(ed->Editor("DIC_VID_OPL_ID"));
+            QVERIFY(column);
+            QStringList listed;
+            test::onModal<TFormDic_Vid_Opl>([&] { column->pick(); }, [&](TFormDic_Vid_Opl* picker) {
+                QCOMPARE(picker->TypeBox()->currentText(), QStringLiteral("Доплати"));
+                db::DataSet& ds = picker->d_s();
+                for (int r = 0; r < ds.recordCount(); ++r)
+                    listed << ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_VID_OPL_ID"))).toString();
+                QVERIFY(ds.locate(QStringList{"DIC_VID_OPL_ID"}, QVariantList{930450074}));
+                QVERIFY(picker->Action(QStringLiteral("SelectZ")));
+                picker->Action(QStringLiteral("SelectZ"))->trigger();
+            });
+            QVERIFY(listed.contains(QStringLiteral("930450073")));
+            QVERIFY(!listed.contains(QStringLiteral("930450083")));
+            QCOMPARE(column->value().toLongLong(), 930450074LL);
+            QCOMPARE(column->displayName(), QStringLiteral("Доплата за шкідливість"));
+            ed->reject();
+        });
     }
 
     void minimumWageListStartsAtTheRowInForce_data() {

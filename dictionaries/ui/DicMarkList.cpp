@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/WaitWindow.h"
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@ constexpr int kIdRole = Qt::UserRole;
 constexpr int kTableRole = Qt::UserRole + 1;
 constexpr int kMarkRole = Qt::UserRole + 2;
 constexpr int kCaseRole = Qt::UserRole + 3;
+constexpr int kMarkColumnWidth = 19;
+constexpr quint8 kWaitTag = 122;
 } // namespace
 
 TDicMarkList::TDicMarkList(db::Database& db, TKind kind, QWidget* parent) : QWidget(parent), m_db(db), m_kind(kind) {
@@ -32,9 +35,10 @@ TDicMarkList::TDicMarkList(db::Database& db, TKind kind, QWidget* parent) : QWid
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(kind == TKind::Correction ? QStringLiteral("DBGridCorrect") : QStringLiteral("DBGridRecode"));
     m_grid->setHorizontalHeaderLabels({QString(), tr("Назва таблиці")});
-    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    m_grid->setColumnWidth(0, 19);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setSectionsMovable(false);
+    m_grid->horizontalHeader()->setMinimumSectionSize(kMarkColumnWidth);
+    layoutColumns();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,10 +75,30 @@ void TDicMarkList::write(const QString& sql, int id, bool withValue, const QVari
 }
 
 void TDicMarkList::Open() {
-    write(QStringLiteral("update dic_tables set ") + markColumn() + QStringLiteral(" = null"));
-    fill(QString());
+    // The wait window shows while the list is filled, unless it or the progress window already
+    // shows (a caller's run goes on under it).
+    const IWaitWindow* wait = WaitWindow();
+    const bool showWait = !IsUpdateProgressShowing() && !(wait && wait->isShowing());
+    if (showWait)
+        ShowWaitWindow(kWaitTag);
+    try {
+        write(QStringLiteral("update dic_tables set ") + markColumn() + QStringLiteral(" = null"));
+        fill(QString());
+    } catch (...) {
+        if (showWait)
+            HideWaitWindow(kWaitTag);
+        throw;
+    }
+    if (showWait)
+        HideWaitWindow(kWaitTag);
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, 1);
+}
+
+void TDicMarkList::layoutColumns() {
+    // The mark column stays narrow; the name takes the grid's width but for 40 pixels.
+    m_grid->setColumnWidth(0, kMarkColumnWidth);
+    m_grid->setColumnWidth(1, qMax(kMarkColumnWidth, m_grid->width() - 40));
 }
 
 void TDicMarkList::Reload() { fill(CurrentTable()); }
@@ -185,6 +209,8 @@ void TDicMarkList::MarkAll(bool on) {
 }
 
 bool TDicMarkList::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_grid && e->type() == QEvent::Resize)
+        layoutColumns();
     if (watched == m_grid && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
         RunGuarded(this, [this] { ToggleCurrent(); });
         return true;

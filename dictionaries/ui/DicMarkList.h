@@ -3,7 +3,8 @@
 // the database's: a column of DIC_TABLES (1 marked, NULL not), written and committed at each
 // toggle, so that a mark survives a reopening of the list; opening the page clears them all.
 // Space or a double click toggles the current row; the check box above the list marks every
-// dictionary or none.
+// dictionary or none. Two columns: the narrow mark and "Назва таблиці", as wide as the grid
+// but for 40 pixels.
 #include <QWidget>
 
 class QCheckBox;
@@ -24,7 +25,8 @@ public:
     };
     TDicMarkList(db::Database& db, TKind kind, QWidget* parent = nullptr);
 
-    // Clears every mark (committed) and reads the list.
+    // Clears every mark (committed) and reads the list, the wait window showing meanwhile unless
+    // it or the progress window already shows.
     void Open();
     // Reads the list again, staying on the current dictionary.
     void Reload();
@@ -60,6 +62,7 @@ private:
     void write(const QString& sql, int id = 0, bool withValue = false, const QVariant& value = {});
     void fill(const QString& keepTable);
     void updateSelectAll();
+    void layoutColumns();
 
     db::Database& m_db;
     TKind m_kind;

@@ -1,6 +1,7 @@
 #include "dictionaries/ui/DictionaryWindows.h"
 
 #include "core/db/DataSet.h"
+#include "core/files/RunnableFiles.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,6 +69,20 @@ void showDependentTables(TTableListForm& list, const QString& table, const QStri
         return;
     TFZalTables viewer(DependentTableTitles(table, list.d_s().asInt(codeField)), &list);
     viewer.exec();
+}
+
+// The lookup's picker, closed without a choice, empties the field (the common lookup leaves it as
+// it was). `afterPick` runs after every opening, chosen or not.
+void emptyWhenNothingPicked(QWidget* field, const std::function<void()>& afterPick = {}) {
+    auto* lookup = qobject_cast<TLookupEdit*>(field);
+    if (!lookup)
+        return;
+    lookup->setPicker([lookup, afterPick](const QString& shown) -> std::optional<QVariant> {
+        const TPickResult r = TTableListForm::Pick(lookup->lookupTable(), shown, lookup->window());
+        if (afterPick)
+            afterPick();
+        return r.chosen ? QVariant(r.id) : QVariant();
+    });
 }
 
 // An editor that may change only posts or specialities of the medical staff type "інші" unless
@@ -272,7 +288,11 @@ void TFormDic_Spec::LocateStartRecord() {
     TTableListForm::LocateStartRecord();
 }
 
-TTableEditForm* TFormDic_Spec::CreateEditor() { return new TOtherTypeEditor(Def(), d_s(), Context(), this, false); }
+TTableEditForm* TFormDic_Spec::CreateEditor() {
+    auto* editor = new TOtherTypeEditor(Def(), d_s(), Context(), this, false);
+    emptyWhenNothingPicked(editor->Editor(QStringLiteral("DIC_MED_PRAC_ID")));
+    return editor;
+}
 
 void TFormDic_Spec::ShowDependentTables() { showDependentTables(*this, QStringLiteral("DIC_SPEC"), QStringLiteral("DIC_SPEC_ID")); }
 
@@ -651,12 +671,62 @@ QString CheckLawDate(const QDate& date) {
 
 namespace {
 
+// The legal base as the main-document picker of a document being edited: choosing only, so the
+// edited document cannot be changed or deleted under its own editor.
+class TZakonChoiceList : public TFormDic_Zakon {
+public:
+    using TFormDic_Zakon::TFormDic_Zakon;
+    bool NewRecord() override { return false; }
+    bool CopyRecord() override { return false; }
+    bool EditRecord() override { return false; }
+    bool DeleteRecord() override { return false; }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        TFormDic_Zakon::showEvent(e);
+        for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+            if (QAction* a = Action(QString::fromLatin1(name)))
+                a->setEnabled(false);
+    }
+};
+
 class TZakonEditor : public TTableEditForm {
 public:
     TZakonEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent)
         : TTableEditForm(def, ds, context, parent) {
-        if (QToolButton* button = buttonBeside(Editor(QStringLiteral("FILE_NAZVA")), QStringLiteral("SpeedButtonFile")))
+        QWidget* file = Editor(QStringLiteral("FILE_NAZVA"));
+        if (QToolButton* button = buttonBeside(file, QStringLiteral("SpeedButtonFile")))
             connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
+        if (file)
+            file->installEventFilter(this);
+        // The main document, chosen in a list that only chooses; a picker closed without a choice
+        // leaves the document without one.
+        if (auto* main = qobject_cast<TLookupEdit*>(Editor(QStringLiteral("DIC_ZAKON_OSN_ID"))))
+            main->setPicker([main](const QString& shown) -> std::optional<QVariant> {
+                RegisterState& state = RegisterState::instance();
+                state.SelectedRecordId = picker::NothingChosen;
+                state.SelectedRecordName = shown;
+                {
+                    TZakonChoiceList documents(main->window());
+                    documents.SetPickerMode(true);
+                    documents.exec();
+                }
+                if (state.SelectedRecordId == picker::NothingChosen)
+                    return QVariant();
+                return QVariant(state.SelectedRecordId);
+            });
+    }
+
+    // Ctrl+F1 in the file field runs the button beside it.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == Editor(QStringLiteral("FILE_NAZVA")) && e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+                RunGuarded(this, [this] { chooseFile(); });
+                return true;
+            }
+        }
+        return TTableEditForm::eventFilter(watched, e);
     }
 
 protected:
@@ -704,6 +774,11 @@ bool TFormDic_Zakon::OpenAttachedFile() {
     const QString file = d_s().value(QStringLiteral("FILE_NAZVA")).toString().trimmed();
     if (file.isEmpty())
         return false;
+    // The path is the user's own: a program or launcher placed under it is not run.
+    if (QFileInfo(file).exists() && IsRunnableFileOnDisk(file)) {
+        ShowWarning(tr("Файл \"%1\" є програмою або сценарієм, тому не відкривається.").arg(QDir::toNativeSeparators(file)));
+        return false;
+    }
     return OpenDocument(file);
 }
 
@@ -786,7 +861,72 @@ protected:
 
 TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), parent) {}
 
-TTableEditForm* TFormDic_Opl::CreateEditor() { return new TOplEditor(Def(), d_s(), Context(), this); }
+TTableEditForm* TFormDic_Opl::CreateEditor() {
+    auto* editor = new TOplEditor(Def(), d_s(), Context(), this);
+    // The tariff-list column belongs to a payment type: opening the type picker empties it, a
+    // type chosen or not, and so does clearing the type.
+    auto* column = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_VID_OPL_ID")));
+    auto* type = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_TIP_OPL_ID")));
+    if (!type || !column)
+        return editor;
+    if (auto* clear = type->findChild<QToolButton*>(QStringLiteral("ClearButton")))
+        connect(clear, &QToolButton::clicked, column, [type, column] {
+            if (!type->isReadOnly())
+                column->setValue(QVariant());
+        });
+    type->setPicker([type, column](const QString& shown) -> std::optional<QVariant> {
+        const TPickResult r = TTableListForm::Pick(type->lookupTable(), shown, type->window());
+        column->setValue(QVariant());
+        if (!r.chosen)
+            return std::nullopt;
+        return QVariant(r.id);
+    });
+    // The column is picked among the columns of the kind's type.
+    column->setPicker([type, column](const QString& shown) -> std::optional<QVariant> {
+        RegisterState& state = RegisterState::instance();
+        state.SelectedRecordId = picker::NothingChosen;
+        state.SelectedRecordName = shown;
+        {
+            TFormDic_Vid_Opl list(column->window());
+            list.SetTypeNameFilter(type->displayName().trimmed());
+            list.SetPickerMode(true);
+            list.exec();
+        }
+        if (state.SelectedRecordId == picker::NothingChosen)
+            return std::nullopt;
+        return QVariant(state.SelectedRecordId);
+    });
+    return editor;
+}
+
+// --- tariff-list columns
+
+TFormDic_Vid_Opl::TFormDic_Vid_Opl(QWidget* parent) : TTableListForm(FormDic_Vid_Opl(), parent) {
+    m_type = comboOf("ComboBox1");
+    AddFilterControl(labelOf(tr("Тип оплати праці")), m_type);
+    connect(m_type, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+}
+
+void TFormDic_Vid_Opl::ClearFilterControls() {
+    const QSignalBlocker b(m_type);
+    FillComboBox(m_type, QStringLiteral("select nazva from dic_tip_opl order by nazva"), QStringLiteral("nazva"), true);
+    m_type->setCurrentIndex(0);
+    m_type->setEditText(QString());
+    if (!m_typeNameFilter.isEmpty()) {
+        const int i = m_type->findText(m_typeNameFilter);
+        if (i >= 0)
+            m_type->setCurrentIndex(i);
+    }
+}
+
+void TFormDic_Vid_Opl::AddFilterConditions(TFilterStatement& st) const {
+    const QString text = m_type->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    st.sql += QStringLiteral("  and (upper(t.nazva COLLATE WIN1251_UA) like upper(cast(:PAY_TYPE as varchar(8191) character set "
+                             "WIN1251) COLLATE WIN1251_UA)) ");
+    st.params.insert(QStringLiteral("PAY_TYPE"), text + QLatin1Char('%'));
+}
 
 // --- vacation kinds
 

@@ -219,6 +219,25 @@ QString CheckLawDate(const QDate& date);
 
 // "Вид оплати праці": its editor checks the column against the type, a compulsory kind's column
 // and the calculation list.
+// "Графа тарифікаційного списку": the tariff list's columns with their payment type; the box
+// "Тип оплати праці" narrows the list (the payment kind's editor opens it on the kind's type).
+class TFormDic_Vid_Opl : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Vid_Opl(QWidget* parent = nullptr);
+    // The type the box starts on when the window is shown (none: every type).
+    void SetTypeNameFilter(const QString& name) { m_typeNameFilter = name; }
+    QComboBox* TypeBox() const { return m_type; }
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+
+private:
+    QComboBox* m_type;
+    QString m_typeNameFilter;
+};
+
 class TFormDic_Opl : public TTableListForm {
     Q_OBJECT
 public:

@@ -44,6 +44,7 @@ void RegisterSubsystem()
     lend("TFormDic_Rod_Stan", [](QWidget* p) { return new TFormDic_Rod_Stan(QString(), p); });
     lend("TFormDic_Viyskomat", [](QWidget* p) { return new TFormDic_Viyskomat(p); });
     lend("TFormDic_Opl", [](QWidget* p) { return new TFormDic_Opl(p); });
+    lend("TFormDic_Vid_Opl", [](QWidget* p) { return new TFormDic_Vid_Opl(p); });
     lend("TFormDic_Vidpustka_Vid", [](QWidget* p) { return new TFormDic_Vidpustka_Vid(p); });
     lend("TFormDic_Med_Prac", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Med_Prac(), p); });
     lend("TFormDic_Stan_Zapisi", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Stan_Zapisi(), p); });

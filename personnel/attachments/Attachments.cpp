@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/AtomicWrite.h"
+#include "core/files/RunnableFiles.h"
 #include "core/files/WorkFolder.h"
 #include "core/rules/DictionaryCodes.h"
 
@@ -247,21 +248,7 @@ QString SafeAttachmentName(const QString& storedName)
 
 bool IsRunnableAttachment(const QString& name, const QByteArray& content)
 {
-    static const QStringList runnable = {
-        QStringLiteral("desktop"), QStringLiteral("sh"),   QStringLiteral("bash"), QStringLiteral("csh"),
-        QStringLiteral("zsh"),     QStringLiteral("run"),  QStringLiteral("bin"),  QStringLiteral("elf"),
-        QStringLiteral("so"),      QStringLiteral("appimage"), QStringLiteral("exe"), QStringLiteral("com"),
-        QStringLiteral("bat"),     QStringLiteral("cmd"),  QStringLiteral("msi"),  QStringLiteral("scr"),
-        QStringLiteral("pif"),     QStringLiteral("vbs"),  QStringLiteral("vbe"),  QStringLiteral("js"),
-        QStringLiteral("jse"),     QStringLiteral("wsf"),  QStringLiteral("ps1"),  QStringLiteral("lnk"),
-        QStringLiteral("url"),     QStringLiteral("jar"),  QStringLiteral("py"),   QStringLiteral("pl"),
-        QStringLiteral("rb"),      QStringLiteral("php"),  QStringLiteral("hta"),  QStringLiteral("reg"),
-        QStringLiteral("deb"),     QStringLiteral("rpm"),  QStringLiteral("dll"),  QStringLiteral("cpl"),
-    };
-    if (runnable.contains(QFileInfo(name).suffix().toLower()))
-        return true;
-    return content.startsWith("\x7f" "ELF") || content.startsWith("#!") || content.startsWith("MZ")
-        || content.startsWith("[Desktop Entry]");
+    return IsRunnableFile(name, content);
 }
 
 QString WriteAttachmentForViewing(const QString& storedName, const QByteArray& content, QString* error)

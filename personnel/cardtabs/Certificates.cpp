@@ -230,7 +230,7 @@ void ImportCertificates(db::Database& database, const TCertificateImportWorker& 
             q.prepare(QStringLiteral(
                 "insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_kval_id, "
                 "dic_vid_pidg_id, dic_spec_id, dic_prohodg_id, points, nazva_spec, nazva_cikl, certificate_num_k, "
-                "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :w, :id, :kind, :spec, :place, :points, "
+                "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :w, :id, :kind, :speciality, :place, :points, "
                 ":spec_name, :course, :number, :date_from, :date_to)"));
             q.setParam(QStringLiteral("r"), w.key.Institution.Region);
             q.setParam(QStringLiteral("g"), w.key.Institution.Group);
@@ -239,7 +239,7 @@ void ImportCertificates(db::Database& database, const TCertificateImportWorker& 
             q.setParam(QStringLiteral("w"), w.key.Worker);
             q.setParam(QStringLiteral("id"), id);
             q.setParam(QStringLiteral("kind"), w.staffType == 1 || w.staffType == 4 ? 10 : 30);
-            q.setParam(QStringLiteral("spec"), speciality);
+            q.setParam(QStringLiteral("speciality"), speciality);
             q.setParam(QStringLiteral("place"), place);
             q.setParam(QStringLiteral("points"), points);
             q.setParam(QStringLiteral("spec_name"), specialityName);

@@ -36,6 +36,7 @@ bool PrintStaffSchedule(const QList<staff::TReportRow>& rows, const TStaffSchedu
 {
     staff::TStaffListPrintOptions o;
     o.diff = c.diff;
+    o.headView = c.printOnEachPage;
     o.fundCaption = FundPeriodCaption(c.reportDate, c.endDate);
     switch (c.view) {
     case TStaffReportView::Extended:

@@ -30,6 +30,8 @@ struct TStaffScheduleConditions {
     // the other specialists of higher education apart; "Згрупувати посади".
     int groupBy = 0;
     bool groupPosts = false;
+    // "Друкувати на кожній сторінці:": 0 nothing, 1 "шапку" (the column titles), 2 "номери стовпців"
+    int printOnEachPage = 2;
 };
 
 // The builder in the staff mode with the conditions.

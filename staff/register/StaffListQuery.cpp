@@ -35,7 +35,7 @@ const QStringList kStaffDictionaryJoins{
     QStringLiteral("left join dic_dolgnost dolgn on (dolgn.k4_prof = shtat.k4_prof)"),
     QStringLiteral("left join dic_shkidl shkidl on (shkidl.dic_shkidl_id = shtat.dic_shkidl_id)"),
     QStringLiteral("left join dic_tip_prac prac on (prac.dic_tip_prac_id = shtat.dic_tip_prac_id)"),
-    QStringLiteral("left join dic_spec spec on (spec.dic_spec_id = shtat.dic_spec_id)"),
+    QStringLiteral("left join dic_spec sp on (sp.dic_spec_id = shtat.dic_spec_id)"),
     QStringLiteral("left join dic_med_prac med_prac on (med_prac.dic_med_prac_id = shtat.dic_med_prac_id)")};
 
 // The institution tab's conditions on the alias "ustan".
@@ -185,7 +185,7 @@ TStaffListQuery TStaffListQuery::StaffRows(const TStaffRowFilter& f, const TSubd
                    QStringLiteral("dolgn.nazva nazva2"),
                    QStringLiteral("shkidl.nazva nazva3"),
                    QStringLiteral("prac.nazva nazva6"),
-                   QStringLiteral("spec.nazva nazva7"),
+                   QStringLiteral("sp.nazva nazva7"),
                    QStringLiteral("med_prac.nazva nazva8"),
                    QStringLiteral("ustan.povna_nazva povna_nazva_ustan")};
     q.m_from = QStringLiteral("reg_shtat shtat");
@@ -202,7 +202,7 @@ TStaffListQuery TStaffListQuery::StaffRows(const TStaffRowFilter& f, const TSubd
     const struct {
         const QString* value;
         const char* column;
-    } texts[] = {{&f.post, "dolgn.nazva"},      {&f.staffPost, "shtat.nazva"}, {&f.speciality, "spec.nazva"},
+    } texts[] = {{&f.post, "dolgn.nazva"},      {&f.staffPost, "shtat.nazva"}, {&f.speciality, "sp.nazva"},
                  {&f.staffKind, "prac.nazva"},  {&f.managing, "shtat.k_sklad"}, {&f.financing, "shtat.shtat_bud_hoz"}};
     for (const auto& t : texts)
         if (!blank(*t.value))

@@ -187,6 +187,59 @@ private slots:
         QVERIFY(everyCellText(summary).contains(QStringLiteral("на 2026 рік")));
     }
 
+    // The title rows printed on every page and the money format of the money columns, read from
+    // the stored file: the rows named by the choice are found by their texts after the approval
+    // block moved them down; money cells show two decimals, the rates and the tariff grade do not.
+    void repeatRowsAndMoneyFormat_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<int>("kind"); // 0 ordinary, 1 short, 2 with payment columns
+        QTest::addColumn<int>("headView");
+        for (int suite : {1, 2}) {
+            const char* s = suite == 1 ? "ODS" : "XLSX";
+            QTest::addRow("%s ordinary, titles and numbers", s) << suite << 0 << 1;
+            QTest::addRow("%s ordinary, numbers", s) << suite << 0 << 2;
+            QTest::addRow("%s ordinary, none", s) << suite << 0 << 0;
+            QTest::addRow("%s short, titles and numbers", s) << suite << 1 << 1;
+            QTest::addRow("%s payment columns, titles and numbers", s) << suite << 2 << 1;
+            QTest::addRow("%s payment columns, numbers", s) << suite << 2 << 2;
+        }
+    }
+    void repeatRowsAndMoneyFormat()
+    {
+        QFETCH(int, suite);
+        QFETCH(int, kind);
+        QFETCH(int, headView);
+        TStaffListPrintOptions o;
+        o.headView = headView;
+        o.diff = true;
+        const QList<TReportRow> rows = sample().mid(0, 4);
+        QVERIFY(kind == 2 ? PrintStaffListReport(rows, false, QDate(2026, 1, 1), o, QString(), suite)
+                          : PrintStaffList(rows, kind == 1, QStringLiteral("Лікарня"), o, suite));
+        const StoredSheet s = read(output::lastStoredDocument());
+        const int titles = rowOf(s, 0, QStringLiteral("№ з/п"));
+        const int numbers = rowOf(s, 1, QStringLiteral("2"));
+        QVERIFY(titles > 10); // below the approval block
+        QVERIFY(numbers > titles);
+        const QPair<int, int> expected =
+            headView == 1 ? qMakePair(titles, numbers) : headView == 2 ? qMakePair(numbers, numbers) : qMakePair(-1, -1);
+        QCOMPARE(s.repeatRows, expected);
+
+        const int first = rowOf(s, 1, QStringLiteral("    Терапевтичне відділення"));
+        QVERIFY(first > numbers);
+        const int columns = kind == 0 ? 11 : kind == 1 ? 7 : 19;
+        const int salary = kind == 0 ? 5 : 3;
+        const QString money = QStringLiteral("0.00");
+        QCOMPARE(s.at(salary, first + 1).numberFormat, money);          // the salary
+        QCOMPARE(number(s, salary, first + 1), 8000.0);
+        QCOMPARE(s.at(columns - 1, first + 3).numberFormat, money);     // the top-up, last column
+        QCOMPARE(s.at(columns - 1, first + 3).text.toDouble(), 150.5);
+        QVERIFY(s.at(2, first + 1).numberFormat != money);              // the rates
+        if (kind == 0)
+            QVERIFY(s.at(4, first + 1).numberFormat != money);          // the tariff grade
+        QVERIFY(s.at(salary, numbers).numberFormat != money);           // the template's rows above
+    }
+
 private:
     static QString everyCellText(const StoredSheet& s)
     {

@@ -377,8 +377,8 @@ private slots:
             QVERIFY(LoadStaffRow({kHospital, 80}, stored));
             TFormReg_ShtatEd editor(stored, true);
             editor.show();
-            auto* spec = editor.findChild<QComboBox*>(rowfield::Speciality);
-            spec->setCurrentIndex(spec->findData(4));
+            auto* speciality = editor.findChild<QComboBox*>(rowfield::Speciality);
+            speciality->setCurrentIndex(speciality->findData(4));
             editor.findChild<QPushButton*>(QStringLiteral("bOk"))->click();
         };
         // the second post refuses the change: the row keeps its speciality and the first post its category

@@ -93,6 +93,20 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
     }
 }
 
+// The ADMIN menu and its "Звіти" and "Таблиці" shown as the main window shows its own (which
+// its role gating decides at log-on); without a main window they stay hidden.
+void mirrorAdminMenu(QMenuBar* bar)
+{
+    const TFMain* main = TFMain::Instance();
+    const auto shownInMain = [main](const char* name) {
+        const QAction* a = main ? main->Action(QLatin1String(name)) : nullptr;
+        return a && a->isVisible();
+    };
+    for (const char* name : {"ADMIN", "N91z", "N110z"})
+        if (QMenu* m = bar->findChild<QMenu*>(QLatin1String(name)))
+            m->menuAction()->setVisible(shownInMain(name));
+}
+
 } // namespace
 
 TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* parent) : TChangeListForm(database, parent)
@@ -122,8 +136,11 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     edit->setObjectName(QStringLiteral("EditMenu"));
     for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ"})
         edit->addAction(Action(QString::fromLatin1(n)));
+    const TMenuEntry* adminEntry = nullptr;
     for (const TMenuEntry& topEntry : FullMenuBar()) {
         const QString caption = QString(topEntry.caption).remove(QLatin1Char('&'));
+        if (caption == QStringLiteral("ADMIN"))
+            adminEntry = &topEntry;
         if (topEntry.children.empty() || caption == QStringLiteral("ADMIN"))
             continue;
         QMenu* m = m_menu->addMenu(MenuCaption(topEntry.caption));
@@ -141,6 +158,13 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     QAction* exit = m_menu->addAction(tr("Вихід"));
     exit->setObjectName(QStringLiteral("ExitZ"));
     connect(exit, &QAction::triggered, this, [this] { ustan::RunUstanMenuCommand(QStringLiteral("ExitZ"), this); });
+    if (adminEntry) {
+        // last on the bar, shown or hidden on every showing as the main window's
+        QMenu* admin = m_menu->addMenu(MenuCaption(adminEntry->caption));
+        admin->setObjectName(QStringLiteral("ADMIN"));
+        addEntries(admin, adminEntry->children, this);
+        admin->menuAction()->setVisible(false);
+    }
 
     auto* filters = new QGridLayout;
     m_numberFrom = new QSpinBox;
@@ -185,6 +209,7 @@ void TFormReg_Shtat_Zam_N::showEvent(QShowEvent* e)
     TChangeListForm::showEvent(e);
     TRegisterState& state = RegisterState::instance();
     state.NextCommandCode = 0;
+    mirrorAdminMenu(m_menu);
     resetFilters();
     m_grid->setFocus();
     m_institution = state.CurrentInstitution;

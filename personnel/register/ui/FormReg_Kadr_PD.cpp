@@ -70,6 +70,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QActionGroup>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -274,6 +276,56 @@ QList<int> idsOf(const QString& delimited)
     return ids;
 }
 
+// The institution lines of the filter ("Мед. заклади" of the filter dialog).
+ustan::TRegisterFilter InstitutionLines(const TWorkerListFilter& f)
+{
+    ustan::TRegisterFilter u;
+    u.region = f.regionName;
+    u.group = f.groupName;
+    u.territory = f.territoryName;
+    u.number = f.institutionNumber;
+    u.fullType = f.fullType;
+    u.fullName = f.fullName;
+    u.shortType = f.shortType;
+    return u;
+}
+
+bool sameLines(const ustan::TRegisterFilter& a, const ustan::TRegisterFilter& b)
+{
+    return a.region == b.region && a.group == b.group && a.territory == b.territory && a.number == b.number &&
+           a.fullType == b.fullType && a.fullName == b.fullName && a.shortType == b.shortType && a.percent == b.percent;
+}
+
+// The institutions the register offers (the tree and the table read the same statement): those the
+// user may see, region by region. The first eight columns feed the tree. The table is narrowed by
+// the institution lines of the filter (the tree never is); typed texts are bound.
+TSqlStatement InstitutionListStatement(const ustan::TRegisterFilter& lines = {})
+{
+    const ustan::TConditions user = ustan::RegisterConditions(lines, RegisterState::instance().UserInstitution);
+    return {QStringLiteral("select ustan.dic_oblast_id, ustan.gruppa, ustan.territoriy, ustan.nom_ustan, "
+                           "coalesce(ustan.nazva, ustan.povna_nazva) tree_name, ustan.nazva_obl, ustan.nazva_grp, "
+                           "ustan.nazva_ter, ustan.kod_edrpou, ustan.nazva_rayon_ustan, ustan.povna_nazva, ustan.nazva, "
+                           "ustan.nazva_tip_zakladu, ustan.nazva_tip_ustan from reg_ustan ustan where 1=1 ") +
+                user.sql +
+                QStringLiteral(" order by ustan.nazva_obl, ustan.dic_oblast_id, ustan.nazva_grp, ustan.gruppa, "
+                               "ustan.nazva_ter, ustan.territoriy, ustan.nom_ustan"),
+            user.params};
+}
+
+// The columns of the institution table.
+const Column kInstitutionColumns[] = {
+    {"NAZVA_OBL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Область"), 90},
+    {"NAZVA_GRP", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Група"), 80},
+    {"NAZVA_TER", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Територія"), 80},
+    {"NOM_USTAN", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "№ закладу"), 50},
+    {"KOD_EDRPOU", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ЄДРПОУ"), 70},
+    {"NAZVA_RAYON_USTAN", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Район"), 80},
+    {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Повна назва закладу"), 200},
+    {"NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Скорочена назва закладу"), 140},
+    {"NAZVA_TIP_ZAKLADU", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип закладу (повний)"), 140},
+    {"NAZVA_TIP_USTAN", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип закладу (скорочений)"), 100},
+};
+
 // The view is kept in the layout file: "0" full, "1" short, "2" with pay, "3" by post.
 const char* const kLayoutFile = "VellumCare.ini";
 
@@ -354,11 +406,41 @@ void TFormReg_Kadr_PD::build()
     outer->addWidget(split, 1);
     auto* left = new QSplitter(Qt::Vertical, split);
     left->setObjectName(QStringLiteral("SubdivisionSplitter"));
-    m_tree = new QTreeWidget(left);
+    m_leftPanel = left;
+    m_ustanStack = new QStackedWidget(left);
+    m_ustanStack->setObjectName(QStringLiteral("InstitutionPanel"));
+    m_tree = new QTreeWidget(m_ustanStack);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(180);
+    m_ustanStack->addWidget(m_tree);
+    // The same institutions as a table: its current row chooses the institution.
+    m_ustanList = std::make_unique<db::DataSet>(m_db, m_tr);
+    m_ustanList->setObjectName(QStringLiteral("InstitutionDataSet"));
+    m_ustanGrid = new QTableView(m_ustanStack);
+    m_ustanGrid->setObjectName(QStringLiteral("RxDBGrid2"));
+    m_ustanGrid->setMinimumWidth(180);
+    m_ustanModel = new db::DataSetModel(m_ustanList.get());
+    m_ustanModel->setReadOnly(true);
+    {
+        QList<db::DataSetColumn> cols;
+        for (const Column& c : kInstitutionColumns)
+            cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width, {}});
+        m_ustanModel->setColumns(cols);
+        m_ustanGrid->setModel(m_ustanModel);
+        SetupBrowseGrid(m_ustanGrid);
+        FollowDataSet(this, m_ustanGrid, m_ustanList.get());
+        setColumnWidths(m_ustanGrid, cols);
+    }
+    m_ustanStack->addWidget(m_ustanGrid);
+    m_ustanGrid->installEventFilter(this);
+    connect(m_ustanList.get(), &db::DataSet::currentRowChanged, this, [this] {
+        if (!m_ustanLoading && m_shown && m_ustanTableMode)
+            guarded([this] { institutionRowMoved(); });
+    });
+    connect(m_ustanGrid, &QTableView::doubleClicked, this, [this] { guarded([this] { KadrFilter(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        followTreeInTable(); // the table keeps to the tree's institution
         if (!m_clearing && m_shown)
             guarded([this] {
                 treeMoved();
@@ -498,6 +580,13 @@ void TFormReg_Kadr_PD::activateRow()
 
 bool TFormReg_Kadr_PD::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_ustanGrid && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            guarded([this] { KadrFilter(); });
+            return true;
+        }
+    }
     if (watched == m_grid && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
@@ -708,6 +797,20 @@ void TFormReg_Kadr_PD::buildActions()
         ShowSubdivisions(Action(QStringLiteral("acViewSubdivisions"))->isChecked());
     });
     subdivisions->setCheckable(true);
+    QAction* ustanPanel = addAction("UstanZ", tr("Медичні заклади"), {}, [this] {
+        ShowInstitutionPanel(Action(QStringLiteral("UstanZ"))->isChecked());
+    });
+    ustanPanel->setCheckable(true);
+    ustanPanel->setChecked(true);
+    // the tree or the table of the institutions: a radio pair
+    QAction* ustanTree = addAction("TreeUstanZ", tr("Медичні заклади:  дерево"), {}, [this] { SetInstitutionTableMode(false); });
+    QAction* ustanTable = addAction("TableUstanZ", tr("                           список"), {}, [this] { SetInstitutionTableMode(true); });
+    auto* ustanMode = new QActionGroup(this);
+    for (QAction* a : {ustanTree, ustanTable}) {
+        a->setCheckable(true);
+        ustanMode->addAction(a);
+    }
+    ustanTree->setChecked(true);
 
     m_toolBar->addActions({select, add, copy, edit, del, postsWindow});
     m_toolBar->addSeparator();
@@ -719,7 +822,7 @@ void TFormReg_Kadr_PD::buildActions()
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
-    own.view = {full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
+    own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {p2, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
@@ -943,9 +1046,10 @@ void TFormReg_Kadr_PD::fillInstitutions()
     m_institutions.clear();
     db::Transaction read(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, read);
-    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(nazva, povna_nazva), nazva_obl, "
-                             "nazva_grp, nazva_ter from reg_ustan order by nazva_obl, dic_oblast_id, nazva_grp, gruppa, "
-                             "nazva_ter, territoriy, nom_ustan"));
+    const TSqlStatement st = InstitutionListStatement();
+    q.prepare(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        q.setParam(it.key(), it.value());
     read.start();
     q.execute();
     const QSignalBlocker b(m_tree);
@@ -980,6 +1084,93 @@ void TFormReg_Kadr_PD::fillInstitutions()
         current = institutionNode(m_institutions.first().key);
     m_tree->setCurrentItem(current ? current : all);
     m_level = m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt();
+    loadInstitutionTable();
+}
+
+void TFormReg_Kadr_PD::loadInstitutionTable()
+{
+    m_ustanLines = InstitutionLines(m_dialogFilter);
+    const TSqlStatement st = InstitutionListStatement(m_ustanLines);
+    m_ustanLoading = true;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{m_ustanLoading};
+    m_ustanList->close();
+    m_ustanList->clearParams();
+    m_ustanList->setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        m_ustanList->setParam(it.key(), it.value());
+    if (!m_tr.isActive())
+        m_tr.start();
+    m_ustanList->open();
+    followTreeInTable();
+}
+
+void TFormReg_Kadr_PD::followTreeInTable()
+{
+    if (!m_ustanList->isOpen() || m_ustanList->isEmpty())
+        return;
+    const QVariantList key = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole).toList() : QVariantList();
+    QStringList fields;
+    QVariantList values;
+    for (int i = 0; i < key.size() && i < 4 && key[i].toInt() != -1; ++i) {
+        fields << kKeyFields[i];
+        values << key[i];
+    }
+    const bool was = m_ustanLoading;
+    m_ustanLoading = true;
+    if (fields.isEmpty() || !m_ustanList->locate(fields, values))
+        m_ustanList->first();
+    m_ustanLoading = was;
+}
+
+void TFormReg_Kadr_PD::institutionRowMoved()
+{
+    if (!m_ustanList->isOpen() || m_ustanList->currentRow() < 0)
+        return;
+    // the tree's node of the row: the list, the counts and the subdivisions follow it
+    QTreeWidgetItem* n = institutionNode(ustan::RowKey(*m_ustanList));
+    if (n && n != m_tree->currentItem())
+        m_tree->setCurrentItem(n);
+}
+
+void TFormReg_Kadr_PD::SetInstitutionTableMode(bool on)
+{
+    m_ustanTableMode = on;
+    {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("CheckBox4"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    Action(QStringLiteral("TableUstanZ"))->setChecked(on);
+    Action(QStringLiteral("TreeUstanZ"))->setChecked(!on);
+    if (on) {
+        // the table shows the tree's institution; a wider node gives way to its first institution
+        followTreeInTable();
+        m_ustanStack->setCurrentWidget(m_ustanGrid);
+        if (m_shown)
+            institutionRowMoved();
+        if (m_ustanGrid->isVisible())
+            m_ustanGrid->setFocus();
+    } else {
+        m_ustanStack->setCurrentWidget(m_tree);
+        if (m_tree->isVisible())
+            m_tree->setFocus();
+    }
+    updateCounts();
+}
+
+void TFormReg_Kadr_PD::ShowInstitutionPanel(bool on)
+{
+    {
+        IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+        ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("InstitutionPanel_View"),
+                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    Action(QStringLiteral("UstanZ"))->setChecked(on);
+    Action(QStringLiteral("N_35z"))->setVisible(on);
+    m_leftPanel->setVisible(on);
 }
 
 void TFormReg_Kadr_PD::fillFilterLists()
@@ -1022,10 +1213,17 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
             const int height = ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
                                               QStringLiteral("124"))
                                    .toInt();
-            if (auto* left = qobject_cast<QSplitter*>(m_tree->parentWidget()); left && height > 0) {
+            if (QSplitter* left = m_leftPanel; height > 0) {
                 const int total = std::max(left->height(), height + 100);
                 left->setSizes({total - height, height});
             }
+        }
+        {
+            const IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
+            ShowInstitutionPanel(ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("InstitutionPanel_View"),
+                                                QStringLiteral("1")) != QLatin1String("0"));
+            SetInstitutionTableMode(ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("CheckBox4"),
+                                                   QStringLiteral("0")) == QLatin1String("1"));
         }
         ShowDetail(m_detailKind);
         SetRegistryView(m_view);
@@ -1035,6 +1233,7 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
                 const QSignalBlocker b(m_tree);
                 m_tree->setCurrentItem(n);
                 m_level = 3;
+                followTreeInTable();
             }
             m_status->setCurrentIndex(0);
             KadrFilter();
@@ -1229,6 +1428,7 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
         m_postState->setCurrentIndex(1);
         m_employment->setCurrentIndex(0);
         m_dialogFilter = TWorkerListFilter();
+        refilterInstitutions();
     }
     KadrFilter();
 }
@@ -1285,8 +1485,11 @@ void TFormReg_Kadr_PD::updateCounts()
             (scope.institution == -1 || i.key.Institution == scope.institution))
             ++institutions;
     m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
-    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") +
-                   (m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString()));
+    // the institution shown: the table row's full name, else the tree's node
+    const QString shown = m_ustanTableMode && m_ustanList->isOpen() && m_ustanList->currentRow() >= 0
+                              ? m_ustanList->asString(QStringLiteral("POVNA_NAZVA"))
+                              : (m_tree->currentItem() ? m_tree->currentItem()->text(0) : QString());
+    setWindowTitle(tr("Кадри. ") + QStringLiteral("          ") + shown);
 }
 
 void TFormReg_Kadr_PD::ShowDetail(TWorkerDetail kind)
@@ -1720,6 +1923,7 @@ void TFormReg_Kadr_PD::InstitutionCommand(int action)
         if (QTreeWidgetItem* n = now.Region >= 0 ? institutionNode(now) : nullptr)
             m_tree->setCurrentItem(n);
         m_level = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole + 1).toInt() : -1;
+        followTreeInTable();
     }
     KadrFilter();
     m_subdivisionsOf = {-2, -2, -2, -2};
@@ -1842,7 +2046,24 @@ void TFormReg_Kadr_PD::showFilterDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_dialogFilter = dialog.Filter();
+    refilterInstitutions();
     KadrFilter();
+}
+
+void TFormReg_Kadr_PD::refilterInstitutions()
+{
+    if (sameLines(InstitutionLines(m_dialogFilter), m_ustanLines))
+        return;
+    loadInstitutionTable();
+    // in the table the institution is its row's
+    if (m_ustanTableMode) {
+        const QSignalBlocker b(m_tree);
+        if (m_ustanList->currentRow() >= 0)
+            if (QTreeWidgetItem* n = institutionNode(ustan::RowKey(*m_ustanList))) {
+                m_tree->setCurrentItem(n);
+                m_level = 3;
+            }
+    }
 }
 
 } // namespace vc::personnel

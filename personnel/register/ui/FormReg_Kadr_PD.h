@@ -7,6 +7,7 @@
 #include "personnel/register/WorkerDetails.h"
 #include "personnel/register/PaymentView.h"
 #include "personnel/register/WorkerListQuery.h"
+#include "institutions/ustan/UstanData.h"
 #include "shell/forms/FormBases.h"
 #include "verification/VerifyWorkers.h"
 
@@ -20,6 +21,8 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class QSplitter;
+class QStackedWidget;
 class QTableView;
 class QTabWidget;
 class QTreeWidget;
@@ -119,6 +122,18 @@ public:
     // territory or one institution; refilters.
     void ChooseInstitutions(int region, int group = -1, int territory = -1, int institution = -1);
 
+    // "Медичні заклади:  дерево" / "список": the institutions as the tree or as a table of the same
+    // institutions, whose current row chooses the institution like the tree does. Kept for the
+    // next opening.
+    void SetInstitutionTableMode(bool on);
+    bool IsInstitutionTableMode() const { return m_ustanTableMode; }
+    db::DataSet& InstitutionDataSet() const { return *m_ustanList; }
+    QTableView* InstitutionGrid() const { return m_ustanGrid; }
+    QTreeWidget* InstitutionTree() const { return m_tree; }
+    // "Медичні заклади": the institution panel (tree or table with the subdivisions) shown or
+    // hidden; kept for the next opening.
+    void ShowInstitutionPanel(bool on);
+
     // Picking mode ("Вибрати" shown; Enter and a double click pick instead of editing; the
     // registers, documents and service menus hidden).
     void SetPickMode(bool on);
@@ -203,6 +218,21 @@ private:
     int m_level = 3; // the level of the tree's current node (-1 all, 0 region … 3 institution)
     void treeMoved();
     QTreeWidgetItem* institutionNode(const TInstitutionKey& key) const;
+    // The institution table ("RxDBGrid2") over the same statement as the tree.
+    std::unique_ptr<db::DataSet> m_ustanList;
+    db::DataSetModel* m_ustanModel = nullptr;
+    QTableView* m_ustanGrid = nullptr;
+    QStackedWidget* m_ustanStack = nullptr;
+    QSplitter* m_leftPanel = nullptr;
+    bool m_ustanTableMode = false;
+    bool m_ustanLoading = false;
+    ustan::TRegisterFilter m_ustanLines; // the institution lines the table was read with
+    void loadInstitutionTable();
+    // Reads the table again when the filter's institution lines changed.
+    void refilterInstitutions();
+    // Puts the table on the tree's institution (or the first one under the tree's node).
+    void followTreeInTable();
+    void institutionRowMoved();
 
     // Filter controls (named as the register names them).
     QLineEdit *m_surname = nullptr, *m_tabNumber = nullptr, *m_phone = nullptr, *m_institute = nullptr,

@@ -49,6 +49,10 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TReportConditionsForm(parent)
     m_groupPosts->setObjectName(QStringLiteral("GroupPosts"));
     m_groupPosts->setEnabled(false);
     connect(m_groupBy, &QComboBox::currentIndexChanged, this, [this](int i) { m_groupPosts->setEnabled(i != 0); });
+    m_printOnEachPage = new QComboBox;
+    m_printOnEachPage->setObjectName(QStringLiteral("cmbPrintOnEachPage"));
+    m_printOnEachPage->addItems({QString(), tr("шапку"), tr("номери стовпців")});
+    m_printOnEachPage->setCurrentIndex(2);
     form->addRow(tr("Установа:"), m_institutionLabel);
     form->addRow(tr("Підрозділ"), subdivisionCombo(0));
     auto* dates = new QHBoxLayout;
@@ -62,6 +66,7 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TReportConditionsForm(parent)
     grouping->addWidget(m_groupBy, 1);
     grouping->addWidget(m_groupPosts);
     form->addRow(tr("Групувати за:"), grouping);
+    form->addRow(tr("Друкувати на кожній сторінці:"), m_printOnEachPage);
     auto* ticks = new QHBoxLayout;
     for (QCheckBox* c : {m_diff, m_summary, m_numbering, m_ownSheet})
         ticks->addWidget(c);
@@ -96,6 +101,7 @@ TStaffScheduleConditions TZvitShtatPodr::Conditions() const
     c.summaryOnOwnSheet = m_ownSheet->isChecked();
     c.groupBy = m_groupBy->currentIndex();
     c.groupPosts = m_groupPosts->isChecked();
+    c.printOnEachPage = std::max(0, m_printOnEachPage->currentIndex());
     return c;
 }
 

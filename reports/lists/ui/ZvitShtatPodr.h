@@ -40,6 +40,7 @@ private:
     QCheckBox* m_ownSheet;
     QComboBox* m_groupBy;
     QCheckBox* m_groupPosts;
+    QComboBox* m_printOnEachPage;
     QTableWidget* m_grid;
 };
 

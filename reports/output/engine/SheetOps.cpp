@@ -19,6 +19,7 @@
 #include <com/sun/star/sheet/TablePageBreakData.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetPageBreak.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -335,6 +336,22 @@ int moveBreaksToBorders(const Reference<css::lang::XComponent>&, const Reference
 void setNumberFormat(const Reference<css::lang::XComponent>& doc, const Reference<css::uno::XInterface>& obj,
                      const QString& format) {
     setProp(obj, "NumberFormat", Any(numberFormatKey(doc, format)));
+}
+
+void setRepeatRows(const Reference<css::sheet::XSpreadsheet>& sheet, int first, int last) {
+    Reference<css::sheet::XPrintAreas> areas(sheet, UNO_QUERY_THROW);
+    if (first < 0 || last < first) {
+        areas->setPrintTitleRows(false);
+        return;
+    }
+    css::table::CellRangeAddress rows;
+    rows.Sheet = sheetIndex(sheet);
+    rows.StartColumn = 0;
+    rows.EndColumn = 0;
+    rows.StartRow = first;
+    rows.EndRow = last;
+    areas->setTitleRows(rows);
+    areas->setPrintTitleRows(true);
 }
 
 void setRotation(const Reference<css::uno::XInterface>& obj, int degrees) {

@@ -59,6 +59,9 @@ int moveBreaksToBorders(const Reference<css::lang::XComponent>& doc, const Refer
 void setNumberFormat(const Reference<css::lang::XComponent>& doc, const Reference<css::uno::XInterface>& obj,
                      const QString& format);
 void setRotation(const Reference<css::uno::XInterface>& obj, int degrees);
+// The rows (0-based, inclusive) printed at the top of every page of the sheet; first < 0 prints
+// none. The office moves them with rows inserted or deleted above them.
+void setRepeatRows(const Reference<css::sheet::XSpreadsheet>& sheet, int first, int last);
 
 // Page style of a sheet (the sheet's own style name) and of "Default".
 Reference<css::beans::XPropertySet> pageStyleOf(const Reference<css::lang::XComponent>& doc,

@@ -569,6 +569,17 @@ bool TExcel::RowOptimalHeight(int left, int top, int right, int bottom) {
     return guarded(QStringLiteral("TExcel.RowOptimalHeight:"), [&] { d->doc.on([&](Env&) { excelRowOptimalHeight(activeSheet(d->doc.doc), left, top, right, bottom); }); });
 }
 
+bool TExcel::SetNumberFormat(int left, int top, int right, int bottom, const QString& format) {
+    return guarded(QStringLiteral("TExcel.SetNumberFormat:"), [&] {
+        d->doc.on([&](Env&) { setNumberFormat(d->doc.doc, range(activeSheet(d->doc.doc), left, top, right, bottom), format); });
+    });
+}
+
+bool TExcel::SetRepeatRows(int first, int last) {
+    return guarded(QStringLiteral("TExcel.SetRepeatRows:"),
+                   [&] { d->doc.on([&](Env&) { setRepeatRows(activeSheet(d->doc.doc), first, last); }); });
+}
+
 // --- TableToExcel
 
 bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QList<TCellFormat>* CellFormatList,

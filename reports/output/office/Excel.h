@@ -106,6 +106,8 @@ public:
     bool SetBorder(int left, int top, int right, int bottom, TOpenBS border) override;
     bool ResetPageBreaks(int bottom, int column) override;
     bool RowOptimalHeight(int left, int top, int right, int bottom) override;
+    bool SetNumberFormat(int left, int top, int right, int bottom, const QString& format) override;
+    bool SetRepeatRows(int first, int last) override;
 
     // A table under a multi-level header on the active sheet. startrow and startcol are
     // 1-based; startrow comes back as the row after the table. ColumnsWidth: fixed widths of

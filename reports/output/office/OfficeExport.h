@@ -45,6 +45,13 @@ public:
     virtual bool SetBorder(int left, int top, int right, int bottom, TOpenBS border) = 0;
     virtual bool ResetPageBreaks(int bottom, int column) = 0;
     virtual bool RowOptimalHeight(int left, int top, int right, int bottom) = 0;
+    // A number format code in the office's own notation ("0.00": two decimals shown with the
+    // user's decimal separator; "@": text) on the range. It is stored with the document (a cell
+    // style of the ODS, a number format of the XLSX).
+    virtual bool SetNumberFormat(int left, int top, int right, int bottom, const QString& format) = 0;
+    // The rows first..last (0-based) of the active sheet repeated at the top of every printed
+    // page; first < 0 repeats none. Rows inserted or deleted above them later move them along.
+    virtual bool SetRepeatRows(int first, int last) = 0;
 };
 
 class IOfficeTextDocumentExport {

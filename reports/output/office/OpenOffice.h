@@ -116,6 +116,8 @@ public:
     bool SetBorder(int left, int top, int right, int bottom, TOpenBS border) override;
     bool ResetPageBreaks(int bottom, int column) override;
     bool RowOptimalHeight(int left, int top, int right, int bottom) override;
+    bool SetNumberFormat(int left, int top, int right, int bottom, const QString& format) override;
+    bool SetRepeatRows(int first, int last) override;
     // Inserts the used rows of the first sheet of another spreadsheet file into the active
     // sheet at (left, top): values and character formats, 64 columns wide.
     bool InsertFromFile(int left, int top, const QString& filename);

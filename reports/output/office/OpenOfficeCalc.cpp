@@ -215,6 +215,17 @@ bool TOpenOffice::RowOptimalHeight(int left, int top, int right, int bottom) {
     return guarded(QStringLiteral("TOpenOffice.RowOptimalHeight:"), [&] { d->onDoc([&](Env&) { setRowHeight(range(activeSheet(d->Document), left, top, right, bottom), -1); }); });
 }
 
+bool TOpenOffice::SetNumberFormat(int left, int top, int right, int bottom, const QString& format) {
+    return guarded(QStringLiteral("TOpenOffice.SetNumberFormat:"), [&] {
+        d->onDoc([&](Env&) { setNumberFormat(d->Document, range(activeSheet(d->Document), left, top, right, bottom), format); });
+    });
+}
+
+bool TOpenOffice::SetRepeatRows(int first, int last) {
+    return guarded(QStringLiteral("TOpenOffice.SetRepeatRows:"),
+                   [&] { d->onDoc([&](Env&) { setRepeatRows(activeSheet(d->Document), first, last); }); });
+}
+
 // --- InsertFromFile
 
 namespace {

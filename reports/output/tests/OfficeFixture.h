@@ -111,7 +111,7 @@ struct SheetCell {
     QString formula;
     bool bold = false;
     bool italic = false;
-    QString numberFormat; // XLSX: the format code
+    QString numberFormat; // XLSX: the format code; ODS: the number style as a code ("0.00")
     QString horizontal;   // XLSX: alignment; ODS: fo:text-align
     bool wrap = false;
     bool borderLeft = false, borderTop = false, borderRight = false, borderBottom = false;
@@ -127,6 +127,7 @@ public:
     QMap<int, double> colWidths;            // col → width
     QList<int> manualRowBreaks;             // rows that start a page
     bool landscape = false;
+    QPair<int, int> repeatRows{-1, -1};     // rows printed on every page (0-based), or none
 
     SheetCell at(int col, int row) const { return cells.value({col, row}); }
     QString text(int col, int row) const { return cells.value({col, row}).text; }
@@ -226,6 +227,21 @@ inline StoredSheet readXlsx(const QString& file, int sheetNo = 1) {
                 else if (section == u"fills" && n == u"fill")
                     fills << fill;
             }
+        }
+    }
+    {
+        // the print titles: a name of the workbook kept for the sheet, "'Sheet'!$5:$6"
+        QXmlStreamReader w(zipEntry(file, QStringLiteral("xl/workbook.xml")));
+        while (!w.atEnd()) {
+            w.readNext();
+            if (!w.isStartElement() || w.name() != u"definedName" ||
+                w.attributes().value(QLatin1String("name")) != u"_xlnm.Print_Titles" ||
+                w.attributes().value(QLatin1String("localSheetId")).toInt() != sheetNo - 1)
+                continue;
+            const QRegularExpression rows(QStringLiteral("\\$(\\d+):\\$(\\d+)"));
+            const QRegularExpressionMatch m = rows.match(w.readElementText());
+            if (m.hasMatch())
+                s.repeatRows = {m.captured(1).toInt() - 1, m.captured(2).toInt() - 1};
         }
     }
     QXmlStreamReader x(zipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNo)));
@@ -336,8 +352,28 @@ inline QString odfText(QXmlStreamReader& x) {
 
 inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
     StoredSheet s;
-    struct Style { bool bold = false, italic = false, wrap = false; QString align, bg; bool bl = false, bt = false, br = false, bb = false; double rowHeight = 0, colWidth = 0; int rotation = 0; bool breakBefore = false; };
+    struct Style { bool bold = false, italic = false, wrap = false; QString align, bg; bool bl = false, bt = false, br = false, bb = false; double rowHeight = 0, colWidth = 0; int rotation = 0; bool breakBefore = false; QString dataStyle; };
     QHash<QString, Style> styles;
+    QHash<QString, QString> numberStyles; // number style name → its code ("0.00")
+    QString curNumberStyle;
+    // a number style as a code, from its first number element
+    auto readNumberStyle = [&](QXmlStreamReader& r) {
+        const auto a = r.attributes();
+        if (r.name() == u"number-style") {
+            curNumberStyle = a.value(QLatin1String("style:name")).toString();
+        } else if (r.name() == u"number" && !curNumberStyle.isEmpty() && !numberStyles.contains(curNumberStyle)) {
+            const int places = a.value(QLatin1String("number:decimal-places")).toInt();
+            numberStyles.insert(curNumberStyle, QStringLiteral("0") + (places > 0 ? QStringLiteral(".") + QString(places, u'0') : QString()));
+        }
+    };
+    {
+        // the document's own formats live with its common styles, the standard ones in content.xml
+        QXmlStreamReader common(zipEntry(file, QStringLiteral("styles.xml")));
+        while (!common.atEnd())
+            if (common.readNext() == QXmlStreamReader::StartElement)
+                readNumberStyle(common);
+        curNumberStyle.clear();
+    }
     auto parseBorder = [](const QString& v) { return !v.isEmpty() && v != u"none"; };
     const QByteArray content = zipEntry(file, QStringLiteral("content.xml"));
     QXmlStreamReader x(content);
@@ -350,6 +386,8 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
         if (!x.isStartElement()) {
             if (x.isEndElement() && x.name() == u"table-row" && table == sheetNo)
                 col = 0;
+            else if (x.isEndElement() && x.name() == u"table-header-rows" && table == sheetNo)
+                s.repeatRows.second = row - 1;
             continue;
         }
         const auto n = x.name();
@@ -357,6 +395,11 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
         if (n == u"style" && a.value(QLatin1String("style:family")) != u"") {
             curStyle = a.value(QLatin1String("style:name")).toString();
             styles.insert(curStyle, Style());
+            styles[curStyle].dataStyle = a.value(QLatin1String("style:data-style-name")).toString();
+        } else if (n == u"number-style" || n == u"number") {
+            readNumberStyle(x);
+        } else if (table == sheetNo && n == u"table-header-rows") {
+            s.repeatRows.first = row;
         } else if (n == u"text-properties" && !curStyle.isEmpty()) {
             styles[curStyle].bold = a.value(QLatin1String("fo:font-weight")) == u"bold";
             styles[curStyle].italic = a.value(QLatin1String("fo:font-style")) == u"italic";
@@ -414,6 +457,7 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
             c.italic = st.italic;
             c.wrap = st.wrap;
             c.horizontal = st.align;
+            c.numberFormat = numberStyles.value(st.dataStyle);
             c.background = st.bg;
             c.rotation = st.rotation;
             c.borderLeft = st.bl;

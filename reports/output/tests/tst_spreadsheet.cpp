@@ -246,6 +246,48 @@ private slots:
     }
 
     // Page breaks moved to the starts of bordered blocks, which the blocks' first rows show.
+    // Rows repeated on every page (moved along by rows inserted above them, or dropped) and a
+    // number format on a range, as the stored file keeps them.
+    void repeatRowsAndNumberFormat_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("expectedFirst");
+        QTest::addColumn<int>("expectedLast");
+        for (const char* kind : {"odf", "ms"}) {
+            QTest::addRow("%s: two rows", kind) << kind << 1 << 2 << 0 << 1 << 2;
+            QTest::addRow("%s: one row, rows inserted above", kind) << kind << 3 << 3 << 4 << 7 << 7;
+            QTest::addRow("%s: none", kind) << kind << -1 << -1 << 0 << -1 << -1;
+        }
+    }
+    void repeatRowsAndNumberFormat() {
+        QFETCH(QString, kind);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, inserted);
+        QFETCH(int, expectedFirst);
+        QFETCH(int, expectedLast);
+        bool ok = true;
+        const StoredSheet s = produce(kind, [&](IOfficeSpreadSheetDocumentExport& d) {
+            ok &= d.SetRepeatRows(0, 4); // replaced by the next call
+            ok &= d.SetRepeatRows(first, last);
+            QVariant data = rows({{1234.5, 7, 2.125}});
+            ok &= d.FillRange(1, 10, data);
+            ok &= d.SetNumberFormat(1, 10, 1, 10, QStringLiteral("0.00"));
+            ok &= d.SetNumberFormat(3, 10, 3, 10, QStringLiteral("0.000"));
+            if (inserted > 0)
+                ok &= d.InsertRow(0, inserted);
+        });
+        QVERIFY(ok);
+        QCOMPARE(s.repeatRows, qMakePair(expectedFirst, expectedLast));
+        const int row = 10 + inserted;
+        QCOMPARE(s.at(1, row).number, 1234.5);
+        QCOMPARE(s.at(1, row).numberFormat, QStringLiteral("0.00"));
+        QCOMPARE(s.at(3, row).numberFormat, QStringLiteral("0.000"));
+        QVERIFY(!s.at(2, row).numberFormat.startsWith(QLatin1String("0.0"))); // its neighbour untouched
+    }
+
     void resetPageBreaks_data() { kinds(); }
     void resetPageBreaks() {
         QFETCH(QString, kind);
