@@ -2099,6 +2099,10 @@
         <source>Медичний заклад</source>
         <translation>Медицинское учреждение</translation>
     </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
 </context>
 <context>
     <name>RecordRights</name>
@@ -14941,6 +14945,38 @@
         <source>відображені посади зі списку</source>
         <translation>отображённые должности из списка</translation>
     </message>
+    <message>
+        <source>У Вас відсутні права для виконання даної операції!</source>
+        <translation>У Вас отсутствуют права для выполнения данной операции!</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати організацію</source>
+        <translation>Необходимо выбрать организацию</translation>
+    </message>
+    <message>
+        <source>В вибраному рядку штатного розпису помилки не знайдені</source>
+        <translation>В выбранной строке штатного расписания ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>Помилки не знайдені!</source>
+        <translation>Ошибки не найдены!</translation>
+    </message>
+    <message>
+        <source>№ %1 &quot;%2&quot; (%3): %4</source>
+        <translation>№ %1 &quot;%2&quot; (%3): %4</translation>
+    </message>
+    <message>
+        <source>В вибраному рядку штатного розпису знайдені помилки:</source>
+        <translation>В выбранной строке штатного расписания найдены ошибки:</translation>
+    </message>
+    <message>
+        <source>В штатному розписі знайдені помилки (рядки з помилками виділені кольором):</source>
+        <translation>В штатном расписании найдены ошибки (строки с ошибками выделены цветом):</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReg_ShtatEd</name>
@@ -15975,6 +16011,25 @@
     <message>
         <source>Необхідно вибрати посаду.</source>
         <translation>Необходимо выбрать должность.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TVerifyShtat</name>
+    <message>
+        <source>Кількість ставок повинна бути кратна 0.25</source>
+        <translation>Количество ставок должно быть кратно 0.25</translation>
+    </message>
+    <message>
+        <source>Кількість зайнятих ставок більше їх загальної кількості</source>
+        <translation>Количество занятых ставок больше их общего количества</translation>
+    </message>
+    <message>
+        <source>Кількість тимчасово вільних ставок більше загальної кількості вільних ставок</source>
+        <translation>Количество временно свободных ставок больше общего количества свободных ставок</translation>
+    </message>
+    <message>
+        <source>Кількість тимчасово вільних ставок менша за нуль</source>
+        <translation>Количество временно свободных ставок меньше нуля</translation>
     </message>
 </context>
 <context>

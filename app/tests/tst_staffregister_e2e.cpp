@@ -12,6 +12,9 @@
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanData.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "staff/ui/FFilterPodrazd.h"
 #include "staff/ui/FormReg_Shtat.h"
@@ -19,14 +22,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -665,7 +671,7 @@ private slots:
                 QVERIFY(reg);
                 QVERIFY(reg->Action(QStringLiteral("SelectZ"))->isVisible());
                 // no menu entry can close the picker with a code
-                for (const char* menu : {"mnRegister", "mnDocuments", "mnService"})
+                for (const char* menu : {"mnRegister", "mnDocuments", "mnService", "InstitutionMenu"})
                     QVERIFY(!child<QMenu>(reg, menu)->menuAction()->isVisible());
                 TStaffKey row;
                 QVERIFY(reg->CurrentRow(&row));
@@ -782,6 +788,228 @@ private slots:
         for (const QString& e : m_program->Errors())
             told = told || e.startsWith(QStringLiteral("Не вдалося прочитати список працівників на посадах:"));
         QVERIFY(told);
+    }
+
+    // "Перевірка" of the rows listed and of the current row: a row whose rates are no multiple of
+    // 0.25 and a row whose workers take more rates than it has are found and coloured; a sound
+    // row is not, and its spoilt counters are recounted from its posts.
+    void rowChecks()
+    {
+        const QString posts = QStringLiteral(
+            "(select count(*) from reg_kadr_rabota r where r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa "
+            "and r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id "
+            "and r.stan_zapisi <> '2')");
+        const auto withWorkers = Rows(database(), QStringLiteral("select first 1 s.reg_shtat_id from reg_shtat s where ") +
+                                                      ofInst("s") + QStringLiteral(" and s.stavka > 0 and ") + posts +
+                                                      QStringLiteral(" > 0 and 0 = (select count(*) from reg_kadr_rabota r where "
+                                                                     "r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and "
+                                                                     "r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and "
+                                                                     "r.reg_shtat_id = s.reg_shtat_id and r.stan_zapisi <> '1' and r.stan_zapisi <> '2')"),
+                                       inst());
+        QVERIFY(!withWorkers.isEmpty());
+        const int busy = withWorkers[0][0].toInt();
+        // two rows of their own, with nobody on them
+        const int fraction =
+            apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) + 1 from reg_shtat s where ") + ofInst("s"), inst())
+                .toInt();
+        const int sound = fraction + 1;
+        for (const int id : {fraction, sound}) {
+            QVariantMap fresh = inst();
+            fresh.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                         "dic_podrazd_id, prioritet, nazva, stavka, stavka_zan, stavka_svob, stavka_fiz, "
+                                         "stavka_zan_dek, stavka_zan_sum) select :r, :g, :t, :u, :s, min(p.dic_podrazd_id), 98, "
+                                         "'Рядок для перевірки', 1, 0, 1, 0, 0, 0 from dic_podrazd p where ") +
+                              ofInst("p"),
+                          fresh);
+        }
+        const auto setRow = [&](int id, const QString& assignments) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(), QStringLiteral("update reg_shtat s set ") + assignments + QStringLiteral(" where ") + ofInst("s") +
+                                          QStringLiteral(" and s.reg_shtat_id = :s"),
+                          p);
+        };
+        const auto valueOf = [&](int id, const char* column) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            return apptest::Scalar(database(), QStringLiteral("select cast(%1 as double precision) from reg_shtat s where ").arg(QLatin1String(column)) +
+                                                   ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s"),
+                                   p);
+        };
+        const double busyOccupied = valueOf(busy, "stavka_zan").toDouble();
+        setRow(busy, QStringLiteral("stavka = 0"));
+        setRow(fraction, QStringLiteral("stavka = 1.1"));
+        setRow(sound, QStringLiteral("stavka = 2, stavka_zan = 1.5, stavka_svob = 0.5, stavka_fiz = 3"));
+
+        const struct {
+            int row;
+            const char* message; // nullptr: no finding
+        } cases[] = {{busy, "Кількість зайнятих ставок більше їх загальної кількості"},
+                     {fraction, "Кількість ставок повинна бути кратна 0.25"},
+                     {sound, nullptr}};
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
+            reg->RegShtatFilter();
+            // the current row only: the sound one is told sound and recounted
+            QVERIFY(reg->LocateRow({m_inst, sound}));
+            reg->Action(QStringLiteral("ACheckOneRecord"))->trigger();
+            QVERIFY(!m_program->Messages().isEmpty());
+            QCOMPARE(m_program->Messages().last().text, QStringLiteral("В вибраному рядку штатного розпису помилки не знайдені"));
+            QCOMPARE(valueOf(sound, "stavka_zan").toDouble(), 0.0);
+            QCOMPARE(valueOf(sound, "stavka_svob").toDouble(), 2.0);
+            QCOMPARE(valueOf(sound, "stavka_fiz").toInt(), 0);
+            QVERIFY(reg->StaffDataSet().value(QStringLiteral("STAVKA_ZAN")).canConvert<db::Decimal>());
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("STAVKA_ZAN")).value<db::Decimal>().toString().toDouble(), 0.0); // the list shows it
+
+            // every row listed
+            reg->Action(QStringLiteral("N15"))->trigger();
+            QVERIFY(m_program->Errors().last().startsWith(QStringLiteral("В штатному розписі знайдені помилки")));
+            auto* grid = child<QTableView>(reg, "RxDBGrid1");
+            for (const auto& c : cases) {
+                const QString label = QString::number(c.row);
+                QVERIFY2(reg->LocateRow({m_inst, c.row}), qPrintable(label));
+                QStringList texts;
+                for (const TVerifyMessage& m : reg->Verifier().Messages({m_inst, c.row}))
+                    texts << m.text;
+                QCOMPARE(texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+                const QVariant colour = grid->model()->index(reg->StaffDataSet().currentRow(), 1).data(Qt::BackgroundRole);
+                QVERIFY2((colour == QVariant(QColor(0xFF, 0xA5, 0xA5))) == bool(c.message), qPrintable(label));
+                if (c.message)
+                    QVERIFY2(m_program->Errors().last().contains(QString::fromUtf8(c.message)), qPrintable(label));
+            }
+        });
+        // the row whose posts do not fit keeps its counters
+        QCOMPARE(valueOf(busy, "stavka_zan").toDouble(), busyOccupied);
+        setRow(busy, QStringLiteral("stavka = stavka_zan + stavka_zan_dek"));
+        for (const int id : {fraction, sound}) {
+            QVariantMap p = inst();
+            p.insert(QStringLiteral("s"), id);
+            apptest::Exec(database(), QStringLiteral("delete from reg_shtat s where ") + ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s"), p);
+        }
+    }
+
+    // "Підрозділ" of "Правка": a subdivision made, edited by a double click, copied and both
+    // deleted through the subdivision register's editor and deletion, the list standing on the
+    // subdivision made or changed and the staff rows following it.
+    void subdivisionCommands()
+    {
+        const QString name = QStringLiteral("Відділ Мар'яни");
+        const QString renamed = QStringLiteral("Відділ Мар'яни (Кам'янець-Подільський)");
+        QVariantMap named = inst();
+        named.insert(QStringLiteral("n"), name);
+        const QString ofName = QStringLiteral("select dic_podrazd_id from dic_podrazd p where ") + ofInst("p") +
+                               QStringLiteral(" and p.nazva starting with :n order by dic_podrazd_id");
+        const auto saveAs = [](const QString& text) {
+            return [text](QWidget* w) {
+                auto* ed = qobject_cast<TFormDic_PodrazdEd*>(w);
+                QVERIFY(ed);
+                QWidget* nazva = ed->Editor(QStringLiteral("NAZVA"));
+                QVERIFY(nazva);
+                if (!text.isEmpty()) {
+                    if (auto* line = qobject_cast<QLineEdit*>(nazva))
+                        line->setText(text);
+                    else if (auto* plain = qobject_cast<QPlainTextEdit*>(nazva))
+                        plain->setPlainText(text);
+                    else
+                        QFAIL(nazva->metaObject()->className());
+                }
+                QVERIFY(ed->SaveRecord());
+            };
+        };
+        const auto currentSubdivision = [](TFormReg_Shtat* reg) {
+            db::DataSet& subs = reg->SubdivisionDataSet();
+            return subs.currentRow() < 0 ? -1 : subs.value(QStringLiteral("DIC_PODRAZD_ID")).toInt();
+        };
+        int made = -1, copy = -1;
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("PodrZ"))->trigger();
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("ADepartment_New"))->trigger(); }, saveAs(name)));
+            const auto stored = Rows(database(), ofName, named);
+            QCOMPARE(stored.size(), 1);
+            made = stored[0][0].toInt();
+            QCOMPARE(currentSubdivision(reg), made);
+            QCOMPARE(reg->StaffDataSet().recordCount(), 0); // the staff rows of the new subdivision: none
+
+            // a double click in the subdivision grid edits it
+            auto* grid = child<QTableView>(reg, "RxDBGridPodr");
+            const QModelIndex at = grid->model()->index(reg->SubdivisionDataSet().currentRow(), 1);
+            QVERIFY(apptest::WithNextWindow([grid, at] { emit grid->doubleClicked(at); }, saveAs(renamed)));
+            QCOMPARE(reg->SubdivisionDataSet().value(QStringLiteral("NAZVA")).toString().trimmed(), renamed);
+
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("ADepartment_Copy"))->trigger(); }, saveAs({})));
+            const auto both = Rows(database(), ofName, named);
+            QCOMPARE(both.size(), 2);
+            copy = both[1][0].toInt();
+            QCOMPARE(currentSubdivision(reg), copy);
+
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            // deleted, answered "Так": the copy, then the first one
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            reg->Action(QStringLiteral("ADepartment_Del"))->trigger();
+            QVERIFY(!reg->SubdivisionDataSet().locate({QStringLiteral("DIC_PODRAZD_ID")}, {copy}));
+            QVERIFY(reg->SubdivisionDataSet().locate({QStringLiteral("DIC_PODRAZD_ID")}, {made}));
+            reg->Action(QStringLiteral("ADepartment_Del"))->trigger();
+            m_program->SetAnswerer({});
+            QVERIFY(!reg->SubdivisionDataSet().locate({QStringLiteral("DIC_PODRAZD_ID")}, {made}));
+        });
+        QVERIFY(made > 0 && copy > 0 && made != copy);
+        QVERIFY(Rows(database(), ofName, named).isEmpty());
+    }
+
+    // "Медичний заклад" of "Правка": the institution copied through the institution register's
+    // editor (the tree then stands on the copy), the copy edited and deleted.
+    void institutionCommands()
+    {
+        const auto count = [&] { return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt(); };
+        const int before = count();
+        const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
+        const auto save = [&name](bool rename) {
+            return [&name, rename](QWidget* w) {
+                QCOMPARE(w->objectName(), QStringLiteral("TFormReg_UstanEd"));
+                if (rename)
+                    child<QLineEdit>(w, "NAZVA")->setText(name);
+                child<QPushButton>(w, "bOk")->click();
+                if (w->isVisible())
+                    qobject_cast<QDialog*>(w)->reject();
+            };
+        };
+        TInstitutionKey copied;
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("AInstitution_Copy"))->trigger(); }, save(false)));
+            copied = RegisterState::instance().CurrentInstitution;
+            QVERIFY(copied.Institution >= 0 && copied != m_inst);
+            QCOMPARE(reg->SubdivisionDataSet().recordCount(), 0); // the copy has no subdivisions
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("AInstitution_Edit"))->trigger(); }, save(true)));
+            QCOMPARE(RegisterState::instance().CurrentInstitution, copied);
+        });
+        QCOMPARE(count(), before + 1);
+        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
+                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QString ofCopy = QStringLiteral(" from reg_ustan s where ") + ofInst("s");
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva") + ofCopy, key).toString().trimmed(), name);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(copied.Region, copied.Group, copied.Territory, copied.Institution);
+            QCOMPARE(RegisterState::instance().CurrentInstitution, copied);
+            reg->Action(QStringLiteral("AInstitution_Del"))->trigger();
+            QVERIFY(RegisterState::instance().CurrentInstitution != copied);
+        });
+        m_program->SetAnswerer({});
+        ustan::SetDeletionCodePrompt({});
+        QCOMPARE(count(), before);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*)") + ofCopy, key).toInt(), 0);
+        RegisterState::instance().CurrentInstitution = m_inst;
     }
 };
 

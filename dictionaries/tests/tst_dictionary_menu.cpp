@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("Статті КЗпП") << "N127z" << "TFormDic_Kzot" << "vc::dictionaries::TFormDic_Kzot";
         QTest::newRow("Відомості про роботу") << "N126z" << "TFormDic_Vidom_Rob" << "vc::TTableListForm";
         QTest::newRow("Правова база") << "N123z" << "TFormDic_Zakon" << "vc::dictionaries::TFormDic_Zakon";
-        QTest::newRow("Графа тарифікаційного списку") << "N_olp_1z" << "TFormDic_Vid_Opl" << "vc::TTableListForm";
+        QTest::newRow("Графа тарифікаційного списку") << "N_olp_1z" << "TFormDic_Vid_Opl" << "vc::dictionaries::TFormDic_Vid_Opl";
         QTest::newRow("Тип оплати праці") << "N_opl_2z" << "TFormDic_Tip_Opl" << "vc::TTableListForm";
         QTest::newRow("Вид оплати праці") << "N_opl_3z" << "TFormDic_Opl" << "vc::dictionaries::TFormDic_Opl";
         QTest::newRow("Тип відпустки") << "N50z" << "TFormDic_Tip_Vidp" << "vc::TTableListForm";

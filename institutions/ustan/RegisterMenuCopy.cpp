@@ -104,6 +104,13 @@ void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, 
         institution->setObjectName(QStringLiteral("InstitutionMenu"));
         addOwn(institution, own.institution);
     }
+    if (!own.department.isEmpty()) {
+        if (own.institution.isEmpty())
+            edit->addSeparator();
+        QMenu* department = edit->addMenu(QObject::tr("Підрозділ"));
+        department->setObjectName(QStringLiteral("DepartmentMenu"));
+        addOwn(department, own.department);
+    }
     for (const TMenuEntry& top : FullMenuBar()) {
         if (top.children.empty())
             continue;

@@ -17,6 +17,7 @@ namespace vc::ustan {
 struct TRegisterMenuCopyOwn {
     QList<QAction*> edit;        // nullptr: a separator
     QList<QAction*> institution; // the submenu "Медичний заклад" of "Правка" (none when empty)
+    QList<QAction*> department;  // the submenu "Підрозділ" of "Правка" (none when empty)
     QList<QAction*> view;
     QList<QAction*> documents; // added to "Документи"
     QList<QAction*> service;   // added to "Сервіс" below a separator

@@ -815,6 +815,33 @@ TFormReg_Ustan& InstitutionRegister() {
     return *instance;
 }
 
+bool RunInstitutionCommand(int action, const TInstitutionKey& at, TInstitutionKey* now) {
+    TFormReg_Ustan& institutions = InstitutionRegister();
+    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
+    const bool onInstitution = at.Region >= 0 && at.Group >= 0 && at.Territory >= 0 && at.Institution >= 0;
+    const QStringList keyFields{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                QStringLiteral("NOM_USTAN")};
+    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
+    if (!ds.isOpen())
+        institutions.Filter();
+    if (onInstitution && !ds.locate(keyFields, keyValues)) {
+        // the register's own filter hides it: its whole list
+        institutions.CancelFilter();
+        if (!ds.locate(keyFields, keyValues))
+            return false;
+    }
+    bool changed = false;
+    switch (action) {
+    case 0: changed = institutions.new_record(nullptr); break;
+    case 1: changed = institutions.copy_record(nullptr); break;
+    case 2: changed = institutions.edit_record(nullptr); break;
+    default: changed = institutions.delete_record(nullptr); break;
+    }
+    if (changed && now)
+        *now = action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : RowKey(ds);
+    return changed;
+}
+
 void OpenInstitutionRegister() {
     TFormReg_Ustan& w = InstitutionRegister();
     w.SetPickMode(false);

@@ -283,6 +283,11 @@ TFormReg_Ustan& InstitutionRegister();
 // none), shows it in picking mode and answers whether an institution was chosen (it is then in
 // CurrentInstitution and the window's public fields).
 bool PickInstitution(TFormReg_Ustan& w, const TInstitutionKey* position);
+// New (0), copy (1), edit (2) or delete (3) of the institution `at` through the shared register's
+// own editor and deletion, for another register window. The register's own filter is cancelled
+// when it hides `at`. True when something was stored; `now` is then the institution made or
+// changed, or all -1 after a deletion.
+bool RunInstitutionCommand(int action, const TInstitutionKey& at, TInstitutionKey* now);
 // Shows the institution register modally (register code 1 of the dispatcher).
 void OpenInstitutionRegister();
 // Registers the institution register with the main window's dispatcher.

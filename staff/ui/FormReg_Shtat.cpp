@@ -9,13 +9,16 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/objects/ApplicationInstance.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/GridRules.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -29,6 +32,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -63,16 +67,21 @@ const QStringList kSubdivisionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLitera
                                   QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
 
 
-// Subdivision numbers shown without their leading zeros ("1.2" for "001.002").
+// Subdivision numbers shown without their leading zeros ("1.2" for "001.002"); with a colouring,
+// the rows in the colours of the last check.
 class NumberDisplay : public QIdentityProxyModel {
 public:
-    NumberDisplay(db::DataSetModel* source, QStringList fields, QObject* parent)
-        : QIdentityProxyModel(parent), m_source(source), m_fields(std::move(fields))
+    NumberDisplay(db::DataSetModel* source, QStringList fields, QObject* parent,
+                  std::function<QVariant(int row)> background = {})
+        : QIdentityProxyModel(parent), m_source(source), m_fields(std::move(fields)), m_background(std::move(background))
     {
         setSourceModel(source);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::BackgroundRole && m_background && index.isValid())
+            if (const QVariant colour = m_background(index.row()); colour.isValid())
+                return colour;
         const QVariant v = QIdentityProxyModel::data(index, role);
         if (role == Qt::DisplayRole && index.column() < m_source->columns().size() &&
             m_fields.contains(m_source->columns().at(index.column()).field, Qt::CaseInsensitive))
@@ -83,6 +92,7 @@ public:
 private:
     db::DataSetModel* m_source;
     QStringList m_fields;
+    std::function<QVariant(int row)> m_background;
 };
 
 QStringList names(const QString& sql, const QVariantMap& params = {}) { return DictionaryNames(sql, params); }
@@ -111,6 +121,16 @@ QString totalText(const QVariant& v, bool whole)
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
         s.chop(1);
     return s;
+}
+
+// The user may change (or delete) what the staff schedule holds; told otherwise. A command that
+// is reached another way than through an enabled button refuses as well.
+bool mayChangeStaff(TSecurityAccessAction action)
+{
+    if (TApplicationInstance::Instance().UserRole().Accessibly(TSecurityRoleAccess::raStaff, action))
+        return true;
+    ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat", "У Вас відсутні права для виконання даної операції!"));
+    return false;
 }
 
 QList<int> idsOf(const QString& delimited)
@@ -202,7 +222,13 @@ void TFormReg_Shtat::build()
     m_rowGrid->setObjectName(QStringLiteral("RxDBGrid1"));
     m_rowModel = new db::DataSetModel(m_rows.get());
     m_rowModel->setReadOnly(true);
-    m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid));
+    m_verify = std::make_unique<TVerifyShtat>(m_db);
+    m_rowGrid->setModel(new NumberDisplay(m_rowModel, {QStringLiteral("PRIORITET1")}, m_rowGrid, [this](int row) -> QVariant {
+        TStaffKey key;
+        if (m_verify->HasResults() && StaffRowKeyAt(*m_rows, row, &key) && m_verify->ColorOf(key) == 1)
+            return QColor(0xFF, 0xA5, 0xA5);
+        return {};
+    }));
     SetupBrowseGrid(m_rowGrid);
     FollowDataSet(this, m_rowGrid, m_rows.get());
     m_workerGrid = new QTableView(centre);
@@ -584,6 +610,19 @@ void TFormReg_Shtat::buildActions()
         paymentActions << addAction(p.name, QString(), {}, [this, action, currentOnly] { payment(action, currentOnly); });
     }
     setPaymentCaptions(false);
+    QAction* verifyList = addAction("N15", tr("Перевірка"), {}, [this] { VerifyRows(false); });
+    QAction* verifyRow = addAction("ACheckOneRecord", tr("Перевірка"), {}, [this] { VerifyRows(true); });
+
+    // "Медичний заклад" and "Підрозділ" of "Правка"; a double click in the subdivision grid edits.
+    QList<QAction*> institutionActions, departmentActions;
+    const char* institutionNames[] = {"AInstitution_New", "AInstitution_Copy", "AInstitution_Edit", "AInstitution_Del"};
+    const char* departmentNames[] = {"ADepartment_New", "ADepartment_Copy", "ADepartment_Edit", "ADepartment_Del"};
+    const QString captions[] = {tr("Новий"), tr("Копія"), tr("Змінити"), tr("Вилучити")};
+    for (int i = 0; i < 4; ++i) {
+        institutionActions << addAction(institutionNames[i], captions[i], {}, [this, i] { InstitutionCommand(i); });
+        departmentActions << addAction(departmentNames[i], captions[i], {}, [this, i] { SubdivisionCommand(i); });
+    }
+    connect(m_subdivisionGrid, &QTableView::doubleClicked, this, [this] { Action(QStringLiteral("ADepartment_Edit"))->trigger(); });
 
     // View: the subdivision modes, the workers modes, the panes.
     const auto checkable = [this](const char* name, const QString& caption, QActionGroup* group,
@@ -640,14 +679,16 @@ void TFormReg_Shtat::buildActions()
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, filterDialog, cancel});
     m_toolBar->addSeparator();
-    m_toolBar->addAction(print);
+    m_toolBar->addActions({print, verifyList});
 
     ustan::TRegisterMenuCopyOwn own;
     own.edit = {select, add, copy, edit, del, nullptr, renumber, changes};
+    own.institution = institutionActions;
+    own.department = departmentActions;
     own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
                 toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
     own.documents = {print};
-    own.service = {renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
+    own.service = {verifyList, nullptr, renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
 
     // The view switches are kept in the layout file between showings.
@@ -659,7 +700,7 @@ void TFormReg_Shtat::buildActions()
 
     // The popup of the staff grid.
     m_rowGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_rowGrid->addActions({select, add, copy, edit, del, paymentActions[3], paymentActions[4], paymentActions[5], filter,
+    m_rowGrid->addActions({select, add, copy, edit, del, verifyRow, paymentActions[3], paymentActions[4], paymentActions[5], filter,
                            filterDialog, cancel, print, changes, renumber, fit, refresh});
     m_workerGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_workerGrid->addActions({card, paymentActions[3], paymentActions[4], paymentActions[5], print, fit});
@@ -673,6 +714,11 @@ void TFormReg_Shtat::SetPickRequest(const TStaffPickRequest& request)
     Action(QStringLiteral("SelectZ"))->setVisible(true);
     Action(QStringLiteral("SelectZ"))->setEnabled(!request.viewOnly);
     ustan::SetRegisterMenuCopyPickMode(m_menuBar, true);
+    // a picker changes no institution
+    if (auto* institutions = m_menuBar->findChild<QMenu*>(QStringLiteral("InstitutionMenu")))
+        institutions->menuAction()->setVisible(false);
+    for (const char* name : {"AInstitution_New", "AInstitution_Copy", "AInstitution_Edit", "AInstitution_Del"})
+        Action(QLatin1String(name))->setEnabled(false);
 }
 
 // ---- start-up and closing ----
@@ -1608,6 +1654,117 @@ void TFormReg_Shtat::ShowFilterDialog()
         return;
     SetValues(dialog.Values());
     UstanFilter();
+}
+
+// ---- institutions and subdivisions ----
+
+void TFormReg_Shtat::InstitutionCommand(int action)
+{
+    if (m_picking || !mayChangeStaff(action == 3 ? TSecurityAccessAction::saDelete : TSecurityAccessAction::saEdit))
+        return;
+    const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
+    const bool onInstitution = at.Region >= 0 && at.Group >= 0 && at.Territory >= 0 && at.Institution >= 0;
+    if (action != 0 && !onInstitution) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    TInstitutionKey now{-1, -1, -1, -1};
+    if (!ustan::RunInstitutionCommand(action, at, &now))
+        return;
+    // the tree is built anew and stands on the institution made or changed (after a deletion, on
+    // the first one)
+    RegisterState::instance().CurrentInstitution = now;
+    UstanFilter();
+}
+
+void TFormReg_Shtat::SubdivisionCommand(int action)
+{
+    if (!mayChangeStaff(action == 3 ? TSecurityAccessAction::saDelete : TSecurityAccessAction::saEdit))
+        return;
+    const bool onSubdivision = m_subdivisions->isOpen() && m_subdivisions->currentRow() >= 0;
+    if (action != 0 && !onSubdivision)
+        return;
+    TInstitutionKey institution = CurrentScope().subdivisionInstitution;
+    if (!onSubdivision) {
+        const TStaffScope scope = CurrentScope();
+        institution = {scope.region, scope.group, scope.territory, scope.institution};
+    }
+    if (institution.Region < 0 || institution.Group < 0 || institution.Territory < 0 || institution.Institution < 0) {
+        ShowInfo(tr("Необхідно вибрати організацію"));
+        return;
+    }
+    if (!m_subdivisionWindow)
+        m_subdivisionWindow = std::make_unique<TFormDic_Podrazd>(this);
+    // The subdivisions of the institution as the subdivision register edits them, on the row
+    // that stands current here.
+    db::Transaction& tr = requireDefaultTransaction();
+    db::DataSet ds(m_db, tr);
+    ds.setRefreshAfterPost(true);
+    podrazd::TSubdivisionConditions c;
+    podrazd::AddInstitutionCondition(c, institution);
+    podrazd::ApplySubdivisionQuery(ds, c, true);
+    tr.startIfNeeded();
+    ds.open();
+    if (onSubdivision) {
+        QVariantList key;
+        for (const QString& f : kSubdivisionKey)
+            key << m_subdivisions->value(f);
+        if (!ds.locate(kSubdivisionKey, key))
+            return;
+    }
+    const TInstitutionKey keep = RegisterState::instance().CurrentInstitution;
+    RegisterState::instance().CurrentInstitution = institution;
+    bool changed = false;
+    try {
+        switch (action) {
+        case 0: changed = m_subdivisionWindow->new_podrazd(ds, m_subdivisionCount); break;
+        case 1: changed = m_subdivisionWindow->copy_record(ds, m_subdivisionCount); break;
+        case 2: changed = m_subdivisionWindow->edit_record(ds); break;
+        default: changed = m_subdivisionWindow->delete_record(ds, m_subdivisionCount); break;
+        }
+    } catch (...) {
+        RegisterState::instance().CurrentInstitution = keep;
+        throw;
+    }
+    RegisterState::instance().CurrentInstitution = keep;
+    if (!changed)
+        return;
+    QVariantList now;
+    if (action != 3 && ds.isOpen() && ds.currentRow() >= 0)
+        for (const QString& f : kSubdivisionKey)
+            now << ds.value(f);
+    ds.close();
+    PodrFilter();
+    if (!now.isEmpty())
+        m_subdivisions->locate(kSubdivisionKey, now); // the staff rows follow the subdivision
+}
+
+// ---- the check ----
+
+void TFormReg_Shtat::VerifyRows(bool oneRow)
+{
+    if (!m_rows->isOpen() || m_rows->currentRow() < 0) {
+        ShowInfo(tr("Записи відсутні!"));
+        return;
+    }
+    // the counters are written: a user who may not change the schedule checks nothing
+    if (!mayChangeStaff(TSecurityAccessAction::saEdit))
+        return;
+    const bool failed = m_verify->Verify(*m_rows, !oneRow);
+    const QList<TStaffCheckLine> lines = m_verify->Protocol(*m_rows);
+    RegShtatFilter(); // the recounted counters
+    m_rowGrid->viewport()->update();
+    if (!failed) {
+        ShowInfo(oneRow ? tr("В вибраному рядку штатного розпису помилки не знайдені") : tr("Помилки не знайдені!"));
+        return;
+    }
+    QStringList text;
+    for (const TStaffCheckLine& l : lines)
+        text << (oneRow ? l.message.text
+                        : tr("№ %1 \"%2\" (%3): %4").arg(l.number, l.post, l.subdivision, l.message.text));
+    ShowError((oneRow ? tr("В вибраному рядку штатного розпису знайдені помилки:")
+                      : tr("В штатному розписі знайдені помилки (рядки з помилками виділені кольором):")) +
+              QLatin1Char('\n') + text.join(QLatin1Char('\n')));
 }
 
 } // namespace vc::staff

@@ -9,6 +9,7 @@
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "staff/payments/MassPayment.h"
+#include "staff/StaffRowCheck.h"
 #include "staff/register/StaffListQuery.h"
 #include "staff/ui/StaffRowEditing.h"
 #include "staff/ui/StaffRowPicker.h"
@@ -35,6 +36,10 @@ class DataSet;
 class DataSetModel;
 class Transaction;
 } // namespace vc::db
+
+namespace vc {
+class TFormDic_Podrazd;
+}
 
 namespace vc::staff {
 
@@ -110,6 +115,17 @@ public:
 
     // The filter dialog "Фільтр-умови" on the pane's values; applied when confirmed.
     void ShowFilterDialog();
+
+    // "Медичний заклад" and "Підрозділ" of "Правка" (0 new, 1 copy, 2 edit, 3 delete): the
+    // current institution or subdivision through the institution register's and the subdivision
+    // register's own editors and deletion; the lists then stand on the row made or changed.
+    void InstitutionCommand(int action);
+    void SubdivisionCommand(int action);
+
+    // "Перевірка": the rows listed (or the current row only) checked and their counters
+    // recounted; rows with errors are coloured until the next check.
+    void VerifyRows(bool oneRow);
+    const TVerifyShtat& Verifier() const { return *m_verify; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -190,7 +206,9 @@ private:
     TStaffKey m_chosen;
     TInstitutionKey m_restrict{-1, -1, -1, -1};
     QString m_workersError;
-    QHash<QTableView*, std::pair<int, bool>> m_sortState; // per grid: the last sorted column, ascending
+    QHash<QTableView*, std::pair<int, bool>> m_sortState;
+    std::unique_ptr<TFormDic_Podrazd> m_subdivisionWindow;
+    std::unique_ptr<TVerifyShtat> m_verify; // lends its row operations; kept once made // per grid: the last sorted column, ascending
 };
 
 } // namespace vc::staff

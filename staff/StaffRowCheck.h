@@ -1,0 +1,55 @@
+#pragma once
+// The check of staff rows ("Перевірка" of the staff-schedule register): the rates of a row are a
+// multiple of 0.25, the posts on it take no more than it has, its temporarily free rates fit into
+// its free ones and are not negative. While checking, the counters of the rows whose posts fit
+// are recounted (occupied, free, temporarily free, combined, persons). The findings colour the
+// register's rows and make its protocol.
+
+#include "core/keys/Keys.h"
+#include "verification/VerifyInstitution.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace vc::db {
+class Database;
+class DataSet;
+} // namespace vc::db
+
+namespace vc::staff {
+
+// One line of the protocol: the row as the register shows it and one finding.
+struct TStaffCheckLine {
+    TStaffKey row;
+    QString institution, subdivision, number, post, speciality;
+    TVerifyMessage message;
+};
+
+class TVerifyShtat {
+public:
+    explicit TVerifyShtat(db::Database& database) : m_db(database) {}
+
+    // Checks every row of the data set (its current row only without `full`), in one transaction
+    // of its own that also stores the recounted counters: committed when the run ends, rolled
+    // back and raised on a database error. Earlier findings are forgotten. True when errors were
+    // found. The data set's current row is kept.
+    bool Verify(db::DataSet& ds, bool full);
+    bool Failed() const { return !m_messages.isEmpty(); }
+    bool HasResults() const { return !m_messages.isEmpty(); }
+    // 1 when the row has errors, else 0.
+    int ColorOf(const TStaffKey& row) const { return m_messages.contains(row) ? 1 : 0; }
+    QList<TVerifyMessage> Messages(const TStaffKey& row) const { return m_messages.value(row); }
+    // The findings of the data set's rows in the data set's order.
+    QList<TStaffCheckLine> Protocol(const db::DataSet& ds) const;
+    void Clear() { m_messages.clear(); }
+
+private:
+    db::Database& m_db;
+    QMap<TStaffKey, QList<TVerifyMessage>> m_messages;
+};
+
+// The key of a row of a staff-row data set; false when it stands on none.
+bool StaffRowKeyAt(const db::DataSet& ds, int row, TStaffKey* key);
+
+} // namespace vc::staff
