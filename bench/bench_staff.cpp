@@ -125,6 +125,23 @@ void BM_Recalculation(benchmark::State& state)
     state.counters["lines"] = lines;
 }
 
+// Mode 1 alone (the staff rows' salaries), the part the bare replay below covers.
+void BM_RecalculationMode1(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int lines = 0;
+    for (auto _ : state) {
+        staff::TRecalcOptions o;
+        o.Institution = env().inst;
+        o.Date = env().date;
+        o.SaveMode = staff::TSaveMode::NoSave;
+        o.StaffPayments = false;
+        lines = int(staff::RunSalaryRecalc(o).Lines.size());
+    }
+    state.counters["lines"] = lines;
+}
+
 // The principal statements of a list, bare: per subdivision its staff rows; per staff row its
 // posts and its vacancy's components; per post its components and the row that values it.
 void BM_BareStatements(benchmark::State& state)
@@ -290,6 +307,7 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TariffList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculationMode1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

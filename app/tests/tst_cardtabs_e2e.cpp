@@ -3,7 +3,9 @@
 // added through each tab's record editor is read back from the database and listed in the tab;
 // the worker's main education follows the answer to the main-education question, and the
 // worker's posts take the new attestation's category; a pay component added in the pay page
-// starts on the worker's post and is listed; the pay page shows the worker's pay summary; a
+// starts on the worker's post and is listed; the pay page shows the worker's pay summary, its date
+// filters take typing only while "авто" is off and its recommendations sort by a title; an academy
+// membership takes its name from the list of academies; a
 // notice of a change of military registration data is stored and listed.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -22,13 +24,17 @@
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -79,6 +85,21 @@ class TstCardTabsE2E : public QObject {
             return nullptr;
         card->PageControl1()->setCurrentWidget(p);
         return p->findChild<cardtabs::TCardTabForm*>();
+    }
+    // The science page shown; its list of the kind (null when none), and how many lists it holds.
+    static cardtabs::TScienceTabForm* showScience(TFormReg_Kadr_PDEd* card, cardtabs::TScienceKind kind,
+                                                   int* lists = nullptr) {
+        QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
+        if (!page)
+            return nullptr;
+        card->PageControl1()->setCurrentWidget(page);
+        const auto tabs = page->findChildren<cardtabs::TScienceTabForm*>();
+        if (lists)
+            *lists = int(tabs.size());
+        for (cardtabs::TScienceTabForm* t : tabs)
+            if (t->Kind() == kind)
+                return t;
+        return nullptr;
     }
 
 private slots:
@@ -225,15 +246,7 @@ private slots:
         const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VCHEN"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            const auto tabs = page->findChildren<cardtabs::TScienceTabForm*>();
-            lists = int(tabs.size());
-            cardtabs::TScienceTabForm* degrees = nullptr;
-            for (cardtabs::TScienceTabForm* t : tabs)
-                if (t->Kind() == cardtabs::TScienceKind::Degree)
-                    degrees = t;
+            cardtabs::TScienceTabForm* degrees = showScience(card, cardtabs::TScienceKind::Degree, &lists);
             QVERIFY(degrees);
             QCOMPARE(degrees->Worker(), m_key);
             QTRY_VERIFY2(degrees->d_s().isOpen(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
@@ -255,6 +268,43 @@ private slots:
                           QStringLiteral(" and diplom_tema = :tema"),
                       [&] { QVariantMap k = key; k.insert(QStringLiteral("tema"), QStringLiteral("Кам'янецька тема")); return k; }()),
                  QStringList{QStringLiteral("1|діючий")});
+    }
+
+    // An academy membership through the card's science page: the list of the academies lies over
+    // the organisation's name and the one picked is stored.
+    void academyThroughTheCard() {
+        // an academy rank in the dictionary (the demo's holds degrees and titles)
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) "
+                                                 "values (9101, 'Член-кореспондент', 'звання в наукових організаціях') "
+                                                 "matching (dic_vchen_stup_id)"));
+        const QString rank = QStringLiteral("9101");
+        bool listShown = false;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TScienceTabForm* academies = showScience(card, cardtabs::TScienceKind::Academy);
+            QVERIFY(academies);
+            QTRY_VERIFY(academies->d_s().isOpen());
+            const bool edited = apptest::WithNextWindow([academies] { academies->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* list = ed->findChild<QComboBox*>(QStringLiteral("ComboBoxAcademies"));
+                QVERIFY(list);
+                QTRY_VERIFY(list->isVisibleTo(ed));
+                listShown = true;
+                list->setCurrentIndex(list->findText(QStringLiteral("Академія педагогічних наук")));
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VCHEN_STUP_ID")))->setValue(rank.toInt());
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY(edited);
+        });
+        QVERIFY(opened);
+        QVERIFY(listShown);
+        QCOMPARE(rows(QStringLiteral("select akadem_vid_org, akadem_nazva_org from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+                          QStringLiteral(" and tip_vchen = 'звання в наукових організаціях' and dic_vchen_stup_id = :rank "
+                                         "order by reg_kadr_vchen_id desc rows 1"),
+                      [&] { QVariantMap k = keyParams(m_key); k.insert(QStringLiteral("rank"), rank.toInt()); return k; }()),
+                 QStringList{QStringLiteral("Академія наук України|Академія педагогічних наук")});
     }
 
     // A pay component added in the card's pay page starts on one of the worker's current posts,
@@ -314,6 +364,44 @@ private slots:
             "where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u "
             "and k.reg_kadr_pd_id = :w and k.nakaz_nom = '12-к'"), key);
         QCOMPARE(stored, QStringList{QStringLiteral("250.50|10")});
+    }
+
+    // The card's pay page: its date filters are picked, not typed, while "авто" is ticked, and
+    // typed when it is not; a click on the percent's title sorts the recommendations on it.
+    void payFiltersThroughTheCard() {
+        bool typedWhileAuto = true, typedWithoutAuto = false;
+        QList<double> percents;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(showTab(card, QStringLiteral("REG_KADR_OPL")));
+            QVERIFY(pay);
+            QTRY_VERIFY(pay->d_s().isOpen());
+            auto* from = pay->findChild<TDateEdit*>(QStringLiteral("DateEditFrom"));
+            QVERIFY(from);
+            QCheckBox* autoBox = pay->AutoBox();
+            const bool wasTicked = autoBox->isChecked();
+            autoBox->setChecked(true);
+            from->setFocus();
+            from->home(false);
+            QTest::keyClicks(from, QStringLiteral("01012000"));
+            typedWhileAuto = !from->isEmpty();
+            autoBox->setChecked(false);
+            from->home(false);
+            QTest::keyClicks(from, QStringLiteral("01012000"));
+            typedWithoutAuto = from->date() == QDate(2000, 1, 1);
+            from->clearDate();
+            autoBox->setChecked(wasTicked);
+            auto* grid = pay->findChild<QTableWidget*>(QStringLiteral("GridStaffPayments"));
+            QVERIFY(grid);
+            emit grid->horizontalHeader()->sectionClicked(3);
+            for (const cardtabs::TRecommendedPayment& p : pay->Recommended())
+                percents << p.percent;
+        });
+        QVERIFY(opened);
+        QVERIFY(!typedWhileAuto);
+        QVERIFY(typedWithoutAuto);
+        QVERIFY(std::is_sorted(percents.cbegin(), percents.cend()));
     }
 
     // The card's pay page shows the worker's pay summary and the staff schedule's panel with

@@ -70,6 +70,7 @@ TTableDef EditorTableDef(const TCardTabDef& def) {
     t.dictionaryCodes = false;
     t.columns = def.columns;
     t.fields = def.fields;
+    t.sortTail = def.sortTail;
     return t;
 }
 

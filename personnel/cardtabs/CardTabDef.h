@@ -64,6 +64,7 @@ struct TCardTabDef {
     int rangeFromMax = 999999999;
     int rangeToMax = 999999999;
     QString orderBy;     // orders the first filtering after each showing only
+    QStringList sortTail; // a sort by a title ends with these columns, in its direction
 
     // A new row: column -> value (texts that must not stay empty are given "-" here).
     QVariantMap defaults;

@@ -50,6 +50,7 @@ const TCardTabDef& Reg_Kadr_Opl() {
         const QString from = u8(QT_TRANSLATE_NOOP("TableDef", "Дата призначення"));
         const QString to = u8(QT_TRANSLATE_NOOP("TableDef", "Дата зняття"));
         d.orderBy = QStringLiteral("k_opl.dic_opl_id, k_opl.opl_from");
+        d.sortTail = {QStringLiteral("DIC_OPL_ID"), QStringLiteral("OPL_FROM")};
         d.orderLinked = true;
         d.workingDateFields = {QStringLiteral("OPL_FROM")};
         d.copiedFields = {QStringLiteral("DIC_OPL_ID"), QStringLiteral("PROCENT"), QStringLiteral("SUMMA"),

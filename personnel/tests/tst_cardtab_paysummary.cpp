@@ -4,7 +4,9 @@
 // withdrawn components, components filed under another worker key, dismissed posts and the post
 // filter); "Показувати" at the working date; the staff schedule's recommendations granted one by
 // one through the editor and all at once (twice grants nothing more; a failing second grant leaves
-// nothing); and the recalculation asking per kind whose stored amount differs.
+// nothing); the recommendations sorted by a click on a title; the panel's share of a low window; the
+// date filters typed only while "авто" is off; and the recalculation asking per kind whose stored
+// amount differs.
 #include "core/objects/CommonDataUtil.h"
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
@@ -12,12 +14,20 @@
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormZvitRabota.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace vc;
 using namespace vc::cardtabs;
@@ -97,6 +107,176 @@ private slots:
     void init() {
         f.exec(QStringLiteral("delete from reg_kadr_opl"));
         f.exec(QStringLiteral("delete from reg_kadr_rabota"));
+        f.exec(QStringLiteral("delete from reg_shtat_opl where reg_shtat_id = 8"));
+    }
+
+    // A click on a title of the recommendations sorts them on that column (the percent as a
+    // number), a second click the other way; rows of equal values keep their order; the grid's
+    // rows stay those a double click grants, and the recommendation in use stays current.
+    void recommendedSortedByTitle_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QList<int>>("kinds");
+        // as read: by post (Завідувач... before Лікар...), then by kind
+        QTest::newRow("none") << QList<int>{} << QList<int>{902, 901, 903};
+        QTest::newRow("percent") << QList<int>{3} << QList<int>{903, 902, 901};
+        QTest::newRow("percent twice") << QList<int>{3, 3} << QList<int>{901, 902, 903};
+        QTest::newRow("kind name") << QList<int>{2} << QList<int>{902, 903, 901};
+        QTest::newRow("post twice, ties kept") << QList<int>{0, 0} << QList<int>{901, 903, 902};
+        QTest::newRow("percent, then post") << QList<int>{3, 0} << QList<int>{902, 903, 901};
+    }
+    void recommendedSortedByTitle() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QList<int>, kinds);
+        f.exec(post(4, 7, "1", 0, true));
+        f.exec(post(5, 8, "1", 1, false, "null", "1", "Завідувач відділення"));
+        f.exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                              "reg_shtat_opl_id, dic_opl_id, procent, opl_from, opl_to) values (3, 1, 2, 10, 8, 1, 902, 7, '2019-01-01', null)"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* grid = tab->findChild<QTableWidget*>(QStringLiteral("GridStaffPayments"));
+        QCOMPARE(tab->Recommended().size(), 3);
+        grid->setCurrentCell(2, 0); // 903 as read
+        const int inUse = tab->Recommended().at(2).kind;
+        for (int column : clicks)
+            emit grid->horizontalHeader()->sectionClicked(column);
+        QList<int> listed;
+        for (int i = 0; i < tab->Recommended().size(); ++i) {
+            const TRecommendedPayment& p = tab->Recommended().at(i);
+            listed << p.kind;
+            QCOMPARE(grid->item(i, 0)->text(), p.postName);
+            QCOMPARE(grid->item(i, 2)->text(), p.kindName);
+        }
+        QCOMPARE(listed, kinds);
+        QCOMPARE(tab->Recommended().at(grid->currentRow()).kind, inUse);
+        // the post box's change reads them again in their first order
+        auto* posts = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxPost"));
+        posts->setCurrentIndex(posts->findText(QStringLiteral("Лікар-терапевт")));
+        posts->setCurrentIndex(0);
+        QCOMPARE(tab->Recommended().first().kind, 902);
+    }
+
+    // A title of the list sorts on its column, then on the kind and the assignment date, all in the
+    // column's direction.
+    void listSortedByTitle_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("percent") << 1 << QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
+        QTest::newRow("percent, descending") << 2 << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    }
+    void listSortedByTitle() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, ids);
+        for (const QString& sql : {post(4, 7, "1", 0, true), component(1, 4, 903, "100"), component(2, 4, 901, "100"),
+                                   component(3, 4, 901, "100", "'2021-06-01'"), component(4, 4, 902, "100")})
+            f.exec(sql);
+        f.exec(QStringLiteral("update reg_kadr_opl set opl_from = '2021-06-01' where reg_kadr_opl_id = 2"));
+        f.exec(QStringLiteral("update reg_kadr_opl set procent = 5 where reg_kadr_opl_id = 4"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"))->setCurrentIndex(int(TPayRowsShown::All));
+        tab->ApplyFilter();
+        QAbstractItemModel* model = tab->RxDBGrid1()->model();
+        int percent = -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Відсоток"))
+                percent = c;
+        QVERIFY(percent >= 0);
+        for (int i = 0; i < clicks; ++i)
+            emit tab->RxDBGrid1()->horizontalHeader()->sectionClicked(percent);
+        QStringList listed;
+        db::DataSet& ds = tab->d_s();
+        for (ds.first(); !ds.eof(); ds.next())
+            listed << ds.value(QStringLiteral("REG_KADR_OPL_ID")).toString();
+        QCOMPARE(listed, ids);
+    }
+
+    // The panel takes half of the height it shares with the list when the list would get less
+    // than it needs and 15 more; otherwise it keeps its height.
+    void staffPanelHeight_data() {
+        QTest::addColumn<int>("client");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("height");
+        QTest::newRow("room enough") << 400 << 150 << 100 << -1;
+        QTest::newRow("exactly enough") << 265 << 150 << 100 << -1;
+        QTest::newRow("one short") << 264 << 150 << 100 << 132;
+        QTest::newRow("panel alone too high") << 300 << 320 << 0 << 150;
+        QTest::newRow("odd height") << 101 << 90 << 60 << 50;
+    }
+    void staffPanelHeight() {
+        QFETCH(int, client);
+        QFETCH(int, panel);
+        QFETCH(int, grid);
+        QFETCH(int, height);
+        QCOMPARE(StaffPanelHeight(client, panel, grid), height);
+    }
+
+    // A window so low that the panel crowds the list out shares the height half and half.
+    void panelSharesALowWindow() {
+        f.exec(post(4, 7, "1", 0, true));
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* splitter = tab->findChild<QSplitter*>(QStringLiteral("rxSplitter1"));
+        auto* panel = tab->findChild<QWidget*>(QStringLiteral("PanelStaffPayments"));
+        QTableView* grid = tab->RxDBGrid1();
+        const int g = splitter->indexOf(grid), p = splitter->indexOf(panel);
+        QVERIFY(g >= 0 && p >= 0);
+        tab->resize(800, 460);
+        QTRY_COMPARE(tab->height(), 460);
+        QList<int> sizes = splitter->sizes();
+        const int shared = sizes[g] + sizes[p];
+        sizes[p] += sizes[g];
+        sizes[g] = 0; // the list crowded out
+        splitter->setSizes(sizes);
+        tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(false);
+        tab->findChild<QAction*>(QStringLiteral("actStaffPayments"))->setChecked(true);
+        QTRY_VERIFY(std::abs(splitter->sizes()[g] - splitter->sizes()[p]) <= 1);
+        QVERIFY(splitter->sizes()[g] + splitter->sizes()[p] >= shared - 1);
+        // and again after the window is resized
+        sizes = splitter->sizes();
+        sizes[p] += sizes[g];
+        sizes[g] = 0;
+        splitter->setSizes(sizes);
+        tab->resize(800, 470);
+        QTRY_VERIFY(std::abs(splitter->sizes()[g] - splitter->sizes()[p]) <= 1);
+        tab->close();
+    }
+
+    // While "авто" is ticked the date filters are picked, not typed (a half-typed date would
+    // filter); unticked they take typing. A picked date filters.
+    void datesTypedOnlyWithoutAuto() {
+        for (const QString& sql : {post(4, 7, "1", 0, true), component(1, 4, 901, "100")})
+            f.exec(sql);
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* from = tab->findChild<TDateEdit*>(QStringLiteral("DateEditFrom"));
+        auto* to = tab->findChild<TDateEdit*>(QStringLiteral("DateEditTo"));
+        QCheckBox* autoBox = tab->AutoBox();
+        QVERIFY(autoBox->isChecked());
+        for (TDateEdit* box : {from, to}) {
+            box->setFocus();
+            box->home(false);
+            QTest::keyClicks(box, QStringLiteral("01022021"));
+            QVERIFY2(box->isEmpty(), qPrintable(box->objectName()));
+        }
+        // picked from the calendar (or Ctrl+F7): taken, and the list filtered
+        from->setDate(QDate(2021, 2, 1));
+        QTRY_COMPARE(tab->d_s().recordCount(), 0);
+        // a part of the picked date is not deleted by a key either
+        from->setCursorPosition(2);
+        QTest::keyClick(from, Qt::Key_Backspace);
+        QCOMPARE(from->date(), QDate(2021, 2, 1));
+
+        autoBox->setChecked(false);
+        to->clearDate();
+        to->setFocus();
+        to->home(false);
+        QTest::keyClicks(to, QStringLiteral("31122019"));
+        QCOMPARE(to->date(), QDate(2019, 12, 31));
+        autoBox->setChecked(true);
+        QVERIFY(!from->directInput());
+        QVERIFY(!to->directInput());
+        tab->close();
     }
 
     void summary_data() {

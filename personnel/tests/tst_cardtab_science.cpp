@@ -1,7 +1,8 @@
 // The science tab: degrees, academic titles and academy memberships, each listing its own kind
 // of rows; the save rules of each (a rank chosen, of the row's kind in the dictionary, an
 // organisation named, the date not before the birth); new rows "діючий" and so kept in sight by
-// the default status filter; rows without their dictionary entries listed.
+// the default status filter; rows without their dictionary entries listed; the list of academies
+// over the organisation's name for an academy of Ukraine.
 #include "core/db/DataSet.h"
 #include "personnel/cardtabs/ScienceTabs.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
@@ -13,7 +14,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace vc;
 using namespace vc::cardtabs;
@@ -165,6 +168,115 @@ private slots:
         QCOMPARE(shown, QDate(2024, 3, 15));
         QCOMPARE(kindShown, QStringLiteral("Академія наук України"));
         QCOMPARE(nameShown, QStringLiteral("Національна Академія наук"));
+    }
+
+    // The page's heights of the lower part (titles and academies) and of the academies are kept
+    // with the layout: a page made again shows them as they were left.
+    void storedPanelHeights() {
+        const TWorkerKey worker{{3, 1, 2, 10}, 1};
+        const auto open = [&worker] {
+            auto holder = std::make_unique<QWidget>();
+            auto* layout = new QVBoxLayout(holder.get());
+            layout->setContentsMargins(0, 0, 0, 0);
+            holder->resize(900, 700);
+            CreateSciencePage(worker, holder.get());
+            holder->show();
+            return holder;
+        };
+        int lowerLeft = 0, academiesLeft = 0;
+        {
+            auto holder = open();
+            QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+            auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
+            auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
+            QVERIFY(outer && lower);
+            QCOMPARE(holder->findChildren<TScienceTabForm*>().size(), 3);
+            QList<int> sizes = outer->sizes();
+            const int total = sizes.at(0) + sizes.at(1);
+            outer->setSizes({total - total * 2 / 3, total * 2 / 3});
+            QTRY_VERIFY(lower->sizes().at(0) + lower->sizes().at(1) > 0);
+            sizes = lower->sizes();
+            const int lowerTotal = sizes.at(0) + sizes.at(1);
+            lower->setSizes({lowerTotal - lowerTotal / 3, lowerTotal / 3});
+            lowerLeft = outer->sizes().at(1);
+            academiesLeft = lower->sizes().at(1);
+            QVERIFY(lowerLeft > total / 2);
+            holder->close();
+        }
+        auto holder = open();
+        QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+        auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
+        auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
+        QTRY_COMPARE(outer->sizes().at(1), lowerLeft);
+        QTRY_COMPARE(lower->sizes().at(1), academiesLeft);
+    }
+
+    // The organisation's name of a membership: for an academy of Ukraine picked from the list over
+    // the name box or typed into it (an emptied name is the national academy again when the kind
+    // comes back); for another kind typed into the box, the list hidden.
+    void academyNameBox_data() {
+        QTest::addColumn<QStringList>("kinds");   // chosen in turn
+        QTest::addColumn<bool>("emptiedFirst");   // the name emptied before the kinds are chosen
+        QTest::addColumn<int>("academy");         // the list's entry picked, -1 none
+        QTest::addColumn<QString>("typed");       // typed into the box shown
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<QString>("stored");
+        const QString ukrainian = QStringLiteral("Академія наук України");
+        QTest::newRow("picked") << QStringList{ukrainian} << false << 1 << QString() << true
+                                << QStringLiteral("Академія медичних наук");
+        QTest::newRow("typed into the list") << QStringList{ukrainian} << false << -1
+                                             << QStringLiteral("Академія наук Кам'янця-Подільського") << true
+                                             << QStringLiteral("Академія наук Кам'янця-Подільського");
+        QTest::newRow("organisation") << QStringList{QStringLiteral("наукова організація")} << false << -1
+                                      << QStringLiteral("Кам'янецьке наукове товариство") << false
+                                      << QStringLiteral("Кам'янецьке наукове товариство");
+        QTest::newRow("emptied, the kind back") << QStringList{QStringLiteral("Академія наук іноземна"), ukrainian} << true
+                                                << -1 << QString() << true << QStringLiteral("Національна Академія наук");
+        QTest::newRow("foreign keeps the name") << QStringList{QStringLiteral("Академія наук іноземна")} << false << -1
+                                                << QString() << false << QStringLiteral("Національна Академія наук");
+    }
+    void academyNameBox() {
+        QFETCH(QStringList, kinds);
+        QFETCH(bool, emptiedFirst);
+        QFETCH(int, academy);
+        QFETCH(QString, typed);
+        QFETCH(bool, listShown);
+        QFETCH(QString, stored);
+        test::MessageRecorder messages;
+        auto tab = openTab(TScienceKind::Academy);
+        QVERIFY(tab);
+        bool saved = false, shown = !listShown;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            auto* kind = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("AKADEM_VID_ORG")));
+            auto* name = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("AKADEM_NAZVA_ORG")));
+            auto* list = ed->findChild<QComboBox*>(QStringLiteral("ComboBoxAcademies"));
+            if (!kind || !name || !list) {
+                ed->reject();
+                return;
+            }
+            if (emptiedFirst)
+                list->setEditText(QString());
+            for (const QString& k : kinds)
+                kind->setCurrentIndex(kind->findText(k));
+            shown = list->isVisibleTo(ed);
+            if (academy >= 0)
+                list->setCurrentIndex(academy);
+            if (!typed.isEmpty()) {
+                QLineEdit* box = shown ? list->lineEdit() : name;
+                box->selectAll();
+                box->insert(typed); // as typed (the test's keys are Latin only)
+            }
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VCHEN_STUP_ID")))->setValue(603);
+            saved = ed->SaveRecord();
+            if (!saved)
+                ed->reject();
+        });
+        tab->Action(QStringLiteral("NewZ"))->trigger();
+        QVERIFY2(saved, qPrintable(messages.lastText()));
+        QCOMPARE(shown, listShown);
+        QCOMPARE(f.rows(QStringLiteral("select first 1 akadem_nazva_org from reg_kadr_vchen where tip_vchen = "
+                                       "'звання в наукових організаціях' order by reg_kadr_vchen_id desc")),
+                 QStringList{stored});
     }
 };
 

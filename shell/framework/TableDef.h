@@ -147,6 +147,9 @@ struct TTableDef {
     // Sorting on one of these columns sorts on it (in the chosen direction), then on the others
     // in this order, ascending.
     QStringList sortGroup;
+    // Every sort by a title ends with these columns (those not chosen), in the chosen column's
+    // direction.
+    QStringList sortTail;
 
     // Several records can be ticked (the query yields the column ISSELECT).
     bool multiSelect = false;

@@ -533,6 +533,9 @@ void TTableListForm::sortOnColumn(int column) {
         for (const QString& other : m_def.sortGroup)
             if (other.compare(name, Qt::CaseInsensitive) != 0)
                 fields.append(db::SortField{other, true});
+    for (const QString& other : m_def.sortTail)
+        if (other.compare(name, Qt::CaseInsensitive) != 0 && m_ds->hasField(other))
+            fields.append(db::SortField{other, m_sortAscending});
     SortDataSetOnFields(*m_ds, fields);
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);

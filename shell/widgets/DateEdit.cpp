@@ -5,7 +5,11 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <memory>
 
 namespace vc {
 
@@ -102,7 +106,47 @@ void TDateEdit::keyPressEvent(QKeyEvent* e) {
         clearDate();
         return;
     }
+    if (!m_directInput) {
+        const bool editing = e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace ||
+                             e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+                             e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+                             e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteStartOfWord) ||
+                             e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine);
+        const QString text = e->text();
+        if (editing || (!text.isEmpty() && text.at(0).isPrint())) {
+            e->accept();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(e);
+}
+
+void TDateEdit::setDirectInput(bool on) {
+    m_directInput = on;
+    setAcceptDrops(on);
+}
+
+void TDateEdit::contextMenuEvent(QContextMenuEvent* e) {
+    if (m_directInput) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // copying and selecting stay; what would change the text does not
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-undo") || a->objectName() == QLatin1String("edit-redo") ||
+            a->objectName() == QLatin1String("edit-cut") || a->objectName() == QLatin1String("edit-paste") ||
+            a->objectName() == QLatin1String("edit-delete"))
+            a->setEnabled(false);
+    menu->exec(e->globalPos());
+}
+
+void TDateEdit::inputMethodEvent(QInputMethodEvent* e) {
+    if (!m_directInput) {
+        e->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
 }
 
 } // namespace vc

@@ -31,6 +31,11 @@ public:
     void showCalendar();
     // Empties the field.
     void clearDate() { setDate(QDate()); }
+    // Whether typed text is taken (the default). Without it the date comes only from the
+    // calendar, Ctrl+F7 or emptying the whole field: keys that would type, paste, cut or delete
+    // and text dropped on the field change nothing.
+    void setDirectInput(bool on);
+    bool directInput() const { return m_directInput; }
 
 signals:
     // The date changed (an invalid date: the field was emptied or holds no valid date).
@@ -38,6 +43,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
     void onTextChanged();
@@ -47,6 +54,7 @@ private:
     QDate m_max{9999, 12, 31};
     QDate m_last;
     QCalendarWidget* m_calendar = nullptr;
+    bool m_directInput = true;
 };
 
 } // namespace vc

@@ -24,8 +24,10 @@
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/GridHelpers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -44,6 +46,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vc::cardtabs {
 
 namespace {
@@ -52,6 +56,10 @@ const QString kPost = QStringLiteral("REG_KADR_RABOTA_ID");
 const QString kKind = QStringLiteral("DIC_OPL_ID");
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
+
+int StaffPanelHeight(int client, int panel, int grid) {
+    return client < panel + grid + 15 ? client / 2 : -1;
+}
 
 TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Opl(), parent) {
     // the filter panel: the post, the assignment dates, what is shown
@@ -100,6 +108,8 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     panelLayout->addWidget(m_staffGrid);
     if (splitter)
         splitter->insertWidget(1, m_staffPanel);
+    connect(m_staffGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { Guarded([this, column] { SortRecommended(column); }); });
     connect(m_staffGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < m_recommended.size())
             Guarded([this, row] { NewPayment(&m_recommended[row]); });
@@ -152,6 +162,17 @@ TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Op
     }
     if (auto* tools = findChild<QToolBar*>(QStringLiteral("ActionToolBar1")))
         tools->addAction(recalc);
+
+    // While "авто" filters at every change the dates are picked, not typed (a half-typed date
+    // would filter).
+    connect(AutoBox(), &QCheckBox::toggled, this, [this] { followAutoBox(); });
+    followAutoBox();
+}
+
+void TFormReg_Kadr_Opl::followAutoBox() {
+    const bool typed = !AutoBox()->isChecked();
+    m_from->setDirectInput(typed);
+    m_to->setDirectInput(typed);
 }
 
 QString TFormReg_Kadr_Opl::PostFilterText() const { return m_post->currentText().trimmed(); }
@@ -179,6 +200,7 @@ void TFormReg_Kadr_Opl::fillPostBox() {
 }
 
 void TFormReg_Kadr_Opl::showEvent(QShowEvent* e) {
+    followAutoBox(); // the box as the stored layout left it
     if (!e->spontaneous()) {
         ClearFilterControls();
         m_postsOf.reset(); // the posts are read again at the showing's filtering
@@ -252,8 +274,37 @@ void TFormReg_Kadr_Opl::ShowStaffPaymentsPanel(bool on) {
     m_staffPanel->setVisible(on);
     if (QAction* a = findChild<QAction*>(QStringLiteral("actGrantAll")))
         a->setEnabled(on);
-    if (on)
+    if (on) {
+        fitStaffPanel();
         FillRecommendedPayments();
+    }
+}
+
+void TFormReg_Kadr_Opl::resizeEvent(QResizeEvent* e) {
+    TCardTabForm::resizeEvent(e);
+    // after the splitter has taken its new height
+    QTimer::singleShot(0, this, [this] { fitStaffPanel(); });
+}
+
+void TFormReg_Kadr_Opl::fitStaffPanel() {
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("rxSplitter1"));
+    QTableView* grid = RxDBGrid1();
+    if (!splitter || !m_staffPanel->isVisibleTo(this) || !grid->isVisibleTo(this))
+        return;
+    const int g = splitter->indexOf(grid), p = splitter->indexOf(m_staffPanel);
+    QList<int> sizes = splitter->sizes();
+    if (g < 0 || p < 0 || sizes.size() <= std::max(g, p))
+        return;
+    // the list needs its titles and a few rows
+    const int needed = grid->horizontalHeader()->sizeHint().height() + 3 * grid->verticalHeader()->defaultSectionSize() +
+                       2 * grid->frameWidth();
+    const int client = sizes[g] + sizes[p];
+    const int panel = StaffPanelHeight(client, sizes[p], needed);
+    if (panel < 0 || panel == sizes[p])
+        return;
+    sizes[p] = panel;
+    sizes[g] = client - panel;
+    splitter->setSizes(sizes);
 }
 
 void TFormReg_Kadr_Opl::FillRecommendedPayments() {
@@ -265,6 +316,14 @@ void TFormReg_Kadr_Opl::FillRecommendedPayments() {
     db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
     m_recommended = RecommendedPayments(rt, Worker(), PostFilterText(), WorkingDate());
     rt.commit();
+    // in the order they come in (by post and kind) until a title is clicked
+    m_recommendedSort = -1;
+    m_recommendedAscending = true;
+    m_staffGrid->horizontalHeader()->setSortIndicatorShown(false);
+    showRecommended(0);
+}
+
+void TFormReg_Kadr_Opl::showRecommended(int current) {
     m_staffGrid->setRowCount(int(m_recommended.size()));
     for (int i = 0; i < m_recommended.size(); ++i) {
         const TRecommendedPayment& p = m_recommended.at(i);
@@ -273,7 +332,37 @@ void TFormReg_Kadr_Opl::FillRecommendedPayments() {
             m_staffGrid->setItem(i, c, new QTableWidgetItem(cells.at(c)));
     }
     if (!m_recommended.isEmpty())
-        m_staffGrid->setCurrentCell(0, 0);
+        m_staffGrid->setCurrentCell(std::clamp(current, 0, int(m_recommended.size()) - 1), 0);
+}
+
+void TFormReg_Kadr_Opl::SortRecommended(int column) {
+    if (column < 0 || column >= m_staffGrid->columnCount() || m_recommended.isEmpty())
+        return;
+    m_recommendedAscending = column == m_recommendedSort ? !m_recommendedAscending : true;
+    m_recommendedSort = column;
+    // the cells as values (the percent a number), with the place a row had last, which keeps rows
+    // of equal values in their order
+    const int index = 4;
+    TMemoryRows rows;
+    for (int i = 0; i < m_recommended.size(); ++i) {
+        const TRecommendedPayment& p = m_recommended.at(i);
+        rows << QList<QVariant>{p.postName, p.typeName, p.kindName, p.percent, i};
+    }
+    SortMemoryData(rows, {{column, m_recommendedAscending}, {index, true}}, true);
+    const int current = m_staffGrid->currentRow();
+    int newCurrent = 0;
+    QList<TRecommendedPayment> sorted;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int from = rows.at(i).at(index).toInt();
+        sorted << m_recommended.at(from);
+        if (from == current)
+            newCurrent = i;
+    }
+    m_recommended = sorted;
+    showRecommended(newCurrent);
+    m_staffGrid->horizontalHeader()->setSortIndicatorShown(true);
+    m_staffGrid->horizontalHeader()->setSortIndicator(column, m_recommendedAscending ? Qt::AscendingOrder
+                                                                                     : Qt::DescendingOrder);
 }
 
 bool TFormReg_Kadr_Opl::NewPayment(const TRecommendedPayment* given) {

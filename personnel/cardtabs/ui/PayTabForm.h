@@ -29,6 +29,11 @@ class TDateEdit;
 
 namespace vc::cardtabs {
 
+// The height the staff schedule's panel takes when it is shown or the window is resized: half of
+// `client` (the height the list and the panel share) when that is lower than the panel's height
+// plus the height the list needs plus 15; otherwise -1 (the panel keeps its height).
+int StaffPanelHeight(int client, int panel, int grid);
+
 class TFormReg_Kadr_Opl : public TCardTabForm {
     Q_OBJECT
 public:
@@ -52,6 +57,10 @@ public:
     bool Recalculate();
     void FillRecommendedPayments();
     void ShowStaffPaymentsPanel(bool on);
+    // A click on a title of the recommendations' grid: the recommendations sorted on that column
+    // (texts without regard to case, the percent as a number), the other way round on a second
+    // click; the recommendation in use stays current.
+    void SortRecommended(int column);
     const QList<TRecommendedPayment>& Recommended() const { return m_recommended; }
     const TPaySummary& Summary() const { return m_summary; }
     QString PostFilterText() const;
@@ -62,6 +71,7 @@ protected:
     void ClearFilterControls() override;
     void AfterFilter() override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void EditorCreated(TTableEditForm* editor) override;
     bool CheckRow(TTableEditForm* editor) override;
 
@@ -70,6 +80,9 @@ private:
     void refreshSalaryFields(TTableEditForm* editor);
     void kindChosen(TTableEditForm* editor);
     void updatePaySummary();
+    void fitStaffPanel();
+    void showRecommended(int current);
+    void followAutoBox();
 
     QComboBox* m_shown = nullptr;
     QComboBox* m_post = nullptr;
@@ -79,6 +92,8 @@ private:
     QGroupBox* m_staffPanel = nullptr;
     QTableWidget* m_staffGrid = nullptr;
     QList<TRecommendedPayment> m_recommended;
+    int m_recommendedSort = -1; // the column the recommendations were last sorted on by a title
+    bool m_recommendedAscending = true;
     TPaySummary m_summary;
     const TRecommendedPayment* m_given = nullptr; // the recommendation a new row starts from
     std::optional<TWorkerKey> m_postsOf;         // the worker whose posts the post box holds

@@ -8,13 +8,21 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/ui/DateBoxChecks.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vc::cardtabs {
 
@@ -38,6 +46,101 @@ QString dictionaryKindOf(db::Database& database, const QVariant& id) {
     const QString kind = q.next() ? q.value(0).toString().trimmed() : QString();
     tr.commit();
     return kind;
+}
+
+// The height of a two-part splitter's lower part, kept with a window's layout: given back while
+// the splitter has no height yet, it is applied once the splitter has one.
+class TLowerPartHeight : public QObject {
+public:
+    explicit TLowerPartHeight(QSplitter* splitter) : QObject(splitter), m_splitter(splitter) {
+        // the upper part takes what the page gains or loses
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 0);
+        splitter->installEventFilter(this);
+    }
+    QString Get() const {
+        const QList<int> sizes = m_splitter->sizes();
+        return QString::number(m_pending > 0 || sizes.size() != 2 ? m_pending : sizes.at(1));
+    }
+    void Set(const QString& text) {
+        m_pending = std::max(0, text.toInt());
+        apply();
+        if (m_pending > 0) // not laid out yet
+            QTimer::singleShot(0, this, [this] { apply(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_splitter && e->type() == QEvent::Resize && m_pending > 0)
+            QTimer::singleShot(0, this, [this] { apply(); }); // after the splitter has laid out its parts
+        return false;
+    }
+
+private:
+    void apply() {
+        const QList<int> sizes = m_splitter->sizes();
+        if (m_pending <= 0 || sizes.size() != 2 || !m_splitter->isVisible())
+            return;
+        const int total = sizes.at(0) + sizes.at(1);
+        if (total <= 0)
+            return;
+        const int lower = std::min(m_pending, total);
+        m_pending = 0;
+        m_splitter->setSizes({total - lower, lower});
+    }
+
+    QSplitter* m_splitter;
+    int m_pending = 0;
+};
+
+// The membership editor's organisation name: for an academy of Ukraine the list of the academies
+// lies over the name box (it takes typed names too) and names the national academy while it is
+// empty; for other organisations the name is typed into the box.
+void attachAcademies(TTableEditForm* editor) {
+    auto* name = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("AKADEM_NAZVA_ORG")));
+    auto* kind = qobject_cast<QComboBox*>(editor->Editor(QStringLiteral("AKADEM_VID_ORG")));
+    QWidget* parent = name ? name->parentWidget() : nullptr;
+    if (!name || !kind || !parent || !parent->layout())
+        return;
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("PanelAcademyName"));
+    if (!parent->layout()->replaceWidget(name, holder)) {
+        delete holder;
+        return;
+    }
+    auto* stack = new QStackedLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* academies = new QComboBox(holder);
+    academies->setObjectName(QStringLiteral("ComboBoxAcademies"));
+    academies->setEditable(true);
+    academies->setInsertPolicy(QComboBox::NoInsert);
+    academies->addItems(UkrainianAcademies());
+    academies->lineEdit()->setMaxLength(name->maxLength());
+    academies->setEditText(name->text());
+    stack->addWidget(name);
+    stack->addWidget(academies);
+    // one column, two boxes: each shows what the other holds
+    QObject::connect(academies, &QComboBox::editTextChanged, name, [name](const QString& text) {
+        if (name->text() != text)
+            name->setText(text);
+    });
+    QObject::connect(name, &QLineEdit::textChanged, academies, [academies](const QString& text) {
+        if (academies->currentText() != text)
+            academies->setEditText(text);
+    });
+    const auto follow = [kind, name, academies, stack] {
+        if (kind->currentText() != AcademyOrganisationKinds().first()) {
+            stack->setCurrentWidget(name);
+            return;
+        }
+        if (academies->currentText() != name->text())
+            academies->setEditText(name->text());
+        if (academies->currentText().isEmpty())
+            name->setText(UkrainianAcademies().first());
+        stack->setCurrentWidget(academies);
+    };
+    QObject::connect(kind, &QComboBox::currentIndexChanged, editor, follow);
+    QTimer::singleShot(0, editor, follow); // once the row is shown
 }
 
 } // namespace
@@ -75,6 +178,8 @@ void TScienceTabForm::EditorCreated(TTableEditForm* editor) {
             const TPickResult r = PickScienceRank(editor, ScienceDictionaryKind(m_kind), shown);
             return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
         });
+    if (m_kind == TScienceKind::Academy)
+        attachAcademies(editor);
 }
 
 bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
@@ -92,15 +197,27 @@ bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
             shown = combo->currentText();
         return refuse(editor, rankField, tr("Значення \"%1\" не може бути выбране як \"%2\"").arg(shown, caption));
     }
-    if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty())
+    if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty()) {
+        // the list of academies when it lies over the name box
+        auto* list = editor->findChild<QComboBox*>(QStringLiteral("ComboBoxAcademies"));
+        if (list && list->isVisibleTo(editor)) {
+            ShowError(tr("Не заповнено поле \"Назва організації\""));
+            list->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         return refuse(editor, QStringLiteral("AKADEM_NAZVA_ORG"), tr("Не заповнено поле \"Назва організації\""));
+    }
     return !IsDateBeforeBirth(editor->Editor(QStringLiteral("DIPLOM_VID_DATE")), WorkerRow());
 }
 
 QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
+    // the degrees above a lower part that holds the titles above the academies
     auto* splitter = new QSplitter(Qt::Vertical, holder);
     splitter->setObjectName(QStringLiteral("ScienceSplitter"));
     splitter->setChildrenCollapsible(false);
+    auto* lower = new QSplitter(Qt::Vertical);
+    lower->setObjectName(QStringLiteral("ScienceLowerSplitter"));
+    lower->setChildrenCollapsible(false);
     const struct {
         TScienceKind kind;
         const char* caption;
@@ -110,8 +227,10 @@ QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
         {TScienceKind::Academy,
          QT_TRANSLATE_NOOP("vc::cardtabs::TScienceTabForm", "  Участь в академіях наук, наукових організаціях")},
     };
+    QList<TScienceTabForm*> tabs;
     for (const auto& part : parts) {
-        auto* panel = new QWidget(splitter);
+        QSplitter* in = part.kind == TScienceKind::Degree ? splitter : lower;
+        auto* panel = new QWidget(in);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -121,8 +240,19 @@ QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
         auto* tab = new TScienceTabForm(part.kind, panel);
         tab->SetWorker(worker);
         tab->Dock(panel);
-        splitter->addWidget(panel);
+        in->addWidget(panel);
+        tabs << tab;
+        if (part.kind == TScienceKind::Degree)
+            splitter->addWidget(lower);
     }
+    // the heights of the lower part and of the academies kept with the degrees' layout
+    auto* lowerHeight = new TLowerPartHeight(splitter);
+    auto* academiesHeight = new TLowerPartHeight(lower);
+    TFormStorage& storage = tabs.first()->FormStorage1();
+    storage.AddValue(QStringLiteral("PanelLower.Height"), [lowerHeight] { return lowerHeight->Get(); },
+                     [lowerHeight](const QString& v) { lowerHeight->Set(v); });
+    storage.AddValue(QStringLiteral("PanelAkadem.Height"), [academiesHeight] { return academiesHeight->Get(); },
+                     [academiesHeight](const QString& v) { academiesHeight->Set(v); });
     if (holder && holder->layout())
         holder->layout()->addWidget(splitter);
     return splitter;

@@ -1893,30 +1893,10 @@ void TFormReg_Kadr_PD::InstitutionCommand(int action)
         ShowInfo(tr("Необхідно вибрати організацію"));
         return;
     }
-    ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
-    db::DataSet& ds = institutions.pFIBDataSetReg_Ustan();
     const TInstitutionKey at{scope.region, scope.group, scope.territory, scope.institution};
-    const QStringList keyFields{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                                QStringLiteral("NOM_USTAN")};
-    const QVariantList keyValues{at.Region, at.Group, at.Territory, at.Institution};
-    if (!ds.isOpen())
-        institutions.Filter();
-    if (onInstitution && !ds.locate(keyFields, keyValues)) {
-        // the institution register's own filter hides it: its whole list
-        institutions.CancelFilter();
-        if (!ds.locate(keyFields, keyValues))
-            return;
-    }
-    bool changed = false;
-    switch (action) {
-    case 0: changed = institutions.new_record(nullptr); break;
-    case 1: changed = institutions.copy_record(nullptr); break;
-    case 2: changed = institutions.edit_record(nullptr); break;
-    default: changed = institutions.delete_record(nullptr); break;
-    }
-    if (!changed)
+    TInstitutionKey now{-1, -1, -1, -1};
+    if (!ustan::RunInstitutionCommand(action, at, &now))
         return;
-    const TInstitutionKey now = action == 3 || ds.isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : ustan::RowKey(ds);
     {
         const QSignalBlocker b(m_tree);
         fillInstitutions();
