@@ -61,26 +61,6 @@ using namespace vc::personnel;
 
 namespace {
 
-QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap& params = {})
-{
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    tr.commit();
-    return out;
-}
-
 QVariantMap keyParams(const TWorkerKey& k)
 {
     return {{QStringLiteral("r"), k.Institution.Region},    {QStringLiteral("g"), k.Institution.Group},
@@ -223,7 +203,7 @@ private slots:
                 " k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and "
                 "k.dic_stan_zapisi_id = 0");
             QStringList names;
-            for (const auto& r : rows(database(), QStringLiteral("select fio from reg_kadr_pd k where") + ofInst +
+            for (const auto& r : apptest::Rows(database(), QStringLiteral("select fio from reg_kadr_pd k where") + ofInst +
                                                       QStringLiteral(" order by prizvische, imya, pobatkovi, narodg_date"),
                                       inst))
                 names << r[0].toString();
@@ -243,7 +223,7 @@ private slots:
             // by post: one row per occupied post
             reg->Action(QStringLiteral("SetByPostsViewAction"))->trigger();
             QStringList posts;
-            for (const auto& r : rows(database(),
+            for (const auto& r : apptest::Rows(database(),
                                       QStringLiteral("select r.reg_kadr_rabota_id from reg_kadr_pd k join reg_kadr_rabota r on "
                                                      "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                                      "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
@@ -259,7 +239,7 @@ private slots:
             auto* employment = reg->findChild<QComboBox*>(QStringLiteral("SumisTypeBox"));
             employment->setCurrentIndex(1);
             reg->KadrFilter();
-            const int mainPosts = rows(database(),
+            const int mainPosts = apptest::Rows(database(),
                                        QStringLiteral("select count(*) from reg_kadr_pd k join reg_kadr_rabota r on "
                                                       "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                                       "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
@@ -276,7 +256,7 @@ private slots:
             reg->ChooseInstitutions(scope.region);
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
             QCOMPARE(reg->ActiveDataSet().recordCount(),
-                     rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 0 and "
+                     apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 0 and "
                                                      "dic_oblast_id = :r"),
                           {{QStringLiteral("r"), scope.region}})[0][0].toInt());
             // down again to the institution: the short view stays
@@ -305,7 +285,7 @@ private slots:
     // Other windows open the register on a worker of any status through the windows' table.
     void openedOnAWorker()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 9 order by nom_ustan desc, reg_kadr_pd_id desc"));
         QCOMPARE(found.size(), 1);
@@ -396,7 +376,7 @@ private slots:
     void detailTables()
     {
         // the worker with the most kinds of records
-        const auto best = rows(database(), QStringLiteral(
+        const auto best = apptest::Rows(database(), QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k order by "
             "(select count(*) from reg_kadr_vidp x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
             "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id) desc, "
@@ -425,7 +405,7 @@ private slots:
             for (const auto& d : details) {
                 reg->ShowDetail(d.kind);
                 QStringList want;
-                for (const auto& r : rows(database(),
+                for (const auto& r : apptest::Rows(database(),
                                           QStringLiteral("select %1 from %2").arg(QLatin1String(d.id), QLatin1String(d.table)) +
                                               kOfWorker + QStringLiteral(" order by ") + QLatin1String(d.order),
                                           keyParams(w)))
@@ -453,7 +433,7 @@ private slots:
     // that nobody has.
     void typedTextsAreBound()
     {
-        const int before = rows(database(), QStringLiteral("select count(*) from reg_kadr_pd"))[0][0].toInt();
+        const int before = apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd"))[0][0].toInt();
         m_program->ClearMessages();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
@@ -473,7 +453,7 @@ private slots:
             reg->Action(QStringLiteral("N462z"))->trigger();
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
         });
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_pd"))[0][0].toInt(), before);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd"))[0][0].toInt(), before);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 
@@ -503,7 +483,7 @@ private slots:
     // "Вилучити": the card and its records leave the database.
     void deleteCard()
     {
-        const auto victim = rows(database(), QStringLiteral(
+        const auto victim = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id desc"));
         const TWorkerKey w = keyOf(victim[0]);
@@ -517,25 +497,25 @@ private slots:
             QVERIFY(!reg->LocateWorker(w));
         });
         m_program->SetAnswerer({});
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
     }
 
     // "Змінити статус прац. – «Звільнений»": the ticked main posts become temporarily vacated and
     // the worker temporarily absent; other posts stay as they were.
     void dismissedWorkerBroughtBack()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
             "k.dic_stan_zapisi_id = 9 and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and "
             "r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
             "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.dic_tip_sumis_id = 0) order by 5"));
         QCOMPARE(found.size(), 1);
         const TWorkerKey w = keyOf(found[0]);
-        const auto mainPosts = rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorker +
+        const auto mainPosts = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorker +
                                                     QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
                                     keyParams(w));
-        const QString otherBefore = rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
+        const QString otherBefore = apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
                                                          QStringLiteral(" and dic_tip_sumis_id <> 0"),
                                          keyParams(w))[0][0].toString();
         withRegister([&](TFormReg_Kadr_PD* reg) {
@@ -552,7 +532,7 @@ private slots:
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TPostSelectForm")});
             QVERIFY(reg->LocateWorker(w)); // still listed under its new status
         });
-        const auto states = rows(database(), QStringLiteral("select reg_kadr_rabota_id, stan_zapisi, priyiom_date_off from "
+        const auto states = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id, stan_zapisi, priyiom_date_off from "
                                                             "reg_kadr_rabota") + kOfWorker +
                                                  QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
                                  keyParams(w));
@@ -560,8 +540,8 @@ private slots:
         QVERIFY(!states[0][2].isValid());
         for (int i = 1; i < states.size(); ++i)
             QVERIFY(states[i][1].toString().trimmed() != QLatin1String("3") || mainPosts.size() == 1);
-        QCOMPARE(rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 4);
-        QCOMPARE(rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 4);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
                                       QStringLiteral(" and dic_tip_sumis_id <> 0"),
                       keyParams(w))[0][0].toString(),
                  otherBefore);
@@ -571,12 +551,12 @@ private slots:
     // workers is refused, whichever way the command is reached, and nothing changes.
     void commandsCheckTheRole()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 9 order by reg_kadr_pd_id"));
         QCOMPARE(found.size(), 1);
         const TWorkerKey w = keyOf(found[0]);
-        const QString before = rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota "
+        const QString before = apptest::Rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota "
                                                                "where stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString();
         ViewOnlyRole viewer;
         auto previous = currentRoleProvider();
@@ -601,7 +581,7 @@ private slots:
         for (const auto& m : m_program->Messages())
             refusals += m.text == NoRightsMessage() ? 1 : 0;
         QCOMPARE(refusals, 5);
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota where "
                                                  "stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString(),
                  before);
     }
@@ -623,7 +603,7 @@ private slots:
     // the database and still listed under the new status.
     void workerDismissed()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
             "k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
             "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
@@ -643,8 +623,8 @@ private slots:
             QVERIFY(reg->LocateWorker(w));
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
         });
-        QCOMPARE(rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 9);
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 9);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
                                       QStringLiteral(" and stan_zapisi <> '2'"),
                       keyParams(w))[0][0].toInt(),
                  0);
@@ -654,13 +634,13 @@ private slots:
     // chosen tabs, without posts.
     void cardCopiedIntoAnotherInstitution()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countIn = [&](const QString& where) {
-            return rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where fio = :f and ") + where,
+            return apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where fio = :f and ") + where,
                         {{QStringLiteral("f"), fio}})[0][0].toInt();
         };
         const int elsewhereBefore = countIn(QStringLiteral("dic_stan_zapisi_id = 8"));
@@ -681,19 +661,19 @@ private slots:
         });
         QVERIFY(!target.isEmpty());
         QCOMPARE(countIn(QStringLiteral("dic_stan_zapisi_id = 8")), elsewhereBefore + 1);
-        const auto copy = rows(database(), QStringLiteral(
+        const auto copy = apptest::Rows(database(), QStringLiteral(
             "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
             "k.fio = :f and k.dic_stan_zapisi_id = 8"), {{QStringLiteral("f"), fio}});
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, keyParams(c))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, keyParams(c))[0][0].toInt(), 0);
     }
 
     // "Копія" from the register's toolbar: a candidate card in the worker's own institution with the
     // chosen tabs' records (education and posts here), and the copy's card opened.
     void cardCopiedInItsInstitution()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.fio from reg_kadr_pd k "
             "where k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id "
             "and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and "
@@ -702,9 +682,9 @@ private slots:
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countOf = [&](const char* table, const TWorkerKey& k) {
-            return rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, keyParams(k))[0][0].toInt();
+            return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, keyParams(k))[0][0].toInt();
         };
-        const int maxBefore = rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
+        const int maxBefore = apptest::Rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                    {{QStringLiteral("r"), w.Institution.Region}, {QStringLiteral("g"), w.Institution.Group},
                                     {QStringLiteral("t"), w.Institution.Territory}, {QStringLiteral("u"), w.Institution.Institution}})[0][0]
@@ -728,7 +708,7 @@ private slots:
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("REG_KADR_PD_ID")).toInt(), maxBefore + 1);
         });
         const TWorkerKey c{w.Institution, maxBefore + 1};
-        const auto copied = rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(c));
+        const auto copied = apptest::Rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(c));
         QCOMPARE(copied.size(), 1);
         QCOMPARE(copied[0][0].toString(), fio);
         QCOMPARE(copied[0][1].toInt(), 8);
@@ -795,7 +775,7 @@ private slots:
         TInstitutionKey institution;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-            const TWorkerKey first = keyOf(rows(database(), QStringLiteral(
+            const TWorkerKey first = keyOf(apptest::Rows(database(), QStringLiteral(
                 "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
                 "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
                 "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and "
@@ -833,7 +813,7 @@ private slots:
         QVariantMap inst{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
                          {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
         QSet<QString> education;
-        for (const auto& r : rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
+        for (const auto& r : apptest::Rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
                                                              "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                   inst))
             if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
@@ -857,11 +837,11 @@ private slots:
         links << QStringLiteral("select reg_kadr_pd_id, dic_gr_nakaz_id0, reg_nakaz_id0 from reg_kadr_rabota where "
                                 "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_nakaz_id0 is not null");
         QSet<QString> named;
-        for (const auto& r : rows(database(), links.join(QStringLiteral(" union ")), inst))
+        for (const auto& r : apptest::Rows(database(), links.join(QStringLiteral(" union ")), inst))
             if (listed.contains(QStringLiteral("%1/%2").arg(institution.Institution).arg(r[0].toInt())))
                 named << r[1].toString() + QLatin1Char('/') + r[2].toString();
         QSet<QString> stored;
-        for (const auto& r : rows(database(), QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id from reg_nakaz where "
+        for (const auto& r : apptest::Rows(database(), QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id from reg_nakaz where "
                                                              "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                   inst))
             stored << r[0].toString() + QLatin1Char('/') + r[1].toString();
@@ -877,7 +857,7 @@ private slots:
     // copy deleted through the institution register's editor and deletion, the tree following.
     void institutionCommands()
     {
-        const auto count = [&] { return rows(database(), QStringLiteral("select count(*) from reg_ustan"))[0][0].toInt(); };
+        const auto count = [&] { return apptest::Rows(database(), QStringLiteral("select count(*) from reg_ustan"))[0][0].toInt(); };
         const int before = count();
         const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
@@ -919,7 +899,7 @@ private slots:
         const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
                               {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
         const QString ofInstitution = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
-        QCOMPARE(rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->ChooseInstitutions(copied.Region, copied.Group, copied.Territory, copied.Institution);
             menuAction(reg, QStringLiteral("AInstitution_Del"))->trigger();
@@ -929,14 +909,14 @@ private slots:
         m_program->SetAnswerer({});
         ustan::SetDeletionCodePrompt({});
         QCOMPARE(count(), before);
-        QCOMPARE(rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
     }
 
     // "Відображати підрозділи": the chosen institution's subdivisions under the tree; a double click
     // lists the workers of that subdivision.
     void subdivisionPanel()
     {
-        const auto biggest = rows(database(), QStringLiteral(
+        const auto biggest = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd group by 1, 2, 3, 4 order by count(*) desc"));
         const TInstitutionKey at{biggest[0][0].toInt(), biggest[0][1].toInt(), biggest[0][2].toInt(), biggest[0][3].toInt()};
         int shownHeight = 0;
@@ -951,7 +931,7 @@ private slots:
             db::DataSet& ds = reg->SubdivisionDataSet();
             const QVariantMap key{{QStringLiteral("r"), at.Region}, {QStringLiteral("g"), at.Group},
                                   {QStringLiteral("t"), at.Territory}, {QStringLiteral("u"), at.Institution}};
-            const auto expected = rows(database(), QStringLiteral(
+            const auto expected = apptest::Rows(database(), QStringLiteral(
                 "select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                 "order by prioritet, dic_podrazd_id"), key);
             QStringList names;
@@ -964,7 +944,7 @@ private slots:
                 QCOMPARE(shown->index(r, 0).data().toString(),
                          PriorityToDisplay(ds.valueAt(r, ds.fieldIndex(QStringLiteral("PRIORITET"))).toString().trimmed()));
             // the subdivision with the most main workers
-            const auto busiest = rows(database(), QStringLiteral(
+            const auto busiest = apptest::Rows(database(), QStringLiteral(
                 "select first 1 r.nazva_podr from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and "
                 "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
                 "k.reg_kadr_rabota_id = r.reg_kadr_rabota_id and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.dic_oblast_id = :r "
@@ -1003,7 +983,7 @@ private slots:
     // opening; "Медичні заклади" hides and shows the whole panel.
     void institutionTable()
     {
-        const auto busiest = rows(database(), QStringLiteral(
+        const auto busiest = apptest::Rows(database(), QStringLiteral(
             "select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd where dic_stan_zapisi_id = 0 "
             "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4"));
         QVERIFY(!busiest.isEmpty());
@@ -1034,7 +1014,7 @@ private slots:
                     leaves << k;
                 }
             QList<QVariantList> all;
-            for (const auto& r : rows(database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan")))
+            for (const auto& r : apptest::Rows(database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan")))
                 all << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
             QVERIFY(all.size() > 1);
             const QVariantList before = scopeKey(reg);
@@ -1066,7 +1046,7 @@ private slots:
             // the main workers of an institution, sorted
             auto workersOf = [&](const QVariantList& key) {
                 QStringList ids;
-                for (const auto& r : rows(database(), QStringLiteral(
+                for (const auto& r : apptest::Rows(database(), QStringLiteral(
                          "select reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
                          "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id = 0"),
                                           {{QStringLiteral("r"), key[0]}, {QStringLiteral("g"), key[1]},
@@ -1100,7 +1080,7 @@ private slots:
             const QString fullName = ds.valueAt(first, ds.fieldIndex(QStringLiteral("POVNA_NAZVA"))).toString();
             const QString typed = fullName.left(std::max<qsizetype>(3, fullName.size() - 2)).toLower();
             QList<QVariantList> matching;
-            for (const auto& r : rows(database(), QStringLiteral(
+            for (const auto& r : apptest::Rows(database(), QStringLiteral(
                      "select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan")))
                 if (r[4].toString().startsWith(typed, Qt::CaseInsensitive))
                     matching << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
@@ -1173,7 +1153,7 @@ private slots:
     // with a wrong identification code is in the protocol and its row is coloured as an error.
     void verificationFromTheRegister()
     {
-        const auto found = rows(database(), QStringLiteral(
+        const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
         const TWorkerKey w = keyOf(found[0]);
@@ -1407,7 +1387,7 @@ private slots:
             return int(mrYes);
         });
         m_program->ClearMessages();
-        const auto before = rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from "
+        const auto before = apptest::Rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from "
                                                             "reg_kadr_pd order by 1)"))[0][0];
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("кам'"));
@@ -1419,7 +1399,7 @@ private slots:
         m_program->SetAnswerer({});
         QCOMPARE(questions.size(), 2); // the first question, then the refusal
         QVERIFY2(questions[1].contains(QStringLiteral("Резервну копію бази даних не створено")), qPrintable(questions[1]));
-        QCOMPARE(rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from reg_kadr_pd "
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from reg_kadr_pd "
                                                  "order by 1)"))[0][0],
                  before);
     }
