@@ -12,6 +12,7 @@
 #include "staff/ui/FormReSorting.h"
 #include "staff/ui/FormReg_ShtatEd.h"
 #include "staff/ui/FormReg_Shtat_Opl.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "staff/ui/StaffRowEditing.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -321,6 +323,18 @@ private slots:
         QCOMPARE(number->text(), QString::number(next1));
         subdivision->setCurrentIndex(subdivision->findData(2));
         QCOMPARE(number->text(), QStringLiteral("41"));
+        // the subdivision register as the picker: the subdivision chosen there is the row's
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* list = qobject_cast<TFormDic_Podrazd*>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_PODRAZD_ID")}, QVariantList{1}));
+            picked = list->SelectRecord();
+        });
+        editor.findChild<QToolButton*>(QStringLiteral("bPodrazd"))->click();
+        QVERIFY(picked);
+        QCOMPARE(subdivision->currentData().toInt(), 1);
+        QCOMPARE(number->text(), QString::number(next1));
     }
 
     void rowWithEmptyColumnsOpensUnchanged()

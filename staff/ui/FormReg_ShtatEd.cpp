@@ -1,5 +1,7 @@
 #include "staff/ui/FormReg_ShtatEd.h"
 
+#include "institutions/podrazd/SubdivisionUtil.h"
+
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -185,7 +187,17 @@ void TFormReg_ShtatEd::build()
     };
     m_podrazd = new QComboBox(page);
     m_podrazd->setObjectName(rowfield::Subdivision);
-    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Підрозділ"), m_podrazd);
+    // The subdivision register as the picker, on the row's institution and subdivision.
+    m_podrazdPick = pickerFor(m_podrazd, QStringLiteral("bPodrazd"), [this] {
+        TSubdivisionKey key{m_row.Institution, comboId(m_podrazd).toInt()};
+        TPickResult r;
+        if (TSubdivisionUtil::Select(key, this) && key.Institution == m_row.Institution && key.Subdivision > 0) {
+            r.chosen = true;
+            r.id = key.Subdivision;
+        }
+        return r;
+    }, [this] { subdivisionChanged(); });
+    addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Підрозділ"), m_podrazd, m_podrazdPick);
     m_prioritet = new QLineEdit(page);
     m_prioritet->setObjectName(rowfield::Number);
     m_prioritet->setValidator(new QIntValidator(0, MaxRowNumber, m_prioritet));
@@ -604,7 +616,7 @@ void TFormReg_ShtatEd::enableByPost()
 {
     const bool hasPost = !m_row.isNull(QStringLiteral("K4_PROF"));
     // "Зберегти" stays usable: without a post its check says what is missing
-    const QList<QWidget*> always{m_podrazd, m_prioritet, m_post, m_postPick, m_ok, m_cancel};
+    const QList<QWidget*> always{m_podrazd, m_podrazdPick, m_prioritet, m_post, m_postPick, m_ok, m_cancel};
     for (QWidget* w : findChildren<QWidget*>()) {
         if (always.contains(w) || qobject_cast<QCheckBox*>(w) || w == m_calc || qobject_cast<QTabWidget*>(w) ||
             qobject_cast<QGroupBox*>(w) || w == m_pages->widget(0) || w == m_pages->widget(1))

@@ -90,6 +90,7 @@ private:
     QLineEdit* m_prioritet = nullptr;
     QLineEdit* m_post = nullptr;
     QToolButton* m_postPick = nullptr;
+    QToolButton* m_podrazdPick = nullptr;
     QLineEdit* m_nazva = nullptr;
     QComboBox* m_spec = nullptr;
     QComboBox* m_medPrac = nullptr;
