@@ -13,6 +13,7 @@
 #include "staff/ui/FormReg_ShtatEd.h"
 #include "staff/ui/FormReg_Shtat_Opl.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowEditing.h"
 
 #include <QCheckBox>
@@ -335,6 +336,27 @@ private slots:
         QVERIFY(picked);
         QCOMPARE(subdivision->currentData().toInt(), 1);
         QCOMPARE(number->text(), QString::number(next1));
+    }
+
+    // "авто" of the editor is kept with the window's layout: unticked in one editor, unticked in
+    // the next one.
+    void autoKeptWithTheLayout()
+    {
+        QTemporaryDir dir;
+        TFormStorage::SetLayoutFilePath(dir.filePath(QStringLiteral("layout.ini")));
+        const auto autoBoxOfANewEditor = [&](bool untick) {
+            TFormReg_ShtatEd editor(NewStaffRowRecord(kHospital, 2), false);
+            editor.show();
+            auto* box = editor.findChild<QCheckBox*>(QStringLiteral("cbAuto"));
+            const bool checked = box && box->isChecked();
+            if (box && untick)
+                box->setChecked(false);
+            editor.hide();
+            return checked;
+        };
+        QVERIFY(autoBoxOfANewEditor(true));
+        QVERIFY(!autoBoxOfANewEditor(false));
+        TFormStorage::SetLayoutFilePath(QString());
     }
 
     void rowWithEmptyColumnsOpensUnchanged()

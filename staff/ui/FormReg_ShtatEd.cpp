@@ -1,6 +1,7 @@
 #include "staff/ui/FormReg_ShtatEd.h"
 
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "shell/forms/FormStorage.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -311,6 +312,9 @@ void TFormReg_ShtatEd::build()
     m_auto = new QCheckBox(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "авто"), page);
     m_auto->setObjectName(QStringLiteral("cbAuto"));
     m_auto->setChecked(true);
+    // "авто" is kept with the window's layout (the editor keeps its own centred place)
+    FormStorage1().SetStorePlacement(false);
+    FormStorage1().AddCheckable(m_auto);
     right->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Відсоток"), page), r, 0);
     right->addWidget(m_percent, r, 1);
     right->addWidget(m_calc, r, 2);
