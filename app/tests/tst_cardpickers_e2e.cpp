@@ -41,11 +41,6 @@ QString scalarText(const QString& sql, const QVariantMap& params = {}) {
     return apptest::Scalar(database(), sql, params).toString();
 }
 
-QVariantMap keyParams(const TWorkerKey& k) {
-    return {{QStringLiteral("r"), k.Institution.Region}, {QStringLiteral("g"), k.Institution.Group},
-            {QStringLiteral("t"), k.Institution.Territory}, {QStringLiteral("u"), k.Institution.Institution},
-            {QStringLiteral("w"), k.Worker}};
-}
 const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
 
 } // namespace
@@ -77,7 +72,7 @@ private slots:
     }
 
     void militaryPickersThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         apptest::Exec(database(), QStringLiteral("delete from reg_kadr_viysk") + QString::fromLatin1(kWhere), key);
         apptest::Exec(database(), QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) "
                                                  "values (2, 901, 'Кам''янецький запас') matching (dic_rid_viysk_id, dic_sklad_id)"));
@@ -201,7 +196,7 @@ private slots:
             "from reg_kadr_pd where dic_med_prac_id2 = 1 and not (dic_oblast_id = :r and gruppa = :g and territoriy = :t "
             "and nom_ustan = :u) order by 1"),
             [this] {
-                QVariantMap p = keyParams(m_key);
+                QVariantMap p = apptest::WorkerKeyParams(m_key);
                 p.remove(QStringLiteral("w"));
                 return p;
             }());
@@ -209,7 +204,7 @@ private slots:
         QCOMPARE(o.size(), 5);
         const TWorkerKey otherKey{{o[0].toInt(), o[1].toInt(), o[2].toInt(), o[3].toInt()}, o[4].toInt()};
         const auto typed = [](const TWorkerKey& k, const QString& name) {
-            QVariantMap p = keyParams(k);
+            QVariantMap p = apptest::WorkerKeyParams(k);
             p.insert(QStringLiteral("name"), name);
             apptest::Exec(database(),
                           QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "

@@ -62,11 +62,6 @@ QStringList rows(const QString& sql, const QVariantMap& params = {}) {
     return out;
 }
 
-QVariantMap keyParams(const TWorkerKey& k) {
-    return {{QStringLiteral("r"), k.Institution.Region}, {QStringLiteral("g"), k.Institution.Group},
-            {QStringLiteral("t"), k.Institution.Territory}, {QStringLiteral("u"), k.Institution.Institution},
-            {QStringLiteral("w"), k.Worker}};
-}
 const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
 
 } // namespace
@@ -123,7 +118,7 @@ private slots:
     // A row added in the education tab of the card opened through the program is stored, listed,
     // and made the worker's main education when the user agrees.
     void educationThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const QString level = rows(QStringLiteral("select first 1 dic_riven_osvit_id from dic_riven_osvit "
                                                   "where riven_base = '1' order by 1")).value(0);
         QVERIFY(!level.isEmpty());
@@ -151,7 +146,7 @@ private slots:
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->setText(QStringLiteral("Економіка"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_KVAL_DIPL")))->setText(QStringLiteral("Економіст"));
                 const QDate birth = QDate::fromString(rows(QStringLiteral("select narodg_date from reg_kadr_pd") +
-                                                               QString::fromLatin1(kWhere), keyParams(m_key)).value(0),
+                                                               QString::fromLatin1(kWhere), apptest::WorkerKeyParams(m_key)).value(0),
                                                       Qt::ISODate);
                 qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(birth.addYears(23));
                 QVERIFY(ed->SaveRecord());
@@ -177,7 +172,7 @@ private slots:
     // An attestation added in the card's attestation tab is stored with its five-year term and
     // gives the worker's current posts of its speciality its category.
     void attestationThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const QString issuer = rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
                                                    "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
                                                    "order by 1")).value(0);
@@ -237,7 +232,7 @@ private slots:
     // The science page holds the degrees, titles and academies lists on the worker; a degree
     // added in the degrees list is stored "діючий" and listed under the default status filter.
     void degreeThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const int before = rows(QStringLiteral("select count(*) from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
                                     QStringLiteral(" and tip_vchen = 'ступінь' and status = 'діючий'"), key)
                                .value(0).toInt();
@@ -303,14 +298,14 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select akadem_vid_org, akadem_nazva_org from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
                           QStringLiteral(" and tip_vchen = 'звання в наукових організаціях' and dic_vchen_stup_id = :rank "
                                          "order by reg_kadr_vchen_id desc rows 1"),
-                      [&] { QVariantMap k = keyParams(m_key); k.insert(QStringLiteral("rank"), rank.toInt()); return k; }()),
+                      [&] { QVariantMap k = apptest::WorkerKeyParams(m_key); k.insert(QStringLiteral("rank"), rank.toInt()); return k; }()),
                  QStringList{QStringLiteral("Академія наук України|Академія педагогічних наук")});
     }
 
     // A pay component added in the card's pay page starts on one of the worker's current posts,
     // is stored with that post's institution and stays listed.
     void payThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
                                                  "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
                                                  "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
@@ -408,7 +403,7 @@ private slots:
     // its actions; a notice of a change of registration data added in the military page through
     // its dialog is stored with the copy of its number into the registration records, and listed.
     void summaryAndNoticeThroughTheCard() {
-        const QVariantMap key = keyParams(m_key);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const cardtabs::TPaySummary expected =
             cardtabs::ReCalcSummary(database(), m_key, QString(), nullptr, WorkingDate());
         const QString noticesSql = QStringLiteral("select messagenum, changedata from reg_kadr_viysk_change") +

@@ -55,13 +55,9 @@ QVariant one(const QString& sql, const QVariantMap& params = {}) {
     return r.isEmpty() ? QVariant() : r.first().value(0);
 }
 
-QVariantMap keyParams(const TWorkerKey& w) {
-    return {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory}, {"u", w.Institution.Institution},
-            {"w", w.Worker}};
-}
 const QString kOfWorker = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
 
-int status(const TWorkerKey& w) { return one("select dic_stan_zapisi_id from reg_kadr_pd where" + kOfWorker, keyParams(w)).toInt(); }
+int status(const TWorkerKey& w) { return one("select dic_stan_zapisi_id from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(w)).toInt(); }
 
 // state, staff row, rate in hundredths, type, accede, leave date of each post of the worker
 QStringList posts(const TWorkerKey& w) {
@@ -69,7 +65,7 @@ QStringList posts(const TWorkerKey& w) {
     for (const auto& r : rows("select reg_kadr_rabota_id, stan_zapisi, reg_shtat_id, cast(stavka * 100 as integer), dic_tip_sumis_id, "
                               "priyiom_date_on, priyiom_date_off, za_osn, reg_kadr_pd_id_v from reg_kadr_rabota where" + kOfWorker +
                                   " order by reg_kadr_rabota_id",
-                              keyParams(w)))
+                              apptest::WorkerKeyParams(w)))
         out << QStringLiteral("%1:%2 staff %3 rate %4 type %5 %6..%7 %8 %9")
                    .arg(r[0].toInt()).arg(r[1].toString().trimmed()).arg(r[2].toInt()).arg(r[3].toInt()).arg(r[4].toInt())
                    .arg(r[5].toDate().toString("dd.MM.yyyy"), r[6].toDate().toString("dd.MM.yyyy"), r[7].toString().trimmed(),
@@ -296,9 +292,9 @@ private slots:
         });
         QCOMPARE(status(W), 4);
         QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
-                     [&] { auto p = keyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("3"));
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("3"));
         QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 0 and discard_date = :d",
-                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
     }
 
     void substituteHiredInPlaceOfTheAbsentWorker() {
@@ -374,9 +370,9 @@ private slots:
         });
         QCOMPARE(status(W), 0);
         QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
-                     [&] { auto p = keyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("1"));
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("1"));
         QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 1 and recover_date = :d",
-                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(41)); return p; }()).toInt(), 1);
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(41)); return p; }()).toInt(), 1);
     }
 
     void dismissalFromWork() {
@@ -393,11 +389,11 @@ private slots:
         for (const QString& p : posts(W))
             QVERIFY2(p.section(' ', 0, 0).endsWith(":2"), qPrintable(p));
         QCOMPARE(one("select count(*) from reg_kadr_rabota where" + kOfWorker + " and priyiom_date_off = :d and nakaz_nom0 = '60-к'",
-                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(60)); return p; }()).toInt(), 1);
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(60)); return p; }()).toInt(), 1);
         // the combination left at the temporary dismissal keeps its own date
         QCOMPARE(one("select count(*) from reg_kadr_rabota where" + kOfWorker + " and priyiom_date_off = :d",
-                     [&] { auto p = keyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
-        QCOMPARE(one("select count(*) from reg_kadr_opl where" + kOfWorker + " and opl_to is null", keyParams(W)).toInt(), 0);
+                     [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+        QCOMPARE(one("select count(*) from reg_kadr_opl where" + kOfWorker + " and opl_to is null", apptest::WorkerKeyParams(W)).toInt(), 0);
         QCOMPARE(busy(W.Institution, mainStaff), busyBefore - 100);
     }
 };

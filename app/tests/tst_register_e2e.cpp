@@ -61,12 +61,6 @@ using namespace vc::personnel;
 
 namespace {
 
-QVariantMap keyParams(const TWorkerKey& k)
-{
-    return {{QStringLiteral("r"), k.Institution.Region},    {QStringLiteral("g"), k.Institution.Group},
-            {QStringLiteral("t"), k.Institution.Territory}, {QStringLiteral("u"), k.Institution.Institution},
-            {QStringLiteral("w"), k.Worker}};
-}
 const QString kOfWorker = QStringLiteral(
     " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
 
@@ -408,7 +402,7 @@ private slots:
                 for (const auto& r : apptest::Rows(database(),
                                           QStringLiteral("select %1 from %2").arg(QLatin1String(d.id), QLatin1String(d.table)) +
                                               kOfWorker + QStringLiteral(" order by ") + QLatin1String(d.order),
-                                          keyParams(w)))
+                                          apptest::WorkerKeyParams(w)))
                     want << r[0].toString();
                 QCOMPARE(datasetColumn(reg->DetailDataSet(), QLatin1String(d.id)), want);
                 nonEmpty += want.isEmpty() ? 0 : 1;
@@ -497,8 +491,8 @@ private slots:
             QVERIFY(!reg->LocateWorker(w));
         });
         m_program->SetAnswerer({});
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, keyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
     }
 
     // "Змінити статус прац. – «Звільнений»": the ticked main posts become temporarily vacated and
@@ -514,10 +508,10 @@ private slots:
         const TWorkerKey w = keyOf(found[0]);
         const auto mainPosts = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorker +
                                                     QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
-                                    keyParams(w));
+                                    apptest::WorkerKeyParams(w));
         const QString otherBefore = apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
                                                          QStringLiteral(" and dic_tip_sumis_id <> 0"),
-                                         keyParams(w))[0][0].toString();
+                                         apptest::WorkerKeyParams(w))[0][0].toString();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
@@ -535,15 +529,15 @@ private slots:
         const auto states = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id, stan_zapisi, priyiom_date_off from "
                                                             "reg_kadr_rabota") + kOfWorker +
                                                  QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
-                                 keyParams(w));
+                                 apptest::WorkerKeyParams(w));
         QCOMPARE(states[0][1].toString().trimmed(), QStringLiteral("3"));
         QVERIFY(!states[0][2].isValid());
         for (int i = 1; i < states.size(); ++i)
             QVERIFY(states[i][1].toString().trimmed() != QLatin1String("3") || mainPosts.size() == 1);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 4);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 4);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
                                       QStringLiteral(" and dic_tip_sumis_id <> 0"),
-                      keyParams(w))[0][0].toString(),
+                      apptest::WorkerKeyParams(w))[0][0].toString(),
                  otherBefore);
     }
 
@@ -623,10 +617,10 @@ private slots:
             QVERIFY(reg->LocateWorker(w));
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
         });
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(w))[0][0].toInt(), 9);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 9);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
                                       QStringLiteral(" and stan_zapisi <> '2'"),
-                      keyParams(w))[0][0].toInt(),
+                      apptest::WorkerKeyParams(w))[0][0].toInt(),
                  0);
     }
 
@@ -666,7 +660,7 @@ private slots:
             "k.fio = :f and k.dic_stan_zapisi_id = 8"), {{QStringLiteral("f"), fio}});
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, keyParams(c))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, apptest::WorkerKeyParams(c))[0][0].toInt(), 0);
     }
 
     // "Копія" from the register's toolbar: a candidate card in the worker's own institution with the
@@ -682,7 +676,7 @@ private slots:
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countOf = [&](const char* table, const TWorkerKey& k) {
-            return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, keyParams(k))[0][0].toInt();
+            return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, apptest::WorkerKeyParams(k))[0][0].toInt();
         };
         const int maxBefore = apptest::Rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
@@ -708,7 +702,7 @@ private slots:
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("REG_KADR_PD_ID")).toInt(), maxBefore + 1);
         });
         const TWorkerKey c{w.Institution, maxBefore + 1};
-        const auto copied = apptest::Rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, keyParams(c));
+        const auto copied = apptest::Rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(c));
         QCOMPARE(copied.size(), 1);
         QCOMPARE(copied[0][0].toString(), fio);
         QCOMPARE(copied[0][1].toInt(), 8);
@@ -1159,7 +1153,7 @@ private slots:
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString().trimmed();
         apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorker,
-                      [&] { QVariantMap p = keyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
+                      [&] { QVariantMap p = apptest::WorkerKeyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
         const QString wrongCode = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
         const auto protocolOf = [](QWidget* win) {
             QStringList lines;

@@ -222,6 +222,13 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params)
     });
 }
 
+QVariantMap WorkerKeyParams(const TWorkerKey& worker)
+{
+    return {{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
+            {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
+            {QStringLiteral("w"), worker.Worker}};
+}
+
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());

@@ -7,6 +7,7 @@
 // One program per test process: the work folder is the process's VELLUMCARE_HOME.
 #include "app/Composition.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
@@ -99,6 +100,8 @@ QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& p
 void Exec(db::Database& database, const QString& sql, const QVariantMap& params = {});
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
+QVariantMap WorkerKeyParams(const TWorkerKey& worker);
 
 // The first visible child of `window` of type T named `name` (any name when empty).
 template <typename T>
