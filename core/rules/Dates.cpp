@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QVariantMap>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vc {
@@ -193,6 +194,34 @@ QList<THoliday> ReadHolidays() {
     } while (q.next());
     q.close();
     return out;
+}
+
+QList<TDayTransfer> ReadDayTransfers() {
+    QList<TDayTransfer> out;
+    if (!OpenTmpQuery(QStringLiteral("select date_from, date_to from DIC_DAY_TRANSFER order by dic_day_transfer_id")))
+        return out;
+    db::Query& q = requireVellData().TmpQuery();
+    do {
+        out.append({q.value(0).toDate(), q.value(1).toDate()});
+    } while (q.next());
+    q.close();
+    return out;
+}
+
+int CountWorkingDays(const QList<THoliday>& holidays, const QList<TDayTransfer>& transfers, const QDate& from,
+                     const QDate& to) {
+    if (!from.isValid() || !to.isValid() || to < from)
+        return 0;
+    const auto transferred = [&](QDate TDayTransfer::*side, const QDate& day) {
+        return std::any_of(transfers.cbegin(), transfers.cend(), [&](const TDayTransfer& t) { return t.*side == day; });
+    };
+    int count = 0;
+    for (QDate d = from; d <= to; d = d.addDays(1)) {
+        if (transferred(&TDayTransfer::workDay, d) ||
+            (d.dayOfWeek() <= 5 && !HolidayOn(holidays, d) && !transferred(&TDayTransfer::dayOff, d)))
+            ++count;
+    }
+    return count;
 }
 
 QString ListHolidaysInPeriod(const QList<THoliday>& holidays, const QString& flagText, const QDate& from,

@@ -95,6 +95,23 @@ std::optional<QString> HolidayOn(const QList<THoliday>& holidays, const QDate& d
 // raised (a failed read is never taken for "no holidays").
 QList<THoliday> ReadHolidays();
 
+// One row of the day-transfer schedule DIC_DAY_TRANSFER: the working day `dayOff` (DATE_FROM)
+// made a day off, and the day off `workDay` (DATE_TO) made a working day in its place; either may
+// be empty.
+struct TDayTransfer {
+    QDate dayOff;
+    QDate workDay;
+};
+
+// The day-transfer schedule, in the order of its identifiers. Errors as ReadHolidays.
+QList<TDayTransfer> ReadDayTransfers();
+
+// The working days from `from` to `to` inclusive: Monday to Friday on which no holiday applies
+// and that no transfer made a day off, and every day a transfer made a working day (each day
+// counted once). 0 when a date is missing or the last day is before the first.
+int CountWorkingDays(const QList<THoliday>& holidays, const QList<TDayTransfer>& transfers, const QDate& from,
+                     const QDate& to);
+
 // With flagText "так": one line "dd.MM.yyyy: name" CR LF for every day from `from` to `to` on
 // which a holiday applies (whatever the cut-off); otherwise empty.
 QString ListHolidaysInPeriod(const QString& flagText, const QDate& from, const QDate& to);

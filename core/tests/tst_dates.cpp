@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace vc;
@@ -256,6 +257,30 @@ private slots:
         QCOMPARE(CountHolidaysInPeriod(list, QStringLiteral("так"), d("01.05.2017"), d("10.05.2017")), 3);
         QVERIFY(ListHolidaysInPeriod(QStringLiteral("так"), d("08.05.2023"), d("08.05.2023"))
                     .startsWith(QStringLiteral("08.05.2023: День пам'яті")));
+    }
+
+    // The day transfers of the dictionary: the working days of months of 2021 by the holidays
+    // and transfers the database is made with.
+    void workingDaysFromTheDictionary_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("workDays");
+        QTest::newRow("січень 2021") << d("01.01.2021") << d("31.01.2021") << 19;
+        QTest::newRow("серпень 2021") << d("01.08.2021") << d("31.08.2021") << 21;
+        QTest::newRow("жовтень 2021") << d("01.10.2021") << d("31.10.2021") << 20;
+        QTest::newRow("вихідна п'ятниця") << d("15.10.2021") << d("15.10.2021") << 0;
+        QTest::newRow("робоча субота") << d("23.10.2021") << d("23.10.2021") << 1;
+        QTest::newRow("кінець раніше початку") << d("31.10.2021") << d("01.10.2021") << 0;
+    }
+    void workingDaysFromTheDictionary() {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, workDays);
+        const QList<TDayTransfer> transfers = ReadDayTransfers();
+        QVERIFY(std::any_of(transfers.cbegin(), transfers.cend(), [](const TDayTransfer& t) {
+            return t.dayOff == d("08.01.2021") && t.workDay == d("16.01.2021");
+        }));
+        QCOMPARE(CountWorkingDays(ReadHolidays(), transfers, from, to), workDays);
     }
 
     // ---- overlapping periods

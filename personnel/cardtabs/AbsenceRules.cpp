@@ -4,14 +4,13 @@
 
 namespace vc::cardtabs {
 
-TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays) {
+TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays,
+                              const QList<TDayTransfer>& transfers) {
     TAbsenceDays r;
     if (!from.isValid() || !to.isValid() || to < from)
         return r;
     r.days = int(from.daysTo(to)) + 1;
-    for (QDate d = from; d <= to; d = d.addDays(1))
-        if (d.dayOfWeek() <= 5 && !HolidayOn(holidays, d))
-            ++r.workDays;
+    r.workDays = CountWorkingDays(holidays, transfers, from, to);
     return r;
 }
 

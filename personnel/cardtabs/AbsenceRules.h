@@ -8,13 +8,15 @@
 
 namespace vc::cardtabs {
 
-// The days of an absence from `from` to `to` inclusive, and its working days: Monday to Friday
-// without the holidays that apply on the day. Both 0 when the last day is before the first.
+// The days of an absence from `from` to `to` inclusive, and its working days by the working
+// calendar (CountWorkingDays: the holidays and the day transfers). Both 0 when the last day is
+// before the first.
 struct TAbsenceDays {
     int days = 0;
     int workDays = 0;
 };
-TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays);
+TAbsenceDays CountAbsenceDays(const QDate& from, const QDate& to, const QList<THoliday>& holidays,
+                              const QList<TDayTransfer>& transfers);
 
 // The two month calendars of the editor: the first shows the first day's month with the period's
 // days in it; when the period ends in another month, the second shows the last day's month with

@@ -1,7 +1,7 @@
-// The absences tab: days and working days of a period with weekends and holidays, the checks in
-// order, and through the tab window the counts following the dates, an overlap with another
-// absence refused (a shared day) or accepted (the day before), the vacation question, and
-// absences without a reason staying listed.
+// The absences tab: days and working days of a period with weekends, holidays and day transfers,
+// the checks in order, and through the tab window the counts following the dates (with the
+// dictionary's transfers), an overlap with another absence refused (a shared day) or accepted
+// (the day before), the vacation question, and absences without a reason staying listed.
 #include "personnel/cardtabs/AbsenceRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -32,9 +32,14 @@ class TstCardTabAbsences : public QObject {
         };
     }
     static QList<THoliday> holidays() {
-        // New Year, and 8 March until 2023 only
+        // New Year, 8 March until 2023 only, Independence Day
         return {{QDate(2000, 1, 1), QStringLiteral("Новий рік"), {}, {}},
-                {QDate(2000, 3, 8), QStringLiteral("Міжнародний жіночий день"), {}, QDate(2023, 1, 1)}};
+                {QDate(2000, 3, 8), QStringLiteral("Міжнародний жіночий день"), {}, QDate(2023, 1, 1)},
+                {QDate(2000, 8, 24), QStringLiteral("День незалежності України"), {}, {}}};
+    }
+    static QList<TDayTransfer> transfers() {
+        // Friday 08.01.2021 off for Saturday 16.01.2021; Monday 23.08.2021 off for Saturday 28.08.2021
+        return {{QDate(2021, 1, 8), QDate(2021, 1, 16)}, {QDate(2021, 8, 23), QDate(2021, 8, 28)}};
     }
 
 private slots:
@@ -51,6 +56,7 @@ private slots:
         f.exec(QStringLiteral("delete from reg_kadr_vidp"));
     }
 
+    // Monday to Friday without holidays and transferred days off, with transferred working days.
     void days_data() {
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
@@ -64,13 +70,24 @@ private slots:
         QTest::newRow("8 березня 2024 вже робочий") << QDate(2024, 3, 4) << QDate(2024, 3, 8) << 5 << 5;
         QTest::newRow("30.01–02.03 високосного") << QDate(2024, 1, 30) << QDate(2024, 3, 2) << 33 << 24;
         QTest::newRow("кінець раніше початку") << QDate(2024, 3, 20) << QDate(2024, 3, 19) << 0 << 0;
+        // the day transfers
+        QTest::newRow("вихідна п'ятниця в кінці") << QDate(2021, 1, 4) << QDate(2021, 1, 8) << 5 << 4;
+        QTest::newRow("вихідна п'ятниця сама") << QDate(2021, 1, 8) << QDate(2021, 1, 8) << 1 << 0;
+        QTest::newRow("вихідна п'ятниця на початку") << QDate(2021, 1, 8) << QDate(2021, 1, 12) << 5 << 2;
+        QTest::newRow("робоча субота на початку") << QDate(2021, 1, 16) << QDate(2021, 1, 17) << 2 << 1;
+        QTest::newRow("робоча субота в кінці") << QDate(2021, 1, 11) << QDate(2021, 1, 16) << 6 << 6;
+        QTest::newRow("робоча субота всередині") << QDate(2021, 1, 11) << QDate(2021, 1, 17) << 7 << 6;
+        QTest::newRow("обидва дні на краях") << QDate(2021, 1, 8) << QDate(2021, 1, 16) << 9 << 6;
+        QTest::newRow("обидва дні всередині") << QDate(2021, 1, 7) << QDate(2021, 1, 17) << 11 << 7;
+        QTest::newRow("вихідний понеділок перед святом") << QDate(2021, 8, 23) << QDate(2021, 8, 29) << 7 << 4;
+        QTest::newRow("без перенесень у періоді") << QDate(2021, 2, 1) << QDate(2021, 2, 7) << 7 << 5;
     }
     void days() {
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(int, days);
         QFETCH(int, workDays);
-        const TAbsenceDays n = CountAbsenceDays(from, to, holidays());
+        const TAbsenceDays n = CountAbsenceDays(from, to, holidays(), transfers());
         QCOMPARE(n.days, days);
         QCOMPARE(n.workDays, workDays);
     }
@@ -175,6 +192,28 @@ private slots:
         QVERIFY(edit(*tab, Qt::Key_F7, period(QDate(2024, 3, 25), QDate(2024, 3, 26))));
         QCOMPARE(f.rows(QStringLiteral("select count(*) from reg_kadr_neprac")), QStringList{QStringLiteral("2")});
         QCOMPARE(tab->d_s().recordCount(), 2);
+    }
+
+    // The editor counts the working days with the transfers of the dictionary.
+    void transfersInTheEditor() {
+        f.exec(QStringLiteral("insert into dic_day_transfer (dic_day_transfer_id, dic_svyata_id, date_from, date_to) "
+                              "values (1, 1, '2021-01-08', '2021-01-16')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList shown;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            const auto workDays = [ed] {
+                return qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("WORK_DAYS")))->text();
+            };
+            period(QDate(2021, 1, 4), QDate(2021, 1, 8))(ed);
+            shown << workDays();
+            period(QDate(2021, 1, 11), QDate(2021, 1, 16))(ed);
+            shown << workDays();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        f.exec(QStringLiteral("delete from dic_day_transfer"));
+        QCOMPARE(shown, (QStringList{QStringLiteral("4"), QStringLiteral("6")}));
     }
 
     // An absence overlapping a vacation is asked about; No stores nothing.

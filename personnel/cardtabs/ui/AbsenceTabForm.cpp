@@ -146,7 +146,7 @@ void TFormReg_Kadr_Neprac::AfterFilter() {
 QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {
     // one day, the working date, with its working days by the working calendar
     const QDate day = WorkingDate();
-    return {{QStringLiteral("WORK_DAYS"), CountAbsenceDays(day, day, ReadHolidays()).workDays}};
+    return {{QStringLiteral("WORK_DAYS"), CountAbsenceDays(day, day, ReadHolidays(), ReadDayTransfers()).workDays}};
 }
 
 void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
@@ -157,8 +157,10 @@ void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
     if (!from || !to || !days || !workDays)
         return;
     // The days and working days follow the period; a first day after the last moves the last.
+    const QList<THoliday> holidays = ReadHolidays();
+    const QList<TDayTransfer> transfers = ReadDayTransfers();
     const auto recount = [=] {
-        const TAbsenceDays n = CountAbsenceDays(from->date(), to->date(), ReadHolidays());
+        const TAbsenceDays n = CountAbsenceDays(from->date(), to->date(), holidays, transfers);
         days->setText(QString::number(n.days));
         workDays->setText(QString::number(n.workDays));
     };
@@ -189,7 +191,6 @@ void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
         calendars[i] = c;
     }
     outer->insertWidget(1, box);
-    const QList<THoliday> holidays = ReadHolidays();
     const auto showPeriod = [calendars, holidays, from, to] {
         const TAbsenceCalendars months = AbsenceCalendarMonths(from->date(), to->date());
         const auto paint = [&holidays](QCalendarWidget* c, const QDate& month, const QDate& a, const QDate& b) {
