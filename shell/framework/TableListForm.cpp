@@ -680,38 +680,46 @@ void TTableListForm::Browse(const TTableDef& def, QWidget* parent, const TEditor
 
 TPickResult TTableListForm::Pick(const TTableDef& def, const QString& currentName, QWidget* parent,
                                  const TEditorContext& context) {
-    RegisterState& state = RegisterState::instance();
-    state.SelectedRecordId = picker::NothingChosen;
-    state.SelectedRecordName = currentName;
-    {
-        TTableListForm list(def, parent, context);
-        list.SetPickerMode(true);
-        list.exec();
-    }
-    TPickResult r;
-    if (state.SelectedRecordId != picker::NothingChosen) {
-        r.chosen = true;
-        r.id = state.SelectedRecordId;
-        r.name = state.SelectedRecordName;
-    }
-    return r;
+    TTableListForm list(def, parent, context);
+    return PickWith(list, currentName);
 }
 
 std::optional<QStringList> TTableListForm::PickMany(const TTableDef& def, const QStringList& current, QWidget* parent,
                                                     const TEditorContext& context) {
+    TTableListForm list(def, parent, context);
+    return PickManyWith(list, current);
+}
+
+TPickResult TTableListForm::PickWith(TTableListForm& list, const QString& currentName) {
     RegisterState& state = RegisterState::instance();
     state.SelectedRecordId = picker::NothingChosen;
-    QStringList names;
-    {
-        TTableListForm list(def, parent, context);
-        list.SetPickerMode(true);
-        list.SetMultiSelect(true);
-        list.SetMultiSelectList(current);
-        list.exec();
-        names = list.MultiSelectList();
+    state.SelectedRecordName = currentName;
+    list.SetPickerMode(true);
+    const bool accepted = list.exec() == QDialog::Accepted;
+    TPickResult r;
+    if (accepted && state.SelectedRecordId != picker::NothingChosen) {
+        r.chosen = true;
+        r.id = state.SelectedRecordId;
+        r.name = state.SelectedRecordName;
+    } else {
+        // an inner picker's choice is not this list's
+        state.SelectedRecordId = picker::NothingChosen;
+        state.SelectedRecordName = currentName;
     }
-    if (state.SelectedRecordId == picker::NothingChosen)
+    return r;
+}
+
+std::optional<QStringList> TTableListForm::PickManyWith(TTableListForm& list, const QStringList& current) {
+    RegisterState& state = RegisterState::instance();
+    state.SelectedRecordId = picker::NothingChosen;
+    list.SetPickerMode(true);
+    list.SetMultiSelect(true);
+    list.SetMultiSelectList(current);
+    if (list.exec() != QDialog::Accepted || state.SelectedRecordId == picker::NothingChosen) {
+        state.SelectedRecordId = picker::NothingChosen;
         return std::nullopt;
+    }
+    QStringList names = list.MultiSelectList();
     for (QString& n : names)
         n.remove(u'"');
     return names;

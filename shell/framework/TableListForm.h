@@ -114,6 +114,11 @@ public:
     // "Вибрати".
     static std::optional<QStringList> PickMany(const TTableDef& def, const QStringList& current,
                                                QWidget* parent = nullptr, const TEditorContext& context = {});
+    // The same on a list window the caller made (a window of its own kind). Only the list's own
+    // "Вибрати", which closes it accepted, counts: a picker opened inside it (from its editor)
+    // leaves its choice in the shared values, and a list closed otherwise has chosen nothing.
+    static TPickResult PickWith(TTableListForm& list, const QString& currentName);
+    static std::optional<QStringList> PickManyWith(TTableListForm& list, const QStringList& current);
     // A hook the tests and the start-up may set to be told of every list window made (to drive
     // it); unset: nothing.
     static void SetCreatedHook(std::function<void(TTableListForm*)> hook);

@@ -86,6 +86,15 @@ const TTableDef& multiDef() {
     static const TTableDef d = kindDef(TAddRight::Always, true);
     return d;
 }
+const TTableDef& multiLookupDef() {
+    static const TTableDef d = [] {
+        TTableDef l = kindDef(TAddRight::Always, true);
+        l.name = QStringLiteral("TFormDic_TestKindMultiLookup");
+        l.fields.append(TFieldDef::lookupOf(QStringLiteral("GITLO_ID"), QStringLiteral("Житло"), &FormDic_Gitlo()));
+        return l;
+    }();
+    return d;
+}
 
 QStringList gridNames(TTableListForm& list) {
     QStringList out;
@@ -467,6 +476,67 @@ private slots:
 
         test::OnNextModal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY(!TTableListForm::PickMany(multiDef(), {QStringLiteral("Село")}).has_value());
+    }
+
+    // A picker opened inside a picker (by the lookup field of its editor) chooses a record, the
+    // editor is cancelled and the outer list closed without "Вибрати": the outer list has chosen
+    // nothing, and the shared values say so.
+    void innerPickerChoiceIsNotTheOuterOne_data() {
+        QTest::addColumn<bool>("many");
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("один, Esc") << false << int(Qt::Key_Escape);
+        QTest::newRow("кілька, Esc") << true << int(Qt::Key_Escape);
+        QTest::newRow("один, закрито") << false << 0;
+    }
+    void innerPickerChoiceIsNotTheOuterOne() {
+        QFETCH(bool, many);
+        QFETCH(int, closeKey);
+        test::MessageRecorder messages;
+        AllowSystemCodes = true; // record 2 has a system code
+        QVariant innerChoice;
+        bool ready = false;
+        test::OnNextModal([&](QWidget* w) {
+            auto* outer = qobject_cast<TTableListForm*>(w);
+            if (!outer)
+                return;
+            ready = locate(*outer, 2) && QTest::qWaitForWindowActive(outer);
+            test::OnNextModal([&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                if (!ed)
+                    return;
+                auto* lookup = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("GITLO_ID")));
+                QVERIFY(QTest::qWaitForWindowActive(ed));
+                test::OnNextModal([](QWidget* p) {
+                    auto* inner = qobject_cast<TTableListForm*>(p);
+                    if (!inner)
+                        return;
+                    inner->d_s().locate(QStringList{QStringLiteral("DIC_GITLO_ID")}, QVariantList{7});
+                    QTest::keyClick(inner->RxDBGrid1(), Qt::Key_Return);
+                }, ed);
+                lookup->nameEdit()->setFocus();
+                QTest::keyClick(lookup->nameEdit(), Qt::Key_F1, Qt::ControlModifier);
+                innerChoice = lookup->value();
+                ed->reject();
+            }, outer);
+            if (ready)
+                QTest::keyClick(outer->RxDBGrid1(), Qt::Key_F4);
+            if (closeKey)
+                QTest::keyClick(outer->RxDBGrid1(), Qt::Key(closeKey));
+            else
+                outer->close();
+        });
+        if (many) {
+            QVERIFY(!TTableListForm::PickMany(multiLookupDef(), {QStringLiteral("Село")}).has_value());
+        } else {
+            const TPickResult r = TTableListForm::Pick(lookupDef(), QStringLiteral("Місто"));
+            QVERIFY(!r.chosen);
+            QCOMPARE(r.id, -1);
+            QCOMPARE(RegisterState::instance().SelectedRecordName, QStringLiteral("Місто"));
+        }
+        QVERIFY(ready);
+        QCOMPARE(innerChoice.toInt(), 7); // the inner picker did choose
+        QCOMPARE(RegisterState::instance().SelectedRecordId, picker::NothingChosen);
+        QCOMPARE(committed(QStringLiteral("select gitlo_id from t_kind where t_kind_id = 2")).toInt(), 0);
     }
 
     // The grid's models stay consistent through filtering, ticking and sorting.

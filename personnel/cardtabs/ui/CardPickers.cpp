@@ -54,35 +54,10 @@ void AddBoxPicker(QLineEdit* box, const QString& pickText, const QString& pickNa
     QObject::connect(reset, &QAction::triggered, box, &QLineEdit::clear);
 }
 
-TPickResult PickWithList(TTableListForm& list, const QString& name) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    s.SelectedRecordName = name;
-    list.SetPickerMode(true);
-    // A picker opened inside this one (from its editor) leaves its choice in the shared values:
-    // only this list's own "Вибрати", which closes it accepted, counts.
-    const bool accepted = list.exec() == QDialog::Accepted;
-    TPickResult r;
-    if (accepted && s.SelectedRecordId != picker::NothingChosen) {
-        r.chosen = true;
-        r.id = s.SelectedRecordId;
-        r.name = s.SelectedRecordName;
-    }
-    return r;
-}
+TPickResult PickWithList(TTableListForm& list, const QString& name) { return TTableListForm::PickWith(list, name); }
 
 std::optional<QStringList> PickManyWithList(TTableListForm& list, const QStringList& current) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    list.SetPickerMode(true);
-    list.SetMultiSelect(true);
-    list.SetMultiSelectList(current);
-    if (list.exec() != QDialog::Accepted || s.SelectedRecordId == picker::NothingChosen)
-        return std::nullopt;
-    QStringList names = list.MultiSelectList();
-    for (QString& n : names)
-        n.remove(u'"');
-    return names;
+    return TTableListForm::PickManyWith(list, current);
 }
 
 namespace {
