@@ -279,6 +279,40 @@ private slots:
         tab->close();
     }
 
+    // Enter in the date box "з" or in "Показувати" moves on and, with "авто" ticked, filters at
+    // once (the values below are set without telling the window, so only Enter filters).
+    void enterInFilterBoxesFilters() {
+        for (const QString& sql : {post(4, 7, "1", 0, true), component(1, 4, 901, "100"),
+                                   component(2, 4, 902, "100", "'2024-03-19'")})
+            f.exec(sql);
+        auto tab = openTab();
+        QVERIFY(tab);
+        QVERIFY(tab->AutoBox()->isChecked());
+        QCOMPARE(tab->d_s().recordCount(), 1);
+        auto* shown = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"));
+        {
+            const QSignalBlocker quiet(shown);
+            shown->setCurrentIndex(int(TPayRowsShown::All));
+        }
+        shown->setFocus();
+        QTRY_VERIFY(shown->hasFocus());
+        QTest::keyClick(shown, Qt::Key_Return);
+        QVERIFY(!shown->hasFocus());
+        QCOMPARE(tab->d_s().recordCount(), 2);
+
+        auto* from = tab->findChild<TDateEdit*>(QStringLiteral("DateEditFrom"));
+        {
+            const QSignalBlocker quiet(from);
+            from->setDate(QDate(2021, 2, 1));
+        }
+        from->setFocus();
+        QTRY_VERIFY(from->hasFocus());
+        QTest::keyClick(from, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!from->hasFocus());
+        QCOMPARE(tab->d_s().recordCount(), 0);
+        tab->close();
+    }
+
     void summary_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("postName");

@@ -42,6 +42,20 @@ namespace {
 constexpr int kCodeMax = 999999999;
 constexpr int kRowHeight = 19;
 const QString kCheckField = QStringLiteral("ISSELECT");
+// Marks a control a window put into the filter panel (AddFilterControl).
+const char* const kOwnFilterControl = "vcOwnFilterControl";
+
+// `o` is such a control or a widget inside it (the line edit of a combo box), not in a window of
+// its own (a combo box's list, a calendar pop-up).
+bool insideOwnFilterControl(QObject* o) {
+    for (; o; o = o->parent()) {
+        if (o->property(kOwnFilterControl).toBool())
+            return true;
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            return false;
+    }
+    return false;
+}
 
 std::function<void(TTableListForm*)>& createdHook() {
     static std::function<void(TTableListForm*)> h;
@@ -249,6 +263,12 @@ void TTableListForm::AddFilterControl(QWidget* label, QWidget* control) {
     }
     control->setParent(m_panel);
     row->insertWidget(at, control);
+    // Enter in it, or in a box inside it, moves on and filters as in the name box (a box made
+    // inside it later passes the Enter it leaves to the control).
+    control->setProperty(kOwnFilterControl, true);
+    control->installEventFilter(this);
+    for (QWidget* w : control->findChildren<QWidget*>())
+        w->installEventFilter(this);
     m_panelHeight = std::max(m_panelHeight, m_panel->sizeHint().height());
     m_panel->setMaximumHeight(m_panelHeight);
 }
@@ -553,7 +573,8 @@ bool TTableListForm::eventFilter(QObject* watched, QEvent* e) {
             gridActivated(m_grid->currentIndex(), false);
             return true;
         }
-        if (enter && (watched == m_codeFrom || watched == m_codeTo || watched == m_nameEdit)) {
+        if (enter && (watched == m_codeFrom || watched == m_codeTo || watched == m_nameEdit ||
+                      insideOwnFilterControl(watched))) {
             focusNextChild();
             if (m_auto->isChecked()) {
                 m_pause->Cancel();

@@ -23,7 +23,9 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -95,6 +97,38 @@ const TTableDef& multiLookupDef() {
     }();
     return d;
 }
+
+// The test list with filter controls of its own: a date box (the date of the row) and a combo box
+// made editable only after it was put into the panel (the statistics code).
+class TKindListWithOwnFilters : public TTableListForm {
+public:
+    TKindListWithOwnFilters() : TTableListForm(browseDef()) {
+        date = new TDateEdit;
+        date->setObjectName(QStringLiteral("DateEditKind"));
+        AddFilterControl(new QLabel(QStringLiteral("Дата")), date);
+        code = new QComboBox;
+        code->setObjectName(QStringLiteral("ComboBoxCode"));
+        AddFilterControl(new QLabel(QStringLiteral("Код статистики")), code);
+        code->setEditable(true);
+        connect(date, &TDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+        connect(code, &QComboBox::editTextChanged, this, [this] { FilterControlChanged(); });
+    }
+    TDateEdit* date;
+    QComboBox* code;
+
+protected:
+    void AddFilterConditions(TFilterStatement& st) const override {
+        if (date->date().isValid()) {
+            st.sql += QStringLiteral(" and (date_v = :FILTER_DATE)");
+            st.params.insert(QStringLiteral("FILTER_DATE"), date->date());
+        }
+        bool number = false;
+        if (const int kod = code->currentText().toInt(&number); number) {
+            st.sql += QStringLiteral(" and (kod = :FILTER_KOD)");
+            st.params.insert(QStringLiteral("FILTER_KOD"), kod);
+        }
+    }
+};
 
 QStringList gridNames(TTableListForm& list) {
     QStringList out;
@@ -396,6 +430,53 @@ private slots:
         list.AutoBox()->setChecked(true);
         list.NameEdit()->setText(QStringLiteral("МІС"));
         QTRY_COMPARE(gridNames(list), QStringList({QStringLiteral("Місто")}));
+    }
+
+    // Enter in a filter control a window added of its own (a date box, the line edit of a combo
+    // box made editable later) moves on and, with "авто" ticked, filters at once; without "авто"
+    // it only moves on.
+    void enterInOwnFilterControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("дата, авто") << QStringLiteral("DateEditKind") << true;
+        QTest::newRow("дата, без авто") << QStringLiteral("DateEditKind") << false;
+        QTest::newRow("список з рядком, авто") << QStringLiteral("ComboBoxCode") << true;
+        QTest::newRow("список з рядком, без авто") << QStringLiteral("ComboBoxCode") << false;
+    }
+    void enterInOwnFilterControls() {
+        QFETCH(QString, control);
+        QFETCH(bool, automatic);
+        test::MessageRecorder messages;
+        db::Transaction tr(*m_db);
+        m_db->executeImmediate(tr, QStringLiteral("update t_kind set date_v = null"));
+        m_db->executeImmediate(tr, QStringLiteral("update t_kind set date_v = '2020-05-04' where t_kind_id = 1"));
+        tr.commit();
+        TKindListWithOwnFilters list;
+        showList(list);
+        list.AutoBox()->setChecked(automatic);
+        const QStringList all = gridNames(list);
+        QVERIFY(all.contains(QStringLiteral("Місто")) && all.size() > 1);
+        // the value set quietly: only Enter may filter
+        QWidget* box = nullptr;
+        if (control == list.date->objectName()) {
+            const QSignalBlocker quiet(list.date);
+            list.date->setDate(QDate(2020, 5, 4));
+            box = list.date;
+        } else {
+            QVERIFY(list.code->lineEdit());
+            const QSignalBlocker quiet(list.code);
+            const QSignalBlocker quietLine(list.code->lineEdit());
+            list.code->lineEdit()->setText(QStringLiteral("10"));
+            box = list.code->lineEdit();
+        }
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const int runs = list.FilterPause()->RunCount();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->hasFocus()); // moved on
+        QCOMPARE(gridNames(list), automatic ? QStringList{QStringLiteral("Місто")} : all);
+        QCOMPARE(list.FilterPause()->RunCount(), runs);
+        QVERIFY(messages.requests.isEmpty());
     }
 
     // Typing into the name filter with "авто" on: every key stays in the field, the field keeps
