@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, panel);
         QFETCH(int, grid);
         QFETCH(int, height);
-        QCOMPARE(StaffPanelHeight(client, panel, grid), height);
+        QCOMPARE(CrowdedPanelHeight(client, panel, grid, 15), height);
     }
 
     // A window so low that the panel crowds the list out shares the height half and half.

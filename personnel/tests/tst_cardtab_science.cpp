@@ -2,10 +2,12 @@
 // of rows; the save rules of each (a rank chosen, of the row's kind in the dictionary, an
 // organisation named, the date not before the birth); new rows "діючий" and so kept in sight by
 // the default status filter; rows without their dictionary entries listed; the list of academies
-// over the organisation's name for an academy of Ukraine.
+// over the organisation's name for an academy of Ukraine; the page's part heights kept and shared
+// half and half when the page gets too low.
 #include "core/db/DataSet.h"
 #include "personnel/cardtabs/ScienceTabs.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
@@ -209,6 +211,86 @@ private slots:
         auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
         QTRY_COMPARE(outer->sizes().at(1), lowerLeft);
         QTRY_COMPARE(lower->sizes().at(1), academiesLeft);
+    }
+
+    // The part that shares its height with another takes half of it (rounded toward zero) when
+    // the other would get less than it needs and the margin; otherwise it keeps its height.
+    void crowdedPanelHeight_data() {
+        QTest::addColumn<int>("client");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("height");
+        QTest::newRow("нижня панель: місця досить") << 700 << 400 << 180 << 15 << -1;
+        QTest::newRow("нижня панель: рівно досить") << 595 << 400 << 180 << 15 << -1;
+        QTest::newRow("нижня панель: бракує пікселя") << 594 << 400 << 180 << 15 << 297;
+        QTest::newRow("академії: рівно досить") << 300 << 120 << 180 << 0 << -1;
+        QTest::newRow("академії: бракує пікселя") << 299 << 120 << 180 << 0 << 149;
+        QTest::newRow("академії вищі за все") << 251 << 260 << 0 << 0 << 125;
+    }
+    void crowdedPanelHeight() {
+        QFETCH(int, client);
+        QFETCH(int, panel);
+        QFETCH(int, other);
+        QFETCH(int, margin);
+        QFETCH(int, height);
+        QCOMPARE(CrowdedPanelHeight(client, panel, other, margin), height);
+    }
+
+    // Resizing the page: while the degrees' list keeps its titles, three rows and 15 pixels the
+    // heights stay; a page made lower than that shares its height half and half between the
+    // degrees and the lower part. Likewise the lower part made lower than the academies and what
+    // the titles need is shared half and half between the titles and the academies.
+    void lowPageSharesItsHeight() {
+        const TWorkerKey worker{{3, 1, 2, 10}, 1};
+        auto holder = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(holder.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        holder->resize(900, 1100);
+        CreateSciencePage(worker, holder.get());
+        holder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+        auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
+        auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));
+        const QList<TScienceTabForm*> tabs = holder->findChildren<TScienceTabForm*>();
+        QVERIFY(outer && lower && tabs.size() == 3);
+        const auto total = [](QSplitter* s) { return s->sizes().at(0) + s->sizes().at(1); };
+        const auto listOf = [&tabs](TScienceKind kind) {
+            for (TScienceTabForm* t : tabs)
+                if (t->Kind() == kind)
+                    return t->RxDBGrid1();
+            return static_cast<QTableView*>(nullptr);
+        };
+        QTableView* degrees = listOf(TScienceKind::Degree);
+        QTableView* titles = listOf(TScienceKind::Title);
+        QTRY_VERIFY(total(outer) > 0 && total(lower) > 0 && degrees->height() > 0);
+
+        // the degrees' part 40 pixels above what its list needs
+        const int degreesFixed = outer->widget(0)->height() - degrees->height();
+        const int roomy = degreesFixed + ListNeededHeight(degrees) + 15 + 40;
+        outer->setSizes({roomy, total(outer) - roomy});
+        QTRY_COMPARE(outer->sizes().at(0), roomy);
+        const int lowerHigh = outer->sizes().at(1);
+        holder->resize(900, holder->height() - 30); // still enough
+        QTRY_COMPARE(outer->sizes().at(0), roomy - 30);
+        for (int i = 0; i < 3; ++i) // the resize handled
+            QCoreApplication::processEvents();
+        QCOMPARE(outer->sizes().at(1), lowerHigh);
+        holder->resize(900, holder->height() - 30); // 20 pixels short
+        QTRY_COMPARE(outer->sizes().at(1), total(outer) / 2);
+
+        // the titles' part 40 pixels above what its list needs, then the lower part 80 lower
+        QTRY_VERIFY(titles->height() > 0);
+        const int titlesFixed = lower->widget(0)->height() - titles->height();
+        const int titlesRoomy = titlesFixed + ListNeededHeight(titles) + 40;
+        lower->setSizes({titlesRoomy, total(lower) - titlesRoomy});
+        QTRY_COMPARE(lower->sizes().at(0), titlesRoomy);
+        const int academies = lower->sizes().at(1);
+        QVERIFY(academies > titlesRoomy);
+        const int outerTotal = total(outer);
+        outer->setSizes({outerTotal - outer->sizes().at(1) + 80, outer->sizes().at(1) - 80});
+        QTRY_COMPARE(lower->sizes().at(1), total(lower) / 2);
+        QVERIFY(total(lower) / 2 < academies);
     }
 
     // The organisation's name of a membership: for an academy of Ukraine picked from the list over

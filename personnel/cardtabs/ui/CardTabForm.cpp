@@ -10,10 +10,12 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -274,6 +276,15 @@ bool TCardTabForm::DeleteRecord() {
     m_modified = true;
     ApplyFilter();
     return true;
+}
+
+int CrowdedPanelHeight(int client, int panel, int other, int margin) {
+    return client < panel + other + margin ? client / 2 : -1;
+}
+
+int ListNeededHeight(const QTableView* grid) {
+    return grid->horizontalHeader()->sizeHint().height() + 3 * grid->verticalHeader()->defaultSectionSize() +
+           2 * grid->frameWidth();
 }
 
 } // namespace vc::cardtabs

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QTableView;
 
 namespace vc::cardtabs {
 
@@ -95,5 +96,12 @@ private:
 
 // Whether rows made by a personnel order may be changed and deleted without a second question.
 bool CanEditOrderRows();
+
+// The height a panel that shares `client` with another part of a tab takes when the window is
+// resized: half of `client` (rounded toward zero) when `client` is lower than the panel's height
+// plus the height the other part needs plus `margin`; otherwise -1 (the panel keeps its height).
+int CrowdedPanelHeight(int client, int panel, int other, int margin);
+// The height a list needs to be of use: its titles and three rows.
+int ListNeededHeight(const QTableView* grid);
 
 } // namespace vc::cardtabs

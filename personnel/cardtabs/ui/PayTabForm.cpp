@@ -57,10 +57,6 @@ const QString kKind = QStringLiteral("DIC_OPL_ID");
 bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
-int StaffPanelHeight(int client, int panel, int grid) {
-    return client < panel + grid + 15 ? client / 2 : -1;
-}
-
 TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Opl(), parent) {
     // the filter panel: the post, the assignment dates, what is shown
     m_post = new QComboBox;
@@ -295,11 +291,9 @@ void TFormReg_Kadr_Opl::fitStaffPanel() {
     QList<int> sizes = splitter->sizes();
     if (g < 0 || p < 0 || sizes.size() <= std::max(g, p))
         return;
-    // the list needs its titles and a few rows
-    const int needed = grid->horizontalHeader()->sizeHint().height() + 3 * grid->verticalHeader()->defaultSectionSize() +
-                       2 * grid->frameWidth();
+    // the staff schedule's panel takes half when the list is left less than it needs and 15 more
     const int client = sizes[g] + sizes[p];
-    const int panel = StaffPanelHeight(client, sizes[p], needed);
+    const int panel = CrowdedPanelHeight(client, sizes[p], ListNeededHeight(grid), 15);
     if (panel < 0 || panel == sizes[p])
         return;
     sizes[p] = panel;

@@ -29,11 +29,6 @@ class TDateEdit;
 
 namespace vc::cardtabs {
 
-// The height the staff schedule's panel takes when it is shown or the window is resized: half of
-// `client` (the height the list and the panel share) when that is lower than the panel's height
-// plus the height the list needs plus 15; otherwise -1 (the panel keeps its height).
-int StaffPanelHeight(int client, int panel, int grid);
-
 class TFormReg_Kadr_Opl : public TCardTabForm {
     Q_OBJECT
 public:

@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vc::cardtabs {
 
@@ -48,11 +50,14 @@ QString dictionaryKindOf(db::Database& database, const QVariant& id) {
     return kind;
 }
 
-// The height of a two-part splitter's lower part, kept with a window's layout: given back while
-// the splitter has no height yet, it is applied once the splitter has one.
+// A two-part splitter of the page. The height of its lower part is kept with the window's layout:
+// given back while the splitter has no height yet, it is applied once the splitter has one.
+// Whenever the splitter is resized and its height is lower than the lower part's plus the height
+// the upper part needs (`upperNeeds`) plus `margin`, the lower part takes half of it.
 class TLowerPartHeight : public QObject {
 public:
-    explicit TLowerPartHeight(QSplitter* splitter) : QObject(splitter), m_splitter(splitter) {
+    TLowerPartHeight(QSplitter* splitter, std::function<int()> upperNeeds, int margin)
+        : QObject(splitter), m_splitter(splitter), m_upperNeeds(std::move(upperNeeds)), m_margin(margin) {
         // the upper part takes what the page gains or loses
         splitter->setStretchFactor(0, 1);
         splitter->setStretchFactor(1, 0);
@@ -71,8 +76,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == m_splitter && e->type() == QEvent::Resize && m_pending > 0)
-            QTimer::singleShot(0, this, [this] { apply(); }); // after the splitter has laid out its parts
+        if (watched == m_splitter && e->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { // after the splitter has laid out its parts
+                apply();
+                fit();
+            });
         return false;
     }
 
@@ -88,10 +96,28 @@ private:
         m_pending = 0;
         m_splitter->setSizes({total - lower, lower});
     }
+    void fit() {
+        const QList<int> sizes = m_splitter->sizes();
+        if (m_pending > 0 || sizes.size() != 2 || !m_splitter->isVisible())
+            return;
+        const int total = sizes.at(0) + sizes.at(1);
+        const int lower = CrowdedPanelHeight(total, sizes.at(1), m_upperNeeds(), m_margin);
+        if (lower >= 0 && lower != sizes.at(1))
+            m_splitter->setSizes({total - lower, lower});
+    }
 
     QSplitter* m_splitter;
+    std::function<int()> m_upperNeeds;
+    int m_margin;
     int m_pending = 0;
 };
+
+// The height a part of the page (its title above a tab window) needs: all but the list as it is,
+// and the list its titles and a few rows.
+int partNeeds(const QWidget* part, const TScienceTabForm* tab) {
+    const QTableView* grid = tab->RxDBGrid1();
+    return part->height() - grid->height() + ListNeededHeight(grid);
+}
 
 // The membership editor's organisation name: for an academy of Ukraine the list of the academies
 // lies over the name box (it takes typed names too) and names the national academy while it is
@@ -245,9 +271,16 @@ QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
         if (part.kind == TScienceKind::Degree)
             splitter->addWidget(lower);
     }
-    // the heights of the lower part and of the academies kept with the degrees' layout
-    auto* lowerHeight = new TLowerPartHeight(splitter);
-    auto* academiesHeight = new TLowerPartHeight(lower);
+    // the heights of the lower part and of the academies kept with the degrees' layout; a page
+    // made too low for them shares its height half and half
+    QWidget* degrees = splitter->widget(0);
+    QWidget* titles = lower->widget(0);
+    TScienceTabForm* degreesTab = tabs.at(0);
+    TScienceTabForm* titlesTab = tabs.at(1);
+    auto* lowerHeight =
+        new TLowerPartHeight(splitter, [degrees, degreesTab] { return partNeeds(degrees, degreesTab); }, 15);
+    auto* academiesHeight =
+        new TLowerPartHeight(lower, [titles, titlesTab] { return partNeeds(titles, titlesTab); }, 0);
     TFormStorage& storage = tabs.first()->FormStorage1();
     storage.AddValue(QStringLiteral("PanelLower.Height"), [lowerHeight] { return lowerHeight->Get(); },
                      [lowerHeight](const QString& v) { lowerHeight->Set(v); });
