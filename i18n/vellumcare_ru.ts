@@ -8126,6 +8126,14 @@
         <source>Продовжити? </source>
         <translation>Продолжить? </translation>
     </message>
+    <message>
+        <source>  Атестація</source>
+        <translation>  Аттестация</translation>
+    </message>
+    <message>
+        <source>  Кваліфікація</source>
+        <translation>  Квалификация</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Derg</name>
