@@ -1,6 +1,7 @@
 // The qualification courses tab: the checks before a save as table cases over the pure function,
 // and through the tab window the defaults of a new course, the end date following the start, the
-// overlap and second-internship questions, and courses without a place or kind staying listed.
+// overlap and second-internship questions, the places offered by the staff type, the deletion of
+// a course sent by an order, and courses without a place or kind staying listed.
 #include "personnel/cardtabs/CourseRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -185,6 +186,69 @@ private slots:
         tab->FilterEdit(0)->setText(QStringLiteral("кам'ян"));
         tab->ApplyFilter();
         QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+
+    // The editor offers the places of the course's staff type (a doctor's here) and keeps the
+    // course's present place listed; the institution's name is typed only for places 60 to 99.
+    void placesOfTheStaffType() {
+        f.exec(QStringLiteral("delete from dic_prohodg"));
+        for (int id : {5, 65, 80, 99})
+            f.exec(QStringLiteral("insert into dic_prohodg (dic_prohodg_id, nazva) values (%1, 'місце %1')").arg(id));
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, dic_spec_id, nazva_spec, dic_prohodg_id, nazva_prohodg, dic_vid_pidg_id, "
+                              "prohod_date_from, prohod_date_to) values (3, 1, 2, 10, 1, 1, 4, 'Терапія', 80, "
+                              "'Кам''янець-Подільський коледж', 10, '2019-02-01', '2019-02-28')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList offered;
+        bool nameWhile80 = false, nameWhile5 = true;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            auto* place = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_PROHODG_ID")));
+            QVERIFY(place);
+            nameWhile80 = ed->Editor(QStringLiteral("NAZVA_PROHODG"))->isEnabled();
+            test::DriveNextLists({[&](TTableListForm* l) {
+                offered = test::ListColumn(*l, "DIC_PROHODG_ID");
+                l->reject();
+            }});
+            place->pick();
+            place->setValue(5);
+            nameWhile5 = ed->Editor(QStringLiteral("NAZVA_PROHODG"))->isEnabled();
+            QVERIFY(ed->SaveRecord());
+        });
+        test::PressListKey(*tab, Qt::Key_F4);
+        TTableListForm::SetCreatedHook({});
+        QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("80"), QStringLiteral("99")}));
+        QVERIFY(nameWhile80);
+        QVERIFY(!nameWhile5);
+        // the name of the institution is not kept for a place that does not name one
+        QCOMPARE(f.rows(QStringLiteral("select dic_prohodg_id, nazva_prohodg from reg_kadr_kval")), QStringList{QStringLiteral("5|")});
+
+        // a new course of the same worker: the present place is not offered any more
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            test::DriveNextLists({[&](TTableListForm* l) {
+                offered = test::ListColumn(*l, "DIC_PROHODG_ID");
+                l->reject();
+            }});
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_PROHODG_ID")))->pick();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        TTableListForm::SetCreatedHook({});
+        QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("99")}));
+    }
+
+    // A course sent by an order is deleted after the ordinary question alone.
+    void orderCourseDeletedWithoutTheOrderQuestion() {
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, nazva_spec, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) "
+                              "values (3, 1, 2, 10, 1, 1, 'Терапія', 1, 2, 3, 4)"));
+        test::MessageRecorder messages;
+        messages.answers = {int(mrYes)};
+        auto tab = openTab();
+        QVERIFY(tab);
+        test::PressListKey(*tab, Qt::Key_F8);
+        QCOMPARE(messages.requests.size(), 1);
+        QVERIFY(f.rows(QStringLiteral("select * from reg_kadr_kval")).isEmpty());
     }
 };
 

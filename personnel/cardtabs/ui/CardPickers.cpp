@@ -169,6 +169,23 @@ TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, cons
     return PickWithList(list, name);
 }
 
+// --- training places
+
+TFormDic_Prohodg::TFormDic_Prohodg(std::optional<QList<TIdRange>> ranges, const QVariant& kept, QWidget* parent,
+                                   const TEditorContext& context)
+    : TTableListForm(FormDic_Prohodg(), parent, context), m_ranges(std::move(ranges)), m_kept(kept) {}
+
+void TFormDic_Prohodg::AddFilterConditions(TFilterStatement& st) const {
+    if (m_ranges)
+        AddTrainingPlaceRestriction(st, *m_ranges, m_kept);
+}
+
+TPickResult PickTrainingPlace(QWidget* parent, const std::optional<QList<TIdRange>>& ranges, const QVariant& kept,
+                              const QString& name, const TEditorContext& context) {
+    TFormDic_Prohodg list(ranges, kept, parent, context);
+    return PickWithList(list, name);
+}
+
 // --- scientific ranks
 
 TFormDic_Vchen_Stup::TFormDic_Vchen_Stup(const QString& lockedKind, QWidget* parent, const TEditorContext& context)

@@ -80,6 +80,24 @@ private:
 TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
                              const TEditorContext& context = {});
 
+// The places of training a course may name (every place without `ranges`); the course's present
+// place `kept` stays listed.
+class TFormDic_Prohodg : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Prohodg(std::optional<QList<TIdRange>> ranges = std::nullopt, const QVariant& kept = {},
+                              QWidget* parent = nullptr, const TEditorContext& context = {});
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+
+private:
+    std::optional<QList<TIdRange>> m_ranges;
+    QVariant m_kept;
+};
+TPickResult PickTrainingPlace(QWidget* parent, const std::optional<QList<TIdRange>>& ranges, const QVariant& kept,
+                              const QString& name, const TEditorContext& context = {});
+
 class TFormDic_Vchen_Stup : public TTableListForm {
     Q_OBJECT
 public:
