@@ -2,6 +2,7 @@
 // and through the tab window the defaults of a new course, the end date following the start, the
 // overlap and second-internship questions, the places offered by the staff type, the deletion of
 // a course sent by an order, and courses without a place or kind staying listed.
+#include "dictionaries/DictionaryDefs.h"
 #include "personnel/cardtabs/CourseRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -73,6 +74,8 @@ class TstCardTabCourses : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the speciality picked from its dictionary, as in the program
+        RegisterTableDef(&dictionaries::FormDic_Spec());
         f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (4, 'Терапія', 1) matching (dic_spec_id)"));
         f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (1, 'спеціалізація', 1) matching (dic_vid_pidg_id)"));
         f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (10, 'тематичне удосконалення', 1) matching (dic_vid_pidg_id)"));
@@ -235,6 +238,35 @@ private slots:
         test::PressListKey(*tab, Qt::Key_F7);
         TTableListForm::SetCreatedHook({});
         QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("99")}));
+    }
+
+    // A speciality chosen writes its name into the text; a text typed apart from the chosen
+    // speciality's name empties the choice (the text then names a speciality not in the dictionary).
+    void specialityTextFollowsTheChoice() {
+        f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (5, 'Кардіологія', 1) matching (dic_spec_id)"));
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, dic_spec_id, nazva_spec, dic_vid_pidg_id, prohod_date_from, prohod_date_to) "
+                              "values (3, 1, 2, 10, 1, 1, 4, 'Терапія (стара назва)', 10, '2019-02-01', '2019-02-28')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QString loaded, chosen;
+        QVariant afterTyping;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            QTest::qWait(10); // the row shown
+            auto* speciality = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SPEC_ID")));
+            auto* text = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC")));
+            loaded = text->text();
+            speciality->setValue(5);
+            chosen = text->text();
+            text->setFocus();
+            QTest::keyClicks(text, QStringLiteral(" (2)"));
+            afterTyping = speciality->value();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F4);
+        QCOMPARE(loaded, QStringLiteral("Терапія (стара назва)"));
+        QCOMPARE(chosen, QStringLiteral("Кардіологія"));
+        QVERIFY(afterTyping.isNull());
     }
 
     // A course sent by an order is deleted after the ordinary question alone.

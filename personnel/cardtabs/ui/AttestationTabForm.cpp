@@ -250,6 +250,19 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             const int chosen = PickAttestationBody(editor, v.isValid() && !v.isNull() ? v.toInt() : 1);
             return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
         });
+    FollowSpecialityText(editor);
+    // The speciality is typed as text only by the staff whose specialities the dictionary lacks.
+    const int staffType = [this] {
+        db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
+        const int type = ReadAttestationWorker(rt, Worker()).staffType;
+        rt.commit();
+        return type;
+    }();
+    if (staffType == 1 || staffType == 2 || staffType == 4 || staffType == 5)
+        for (QWidget* w : {editor->Editor(QStringLiteral("NAZVA_SPEC")),
+                           static_cast<QWidget*>(editor->findChild<QLabel*>(QStringLiteral("lNAZVA_SPEC")))})
+            if (w)
+                w->setVisible(false);
     auto* attestDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_DATE")));
     auto* orderDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")));
     auto* term = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("TERMIN_DATE_TO")));

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace vc::cardtabs {
 
@@ -167,6 +168,27 @@ TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, cons
                              const TEditorContext& context) {
     TFormDic_Vid_Pidg list(staffTypes, parent, context);
     return PickWithList(list, name);
+}
+
+// --- the speciality's two fields
+
+void FollowSpecialityText(TTableEditForm* editor) {
+    auto* speciality = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_SPEC_ID")));
+    auto* text = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA_SPEC")));
+    if (!speciality || !text)
+        return;
+    // After the row is shown: loading it is no choice.
+    QTimer::singleShot(0, editor, [speciality, text] {
+        QObject::connect(speciality, &TLookupEdit::valueChanged, text, [speciality, text](const QVariant& v) {
+            if (v.isValid() && !v.isNull())
+                text->setText(speciality->displayName());
+        });
+        QObject::connect(text, &QLineEdit::textEdited, speciality, [speciality](const QString& typed) {
+            const QVariant v = speciality->value();
+            if (v.isValid() && !v.isNull() && typed.trimmed() != speciality->displayName().trimmed())
+                speciality->setValue(QVariant());
+        });
+    });
 }
 
 // --- training places

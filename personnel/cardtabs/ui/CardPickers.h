@@ -179,6 +179,12 @@ std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent,
 std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current);
 std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList& current);
 
+// The speciality of an attestation or a course in its two fields: a speciality chosen from the
+// dictionary (DIC_SPEC_ID) writes its name into the text (NAZVA_SPEC); a text typed that differs
+// from the chosen speciality's name stands for a speciality not in the dictionary and empties the
+// choice. Takes effect once the editor has shown the row.
+void FollowSpecialityText(TTableEditForm* editor);
+
 // Lends the windows above and the educational institutions dictionary to the menus, and the
 // recoding of typed institution names to the main menu.
 void RegisterCardPickers();

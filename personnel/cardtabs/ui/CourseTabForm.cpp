@@ -253,6 +253,7 @@ void TFormReg_Kadr_Kval::EditorCreated(TTableEditForm* editor) {
         rt.commit();
         return type;
     }();
+    FollowSpecialityText(editor);
     // Nurses and pharmacy specialists name the speciality from the dictionary only.
     if (workerType == 2 || workerType == 5)
         for (QWidget* w : {editor->Editor(QStringLiteral("NAZVA_SPEC")),
