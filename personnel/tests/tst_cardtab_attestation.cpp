@@ -2,6 +2,7 @@
 // checks refusing or asking in order, the worker's posts taking the latest attestation's category
 // in the save's own transaction (a provoked failure of that step leaves no attestation, and a
 // failed deletion leaves the row), and rows of category 0 staying listed.
+#include "dictionaries/DictionaryDefs.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
@@ -71,6 +72,9 @@ class TstCardTabAttestation : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // category and speciality picked from their dictionaries, as in the program
+        RegisterTableDef(&dictionaries::FormDic_Kateg());
+        RegisterTableDef(&dictionaries::FormDic_Spec());
         f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (4, 'Терапія', 1) matching (dic_spec_id)"));
         f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (1, 'МОЗ України') matching (dic_a_organ_id)"));
         f.exec(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 1, dic_spec_id2 = 4 where reg_kadr_pd_id = 1"));
@@ -205,6 +209,34 @@ private slots:
         tab->FilterEdit(1)->setText(QStringLiteral("кам'ян"));
         tab->ApplyFilter();
         QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+
+    // The categories offered are those of the worker's staff type and of the staff types of the
+    // posts the worker holds (a doctor on a junior staff post gets the junior category too).
+    void categoriesOfTheWorkersPosts() {
+        QList<int> offered[2];
+        for (int i = 0; i < 2; ++i) {
+            f.exec(QStringLiteral("update reg_shtat set dic_med_prac_id = %1 where reg_shtat_id = 1").arg(i == 0 ? 1 : 3));
+            auto tab = openTab();
+            QVERIFY(tab);
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                test::DriveNextLists({[&](TTableListForm* l) {
+                    for (const QString& id : test::ListColumn(*l, "DIC_KATEG_ID"))
+                        offered[i] << id.toInt();
+                    l->reject();
+                }});
+                auto* box = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KATEG_ID")));
+                QVERIFY(box);
+                box->pick();
+                ed->reject();
+            });
+            test::PressListKey(*tab, Qt::Key_F7);
+            TTableListForm::SetCreatedHook({});
+            std::sort(offered[i].begin(), offered[i].end());
+        }
+        f.exec(QStringLiteral("update reg_shtat set dic_med_prac_id = null where reg_shtat_id = 1"));
+        QCOMPARE(offered[0], (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(offered[1], (QList<int>{1, 2, 3, 4, 5}));
     }
 
     // The worker's courses are listed under the attestations and filtered by the same speciality

@@ -3,6 +3,7 @@
 // overlap and second-internship questions, the places offered by the staff type, the deletion of
 // a course sent by an order, and courses without a place or kind staying listed.
 #include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/ui/DictionaryWindows.h"
 #include "personnel/cardtabs/CourseRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -11,6 +12,7 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -267,6 +269,37 @@ private slots:
         QCOMPARE(loaded, QStringLiteral("Терапія (стара назва)"));
         QCOMPARE(chosen, QStringLiteral("Кардіологія"));
         QVERIFY(afterTyping.isNull());
+    }
+
+    // The speciality is picked among those of the worker's staff type, starting on the course's;
+    // a course whose speciality is of another type opens the whole dictionary.
+    void specialityPickedAmongTheWorkersType() {
+        f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (6, 'Сестринська справа', 2) matching (dic_spec_id)"));
+        const QString doctors = f.rows(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = 1")).value(0);
+        QVERIFY(!doctors.isEmpty());
+        for (const auto& [speciality, filter] : {std::pair{4, doctors}, std::pair{6, QString()}}) {
+            f.exec(QStringLiteral("delete from reg_kadr_kval"));
+            f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                  "reg_kadr_kval_id, dic_spec_id, nazva_spec) values (3, 1, 2, 10, 1, 1, %1, 'x')").arg(speciality));
+            auto tab = openTab();
+            QVERIFY(tab);
+            QString shownFilter = QStringLiteral("?");
+            int current = -1;
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                test::DriveNextLists({[&](TTableListForm* l) {
+                    if (auto* list = qobject_cast<dictionaries::TFormDic_Spec*>(l))
+                        shownFilter = list->MedStaffTypeBox()->currentText();
+                    current = l->d_s().value(QStringLiteral("DIC_SPEC_ID")).toInt();
+                    l->reject();
+                }});
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SPEC_ID")))->pick();
+                ed->reject();
+            });
+            test::PressListKey(*tab, Qt::Key_F4);
+            TTableListForm::SetCreatedHook({});
+            QCOMPARE(shownFilter, filter);
+            QCOMPARE(current, speciality);
+        }
     }
 
     // A course sent by an order is deleted after the ordinary question alone.

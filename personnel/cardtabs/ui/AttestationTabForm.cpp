@@ -251,6 +251,8 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
         });
     FollowSpecialityText(editor);
+    AttachSpecialityPicker(editor, [this] { return Worker(); });
+    AttachCategoryPicker(editor, [this] { return Worker(); });
     // The speciality is typed as text only by the staff whose specialities the dictionary lacks.
     const int staffType = [this] {
         db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());

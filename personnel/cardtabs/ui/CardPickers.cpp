@@ -8,6 +8,7 @@
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -188,6 +189,48 @@ void FollowSpecialityText(TTableEditForm* editor) {
             if (v.isValid() && !v.isNull() && typed.trimmed() != speciality->displayName().trimmed())
                 speciality->setValue(QVariant());
         });
+    });
+}
+
+void AttachSpecialityPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker) {
+    auto* box = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_SPEC_ID")));
+    if (!box)
+        return;
+    box->setPicker([editor, worker = std::move(worker)](const QString& shown) -> std::optional<QVariant> {
+        const QVariant current = editor->DataSet().value(QStringLiteral("DIC_SPEC_ID"));
+        const bool hasCurrent = current.isValid() && !current.isNull();
+        QString filter;
+        {
+            db::Transaction rt(editor->DataSet().database(), db::TransactionParams::readOnly());
+            const TAttestationWorker w = ReadAttestationWorker(rt, worker());
+            filter = w.staffTypeName;
+            const int currentType = hasCurrent ? ReadSpecialityFacts(rt, current).staffType : 0;
+            if (currentType > 0 && currentType != w.staffType)
+                filter.clear();
+            rt.commit();
+        }
+        const TPickResult r = dictionaries::PickSpeciality(editor, shown, hasCurrent ? current.toInt() : -1, filter);
+        return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+    });
+}
+
+void AttachCategoryPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker) {
+    auto* box = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_KATEG_ID")));
+    if (!box)
+        return;
+    box->setPicker([editor, worker = std::move(worker)](const QString& shown) -> std::optional<QVariant> {
+        QStringList types;
+        {
+            db::Transaction rt(editor->DataSet().database(), db::TransactionParams::readOnly());
+            const TWorkerKey key = worker();
+            const int own = ReadAttestationWorker(rt, key).staffType;
+            types << QString::number(own);
+            for (int t : OtherPostStaffTypes(rt, key, own))
+                types << QString::number(t);
+            rt.commit();
+        }
+        const TPickResult r = dictionaries::PickCategory(types, false, editor, shown);
+        return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
     });
 }
 

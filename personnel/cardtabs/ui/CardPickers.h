@@ -6,6 +6,7 @@
 // codes, the military registration office picked in two steps (region, then its offices), and the
 // multi-select pickers of absence reasons and training kinds. RegisterCardPickers() lends these
 // windows and the educational institutions dictionary to the program.
+#include "core/keys/Keys.h"
 #include "personnel/cardtabs/RestrictedDictionaries.h"
 #include "shell/framework/TableListForm.h"
 
@@ -184,6 +185,13 @@ std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList&
 // from the chosen speciality's name stands for a speciality not in the dictionary and empties the
 // choice. Takes effect once the editor has shown the row.
 void FollowSpecialityText(TTableEditForm* editor);
+
+// The speciality of an attestation or a course picked from the specialities of the worker's
+// staff type (every speciality when the row's own is of another type), starting on the row's.
+void AttachSpecialityPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker);
+// The attestation's category picked among those of the worker's staff type and of the staff
+// types of the worker's posts.
+void AttachCategoryPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker);
 
 // Lends the windows above and the educational institutions dictionary to the menus, and the
 // recoding of typed institution names to the main menu.
