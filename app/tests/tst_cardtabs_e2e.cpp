@@ -12,6 +12,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -31,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -200,6 +202,16 @@ private slots:
                     else if (auto* line = qobject_cast<QLineEdit*>(box))
                         line->setText(QString::number(value));
                 };
+                // the files attached to the attestation
+                auto* files = ed->findChild<QPushButton*>(QStringLiteral("AttachedFilesButton"));
+                QVERIFY(files);
+                const bool shown = apptest::WithNextWindow([files] { files->click(); }, [&](QWidget* images) {
+                    auto* form = qobject_cast<personnel::TImagesForm*>(images);
+                    QVERIFY(form);
+                    QCOMPARE(form->Worker(), m_key);
+                    form->close();
+                });
+                QVERIFY(shown);
                 number("DIC_KATEG_ID", 4);
                 number("DIC_A_ORGAN_ID", issuer.toInt());
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_NOM")))->setText(QStringLiteral("77-а"));

@@ -250,6 +250,7 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             const int chosen = PickAttestationBody(editor, v.isValid() && !v.isNull() ? v.toInt() : 1);
             return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
         });
+    AddAttachedFilesButton(editor);
     FollowSpecialityText(editor);
     AttachSpecialityPicker(editor, [this] { return Worker(); });
     AttachCategoryPicker(editor, [this] { return Worker(); });
