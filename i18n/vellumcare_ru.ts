@@ -8020,6 +8020,10 @@
         <source>з</source>
         <translation>с</translation>
     </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormDic_ExperienceType</name>
