@@ -37,6 +37,16 @@ class TstCardTabScience : public QObject {
             return nullptr;
         return tab;
     }
+    // The science page of worker 1 in a window of its own, `height` pixels high.
+    static std::unique_ptr<QWidget> showPage(int height) {
+        auto holder = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(holder.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        holder->resize(900, height);
+        CreateSciencePage(TWorkerKey{{3, 1, 2, 10}, 1}, holder.get());
+        holder->show();
+        return holder;
+    }
     static QStringList ids(TCardTabForm& tab) {
         QStringList out;
         const int i = tab.d_s().fieldIndex(QStringLiteral("REG_KADR_VCHEN_ID"));
@@ -175,16 +185,7 @@ private slots:
     // The page's heights of the lower part (titles and academies) and of the academies are kept
     // with the layout: a page made again shows them as they were left.
     void storedPanelHeights() {
-        const TWorkerKey worker{{3, 1, 2, 10}, 1};
-        const auto open = [&worker] {
-            auto holder = std::make_unique<QWidget>();
-            auto* layout = new QVBoxLayout(holder.get());
-            layout->setContentsMargins(0, 0, 0, 0);
-            holder->resize(900, 700);
-            CreateSciencePage(worker, holder.get());
-            holder->show();
-            return holder;
-        };
+        const auto open = [] { return showPage(700); };
         int lowerLeft = 0, academiesLeft = 0;
         {
             auto holder = open();
@@ -242,13 +243,7 @@ private slots:
     // degrees and the lower part. Likewise the lower part made lower than the academies and what
     // the titles need is shared half and half between the titles and the academies.
     void lowPageSharesItsHeight() {
-        const TWorkerKey worker{{3, 1, 2, 10}, 1};
-        auto holder = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(holder.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        holder->resize(900, 1100);
-        CreateSciencePage(worker, holder.get());
-        holder->show();
+        auto holder = showPage(1100);
         QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
         auto* outer = holder->findChild<QSplitter*>(QStringLiteral("ScienceSplitter"));
         auto* lower = holder->findChild<QSplitter*>(QStringLiteral("ScienceLowerSplitter"));

@@ -130,6 +130,19 @@ protected:
     }
 };
 
+// Ctrl+F1 in the editor's housing field; the picker that opens chooses the housing `code`.
+void pickHousing(TTableEditForm* ed, TLookupEdit* lookup, int code) {
+    test::OnNextModal([code](QWidget* p) {
+        auto* picker = qobject_cast<TTableListForm*>(p);
+        if (!picker)
+            return;
+        picker->d_s().locate(QStringList{QStringLiteral("DIC_GITLO_ID")}, QVariantList{code});
+        QTest::keyClick(picker->RxDBGrid1(), Qt::Key_Return);
+    }, ed);
+    lookup->nameEdit()->setFocus();
+    QTest::keyClick(lookup->nameEdit(), Qt::Key_F1, Qt::ControlModifier);
+}
+
 QStringList gridNames(TTableListForm& list) {
     QStringList out;
     QAbstractItemModel* m = list.RxDBGrid1()->model();
@@ -315,15 +328,7 @@ private slots:
                 return;
             auto* lookup = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("GITLO_ID")));
             before = lookup->displayName();
-            test::OnNextModal([&](QWidget* p) {
-                auto* picker = qobject_cast<TTableListForm*>(p);
-                if (!picker)
-                    return;
-                picker->d_s().locate(QStringList{QStringLiteral("DIC_GITLO_ID")}, QVariantList{7});
-                QTest::keyClick(picker->RxDBGrid1(), Qt::Key_Return);
-            }, ed);
-            lookup->nameEdit()->setFocus();
-            QTest::keyClick(lookup->nameEdit(), Qt::Key_F1, Qt::ControlModifier);
+            pickHousing(ed, lookup, 7);
             after = lookup->displayName();
             value = lookup->value();
 
@@ -587,15 +592,7 @@ private slots:
                     return;
                 auto* lookup = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("GITLO_ID")));
                 QVERIFY(QTest::qWaitForWindowActive(ed));
-                test::OnNextModal([](QWidget* p) {
-                    auto* inner = qobject_cast<TTableListForm*>(p);
-                    if (!inner)
-                        return;
-                    inner->d_s().locate(QStringList{QStringLiteral("DIC_GITLO_ID")}, QVariantList{7});
-                    QTest::keyClick(inner->RxDBGrid1(), Qt::Key_Return);
-                }, ed);
-                lookup->nameEdit()->setFocus();
-                QTest::keyClick(lookup->nameEdit(), Qt::Key_F1, Qt::ControlModifier);
+                pickHousing(ed, lookup, 7);
                 innerChoice = lookup->value();
                 ed->reject();
             }, outer);
