@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/StaffTypeRules.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include <QtGlobal>
 
@@ -89,11 +90,7 @@ TAttestationWorker ReadAttestationWorker(db::Transaction& tr, const TWorkerKey& 
                              "left join dic_med_prac mp on mp.dic_med_prac_id = pd.dic_med_prac_id2 "
                              "where pd.dic_oblast_id = :r and pd.gruppa = :g and pd.territoriy = :t "
                              "and pd.nom_ustan = :n and pd.reg_kadr_pd_id = :w"));
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("n"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    BindWorkerKey(q, worker);
     q.open();
     TAttestationWorker w;
     if (q.next()) {
@@ -116,11 +113,7 @@ QList<int> OtherPostStaffTypes(db::Transaction& tr, const TWorkerKey& worker, in
                              "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
                              "and r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2' and s.dic_med_prac_id is not null "
                              "and s.dic_med_prac_id <> :own order by 1"));
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("n"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("own"), ownType);
     q.open();
     QList<int> types;
