@@ -4,6 +4,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "core/ui/ControlRoutines.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -272,15 +273,8 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
         button->setEnabled(!item->Created);
     };
     showState();
-    int row = form->rowCount();
-    for (const QString& field : {dateField, numberField})
-        if (QWidget* w = editor->Editor(field)) {
-            QFormLayout::ItemRole role;
-            form->getWidgetPosition(w, &row, &role);
-            row = row < 0 ? form->rowCount() : row + 1;
-            break;
-        }
-    form->insertRow(row, QString(), button);
+    QWidget* date = editor->Editor(dateField);
+    PlaceBesideField(form, date ? date : editor->Editor(numberField), button);
     connect(button, &QPushButton::clicked, editor, [editor, item, def, showState] {
         RunGuarded(editor, [editor, item, def, showState] {
             if (item->Loaded()) {

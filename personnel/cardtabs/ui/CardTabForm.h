@@ -94,7 +94,7 @@ protected:
     // editor, below the field `afterField` (at the end when it has none).
     void AddAttachedFilesButton(TTableEditForm* editor, const QString& afterField = {});
 
-    // Puts the order button into the editor, below the order date field: "Перегляд" shows the
+    // Puts the order button into the editor, beside the order date field: "Перегляд" shows the
     // order item the row is linked to (in the worker's institution), "Створити" offers to choose
     // or make one of the given kinds and links the row to it.
     QPushButton* AddOrderButton(TTableEditForm* editor, const TOrderButtonDef& def);
