@@ -8024,6 +8024,18 @@
         <source>Прикріплені файли</source>
         <translation>Прикреплённые файлы</translation>
     </message>
+    <message>
+        <source>Ctrl    F1</source>
+        <translation>Ctrl    F1</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormDic_ExperienceType</name>
@@ -9419,6 +9431,33 @@
     <message>
         <source>Друкувати на кожній сторінці:</source>
         <translation>Печатать на каждой странице:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderUtil</name>
+    <message>
+        <source>Пункт наказу</source>
+        <translation>Пункт приказа</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Текст пункту</source>
+        <translation>Текст пункта</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Накази стануть доступними разом з реєстром наказів</source>
+        <translation>Приказы станут доступны вместе с реестром приказов</translation>
     </message>
 </context>
 <context>
@@ -11844,6 +11883,18 @@
     <message>
         <source>Змінити прізвище у паспортній частині?</source>
         <translation>Изменить фамилию в паспортной части?</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Ctrl    F1</source>
+        <translation>Ctrl    F1</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 // starts on the worker's post and is listed; the pay page shows the worker's pay summary, its date
 // filters take typing only while "авто" is off and its recommendations sort by a title; an academy
 // membership takes its name from the list of academies; a
-// notice of a change of military registration data is stored and listed.
+// notice of a change of military registration data is stored and listed; an attestation made by
+// an order shows its order item through the editor's order button.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -243,6 +244,57 @@ private slots:
         for (const QString& post : posts)
             QCOMPARE(post, QStringLiteral("4|") + id);
     }
+    // An attestation of a demo worker made by an order shows the order button "Перегляд", which
+    // shows the order item under the row's order number; a new pay row offers "Створити" for
+    // both of its orders.
+    void orderButtonsThroughTheCard() {
+        const QStringList linked = rows(QStringLiteral(
+            "select first 1 a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, a.reg_kadr_attest_id, "
+            "a.attest_nakaz_nom from reg_kadr_attest a join reg_nakaz_txt_p p on p.dic_oblast_id = a.dic_oblast_id "
+            "and p.gruppa = a.gruppa and p.territoriy = a.territoriy and p.nom_ustan = a.nom_ustan "
+            "and p.dic_gr_nakaz_id = a.dic_gr_nakaz_id and p.reg_nakaz_id = a.reg_nakaz_id "
+            "and p.reg_nakaz_txt_id = a.reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = a.reg_nakaz_txt_p_id "
+            "join reg_kadr_pd pd on pd.dic_oblast_id = a.dic_oblast_id and pd.gruppa = a.gruppa "
+            "and pd.territoriy = a.territoriy and pd.nom_ustan = a.nom_ustan and pd.reg_kadr_pd_id = a.reg_kadr_pd_id "
+            "where pd.dic_stan_zapisi_id <> 9 order by 1, 2, 3, 4, 5, 6"));
+        QCOMPARE(linked.size(), 1);
+        const QStringList k = linked.first().split(QLatin1Char('|'));
+        const TWorkerKey worker{{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+        const int attestation = k[5].toInt();
+        const QString itemNumber = k[6];
+        QVERIFY(itemNumber.contains(QStringLiteral(", п.")));
+        QString caption, shownNumber;
+        QStringList payCaptions;
+        const bool opened = apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen() && tab->d_s().locate(QStringList{QStringLiteral("REG_KADR_ATTEST_ID")}, QVariantList{attestation}));
+            QVERIFY(apptest::WithNextWindow([tab] { tab->EditRecord(); }, [&](QWidget* e) {
+                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
+                QVERIFY(button);
+                caption = button->text();
+                QVERIFY(apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* view) {
+                    if (auto* number = view->findChild<QLineEdit*>(QStringLiteral("OrderNumber")))
+                        shownNumber = number->text();
+                }));
+            }));
+            cardtabs::TCardTabForm* pay = showTab(card, QStringLiteral("REG_KADR_OPL"));
+            QVERIFY(pay);
+            QTRY_VERIFY(pay->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([pay] { pay->NewRecord(); }, [&](QWidget* e) {
+                for (const char* name : {"bNAKAZ_NOM", "bNAKAZ_NOM0"})
+                    if (auto* button = apptest::Find<QPushButton>(e, QString::fromLatin1(name)))
+                        payCaptions << button->text();
+            }));
+        });
+        QVERIFY(opened);
+        QCOMPARE(caption, QStringLiteral("Перегляд"));
+        QCOMPARE(shownNumber, itemNumber);
+        QCOMPARE(payCaptions, (QStringList{QStringLiteral("Створити"), QStringLiteral("Створити")}));
+    }
+
     // The attestation page lists the worker's courses under the attestations; New with the
     // courses' grid in use stores a course.
     void coursesOnTheAttestationPage() {

@@ -2,7 +2,7 @@
 // dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
 // it opens; the menu's service and report windows and drill-down chains; every described list
 // window no menu names, and its editor; the institution and subdivision editors opened from
-// their registers; the card's pay editor and military change notice. Each must fit the screen as the shell's size
+// their registers; the card's pay, attestation, course and absence editors and military change notice. Each must fit the screen as the shell's size
 // test requires (shell/tests/WindowFit.h).
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -10,6 +10,7 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -323,6 +324,7 @@ private slots:
     {
         QStringList faults;
         bool payEditor = false, notice = false;
+        QStringList orderEditors;
         const QStringList key =
             apptest::Scalar(requireVellData().pFIBDatabase(),
                             QStringLiteral("select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan "
@@ -344,6 +346,21 @@ private slots:
                 faults << faultsOf(e, QStringLiteral("pay editor"));
                 qobject_cast<QDialog*>(e)->reject();
             });
+            // the editors with an order button: attestations, courses, absences
+            for (const char* name : {"REG_KADR_ATTEST", "REG_KADR_NEPRAC"}) {
+                QWidget* page = card->Page(QString::fromLatin1(name));
+                QVERIFY(page);
+                card->PageControl1()->setCurrentWidget(page);
+                for (cardtabs::TCardTabForm* tab : page->findChildren<cardtabs::TCardTabForm*>()) {
+                    QTRY_VERIFY(tab->d_s().isOpen());
+                    const QString what = tab->objectName() + QStringLiteral(" editor");
+                    orderEditors << what;
+                    QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                        faults << faultsOf(e, what);
+                        qobject_cast<QDialog*>(e)->reject();
+                    }));
+                }
+            }
             card->PageControl1()->setCurrentWidget(card->Page(QStringLiteral("REG_KADR_VIYSK")));
             auto* military = card->Page(QStringLiteral("REG_KADR_VIYSK"))->findChild<cardtabs::TFormReg_Kadr_Viysk*>();
             QVERIFY(military);
@@ -356,6 +373,8 @@ private slots:
         QVERIFY(opened);
         QVERIFY(payEditor);
         QVERIFY(notice);
+        QCOMPARE(orderEditors, (QStringList{QStringLiteral("TFormReg_Kadr_Attest editor"), QStringLiteral("TFormReg_Kadr_Attest_Kval editor"),
+                                            QStringLiteral("TFormReg_Kadr_Neprac editor")}));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

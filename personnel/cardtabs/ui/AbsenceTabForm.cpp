@@ -150,6 +150,8 @@ QVariantMap TFormReg_Kadr_Neprac::NewRowValues() const {
 }
 
 void TFormReg_Kadr_Neprac::EditorCreated(TTableEditForm* editor) {
+    // the order of a business trip
+    AddOrderButton(editor, {.kinds = {QStringLiteral("Відрядження")}});
     auto* from = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("NEPRAC_DATE_FROM")));
     auto* to = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("NEPRAC_DATE_TO")));
     auto* days = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NEPRAC_DNI")));

@@ -251,6 +251,10 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
         });
     AddAttachedFilesButton(editor);
+    AddOrderButton(editor, {.kinds = {QStringLiteral("Атестація")},
+                            .numberField = QStringLiteral("ATTEST_NAKAZ_NOM"),
+                            .dateField = QStringLiteral("ATTEST_NAKAZ_DATE"),
+                            .keyFields = {QStringLiteral("A_ORGAN_TXT"), QStringLiteral("CERTIFICATE_NUM_A")}});
     FollowSpecialityText(editor);
     AttachSpecialityPicker(editor, [this] { return Worker(); });
     AttachCategoryPicker(editor, [this] { return Worker(); });

@@ -4,6 +4,8 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "core/ui/ControlRoutines.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "personnel/cardtabs/CardTabRows.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -253,6 +256,51 @@ void TCardTabForm::AddAttachedFilesButton(TTableEditForm* editor, const QString&
             personnel::TImagesForm::ShowImage(Worker(), table, editor->DataSet().value(idField).toInt(), editor);
         });
     });
+}
+
+QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderButtonDef& def) {
+    auto* form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    if (!form)
+        return nullptr;
+    const QString numberField = def.numberField + def.suffix;
+    const QString dateField = def.dateField + def.suffix;
+    auto item = std::make_shared<orders::TOrderItem>();
+    orders::TOrderUtil::GetOrder(*item, editor->DataSet(), Worker().Institution, def.suffix);
+    auto* button = new QPushButton(editor);
+    button->setObjectName(def.name);
+    button->setToolTip(tr("Ctrl    F1"));
+    button->setAutoDefault(false);
+    const auto showState = [button, item] {
+        button->setText(item->Loaded() ? tr("Перегляд") : tr("Створити"));
+        button->setEnabled(!item->Created);
+    };
+    showState();
+    QWidget* date = editor->Editor(dateField);
+    PlaceBesideField(form, date ? date : editor->Editor(numberField), button);
+    connect(button, &QPushButton::clicked, editor, [editor, item, def, showState] {
+        RunGuarded(editor, [editor, item, def, showState] {
+            if (item->Loaded()) {
+                orders::TOrderUtil::ShowOrderItem(*item, editor);
+                return;
+            }
+            if (!orders::TOrderUtil::CreateOrderItem(*item, def.kinds, editor))
+                return;
+            item->ManualCreated = true;
+            editor->Binding().store();
+            item->SetDataset(editor->DataSet(), def.suffix, def.numberField, def.dateField);
+            editor->Binding().load();
+            showState();
+        });
+    });
+    QStringList keyFields{numberField, dateField};
+    keyFields << def.keyFields;
+    for (const QString& field : keyFields)
+        if (QWidget* w = editor->Editor(field)) {
+            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), w);
+            key->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(key, &QShortcut::activated, button, &QPushButton::click);
+        }
+    return button;
 }
 
 bool TCardTabForm::runEditor() {

@@ -25,9 +25,23 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace vc::cardtabs {
+
+// The order button of a record editor: the order item the row is linked to, or a new one.
+struct TOrderButtonDef {
+    QString name = QStringLiteral("bNAKAZ_NOM");
+    // The order kinds a new item may be of.
+    QStringList kinds;
+    // Follows the link columns and the number and date fields (a row's second link).
+    QString suffix;
+    QString numberField = QStringLiteral("NAKAZ_NOM");
+    QString dateField = QStringLiteral("NAKAZ_DATA");
+    // Ctrl+F1 presses the button in the number and date fields and in these.
+    QStringList keyFields;
+};
 
 class TCardTabForm : public TTableListForm {
     Q_OBJECT
@@ -80,6 +94,11 @@ protected:
     // Puts the button "Прикріплені файли" (the files attached to the editor's row) into the
     // editor, below the field `afterField` (at the end when it has none).
     void AddAttachedFilesButton(TTableEditForm* editor, const QString& afterField = {});
+
+    // Puts the order button into the editor, beside the order date field: "Перегляд" shows the
+    // order item the row is linked to (in the worker's institution), "Створити" offers to choose
+    // or make one of the given kinds and links the row to it.
+    QPushButton* AddOrderButton(TTableEditForm* editor, const TOrderButtonDef& def);
 
     void showEvent(QShowEvent* e) override;
     // A row was saved or deleted by a tab's own editor.

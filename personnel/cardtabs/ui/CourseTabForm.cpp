@@ -255,6 +255,7 @@ void TFormReg_Kadr_Kval::EditorCreated(TTableEditForm* editor) {
     }();
     FollowSpecialityText(editor);
     AttachSpecialityPicker(editor, [this] { return Worker(); });
+    AddOrderButton(editor, {.kinds = {QStringLiteral("Кваліфікація")}});
     // Nurses and pharmacy specialists name the speciality from the dictionary only.
     if (workerType == 2 || workerType == 5)
         for (QWidget* w : {editor->Editor(QStringLiteral("NAZVA_SPEC")),

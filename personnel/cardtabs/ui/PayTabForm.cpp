@@ -561,6 +561,9 @@ void TFormReg_Kadr_Opl::kindChosen(TTableEditForm* editor) {
 }
 
 void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
+    // the orders of the assignment and of the withdrawal
+    AddOrderButton(editor, {.kinds = {QStringLiteral("Оплата")}});
+    AddOrderButton(editor, {.name = QStringLiteral("bNAKAZ_NOM0"), .kinds = {QStringLiteral("ЗняттяОплати")}, .suffix = QStringLiteral("0")});
     // what the row's post gives: the grade, the category, the salary
     auto* group = new QGroupBox(tr("Оклад за посадою"), editor);
     group->setObjectName(QStringLiteral("GroupSalary"));

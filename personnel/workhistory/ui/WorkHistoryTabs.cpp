@@ -10,6 +10,7 @@
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -932,7 +934,18 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     auto* order = new QHBoxLayout;
     order->addWidget(m_number);
     order->addWidget(m_date);
+    if (change.order.isLinked())
+        m_orderItem.Load(src.db, change.worker.Institution, change.order.group, change.order.order, change.order.paragraph,
+                         change.order.item);
+    m_orderButton = pushButton(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"),
+                               QStringLiteral("Button__REG_KADR_PRIZV__NAKAZ_NOM"), tr("Ctrl    F1"));
+    m_orderButton->setAutoDefault(false);
+    order->addWidget(m_orderButton);
     order->addStretch();
+    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { orderButtonClicked(); }); });
+    auto* orderKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_number);
+    orderKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(orderKey, &QShortcut::activated, m_orderButton, &QPushButton::click);
     form->addRow(tr("Наказ (№, дата):"), order);
     m_previous = new QLineEdit(change.previous);
     m_previous->setObjectName(QStringLiteral("PRIZV"));
@@ -954,6 +967,27 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_lastName->setFocus();
     resize(480, 180);
+}
+
+void TFormReg_Kadr_PrizvEd::orderButtonClicked() {
+    if (m_orderItem.Loaded()) {
+        orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
+        return;
+    }
+    if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Прізвище")}, this))
+        return;
+    m_orderItem.ManualCreated = true;
+    TWorkBookOrder& order = m_change.order;
+    order.manual = false;
+    order.group = m_orderItem.Group();
+    order.order = m_orderItem.Order();
+    order.paragraph = m_orderItem.Paragraph();
+    order.item = m_orderItem.Item();
+    order.number = m_orderItem.OrderNumber();
+    order.date = m_orderItem.OrderDate();
+    m_number->setText(order.number);
+    m_date->setDate(order.date);
+    m_orderButton->setText(tr("Перегляд"));
 }
 
 void TFormReg_Kadr_PrizvEd::SetEditorHook(std::function<void(TFormReg_Kadr_PrizvEd*)> hook) {

@@ -5,6 +5,7 @@
 // книжка, стаж" with CreateWorkBookPage and the third into "Зміна прізвища"; the command
 // "TFormReg_Kadr_Trud.ShowWorkHistory" shows all three for a worker chosen in the worker picker.
 
+#include "orders/LinkedOrderItem.h"
 #include "core/db/Transaction.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/workhistory/SurnameChange.h"
@@ -198,6 +199,9 @@ public:
     TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChange& change, QWidget* parent = nullptr);
     QLineEdit* OrderNumber() const { return m_number; }
     TDateEdit* OrderDate() const { return m_date; }
+    // "Перегляд" shows the order item the change was recorded by; "Створити" offers to choose or
+    // make one (Ctrl+F1 in the order number presses it).
+    QPushButton* OrderButton() const { return m_orderButton; }
     QLineEdit* Previous() const { return m_previous; }
     QLineEdit* LastNameEdit() const { return m_lastName; }
     // "Зберегти": the order questions, then "Змінити прізвище у паспортній частині?" before
@@ -211,6 +215,10 @@ private:
     TSurnameChange& m_change;
     QLineEdit *m_number = nullptr, *m_previous = nullptr, *m_lastName = nullptr;
     TDateEdit* m_date = nullptr;
+    QPushButton* m_orderButton = nullptr;
+    orders::TOrderItem m_orderItem;
+
+    void orderButtonClicked();
 };
 
 // Docks the book tab and the service tab of the worker of `workerRow` into the card page `page`
