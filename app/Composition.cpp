@@ -24,6 +24,7 @@
 #include "institutions/ui/Register.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/register/PaymentView.h"
+#include "orders/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -197,6 +198,7 @@ void ComposeServices()
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
     lists::RegisterSubsystem();
+    orders::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

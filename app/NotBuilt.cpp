@@ -76,10 +76,10 @@ void personnel()
     pay.personnelRegisterDataSet = [] { return static_cast<db::DataSet*>(nullptr); };
     pay.experience = [](const TWorkerKey&, int, const QDate&) { return std::optional<TExperience>(); };
     registerNavigationHooks().orderPointWindowOpen = [] { return false; };
-    // Unset, these say themselves that they cannot run (form 17), or do nothing (a card, an
-    // order point, the worker export): they stay absent.
+    // Unset, these say themselves that they cannot run (form 17), or do nothing (a card, the
+    // worker export): they stay absent.
     DeclareNotBuilt({"rulesHooks.computeForm17", "registerNavigationHooks.openWorkerCard",
-             "registerNavigationHooks.showOrderPoint", "startupHooks.workerExportNeeded",
+             "startupHooks.workerExportNeeded",
              "startupHooks.workerDataExport", "dataSetValueComparer"});
 }
 

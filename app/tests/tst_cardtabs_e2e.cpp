@@ -473,6 +473,64 @@ private slots:
 
     // The card's pay page: its date filters are picked, not typed, while "авто" is ticked, and
     // typed when it is not; a click on the percent's title sorts the recommendations on it.
+    // "Перегляд наказу на призначення" of a pay row linked to an order item shows that item
+    // (its order's number and its text) read-only; a row without a link shows nothing.
+    void payRowOrderShown() {
+        QVariantMap key = apptest::WorkerKeyParams(m_key);
+        const QStringList link = rows(QStringLiteral(
+            "select first 1 a.dic_gr_nakaz_id, a.reg_nakaz_id, a.reg_nakaz_txt_id, a.reg_nakaz_txt_p_id, p.txt_punkt "
+            "from reg_kadr_attest a join reg_nakaz_txt_p p on p.dic_oblast_id = a.dic_oblast_id and p.gruppa = a.gruppa "
+            "and p.territoriy = a.territoriy and p.nom_ustan = a.nom_ustan and p.dic_gr_nakaz_id = a.dic_gr_nakaz_id "
+            "and p.reg_nakaz_id = a.reg_nakaz_id and p.reg_nakaz_txt_id = a.reg_nakaz_txt_id "
+            "and p.reg_nakaz_txt_p_id = a.reg_nakaz_txt_p_id "
+            "where a.dic_oblast_id = :r and a.gruppa = :g and a.territoriy = :t and a.nom_ustan = :u order by 2, 3, 4"),
+                                      [&key] {
+                                          QVariantMap institution = key;
+                                          institution.remove(QStringLiteral("w"));
+                                          return institution;
+                                      }());
+        QCOMPARE(link.size(), 1);
+        const QStringList l = link.first().split(QLatin1Char('|'));
+        const QString row = rows(QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl") + QString::fromLatin1(kWhere) +
+                                     QStringLiteral(" order by 1"),
+                                 key)
+                                .value(0);
+        QVERIFY(!row.isEmpty());
+        key.insert(QStringLiteral("id"), row.toInt());
+        QVariantMap linked = key;
+        for (int i = 0; i < 4; ++i)
+            linked.insert(QStringLiteral("l%1").arg(i), l.at(i).toInt());
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = :l0, reg_nakaz_id = :l1, "
+                                                 "reg_nakaz_txt_id = :l2, reg_nakaz_txt_p_id = :l3") +
+                                      QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
+                      linked);
+        QString shownText;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
+            QVERIFY(tab);
+            auto* shown = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"));
+            shown->setCurrentIndex(2); // every row
+            tab->ApplyFilter();
+            QVERIFY(tab->d_s().locate({QStringLiteral("REG_KADR_OPL_ID")}, {row.toInt()}));
+            QAction* view = tab->findChild<QAction*>(QStringLiteral("actAssignOrder"));
+            QVERIFY(view);
+            const bool viewed = apptest::WithNextWindow([view] { view->trigger(); }, [&](QWidget* v) {
+                QCOMPARE(v->objectName(), QStringLiteral("TOrderItemView"));
+                shownText = v->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText();
+                v->close();
+            });
+            QVERIFY(viewed);
+        });
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = null, reg_nakaz_id = null, "
+                                                 "reg_nakaz_txt_id = null, reg_nakaz_txt_p_id = null") +
+                                      QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
+                      key);
+        QVERIFY(opened);
+        QCOMPARE(shownText, l.at(4));
+    }
+
     void payFiltersThroughTheCard() {
         bool typedWhileAuto = true, typedWithoutAuto = false;
         QList<double> percents;

@@ -37,6 +37,12 @@ void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) {
         show(false);
         return;
     }
+    ShowReadOnly(item, parent);
+}
+
+void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
+    if (!item.Loaded())
+        return;
     QDialog view(parent);
     view.setObjectName(QStringLiteral("TOrderItemView"));
     view.setWindowTitle(QCoreApplication::translate("vc::orders::TOrderUtil", "Пункт наказу"));

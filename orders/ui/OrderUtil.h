@@ -21,6 +21,8 @@ public:
     // Shows a loaded item modally: in the order-point window when one is installed, otherwise
     // read-only. An item that is not loaded shows nothing.
     static void ShowOrderItem(const TOrderItem& item, QWidget* parent);
+    // The read-only view of a loaded item: its order's number and date and its text.
+    static void ShowReadOnly(const TOrderItem& item, QWidget* parent);
     // Lets the user choose an existing item, or make one, of the order kinds named in `kinds`,
     // and loads it into `item`; true when one was obtained. Without the order register nothing
     // can be chosen: the user is told so and the answer is false.

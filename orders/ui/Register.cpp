@@ -1,0 +1,25 @@
+#include "orders/ui/Register.h"
+
+#include "core/data/VellData.h"
+#include "core/state/RegisterNavigation.h"
+#include "core/state/RegisterState.h"
+#include "orders/ui/OrderUtil.h"
+
+#include <QApplication>
+
+namespace vc::orders {
+
+void RegisterSubsystem() {
+    // The order point a card record refers to, shown read-only until the order register is part
+    // of the program.
+    registerNavigationHooks().showOrderPoint = [](bool) {
+        const TRegisterState& s = RegisterState::instance();
+        TOrderItem item;
+        if (!item.Load(requireVellData().pFIBDatabase(), s.CurrentInstitution, s.OrderItemKey.OrderGroup, s.OrderItemKey.Order,
+                       s.OrderItemKey.Item, s.OrderItemKey.Point))
+            return;
+        TOrderUtil::ShowReadOnly(item, QApplication::activeWindow());
+    };
+}
+
+} // namespace vc::orders
