@@ -1,5 +1,7 @@
 #include "scripts/demo/DemoCodes.h"
 
+#include "orders/LinkedOrderItem.h"
+
 namespace vc::demo {
 
 int personalTaxCheckDigit(const QString& firstNine) {
@@ -46,11 +48,7 @@ QString organisationCode(int sevenDigits) {
 }
 
 QString orderNumberText(int number, const QString& abbreviation) {
-    static const QString separators = QStringLiteral("- /=*");
-    for (QChar c : abbreviation)
-        if (separators.contains(c))
-            return QString::number(number) + abbreviation;
-    return QString::number(number) + QLatin1Char('-') + abbreviation;
+    return orders::OrderNumberText(number, abbreviation, true);
 }
 
 } // namespace vc::demo
