@@ -252,6 +252,16 @@ void TFormReg_Kadr_PDEd::hidePagesBySettings() {
         resize(width(), 700);
 }
 
+void TFormReg_Kadr_PDEd::setVisible(bool visible) {
+    // the first showing fills the card before the window is laid out and painted: it is laid out
+    // once, at the size it shows with and with the texts it shows
+    if (visible && !property("vcFilled").toBool()) {
+        setProperty("vcFilled", true);
+        RunGuarded(this, [this] { firstShow(); });
+    }
+    TFParentEd::setVisible(visible);
+}
+
 void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     TFParentEd::showEvent(e);
     if (!shownCards().contains(this))
@@ -259,7 +269,11 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     if (property("vcShown").toBool())
         return;
     setProperty("vcShown", true);
-    RunGuarded(this, [this] { firstShow(); });
+    RunGuarded(this, [this] {
+        fitScreen(); // the window's frame is known now
+        if (QWidget* tab = FieldEdit(QStringLiteral("TAB_NOM")))
+            tab->setFocus();
+    });
 }
 
 void TFormReg_Kadr_PDEd::firstShow() {
@@ -287,8 +301,6 @@ void TFormReg_Kadr_PDEd::firstShow() {
     pushAll();
     showPhoto();
     FillCaption();
-    if (QWidget* tab = FieldEdit(QStringLiteral("TAB_NOM")))
-        tab->setFocus();
 }
 
 void TFormReg_Kadr_PDEd::ApplyAccessRights() {
