@@ -8020,6 +8020,10 @@
         <source>з</source>
         <translation>с</translation>
     </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormDic_ExperienceType</name>
@@ -8125,6 +8129,14 @@
     <message>
         <source>Продовжити? </source>
         <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>  Атестація</source>
+        <translation>  Аттестация</translation>
+    </message>
+    <message>
+        <source>  Кваліфікація</source>
+        <translation>  Квалификация</translation>
     </message>
 </context>
 <context>

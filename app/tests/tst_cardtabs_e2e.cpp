@@ -12,8 +12,11 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
@@ -29,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -198,6 +202,16 @@ private slots:
                     else if (auto* line = qobject_cast<QLineEdit*>(box))
                         line->setText(QString::number(value));
                 };
+                // the files attached to the attestation
+                auto* files = ed->findChild<QPushButton*>(QStringLiteral("AttachedFilesButton"));
+                QVERIFY(files);
+                const bool shown = apptest::WithNextWindow([files] { files->click(); }, [&](QWidget* images) {
+                    auto* form = qobject_cast<personnel::TImagesForm*>(images);
+                    QVERIFY(form);
+                    QCOMPARE(form->Worker(), m_key);
+                    form->close();
+                });
+                QVERIFY(shown);
                 number("DIC_KATEG_ID", 4);
                 number("DIC_A_ORGAN_ID", issuer.toInt());
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_NOM")))->setText(QStringLiteral("77-а"));
@@ -229,6 +243,50 @@ private slots:
         for (const QString& post : posts)
             QCOMPARE(post, QStringLiteral("4|") + id);
     }
+    // The attestation page lists the worker's courses under the attestations; New with the
+    // courses' grid in use stores a course.
+    void coursesOnTheAttestationPage() {
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
+        const QString kind = rows(QStringLiteral("select first 1 dic_vid_pidg_id from dic_vid_pidg where dic_med_prac_id = 1 "
+                                                 "order by 1")).value(0);
+        QVERIFY(!kind.isEmpty());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_kval") + QString::fromLatin1(kWhere), key)
+                               .value(0).toInt();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        int listed = -1;
+        QString editorName;
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            auto* tab = qobject_cast<cardtabs::TFormReg_Kadr_Attest*>(showTab(card, QStringLiteral("REG_KADR_ATTEST")));
+            QVERIFY(tab);
+            cardtabs::TFormReg_Kadr_Kval* courses = tab->Courses();
+            QVERIFY(courses);
+            QTRY_VERIFY(courses->isVisible());
+            QTRY_COMPARE(courses->d_s().recordCount(), before);
+            courses->RxDBGrid1()->setFocus(Qt::OtherFocusReason);
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                editorName = ed->objectName();
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VID_PIDG_ID")))->setValue(kind.toInt());
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("PROHOD_DATE_FROM")))->setDate(QDate(2001, 3, 5));
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("PROHOD_DATE_TO")))->setDate(QDate(2001, 3, 30));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_CIKL")))->setText(QStringLiteral("Кам'янецький цикл"));
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            listed = courses->d_s().recordCount();
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_KvalEd"));
+        QCOMPARE(listed, before + 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) from reg_kadr_kval") + QString::fromLatin1(kWhere) +
+                          QStringLiteral(" and nazva_cikl = 'Кам''янецький цикл'"), key),
+                 QStringList{QStringLiteral("1")});
+    }
+
     // The science page holds the degrees, titles and academies lists on the worker; a degree
     // added in the degrees list is stored "діючий" and listed under the default status filter.
     void degreeThroughTheCard() {

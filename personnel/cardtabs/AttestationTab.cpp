@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/StaffTypeRules.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include <QtGlobal>
 
@@ -89,11 +90,7 @@ TAttestationWorker ReadAttestationWorker(db::Transaction& tr, const TWorkerKey& 
                              "left join dic_med_prac mp on mp.dic_med_prac_id = pd.dic_med_prac_id2 "
                              "where pd.dic_oblast_id = :r and pd.gruppa = :g and pd.territoriy = :t "
                              "and pd.nom_ustan = :n and pd.reg_kadr_pd_id = :w"));
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("n"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    BindWorkerKey(q, worker);
     q.open();
     TAttestationWorker w;
     if (q.next()) {
@@ -104,6 +101,26 @@ TAttestationWorker ReadAttestationWorker(db::Transaction& tr, const TWorkerKey& 
     }
     q.close();
     return w;
+}
+
+QList<int> OtherPostStaffTypes(db::Transaction& tr, const TWorkerKey& worker, int ownType) {
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select distinct s.dic_med_prac_id from reg_kadr_rabota r "
+                             "join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa "
+                             "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+                             "and s.reg_shtat_id = r.reg_shtat_id "
+                             "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
+                             "and r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2' and s.dic_med_prac_id is not null "
+                             "and s.dic_med_prac_id <> :own order by 1"));
+    BindWorkerKey(q, worker);
+    q.setParam(QStringLiteral("own"), ownType);
+    q.open();
+    QList<int> types;
+    while (q.next())
+        types << q.value(0).toInt();
+    q.close();
+    return types;
 }
 
 TSpecialityFacts ReadSpecialityFacts(db::Transaction& tr, const QVariant& speciality) {

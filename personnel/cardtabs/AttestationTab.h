@@ -24,6 +24,9 @@ struct TAttestationWorker {
     QVariant speciality;      // DIC_SPEC_ID2
 };
 TAttestationWorker ReadAttestationWorker(db::Transaction& tr, const TWorkerKey& worker);
+// The staff types of the staff-schedule rows of the worker's posts not left, other than the
+// worker's own (each once).
+QList<int> OtherPostStaffTypes(db::Transaction& tr, const TWorkerKey& worker, int ownType);
 // The speciality's type of medical personnel and name (0 and "" when it has no dictionary row).
 struct TSpecialityFacts {
     int staffType = 0;

@@ -43,7 +43,8 @@ const TCardTabDef& Reg_Kadr_Kval() {
         const QString speciality = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
         d.filters = {{speciality, QStringLiteral("kval.nazva_spec")}};
         d.orderBy = QStringLiteral("kval.prohod_date_from");
-        d.orderLinked = true;
+        // A course sent by an order is changed and deleted without the order question; its order
+        // item stays in the orders.
         d.defaults = {{QStringLiteral("NAZVA_CIKL"), QStringLiteral("-")}, {QStringLiteral("DIC_PROHODG_ID"), 0}};
         d.copiedFields = {QStringLiteral("DIC_PROHODG_ID"), QStringLiteral("DIC_VID_PIDG_ID"), QStringLiteral("NAZVA_CIKL")};
         const QString place = u8(QT_TRANSLATE_NOOP("TableDef", "Місце проходження"));

@@ -85,6 +85,52 @@ void AddStaffTypeRestriction(TFilterStatement& st, const QList<int>& types) {
               QStringLiteral(") ");
 }
 
+QList<int> CourseKindStaffTypes(int staffType, bool doctorLike) {
+    if (staffType == 6 && doctorLike)
+        return {1, 4, 6};
+    return staffType > 0 ? QList<int>{staffType} : QList<int>{};
+}
+
+std::optional<QList<TIdRange>> TrainingPlaceRanges(int staffType, bool doctorLike, int institutionType) {
+    if (institutionType == 208 || institutionType == 209)
+        return std::nullopt;
+    switch (staffType) {
+    case 1:
+    case 4:
+        return QList<TIdRange>{{1, 69}, {99, -1}};
+    case 2:
+    case 5:
+        return QList<TIdRange>{{70, 89}, {91, 99}};
+    case 3:
+        return QList<TIdRange>{{90, 90}, {99, 99}};
+    case 6:
+        return doctorLike ? QList<TIdRange>{{1, 69}, {99, 99}} : QList<TIdRange>{{99, 99}};
+    default:
+        return std::nullopt;
+    }
+}
+
+void AddTrainingPlaceRestriction(TFilterStatement& st, const QList<TIdRange>& ranges, const QVariant& kept) {
+    QStringList any;
+    for (int i = 0; i < ranges.size(); ++i) {
+        const QString from = QStringLiteral("PLACE_FROM_") + QString::number(i);
+        st.params.insert(from, ranges.at(i).from);
+        if (ranges.at(i).to < 0) {
+            any << QStringLiteral("dic_prohodg_id >= :") + from;
+        } else {
+            const QString to = QStringLiteral("PLACE_TO_") + QString::number(i);
+            st.params.insert(to, ranges.at(i).to);
+            any << QStringLiteral("(dic_prohodg_id >= :") + from + QStringLiteral(" and dic_prohodg_id <= :") + to +
+                       QLatin1Char(')');
+        }
+    }
+    if (kept.isValid() && !kept.isNull()) {
+        any << QStringLiteral("dic_prohodg_id = :PLACE_KEPT");
+        st.params.insert(QStringLiteral("PLACE_KEPT"), kept);
+    }
+    st.sql += any.isEmpty() ? QStringLiteral("  and 1 = 0 ") : QStringLiteral("  and (") + any.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+}
+
 void AddAllowedCodes(TFilterStatement& st, const QString& column, const QList<int>& codes, bool restricted) {
     if (!restricted)
         return;

@@ -8,6 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace vc::cardtabs {
 
@@ -25,6 +28,25 @@ QList<int> TrainingKindStaffTypes(QList<int> types);
 // Only the kinds of the staff types (none: no restriction); kinds without a staff type are then
 // not listed.
 void AddStaffTypeRestriction(TFilterStatement& statement, const QList<int>& types);
+
+// The staff types whose training kinds a course may take: the course's staff type, and for other
+// staff (6) in a speciality treated like doctors' the doctors' and pharmacists' kinds too.
+QList<int> CourseKindStaffTypes(int staffType, bool doctorLike);
+
+// A run of record numbers; `to` -1: no upper end.
+struct TIdRange {
+    int from = 0;
+    int to = -1;
+};
+// The places of training a course may name, by its staff type (the speciality's, else the
+// worker's): doctors and pharmacists 1 to 69 and 99 on, middle staff 70 to 89 and 91 to 99,
+// junior staff 90 and 99, other staff 99 (and 1 to 69 in a speciality treated like doctors').
+// nullopt: every place (other staff types, and institutions of the types 208 and 209).
+std::optional<QList<TIdRange>> TrainingPlaceRanges(int staffType, bool doctorLike, int institutionType);
+// Only the places of `ranges`, and the course's present place `kept` (when given) whatever it is.
+void AddTrainingPlaceRestriction(TFilterStatement& statement, const QList<TIdRange>& ranges, const QVariant& kept);
+// A place whose training institution is named in the course (its "Назва закладу").
+inline bool IsNamedTrainingPlace(int place) { return place >= 60 && place <= 99; }
 
 // Only the records whose `column` (the program's own column name) is one of `codes`; nothing is
 // added when `restricted` is false.

@@ -312,6 +312,43 @@ private slots:
         QCOMPARE(ids.contains(QStringLiteral("901")), completed.isEmpty() || completed.contains(1));
     }
 
+    // Training places by the course's staff type: the places of the type, the course's present
+    // place whatever it is, and every place for institutions of the types 208 and 209.
+    void trainingPlaces_data() {
+        QTest::addColumn<int>("staffType");
+        QTest::addColumn<bool>("doctorLike");
+        QTest::addColumn<int>("institutionType");
+        QTest::addColumn<QVariant>("kept");
+        QTest::addColumn<QList<int>>("listed");
+        const QVariant none;
+        QTest::newRow("лікар") << 1 << false << 1 << none << QList<int>{1, 69, 99, 150};
+        QTest::newRow("провізор, місце 80 залишається") << 4 << false << 1 << QVariant(80) << QList<int>{1, 69, 80, 99, 150};
+        QTest::newRow("медсестра") << 2 << false << 1 << none << QList<int>{70, 80, 91, 99};
+        QTest::newRow("молодший персонал") << 3 << false << 1 << none << QList<int>{90, 99};
+        QTest::newRow("інші") << 6 << false << 1 << none << QList<int>{99};
+        QTest::newRow("інші, як лікарі") << 6 << true << 1 << none << QList<int>{1, 69, 99};
+        QTest::newRow("заклад 208") << 2 << false << 208 << none << QList<int>{1, 69, 70, 80, 90, 91, 99, 150};
+        QTest::newRow("тип не відомий") << 0 << false << 1 << none << QList<int>{1, 69, 70, 80, 90, 91, 99, 150};
+    }
+    void trainingPlaces() {
+        QFETCH(int, staffType);
+        QFETCH(bool, doctorLike);
+        QFETCH(int, institutionType);
+        QFETCH(QVariant, kept);
+        QFETCH(QList<int>, listed);
+        f.exec(QStringLiteral("delete from dic_prohodg"));
+        for (int id : {1, 69, 70, 80, 90, 91, 99, 150})
+            f.exec(QStringLiteral("insert into dic_prohodg (dic_prohodg_id, nazva) values (%1, 'Кам''янець, місце %1')").arg(id));
+        TFormDic_Prohodg list(TrainingPlaceRanges(staffType, doctorLike, institutionType), kept);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QList<int> ids;
+        for (const QString& id : test::ListColumn(list, "DIC_PROHODG_ID"))
+            ids << id.toInt();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, listed);
+    }
+
     // Ranks locked to one kind: only that kind, the kind box fixed, also after Cancel filter.
     void lockedScienceKind() {
         f.exec(QStringLiteral("update or insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) values (901, 'доцент', 'вчене звання') matching (dic_vchen_stup_id)"));

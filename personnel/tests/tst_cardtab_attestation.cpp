@@ -2,8 +2,10 @@
 // checks refusing or asking in order, the worker's posts taking the latest attestation's category
 // in the save's own transaction (a provoked failure of that step leaves no attestation, and a
 // failed deletion leaves the row), and rows of category 0 staying listed.
+#include "dictionaries/DictionaryDefs.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
@@ -19,6 +21,7 @@
 using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
+using test::number;
 
 class TstCardTabAttestation : public QObject {
     Q_OBJECT
@@ -69,6 +72,9 @@ class TstCardTabAttestation : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // category and speciality picked from their dictionaries, as in the program
+        RegisterTableDef(&dictionaries::FormDic_Kateg());
+        RegisterTableDef(&dictionaries::FormDic_Spec());
         f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (4, 'Терапія', 1) matching (dic_spec_id)"));
         f.exec(QStringLiteral("update or insert into dic_a_organ (dic_a_organ_id, nazva) values (1, 'МОЗ України') matching (dic_a_organ_id)"));
         f.exec(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 1, dic_spec_id2 = 4 where reg_kadr_pd_id = 1"));
@@ -78,6 +84,7 @@ private slots:
         f.exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                               "reg_kadr_rabota_id, stan_zapisi, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, "
                               "reg_shtat_id, dic_kateg_id) values (3, 1, 2, 10, 1, 1, '1', 3, 1, 2, 10, 1, 6)"));
+        f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (10, 'тематичне удосконалення', 1) matching (dic_vid_pidg_id)"));
         f.exec(QStringLiteral("create exception e_test_posts 'провокована помилка'"));
         SetWorkingDateSource([] { return QDate(2024, 3, 20); });
     }
@@ -85,6 +92,7 @@ private slots:
     void init() {
         f.exec(QStringLiteral("update reg_kadr_rabota set dic_kateg_id = 6, reg_kadr_attest_id = null"));
         f.exec(QStringLiteral("delete from reg_kadr_attest"));
+        f.exec(QStringLiteral("delete from reg_kadr_kval"));
     }
 
     // A new row: assigned, category 0, the working date, the worker's speciality; saving it as it
@@ -201,6 +209,91 @@ private slots:
         tab->FilterEdit(1)->setText(QStringLiteral("кам'ян"));
         tab->ApplyFilter();
         QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+
+    // The categories offered are those of the worker's staff type and of the staff types of the
+    // posts the worker holds (a doctor on a junior staff post gets the junior category too).
+    void categoriesOfTheWorkersPosts() {
+        QList<int> offered[2];
+        for (int i = 0; i < 2; ++i) {
+            f.exec(QStringLiteral("update reg_shtat set dic_med_prac_id = %1 where reg_shtat_id = 1").arg(i == 0 ? 1 : 3));
+            auto tab = openTab();
+            QVERIFY(tab);
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                test::DriveNextLists({[&](TTableListForm* l) {
+                    for (const QString& id : test::ListColumn(*l, "DIC_KATEG_ID"))
+                        offered[i] << id.toInt();
+                    l->reject();
+                }});
+                auto* box = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KATEG_ID")));
+                QVERIFY(box);
+                box->pick();
+                ed->reject();
+            });
+            test::PressListKey(*tab, Qt::Key_F7);
+            TTableListForm::SetCreatedHook({});
+            std::sort(offered[i].begin(), offered[i].end());
+        }
+        f.exec(QStringLiteral("update reg_shtat set dic_med_prac_id = null where reg_shtat_id = 1"));
+        QCOMPARE(offered[0], (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(offered[1], (QList<int>{1, 2, 3, 4, 5}));
+    }
+
+    // The worker's courses are listed under the attestations and filtered by the same speciality
+    // box; the list keys work on the courses while their grid has the focus, on the attestations
+    // otherwise.
+    void coursesUnderTheAttestations() {
+        f.exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_attest_id, dic_kateg_id, nazva_spec) values (3, 1, 2, 10, 1, 1, 3, 'Терапія')"));
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, nazva_spec, dic_vid_pidg_id, prohod_date_from, prohod_date_to) "
+                              "values (3, 1, 2, 10, 1, 1, 'Кардіологія', 10, '2019-02-01', '2019-02-28')"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        auto* courses = qobject_cast<TFormReg_Kadr_Attest*>(tab.get())->Courses();
+        QVERIFY(courses && courses->isVisible());
+        QCOMPARE(courses->d_s().recordCount(), 1);
+
+        const struct {
+            const char* speciality;
+            int attestations, courses;
+        } filters[] = {{"кард", 0, 1}, {"тер", 1, 0}, {"", 1, 1}};
+        for (const auto& c : filters) {
+            tab->FilterEdit(1)->setText(QString::fromUtf8(c.speciality));
+            tab->ApplyFilter();
+            QCOMPARE(tab->d_s().recordCount(), c.attestations);
+            QCOMPARE(courses->d_s().recordCount(), c.courses);
+        }
+
+        courses->RxDBGrid1()->setFocus(Qt::OtherFocusReason);
+        QString editorName;
+        QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
+            editorName = ed->objectName();
+            number(ed, "DIC_VID_PIDG_ID", 10);
+            setDate(ed, "PROHOD_DATE_FROM", QDate(2023, 2, 1));
+            setDate(ed, "PROHOD_DATE_TO", QDate(2023, 2, 28));
+        }));
+        QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_KvalEd"));
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_kval_id, dic_spec_id, prohod_date_from from reg_kadr_kval order by 1")),
+                 (QStringList{QStringLiteral("1||01.02.2019"), QStringLiteral("2|4|01.02.2023")}));
+        QCOMPARE(courses->d_s().recordCount(), 2);
+        QCOMPARE(tab->d_s().recordCount(), 1);
+        QVERIFY(tab->Modified());
+
+        courses->d_s().first();
+        messages.answers = {int(mrYes)};
+        test::PressListKey(*tab, Qt::Key_F8);
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_kval_id from reg_kadr_kval")), QStringList{QStringLiteral("2")});
+        QCOMPARE(f.rows(QStringLiteral("select reg_kadr_attest_id from reg_kadr_attest")), QStringList{QStringLiteral("1")});
+
+        tab->RxDBGrid1()->setFocus(Qt::OtherFocusReason);
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            editorName = ed->objectName();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F4);
+        QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_AttestEd"));
     }
 };
 

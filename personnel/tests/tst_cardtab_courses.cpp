@@ -1,6 +1,9 @@
 // The qualification courses tab: the checks before a save as table cases over the pure function,
 // and through the tab window the defaults of a new course, the end date following the start, the
-// overlap and second-internship questions, and courses without a place or kind staying listed.
+// overlap and second-internship questions, the places offered by the staff type, the deletion of
+// a course sent by an order, and courses without a place or kind staying listed.
+#include "dictionaries/DictionaryDefs.h"
+#include "dictionaries/ui/DictionaryWindows.h"
 #include "personnel/cardtabs/CourseRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -9,6 +12,7 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -72,6 +76,8 @@ class TstCardTabCourses : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the speciality picked from its dictionary, as in the program
+        RegisterTableDef(&dictionaries::FormDic_Spec());
         f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (4, 'Терапія', 1) matching (dic_spec_id)"));
         f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (1, 'спеціалізація', 1) matching (dic_vid_pidg_id)"));
         f.exec(QStringLiteral("update or insert into dic_vid_pidg (dic_vid_pidg_id, nazva, dic_med_prac_id) values (10, 'тематичне удосконалення', 1) matching (dic_vid_pidg_id)"));
@@ -185,6 +191,129 @@ private slots:
         tab->FilterEdit(0)->setText(QStringLiteral("кам'ян"));
         tab->ApplyFilter();
         QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+
+    // The editor offers the places of the course's staff type (a doctor's here) and keeps the
+    // course's present place listed; the institution's name is typed only for places 60 to 99.
+    void placesOfTheStaffType() {
+        f.exec(QStringLiteral("delete from dic_prohodg"));
+        for (int id : {5, 65, 80, 99})
+            f.exec(QStringLiteral("insert into dic_prohodg (dic_prohodg_id, nazva) values (%1, 'місце %1')").arg(id));
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, dic_spec_id, nazva_spec, dic_prohodg_id, nazva_prohodg, dic_vid_pidg_id, "
+                              "prohod_date_from, prohod_date_to) values (3, 1, 2, 10, 1, 1, 4, 'Терапія', 80, "
+                              "'Кам''янець-Подільський коледж', 10, '2019-02-01', '2019-02-28')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList offered;
+        bool nameWhile80 = false, nameWhile5 = true;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            auto* place = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_PROHODG_ID")));
+            QVERIFY(place);
+            nameWhile80 = ed->Editor(QStringLiteral("NAZVA_PROHODG"))->isEnabled();
+            test::DriveNextLists({[&](TTableListForm* l) {
+                offered = test::ListColumn(*l, "DIC_PROHODG_ID");
+                l->reject();
+            }});
+            place->pick();
+            place->setValue(5);
+            nameWhile5 = ed->Editor(QStringLiteral("NAZVA_PROHODG"))->isEnabled();
+            QVERIFY(ed->SaveRecord());
+        });
+        test::PressListKey(*tab, Qt::Key_F4);
+        TTableListForm::SetCreatedHook({});
+        QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("80"), QStringLiteral("99")}));
+        QVERIFY(nameWhile80);
+        QVERIFY(!nameWhile5);
+        // the name of the institution is not kept for a place that does not name one
+        QCOMPARE(f.rows(QStringLiteral("select dic_prohodg_id, nazva_prohodg from reg_kadr_kval")), QStringList{QStringLiteral("5|")});
+
+        // a new course of the same worker: the present place is not offered any more
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            test::DriveNextLists({[&](TTableListForm* l) {
+                offered = test::ListColumn(*l, "DIC_PROHODG_ID");
+                l->reject();
+            }});
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_PROHODG_ID")))->pick();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        TTableListForm::SetCreatedHook({});
+        QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("99")}));
+    }
+
+    // A speciality chosen writes its name into the text; a text typed apart from the chosen
+    // speciality's name empties the choice (the text then names a speciality not in the dictionary).
+    void specialityTextFollowsTheChoice() {
+        f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (5, 'Кардіологія', 1) matching (dic_spec_id)"));
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, dic_spec_id, nazva_spec, dic_vid_pidg_id, prohod_date_from, prohod_date_to) "
+                              "values (3, 1, 2, 10, 1, 1, 4, 'Терапія (стара назва)', 10, '2019-02-01', '2019-02-28')"));
+        auto tab = openTab();
+        QVERIFY(tab);
+        QString loaded, chosen;
+        QVariant afterTyping;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            QTest::qWait(10); // the row shown
+            auto* speciality = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SPEC_ID")));
+            auto* text = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC")));
+            loaded = text->text();
+            speciality->setValue(5);
+            chosen = text->text();
+            text->setFocus();
+            QTest::keyClicks(text, QStringLiteral(" (2)"));
+            afterTyping = speciality->value();
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F4);
+        QCOMPARE(loaded, QStringLiteral("Терапія (стара назва)"));
+        QCOMPARE(chosen, QStringLiteral("Кардіологія"));
+        QVERIFY(afterTyping.isNull());
+    }
+
+    // The speciality is picked among those of the worker's staff type, starting on the course's;
+    // a course whose speciality is of another type opens the whole dictionary.
+    void specialityPickedAmongTheWorkersType() {
+        f.exec(QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (6, 'Сестринська справа', 2) matching (dic_spec_id)"));
+        const QString doctors = f.rows(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = 1")).value(0);
+        QVERIFY(!doctors.isEmpty());
+        for (const auto& [speciality, filter] : {std::pair{4, doctors}, std::pair{6, QString()}}) {
+            f.exec(QStringLiteral("delete from reg_kadr_kval"));
+            f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                  "reg_kadr_kval_id, dic_spec_id, nazva_spec) values (3, 1, 2, 10, 1, 1, %1, 'x')").arg(speciality));
+            auto tab = openTab();
+            QVERIFY(tab);
+            QString shownFilter = QStringLiteral("?");
+            int current = -1;
+            test::OnNextEditor([&](TTableEditForm* ed) {
+                test::DriveNextLists({[&](TTableListForm* l) {
+                    if (auto* list = qobject_cast<dictionaries::TFormDic_Spec*>(l))
+                        shownFilter = list->MedStaffTypeBox()->currentText();
+                    current = l->d_s().value(QStringLiteral("DIC_SPEC_ID")).toInt();
+                    l->reject();
+                }});
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_SPEC_ID")))->pick();
+                ed->reject();
+            });
+            test::PressListKey(*tab, Qt::Key_F4);
+            TTableListForm::SetCreatedHook({});
+            QCOMPARE(shownFilter, filter);
+            QCOMPARE(current, speciality);
+        }
+    }
+
+    // A course sent by an order is deleted after the ordinary question alone.
+    void orderCourseDeletedWithoutTheOrderQuestion() {
+        f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                              "reg_kadr_kval_id, nazva_spec, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) "
+                              "values (3, 1, 2, 10, 1, 1, 'Терапія', 1, 2, 3, 4)"));
+        test::MessageRecorder messages;
+        messages.answers = {int(mrYes)};
+        auto tab = openTab();
+        QVERIFY(tab);
+        test::PressListKey(*tab, Qt::Key_F8);
+        QCOMPARE(messages.requests.size(), 1);
+        QVERIFY(f.rows(QStringLiteral("select * from reg_kadr_kval")).isEmpty());
     }
 };
 

@@ -11,10 +11,24 @@
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "verification/AttestationVerifier.h"
 
+#include <QAction>
+#include <algorithm>
+#include <utility>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace vc::cardtabs {
 
@@ -51,9 +65,172 @@ QString fieldOfCode(int code) {
     }
 }
 
+// The least height of each of the two lists.
+constexpr int kListMinHeight = 120;
+
+// A caption over a list, as the card's pages have.
+QWidget* captioned(const QString& caption, QWidget* list, const QString& name) {
+    auto* panel = new QWidget;
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new QLabel(caption, panel);
+    label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(label);
+    layout->addWidget(list, 1);
+    panel->setMinimumHeight(kListMinHeight);
+    return panel;
+}
+
+// The attestations take what the list area gains or loses; once they are down to their least
+// height, the courses are given a quarter of the area.
+class TCourseShare : public QObject {
+public:
+    explicit TCourseShare(QSplitter* splitter) : QObject(splitter), m_splitter(splitter) {
+        splitter->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_splitter && e->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { apply(); }); // after the splitter has laid out its parts
+        return false;
+    }
+
+private:
+    void apply() {
+        QList<int> sizes = m_splitter->sizes();
+        if (sizes.size() < 2 || !m_splitter->isVisible() || sizes.at(0) > kListMinHeight)
+            return;
+        const int area = sizes.at(0) + sizes.at(1);
+        const int courses = area / 4;
+        if (sizes.at(1) == courses || area - courses < kListMinHeight)
+            return;
+        sizes[0] = area - courses;
+        sizes[1] = courses;
+        m_splitter->setSizes(sizes);
+    }
+
+    QSplitter* m_splitter;
+};
+
 } // namespace
 
-TFormReg_Kadr_Attest::TFormReg_Kadr_Attest(QWidget* parent) : TCardTabForm(Reg_Kadr_Attest(), parent) {}
+TFormReg_Kadr_Attest::TFormReg_Kadr_Attest(QWidget* parent) : TCardTabForm(Reg_Kadr_Attest(), parent) {
+    buildCoursePart();
+}
+
+void TFormReg_Kadr_Attest::buildCoursePart() {
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("rxSplitter1"));
+    if (!splitter)
+        return;
+    m_courses = new TFormReg_Kadr_Kval;
+    // Its own layout is kept apart from the courses page's.
+    m_courses->setObjectName(QStringLiteral("TFormReg_Kadr_Attest_Kval"));
+    m_courses->setWindowFlags(Qt::Widget);
+    // The window's tool bar, menus and filter panel serve both lists: the courses' own are hidden
+    // and their keys left to this window.
+    if (QAction* a = m_courses->Action(QStringLiteral("VidPanelZ")))
+        a->setChecked(false);
+    if (QAction* a = m_courses->Action(QStringLiteral("VidFilterZ")))
+        a->setChecked(false);
+    if (auto* bar = m_courses->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1")))
+        bar->setVisible(false);
+    for (QAction* a : m_courses->findChildren<QAction*>())
+        a->setShortcut(QKeySequence());
+    for (QShortcut* sc : m_courses->findChildren<QShortcut*>())
+        sc->setKey(QKeySequence());
+
+    QWidget* attestations = captioned(tr("  Атестація"), RxDBGrid1(), QStringLiteral("PanelAttestation"));
+    QWidget* courses = captioned(tr("  Кваліфікація"), m_courses, QStringLiteral("PanelQualification"));
+    splitter->insertWidget(0, attestations);
+    splitter->insertWidget(1, courses);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    new TCourseShare(splitter);
+
+    // the column fitting on the chosen grid
+    for (const auto& [name, fit] : {std::pair{QStringLiteral("AutoGridZ"), &TTableListForm::FitColumns},
+                                    std::pair{QStringLiteral("AutoGridColZ"), &TTableListForm::FitCurrentColumn}}) {
+        QAction* a = Action(name);
+        if (!a)
+            continue;
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, [this, fit] {
+            TTableListForm* list = coursesChosen() ? static_cast<TTableListForm*>(m_courses) : this;
+            (list->*fit)();
+        });
+    }
+}
+
+bool TFormReg_Kadr_Attest::coursesChosen() const {
+    if (!m_courses)
+        return false;
+    const QWidget* focus = window()->focusWidget();
+    return focus && focus == m_courses->RxDBGrid1();
+}
+
+bool TFormReg_Kadr_Attest::onCourses(bool (TCardTabForm::*action)()) {
+    m_courses->SetWorker(Worker());
+    const bool done = (m_courses->*action)();
+    if (m_courses->Modified())
+        SetModified();
+    return done;
+}
+
+void TFormReg_Kadr_Attest::ApplyFilter() {
+    TCardTabForm::ApplyFilter();
+    if (!m_courses)
+        return;
+    // The courses follow the worker and the speciality box.
+    m_courses->SetWorker(Worker());
+    if (QLineEdit* own = m_courses->FilterEdit(0)) {
+        const QSignalBlocker b(own);
+        own->setText(FilterEdit(1) ? FilterEdit(1)->text() : QString());
+    }
+    m_courses->ApplyFilter();
+}
+
+bool TFormReg_Kadr_Attest::NewRecord() {
+    return coursesChosen() ? onCourses(&TCardTabForm::NewRecord) : TCardTabForm::NewRecord();
+}
+
+bool TFormReg_Kadr_Attest::CopyRecord() {
+    return coursesChosen() ? onCourses(&TCardTabForm::CopyRecord) : TCardTabForm::CopyRecord();
+}
+
+bool TFormReg_Kadr_Attest::EditRecord() {
+    return coursesChosen() ? onCourses(&TCardTabForm::EditRecord) : TCardTabForm::EditRecord();
+}
+
+bool TFormReg_Kadr_Attest::DeleteRecord() {
+    return coursesChosen() ? onCourses(&TCardTabForm::DeleteRecord) : TCardTabForm::DeleteRecord();
+}
+
+void TFormReg_Kadr_Attest::PrintGrid() {
+    if (coursesChosen())
+        m_courses->PrintGrid();
+    else
+        TCardTabForm::PrintGrid();
+}
+
+void TFormReg_Kadr_Attest::showEvent(QShowEvent* e) {
+    TCardTabForm::showEvent(e);
+    if (!e->spontaneous() && m_courses) {
+        // the courses' list shows its first quarter of the area; the attestations have the focus
+        QSplitter* splitter = findChild<QSplitter*>(QStringLiteral("rxSplitter1"));
+        if (QList<int> sizes = splitter ? splitter->sizes() : QList<int>(); sizes.size() >= 2) {
+            const int area = sizes.at(0) + sizes.at(1);
+            sizes[1] = std::max(kListMinHeight, area / 4);
+            sizes[0] = area - sizes[1];
+            splitter->setSizes(sizes);
+        }
+        RxDBGrid1()->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 QVariantMap TFormReg_Kadr_Attest::NewRowValues() const {
     db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
@@ -73,6 +250,22 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             const int chosen = PickAttestationBody(editor, v.isValid() && !v.isNull() ? v.toInt() : 1);
             return chosen == -1 ? std::nullopt : std::optional<QVariant>(chosen);
         });
+    AddAttachedFilesButton(editor);
+    FollowSpecialityText(editor);
+    AttachSpecialityPicker(editor, [this] { return Worker(); });
+    AttachCategoryPicker(editor, [this] { return Worker(); });
+    // The speciality is typed as text only by the staff whose specialities the dictionary lacks.
+    const int staffType = [this] {
+        db::Transaction rt(d_s().database(), db::TransactionParams::readOnly());
+        const int type = ReadAttestationWorker(rt, Worker()).staffType;
+        rt.commit();
+        return type;
+    }();
+    if (staffType == 1 || staffType == 2 || staffType == 4 || staffType == 5)
+        for (QWidget* w : {editor->Editor(QStringLiteral("NAZVA_SPEC")),
+                           static_cast<QWidget*>(editor->findChild<QLabel*>(QStringLiteral("lNAZVA_SPEC")))})
+            if (w)
+                w->setVisible(false);
     auto* attestDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_DATE")));
     auto* orderDate = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")));
     auto* term = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("TERMIN_DATE_TO")));

@@ -8,6 +8,7 @@
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace vc::cardtabs {
 
@@ -166,6 +168,86 @@ void TFormDic_Vid_Pidg::AddFilterConditions(TFilterStatement& st) const { AddSta
 TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
                              const TEditorContext& context) {
     TFormDic_Vid_Pidg list(staffTypes, parent, context);
+    return PickWithList(list, name);
+}
+
+// --- the speciality's two fields
+
+void FollowSpecialityText(TTableEditForm* editor) {
+    auto* speciality = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_SPEC_ID")));
+    auto* text = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA_SPEC")));
+    if (!speciality || !text)
+        return;
+    // After the row is shown: loading it is no choice.
+    QTimer::singleShot(0, editor, [speciality, text] {
+        QObject::connect(speciality, &TLookupEdit::valueChanged, text, [speciality, text](const QVariant& v) {
+            if (v.isValid() && !v.isNull())
+                text->setText(speciality->displayName());
+        });
+        QObject::connect(text, &QLineEdit::textEdited, speciality, [speciality](const QString& typed) {
+            const QVariant v = speciality->value();
+            if (v.isValid() && !v.isNull() && typed.trimmed() != speciality->displayName().trimmed())
+                speciality->setValue(QVariant());
+        });
+    });
+}
+
+void AttachSpecialityPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker) {
+    auto* box = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_SPEC_ID")));
+    if (!box)
+        return;
+    box->setPicker([editor, worker = std::move(worker)](const QString& shown) -> std::optional<QVariant> {
+        const QVariant current = editor->DataSet().value(QStringLiteral("DIC_SPEC_ID"));
+        const bool hasCurrent = current.isValid() && !current.isNull();
+        QString filter;
+        {
+            db::Transaction rt(editor->DataSet().database(), db::TransactionParams::readOnly());
+            const TAttestationWorker w = ReadAttestationWorker(rt, worker());
+            filter = w.staffTypeName;
+            const int currentType = hasCurrent ? ReadSpecialityFacts(rt, current).staffType : 0;
+            if (currentType > 0 && currentType != w.staffType)
+                filter.clear();
+            rt.commit();
+        }
+        const TPickResult r = dictionaries::PickSpeciality(editor, shown, hasCurrent ? current.toInt() : -1, filter);
+        return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+    });
+}
+
+void AttachCategoryPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker) {
+    auto* box = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_KATEG_ID")));
+    if (!box)
+        return;
+    box->setPicker([editor, worker = std::move(worker)](const QString& shown) -> std::optional<QVariant> {
+        QStringList types;
+        {
+            db::Transaction rt(editor->DataSet().database(), db::TransactionParams::readOnly());
+            const TWorkerKey key = worker();
+            const int own = ReadAttestationWorker(rt, key).staffType;
+            types << QString::number(own);
+            for (int t : OtherPostStaffTypes(rt, key, own))
+                types << QString::number(t);
+            rt.commit();
+        }
+        const TPickResult r = dictionaries::PickCategory(types, false, editor, shown);
+        return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+    });
+}
+
+// --- training places
+
+TFormDic_Prohodg::TFormDic_Prohodg(std::optional<QList<TIdRange>> ranges, const QVariant& kept, QWidget* parent,
+                                   const TEditorContext& context)
+    : TTableListForm(FormDic_Prohodg(), parent, context), m_ranges(std::move(ranges)), m_kept(kept) {}
+
+void TFormDic_Prohodg::AddFilterConditions(TFilterStatement& st) const {
+    if (m_ranges)
+        AddTrainingPlaceRestriction(st, *m_ranges, m_kept);
+}
+
+TPickResult PickTrainingPlace(QWidget* parent, const std::optional<QList<TIdRange>>& ranges, const QVariant& kept,
+                              const QString& name, const TEditorContext& context) {
+    TFormDic_Prohodg list(ranges, kept, parent, context);
     return PickWithList(list, name);
 }
 

@@ -6,6 +6,7 @@
 // codes, the military registration office picked in two steps (region, then its offices), and the
 // multi-select pickers of absence reasons and training kinds. RegisterCardPickers() lends these
 // windows and the educational institutions dictionary to the program.
+#include "core/keys/Keys.h"
 #include "personnel/cardtabs/RestrictedDictionaries.h"
 #include "shell/framework/TableListForm.h"
 
@@ -79,6 +80,24 @@ private:
 };
 TPickResult PickTrainingKind(QWidget* parent, const QList<int>& staffTypes, const QString& name,
                              const TEditorContext& context = {});
+
+// The places of training a course may name (every place without `ranges`); the course's present
+// place `kept` stays listed.
+class TFormDic_Prohodg : public TTableListForm {
+    Q_OBJECT
+public:
+    explicit TFormDic_Prohodg(std::optional<QList<TIdRange>> ranges = std::nullopt, const QVariant& kept = {},
+                              QWidget* parent = nullptr, const TEditorContext& context = {});
+
+protected:
+    void AddFilterConditions(TFilterStatement& statement) const override;
+
+private:
+    std::optional<QList<TIdRange>> m_ranges;
+    QVariant m_kept;
+};
+TPickResult PickTrainingPlace(QWidget* parent, const std::optional<QList<TIdRange>>& ranges, const QVariant& kept,
+                              const QString& name, const TEditorContext& context = {});
 
 class TFormDic_Vchen_Stup : public TTableListForm {
     Q_OBJECT
@@ -160,6 +179,19 @@ std::optional<std::pair<int, int>> PickMilitaryOfficeInTwoSteps(QWidget* parent,
 // Several absence reasons / training kinds (their names); nullopt when closed without "Вибрати".
 std::optional<QStringList> PickAbsenceReasons(QWidget* parent, const QStringList& current);
 std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList& current);
+
+// The speciality of an attestation or a course in its two fields: a speciality chosen from the
+// dictionary (DIC_SPEC_ID) writes its name into the text (NAZVA_SPEC); a text typed that differs
+// from the chosen speciality's name stands for a speciality not in the dictionary and empties the
+// choice. Takes effect once the editor has shown the row.
+void FollowSpecialityText(TTableEditForm* editor);
+
+// The speciality of an attestation or a course picked from the specialities of the worker's
+// staff type (every speciality when the row's own is of another type), starting on the row's.
+void AttachSpecialityPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker);
+// The attestation's category picked among those of the worker's staff type and of the staff
+// types of the worker's posts.
+void AttachCategoryPicker(TTableEditForm* editor, std::function<TWorkerKey()> worker);
 
 // Lends the windows above and the educational institutions dictionary to the menus, and the
 // recoding of typed institution names to the main menu.

@@ -4,11 +4,15 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "personnel/attachments/ui/ImagesForm.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +229,28 @@ TTableEditForm* TCardTabForm::CreateEditor() {
                                          [this](TTableEditForm* e, db::Transaction& tr) { StoreSteps(e, tr); });
     EditorCreated(editor);
     return editor;
+}
+
+void TCardTabForm::AddAttachedFilesButton(TTableEditForm* editor, const QString& afterField) {
+    auto* form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    if (!form)
+        return;
+    auto* files = new QPushButton(tr("Прикріплені файли"), editor);
+    files->setObjectName(QStringLiteral("AttachedFilesButton"));
+    int row = form->rowCount();
+    if (QWidget* after = afterField.isEmpty() ? nullptr : editor->Editor(afterField)) {
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(after, &row, &role);
+        row = row < 0 ? form->rowCount() : row + 1;
+    }
+    form->insertRow(row, QString(), files);
+    const QString table = m_card.table;
+    const QString idField = m_card.ownIdField();
+    connect(files, &QPushButton::clicked, editor, [this, editor, table, idField] {
+        RunGuarded(editor, [this, editor, table, idField] {
+            personnel::TImagesForm::ShowImage(Worker(), table, editor->DataSet().value(idField).toInt(), editor);
+        });
+    });
 }
 
 bool TCardTabForm::runEditor() {

@@ -76,6 +76,10 @@ protected:
     // the deletion's transaction.
     virtual std::function<void(db::Transaction&)> DeleteSteps() { return {}; }
 
+    // Puts the button "Прикріплені файли" (the files attached to the editor's row) into the
+    // editor, below the field `afterField` (at the end when it has none).
+    void AddAttachedFilesButton(TTableEditForm* editor, const QString& afterField = {});
+
     void showEvent(QShowEvent* e) override;
     // A row was saved or deleted by a tab's own editor.
     void SetModified() { m_modified = true; }

@@ -11,6 +11,7 @@
 #include "personnel/cardtabs/CourseTab.h"
 #include "core/db/Query.h"
 #include "personnel/cardtabs/Certificates.h"
+#include "personnel/cardtabs/RestrictedDictionaries.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
 
@@ -190,25 +192,79 @@ QVariantMap TFormReg_Kadr_Kval::NewRowValues() const {
     return v;
 }
 
+// The staff type a course is of: its speciality's, else the worker's; whether the speciality is
+// one treated like doctors'; the type of the worker's institution.
+struct TCourseStaffType {
+    int staffType = 0;
+    bool doctorLike = false;
+    int institutionType = -1;
+};
+
+TCourseStaffType TFormReg_Kadr_Kval::courseStaffType(const db::DataSet& ds) const {
+    TCourseStaffType t;
+    db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+    const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
+    if (!isNone(speciality))
+        t.staffType = ReadSpecialityFacts(rt, speciality).staffType;
+    if (t.staffType <= 0)
+        t.staffType = ReadAttestationWorker(rt, Worker()).staffType;
+    t.doctorLike = t.staffType == 6 && !isNone(speciality) && IsDoctorLikeSpeciality(speciality.toInt());
+    t.institutionType = InstitutionTypeOf(rt, Worker().Institution);
+    rt.commit();
+    return t;
+}
+
 void TFormReg_Kadr_Kval::EditorCreated(TTableEditForm* editor) {
-    // The kinds of training offered are those of the course's staff type: the speciality's, else
-    // the worker's.
+    db::DataSet& row = editor->DataSet();
+    const bool isNew = row.state() == db::DataSetState::Insert;
+    // The kinds of training offered are those of the course's staff type.
     if (auto* kind = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_VID_PIDG_ID"))))
         kind->setPicker([this, editor](const QString& shown) -> std::optional<QVariant> {
-            db::DataSet& ds = editor->DataSet();
-            int staffType = 0;
-            {
-                db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
-                const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
-                if (!isNone(speciality))
-                    staffType = ReadSpecialityFacts(rt, speciality).staffType;
-                if (staffType <= 0)
-                    staffType = ReadAttestationWorker(rt, Worker()).staffType;
-                rt.commit();
-            }
-            const TPickResult r = PickTrainingKind(editor, staffType > 0 ? QList<int>{staffType} : QList<int>{}, shown);
+            const TCourseStaffType t = courseStaffType(editor->DataSet());
+            const TPickResult r = PickTrainingKind(editor, CourseKindStaffTypes(t.staffType, t.doctorLike), shown);
             return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
         });
+    // The places offered are those of the staff type, and the course's present one.
+    const QVariant keptPlace = isNew ? QVariant() : row.value(QStringLiteral("DIC_PROHODG_ID"));
+    auto* place = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_PROHODG_ID")));
+    if (place)
+        place->setPicker([this, editor, keptPlace](const QString& shown) -> std::optional<QVariant> {
+            const TCourseStaffType t = courseStaffType(editor->DataSet());
+            const TPickResult r =
+                PickTrainingPlace(editor, TrainingPlaceRanges(t.staffType, t.doctorLike, t.institutionType), keptPlace, shown);
+            return r.chosen ? std::optional<QVariant>(r.id) : std::nullopt;
+        });
+    // The training institution is named only for the places that name one.
+    QWidget* placeName = editor->Editor(QStringLiteral("NAZVA_PROHODG"));
+    QWidget* placeNameLabel = editor->findChild<QLabel*>(QStringLiteral("lNAZVA_PROHODG"));
+    const auto followPlace = [placeName, placeNameLabel](const QVariant& v) {
+        const bool named = !isNone(v) && IsNamedTrainingPlace(v.toInt());
+        for (QWidget* w : {placeName, placeNameLabel})
+            if (w)
+                w->setEnabled(named);
+    };
+    followPlace(row.value(QStringLiteral("DIC_PROHODG_ID")));
+    if (place)
+        connect(place, &TLookupEdit::valueChanged, editor, followPlace);
+
+    const int workerType = [this, &row] {
+        db::Transaction rt(row.database(), db::TransactionParams::readOnly());
+        const int type = ReadAttestationWorker(rt, Worker()).staffType;
+        rt.commit();
+        return type;
+    }();
+    FollowSpecialityText(editor);
+    AttachSpecialityPicker(editor, [this] { return Worker(); });
+    // Nurses and pharmacy specialists name the speciality from the dictionary only.
+    if (workerType == 2 || workerType == 5)
+        for (QWidget* w : {editor->Editor(QStringLiteral("NAZVA_SPEC")),
+                           static_cast<QWidget*>(editor->findChild<QLabel*>(QStringLiteral("lNAZVA_SPEC")))})
+            if (w)
+                w->setVisible(false);
+    // A new course of junior staff names its speciality as text.
+    if (isNew && workerType == 3 && isNone(row.value(QStringLiteral("DIC_SPEC_ID"))))
+        if (QWidget* speciality = editor->Editor(QStringLiteral("DIC_SPEC_ID")))
+            speciality->setEnabled(false);
     if (auto* number = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("CERTIFICATE_NUM_K")))) {
         QAction* search = number->addAction(QIcon(), QLineEdit::TrailingPosition);
         search->setObjectName(QStringLiteral("SearchCertificate"));

@@ -5,7 +5,13 @@
 // the defaults of a new course by the worker's staff type.
 #include "personnel/cardtabs/ui/CardTabForm.h"
 
+namespace vc::db {
+class DataSet;
+}
+
 namespace vc::cardtabs {
+
+struct TCourseStaffType;
 
 class TFormReg_Kadr_Kval : public TCardTabForm {
     Q_OBJECT
@@ -24,6 +30,9 @@ protected:
     QVariantMap NewRowValues() const override;
     void EditorCreated(TTableEditForm* editor) override;
     bool CheckRow(TTableEditForm* editor) override;
+
+private:
+    TCourseStaffType courseStaffType(const db::DataSet& row) const;
 };
 
 } // namespace vc::cardtabs

@@ -125,6 +125,7 @@ bool TFormReg_Kadr_Obraz::MakeMainEducation() {
 }
 
 void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
+    AddAttachedFilesButton(editor, QStringLiteral("HIGHER_EDUCATION_LEVEL"));
     auto* box = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA_INSTITUT")));
     if (!box)
         return;
