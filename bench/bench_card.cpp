@@ -1,7 +1,8 @@
 // The personnel card on a demo database made for the run (the ordinary demo, a few hundred
 // workers), for the worker with the most posts and work-book entries: opening the card until it
 // is shown, and saving it unchanged, each against the same reads run without the window (the
-// card's data functions over core/db and the card's dictionary selects). Medians of 20.
+// card's data functions over core/db and the card's dictionary selects). Medians of 20. The
+// demo database is made in the temporary folder (TMPDIR) and removed at the end.
 //
 //   build/bench/bench_card [workers]
 #include "app/tests/support/ProgramFixture.h"
@@ -40,30 +41,43 @@ double medianOf(int runs, const std::function<double()>& once) {
     return median(times);
 }
 
-// The reads of an opening card without its window.
+// The reads of an opening card without its window: the card's row, the lists of the passport
+// page's lookups (the marital statuses those of the worker's sex), the names of the settlements
+// of the two addresses (read once when both are in the same settlement), the summary of the main
+// post, education, attestation and course, and the caption. The lists of the other data pages are
+// read when those pages are first shown, not on opening.
 void bareOpen(db::Database& d, const TWorkerKey& key) {
     const TCardRecord card = LoadCard(d, key);
     db::Transaction tr(d, db::TransactionParams::readOnly());
     tr.start();
-    for (const char* sql : {"select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id",
-                            "select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id",
+    for (const char* sql : {"select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id",
                             "select dic_med_prac_id, nazva from dic_med_prac order by dic_med_prac_id",
-                            "select dic_spec_id, nazva from dic_spec order by nazva",
-                            "select dic_kateg_id, nazva from dic_kateg order by prioritet",
-                            "select dic_gitlo_id, nazva from dic_gitlo order by dic_gitlo_id"}) {
+                            "select dic_rod_stan_id, nazva from dic_rod_stan where sex = :sex or sex = '-' or "
+                            "dic_rod_stan_id is not distinct from :current order by dic_rod_stan_id"}) {
         db::Query q(d, tr);
         q.prepare(QString::fromLatin1(sql));
+        if (q.hasParam(QStringLiteral("sex"))) {
+            q.setParam(QStringLiteral("sex"), card.text("SEX"));
+            q.setParam(QStringLiteral("current"), card.value("DIC_ROD_STAN_ID"));
+        }
         q.execute();
         while (q.next()) {
         }
     }
     tr.commit();
+    const bool addKind = TSettings::GetInstance()->boolValue(TIniSetting::isAddMistoSelo);
+    QStringList read;
     for (const char* p : {"PROP", "ADRES"}) {
         const QString prefix = QString::fromLatin1(p);
-        AddressNames(d, card.value(prefix + "_DIC_OBLAST_ID"), card.value(prefix + "_DIC_RAYON_USTAN_ID"),
-                     card.value(prefix + "_DIC_NAS_PUNKT_ID"), true, false);
+        const QVariant region = card.value(prefix + "_DIC_OBLAST_ID"), district = card.value(prefix + "_DIC_RAYON_USTAN_ID"),
+                       settlement = card.value(prefix + "_DIC_NAS_PUNKT_ID");
+        const QString ids = region.toString() + '/' + district.toString() + '/' + settlement.toString();
+        if (read.contains(ids))
+            continue;
+        read << ids;
+        AddressNames(d, region, district, settlement, addKind, false);
     }
-    CardSummary(d, card, true);
+    CardSummary(d, card, TSettings::GetInstance()->boolValue(TIniSetting::isGetSpecForAttest));
     CardCaption(d, card);
 }
 

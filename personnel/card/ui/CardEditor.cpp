@@ -194,6 +194,9 @@ void TFormReg_Kadr_PDEd::fillDictionaries() {
         auto* c = qobject_cast<QComboBox*>(it.value());
         if (!c || !c->property("vcLookupSql").isValid() || c->count() > 0)
             continue;
+        // the marital statuses are those of the worker's sex (fillMaritalStatuses)
+        if (it.key() == QStringLiteral("DIC_ROD_STAN_ID"))
+            continue;
         const QSignalBlocker block(c);
         c->addItem(QString(), QVariant()); // nothing chosen
         db::Query q(m_db, t);
@@ -237,6 +240,7 @@ void TFormReg_Kadr_PDEd::fitScreen() {
 
 void TFormReg_Kadr_PDEd::hidePagesBySettings() {
     TSettings* settings = TSettings::GetInstance();
+    const TCardTabBar::TBatch batch(m_pages->tabBar());
     for (int i = 0; i < CardPages().size(); ++i) {
         const int setting = CardPages()[i].setting;
         m_pages->setTabVisible(i, setting < 0 || settings->boolValue(TIniSetting(setting)));
@@ -248,6 +252,16 @@ void TFormReg_Kadr_PDEd::hidePagesBySettings() {
         resize(width(), 700);
 }
 
+void TFormReg_Kadr_PDEd::setVisible(bool visible) {
+    // the first showing fills the card before the window is laid out and painted: it is laid out
+    // once, at the size it shows with and with the texts it shows
+    if (visible && !property("vcFilled").toBool()) {
+        setProperty("vcFilled", true);
+        RunGuarded(this, [this] { firstShow(); });
+    }
+    TFParentEd::setVisible(visible);
+}
+
 void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     TFParentEd::showEvent(e);
     if (!shownCards().contains(this))
@@ -255,7 +269,11 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
     if (property("vcShown").toBool())
         return;
     setProperty("vcShown", true);
-    RunGuarded(this, [this] { firstShow(); });
+    RunGuarded(this, [this] {
+        fitScreen(); // the window's frame is known now
+        if (QWidget* tab = FieldEdit(QStringLiteral("TAB_NOM")))
+            tab->setFocus();
+    });
 }
 
 void TFormReg_Kadr_PDEd::firstShow() {
@@ -283,8 +301,6 @@ void TFormReg_Kadr_PDEd::firstShow() {
     pushAll();
     showPhoto();
     FillCaption();
-    if (QWidget* tab = FieldEdit(QStringLiteral("TAB_NOM")))
-        tab->setFocus();
 }
 
 void TFormReg_Kadr_PDEd::ApplyAccessRights() {
@@ -314,6 +330,7 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
     for (QPushButton* b : std::as_const(m_saveButtons))
         b->setEnabled(false);
     static const QStringList shown{"REG_KADR_PD", "REG_KADR_OPL", "REG_KADR_RABOTA"};
+    const TCardTabBar::TBatch batch(m_pages->tabBar());
     for (int i = 0; i < m_pages->count(); ++i)
         m_pages->setTabVisible(i, shown.contains(m_pages->widget(i)->objectName()));
 }

@@ -74,6 +74,7 @@ public:
     void ApplyAccessRights() override;
     // Closes without storing what was not stored yet.
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -81,7 +82,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // What the first showing does (the dictionaries, the row into the edits, the photo).
+    // What the first showing does before the window shows (the dictionaries, the row into the
+    // edits, the photo, the window's size).
     void firstShow();
     // layout
     void build();

@@ -29,6 +29,20 @@ using namespace cardwindow;
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+
+// The card's pages with the tab bar that measures its tabs once a batch of changes.
+class TCardPageTabs : public QTabWidget {
+public:
+    explicit TCardPageTabs(QWidget* parent) : QTabWidget(parent) {
+        auto* bar = new TCardTabBar(this);
+        bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        setTabBar(bar);
+    }
+};
+
+} // namespace
+
 QLineEdit* TFormReg_Kadr_PDEd::lineEdit(const QString& column, int maxLength) {
     auto* e = new QLineEdit;
     e->setObjectName(column);
@@ -102,11 +116,12 @@ QPushButton* TFormReg_Kadr_PDEd::saveButtons(QWidget* page) {
 
 void TFormReg_Kadr_PDEd::build() {
     auto* layout = new QVBoxLayout(this);
-    m_pages = new QTabWidget(this);
+    m_pages = new TCardPageTabs(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setDocumentMode(true);
     m_pages->setUsesScrollButtons(true);
     layout->addWidget(m_pages);
+    const TCardTabBar::TBatch batch(m_pages->tabBar());
     for (const TCardPageDef& def : CardPages()) {
         QWidget* page = nullptr;
         const QString name = QString::fromLatin1(def.name);
@@ -172,7 +187,9 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
     auto* heading = new QLabel(tr("Особова картка працівника:"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     outer->addWidget(heading);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns, 1);
@@ -408,7 +425,9 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
     auto* heading = new QLabel(tr("Особова картка працівника (додаткові відомості):"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     outer->addWidget(heading);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns, 1);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QTabBar>
 #include <QVariant>
 
 namespace vc::personnel::cardwindow {
@@ -23,6 +24,38 @@ struct TCardPageDef {
     const char* tab; // the docked window's name; empty for the card's own pages
 };
 const QList<TCardPageDef>& CardPages();
+
+// The tab bar of the card's pages. The bar measures every tab again whenever a tab is added or
+// shown or hidden; while a batch of such changes runs (TBatch), the tabs are measured once, when
+// the batch ends.
+class TCardTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    class TBatch {
+    public:
+        explicit TBatch(QTabBar* bar) : m_bar(static_cast<TCardTabBar*>(bar)), m_was(m_bar->m_batch) { m_bar->m_batch = true; }
+        ~TBatch() {
+            m_bar->m_batch = m_was;
+            if (!m_was && m_bar->count() > 0)
+                m_bar->setTabText(0, m_bar->tabText(0)); // the tabs measured anew
+        }
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+    private:
+        TCardTabBar* m_bar;
+        bool m_was;
+    };
+
+protected:
+    QSize tabSizeHint(int index) const override { return m_batch ? QSize(1, 1) : QTabBar::tabSizeHint(index); }
+    QSize minimumTabSizeHint(int index) const override {
+        return m_batch ? QSize(1, 1) : QTabBar::minimumTabSizeHint(index);
+    }
+
+private:
+    bool m_batch = false;
+};
 
 inline bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 

@@ -156,14 +156,30 @@ void TFormReg_Kadr_PDEd::pickSettlement(const QString& prefix) {
 
 void TFormReg_Kadr_PDEd::showAddressNames() {
     const bool addKind = TSettings::GetInstance()->boolValue(TIniSetting::isAddMistoSelo);
+    auto settlement = [this](const QString& prefix) {
+        return QVariantList{m_card.value(prefix + QStringLiteral("_DIC_OBLAST_ID")),
+                            m_card.value(prefix + QStringLiteral("_DIC_RAYON_USTAN_ID")),
+                            m_card.value(prefix + QStringLiteral("_DIC_NAS_PUNKT_ID"))};
+    };
+    auto sameSettlement = [](const QVariantList& a, const QVariantList& b) {
+        for (int i = 0; i < a.size(); ++i)
+            if (!sameShown(a[i], b[i]))
+                return false;
+        return true;
+    };
+    QVariantList looked;
+    TAddressNames names;
     for (const QString& prefix : {QStringLiteral("PROP"), QStringLiteral("ADRES")}) {
-        TAddressNames names;
-        try {
-            names = AddressNames(m_db, m_card.value(prefix + QStringLiteral("_DIC_OBLAST_ID")),
-                                 m_card.value(prefix + QStringLiteral("_DIC_RAYON_USTAN_ID")),
-                                 m_card.value(prefix + QStringLiteral("_DIC_NAS_PUNKT_ID")), addKind, false);
-        } catch (const db::DbError& e) {
-            ShowError(e.text());
+        // most workers live where they are registered: the names are read once then
+        const QVariantList ids = settlement(prefix);
+        if (looked.isEmpty() || !sameSettlement(ids, looked)) {
+            looked = ids;
+            names = {};
+            try {
+                names = AddressNames(m_db, ids[0], ids[1], ids[2], addKind, false);
+            } catch (const db::DbError& e) {
+                ShowError(e.text());
+            }
         }
         const std::pair<QString, QString> edits[] = {{prefix + QStringLiteral("_REGION_NAME"), names.region},
                                                      {prefix + QStringLiteral("_DISTRICT_NAME"), names.district},
