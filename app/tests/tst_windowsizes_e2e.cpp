@@ -76,9 +76,10 @@ bool WithModal(const std::function<void()>& trigger, const std::function<void(QW
 // The faults of `window` once it is shown and laid out, each line prefixed with `what`.
 QStringList faultsOf(QWidget* window, const QString& what)
 {
-    QTest::qWaitForWindowExposed(window);
-    QCoreApplication::processEvents();
     QStringList faults;
+    if (!QTest::qWaitForWindowExposed(window))
+        faults << what + QStringLiteral(": not shown");
+    QCoreApplication::processEvents();
     for (const QString& f : test::WindowFitFaults(window))
         faults << what + QStringLiteral(": ") + f;
     return faults;
