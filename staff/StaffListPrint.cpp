@@ -40,8 +40,6 @@ QVariantList lineOf(const TReportRow& row, const QStringList& columns)
 
 bool fileGiven(int mode, const QString& file) { return mode == 2 && !file.isEmpty() && QFileInfo::exists(file); }
 
-QString rowText(const VariantArray2D& a, int r, int c) { return a.at(r, c).toString(); }
-
 } // namespace
 
 QVariant StaffListCell(const TReportRow& row, const QString& column)

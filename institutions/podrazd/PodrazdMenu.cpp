@@ -28,6 +28,7 @@ TPodrazdMenuCommand PodrazdMenuCommand(const QString& action) {
     case ustan::TUstanMenuKind::Manual: return {3, 0, c.target};
     case ustan::TUstanMenuKind::Forward: return {4, 0, c.target};
     case ustan::TUstanMenuKind::Exit: return {5, 0, {}};
+    case ustan::TUstanMenuKind::HomePage: return {6, 0, {}};
     }
     return {};
 }

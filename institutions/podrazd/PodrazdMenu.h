@@ -14,7 +14,7 @@ namespace vc {
 
 // What an entry does (the institution register's kinds).
 struct TPodrazdMenuCommand {
-    int kind = 0;   // 0 nothing, 1 register code, 2 command code, 3 manual, 4 forwarded, 5 exit
+    int kind = 0;   // 0 nothing, 1 register code, 2 command code, 3 manual, 4 forwarded, 5 exit, 6 home page
     int code = 0;
     QString target;
 };

@@ -131,7 +131,7 @@ class TstPodrazdEditor : public QObject {
             auto* ed = qobject_cast<TFormDic_PodrazdEd*>(w);
             if (!ed)
                 return;
-            QTest::qWaitForWindowActive(ed);
+            (void)QTest::qWaitForWindowActive(ed); // keys are sent to the editor all the same
             for (const auto& [field, value] : typed)
                 put(ed, field, value);
             if (before)
@@ -264,7 +264,7 @@ private slots:
             if (!ed)
                 return;
             reached = true;
-            QTest::qWaitForWindowActive(ed);
+            (void)QTest::qWaitForWindowActive(ed); // keys are sent to the editor all the same
             inEditor(ed);
             if (ed->isVisible())
                 ed->reject();

@@ -5,6 +5,10 @@
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
+#include "shell/mainwindow/MainWindow.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -40,6 +44,14 @@
 #include <QtTest>
 
 using namespace vc;
+
+// Takes the addresses the program hands to the desktop.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls << url; }
+};
 
 class TstPodrazdRegister : public QObject {
     Q_OBJECT
@@ -430,6 +442,19 @@ private slots:
         QCOMPARE(!w.isVisible(), closes);
         s.NextRegisterCode = 0;
         s.NextCommandCode = 0;
+    }
+
+    // "Веб-сторінка програми" opens the program's page and leaves the register open.
+    void homePageOpens() {
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        TFormDic_Podrazd w(key(1));
+        showWindow(w);
+        w.findChild<QAction*>("actHomePage")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(TFMain::HomePageUrl())});
+        QVERIFY(w.isVisible());
+        w.reject();
     }
 
     // A manual entry opens its file of the folder "Doc" and leaves the register open.

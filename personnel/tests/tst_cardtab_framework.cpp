@@ -109,7 +109,7 @@ class TstCardTabFramework : public QObject {
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         tab.activateWindow();
-        QTest::qWaitForWindowActive(&tab, 2000); // keys fall back to the actions when it is not
+        (void)QTest::qWaitForWindowActive(&tab, 2000); // keys fall back to the actions when it is not
     }
     // Runs `fill` in the next record editor, then presses F2 (or Esc when cancel).
     static void inEditor(std::function<void(TTableEditForm*)> fill, bool cancel = false) {

@@ -34,13 +34,13 @@ namespace vc::cardtabs {
 struct TOrderButtonDef {
     QString name = QStringLiteral("bNAKAZ_NOM");
     // The order kinds a new item may be of.
-    QStringList kinds;
+    QStringList kinds{};
     // Follows the link columns and the number and date fields (a row's second link).
-    QString suffix;
+    QString suffix{};
     QString numberField = QStringLiteral("NAKAZ_NOM");
     QString dateField = QStringLiteral("NAKAZ_DATA");
     // Ctrl+F1 presses the button in the number and date fields and in these.
-    QStringList keyFields;
+    QStringList keyFields{};
 };
 
 class TCardTabForm : public TTableListForm {
