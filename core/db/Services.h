@@ -40,8 +40,8 @@ struct RestoreOptions {
     bool noValidity = false;
     bool oneAtATime = false; // commit after each table
     // Character set of UNICODE_FSS texts written by old servers, e.g. "win1251".
-    QString fixFssMetadata;
-    QString fixFssData;
+    QString fixFssMetadata{};
+    QString fixFssData{};
 };
 
 struct ValidateOptions {
