@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanRecords.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/TypingPause.h"
 
@@ -463,17 +464,7 @@ TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, c
         }
         form->addRow(tr(f.caption), w);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

@@ -1,4 +1,5 @@
 #include "staff/ui/ChangeListForm.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
@@ -232,17 +233,7 @@ bool TChangeListForm::eventFilter(QObject* watched, QEvent* e)
 
 void TChangeEditForm::addButtons(QBoxLayout* top)
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
         // a store that fails keeps the editor open with what was typed
         RunGuarded(this, [this] {

@@ -1,4 +1,5 @@
 #include "staff/ui/FormReg_Shtat_Opl.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -431,16 +432,7 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
     m_salaryList->addItem(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "ні"), 0);
     form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Показувати в тариф. списку"), m_salaryList);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(calc, &QPushButton::clicked, this, &TFormReg_Shtat_OplEd::CalculateSum);

@@ -1,4 +1,5 @@
 #include "personnel/card/ui/CardResidence.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/rules/Formatting.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -69,17 +70,7 @@ TFormAdres::TFormAdres(TCardRecord& card, std::function<void()> pick, std::funct
     connect(m_address, &QLineEdit::editingFinished, this, &TFormAdres::takeTyped);
     connect(m_index, &QLineEdit::editingFinished, this, &TFormAdres::takeTyped);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

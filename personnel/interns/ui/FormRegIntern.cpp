@@ -1,4 +1,5 @@
 #include "personnel/interns/ui/FormRegIntern.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -518,17 +519,7 @@ TFormRegInternEd::TFormRegInternEd(QVariantMap row, QWidget* parent) : TFParentE
     form->addRow(tr("Стать"), m_sex);
     form->addRow(tr("Ідентифікаційний код"), m_idCode);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

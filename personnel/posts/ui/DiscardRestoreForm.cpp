@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/DiscardRestoreForm.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
@@ -74,17 +75,7 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
     rf->addRow(tr("Наказ  №, дата"), pair(m_recoverNumber, m_recoverOrderDate));
     top->addWidget(recover);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/TransferDialogs.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -68,17 +69,7 @@ QString workerName(db::Database& database, db::Transaction& tr, const TWorkerKey
 }
 
 QPushButton* addSaveCancel(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, form] {
         bool saved = false;
         RunGuarded(form, [&] { saved = form->Save(); });

@@ -1,4 +1,5 @@
 #include "staff/payments/ui/MinDefaultSalaryForm.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
@@ -59,16 +60,7 @@ TMinDefaultSalaryForm::TMinDefaultSalaryForm(const TInstitutionKey& institution,
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     layout->addWidget(m_grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     load();

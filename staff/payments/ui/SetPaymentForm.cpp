@@ -1,4 +1,5 @@
 #include "staff/payments/ui/SetPaymentForm.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -161,16 +162,7 @@ void TSetPaymentForm::build(const QString& workerText)
     connect(m_toWorkers, &QCheckBox::toggled, this, orderUse);
     orderUse();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("vc::staff::TSetPaymentForm", "Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
