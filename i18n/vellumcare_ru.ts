@@ -6642,6 +6642,17 @@
     </message>
 </context>
 <context>
+    <name>vc::TDialogButtons</name>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::TFHelp</name>
     <message>
         <source>Допомога</source>
@@ -9563,14 +9574,6 @@
         <translation>Восстановление в должности</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Дата відновлення менша за дату звільнення.
 Продовжити?</source>
         <translation>Дата восстановления меньше даты увольнения.
@@ -10060,14 +10063,6 @@
     <message>
         <source>Адреса</source>
         <translation>Адрес</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -10568,14 +10563,6 @@
     <message>
         <source>Ідентифікаційний код</source>
         <translation>Идентификационный код</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірно вказана дата народження</source>
@@ -12981,14 +12968,6 @@
 <context>
     <name>vc::personnel::TTransferPostForm</name>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Вид працевлашт-ня</source>
         <translation>Вид трудоустр-ва</translation>
     </message>
@@ -14061,17 +14040,6 @@
     <message>
         <source>Спочатку треба звільнити людей з цієї посади.</source>
         <translation>Сначала нужно уволить людей с этой должности.</translation>
-    </message>
-</context>
-<context>
-    <name>vc::staff::TChangeEditForm</name>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -15469,10 +15437,6 @@
         <translation>Показывать в тариф. списке</translation>
     </message>
     <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Не вдалося розрахувати суму:</source>
         <translation>Не удалось рассчитать сумму:</translation>
     </message>
@@ -15896,14 +15860,6 @@
         <translation>Заработная плата</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Не вдалося встановити мінімальні суми за замовчуванням:</source>
         <translation>Не удалось установить минимальные суммы по умолчанию:</translation>
     </message>
@@ -16012,14 +15968,6 @@
     <message>
         <source>Наказ  №:</source>
         <translation>Приказ  №:</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Не вдалося прочитати типи оплати:</source>
@@ -16691,14 +16639,6 @@
     <message>
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
