@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanEditor.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/DataSet.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -436,17 +437,9 @@ void TFormReg_UstanEd::build() {
     new QVBoxLayout(lic);
     m_pages->addTab(lic, tr("Ліцензії"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = m_ok = new QPushButton(tr("Зберегти"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = m_cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top);
+    m_ok = ok;
+    m_cancel = cancel;
     connect(ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

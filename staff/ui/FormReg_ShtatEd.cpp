@@ -1,4 +1,5 @@
 #include "staff/ui/FormReg_ShtatEd.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/forms/FormStorage.h"
@@ -423,17 +424,9 @@ void TFormReg_ShtatEd::build()
         box->setMinimumContentsLength(10);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_ok = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Зберегти"), this);
-    m_ok->setObjectName(QStringLiteral("bOk"));
-    m_ok->setToolTip(QStringLiteral("F2"));
-    m_cancel = new QPushButton(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Скасувати"), this);
-    m_cancel->setObjectName(QStringLiteral("bCancel"));
-    m_cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(outer);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

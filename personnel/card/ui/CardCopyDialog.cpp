@@ -1,4 +1,5 @@
 #include "personnel/card/ui/CardCopyDialog.h"
+#include "shell/forms/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,17 +70,7 @@ TFCopyPersonnelCardTuning::TFCopyPersonnelCardTuning(const QString& worker, bool
             if (box->isEnabled())
                 box->setChecked(on);
     });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("Копіювати"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top, tr("Копіювати"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/DismissalDialogs.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
@@ -44,17 +45,7 @@ OrderRow addOrderRow(QGridLayout* grid, int row, const QString& numberName, cons
 }
 
 void addButtons(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QCoreApplication::translate("TFormZviln_Dek", "ОК"));
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("TFormZviln_Dek", "Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(top, QCoreApplication::translate("TFormZviln_Dek", "ОК"));
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, form] {
         if (form->Save())
             dialog->accept();

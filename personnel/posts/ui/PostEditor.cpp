@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/PostEditor.h"
+#include "shell/forms/DialogButtons.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -249,17 +250,9 @@ void TFormPost::build() {
     m_intern->hide();
     top->addWidget(m_intern);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_ok = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Зберегти"));
-    m_ok->setObjectName(QStringLiteral("bOk"));
-    m_ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(top);
+    m_ok = buttons.ok;
+    QPushButton* cancel = buttons.cancel;
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (Save())
