@@ -4074,10 +4074,6 @@
         <source>ОК</source>
         <translation>ОК</translation>
     </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
 </context>
 <context>
     <name>TNVerifyWorker</name>
@@ -9678,10 +9674,6 @@
         <source>Копіювати</source>
         <translation>Копировать</translation>
     </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel::TFFilter</name>
@@ -10261,14 +10253,6 @@
     <message>
         <source>За кошти фізичних(юридичних) осіб</source>
         <translation>За счёт физических(юридических) лиц</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Для вибранної посади немає </source>
@@ -15220,14 +15204,6 @@
         <translation>Дополнительный 2</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>держбюджет</source>
         <translation>госбюджет</translation>
     </message>
@@ -16608,14 +16584,6 @@
     <message>
         <source>Ліцензії</source>
         <translation>Лицензии</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Невірне значення</source>
