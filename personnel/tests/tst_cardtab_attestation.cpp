@@ -294,6 +294,14 @@ private slots:
         });
         test::PressListKey(*tab, Qt::Key_F4);
         QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_AttestEd"));
+
+        // a course changed from its own grid (Enter, a double click) marks the tab changed too
+        auto fresh = openTab();
+        QVERIFY(!fresh->Modified());
+        auto* freshCourses = qobject_cast<TFormReg_Kadr_Attest*>(fresh.get())->Courses();
+        test::OnNextEditor([](TTableEditForm* ed) { QVERIFY(ed->SaveRecord()); });
+        QVERIFY(freshCourses->EditRecord());
+        QVERIFY(fresh->Modified());
     }
 };
 

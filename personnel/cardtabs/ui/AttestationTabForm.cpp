@@ -175,10 +175,11 @@ bool TFormReg_Kadr_Attest::coursesChosen() const {
 
 bool TFormReg_Kadr_Attest::onCourses(bool (TCardTabForm::*action)()) {
     m_courses->SetWorker(Worker());
-    const bool done = (m_courses->*action)();
-    if (m_courses->Modified())
-        SetModified();
-    return done;
+    return (m_courses->*action)();
+}
+
+bool TFormReg_Kadr_Attest::Modified() const {
+    return TCardTabForm::Modified() || (m_courses && m_courses->Modified());
 }
 
 void TFormReg_Kadr_Attest::ApplyFilter() {

@@ -22,6 +22,9 @@ public:
     // The courses' list under the attestations.
     TFormReg_Kadr_Kval* Courses() const { return m_courses; }
 
+    // An attestation or a course was saved or deleted through the window.
+    bool Modified() const override;
+
     void ApplyFilter() override;
     bool NewRecord() override;
     bool CopyRecord() override;
@@ -41,7 +44,7 @@ protected:
 private:
     // The courses' grid was the last of the window's controls to have the focus.
     bool coursesChosen() const;
-    // Runs a list action on the courses, noting a change they report.
+    // Runs a list action on the courses.
     bool onCourses(bool (TCardTabForm::*action)());
     void buildCoursePart();
 

@@ -64,7 +64,7 @@ public:
     // What showing does, for a caller that uses the window without showing it.
     void Prepare();
 
-    bool Modified() const { return m_modified; }
+    virtual bool Modified() const { return m_modified; }
     // The filter box of the i-th filter of the description.
     QLineEdit* FilterEdit(int i) const { return m_filterEdits.value(i); }
 
