@@ -24,20 +24,9 @@ int& vacationDays() {
 }
 
 // Shows a list as a picker and reads the shared values.
-TPickResult pickWith(TTableListForm& list, const QString& name) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    s.SelectedRecordName = name;
-    list.SetPickerMode(true);
-    list.exec();
-    TPickResult r;
-    if (s.SelectedRecordId != picker::NothingChosen) {
-        r.chosen = true;
-        r.id = s.SelectedRecordId;
-        r.name = s.SelectedRecordName;
-    }
-    return r;
-}
+// Only the list's own "Вибрати" counts: a picker opened inside it leaves its choice in the shared
+// values.
+TPickResult pickWith(TTableListForm& list, const QString& name) { return TTableListForm::PickWith(list, name); }
 
 } // namespace
 

@@ -386,8 +386,11 @@ bool pickWith(Form& list) {
     RegisterState& s = RegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     list.SetPickerMode(true);
-    list.exec();
-    return s.SelectedRecordId != picker::NothingChosen;
+    // only the list's own "Вибрати" (which accepts it) counts, not a picker opened inside it
+    const bool accepted = list.exec() == QDialog::Accepted;
+    if (!accepted)
+        s.SelectedRecordId = picker::NothingChosen;
+    return accepted && s.SelectedRecordId != picker::NothingChosen;
 }
 
 } // namespace
