@@ -1038,12 +1038,13 @@ void TFormDic_Nas_PunktEd::PickDistrict() {
         s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
     s.LocateDistrictId = ds.isNull(QStringLiteral("DIC_RAYON_USTAN_ID")) ? picker::NothingChosen
                                                                            : ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
+    bool accepted = false;
     {
         TFormDic_Rayon_Ustan list(this);
         list.SetPickerMode(true);
-        list.exec();
+        accepted = list.exec() == QDialog::Accepted;
     }
-    if (s.SelectedRecordId == picker::NothingChosen)
+    if (!accepted || s.SelectedRecordId == picker::NothingChosen)
         return;
     const int district = s.SelectedRecordId;
     const QString name = s.SelectedRecordName;

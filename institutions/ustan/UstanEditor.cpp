@@ -909,9 +909,8 @@ void TFormReg_UstanEd::PickSettlement(bool real) {
     } else {
         TFormDic_Nas_Punkt list(this);
         list.SetPickerMode(true);
-        list.exec();
+        chosen = list.exec() == QDialog::Accepted;
         list.SetPickerMode(false);
-        chosen = true;
     }
     if (!chosen || s.SelectedRecordId == picker::NothingChosen) {
         s.CurrentInstitution = saved;

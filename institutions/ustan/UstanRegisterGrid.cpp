@@ -182,8 +182,7 @@ void TFormReg_Ustan::PickFullType() {
         TTableListForm list(FormDic_Tip_Zakladu(), this);
         s.SelectedRecordId = picker::NothingChosen;
         list.SetPickerMode(true);
-        list.exec();
-        chosen = s.SelectedRecordId != picker::NothingChosen;
+        chosen = list.exec() == QDialog::Accepted && s.SelectedRecordId != picker::NothingChosen;
         if (chosen)
             s.SelectedFullTypeId = s.SelectedRecordId;
     }

@@ -67,9 +67,9 @@ std::optional<QString> pickName(const QString& className, const QString& current
     std::unique_ptr<QDialog> window = MakeListWindow(className, true);
     if (!window)
         return std::nullopt;
-    window->exec();
+    const bool accepted = window->exec() == QDialog::Accepted;
     window.reset();
-    if (state.SelectedRecordId == picker::NothingChosen)
+    if (!accepted || state.SelectedRecordId == picker::NothingChosen)
         return std::nullopt;
     return state.SelectedRecordName;
 }
