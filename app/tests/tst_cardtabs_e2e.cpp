@@ -40,6 +40,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -102,6 +103,24 @@ class TstCardTabsE2E : public QObject {
         return nullptr;
     }
 
+    // Opens the worker's card (the test's worker unless given) through the program and runs `inCard` while it is shown; false when
+    // no card window came.
+    bool withCard(const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) { return withCard(m_key, inCard); }
+    static bool withCard(const TWorkerKey& worker, const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) {
+        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            inCard(card);
+        });
+    }
+    // The worker's rows in a card table.
+    int workerRowCount(const char* table) const {
+        return rows(QStringLiteral("select count(*) from ") + QString::fromLatin1(table) + QString::fromLatin1(kWhere),
+                    apptest::WorkerKeyParams(m_key))
+            .value(0)
+            .toInt();
+    }
+
 private slots:
     void initTestCase() {
         m_home = std::make_unique<apptest::TDemoHome>();
@@ -127,14 +146,11 @@ private slots:
         const QString level = rows(QStringLiteral("select first 1 dic_riven_osvit_id from dic_riven_osvit "
                                                   "where riven_base = '1' order by 1")).value(0);
         QVERIFY(!level.isEmpty());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_obraz") + QString::fromLatin1(kWhere), key)
-                               .value(0).toInt();
+        const int before = workerRowCount("reg_kadr_obraz");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
         QString editorName;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OBRAZ"));
             QVERIFY(tab);
             QCOMPARE(tab->Worker(), m_key);
@@ -182,13 +198,10 @@ private slots:
                                                    "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
                                                    "order by 1")).value(0);
         QVERIFY(!issuer.isEmpty());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_attest") + QString::fromLatin1(kWhere), key)
-                               .value(0).toInt();
+        const int before = workerRowCount("reg_kadr_attest");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
             QVERIFY(tab);
             QCOMPARE(tab->Worker(), m_key);
@@ -265,9 +278,7 @@ private slots:
         QVERIFY(itemNumber.contains(QStringLiteral(", п.")));
         QString caption, shownNumber;
         QStringList payCaptions;
-        const bool opened = apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard(worker, [&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
             QVERIFY(tab);
             QTRY_VERIFY(tab->d_s().isOpen() && tab->d_s().locate(QStringList{QStringLiteral("REG_KADR_ATTEST_ID")}, QVariantList{attestation}));
@@ -302,14 +313,11 @@ private slots:
         const QString kind = rows(QStringLiteral("select first 1 dic_vid_pidg_id from dic_vid_pidg where dic_med_prac_id = 1 "
                                                  "order by 1")).value(0);
         QVERIFY(!kind.isEmpty());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_kval") + QString::fromLatin1(kWhere), key)
-                               .value(0).toInt();
+        const int before = workerRowCount("reg_kadr_kval");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
         QString editorName;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             auto* tab = qobject_cast<cardtabs::TFormReg_Kadr_Attest*>(showTab(card, QStringLiteral("REG_KADR_ATTEST")));
             QVERIFY(tab);
             cardtabs::TFormReg_Kadr_Kval* courses = tab->Courses();
@@ -348,9 +356,7 @@ private slots:
                                .value(0).toInt();
         int lists = -1;
         int listed = -1;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TScienceTabForm* degrees = showScience(card, cardtabs::TScienceKind::Degree, &lists);
             QVERIFY(degrees);
             QCOMPARE(degrees->Worker(), m_key);
@@ -384,9 +390,7 @@ private slots:
                                                  "matching (dic_vchen_stup_id)"));
         const QString rank = QStringLiteral("9101");
         bool listShown = false;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TScienceTabForm* academies = showScience(card, cardtabs::TScienceKind::Academy);
             QVERIFY(academies);
             QTRY_VERIFY(academies->d_s().isOpen());
@@ -431,9 +435,7 @@ private slots:
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
         QString editorName;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
             QVERIFY(tab);
             QCOMPARE(tab->objectName(), QStringLiteral("TFormReg_Kadr_Opl"));
@@ -505,9 +507,7 @@ private slots:
                                       QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
                       linked);
         QString shownText;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
             QVERIFY(tab);
             auto* shown = tab->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"));
@@ -534,9 +534,7 @@ private slots:
     void payFiltersThroughTheCard() {
         bool typedWhileAuto = true, typedWithoutAuto = false;
         QList<double> percents;
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(showTab(card, QStringLiteral("REG_KADR_OPL")));
             QVERIFY(pay);
             QTRY_VERIFY(pay->d_s().isOpen());
@@ -581,9 +579,7 @@ private slots:
         bool menuHasRecalc = false;
         int noticesListed = -1;
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(showTab(card, QStringLiteral("REG_KADR_OPL")));
             QVERIFY(pay);
             QTRY_VERIFY(pay->d_s().isOpen());
