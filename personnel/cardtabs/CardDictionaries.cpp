@@ -9,8 +9,16 @@ namespace {
 const char* const kCode = QT_TRANSLATE_NOOP("TableDef", "Код");
 const char* const kName = QT_TRANSLATE_NOOP("TableDef", "Назва");
 
-// A dictionary of codes and names: the table dic_<word>, its code column dic_<word>_id.
-TTableDef coded(const char* word, const char* caption, TAddRight right, const QString& select = QString()) {
+TFieldDef listField(const char* field, const char* label, QStringList items, QStringList values = {}) {
+    TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), QString::fromUtf8(label));
+    f.items = std::move(items);
+    f.values = std::move(values);
+    return f;
+}
+
+} // namespace
+
+TTableDef CodedDictionary(const char* word, const char* caption, TAddRight right, const QString& select) {
     TTableDef d;
     const QString w = QString::fromLatin1(word);
     const QString table = QStringLiteral("dic_") + w.toLower();
@@ -31,30 +39,21 @@ TTableDef coded(const char* word, const char* caption, TAddRight right, const QS
     return d;
 }
 
-TFieldDef listField(const char* field, const char* label, QStringList items, QStringList values = {}) {
-    TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), QString::fromUtf8(label));
-    f.items = std::move(items);
-    f.values = std::move(values);
-    return f;
-}
-
-} // namespace
-
 const TTableDef& FormDic_Mova() {
-    static const TTableDef d = coded("Mova", QT_TRANSLATE_NOOP("TableDef", "Мова"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Mova", QT_TRANSLATE_NOOP("TableDef", "Мова"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Chlen_Rod() {
-    static const TTableDef d = coded("Chlen_Rod", QT_TRANSLATE_NOOP("TableDef", "Члени родини"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("Chlen_Rod", QT_TRANSLATE_NOOP("TableDef", "Члени родини"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Diplom() {
-    static const TTableDef d = coded("Diplom", QT_TRANSLATE_NOOP("TableDef", "Вид документу про освіту"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("Diplom", QT_TRANSLATE_NOOP("TableDef", "Вид документу про освіту"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Riven_Osvit() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
+        TTableDef r = CodedDictionary("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
         const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"));
         TColumnDef base(QStringLiteral("RIVEN_BASE"), label, 140);
         base.texts = {
@@ -71,16 +70,16 @@ const TTableDef& FormDic_Riven_Osvit() {
     return d;
 }
 const TTableDef& FormDic_Spec_Dipl() {
-    static const TTableDef d = coded("Spec_Dipl", QT_TRANSLATE_NOOP("TableDef", "Спеціальність по диплому"), TAddRight::Always);
+    static const TTableDef d = CodedDictionary("Spec_Dipl", QT_TRANSLATE_NOOP("TableDef", "Спеціальність по диплому"), TAddRight::Always);
     return d;
 }
 const TTableDef& FormDic_Kval_Dipl() {
-    static const TTableDef d = coded("Kval_Dipl", QT_TRANSLATE_NOOP("TableDef", "Кваліфікація по диплому"), TAddRight::Always);
+    static const TTableDef d = CodedDictionary("Kval_Dipl", QT_TRANSLATE_NOOP("TableDef", "Кваліфікація по диплому"), TAddRight::Always);
     return d;
 }
 const TTableDef& FormDic_Prohodg() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Prohodg", QT_TRANSLATE_NOOP("TableDef", "Місце підвищення кваліфікації"), TAddRight::Always);
+        TTableDef r = CodedDictionary("Prohodg", QT_TRANSLATE_NOOP("TableDef", "Місце підвищення кваліфікації"), TAddRight::Always);
         const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Реєстраційний номер"));
         r.columns.append(TColumnDef(QStringLiteral("CODE"), label, 120));
         r.fields.append(TFieldDef::text(QStringLiteral("CODE"), label, 4));
@@ -90,7 +89,7 @@ const TTableDef& FormDic_Prohodg() {
 }
 const TTableDef& FormDic_Vid_Pidg() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Vid_Pidg", QT_TRANSLATE_NOOP("TableDef", "Вид підготовки"), TAddRight::Always,
+        TTableDef r = CodedDictionary("Vid_Pidg", QT_TRANSLATE_NOOP("TableDef", "Вид підготовки"), TAddRight::Always,
                             QStringLiteral("select 0 as isselect, v.*, "
                                            "case when (m.dic_med_prac_id in (1, 4)) then 'лікарі, провізори' "
                                            "when (m.dic_med_prac_id in (2, 5)) then 'середній медперсонал, фармацевти' "
@@ -113,12 +112,12 @@ const TTableDef& FormDic_Vid_Pidg() {
     return d;
 }
 const TTableDef& FormDic_A_Organ() {
-    static const TTableDef d = coded("A_Organ", QT_TRANSLATE_NOOP("TableDef", "Атестація. Орган"), TAddRight::Always);
+    static const TTableDef d = CodedDictionary("A_Organ", QT_TRANSLATE_NOOP("TableDef", "Атестація. Орган"), TAddRight::Always);
     return d;
 }
 const TTableDef& FormDic_Vidsutnist() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Vidsutnist", QT_TRANSLATE_NOOP("TableDef", "Причина відсутності працівника"),
+        TTableDef r = CodedDictionary("Vidsutnist", QT_TRANSLATE_NOOP("TableDef", "Причина відсутності працівника"),
                             TAddRight::Extendable, QStringLiteral("select 0 as isselect, dic_vidsutnist.* from dic_vidsutnist "));
         r.multiSelect = true;
         return r;
@@ -126,36 +125,36 @@ const TTableDef& FormDic_Vidsutnist() {
     return d;
 }
 const TTableDef& FormDic_L_Organ() {
-    static const TTableDef d = coded("L_Organ", QT_TRANSLATE_NOOP("TableDef", "Ліцензія. Орган"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("L_Organ", QT_TRANSLATE_NOOP("TableDef", "Ліцензія. Орган"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Pridatnist() {
-    static const TTableDef d = coded("Pridatnist", QT_TRANSLATE_NOOP("TableDef", "Придатність"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Pridatnist", QT_TRANSLATE_NOOP("TableDef", "Придатність"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Gr_Oblik() {
-    static const TTableDef d = coded("Gr_Oblik", QT_TRANSLATE_NOOP("TableDef", "Група обліку"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Gr_Oblik", QT_TRANSLATE_NOOP("TableDef", "Група обліку"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Rid_Viysk() {
-    static const TTableDef d = coded("Rid_Viysk", QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Rid_Viysk", QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Viysk_Zvan() {
-    static const TTableDef d = coded("Viysk_Zvan", QT_TRANSLATE_NOOP("TableDef", "Військове звання"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Viysk_Zvan", QT_TRANSLATE_NOOP("TableDef", "Військове звання"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Rozdil_Punkt() {
-    static const TTableDef d = coded("Rozdil_Punkt", QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Rozdil_Punkt", QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Poch_Zvan() {
-    static const TTableDef d = coded("Poch_Zvan", QT_TRANSLATE_NOOP("TableDef", "Почесне звання, нагороди"), TAddRight::Extendable);
+    static const TTableDef d = CodedDictionary("Poch_Zvan", QT_TRANSLATE_NOOP("TableDef", "Почесне звання, нагороди"), TAddRight::Extendable);
     return d;
 }
 const TTableDef& FormDic_Vchen_Stup() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General);
+        TTableDef r = CodedDictionary("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General);
         const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Тип"));
         r.columns.append(TColumnDef(QStringLiteral("TIP_VCHEN"), label, 200));
         r.fields.append(listField("TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"),
@@ -166,20 +165,20 @@ const TTableDef& FormDic_Vchen_Stup() {
     return d;
 }
 const TTableDef& FormDic_Vid_Nauk() {
-    static const TTableDef d = coded("Vid_Nauk", QT_TRANSLATE_NOOP("TableDef", "Види наук"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("Vid_Nauk", QT_TRANSLATE_NOOP("TableDef", "Види наук"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Vibir_Organ() {
-    static const TTableDef d = coded("Vibir_Organ", QT_TRANSLATE_NOOP("TableDef", "Вибірний орган"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("Vibir_Organ", QT_TRANSLATE_NOOP("TableDef", "Вибірний орган"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Vibir_Posada() {
-    static const TTableDef d = coded("Vibir_Posada", QT_TRANSLATE_NOOP("TableDef", "Вибірна посада"), TAddRight::General);
+    static const TTableDef d = CodedDictionary("Vibir_Posada", QT_TRANSLATE_NOOP("TableDef", "Вибірна посада"), TAddRight::General);
     return d;
 }
 const TTableDef& FormDic_Invalidnist() {
     static const TTableDef d = [] {
-        TTableDef r = coded("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable);
+        TTableDef r = CodedDictionary("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable);
         const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Пенсія"));
         r.columns.append(TColumnDef(QStringLiteral("PENSIYA"), label, 80));
         r.fields.append(listField("PENSIYA", QT_TRANSLATE_NOOP("TableDef", "Пенсія"), {QStringLiteral("так"), QStringLiteral("ні")}));

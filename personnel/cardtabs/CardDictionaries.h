@@ -10,6 +10,10 @@
 
 namespace vc::cardtabs {
 
+// A dictionary of codes and names: the table dic_<word>, its code column dic_<word>_id, the
+// list's statement `select` (every column of the table when empty).
+TTableDef CodedDictionary(const char* word, const char* caption, TAddRight right, const QString& select = QString());
+
 const TTableDef& FormDic_Mova();
 const TTableDef& FormDic_Chlen_Rod();
 const TTableDef& FormDic_Diplom();

@@ -1,5 +1,7 @@
 #include "personnel/cardtabs/Institutions.h"
 
+#include "personnel/cardtabs/CardDictionaries.h"
+
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -47,23 +49,13 @@ QStringList AccreditationLevels() { return {QStringLiteral("III-IV"), QStringLit
 
 const TTableDef& FormDic_Country() {
     static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Country");
-        d.editorName = QStringLiteral("TFormDic_CountryEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Країна"));
-        d.table = QStringLiteral("DIC_COUNTRY");
-        d.codeField = QStringLiteral("DIC_COUNTRY_ID");
-        d.baseSql = QStringLiteral("select * from dic_country ");
-        d.rangeFormat = QStringLiteral("where (dic_country_id>=%D and dic_country_id<=%D) ");
-        d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
+        TTableDef d = CodedDictionary("Country", QT_TRANSLATE_NOOP("TableDef", "Країна"), TAddRight::General);
+        d.menuCommand.clear(); // reached from the educational institutions' editor only
         d.orderBy = QStringLiteral("nazva");
-        const QString code = u8(QT_TRANSLATE_NOOP("TableDef", "Код"));
-        const QString name = u8(QT_TRANSLATE_NOOP("TableDef", "Назва"));
+        d.columns[1].width = 300;
         const QString letters = u8(QT_TRANSLATE_NOOP("TableDef", "Літерний код"));
-        d.columns = {{QStringLiteral("DIC_COUNTRY_ID"), code, 70}, {QStringLiteral("NAZVA"), name, 300},
-                     {QStringLiteral("LETTER_CODE"), letters, 80}};
-        d.fields = {TFieldDef::code(QStringLiteral("DIC_COUNTRY_ID"), code, 9), TFieldDef::text(QStringLiteral("NAZVA"), name, 1000, true),
-                    TFieldDef::text(QStringLiteral("LETTER_CODE"), letters, 3)};
+        d.columns.append({QStringLiteral("LETTER_CODE"), letters, 80});
+        d.fields.append(TFieldDef::text(QStringLiteral("LETTER_CODE"), letters, 3));
         return d;
     }();
     return def;
