@@ -103,10 +103,7 @@ bool OpenTmpDataSet(const QString& sql, const QVariantMap& params) {
     db::DataSet& ds = requireVellData().pFIBDataSetTmp();
     try {
         ds.close();
-        ds.clearParams();
-        ds.setSelectSql(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            ds.setParam(it.key(), it.value());
+        ds.setSelect(sql, params);
         ds.open();
         return !ds.isEmpty();
     } catch (const std::exception& e) {

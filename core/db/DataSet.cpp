@@ -940,6 +940,14 @@ void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
     d->updateTable = table.trimmed();
     d->givenKeys = keyFields;
 }
+
+void DataSet::setSelect(const QString& sql, const QVariantMap& params) {
+    clearParams();
+    setSelectSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        setParam(it.key(), it.value());
+}
+
 QString DataSet::updateTable() const { return d->updateTable; }
 void DataSet::setKeyFields(const QStringList& fields) { d->givenKeys = fields; }
 QStringList DataSet::keyFields() {

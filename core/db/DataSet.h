@@ -123,6 +123,8 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     void clearParams();
+    // The select with its parameters; the parameters of before are dropped.
+    void setSelect(const QString& sql, const QVariantMap& params);
     // The statement of serverRecordCount(); empty: "select count(*)" around the select.
     void setCountSql(const QString& sql);
 

@@ -192,10 +192,7 @@ db::Decimal percentOfSum(const SqlCondition& fromPart, const db::Decimal& base, 
 db::DataSet& openTemp2(const QString& sql, const QVariantMap& params) {
     db::DataSet& ds = requireVellData().pFIBDataSetTemp2();
     ds.close();
-    ds.clearParams();
-    ds.setSelectSql(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        ds.setParam(it.key(), it.value());
+    ds.setSelect(sql, params);
     ds.open();
     return ds;
 }

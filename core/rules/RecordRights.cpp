@@ -184,10 +184,7 @@ void applyFilter(db::DataSet& ds, const TFilterStatement& st) {
     ds.disableControls();
     try {
         ds.close();
-        ds.clearParams();
-        ds.setSelectSql(st.sql);
-        for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
-            ds.setParam(it.key(), it.value());
+        ds.setSelect(st.sql, st.params);
         ds.open();
         if (!keyNames.isEmpty()) {
             const QStringList names = keyNames.split(QLatin1Char(';'));

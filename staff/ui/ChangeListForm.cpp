@@ -191,10 +191,7 @@ QVariant TChangeListForm::Current(const QString& field) const
 void TChangeListForm::reload(const TChangeSql& statement, const QString& keyField, const QVariant& key)
 {
     m_list->close();
-    m_list->clearParams();
-    m_list->setSelectSql(statement.sql);
-    for (auto it = statement.params.cbegin(); it != statement.params.cend(); ++it)
-        m_list->setParam(it.key(), it.value());
+    m_list->setSelect(statement.sql, statement.params);
     if (m_tr->isActive())
         m_tr->commit();
     m_tr->start();

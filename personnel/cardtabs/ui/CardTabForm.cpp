@@ -211,10 +211,7 @@ void TCardTabForm::ApplyFilter() {
     ds.disableControls();
     try {
         ds.close();
-        ds.clearParams();
-        ds.setSelectSql(st.sql);
-        for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
-            ds.setParam(it.key(), it.value());
+        ds.setSelect(st.sql, st.params);
         ds.open();
         if (keep.isValid())
             ds.locate(QStringList{idField}, QVariantList{keep});

@@ -352,10 +352,7 @@ void TFormRegIntern::reopenOn(const TInstitutionKey& owner, int id)
 {
     const TStudentStatement st = StudentListStatement(Filter());
     m_students->close();
-    m_students->clearParams();
-    m_students->setSelectSql(st.Sql);
-    for (auto it = st.Params.cbegin(); it != st.Params.cend(); ++it)
-        m_students->setParam(it.key(), it.value());
+    m_students->setSelect(st.Sql, st.Params);
     if (m_tr->isActive())
         m_tr->commit();
     m_tr->start();

@@ -277,10 +277,7 @@ void TFormReg_Kadr_Trud::ApplyFilter() {
             // the worker's whole book, once; the filter below works on it in memory
             const cardtabs::TCardTabStatement st = cardtabs::BuildCardTabStatement(Reg_Kadr_Trud(), Worker(), {}, true);
             ds.close();
-            ds.clearParams();
-            ds.setSelectSql(st.sql);
-            for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
-                ds.setParam(it.key(), it.value());
+            ds.setSelect(st.sql, st.params);
             ds.open();
             m_loaded = true;
         }
