@@ -1,6 +1,11 @@
 # Helpers shared by the subsystem folders.
 #
-# vc_add_library(<target> <folder>): one static library from every .cpp below <folder>
+# Every subsystem library is a shared library: a test program then links in a moment instead of
+# copying the libraries it uses into itself. All libraries of one kind share one precompiled header
+# (made once by vc_pch_data, vc_pch_ui and vc_test_pch); the test programs, which only drive the
+# libraries, are compiled without optimisation or debug information.
+#
+# vc_add_library(<target> <folder>): one shared library from every .cpp below <folder>
 # (every tests/, app/ and ui/ subfolder at any depth excluded); headers are included as
 # "<folder>/<sub>/<file>.h". The ui/ subfolders (widgets) at any depth make the library
 # <target>_ui, made by vc_add_ui_library.
@@ -8,10 +13,11 @@ function(vc_add_library target folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/(.*/)?(tests|app|ui)/")
-  add_library(${target} STATIC ${_srcs})
+  add_library(${target} SHARED ${_srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/data.h)
+  vc_use_pch(${target} vc_pch_data)
+  vc_unity(${target})
 endfunction()
 
 # vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of <folder> is one Qt Test
@@ -28,7 +34,11 @@ function(vc_add_tests folder)
     set(_exe ${_prefix}_${_name})
     add_executable(${_exe} ${_t})
     target_link_libraries(${_exe} PRIVATE ${ARG_LIBS} vc_testsupport Qt6::Test)
-    target_precompile_headers(${_exe} REUSE_FROM vc_test_pch)
+    vc_test_code(${_exe})
+    # The generated moc unit is empty in a test program (it includes its own moc output): it
+    # would only read the precompiled header.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_exe}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${_exe} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${_exe} COMMAND ${_exe})
     set_tests_properties(${_exe} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VC_SOURCE_DIR=${CMAKE_SOURCE_DIR};VC_BINARY_DIR=${CMAKE_BINARY_DIR}"
@@ -51,9 +61,44 @@ function(vc_add_ui_library target folder)
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   list(FILTER _srcs INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/(.*/)?ui/")
   list(FILTER _srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/(.*/)?(tests|app)/")
-  add_library(${target}_ui STATIC ${_srcs})
+  add_library(${target}_ui SHARED ${_srcs})
   target_include_directories(${target}_ui PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target}_ui PUBLIC ${target} Qt6::Widgets Qt6::PrintSupport)
   target_compile_options(${target}_ui PRIVATE -Wall -Wextra)
-  target_precompile_headers(${target}_ui PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/ui.h)
+  vc_use_pch(${target}_ui vc_pch_ui)
+  vc_unity(${target}_ui)
+endfunction()
+
+# vc_make_pch(<target> <header> <libs...>): the target that makes a shared precompiled header. It
+# links the Qt modules whose definitions every user of the header compiles with.
+function(vc_make_pch target header)
+  add_library(${target} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_precompile_headers(${target} PRIVATE ${header})
+endfunction()
+
+# vc_use_pch(<target> <pch target>): the target compiles with the shared precompiled header. No
+# export definition, so that every library compiles with the same definitions as the header.
+function(vc_use_pch target pch)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# vc_test_code(<target>): a test program or test helper library: no optimisation, no debug
+# information, the test programs' shared precompiled header.
+function(vc_test_code target)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  target_compile_options(${target} PRIVATE ${VC_TEST_FLAGS})
+  target_precompile_headers(${target} REUSE_FROM vc_test_pch)
+endfunction()
+
+# vc_unity(<target>): the library's sources compiled a dozen at a time as one unit (each unit reads
+# the precompiled header and the project's own headers once).
+# Files listed in cmake/unity_skip.txt are compiled on their own.
+function(vc_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity_skip.txt _skip REGEX "^[^#]")
+  list(TRANSFORM _skip PREPEND ${CMAKE_SOURCE_DIR}/)
+  set_source_files_properties(${_skip} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -4,5 +4,13 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VC_BUILD_DIR:-$top/build}"
 jobs="${VC_JOBS:-$(nproc)}"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+generator=()
+if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+# A build folder made by another generator is configured afresh (its objects are rebuilt).
+if [ -f "$build/CMakeCache.txt" ]; then
+  made_by="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")"
+  wanted="Unix Makefiles"; [ ${#generator[@]} -gt 0 ] && wanted="Ninja"
+  if [ "$made_by" != "$wanted" ]; then rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"; fi
+fi
+cmake -S "$top" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -1,0 +1,1 @@
+// The translation unit that makes a shared precompiled header.

@@ -1,2 +1,0 @@
-// The target whose precompiled header every test program reuses.
-int main() { return 0; }
