@@ -88,17 +88,20 @@ endfunction()
 # vc_test_code(<target>): a test program or test helper library: no optimisation, no debug
 # information, the test programs' shared precompiled header.
 function(vc_test_code target)
-  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   target_compile_options(${target} PRIVATE ${VC_TEST_FLAGS})
-  target_precompile_headers(${target} REUSE_FROM vc_test_pch)
+  vc_use_pch(${target} vc_test_pch)
 endfunction()
 
 # vc_unity(<target>): the library's sources compiled a dozen at a time as one unit (each unit reads
 # the precompiled header and the project's own headers once).
-# Files listed in cmake/unity_skip.txt are compiled on their own.
+# Files listed in cmake/unity_skip.txt (read once; a change to it configures the build again) are
+# compiled on their own.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/cmake/unity_skip.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity_skip.txt VC_UNITY_SKIP REGEX "^[^#]")
+list(TRANSFORM VC_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
 function(vc_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity_skip.txt _skip REGEX "^[^#]")
-  list(TRANSFORM _skip PREPEND ${CMAKE_SOURCE_DIR}/)
-  set_source_files_properties(${_skip} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  set_source_files_properties(${VC_UNITY_SKIP} TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
