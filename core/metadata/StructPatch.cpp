@@ -284,6 +284,33 @@ void TStructPatch::runStep(const Step &step) {
         addColumns(step);
 }
 
+// Indexes later program versions need on existing databases (a new database gets them from its
+// creation script): the pay rows of a post, which the staff and tariff lists and the salary
+// recalculation read post by post.
+void TStructPatch::createMissingIndexes() {
+    struct Index {
+        const char *table, *name, *ddl;
+    };
+    static const Index indexes[] = {
+        {"REG_KADR_OPL", "IX_REG_KADR_OPL_POST", "CREATE INDEX IX_REG_KADR_OPL_POST ON REG_KADR_OPL (ORG_DIC_OBLAST_ID, ORG_GRUPPA, "
+                                 "ORG_TERRITORIY, ORG_NOM_USTAN, ORG_REG_KADR_PD_ID, REG_KADR_RABOTA_ID)"},
+    };
+    for (const Index &ix : indexes) {
+        if (!TableExists(QLatin1String(ix.table)))
+            continue;
+        bool exists = false;
+        {
+            db::Transaction tr(m_db, db::TransactionParams::readOnly());
+            db::Query q(m_db, tr);
+            q.setSql(QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = :name"));
+            q.setParam(QStringLiteral("name"), QString::fromLatin1(ix.name));
+            exists = q.scalar().isValid();
+        }
+        if (!exists)
+            execute({QString::fromLatin1(ix.ddl)});
+    }
+}
+
 void TStructPatch::renameStaffTypes() {
     struct Rename {
         int id;
@@ -356,14 +383,16 @@ void TStructPatch::resyncPostStaffTypeNames() {
     noteChange(QStringLiteral("REG_KADR_RABOTA.NAZVA_MED_PRAC: %1").arg(posts.size()));
 }
 
-bool TStructPatch::Run() {
+bool TStructPatch::Run(bool resyncPostNames) {
     m_changes.clear();
     m_error.clear();
     try {
         for (const Step &step : patchSteps())
             runStep(step);
+        createMissingIndexes();
         renameStaffTypes();
-        resyncPostStaffTypeNames();
+        if (resyncPostNames)
+            resyncPostStaffTypeNames();
     } catch (const db::DbError &e) {
         m_error = e.text();
     } catch (const std::exception &e) {
@@ -376,11 +405,23 @@ bool TStructPatch::Run() {
     return false;
 }
 
+bool TStructPatch::ResyncPostStaffTypeNames() {
+    try {
+        resyncPostStaffTypeNames();
+        return true;
+    } catch (const db::DbError &e) {
+        WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+    } catch (const std::exception &e) {
+        WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
 bool IsStructPatchUser(const QString &userName) {
     return userName.trimmed().compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
 }
 
-bool CheckStruct(db::Database &db) { return TStructPatch(db).Run(); }
+bool CheckStruct(db::Database &db, bool resyncPostNames) { return TStructPatch(db).Run(resyncPostNames); }
 
 bool CheckStruct() { return CheckStruct(requireMainConnection()); }
 

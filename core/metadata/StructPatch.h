@@ -23,8 +23,14 @@ class TStructPatch {
 public:
     explicit TStructPatch(db::Database &db);
 
-    // Runs all steps in order; false when a step failed (its error has been shown).
-    bool Run();
+    // Runs all steps in order; false when a step failed (its error has been shown). Without
+    // `resyncPostNames` the last step, which reads every post of the database, is left to a later
+    // call of ResyncPostStaffTypeNames (the start-up runs it once the main window is shown).
+    bool Run(bool resyncPostNames = true);
+
+    // Brings the staff-type names copied into posts back in line with their staff rows; false
+    // when it failed (the error is logged, not shown: the posts keep their names).
+    bool ResyncPostStaffTypeNames();
 
     // True when the table POSTTRANSFER exists; when it exists and POWERADMIN holds no right on
     // it, grants all rights on it first.
@@ -56,6 +62,7 @@ private:
     void grant(const QString &table);
     void renameStaffTypes();
     void resyncPostStaffTypeNames();
+    void createMissingIndexes();
     void execute(const QStringList &statements); // one transaction, committed
     void noteChange(const QString &what);
 
@@ -68,8 +75,9 @@ private:
 // engine treats user names). Any other user, POWERADMIN included, never runs the patch.
 bool IsStructPatchUser(const QString &userName);
 
-// Runs the patch on the database; false when a step failed (its error has been shown).
-bool CheckStruct(db::Database &db);
+// Runs the patch on the database; false when a step failed (its error has been shown). Without
+// `resyncPostNames`, see TStructPatch::Run.
+bool CheckStruct(db::Database &db, bool resyncPostNames = true);
 // On the data module's main connection.
 bool CheckStruct();
 // The log-on's call: the patch runs only for IsStructPatchUser(userName); true when it did not

@@ -313,6 +313,50 @@ private slots:
         QCOMPARE(names, (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
     }
 
+    // The log-on leaves the resync of the posts' names for after the main window is shown: the
+    // run without it leaves the names as they are, the later call brings them in line.
+    void postNamesResyncedLater() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        auto names = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
+            q.execute();
+            QStringList out;
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        QCOMPARE(names(), (QStringList{"провізори", "фармацевти (середня освіта)", "інші"}));
+        QVERIFY(patch.ResyncPostStaffTypeNames());
+        QCOMPARE(names(), (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
+    }
+
+    // The index on a post's pay rows is made on a database that has the table without it.
+    void payRowsIndexMade() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        run(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
+                               "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
+                               "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(), qPrintable(patch.ErrorText()));
+        QCOMPARE(scalar(d, QStringLiteral("select count(*) from rdb$index_segments where rdb$index_name = "
+                                          "'IX_REG_KADR_OPL_POST'"))
+                     .toInt(),
+                 6);
+        TStructPatch again(d);
+        QVERIFY(again.Run());
+        QVERIFY(again.Changes().filter(QStringLiteral("IX_REG_KADR_OPL_POST")).isEmpty());
+    }
+
     // Running again changes nothing.
     void secondRunChangesNothing() {
         TStructPatch patch(*m_db);

@@ -257,8 +257,18 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
         hooks.loadSubdivisionAccess(user);
 
     // 10, 11: structure patch for SYSDBA, then the versioned update.
-    if (user == QStringLiteral("SYSDBA"))
-        CheckStruct(database);
+    // The resync of the staff-type names of posts reads every post of the database: on the data
+    // module's connection it runs once the main window is shown and the start-up has finished.
+    if (user == QStringLiteral("SYSDBA")) {
+        TVellData* dm = VellData();
+        const bool later = dm && &dm->pFIBDatabase() == &database;
+        if (CheckStruct(database, !later) && later) {
+            QTimer::singleShot(0, dm, [dm] {
+                if (dm->pFIBDatabase().isAttached())
+                    TStructPatch(dm->pFIBDatabase()).ResyncPostStaffTypeNames();
+            });
+        }
+    }
     const bool updated = hooks.runDatabaseUpdate
         ? hooks.runDatabaseUpdate(database, true)
         : RunUpdateScripts(database, dataFolder(QStringLiteral("update")), true);
