@@ -1,5 +1,9 @@
 #include "core/db/Cp1251.h"
 
+#include "core/db/DbError.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vc::db {
@@ -53,7 +57,10 @@ QString fromCp1251(const char* data, qsizetype size) {
     return out;
 }
 
-QByteArray toCp1251(QStringView text) {
+namespace {
+
+// The bytes of `text`, 0 for a character Windows-1251 lacks.
+QByteArray encodeCp1251(QStringView text) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
     const Reverse& r = reverse();
@@ -74,7 +81,26 @@ QByteArray toCp1251(QStringView text) {
             b = 0x99;
         else if (u == 0x02BC)
             b = '\''; // the apostrophe some Ukrainian layouts type (modifier letter apostrophe)
-        dst[i] = static_cast<char>(b ? b : '?');
+        dst[i] = static_cast<char>(b);
+    }
+    return out;
+}
+
+} // namespace
+
+QString outsideCp1251Message(const QStringList& missing) {
+    return QCoreApplication::translate("vc::db::Cp1251",
+                                       "Текст містить символи, яких база даних не може зберегти: %1. "
+                                       "Замініть або вилучіть їх.")
+        .arg(QStringLiteral("«") + missing.join(QStringLiteral("», «")) + QStringLiteral("»"));
+}
+
+QByteArray toCp1251(QStringView text) {
+    QByteArray out = encodeCp1251(text);
+    if (out.contains('\0')) {
+        const QStringList missing = charactersOutsideCp1251(text);
+        if (!missing.isEmpty())
+            throw DbError::forUser(outsideCp1251Message(missing));
     }
     return out;
 }
@@ -86,9 +112,9 @@ QString withPlainApostrophes(QString text) {
 
 QStringList charactersOutsideCp1251(QStringView text) {
     QStringList out;
-    const QByteArray bytes = toCp1251(text);
+    const QByteArray bytes = encodeCp1251(text);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (bytes[i] != '?' || text[i] == u'?')
+        if (bytes[i] != '\0' || text[i] == QChar(0))
             continue;
         qsizetype len = 1;
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

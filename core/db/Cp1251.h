@@ -9,9 +9,12 @@ namespace vc::db {
 // These two functions are the only place where its bytes become text and back.
 QString fromCp1251(const char* data, qsizetype size);
 inline QString fromCp1251(const QByteArray& bytes) { return fromCp1251(bytes.constData(), bytes.size()); }
-// Characters that Windows-1251 lacks become '?'. The modifier-letter apostrophe (U+02BC), which
-// some Ukrainian keyboard layouts type in Мар'яна, becomes the plain apostrophe.
+// Text that Windows-1251 cannot hold is refused: a DbError for the user naming the characters
+// (an emoji, "Ł"), never a silent '?'. The modifier-letter apostrophe (U+02BC), which some
+// Ukrainian keyboard layouts type in Мар'яна, becomes the plain apostrophe.
 QByteArray toCp1251(QStringView text);
+// The Ukrainian message that refuses `missing` (as charactersOutsideCp1251 gives them).
+QString outsideCp1251Message(const QStringList& missing);
 // The characters of `text` that Windows-1251 lacks, each once, in order of appearance (an emoji
 // counts as one character); empty when every character fits.
 QStringList charactersOutsideCp1251(QStringView text);

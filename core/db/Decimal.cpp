@@ -1,8 +1,28 @@
 #include "core/db/Decimal.h"
 
+#include <QMetaType>
+
 #include <cmath>
 
 namespace vc::db {
+namespace {
+
+// A NUMERIC value read through QVariant converts like the built-in numbers: toDouble() gives the
+// value, toString() its text in the column's scale ("0.30"), toInt()/toLongLong() the value
+// rounded half away from zero, as a double converts. Without these every reader of a QVariant
+// would get 0 and "" and each window would have to remember the type.
+struct RegisterConversions {
+    RegisterConversions() {
+        QMetaType::registerConverter<Decimal, double>(&Decimal::toDouble);
+        QMetaType::registerConverter<Decimal, QString>(&Decimal::toString);
+        QMetaType::registerConverter<Decimal, qlonglong>([](const Decimal& d) { return d.rescaled(0).units; });
+        QMetaType::registerConverter<Decimal, int>([](const Decimal& d) { return int(d.rescaled(0).units); });
+        QMetaType::registerConverter<Decimal, float>([](const Decimal& d) { return float(d.toDouble()); });
+    }
+};
+const RegisterConversions registerConversions;
+
+} // namespace
 
 qint64 pow10(int n) {
     static const qint64 table[] = {1LL,

@@ -155,6 +155,78 @@ private slots:
         tr.rollback();
     }
 
+    // A NUMERIC read through QVariant converts as the built-in numbers do: the value, the text in
+    // the column's scale, the rounded whole number.
+    void numericReadThroughVariant() {
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, salary) values (:id, :s)"));
+        const QList<std::pair<int, QString>> stored{{110, QStringLiteral("0.30")}, {111, QStringLiteral("-1234.5")},
+                                                    {112, QStringLiteral("2.5")}};
+        for (const auto& [id, text] : stored) {
+            ins.setParam(QStringLiteral("id"), id);
+            ins.setParam(QStringLiteral("s"), text);
+            ins.execute();
+        }
+        Query sel(*m_db, tr);
+        sel.prepare(QStringLiteral("select salary from people where id = :id"));
+        struct Case {
+            int id;
+            double number;
+            const char* text;
+            qlonglong whole;
+        };
+        for (const Case& c : {Case{110, 0.3, "0.30", 0}, Case{111, -1234.5, "-1234.50", -1235}, Case{112, 2.5, "2.50", 3}}) {
+            sel.setParam(QStringLiteral("id"), c.id);
+            sel.execute();
+            QVERIFY(sel.next());
+            const QVariant v = sel.value(0);
+            QCOMPARE(v.userType(), qMetaTypeId<Decimal>());
+            bool ok = false;
+            QCOMPARE(v.toDouble(&ok), c.number);
+            QVERIFY(ok);
+            QCOMPARE(v.toString(), QString::fromLatin1(c.text));
+            QCOMPARE(v.toLongLong(), c.whole);
+            QCOMPARE(v.toInt(), int(c.whole));
+            QCOMPARE(v.value<double>(), c.number);
+            sel.close();
+        }
+        tr.rollback();
+    }
+
+    // Text Windows-1251 cannot hold is refused with the characters named, in a text column and in
+    // a text blob alike; nothing is stored.
+    void textOutsideCp1251Refused_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("emoji") << "fio" << QStringLiteral("Іван \U0001F600") << QStringList{QStringLiteral("\U0001F600")};
+        QTest::newRow("Łódź") << "fio" << QStringLiteral("Łódź") << QStringList{QStringLiteral("Ł"), QStringLiteral("ó"), QStringLiteral("ź")};
+        QTest::newRow("text blob") << "notes" << QStringLiteral("нотатка → далі") << QStringList{QStringLiteral("→")};
+    }
+    void textOutsideCp1251Refused() {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QStringList, named);
+        Transaction tr(*m_db);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("insert into people (id, %1) values (120, :v)").arg(column));
+        ins.setParam(QStringLiteral("v"), text);
+        try {
+            ins.execute();
+            QFAIL("stored");
+        } catch (const DbError& e) {
+            QVERIFY(e.isForUser());
+            for (const QString& ch : named)
+                QVERIFY2(e.text().contains(QStringLiteral("«") + ch + QStringLiteral("»")), qPrintable(e.text()));
+            QVERIFY(!e.text().contains(QLatin1Char('?')));
+        }
+        Query count(*m_db, tr);
+        count.prepare(QStringLiteral("select count(*) from people where id = 120"));
+        QCOMPARE(count.scalar().toInt(), 0);
+        tr.rollback();
+    }
+
     // One prepared statement run again and again with values of other lengths and types keeps
     // every value right (the description of the values is kept only while it fits).
     void reexecutedWithChangingValues() {
