@@ -263,10 +263,20 @@ TErrorReport DescribeException(const std::exception* e) {
         }
         return r;
     }
-    if (r.message.contains(QStringLiteral("<@")) && r.message.contains(QStringLiteral("@>")))
+    if (r.message.contains(QStringLiteral("<@")) && r.message.contains(QStringLiteral("@>"))) {
         r.boxText = UserTextOfMessage(r.message);
-    else
-        r.boxText = GeneralErrorText(r.className, r.message);
+        return r;
+    }
+    // An engine error no rule knows (a full disk, a trigger's own exception): told in Ukrainian,
+    // the engine's text and codes under the details.
+    r.boxText = QCoreApplication::translate("TExceptionHandler",
+                                            "Сервер бази даних повідомив про помилку, і дію не виконано. "
+                                            "Текст помилки сервера — у подробицях; покажіть його адміністратору.");
+    r.details = r.message;
+    if (dbError->gdsCode() != 0)
+        r.details += QStringLiteral("\n\nGDS ") + QString::number(dbError->gdsCode());
+    if (dbError->sqlCode() != 0)
+        r.details += QStringLiteral(", SQLCODE ") + QString::number(dbError->sqlCode());
     return r;
 }
 

@@ -86,6 +86,7 @@ struct TErrorReport {
     bool databaseError = false; // an error of the database engine
     qint64 gdsCode = 0;
     bool writeLog = true; // false for the grid's index errors, which are not logged
+    QString details;      // the engine's own text, shown under "Детальніше"; empty: none
 };
 
 // The report for an exception. `e` may be any exception; nullptr stands for one that is not a

@@ -117,7 +117,10 @@ void MyExcept(QObject* sender, const std::exception* e) {
     } catch (...) {
     }
     try {
-        ShowError(report.boxText);
+        if (report.details.isEmpty())
+            ShowError(report.boxText);
+        else
+            ShowErrorWithDetails(report.boxText, report.details);
     } catch (...) {
     }
 }

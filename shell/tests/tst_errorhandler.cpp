@@ -139,13 +139,16 @@ private slots:
     }
 
     void otherFailures() {
-        // A database error with no rule and no user text: the general wording with the text.
+        // A database error with no rule and no user text: told in Ukrainian, the engine's text
+        // under the details, never the class name.
         const auto plain = engineError(QStringLiteral("execute procedure P_PLAIN"));
         QVERIFY(plain.has_value());
         TErrorReport r = DescribeException(&*plain);
-        QVERIFY(r.boxText.startsWith(QStringLiteral("При виконанні програми (")));
-        QVERIFY(r.boxText.contains(QStringLiteral("виникла помилка: vc::db::DbError\nз повідомленням ")));
-        QVERIFY(r.boxText.contains(QStringLiteral("внутрішня помилка")));
+        QCOMPARE(r.boxText, QStringLiteral("Сервер бази даних повідомив про помилку, і дію не виконано. "
+                                           "Текст помилки сервера — у подробицях; покажіть його адміністратору."));
+        QVERIFY(!r.boxText.contains(QStringLiteral("DbError")));
+        QVERIFY2(r.details.contains(QStringLiteral("внутрішня помилка")), qPrintable(r.details));
+        QVERIFY(r.details.contains(QStringLiteral("GDS ")));
 
         // The permission error keeps its wording as written.
         const db::DbError noPriv(QStringLiteral("no permission for insert access to TABLE T"), {isc_no_priv});
