@@ -314,15 +314,31 @@ private slots:
                 const QStringList expected = independentRows(kActive + QStringLiteral(" and s.dic_podrazd_id = :d"), p);
                 QVERIFY(!expected.isEmpty());
                 QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)), sorted(expected));
-                // the totals of the same rows
-                const auto totals = Rows(database(), QStringLiteral("select count(*), sum(s.stavka), sum(s.stavka_zan), "
-                                                                    "sum(s.stavka_svob) from reg_shtat s where ") +
-                                                         ofInst("s") + QStringLiteral(" and s.dic_podrazd_id = :d and ") +
-                                                         QString(kActive),
-                                         p);
+                // the totals of the same rows, every one of the seven, against the sums the engine
+                // writes as text (so that a number lost on its way through QVariant cannot pass as 0)
+                const auto totals =
+                    Rows(database(),
+                         QStringLiteral("select cast(count(*) as varchar(20)), cast(coalesce(sum(s.stavka), 0) as varchar(40)), "
+                                        "cast(coalesce(sum(s.stavka_zan), 0) as varchar(40)), "
+                                        "cast(coalesce(sum(s.stavka_svob), 0) as varchar(40)), "
+                                        "cast(coalesce(sum(s.stavka_fiz), 0) as varchar(40)), "
+                                        "cast(coalesce(sum(s.stavka_zan_sum), 0) as varchar(40)), "
+                                        "cast(coalesce(sum(s.stavka_zan_dek), 0) as varchar(40)) from reg_shtat s where ") +
+                             ofInst("s") + QStringLiteral(" and s.dic_podrazd_id = :d and ") + QString(kActive),
+                         p);
                 const QStringList shown = reg->Totals();
-                for (int i = 0; i < 4; ++i)
-                    QCOMPARE(shown[i].toDouble(), totals[0][i].toDouble());
+                QCOMPARE(shown.size(), 7);
+                for (int i = 0; i < 7; ++i) {
+                    bool okShown = false, okSum = false;
+                    const db::Decimal a = db::Decimal::fromString(shown[i], &okShown);
+                    const db::Decimal b = db::Decimal::fromString(totals[0][i].toString(), &okSum);
+                    QVERIFY2(okShown && okSum, qPrintable(shown[i] + QStringLiteral(" / ") + totals[0][i].toString()));
+                    QVERIFY2(a == b.rescaled(2), qPrintable(QStringLiteral("total %1: shown %2, sum %3")
+                                                                .arg(i)
+                                                                .arg(shown[i], totals[0][i].toString())));
+                }
+                // the demo's rows have rates: the sums compared are not all zero
+                QVERIFY2(db::Decimal::fromString(totals[0][1].toString()) > db::Decimal(0, 0), "no rates in the subdivision");
                 // each row's workers: the live posts on it in their own institution
                 db::DataSet& staffRows = reg->StaffDataSet();
                 for (int r = 0; r < std::min(3, staffRows.recordCount()); ++r) {

@@ -180,6 +180,22 @@ private slots:
         printed.removeDuplicates();
         QCOMPARE(printed, postDates);
         QVERIFY(doc.tables[posts].size() - 1 >= 2);
+        // Each post's rate as the engine writes it: a rate read as a NUMERIC is printed, not left blank.
+        QList<db::Decimal> rates;
+        for (const auto& r : rows(QStringLiteral("select cast(stavka as varchar(30)) from reg_kadr_rabota") + of("") +
+                                  QStringLiteral(" and in_p2 = 'так' and stavka > 0")))
+            rates << db::Decimal::fromString(r[0].toString());
+        QVERIFY(!rates.isEmpty());
+        int printedRates = 0;
+        for (const QString& text : column(doc.tables[posts], 4)) {
+            if (text.isEmpty())
+                continue;
+            bool ok = false;
+            const db::Decimal printedRate = db::Decimal::fromString(text, &ok);
+            QVERIFY2(ok && rates.contains(printedRate), qPrintable(text));
+            ++printedRates;
+        }
+        QVERIFY(printedRates >= 1);
 
         // Vacations: one row per vacation (two for a recalled and continued one), by start.
         const auto vac = rows(QStringLiteral("select count(*), sum(case when otziv_date_from is not null and vidp_date_from is "
