@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
@@ -409,6 +410,20 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
     return verdict;
 }
 
+namespace {
+
+db::StoredRowKey storedStaffRowKey(const TStaffKey& key)
+{
+    return {QStringLiteral("REG_SHTAT"),
+            {{QStringLiteral("DIC_OBLAST_ID"), key.Institution.Region},
+             {QStringLiteral("GRUPPA"), key.Institution.Group},
+             {QStringLiteral("TERRITORIY"), key.Institution.Territory},
+             {QStringLiteral("NOM_USTAN"), key.Institution.Institution},
+             {QStringLiteral("REG_SHTAT_ID"), key.Staff}}};
+}
+
+} // namespace
+
 void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const QDate& workingDate)
 {
     db::Database& database = requireMainConnection();
@@ -440,21 +455,21 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
                 q.setParam(c, bindable(c, done.value(c)));
             q.execute();
         } else {
-            QStringList sets;
-            for (const QString& c : StaffRowColumns())
-                if (done.changed(c))
-                    sets << c + QStringLiteral(" = :") + c;
-            if (!sets.isEmpty()) {
-                q.prepare(QStringLiteral("update reg_shtat set ") + sets.join(QStringLiteral(", ")) +
-                          QStringLiteral(" where ") + staffWhere(QString(), QStringLiteral("k_")));
-                for (const QString& c : StaffRowColumns())
-                    if (done.changed(c))
-                        q.setParam(c, bindable(c, done.value(c)));
-                bindParams(q, staffParams(done.Key(), QStringLiteral("k_")));
-                q.execute();
-                if (q.rowsAffected() != 1)
+            // Only the changed columns, and only while they still hold the values read: a change
+            // made meanwhile on another workstation is told, not overwritten.
+            QVariantMap edited, original;
+            for (const QString& c : StaffRowColumns()) {
+                if (!done.changed(c))
+                    continue;
+                edited.insert(c, bindable(c, done.value(c)));
+                if (done.Original.contains(c))
+                    original.insert(c, done.Original.value(c));
+            }
+            if (!edited.isEmpty()) {
+                if (!db::LockStoredRow(database, tr, storedStaffRowKey(done.Key())))
                     throw std::runtime_error(
                         QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+                db::UpdateStoredRow(database, tr, storedStaffRowKey(done.Key()), original, edited);
             }
         }
         if (verdict.WriteHeadSalary)

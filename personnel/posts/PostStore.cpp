@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -74,7 +75,9 @@ QStringList PostTableColumns(db::Database& database, db::Transaction& tr) {
 namespace {
 
 // Writes the row (insert, or update of the row with the same key): only the table's own columns.
-void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& row, bool inserting) {
+// An update writes the columns changed since `original` was read, while they hold its values.
+void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& row, bool inserting,
+              const QVariantMap& original) {
     const QStringList columns = PostTableColumns(database, tr);
     QStringList names, values, sets;
     QVariantMap params;
@@ -92,13 +95,15 @@ void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& ro
              params);
         return;
     }
-    QStringList where;
-    for (const QString& k : keyColumns())
-        where << k + QStringLiteral(" = :") + k;
-    if (exec(database, tr,
-             QStringLiteral("update reg_kadr_rabota set %1 where %2").arg(sets.join(", "), where.join(QStringLiteral(" and "))),
-             params) != 1)
-        throw std::runtime_error(QCoreApplication::translate("TPostUtil", "Посаду не знайдено.").toStdString());
+    db::StoredRowKey key{QStringLiteral("REG_KADR_RABOTA"), {}};
+    QVariantMap edited;
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (keyColumns().contains(it.key()))
+            key.key.insert(it.key(), it.value());
+        else
+            edited.insert(it.key(), it.value());
+    }
+    db::UpdateStoredRow(database, tr, key, original, edited);
 }
 
 // The substitutes of a left post: posts on the same staff row that stand in for its worker. When
@@ -147,6 +152,22 @@ void recount(db::Database& database, db::Transaction& tr, const QList<TStaffKey>
 }
 
 } // namespace
+
+void LockStaffRows(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows) {
+    QSet<TStaffKey> done;
+    for (const TStaffKey& s : rows) {
+        if (s.Staff <= 0 || done.contains(s))
+            continue;
+        done.insert(s);
+        db::LockStoredRow(database, tr,
+                          {QStringLiteral("REG_SHTAT"),
+                           {{QStringLiteral("DIC_OBLAST_ID"), s.Institution.Region},
+                            {QStringLiteral("GRUPPA"), s.Institution.Group},
+                            {QStringLiteral("TERRITORIY"), s.Institution.Territory},
+                            {QStringLiteral("NOM_USTAN"), s.Institution.Institution},
+                            {QStringLiteral("REG_SHTAT_ID"), s.Staff}}});
+    }
+}
 
 QVariantMap ReadPostRow(db::Database& database, db::Transaction& tr, const TPostKey& post) {
     tr.startIfNeeded();
@@ -284,7 +305,7 @@ QVariantMap NewPostTemplate(db::Database& database, const TWorkerKey& workerKey,
 }
 
 TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, TFPostAction action, bool inserting,
-                              TLevelValidation level) {
+                              TLevelValidation level, const QVariantMap& original) {
     TPostStoreResult result;
     result.row = input;
     const bool checkOnly = action == TFPostAction::paAccedeEdit || action == TFPostAction::paDiscardEdit;
@@ -293,6 +314,8 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         result.message = NoRightsMessage();
         return result;
     }
+    // A text the database cannot hold is told before any check or question.
+    db::RefuseTextOutsideCp1251(input);
     const TPostKey post = keyOf(input);
     db::Transaction tr(database);
     tr.start();
@@ -313,6 +336,8 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
             ShowError(result.message);
             return result;
         }
+        if (!checkOnly)
+            LockStaffRows(database, tr, {staffOf(before), staffOf(input)});
         const bool wasLeft = before.value("STAN_ZAPISI").toString().trimmed() == PostLeft;
         const bool dismissing = action == TFPostAction::paDiscard ||
                                 (action == TFPostAction::paEdit && !inserting && !wasLeft &&
@@ -341,7 +366,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         row.insert("TRG", "1");
         if (dismissing && (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave))
             relinkSubstitutes(database, tr, row);
-        writeRow(database, tr, row, inserting);
+        writeRow(database, tr, row, inserting, original.isEmpty() ? before : original);
         if (dismissing) {
             result.payClosed = closePay(database, tr, row);
             workBookEntries().DiscardEntry(database, tr, post, false);

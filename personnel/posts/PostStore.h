@@ -58,8 +58,19 @@ struct TPostStoreResult {
 // - a new post (inserting) of a candidate or dismissed worker makes the worker working again.
 // The staff rows the post was and is on are recounted. Refusals answer stored false with the
 // code; database errors are raised after the rollback.
+// `original` is the row as read when the edit began: the update writes the columns changed since
+// only while they still hold those values, so that another workstation's change made meanwhile
+// is told (a DbError for the user; the caller keeps the edit) rather than overwritten. Empty: the
+// row read in the writing transaction stands for it.
+// The staff rows the post was and is on are locked before the check of their free rates, so
+// that two workstations cannot both take the last free rate.
 TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting,
-                              TLevelValidation level = TLevelValidation::lvNormal);
+                              TLevelValidation level = TLevelValidation::lvNormal, const QVariantMap& original = {});
+
+// Locks the staff rows (reg_shtat) in `tr` before a write decides on their free rates: another
+// workstation deciding on one of them at the same time is refused with a message for the user
+// (DbError::forUser) until this transaction ends. Rows that are not set (id 0) are passed over.
+void LockStaffRows(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows);
 
 // Whether the post has pay records (open ones only with `activeOnly`).
 bool PostHasPay(db::Database& database, const TPostKey& post, bool activeOnly);

@@ -133,6 +133,22 @@ void recount(db::Database& database, db::Transaction& tr, const QList<TStaffKey>
     }
 }
 
+// "Дата звільнення менша за дату прийому …" for the first of the worker's posts (those matching
+// `stateCondition`) taken after `date`; empty when every one of them may be left on `date`.
+QString leftBeforeTaken(db::Database& database, db::Transaction& tr, const TWorkerKey& w, const QString& stateCondition,
+                        const QDate& date) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select max(priyiom_date_on) from reg_kadr_rabota where ") + WorkerWhere() +
+              QStringLiteral(" and ") + stateCondition + QStringLiteral(" and priyiom_date_on > :d"));
+    BindWorker(q, w);
+    q.setParam(QStringLiteral("d"), date);
+    const QDate taken = q.scalar().toDate();
+    if (!taken.isValid())
+        return {};
+    return QCoreApplication::translate("TWorkerUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+           QCoreApplication::translate("TWorkerUtil", "дату прийому ") + taken.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 void closePay(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
     QVariantMap p = workerParams(post.Worker);
     p.insert("opl_to", date);
@@ -283,6 +299,8 @@ QList<TPostKey> substituteChain(db::Database& database, db::Transaction& tr, con
 
 int validate(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker, TFPostAction action,
              QString* shown) {
+    // The free rate decides the write: the staff row stays locked until this transaction ends.
+    LockStaffRows(database, tr, {staffOf(row)});
     TPostCheck check;
     check.row = row;
     check.worker.Load(database, tr, worker);
@@ -372,6 +390,9 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
             return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+        if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
+            !early.isEmpty())
+            return refuse(early);
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
@@ -411,6 +432,9 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
             return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+        if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
+            !early.isEmpty())
+            return refuse(early);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
@@ -445,6 +469,19 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
         TWorker worker;
         if (!worker.Load(database, tr, workerKey))
             return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+        {
+            // Reinstatement comes after the temporary dismissal it ends.
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select max(discard_date) from reg_kadr_rabota_temp where ") + WorkerWhere() +
+                      QStringLiteral(" and state = 0"));
+            BindWorker(q, workerKey);
+            const QDate left = q.scalar().toDate();
+            if (left.isValid() && date < left)
+                return refuse(QCoreApplication::translate("TWorkerUtil",
+                                                          "Дата відновлення не може бути меншою за дату тимчасового "
+                                                          "звільнення %1.")
+                                  .arg(left.toString(QStringLiteral("dd.MM.yyyy"))));
+        }
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi = '3'"));
         QString working;
         QList<TPostKey> substitutes;
@@ -550,6 +587,13 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
         if (a.isEmpty() || b.isEmpty())
             return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
+        for (const QVariantMap* own : {&a, &b}) {
+            const QDate taken = own->value("PRIYIOM_DATE_ON").toDate();
+            if (taken.isValid() && discardDate < taken)
+                return refuse(QCoreApplication::translate("TWorkerUtil", "Дата звільнення менша за") + QStringLiteral("\n") +
+                              QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
+                              taken.toString(QStringLiteral("dd.MM.yyyy")));
+        }
         auto rate = [](const QVariant& v) { return std::round(rateOf(v) * 100.0); };
         if (rate(a.value("STAVKA")) != rate(b.value("STAVKA")))
             return refuse(QCoreApplication::translate(
@@ -569,6 +613,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
             const TPostKey post{src.Worker, NextPostId(database, tr, src.Worker)};
             QVariantMap row = NewPostRow(database, tr, in, post.Post);
             row.insert("NOVIY", own.value("NOVIY"));
+            row.insert("TAB_NOM", own.value("TAB_NOM")); // the worker keeps the tab number on the other post
             if (const int code = validate(database, tr, row, src.Worker, TFPostAction::paEdit, nullptr))
                 return {code, post};
             insertPost(database, tr, row);

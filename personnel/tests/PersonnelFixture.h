@@ -23,10 +23,13 @@ struct PersonnelFixture {
     QStringList messages; // every message box shown
     int answer = mrNo;    // the answer to questions
 
-    void open() {
+    // On a fresh schema database of the embedded engine, or on `server` (a copy of the schema
+    // database on a server).
+    void open(const db::ConnectParams* server = nullptr) {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
+        if (!server)
+            schema = std::make_unique<SchemaDatabase>();
+        db = std::make_unique<db::Database>(server ? *server : schema->params());
         db->attach();
         SetMessageHandler([this](const MessageRequest& r) -> int {
             messages << r.text;

@@ -89,6 +89,15 @@ private slots:
         QCOMPARE(dialog.findChild<QLineEdit*>("NOVIY_TEXT")->text(), QString("ні"));
     }
 
+    // A rate the list lacks is offered as it is: a part-timer's 0.30 stays 0.30, not 0.50.
+    void transferKeepsItsRate() {
+        const TWorkerKey w = f.addWorker(31, "Ставка Тридцять");
+        f.addPost(w, 1, 1, 0.3, etInternal);
+        TTransferPostForm dialog(*f.db, {w, 1});
+        QCOMPARE(dialog.OfferedRates(), (QStringList{"0.50", "0.30", "0.25", "0.00"}));
+        QCOMPARE(dialog.findChild<QComboBox*>("STAVKA")->currentData().toString(), QString("0.30"));
+    }
+
     // To another staff row: the old post left the day before, the new one taken, the pay
     // records closed after the question, the staff rows recounted.
     void transferToAnotherStaffRow() {

@@ -134,6 +134,58 @@ private slots:
         QCOMPARE(f.messages.last(), QString("Необхідно вибрати посаду або людину"));
     }
 
+    // Every operation that leaves a post refuses a date before the post was taken (the posts here
+    // were taken on 10.01.2010) and stores nothing; reinstatement refuses a date before the
+    // temporary dismissal it ends.
+    void leavingBeforeTakingRefused_data() {
+        QTest::addColumn<QString>("operation");
+        for (const char* op : {"dismissal", "temporary", "transfer", "rotation", "reinstatement"})
+            QTest::newRow(op) << QString(op);
+    }
+    void leavingBeforeTakingRefused() {
+        QFETCH(QString, operation);
+        static int next = 300;
+        const int id = next += 10;
+        const QDate early(2009, 12, 31);
+        const TWorkerKey w = f.addWorker(id, "Рання Дата");
+        f.addPost(w, 1, 1, 0.5);
+        const TWorkerKey other = f.addWorker(id + 1, "Інша Рання");
+        f.addPost(other, 1, 4, 0.5);
+        if (operation == "reinstatement")
+            QVERIFY(TemporarilyDiscardWorker(*f.db, w, kOn, {}, true).done);
+        const QStringList before = f.snapshot();
+        f.messages.clear();
+        TOperationResult r;
+        if (operation == "dismissal")
+            r = DiscardWorker(*f.db, w, early, {});
+        else if (operation == "temporary")
+            r = TemporarilyDiscardWorker(*f.db, w, early, {}, true);
+        else if (operation == "transfer")
+            r = TransferPost(*f.db, {w, 1}, early, hire(w, 4));
+        else if (operation == "rotation")
+            r = ExchangePosts(*f.db, {w, 1}, {other, 1}, early, kOn, {});
+        else
+            r = RecoverWorker(*f.db, w, kOn.addDays(-1), {});
+        QVERIFY(!r.done);
+        const QString wanted = operation == "reinstatement"
+                                   ? QString("Дата відновлення не може бути меншою за дату тимчасового звільнення 15.03.2024.")
+                                   : QString("Дата звільнення менша за\nдату прийому 10.01.2010");
+        QCOMPARE(f.messages.value(0), wanted);
+        QCOMPARE(f.snapshot(), before);
+        if (operation == "reinstatement")
+            QVERIFY(RecoverWorker(*f.db, w, kOn, {}).done); // the same day is allowed
+    }
+
+    // Rotation keeps each worker's tab number on the post taken over.
+    void rotationKeepsTabNumbers() {
+        const TWorkerKey a = f.addWorker(35, "Табель Перший"), b = f.addWorker(36, "Табель Другий");
+        const TPostKey pa = f.addPost(a, 1, 1, 0.5, 0, "1", {{"TAB_NOM", "1035"}});
+        const TPostKey pb = f.addPost(b, 1, 4, 0.5, 0, "1", {{"TAB_NOM", "Д-36"}});
+        QVERIFY(ExchangePosts(*f.db, pa, pb, kOn.addDays(-1), kOn, {}).done);
+        QCOMPARE(post(35, 2, "tab_nom").trimmed(), QString("1035"));
+        QCOMPARE(post(36, 2, "tab_nom").trimmed(), QString("Д-36"));
+    }
+
     void temporaryDismissalWithSubstituteAndReinstatement() {
         const TWorkerKey absent = f.addWorker(40, "Ткачук Мар'яна");
         const TPostKey p = f.addPost(absent, 1, 1, 1.0);

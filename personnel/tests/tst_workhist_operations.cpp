@@ -2,6 +2,7 @@
 // operation's entry read back, and nothing left behind when an operation fails half-way.
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
+#include "personnel/workhistory/Experience.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 
 #include <QtTest>
@@ -78,6 +79,34 @@ private slots:
     }
 
     // A hiring refused or broken leaves no entry.
+    // A new hire's entry ticks the kinds of service marked for every entry and gets their stored
+    // records, so the general length of service grows with the date; the dismissal entry ticks
+    // them too.
+    void newHiresServiceGrows() {
+        const TWorkerKey w = f.addWorker(30, "Новенька Мар'яна", 8);
+        QVERIFY(AccedeWorker(*f.db, hire(w, 1, QDate(2023, 1, 1))).done);
+        QCOMPARE(f.scalar("select experiencies from reg_kadr_trud where reg_kadr_pd_id = 30").toString().trimmed(),
+                 QString("загальний"));
+        QCOMPARE(f.scalar("select count(*) from reg_kadr_experience where reg_kadr_pd_id = 30 and dic_experience_type_id = 1")
+                     .toInt(),
+                 1);
+        auto service = [&](const QDate& on) {
+            db::Transaction tr(*f.db, db::TransactionParams::readOnly());
+            tr.start();
+            const TExperienceAmount a = TExperienceUtil::Calc({*f.db, tr}, on, w, 1).amount;
+            tr.commit();
+            return a.total30();
+        };
+        const int afterOneYear = service(QDate(2024, 1, 1)), afterTwoYears = service(QDate(2025, 1, 1));
+        QVERIFY2(afterOneYear >= 359, qPrintable(QString::number(afterOneYear)));
+        QVERIFY2(afterTwoYears >= afterOneYear + 359, qPrintable(QString::number(afterTwoYears)));
+
+        QVERIFY(DiscardWorker(*f.db, w, QDate(2025, 6, 30), {}).done);
+        QCOMPARE(f.dump("select experiencies from reg_kadr_trud where reg_kadr_pd_id = 30 order by number").size(), 2);
+        for (const QString& row : f.dump("select experiencies from reg_kadr_trud where reg_kadr_pd_id = 30"))
+            QVERIFY2(row.contains("загальний"), qPrintable(row));
+    }
+
     void failedHiringLeavesNoEntry() {
         const TWorkerKey w = f.addWorker(11, "Кам'янська Ірина", 8);
         f.exec("alter table reg_shtat add constraint vc_test_fail check (rdb$get_context('USER_SESSION', 'VC_FAIL') "

@@ -1,8 +1,10 @@
 #include "personnel/workhistory/WorkBookEntries.h"
+#include "personnel/workhistory/WorkBookEntrySave.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 #include "shell/declension/PersonalName.h"
@@ -171,6 +173,9 @@ void readEntry(TExperienceSource src, TNWorkBookRecord& r, const db::Query& q) {
     r.Order = orderOf(src, r.Worker().Institution, q, QString(), QStringLiteral("nakaz_nom"),
                       QStringLiteral("nakaz_date"));
     r.Loaded = true;
+    r.Stored.clear();
+    for (const char* c : kEntryColumns)
+        r.Stored.insert(QString::fromLatin1(c).toUpper(), q.value(QString::fromLatin1(c)));
 }
 } // namespace
 
@@ -205,6 +210,8 @@ bool TNWorkBookRecord::Load(TExperienceSource src, const TWorkBookPost& post, TW
 }
 
 void TNWorkBookRecord::NewRecord(TExperienceSource src) {
+    Loaded = false;
+    Stored.clear();
     Text.clear();
     KZOT.clear();
     PodrName.clear();
@@ -236,6 +243,8 @@ void TNWorkBookRecord::NewRecord(TExperienceSource src) {
 }
 
 void TNWorkBookRecord::CopyRecord(TExperienceSource src, const TNWorkBookRecord& other) {
+    Loaded = false;
+    Stored.clear();
     Text = other.Text;
     KZOT = other.KZOT;
     Kind = other.Kind;
@@ -340,6 +349,23 @@ void TNWorkBookRecord::Store(TExperienceSource src) const {
     p.insert(QStringLiteral("number"), Number);
     p.insert(QStringLiteral("experiencies"), Experiencies.isEmpty() ? QVariant() : QVariant(Experiencies));
     p.insert(QStringLiteral("substract"), Substract.isEmpty() ? QVariant() : QVariant(Substract));
+    if (Loaded && !Stored.isEmpty()) {
+        // An entry read earlier: the columns changed since, while they hold the values read.
+        QVariantMap edited;
+        for (const char* c : kEntryColumns)
+            edited.insert(QString::fromLatin1(c).toUpper(), p.value(QString::fromLatin1(c)));
+        db::UpdateStoredRow(src.db, src.tr,
+                            {QStringLiteral("REG_KADR_TRUD"),
+                             {{QStringLiteral("DIC_OBLAST_ID"), m_worker.Institution.Region},
+                              {QStringLiteral("GRUPPA"), m_worker.Institution.Group},
+                              {QStringLiteral("TERRITORIY"), m_worker.Institution.Territory},
+                              {QStringLiteral("NOM_USTAN"), m_worker.Institution.Institution},
+                              {QStringLiteral("REG_KADR_PD_ID"), m_worker.Worker},
+                              {QStringLiteral("REG_KADR_TRUD_ID"), WBRecord}}},
+                            Stored, edited);
+        Stored = edited;
+        return;
+    }
     const QString keyCond = WorkerParamCondition() + QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id");
     const bool exists =
         scalar(src, QStringLiteral("select 1 from reg_kadr_trud where ") + keyCond, p).isValid();
@@ -492,15 +518,38 @@ QString RenderWorkBookTemplate(const QString& text, const QString& subdivision, 
 
 namespace vc::personnel {
 
+namespace {
+
+// A new entry made by an operation ticks the kinds of service marked for every entry, as the
+// editor's new entry does; a ticked kind without a stored record of the worker gets one from the
+// entry's date (the editor's rule), so that the service counts from the hiring on.
+void tickDefaultKinds(TExperienceSource src, TNWorkBookRecord& r, bool makeRecords) {
+    const QList<TServiceKind> kinds = ServiceKinds(src);
+    QStringList ticked;
+    for (const TServiceKind& k : kinds) {
+        if (!k.byDefault)
+            continue;
+        ticked << k.name;
+        if (makeRecords && !TExperienceUtil::FindExperience(src, r.Worker(), k.id))
+            TExperienceUtil::NewExperience(src, r.Worker(), k.id, r.DateFrom);
+    }
+    r.Experiencies = ShortNamesOf(kinds, ticked);
+}
+
+} // namespace
+
 void TWorkBookEntries::AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& key) {
     const TExperienceSource src{database, tr};
     const TWorkBookPost post = TWorkBookPost::Load(src, key);
     if (!post.loaded || !post.accedeDate.isValid())
         return;
     TNWorkBookRecord r(key.Worker);
-    if (!r.Load(src, post, TWorkBookEntryKind::Accede))
+    const bool made = !r.Load(src, post, TWorkBookEntryKind::Accede);
+    if (made)
         r.NewRecord(src);
     r.SetPost(src, post, TWorkBookEntryKind::Accede);
+    if (made)
+        tickDefaultKinds(src, r, true);
     r.Store(src);
 }
 
@@ -511,9 +560,12 @@ void TWorkBookEntries::DiscardEntry(db::Database& database, db::Transaction& tr,
         return;
     TNWorkBookRecord r(key.Worker);
     // one dismissal entry per post and date: a repeated dismissal rewrites it
-    if (!r.Load(src, post, TWorkBookEntryKind::Discard))
+    const bool made = !r.Load(src, post, TWorkBookEntryKind::Discard);
+    if (made)
         r.NewRecord(src);
     r.SetPost(src, post, fromWork ? TWorkBookEntryKind::FullDiscard : TWorkBookEntryKind::Discard);
+    if (made)
+        tickDefaultKinds(src, r, false);
     r.Store(src);
 }
 

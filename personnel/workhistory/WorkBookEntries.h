@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 #include <memory>
 
@@ -96,6 +97,9 @@ public:
     QString Substract;
     TWorkBookOrder Order;
     bool Loaded = false;
+    // The entry's columns as read or last stored (upper case); empty for an entry not stored. A
+    // store of a read entry writes the changed columns only while they still hold these values.
+    mutable QVariantMap Stored;
 
     // Loads the entry with the id; false when there is none.
     bool Load(TExperienceSource src, int id);
@@ -111,7 +115,9 @@ public:
     void SetPost(TExperienceSource src, const TWorkBookPost& post, TWorkBookEntryKind kind);
     // Writes the entry into the current row of a data set (put into edit state when browsing).
     void SetDataSet(db::DataSet& ds) const;
-    // Inserts the entry, or updates it when its id is stored, in src.tr (not committed).
+    // Inserts the entry, or updates it when its id is stored, in src.tr (not committed). An entry
+    // read earlier that another workstation changed or deleted meanwhile is refused (DbError for
+    // the user), never written over nor made again.
     void Store(TExperienceSource src) const;
     // Deletes the stored entry in src.tr (not committed); false when there was none.
     bool Delete(TExperienceSource src) const;

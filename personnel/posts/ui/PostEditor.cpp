@@ -105,6 +105,11 @@ const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLi
 TFormPost::TFormPost(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent)
     : TFParentEd(parent), m_db(database), m_row(row), m_action(action), m_inserting(inserting) {
     setObjectName(QStringLiteral("TFormPost"));
+    if (!inserting)
+        m_stored = ReadPostRow(database, {{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(),
+                                            row.value("TERRITORIY").toInt(), row.value("NOM_USTAN").toInt()},
+                                           row.value("REG_KADR_PD_ID").toInt()},
+                                          row.value("REG_KADR_RABOTA_ID").toInt()});
     build();
     load();
 }
@@ -662,12 +667,17 @@ bool TFormPost::Save() {
         !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
         return false;
     const TLevelValidation level = EditMode == TPostEditMode::emFromTab ? TLevelValidation::lvNormal : TLevelValidation::lvAdditional;
-    bool ran = RunGuarded(this, [&] { m_result = StorePostRow(m_db, row, m_action, m_inserting, level); });
+    bool ran = RunGuarded(this, [&] { m_result = StorePostRow(m_db, row, m_action, m_inserting, level, m_stored); });
     if (!ran)
         return false;
     const bool checkOnly = m_action == TFPostAction::paAccedeEdit || m_action == TFPostAction::paDiscardEdit;
     if (m_result.code == 0 && (m_result.stored || checkOnly)) {
         m_row = m_result.row;
+        if (m_result.stored && !m_inserting)
+            m_stored = ReadPostRow(m_db, {{{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
+                                            m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()},
+                                           m_row.value("REG_KADR_PD_ID").toInt()},
+                                          m_row.value("REG_KADR_RABOTA_ID").toInt()});
         return true;
     }
     if (QWidget* field = FieldOfCode(m_result.code); field && field->isEnabled())

@@ -70,6 +70,9 @@ private:
 
     db::Database& m_db;
     QVariantMap m_row;
+    // The post as stored when the editor opened (empty for a new post): a store writes only while
+    // the columns it changes still hold these values.
+    QVariantMap m_stored;
     TFPostAction m_action;
     bool m_inserting;
     bool m_shown = false;

@@ -323,6 +323,13 @@ void TTransferPostForm::TypeChanged() {
     const QStringList stored = full ? QStringList{"1.00", "0.75", "0.50", "0.25", "0.00"} : QStringList{"0.50", "0.25", "0.00"};
     for (int i = 0; i < shownRates.size(); ++i)
         m_rate->addItem(shownRates.at(i), stored.at(i));
+    // A rate the list lacks (0.30) is offered as it is, in its place: the transfer keeps it.
+    if (const QString own = QString::number(rate, 'f', 2); rate > 0 && m_rate->findData(own) < 0) {
+        int at = 0;
+        while (at < m_rate->count() && m_rate->itemData(at).toString().toDouble() > rate)
+            ++at;
+        m_rate->insertItem(at, QString::number(rate), own);
+    }
     const int i = m_rate->findData(QString::number(rate, 'f', 2));
     m_rate->setCurrentIndex(i >= 0 ? i : 0);
 }

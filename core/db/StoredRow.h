@@ -1,0 +1,50 @@
+#pragma once
+// The one write path of a user's edit of a row read earlier: the update sets the columns the user
+// changed only while they still hold the values read (another workstation's change of another
+// column stays), the delete removes the row only while it is there. A row changed or deleted
+// meanwhile, or locked by another user's open transaction, is refused with a message for the
+// user (DbError::forUser); the caller keeps the edit.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace vc::db {
+
+class Database;
+class Transaction;
+
+struct StoredRowKey {
+    QString table;       // the table's name
+    QVariantMap key;     // key column (upper case) -> value
+};
+
+// Updates the columns of `edited` (upper-case names) whose values differ from `original` (the row
+// as read when the edit began), on the condition that each of them still holds its value of
+// `original`. Columns missing from `original` are written without a condition. Key columns are
+// never set. Nothing to change: nothing is written. Raises DbError::forUser when the row was
+// changed or deleted meanwhile or is locked by another transaction.
+void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original,
+                     const QVariantMap& edited);
+
+// Deletes the row; raises DbError::forUser when it was deleted meanwhile or is locked.
+void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row);
+
+// Locks the row in `tr` (SELECT ... WITH LOCK) before a decision that reads it, so that another
+// workstation deciding on the same row waits for this transaction's end or is refused. False when
+// there is no such row; DbError::forUser when another transaction holds it.
+bool LockStoredRow(Database& database, Transaction& tr, const StoredRowKey& row);
+
+// Whether two values read from or written to a column are the same value (a NUMERIC read against
+// the number typed, a date against a date-time at midnight, an empty text against null).
+bool SameStoredValue(const QVariant& a, const QVariant& b);
+
+// Refuses, before any check or question, a row whose texts hold characters Windows-1251 lacks:
+// a DbError for the user naming them (the binding of the values would refuse them later, after
+// the questions).
+void RefuseTextOutsideCp1251(const QVariantMap& values);
+
+// "таблиці REG_SHTAT (REG_SHTAT_ID = 5)"
+QString StoredRowName(const StoredRowKey& row);
+
+} // namespace vc::db
