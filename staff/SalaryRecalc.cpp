@@ -388,7 +388,7 @@ private:
                 const db::Decimal sum = DecimalAdd(DecimalAdd(r.s0, r.s2), DecimalAdd(r.s1, r.sv));
                 base = RoundDecimal(db::Decimal(sum.rescaled(2).units * 25, 4), 0).rescaled(2); // sum / 4
             }
-            const db::Decimal oldValue = SumStaffPaymentAmount(r.key, p.kind, m_o.Date);
+            const db::Decimal oldValue = SumStaffPaymentAmount(r.key, p.kind, m_o.Date, &m_tr);
             // computed inside a savepoint: the pay routine writes what changed, and a refusal
             // or "no save" takes it back
             const QString sp = savepoint();
@@ -672,7 +672,7 @@ private:
             for (int kind : kinds) {
                 if (!kindChosen(kind, p.postCode, false))
                     continue;
-                const db::Decimal oldValue = SumWorkerPaymentAmount(p.post, kind, m_o.Date);
+                const db::Decimal oldValue = SumWorkerPaymentAmount(p.post, kind, m_o.Date, &m_tr);
                 const QString sp = savepoint();
                 QString report;
                 const db::Decimal newValue = RecalcWorkerPaymentAmounts(false, p.post, p.staffRowId, qMax(category, 0),

@@ -556,10 +556,10 @@ bool UpdateStaffPayAmount(db::Query& query, bool commit, const TStaffKey& staffR
 
 // ---- amounts
 
-db::Decimal GetStaffPostSalary(const TStaffKey& staffRow, int category) {
+db::Decimal GetStaffPostSalary(const TStaffKey& staffRow, int category, db::Transaction* tr) {
     QVariantMap params = institutionParams(staffRow.Institution);
     params.insert(QStringLiteral("reg_shtat_id"), staffRow.Staff);
-    const auto rows = RowsIn(requireDefaultTransaction(),
+    const auto rows = RowsIn(tr ? *tr : requireDefaultTransaction(),
                              QStringLiteral("select oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, "
                                             "is_percent_chief_salar1, k_sklad from reg_shtat where ") +
                                  institutionCondition(QString()) + QStringLiteral(" and reg_shtat_id = :reg_shtat_id"),
@@ -649,7 +649,7 @@ db::Decimal CalcWorkerPaymentAmount(const QString& calculationList, const TPostK
                                     int staffRowId, int category, int payKind, double percent, db::Query& query,
                                     db::Transaction& transaction) {
     const TStaffKey staffRow{post.Worker.Institution, staffRowId};
-    const db::Decimal salary = GetStaffPostSalary(staffRow, category);
+    const db::Decimal salary = GetStaffPostSalary(staffRow, category, &transaction);
     bool named = false;
     const SqlCondition from = GetWorkerPaymentSumSql(calculationList, post, componentId, named);
     return percentOfSum(from, paymentBase(named, payKind, salary, staffRow), percent, query, transaction);
@@ -663,31 +663,45 @@ db::Decimal CalcStaffPaymentAmount(const QString& calculationList, const SqlCond
     return percentOfSum(from, paymentBase(named, payKind, salary, staffRow), percent, query, transaction);
 }
 
-db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date) {
+namespace {
+
+std::optional<QVariant> sumIn(db::Transaction* tr, const QString& sql, const QVariantMap& params, const QString& where) {
+    if (tr) {
+        tr->startIfNeeded();
+        return ScalarIn(*tr, sql, params, where);
+    }
+    const auto v = TmpQueryValue(sql, params);
+    requireVellData().TmpQuery().close();
+    return v;
+}
+
+} // namespace
+
+db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date, db::Transaction* tr) {
     QVariantMap params = postParams(post, QStringLiteral("_"));
     params.insert(QStringLiteral("sDate"), dateParam(date.isValid() ? date : PayWorkingDate()));
     params.insert(QStringLiteral("dic_opl_id"), payKind);
-    const auto v = TmpQueryValue(QStringLiteral("select sum(o.summa) from reg_kadr_opl o where ") +
-                                     postComponentsCondition(QStringLiteral("o."), QStringLiteral("_")) +
-                                     QStringLiteral(" and o.dic_opl_id = :dic_opl_id and ") +
-                                     validAt(QStringLiteral("o."), QStringLiteral("sDate")),
-                                 params);
-    requireVellData().TmpQuery().close();
+    const auto v = sumIn(tr,
+                         QStringLiteral("select sum(o.summa) from reg_kadr_opl o where ") +
+                             postComponentsCondition(QStringLiteral("o."), QStringLiteral("_")) +
+                             QStringLiteral(" and o.dic_opl_id = :dic_opl_id and ") +
+                             validAt(QStringLiteral("o."), QStringLiteral("sDate")),
+                         params, QStringLiteral("SumWorkerPaymentAmount"));
     return RoundDecimal(v ? decimalOf(*v) : db::Decimal(0, 2), 2).rescaled(2);
 }
 
-db::Decimal SumStaffPaymentAmount(const TStaffKey& staffRow, int payKind, const QDate& date) {
+db::Decimal SumStaffPaymentAmount(const TStaffKey& staffRow, int payKind, const QDate& date, db::Transaction* tr) {
     QVariantMap params = institutionParams(staffRow.Institution);
     params.insert(QStringLiteral("reg_shtat_id"), staffRow.Staff);
     params.insert(QStringLiteral("sDate"), dateParam(date.isValid() ? date : PayWorkingDate()));
     params.insert(QStringLiteral("dic_opl_id"), payKind);
-    const auto v = TmpQueryValue(QStringLiteral("select sum(o.summa) from reg_shtat_opl o where ") +
-                                     institutionCondition(QStringLiteral("o.")) +
-                                     QStringLiteral(" and o.reg_shtat_id = :reg_shtat_id and o.dic_opl_id = :dic_opl_id"
-                                                    " and ") +
-                                     validAt(QStringLiteral("o."), QStringLiteral("sDate")),
-                                 params);
-    requireVellData().TmpQuery().close();
+    const auto v = sumIn(tr,
+                         QStringLiteral("select sum(o.summa) from reg_shtat_opl o where ") +
+                             institutionCondition(QStringLiteral("o.")) +
+                             QStringLiteral(" and o.reg_shtat_id = :reg_shtat_id and o.dic_opl_id = :dic_opl_id"
+                                            " and ") +
+                             validAt(QStringLiteral("o."), QStringLiteral("sDate")),
+                         params, QStringLiteral("SumStaffPaymentAmount"));
     return RoundDecimal(v ? decimalOf(*v) : db::Decimal(0, 2), 2).rescaled(2);
 }
 

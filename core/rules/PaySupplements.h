@@ -97,8 +97,9 @@ bool UpdateStaffPayAmount(db::Query& query, bool commit, const TStaffKey& staffR
 
 // The salary of a staff row for a category: oklad_shtat, except on a row that is not a head's
 // (k_sklad) and has no percentage salary (is_percent_chief_salar1 = 0), where categories 2, 3, 4
-// take oklad_shtat_2, oklad_shtat_1, oklad_shtat_v. 0 when the row is missing.
-db::Decimal GetStaffPostSalary(const TStaffKey& staffRow, int category);
+// take oklad_shtat_2, oklad_shtat_1, oklad_shtat_v. 0 when the row is missing. Read in `tr` when
+// given (a recalculation reads the salaries it has just written), else in the default one.
+db::Decimal GetStaffPostSalary(const TStaffKey& staffRow, int category, db::Transaction* tr = nullptr);
 
 // A calculation list ("1,3-5,12%": codes, ranges, and digits with "%" for the codes of that
 // three-digit prefix) as ranges of pay kinds; `salaryNamed` tells whether code 1 is named
@@ -132,9 +133,12 @@ db::Decimal CalcStaffPaymentAmount(const QString& calculationList, const SqlCond
                                    db::Transaction& transaction, const TStaffKey& staffRow);
 
 // The sum of the amounts of the post's (staff row's) components of one kind valid at the date
-// (an invalid date: the working date); 0 when none.
-db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date = QDate());
-db::Decimal SumStaffPaymentAmount(const TStaffKey& staffRow, int payKind, const QDate& date = QDate());
+// (an invalid date: the working date); 0 when none. Read in `tr` when given (what a
+// recalculation compares with is what its own transaction holds), else in the scratch query.
+db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date = QDate(),
+                                   db::Transaction* tr = nullptr);
+db::Decimal SumStaffPaymentAmount(const TStaffKey& staffRow, int payKind, const QDate& date = QDate(),
+                                  db::Transaction* tr = nullptr);
 
 // Recompute and write the amounts of all components of one kind valid at the date (an invalid
 // date: the working date), with a report like RecalcWorkerBonusPercents ("<kind>: <old> грн.

@@ -275,6 +275,45 @@ private slots:
         m_f->exec(QStringLiteral("update prg_tuning2 set is_reg_log = 0"));
     }
 
+    // The salaries, staff rows' components, workers' percentages and head salaries saved at once
+    // read what the same run has just written: a second identical run finds nothing to change, in
+    // the staff rows and in the workers' pay alike.
+    void everyModeTwiceSecondChangesNothing()
+    {
+        TRecalcOptions o = options(TSaveMode::SaveChanges);
+        o.WorkerPercents = o.HeadSalaries = true;
+        o.Pay101 = o.Pay103 = o.Pay105 = o.Pay301 = o.Pay320 = true;
+        const auto workersPay = [&] {
+            QStringList out;
+            db::Transaction tr(m_f->database(), db::TransactionParams::readOnly());
+            db::Query q(m_f->database(), tr);
+            q.setSql(QStringLiteral("select reg_kadr_pd_id, reg_kadr_opl_id, dic_opl_id, cast(procent as varchar(30)), "
+                                    "cast(summa as varchar(30)) from reg_kadr_opl where ") +
+                     instWhere() + QStringLiteral(" order by 1, 2"));
+            const QVariantMap params = instParams();
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                q.setParam(it.key(), it.value());
+            tr.start();
+            q.execute();
+            while (q.next())
+                out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                   q.value(3).toString(), q.value(4).toString()}
+                           .join(u'|');
+            q.close();
+            tr.commit();
+            return out;
+        };
+        const TRecalcResult first = RunSalaryRecalc(o);
+        QVERIFY(first.Committed || first.Written == 0);
+        const QMap<int, QString> rows = snapshot();
+        const QStringList pay = workersPay();
+        QVERIFY(!pay.isEmpty());
+        const TRecalcResult again = RunSalaryRecalc(o);
+        QCOMPARE(again.Written, 0);
+        QCOMPARE(snapshot(), rows);
+        QCOMPARE(workersPay(), pay);
+    }
+
     void percentRowWithoutItsBaseIsReportedNotZeroed()
     {
         // the institution names no head row any more
