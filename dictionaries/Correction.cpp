@@ -458,6 +458,21 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
                     if (used)
                         break;
                 }
+                // A reference without a foreign key keeps the record too.
+                if (!used && pk.size() == 1)
+                    for (const TUnconstrainedReference& u : UnconstrainedReferences()) {
+                        if (u.dictionary.compare(t, Qt::CaseInsensitive) != 0)
+                            continue;
+                        db::Query q(m_db, tr);
+                        q.prepare(QStringLiteral("select first 1 1 from ") + ident(u.table) + QStringLiteral(" where ") +
+                                  ident(u.column) + QStringLiteral(" = :K0"));
+                        bindKey(q, r.key);
+                        q.execute();
+                        if (q.next()) {
+                            used = true;
+                            break;
+                        }
+                    }
                 if (!used) {
                     acted = true;
                     db::Query del(m_db, tr);

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Script.h"
 #include "core/db/Transaction.h"
+#include "core/files/AtomicWrite.h"
 #include "core/log/Log.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/metadata/SysTable.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringConverter>
 
 namespace vc::dictionaries {
@@ -146,6 +146,16 @@ bool TDicRecoder::RecodeDictionaryKey(const QString& table, const QList<qint64>&
     return false;
 }
 
+const QList<TUnconstrainedReference>& UnconstrainedReferences() {
+    static const QList<TUnconstrainedReference> all{
+        {QStringLiteral("REG_SHTAT"), QStringLiteral("DIC_SPEC_ID_Z"), QStringLiteral("DIC_SPEC")},
+        {QStringLiteral("REG_SHTAT"), QStringLiteral("K4_PROF_Z"), QStringLiteral("DIC_DOLGNOST")},
+        {QStringLiteral("DIC_ZVIT"), QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_SPEC")},
+        {QStringLiteral("REG_KADR_VIDP"), QStringLiteral("K4_PROF"), QStringLiteral("DIC_DOLGNOST")},
+    };
+    return all;
+}
+
 void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64>& oldKey, const QList<qint64>& newKey,
                            int depth) {
     if (depth > 8)
@@ -201,6 +211,13 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
                      p);
         }
     }
+    // References the schema does not constrain move too, or they would point at a deleted record.
+    if (k == 1)
+        for (const TUnconstrainedReference& r : UnconstrainedReferences())
+            if (r.dictionary.compare(t, Qt::CaseInsensitive) == 0)
+                run.exec(QStringLiteral("update ") + ident(r.table) + QStringLiteral(" set ") + ident(r.column) +
+                             QStringLiteral(" = :new_ref where ") + ident(r.column) + QStringLiteral(" = :old_ref"),
+                         {{QStringLiteral("new_ref"), newKey.first()}, {QStringLiteral("old_ref"), oldKey.first()}});
     QVariantMap p;
     for (int i = 0; i < k; ++i)
         p.insert(QStringLiteral("o") + QString::number(i + 1), oldKey.at(i));
@@ -468,11 +485,8 @@ bool TDicRecoder::SaveProtocol(const QString& path, bool append) {
         text = "\xEF\xBB\xBF"; // UTF-8 with its byte-order mark: names keep every letter
     }
     text += m_protocol.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        m_lastError = out.errorString();
+    if (!WriteFileAtomically(path, text, &m_lastError))
         return false;
-    }
     m_protocol.clear();
     return true;
 }

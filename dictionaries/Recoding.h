@@ -24,6 +24,13 @@ class Database;
 
 namespace vc::dictionaries {
 
+// A column that refers to a dictionary's one-column key without a foreign key in the schema: the
+// recoding moves it as it moves the constrained ones (a test checks the list against the schema).
+struct TUnconstrainedReference {
+    QString table, column, dictionary;
+};
+const QList<TUnconstrainedReference>& UnconstrainedReferences();
+
 // The result of one recode-file line.
 enum class TRecodeLineResult { Done, Failed, Skipped, BadFormat };
 

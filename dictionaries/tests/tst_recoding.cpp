@@ -128,6 +128,38 @@ private slots:
             QVERIFY2(line.startsWith("[+]"), qPrintable(line));
     }
 
+    // The references the schema leaves without a foreign key: each listed column exists and has
+    // no foreign key (else it need not be listed), and a recoding moves each of them.
+    void unconstrainedReferencesMove() {
+        Db a;
+        QVERIFY(!UnconstrainedReferences().isEmpty());
+        for (const TUnconstrainedReference& u : UnconstrainedReferences()) {
+            const QVariantMap p{{"t", u.table}, {"c", u.column}};
+            QCOMPARE(scalarOn(a.db, "select count(*) from rdb$relation_fields where rdb$relation_name = :t and "
+                                    "rdb$field_name = :c", p).toInt(), 1);
+            QCOMPARE(scalarOn(a.db, "select count(*) from rdb$relation_constraints rc join rdb$index_segments s on "
+                                    "s.rdb$index_name = rc.rdb$index_name where rc.rdb$relation_name = :t and "
+                                    "rc.rdb$constraint_type = 'FOREIGN KEY' and s.rdb$field_name = :c", p).toInt(), 0);
+        }
+        execOn(a.db, "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')");
+        execOn(a.db, "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio) "
+                     "values (3, 1, 2, 1, 1, 'Мар''яна')");
+        execOn(a.db, "insert into dic_dolgnost (k4_prof, nazva) values (345450011, 'Лікар (місцевий)')");
+        execOn(a.db, "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, k4_prof_z, "
+                     "dic_spec_id_z) values (3, 1, 2, 1, 1, 345450011, :s)", {{"s", kLocalSpec}});
+        execOn(a.db, "insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                     "reg_kadr_vidp_id, k4_prof) values (3, 1, 2, 1, 1, 1, 345450011)");
+        execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, dic_spec_id) values (1, 1, :s)", {{"s", kLocalSpec}});
+        TDicRecoder r(a.db);
+        r.SetTable("DIC_SPEC");
+        QVERIFY2(r.Recode({kLocalSpec}, {905}, {}, {}, {}, false), qPrintable(r.LastError()));
+        r.SetTable("DIC_DOLGNOST");
+        QVERIFY2(r.Recode({345450011}, {345450010}, {}, {}, {}, false), qPrintable(r.LastError()));
+        QCOMPARE(dumpOn(a.db, "select k4_prof_z, dic_spec_id_z from reg_shtat"), QStringList({"345450010|905"}));
+        QCOMPARE(dumpOn(a.db, "select k4_prof from reg_kadr_vidp"), QStringList({"345450010"}));
+        QCOMPARE(dumpOn(a.db, "select dic_spec_id from dic_zvit"), QStringList({"905"}));
+    }
+
     void aFailureLeavesEverythingAsItWas() {
         Db a;
         // A referring table that refuses the change: the whole recoding must stay undone.
