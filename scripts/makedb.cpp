@@ -10,7 +10,9 @@
 //
 // A local database is built under a temporary name beside DATABASE ("DATABASE.part-<process>")
 // and takes its name only when it is complete, with forced writes on: a run that is stopped or
-// killed half-way never leaves a half-made database under the name the program opens.
+// killed half-way never leaves a half-made database under the name the program opens. A server
+// database that fails at any step after it was made (scripts, demo data, the user's password)
+// is dropped.
 #include "core/db/Creation.h"
 #include "core/db/DbError.h"
 #include "core/db/Services.h"
@@ -63,6 +65,20 @@ static int storeAdminPassword(const vc::db::ConnectParams& params, QTextStream& 
 
 static int build(const QCommandLineParser& p, const vc::db::ConnectParams& params, const QString& update,
                  vc::demo::DemoOptions demo, QTextStream& err);
+
+// The last step failed after the database was made: it goes, so that nothing half-made stays
+// under the name the program opens (on a server there is no temporary name to rename).
+static int dropAfterFailure(const vc::db::ConnectParams& params, QTextStream& err) {
+    vc::db::Database db(params);
+    try {
+        db.attach();
+        db.drop();
+    } catch (const vc::db::DbError& dropError) {
+        err << "Не вдалося видалити базу: " << dropError.text() << "\n";
+        db.detach();
+    }
+    return 1;
+}
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -142,7 +158,7 @@ static int build(const QCommandLineParser& p, const vc::db::ConnectParams& param
         return 1;
     }
     if (!p.isSet(QStringLiteral("demo")))
-        return storeAdminPassword(params, err);
+        return storeAdminPassword(params, err) == 0 ? 0 : dropAfterFailure(params, err);
 
     // The demo data go into the database just made; when they fail, the database goes too.
     QElapsedTimer timer;
@@ -199,5 +215,5 @@ static int build(const QCommandLineParser& p, const vc::db::ConnectParams& param
         }
         return 1;
     }
-    return storeAdminPassword(params, err);
+    return storeAdminPassword(params, err) == 0 ? 0 : dropAfterFailure(params, err);
 }

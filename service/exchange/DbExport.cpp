@@ -4,11 +4,12 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/AtomicWrite.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -85,11 +86,11 @@ bool TDbExport::DoExport()
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Не вказано файл експорту.");
         return false;
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
+    // The document is made in memory and takes the file's name only when complete and on the
+    // disk (a full disk leaves the old file as it was and is told).
+    QByteArray document;
+    QBuffer file(&document);
+    file.open(QIODevice::WriteOnly);
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -138,16 +139,17 @@ bool TDbExport::DoExport()
     } catch (const std::exception& e) {
         if (tr.isActive())
             tr.rollback();
-        file.cancelWriting();
         m_written.clear();
         m_error = QString::fromUtf8(e.what());
         return false;
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
+    file.close();
+    if (xml.hasError() || !WriteFileAtomically(filePath, document, &m_error)) {
         m_written.clear();
-        m_error = file.errorString();
+        if (m_error.isEmpty())
+            m_error = file.errorString();
         return false;
     }
     return true;
