@@ -235,6 +235,15 @@ QStringList CompositionFaults()
     QStringList faults;
     for (const QString& h : UnsetHooks())
         faults << QStringLiteral("hook ") + h;
+    // A stand-in of a subsystem not built, or a hook declared absent, that its subsystem sets
+    // after all: the stand-in must go, lest it hide the subsystem's own body.
+    for (const QString& h : ReplacedPlaceholders())
+        faults << QStringLiteral("placeholder ") + h;
+    for (const THookProbe& p : hookProbes()) {
+        const QString name = QString::fromLatin1(p.name);
+        if (IsDeclaredNotBuilt(name) && p.isSet())
+            faults << QStringLiteral("placeholder ") + name;
+    }
     for (const QString& c : UnsetMenuCommands())
         faults << QStringLiteral("menu command ") + c;
     return faults;

@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <typeinfo>
+#include <vector>
+
 namespace vc::app {
 
 namespace {
@@ -22,6 +25,31 @@ QSet<QString>& declared()
 {
     static QSet<QString> names;
     return names;
+}
+
+// The hooks served here: each with whether its slot still holds the body set here (a lambda's
+// type is its own, so a subsystem's body of the same hook is told apart).
+struct Placeholder {
+    QString name;
+    std::function<bool()> inUse;
+};
+std::vector<Placeholder>& placeholders()
+{
+    static std::vector<Placeholder> all;
+    return all;
+}
+
+template <class Slot, class Body>
+void placeholder(const char* name, Slot& slot, Body body)
+{
+    slot = body;
+    const QString n = QString::fromLatin1(name);
+    for (Placeholder& p : placeholders())
+        if (p.name == n) {
+            p.inUse = [&slot] { return bool(slot) && slot.target_type() == typeid(Body); };
+            return;
+        }
+    placeholders().push_back({n, [&slot] { return bool(slot) && slot.target_type() == typeid(Body); }});
 }
 
 
@@ -36,49 +64,35 @@ private:
     QString m_name;
 };
 
-// Staff schedule (staff/): no staff-schedule window exists, so nothing follows the registers.
+// Staff schedule (staff/): what its register does not do yet (the hidden window kept for the
+// data module, following a subdivision, its reports and workers' lists).
 void staffSchedule()
 {
     DataModuleHooks& dm = dataModuleHooks();
-    dm.ensureStaffScheduleWindow = [] {};
-    dm.staffScheduleShowing = [] { return false; };
-    dm.subdivisionStaffReportExists = [] { return false; };
-    dm.staffScheduleShowsSubdivision = [] { return false; };
-    dm.staffScheduleWorkersBySubdivision = [] { return false; };
-    dm.selectStaffScheduleWorkers = [](const QString&) {};
+    placeholder("dataModuleHooks.ensureStaffScheduleWindow", dm.ensureStaffScheduleWindow, [] {});
+    placeholder("dataModuleHooks.subdivisionStaffReportExists", dm.subdivisionStaffReportExists, [] { return false; });
+    placeholder("dataModuleHooks.staffScheduleShowsSubdivision", dm.staffScheduleShowsSubdivision, [] { return false; });
+    placeholder("dataModuleHooks.staffScheduleWorkersBySubdivision", dm.staffScheduleWorkersBySubdivision, [] { return false; });
+    placeholder("dataModuleHooks.selectStaffScheduleWorkers", dm.selectStaffScheduleWorkers, [](const QString&) {});
     RegisterNavigationHooks& nav = registerNavigationHooks();
-    nav.freeHiddenStaffSchedule = [] {};
-    nav.refilterStaffScheduleForInstitution = [] {};
-    nav.syncStaffScheduleWithSubdivision = [] {};
-    auto& ustan = ustan::UstanRegisterHooks();
-    ustan.staffScheduleFollows = [] { return false; };
-    // Pay: the tariff grid is taken as matching the minimum wage (nothing to recalculate); the
-    // pay services read their defaults from the database.
-    TStartupHooks& start = StartupHooks();
-    start.validTariffScale = [](const QDate&) { return true; };
-    start.updateTariffScale = [](const QDate&) {};
+    placeholder("registerNavigationHooks.freeHiddenStaffSchedule", nav.freeHiddenStaffSchedule, [] {});
+    placeholder("registerNavigationHooks.refilterStaffScheduleForInstitution", nav.refilterStaffScheduleForInstitution, [] {});
+    placeholder("registerNavigationHooks.syncStaffScheduleWithSubdivision", nav.syncStaffScheduleWithSubdivision, [] {});
+    // Pay: the minimum wage is read from the database.
     PayServices& pay = payServices();
-    pay.qualificationCategory = [](const TWorkerKey& worker, const QDate& date, int, int, int staffRowId) {
-        return ReadPostAttestationCategory(worker, date, staffRowId);
-    };
-    pay.minimalWage = [](const QDate& date) { return ReadMinimalWage(date); };
+    placeholder("payServices.minimalWage", pay.minimalWage, [](const QDate& date) { return ReadMinimalWage(date); });
 }
 
-// Personnel register and card (personnel/): no register window, no cards, no orders.
+// Personnel register and card (personnel/): what they do not do yet (windows made ahead for
+// following, the register's automatic refresh, the order item window).
 void personnel()
 {
     auto& ustan = ustan::UstanRegisterHooks();
-    ustan.createFollowers = [] {};
-    ustan.personnelFollows = [] { return false; };
-    ustan.personnelAutoRefresh = [] { return false; };
-    ustan.personnelRefilter = [] {};
-    PayServices& pay = payServices();
-    pay.personnelRegisterDataSet = [] { return static_cast<db::DataSet*>(nullptr); };
-    pay.experience = [](const TWorkerKey&, int, const QDate&) { return std::optional<TExperience>(); };
-    registerNavigationHooks().orderPointWindowOpen = [] { return false; };
-    // Unset, these say themselves that they cannot run (form 17), or do nothing (a card, the
-    // worker export): they stay absent.
-    DeclareNotBuilt({"rulesHooks.computeForm17", "registerNavigationHooks.openWorkerCard",
+    placeholder("ustanRegisterHooks.createFollowers", ustan.createFollowers, [] {});
+    placeholder("ustanRegisterHooks.personnelAutoRefresh", ustan.personnelAutoRefresh, [] { return false; });
+    placeholder("registerNavigationHooks.orderPointWindowOpen", registerNavigationHooks().orderPointWindowOpen, [] { return false; });
+    // Unset, these do nothing (a card, the worker export): they stay absent.
+    DeclareNotBuilt({"registerNavigationHooks.openWorkerCard",
              "startupHooks.workerExportNeeded",
              "startupHooks.workerDataExport", "dataSetValueComparer"});
 }
@@ -99,11 +113,11 @@ void serviceTools()
 void messagesAndEHealth()
 {
     TStartupHooks& start = StartupHooks();
-    start.showAppMessages = [] {};
-    start.activateAppMessages = [](bool) {};
+    placeholder("startupHooks.showAppMessages", start.showAppMessages, [] {});
+    placeholder("startupHooks.activateAppMessages", start.activateAppMessages, [](bool) {});
     auto& ustan = ustan::UstanRegisterHooks();
-    ustan.eHealthDictionaryCount = [] { return 0; };
-    ustan.eHealthEditor = [](db::DataSet&) { return false; };
+    placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] { return 0; });
+    placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
 }
 
 // The register of certificates (webservices/): the register cannot be reached, so a lookup
@@ -111,15 +125,15 @@ void messagesAndEHealth()
 void certificateRegister()
 {
     auto& reg = webservices::certificateRegister();
-    reg.findByNumber = [](const QString&) {
+    placeholder("certificateRegister.findByNumber", reg.findByNumber, [](const QString&) {
         webservices::TCertificateLookup r;
         r.error = NotBuiltMessage(QCoreApplication::translate("vc::app", "Пошук у реєстрі сертифікатів"));
         return r;
-    };
-    reg.importWindow = [](const webservices::TCertificateWorker&, QWidget*) {
+    });
+    placeholder("certificateRegister.importWindow", reg.importWindow, [](const webservices::TCertificateWorker&, QWidget*) {
         ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Імпорт сертифікатів")));
         return std::optional<QList<webservices::TImportedCertificate>>();
-    };
+    });
 }
 
 } // namespace
@@ -136,6 +150,24 @@ void DeclareNotBuilt(std::initializer_list<const char*> names)
 }
 
 bool IsDeclaredNotBuilt(const QString& name) { return declared().contains(name); }
+
+QStringList PlaceholdersInUse()
+{
+    QStringList out;
+    for (const Placeholder& p : placeholders())
+        if (p.inUse())
+            out << p.name;
+    return out;
+}
+
+QStringList ReplacedPlaceholders()
+{
+    QStringList out;
+    for (const Placeholder& p : placeholders())
+        if (!p.inUse())
+            out << p.name;
+    return out;
+}
 
 void RegisterNotBuiltSubsystems()
 {

@@ -2,6 +2,7 @@
 // The subsystems that are not built yet: their least working bodies, and the hooks and menu
 // commands that stay deliberately absent until they are built.
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -19,6 +20,12 @@ bool IsDeclaredNotBuilt(const QString& name);
 void DeclareNotBuilt(std::initializer_list<const char*> names);
 // The main-menu commands of the subsystems not built yet (NotBuiltMenu.cpp).
 void DeclareNotBuiltMenuCommands();
+
+// The hooks still served by a least working body of this file, by name.
+QStringList PlaceholdersInUse();
+// The hooks given a least working body here that a built subsystem sets after all: the body
+// here is dead and must go (the composition check refuses them).
+QStringList ReplacedPlaceholders();
 
 // The message of a command whose subsystem is not built yet.
 QString NotBuiltMessage(const QString& what);

@@ -2,9 +2,11 @@
 // main-menu command set (or declared as belonging to a subsystem not built yet), and the check
 // refuses a program with one unset.
 #include "app/Composition.h"
+#include "app/NotBuilt.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/hooks/DataModuleHooks.h"
 #include "core/rules/RulesHooks.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 
@@ -78,6 +80,35 @@ private slots:
         }
         restore();
         QVERIFY2(faults.contains(name), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(refused);
+        QVERIFY(app::CompositionFaults().isEmpty());
+    }
+
+    // The stand-ins of subsystems not built are named one by one, each a hook the check knows;
+    // a stand-in whose subsystem registers its own body after all is refused by name.
+    void placeholdersNamedAndReplacedOnesRefused()
+    {
+        const QStringList inUse = app::PlaceholdersInUse();
+        QVERIFY(!inUse.isEmpty());
+        for (const QString& name : inUse)
+            qInfo("placeholder in use: %s", qPrintable(name));
+        QVERIFY2(app::ReplacedPlaceholders().isEmpty(), qPrintable(app::ReplacedPlaceholders().join(u',')));
+        QVERIFY(inUse.contains(QStringLiteral("ustanRegisterHooks.eHealthDictionaryCount")));
+
+        // a subsystem sets the hook a stand-in serves
+        auto& hooks = ustan::UstanRegisterHooks();
+        auto saved = hooks.eHealthDictionaryCount;
+        hooks.eHealthDictionaryCount = [] { return 7; };
+        const QStringList faults = app::CompositionFaults();
+        bool refused = false;
+        try {
+            m_program->CheckComposition();
+        } catch (const std::logic_error& e) {
+            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder ustanRegisterHooks.eHealthDictionaryCount"));
+        }
+        hooks.eHealthDictionaryCount = saved;
+        QVERIFY2(faults.contains(QStringLiteral("placeholder ustanRegisterHooks.eHealthDictionaryCount")),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(refused);
         QVERIFY(app::CompositionFaults().isEmpty());
     }

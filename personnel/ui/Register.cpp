@@ -26,8 +26,27 @@
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "core/rules/PayServices.h"
+#include "institutions/ustan/UstanRegister.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTreeWidget>
 
 namespace vc::personnel {
+
+namespace {
+
+// The personnel register on screen; null when none.
+TFormReg_Kadr_PD* shownPersonnelRegister()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<TFormReg_Kadr_PD*>(w); r && r->isVisible())
+            return r;
+    return nullptr;
+}
+
+} // namespace
 
 void RegisterSubsystem()
 {
@@ -56,6 +75,22 @@ void RegisterSubsystem()
                                                       cardtabs::TFormDic_ExperienceType::ShowDictionary(
                                                           TCommandDispatcher::instance().OwnerWindow());
                                                   });
+    // The personnel register on screen lends its list to the pay rules and follows the institution
+    // register's current row.
+    payServices().personnelRegisterDataSet = []() -> db::DataSet* {
+        TFormReg_Kadr_PD* r = shownPersonnelRegister();
+        return r ? &r->ActiveDataSet() : nullptr;
+    };
+    ustan::UstanRegisterHooks().personnelFollows = [] {
+        const TFormReg_Kadr_PD* r = shownPersonnelRegister();
+        return r && r->isEnabled() &&
+               ((r->InstitutionTree() && r->InstitutionTree()->isVisible()) ||
+                (r->InstitutionGrid() && r->InstitutionGrid()->isVisible()));
+    };
+    ustan::UstanRegisterHooks().personnelRefilter = [] {
+        if (TFormReg_Kadr_PD* r = shownPersonnelRegister())
+            r->KadrFilter();
+    };
     // The personnel register, register 5 of the dispatcher ("Кадри").
     TCommandDispatcher::instance().RegisterRegisterWindow(5, [] { return std::make_unique<TFormReg_Kadr_PD>(); });
     // The register's view with pay sums up each worker's pay as the card's pay components tab does.

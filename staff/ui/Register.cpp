@@ -20,12 +20,39 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/startup/StartUp.h"
+#include "core/hooks/DataModuleHooks.h"
+#include "institutions/ustan/UstanRegister.h"
+
+#include <QApplication>
 
 namespace vc::staff {
+
+namespace {
+
+// The staff-schedule register on screen (not as a picker); null when none.
+TFormReg_Shtat* shownStaffSchedule()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TFormReg_Shtat*>(w); f && f->isVisible() && !f->IsPicking())
+            return f;
+    return nullptr;
+}
+
+} // namespace
 
 void RegisterSubsystem()
 {
     (void)SubsystemName();
+    // The institution register's current row is followed by the staff schedule on screen.
+    dataModuleHooks().staffScheduleShowing = [] { return shownStaffSchedule() != nullptr; };
+    ustan::UstanRegisterHooks().staffScheduleFollows = [] {
+        const TFormReg_Shtat* f = shownStaffSchedule();
+        return f && f->isEnabled();
+    };
+    // The start-up check of the tariff grid against the minimum wage, and its recalculation.
+    StartupHooks().validTariffScale = [](const QDate& date) { return TPaymentUtil::ValidTariffScale(date); };
+    StartupHooks().updateTariffScale = [](const QDate& date) { TPaymentUtil::UpdateTariffScale(date); };
     // The worker's qualification category is a pay rule of the staff schedule.
     payServices().qualificationCategory = [](const TWorkerKey& worker, const QDate& date, int staffType, int postCode,
                                              int staffRowId) {
