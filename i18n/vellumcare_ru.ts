@@ -8073,6 +8073,10 @@
         <source>Cкорочена назва &quot;%1&quot; вже використовується у іншому виду стажу</source>
         <translation>Сокращённое название &quot;%1&quot; уже используется в другом виде стажа</translation>
     </message>
+    <message>
+        <source>Скорочена назва виду стажу не може містити кому: &quot;%1&quot;</source>
+        <translation>Сокращённое название вида стажа не может содержать запятую: &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormDic_Institut</name>
@@ -11272,6 +11276,14 @@
         <source>                           список</source>
         <translation>                           список</translation>
     </message>
+    <message>
+        <source>Операції з тимч.відс.</source>
+        <translation>Операции с врем.отсут.</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>
@@ -11911,6 +11923,12 @@
     <message>
         <source>Показувати записи</source>
         <translation>Показывать записи</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
     </message>
 </context>
 <context>
@@ -14484,6 +14502,42 @@
         <source>Показати в штатному розписі</source>
         <translation>Показать в штатном расписании</translation>
     </message>
+    <message>
+        <source> Перевірка оплати праці </source>
+        <translation> Проверка оплаты труда </translation>
+    </message>
+    <message>
+        <source>Види оплат працівників порівняно зі штатним розписом</source>
+        <translation>Виды оплат работников в сравнении со штатным расписанием</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Сума (надана працівнику)</source>
+        <translation>Сумма (предоставленная работнику)</translation>
+    </message>
+    <message>
+        <source>Сума (за шт.розп)</source>
+        <translation>Сумма (по шт.расп)</translation>
+    </message>
+    <message>
+        <source>Перевірка оплати праці</source>
+        <translation>Проверка оплаты труда</translation>
+    </message>
+    <message>
+        <source>Перевірку не виконано: %1</source>
+        <translation>Проверка не выполнена: %1</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFormReSorting1</name>
@@ -15278,6 +15332,10 @@
     <message>
         <source>Відмінки</source>
         <translation>Падежи</translation>
+    </message>
+    <message>
+        <source>Невірне число: «%1»</source>
+        <translation>Неверное число: «%1»</translation>
     </message>
 </context>
 <context>

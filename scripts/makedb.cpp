@@ -45,16 +45,15 @@ static void removeAbandonedParts(const QString& database) {
     }
 }
 
-// The program's log-on checks local users against its own user list: the password given in
-// VC_ADMIN_PASSWORD (never on the command line) is stored, hashed, for the database's user.
+// The database's user becomes its administrator: the role POWERADMIN is granted to it, and the
+// program's log-on, which checks local users against its own user list, gets the password given
+// in VC_ADMIN_PASSWORD (never on the command line), stored hashed.
 static int storeAdminPassword(const vc::db::ConnectParams& params, QTextStream& err) {
     const QString password = qEnvironmentVariable("VC_ADMIN_PASSWORD");
-    if (password.isEmpty())
-        return 0;
     try {
         vc::db::Database db(params);
         db.attach();
-        vc::SetLocalUserPassword(db, params.user, password);
+        vc::demo::MakeAdministrator(db, params.user, password);
         db.detach();
     } catch (const vc::db::DbError& e) {
         err << "Не вдалося зберегти пароль користувача " << params.user << ": " << e.text() << "\n";

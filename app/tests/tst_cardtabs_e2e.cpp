@@ -22,12 +22,14 @@
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -105,13 +107,31 @@ class TstCardTabsE2E : public QObject {
 
     // Opens the worker's card (the test's worker unless given) through the program and runs `inCard` while it is shown; false when
     // no card window came.
+    // As the user opens it: the personnel register of the main menu, the worker found in the list
+    // of every status, "Змінити".
     bool withCard(const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) { return withCard(m_key, inCard); }
-    static bool withCard(const TWorkerKey& worker, const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) {
-        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
-            inCard(card);
+    bool withCard(const TWorkerKey& worker, const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) {
+        bool shown = false;
+        const bool ran = m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(worker.Institution.Region, worker.Institution.Group, worker.Institution.Territory,
+                                    worker.Institution.Institution);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(worker));
+            QString why;
+            QAction* change = apptest::ReachAction(reg, QStringLiteral("EditZ"), &why);
+            QVERIFY2(change, qPrintable(why));
+            shown = apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                inCard(card);
+            });
         });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return ran && shown;
     }
     // The worker's rows in a card table.
     int workerRowCount(const char* table) const {
@@ -418,6 +438,45 @@ private slots:
 
     // A pay component added in the card's pay page starts on one of the worker's current posts,
     // is stored with that post's institution and stays listed.
+    // The docked tabs check their dates against the birth date the card shows: a date before it
+    // is refused with the message and nothing is stored.
+    void datesBeforeBirthRefusedInDockedTabs_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("awards") << "REG_KADR_NAGOROD" << "reg_kadr_nagorod" << "NAGOROD_DATE_FROM";
+        QTest::newRow("elected bodies") << "REG_KADR_VIBIR" << "reg_kadr_vibir" << "VIBIR_DATE_FROM";
+        QTest::newRow("categories") << "REG_KADR_KATEG" << "reg_kadr_kateg" << "INVAL_DATE_FROM";
+    }
+    void datesBeforeBirthRefusedInDockedTabs() {
+        QFETCH(QString, page);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        const int before = workerRowCount(qPrintable(table));
+        QStringList errors;
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, page);
+            QVERIFY2(tab, qPrintable(page));
+            QTRY_VERIFY(tab->isVisible());
+            QString why;
+            QAction* add = apptest::ReachAction(tab, QStringLiteral("NewZ"), &why);
+            QVERIFY2(add, qPrintable(why));
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* date = qobject_cast<TDateEdit*>(ed->Editor(field));
+                QVERIFY2(date, qPrintable(field));
+                date->setDate(QDate(1901, 2, 3));
+                m_program->ClearMessages();
+                QVERIFY(!ed->SaveRecord());
+                errors = m_program->Errors();
+            }));
+        });
+        QVERIFY(opened);
+        QVERIFY2(!errors.isEmpty() && errors.last().startsWith(QStringLiteral("Дата менша за")), qPrintable(errors.join(u'\n')));
+        QCOMPARE(workerRowCount(qPrintable(table)), before);
+    }
+
     void payThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "

@@ -13,6 +13,9 @@
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanRegister.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,18 +94,21 @@ class TstEditorsE2E : public QObject {
     void inInstitutionEditor(const std::function<void(ustan::TFormReg_UstanEd&)>& inEditor)
     {
         bool edited = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+        QVERIFY2(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Медичний заклад")}, [&](QWidget* w) {
             auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
             QVERIFY(reg);
             reg->SelectInstitution(m_key);
             QCOMPARE(ustan::RowKey(reg->pFIBDataSetReg_Ustan()).Institution, m_key.Institution);
-            QVERIFY(apptest::WithNextWindow([reg] { reg->EditRecord(); }, [&](QWidget* e) {
+            QString why;
+            QAction* change = apptest::ReachAction(reg, QStringLiteral("EditZ"), &why);
+            QVERIFY2(change, qPrintable(why));
+            QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e) {
                 auto* editor = qobject_cast<ustan::TFormReg_UstanEd*>(e);
                 QVERIFY(editor);
                 inEditor(*editor);
                 edited = true;
             }));
-        }));
+        }), qPrintable(m_program->LastFailure()));
         QVERIFY(edited);
     }
 
@@ -140,6 +146,29 @@ private slots:
     }
 
     // Opened and saved on both data pages without a change: every column as it was.
+    // Esc on an open drop-down list closes the list only: the editor stays with what was typed.
+    void escapeOnAnOpenListClosesOnlyTheList()
+    {
+        inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
+            auto* combo = qobject_cast<QComboBox*>(ed.ControlOf("OWNERSHIP_PATTERNS"));
+            QVERIFY(combo);
+            const QString before = combo->currentText();
+            ed.Pages()->setCurrentWidget(ed.Pages()->widget(0));
+            combo->setFocus();
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            QWidget* list = QApplication::activePopupWidget();
+            QVERIFY(list);
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!combo->view()->isVisible());
+            QVERIFY(ed.isVisible());
+            QCOMPARE(combo->currentText(), before);
+            // and Esc with no list open closes the window
+            apptest::PressKey(&ed, Qt::Key_Escape);
+            QTRY_VERIFY(!ed.isVisible());
+        });
+    }
+
     void institutionSavedUnchangedStaysByteForByte()
     {
         const QVariantMap before = institutionRow();

@@ -7,6 +7,9 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
+#include "shell/framework/TableEditForm.h"
+
+#include <QLineEdit>
 
 #include <QtTest>
 
@@ -54,6 +57,31 @@ private slots:
         QCOMPARE(listed, kinds());
         QVERIFY(!kind.isEmpty());
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // The work-book records keep their kinds as short names joined by commas: a short name with a
+    // comma is refused with a message, the editor keeps what was typed and nothing is stored.
+    void shortNameWithACommaRefused() {
+        const int before = kinds();
+        bool edited = false;
+        QVERIFY2(m_program->RunMenuPath({QStringLiteral("Довідники"), QStringLiteral("Трудова діяльність"), QStringLiteral("Вид стажу")}, [&](QWidget* w) {
+            QVERIFY(apptest::WithNextWindow([w] { QVERIFY(apptest::TriggerCommand(w, {QStringLiteral("Новий")})); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(editor);
+                qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAME")))->setText(QStringLiteral("Безперервний, медичний"));
+                auto* shortName = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("SHORTNAME")));
+                shortName->setText(QStringLiteral("безп., мед."));
+                m_program->ClearMessages();
+                apptest::PressKey(editor, Qt::Key_F2); // "Зберегти"
+                QVERIFY(editor->isVisible());
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("кому")), qPrintable(m_program->Errors().first()));
+                QCOMPARE(shortName->text(), QStringLiteral("безп., мед."));
+                edited = true;
+            }));
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(edited);
+        QCOMPARE(kinds(), before);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QImage>
 #include <QtTest>
 
 using namespace vc;
@@ -152,7 +153,9 @@ class TstPostsE2E : public QObject {
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
             reg->KadrFilter();
             QVERIFY(reg->LocateWorker(w));
-            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("PostsZ"))->trigger(); }, [&](QWidget* opened) {
+            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
+            QVERIFY(postsCommand);
+            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
                 auto* form = qobject_cast<personnel::TPostsForm*>(opened);
                 QVERIFY(form);
                 ran = true;
@@ -327,14 +330,28 @@ private slots:
             QVERIFY(form->ChainPanelVisible());
             QVERIFY(form->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
         });
-        QVERIFY(apptest::WithNextWindow([&] { personnel::EditDekretWorker(*mainConnection(), W, &m_program->MainForm()); },
-                                        [&](QWidget* window) {
-                                            auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(window);
-                                            QVERIFY(dekret);
-                                            fits(dekret);
-                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
-                                            QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
-                                        }));
+        // the register's "Правка" / "Операції з тимч.відс." on the absent worker
+        bool shown = false;
+        QVERIFY2(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* window) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(W));
+            QString why;
+            QAction* absent = apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Операції з тимч.відс.")}, &why);
+            QVERIFY2(absent, qPrintable(why));
+            QVERIFY(apptest::WithNextWindow([absent] { absent->trigger(); }, [&](QWidget* opened) {
+                auto* dekret = qobject_cast<personnel::TFormReg_Dekret*>(opened);
+                QVERIFY(dekret);
+                fits(dekret);
+                QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {X.Worker}) >= 0);
+                QVERIFY(dekret->Chain().findRow({"REG_KADR_PD_ID"}, {W.Worker}) >= 0);
+                shown = true;
+            }));
+        }), qPrintable(m_program->LastFailure() + m_program->Errors().join('\n')));
+        QVERIFY(shown);
     }
 
     void reinstatementWaitsForTheSubstitute() {
@@ -395,6 +412,18 @@ private slots:
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
         QCOMPARE(one("select count(*) from reg_kadr_opl where" + kOfWorker + " and opl_to is null", apptest::WorkerKeyParams(W)).toInt(), 0);
         QCOMPARE(busy(W.Institution, mainStaff), busyBefore - 100);
+        // the posts left are painted on their colour: the pixel of a grabbed row that is not the
+        // current one
+        withPosts(W, [&](personnel::TPostsForm* form) {
+            QTableView* grid = form->PostsGrid();
+            QAbstractItemModel* model = grid->model();
+            QVERIFY(model->rowCount() >= 2);
+            grid->setCurrentIndex(model->index(0, 0));
+            const QRect cell = grid->visualRect(model->index(model->rowCount() - 1, 0));
+            QVERIFY(cell.isValid());
+            const QImage shot = grid->viewport()->grab().toImage();
+            QCOMPARE(QColor(shot.pixel(cell.left() + 1, cell.top() + 1)), QColor(0xFF, 0xD2, 0xD2));
+        });
     }
 };
 

@@ -10,7 +10,9 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/data/SqlText.h"
+#include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/ui/GridRoutines.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -27,6 +29,7 @@
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/tests/WindowFit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
 #include <QAction>
@@ -117,13 +120,22 @@ private:
 };
 
 // The register's command as its menu bar offers it.
+// The register's command a user reaches through its menu or tool bar (null, the test failing,
+// when none reaches it).
 QAction* menuAction(QWidget* reg, const QString& name)
 {
-    for (QMenu* m : reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))->findChildren<QMenu*>())
-        for (QAction* a : m->actions())
-            if (a->objectName() == name)
-                return a;
-    return nullptr;
+    QString why;
+    QAction* a = apptest::ReachAction(reg, name, &why);
+    if (!a)
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    return a;
+}
+
+// Runs the register's command a user reaches.
+void trigger(QWidget* reg, const QString& name)
+{
+    if (QAction* a = menuAction(reg, name))
+        a->trigger();
 }
 
 QStringList datasetColumn(db::DataSet& ds, const QString& field)
@@ -209,13 +221,13 @@ private slots:
                          {"SetPaymentViewAction", TWorkerRegistryView::wvPayment},
                          {"N462z", TWorkerRegistryView::wvFull}};
             for (const auto& v : views) {
-                reg->Action(QLatin1String(v.action))->trigger();
+                trigger(reg, QLatin1String(v.action));
                 QCOMPARE(reg->RegistryView(), v.view);
                 QCOMPARE(datasetColumn(reg->ActiveDataSet(), QStringLiteral("FIO")), names);
                 QVERIFY(reg->Action(QLatin1String(v.action))->isChecked());
             }
             // by post: one row per occupied post
-            reg->Action(QStringLiteral("SetByPostsViewAction"))->trigger();
+            trigger(reg, QStringLiteral("SetByPostsViewAction"));
             QStringList posts;
             for (const auto& r : apptest::Rows(database(),
                                       QStringLiteral("select r.reg_kadr_rabota_id from reg_kadr_pd k join reg_kadr_rabota r on "
@@ -243,7 +255,7 @@ private slots:
             QVERIFY(mainPosts > 0);
             QCOMPARE(reg->ActiveDataSet().recordCount(), mainPosts);
             employment->setCurrentIndex(0);
-            reg->Action(QStringLiteral("N462z"))->trigger();
+            trigger(reg, QStringLiteral("N462z"));
             // Climbing the tree from the institution to its region in the full view goes to the
             // short view, which lists the region's workers.
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
@@ -257,7 +269,7 @@ private slots:
             reg->ChooseInstitutions(scope.region, scope.group, scope.territory, scope.institution);
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
             QCOMPARE(reg->ActiveDataSet().recordCount(), int(names.size()));
-            reg->Action(QStringLiteral("N462z"))->trigger();
+            trigger(reg, QStringLiteral("N462z"));
             // the window fits the smallest screen the program supports
             QVERIFY(reg->minimumSizeHint().width() <= 1366);
             QVERIFY(reg->minimumSizeHint().height() <= 768);
@@ -267,11 +279,11 @@ private slots:
     // The view chosen last comes back at the next opening.
     void viewKeptBetweenOpenings()
     {
-        withRegister([&](TFormReg_Kadr_PD* reg) { reg->Action(QStringLiteral("N462_z"))->trigger(); });
+        withRegister([&](TFormReg_Kadr_PD* reg) { trigger(reg, QStringLiteral("N462_z")); });
         withRegister([&](TFormReg_Kadr_PD* reg) {
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvShort);
             QVERIFY(reg->Action(QStringLiteral("N462_z"))->isChecked());
-            reg->Action(QStringLiteral("N462z"))->trigger();
+            trigger(reg, QStringLiteral("N462z"));
         });
         withRegister([&](TFormReg_Kadr_PD* reg) { QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull); });
     }
@@ -306,10 +318,14 @@ private slots:
             QVERIFY(reg->CurrentWorker(&before));
             surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
             const QString last = output::lastStoredDocument();
-            ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [](QWidget* win) {
+            QStringList faults;
+            ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [&faults](QWidget* win) {
+                                       QTest::qWait(50); // laid out and placed
+                                       faults = test::WindowFitFaults(win);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
-            reg->Action(QStringLiteral("FormaP2"))->trigger();
+            trigger(reg, QStringLiteral("FormaP2"));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n'))); // the options fit a laptop screen
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFP2Tuning")});
             stored = output::lastStoredDocument();
             QVERIFY(stored != last);
@@ -344,7 +360,7 @@ private slots:
                                        QVERIFY(win->isVisible());
                                        win->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
                                    }}});
-            QAction* command = reg->Action(QStringLiteral("AttestationList"));
+            QAction* command = menuAction(reg, QStringLiteral("AttestationList"));
             QVERIFY(command);
             QCOMPARE(command->text(), QStringLiteral("Атестаційний листок"));
             command->trigger();
@@ -433,7 +449,7 @@ private slots:
             everyStatusEveryInstitution(reg);
             auto* surname = reg->findChild<QLineEdit*>(QStringLiteral("Edit1"));
             for (const char* view : {"N462z", "N462_z", "SetPaymentViewAction", "SetByPostsViewAction"}) {
-                reg->Action(QLatin1String(view))->trigger();
+                trigger(reg, QLatin1String(view));
                 surname->setText(QStringLiteral("кам'"));
                 reg->KadrFilter();
                 QVERIFY(!reg->IsFiltering());
@@ -444,7 +460,7 @@ private slots:
                 QCOMPARE(reg->ActiveDataSet().recordCount(), 0);
             }
             reg->CancelKadrFilter();
-            reg->Action(QStringLiteral("N462z"))->trigger();
+            trigger(reg, QStringLiteral("N462z"));
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
         });
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd"))[0][0].toInt(), before);
@@ -486,7 +502,7 @@ private slots:
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
             const int before = reg->ActiveDataSet().recordCount();
-            reg->Action(QStringLiteral("DeleteZ"))->trigger();
+            trigger(reg, QStringLiteral("DeleteZ"));
             QCOMPARE(reg->ActiveDataSet().recordCount(), before - 1);
             QVERIFY(!reg->LocateWorker(w));
         });
@@ -515,7 +531,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            QAction* a = reg->Action(QStringLiteral("WorkerStatusChangeAction"));
+            QAction* a = menuAction(reg, QStringLiteral("WorkerStatusChangeAction"));
             QVERIFY(a->isEnabled());
             ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) {
                                        auto* picker = qobject_cast<TPostSelectForm*>(win);
@@ -585,7 +601,7 @@ private slots:
     {
         withRegister([&](TFormReg_Kadr_PD* reg) {
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
-            QAction* posts = reg->Action(QStringLiteral("PostsZ"));
+            QAction* posts = menuAction(reg, QStringLiteral("PostsZ"));
             QVERIFY(posts->isEnabled());
             ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
             posts->trigger();
@@ -612,7 +628,7 @@ private slots:
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
             QVERIFY(reg->Action(QStringLiteral("N143z"))->isEnabled());
-            reg->Action(QStringLiteral("N143z"))->trigger();
+            trigger(reg, QStringLiteral("N143z"));
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
             QVERIFY(reg->LocateWorker(w));
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
@@ -650,7 +666,7 @@ private slots:
                                        target = list->currentItem()->text();
                                        qobject_cast<QDialog*>(win)->accept();
                                    }}});
-            reg->Action(QStringLiteral("N_35z"))->trigger();
+            trigger(reg, QStringLiteral("N_35z"));
             QCOMPARE(modals.seen().size(), 2);
         });
         QVERIFY(!target.isEmpty());
@@ -723,7 +739,7 @@ private slots:
     {
         QFETCH(QString, field);
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            reg->Action(QStringLiteral("N462_z"))->trigger();
+            trigger(reg, QStringLiteral("N462_z"));
             everyStatusEveryInstitution(reg);
             db::DataSet& ds = reg->ActiveDataSet();
             QVERIFY(ds.recordCount() > 3);
@@ -755,7 +771,7 @@ private slots:
                 QCOMPARE(now.Worker, current.Worker);
                 QCOMPARE(now.Institution, current.Institution);
             }
-            reg->Action(QStringLiteral("N462z"))->trigger();
+            trigger(reg, QStringLiteral("N462z"));
         });
     }
 
@@ -1105,7 +1121,7 @@ private slots:
             for (QTreeWidgetItemIterator it(reg->InstitutionTree()); *it; ++it)
                 treeLeaves += (*it)->data(0, Qt::UserRole + 1).toInt() == 3;
             QCOMPARE(treeLeaves, int(all.size()));
-            reg->Action(QStringLiteral("CancelFilterZ"))->trigger();
+            trigger(reg, QStringLiteral("CancelFilterZ"));
             QCOMPARE(ds.recordCount(), int(all.size()));
             // the window still fits the smallest screen
             QVERIFY(reg->minimumSizeHint().width() <= 1366);
@@ -1326,6 +1342,20 @@ private slots:
             ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
             menuAction(reg, QStringLiteral("N14_z"))->trigger();
             QVERIFY(modals.seen().isEmpty());
+            // no view of the list shows birth dates or phones, nor filters on them
+            for (const char* view : {"N462z", "N462_z", "SetPaymentViewAction", "SetByPostsViewAction"}) {
+                trigger(reg, QLatin1String(view));
+                QAbstractItemModel* model = reg->CurrentGrid()->model();
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QString title = model->headerData(c, Qt::Horizontal).toString();
+                    QVERIFY2(title != QStringLiteral("Дата народж.") && title != QStringLiteral("Телефон") &&
+                                 title != QStringLiteral("Мобільний"),
+                             qPrintable(QLatin1String(view) + QStringLiteral(": ") + title));
+                }
+            }
+            trigger(reg, QStringLiteral("N462z"));
+            QVERIFY(!reg->findChild<QLineEdit*>(QStringLiteral("Edit2"))->isEnabled());
+            QVERIFY(!reg->findChild<QWidget*>(QStringLiteral("DateEdit1"))->isEnabled());
         });
         currentRoleProvider() = previous;
         int refusals = 0;
@@ -1373,6 +1403,102 @@ private slots:
     // "Зіпсувати прізвища" needs a fresh backup first: the demo's user is neither the database's
     // owner nor SYSDBA, so the engine refuses the backup and no surname changes (the backup and
     // the change themselves are tested on the data side, where the user may back up).
+    // F11 sends the focused grid to the office program: the worker list, or the institutions'
+    // table when it has the focus; "Друк" stands in "Документи" and on the tool bar.
+    void printKeyExportsTheFocusedGrid()
+    {
+        QList<QPair<db::DataSet*, QTableView*>> exported;
+        const GridExportHandler previous = SetGridExportHandler([&](const TGridExportRequest& r) {
+            exported.append({r.dataSet, r.grid});
+            return true;
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QString why;
+            QVERIFY2(apptest::ReachCommand(reg, {QStringLiteral("Документи"), QStringLiteral("Друк")}, &why), qPrintable(why));
+            QVERIFY2(apptest::ReachCommand(reg, {QStringLiteral("Друк")}, &why), qPrintable(why));
+            QVERIFY(reg->ActiveDataSet().recordCount() > 0);
+            reg->CurrentGrid()->setFocus();
+            apptest::PressKey(reg, Qt::Key_F11);
+            QCOMPARE(exported.size(), 1);
+            QCOMPARE(exported[0].first, &reg->ActiveDataSet());
+            QCOMPARE(exported[0].second, reg->CurrentGrid());
+            trigger(reg, QStringLiteral("TableUstanZ"));
+            QTRY_VERIFY(reg->InstitutionGrid()->isVisible());
+            reg->InstitutionGrid()->setFocus();
+            apptest::PressKey(reg, Qt::Key_F11);
+            QCOMPARE(exported.size(), 2);
+            QCOMPARE(exported[1].second, reg->InstitutionGrid());
+            QVERIFY(exported[1].first && exported[1].first->recordCount() > 0);
+            trigger(reg, QStringLiteral("TreeUstanZ"));
+        });
+        SetGridExportHandler(previous);
+    }
+
+    // The register opens where the user left it: the institution, the worker and the detail page
+    // (position.ini and the layout file), also after the program starts again.
+    void openedWhereTheUserLeftIt()
+    {
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select dic_oblast_id, gruppa, territoriy, nom_ustan, max(reg_kadr_pd_id) from reg_kadr_pd where dic_stan_zapisi_id = 0 "
+            "group by 1, 2, 3, 4 order by 4 desc"));
+        QVERIFY(!found.isEmpty());
+        const TWorkerKey w = keyOf(found[0]);
+        int page = -1;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
+            QVERIFY(reg->LocateWorker(w));
+            auto* detail = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+            page = detail->count() - 1;
+            detail->setCurrentIndex(page);
+        });
+        const IniFile position(workFilePath(QStringLiteral("position.ini")));
+        QCOMPARE(position.readString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString()),
+                 QString::number(w.Institution.Institution));
+        QCOMPARE(position.readString(QStringLiteral("LastUstan"), QStringLiteral("reg_kadr_pd_id"), QString()),
+                 QString::number(w.Worker));
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TWorkerListScope scope = reg->CurrentScope();
+            QCOMPARE(scope.institution, w.Institution.Institution);
+            QCOMPARE(scope.region, w.Institution.Region);
+            TWorkerKey current;
+            QVERIFY(reg->CurrentWorker(&current));
+            QCOMPARE(current, w);
+            QCOMPARE(reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->currentIndex(), page);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->setCurrentIndex(0); // as the other cases expect
+        });
+    }
+
+    // "Фільтр-умови": the last day of the birth-day range takes the first day when it is empty or
+    // before it; a proper range stays.
+    void filterDialogDayRange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("empty last day") << "5" << "" << "5";
+        QTest::newRow("last day before the first") << "20" << "10" << "20";
+        QTest::newRow("a proper range") << "3" << "12" << "12";
+    }
+    void filterDialogDayRange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, kept);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit10"))->setText(from);
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit11"))->setText(to);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            QCOMPARE(reg->DialogFilter().birthDayFrom, from.toInt());
+            QCOMPARE(reg->DialogFilter().birthDayTo, kept.toInt());
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+            reg->DialogFilter().birthDayFrom = reg->DialogFilter().birthDayTo = 0;
+        });
+    }
+
     void garblingRefusedWithoutABackup()
     {
         QStringList questions;
@@ -1388,7 +1514,7 @@ private slots:
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
             QVERIFY(reg->Action(QStringLiteral("N_z"))->isEnabled());
-            reg->Action(QStringLiteral("N_z"))->trigger();
+            trigger(reg, QStringLiteral("N_z"));
         });
         m_program->SetAnswerer({});
         QCOMPARE(questions.size(), 2); // the first question, then the refusal
@@ -1399,5 +1525,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRegisterE2E)
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstRegisterE2E>(argc, argv); }
 #include "tst_register_e2e.moc"

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -266,6 +267,39 @@ private slots:
                 if (l.Mode == 1 && l.PaymentName.isEmpty() && l.Staff.Staff > 0)
                     QCOMPARE(l.SalaryOld.toString(), l.SalaryNew.toString());
         });
+    }
+
+    // "Перевірка" of the group " Перевірка оплати праці ": the workers' pay rows beside their
+    // staff rows' on their own page, nothing written.
+    void paymentVerificationFromItsButton()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const QVariant before = scalar(d, QStringLiteral("select count(*) || '/' || sum(coalesce(summa, 0)) from reg_kadr_opl"), m_inst);
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            auto* verify = apptest::Find<QPushButton>(form, QStringLiteral("bVerify"));
+            QVERIFY(verify && verify->isVisible() && verify->isEnabled());
+            m_program->ClearMessages();
+            verify->click();
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid5"));
+            QVERIFY(grid && grid->isVisible());
+            QCOMPARE(grid->rowCount(), int(form->LastVerification().size()));
+            QVERIFY(!form->LastVerification().isEmpty());
+        });
+        QCOMPARE(scalar(d, QStringLiteral("select count(*) || '/' || sum(coalesce(summa, 0)) from reg_kadr_opl"), m_inst), before);
+    }
+
+    // A user bound to one institution is offered only that one.
+    void boundUserSeesOnlyTheirInstitution()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        QVERIFY(scalar(d, QStringLiteral("select count(*) from reg_ustan"), m_inst).toInt() > 1);
+        TRegisterState::instance().UserInstitution = m_inst;
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            auto* box = apptest::Find<QComboBox>(form, QStringLiteral("cbInstitution"));
+            QCOMPARE(box->count(), 1);
+        });
+        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
     }
 };
 

@@ -89,7 +89,7 @@ const QString kRowsFrom = QStringLiteral(
     "left join dic_tip_prac tp on (tp.dic_tip_prac_id = s.dic_tip_prac_id) "
     "left join dic_tip_podrazd tip on (tip.dic_tip_podrazd_id = p.dic_tip_podrazd_id) ");
 const QString kActive =
-    QStringLiteral("(s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + s.stavka_zan_dek) > 0");
+    QStringLiteral("(coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + coalesce(s.stavka_svob, 0) + coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0");
 
 // A filter case: what it types into the register and the rows it must leave.
 struct FilterCase {
@@ -166,7 +166,7 @@ const QList<FilterCase>& filterCases()
              child<QSpinBox>(reg, "RxSpinEdit3")->setValue(10);
              child<QSpinBox>(reg, "RxSpinEdit4")->setValue(14);
          }},
-        {"kind: no rates", "", "(s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + s.stavka_zan_dek) = 0", false,
+        {"kind: no rates", "", "(coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + coalesce(s.stavka_svob, 0) + coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) = 0", false,
          itemOf("ComboBox1", 1)},
         {"kind: changed", "", "exists (select 1 from reg_shtat_zam z where z.shtat_dic_oblast_id = s.dic_oblast_id and "
                               "z.shtat_gruppa = s.gruppa and z.shtat_territoriy = s.territoriy and z.shtat_nom_ustan = "
@@ -266,6 +266,13 @@ private slots:
         row.insert(QStringLiteral("s"), lastRow);
         apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = 0, stavka_zan = 0, stavka_svob = 0, "
                                                  "stavka_fiz = 0, stavka_zan_dek = 0 where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      row);
+        // a row with its total rates but its occupied counts not made yet (a new or copied row):
+        // listed among the rows with rates
+        row.insert(QStringLiteral("s"), lastRow - 1);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = 1, stavka_zan = null, stavka_svob = null, "
+                                                 "stavka_fiz = null, stavka_zan_dek = null where dic_oblast_id = :r and gruppa = :g "
                                                  "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
                       row);
         apptest::Exec(database(), QStringLiteral("insert into reg_shtat_zam_n (dic_oblast_id, gruppa, territoriy, nom_ustan, "
@@ -542,8 +549,7 @@ private slots:
             QCOMPARE(sorted(column(reg->WorkerDataSet(), {QStringLiteral("REG_KADR_RABOTA_ID")})),
                      sorted(joined(Rows(database(),
                                         live + onSubdivision +
-                                            QStringLiteral(" and (s.stavka + s.stavka_zan + s.stavka_svob + s.stavka_fiz + "
-                                                           "s.stavka_zan_dek) > 0)"),
+                                            QStringLiteral(" and (coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + coalesce(s.stavka_svob, 0) + coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0)"),
                                         p))));
             reg->Action(QStringLiteral("KadrShtatZ"))->trigger();
             QVERIFY(reg->WorkersError().isEmpty());

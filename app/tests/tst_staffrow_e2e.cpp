@@ -118,6 +118,28 @@ private slots:
                     listed = listed || r.Id == 900;
                 QVERIFY(listed);
                 QVERIFY(!editor->Stored()); // nothing changed, nothing written
+                // a rate that is no number is refused with a message, the row keeps its rate
+                const QString stored = apptest::Scalar(database(), QStringLiteral("select cast(stavka as varchar(20)) from reg_shtat where"
+                                                                                  " reg_shtat_id = :s and") + kOf,
+                                                       [&] { auto p = keyParams(key.Institution); p.insert(QStringLiteral("s"), key.Staff); return p; }())
+                                           .toString();
+                pages->setCurrentIndex(0);
+                auto* rates = apptest::Find<QLineEdit>(editor, QStringLiteral("eStavka"));
+                rates->setText(QStringLiteral("abc"));
+                m_program->ClearMessages();
+                rates->setFocus();
+                apptest::PressKey(editor, Qt::Key_F2); // "Зберегти"
+                QVERIFY(editor->isVisible());
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("abc")), qPrintable(m_program->Errors().first()));
+                QCOMPARE(rates->text(), QStringLiteral("abc")); // what was typed stays in view
+                QVERIFY(!editor->Stored());
+                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka as varchar(20)) from reg_shtat where"
+                                                                    " reg_shtat_id = :s and") + kOf,
+                                         [&] { auto p = keyParams(key.Institution); p.insert(QStringLiteral("s"), key.Staff); return p; }())
+                             .toString(),
+                         stored);
+                m_program->ClearMessages();
             });
         }));
         QVERIFY(opened);

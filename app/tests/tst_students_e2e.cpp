@@ -67,7 +67,7 @@ private slots:
                                           "where i.in_nazva is not null or u.povna_nazva is not null").toInt();
         const int before = all;
         bool ran = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("actIntern"), [&](QWidget* w) {
+        QVERIFY2(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Студенти")}, [&](QWidget* w) {
             auto* reg = qobject_cast<TFormRegIntern*>(w);
             QVERIFY(reg);
             // "Розподілені" starts on "так".
@@ -84,7 +84,7 @@ private slots:
 
             // A new student of the first institution in the tree, typed in the editor.
             reg->FilterZ();
-            QVERIFY(apptest::WithNextWindow([&] { reg->NewZ(); }, [&](QWidget* e) {
+            QVERIFY(apptest::WithNextWindow([&] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); }, [&](QWidget* e) {
                 auto* ed = qobject_cast<TFormRegInternEd*>(e);
                 QVERIFY(ed);
                 apptest::Find<QLineEdit>(ed, "PRIZVISCHE")->setText(QStringLiteral("Кам'янська Мар'яна Олегівна"));
@@ -104,11 +104,11 @@ private slots:
 
             // Deleted after the question.
             m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-            reg->DeleteZ();
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("DeleteZ")));
             m_program->SetAnswerer({});
             QCOMPARE(apptest::Scalar(d, "select count(*) from reg_intern").toInt(), before);
             ran = true;
-        }));
+        }), qPrintable(m_program->LastFailure()));
         QVERIFY(ran);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
@@ -131,13 +131,13 @@ private slots:
         QTemporaryDir dir;
         const QString archive = dir.filePath("rez-interns.7z");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
-        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actExportInternPost")->trigger(); },
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(apptest::TriggerCommand(&m_program->MainForm(), {"Сервіс", "Розподіл інтернів", "Експорт"})); },
                                         [&](QWidget* w) { ChooseFile(w, archive); }));
         QVERIFY(QFile::exists(archive));
         apptest::Exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
                 "intern_nom_ustan = null, intern_reg_shtat_id = null");
         m_program->ClearMessages();
-        QVERIFY(apptest::WithNextWindow([&] { m_program->MainForm().Action("actImportInternPost")->trigger(); },
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(apptest::TriggerCommand(&m_program->MainForm(), {"Сервіс", "Розподіл інтернів", "Імпорт"})); },
                                         [&](QWidget* w) { ChooseFile(w, archive); }));
         m_program->SetAnswerer({});
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));

@@ -14,6 +14,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -224,6 +225,59 @@ private slots:
                 }));
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // "Змінити" on a work-book entry an order made asks first, as "Вилучити" does; "Ні" leaves it.
+    void bookEntryOfAnOrderAsksBeforeChange() {
+        const QString linkedEntries = QStringLiteral("select count(*) from reg_kadr_trud where reg_nakaz_id > 0 and ") + WorkerParamCondition();
+        QStringList asked;
+        bool edited = false;
+        bool editorOpened = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
+            auto* w = qobject_cast<TReportExperienciesForm*>(window);
+            QVERIFY(w);
+            w->ExecuteButtonClick();
+            int row = -1;
+            for (int i = 0; i < int(w->model()->rows().size()) && row < 0; ++i)
+                if (const auto& worker = w->model()->rows()[size_t(i)].worker; worker && scalar(database(), linkedEntries, *worker) > 0)
+                    row = i;
+            QVERIFY2(row >= 0, "a listed worker has a work-book entry made by an order");
+            auto* grid = w->findChild<QTableView*>(QStringLiteral("ReportGrid"));
+            grid->setCurrentIndex(w->model()->index(row, 1));
+            QVERIFY(apptest::WithNextWindow(
+                [w] { w->findChild<QPushButton*>(QStringLiteral("WorkHistoryButton"))->click(); },
+                [&](QWidget* opened) {
+                    auto* history = qobject_cast<TFormWorkHistory*>(opened);
+                    QVERIFY(history);
+                    history->Pages()->setCurrentIndex(0);
+                    TFormReg_Kadr_Trud* book = history->BookTab();
+                    QTRY_VERIFY(book->d_s().isOpen());
+                    QVERIFY(book->d_s().locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")},
+                                               QVariantList{scalar(database(),
+                                                                   QStringLiteral("select min(reg_kadr_trud_id) from reg_kadr_trud where "
+                                                                                  "reg_nakaz_id > 0 and ") + WorkerParamCondition(),
+                                                                   *w->model()->rows()[size_t(row)].worker)}));
+                    TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+                        editorOpened = true;
+                        ed->reject();
+                    });
+                    m_program->SetAnswerer([&](const MessageRequest& r) {
+                        asked << r.text;
+                        return int(mrNo);
+                    });
+                    QString why;
+                    QAction* change = apptest::ReachAction(book, QStringLiteral("EditZ"), &why);
+                    QVERIFY2(change, qPrintable(why));
+                    change->trigger();
+                    m_program->SetAnswerer({});
+                    TFormReg_Kadr_Trud::SetEditorHook({});
+                    edited = true;
+                }));
+        }));
+        QVERIFY(edited);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().startsWith(QStringLiteral("Запис внесений наказом!")), qPrintable(asked.first()));
+        QVERIFY(!editorOpened);
     }
 };
 

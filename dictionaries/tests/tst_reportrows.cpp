@@ -90,6 +90,14 @@ private slots:
                 QCOMPARE(qobject_cast<QLineEdit*>(ed->Editor("NOM_STR"))->text(), QStringLiteral("11100"));
                 QVERIFY(!ed->Editor("KOD_PO")->isEnabled());
                 qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(QStringLiteral("Лікарі-інтерни Кам'янця"));
+                // The pickers and the names stand in the editor's layout, in sight, right of their codes.
+                for (const char* name : {"SpeedButtonPost1", "SpeedButtonPost2", "EPostName1", "EPostName2"}) {
+                    auto* w = ed->findChild<QWidget*>(QLatin1String(name));
+                    QVERIFY2(w && w->isVisible(), name);
+                    QVERIFY2(w->geometry().width() > 0 && w->geometry().height() > 0, name);
+                }
+                QVERIFY(ed->findChild<QWidget*>("SpeedButtonPost1")->mapTo(ed, QPoint(0, 0)).x() >
+                        ed->Editor("KOD_Z")->mapTo(ed, QPoint(0, 0)).x());
                 // The first post picked in the classifier, its name shown beside its code.
                 test::onModal<TFormDic_Dolgnost>([&] { ed->findChild<QToolButton*>("SpeedButtonPost1")->click(); },
                                                  [&](TFormDic_Dolgnost* posts) {
@@ -206,6 +214,7 @@ private slots:
                 auto* own = ed->findChild<QCheckBox*>("CBPrim");
                 auto* memo = qobject_cast<QPlainTextEdit*>(ed->Editor("PRIM"));
                 QVERIFY(own && memo);
+                QVERIFY(own->isVisible() && memo->isVisible()); // in the editor's layout, in sight
                 act(ed, own, memo);
                 saved = ed->SaveRecord();
             });

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -447,19 +448,36 @@ void TFormDic_Zvit::applyRights() {
 
 namespace {
 
+// Puts `extra` to the right of `field`, in whatever layout holds the field: the field moves into
+// a row of its own (made the first time) that takes the field's place, so that what is added
+// after the editor was laid out (or shown) is laid out and shown with it.
+void placeBeside(QWidget* field, QWidget* extra, Qt::Alignment alignment = {}) {
+    auto* row = qobject_cast<QHBoxLayout*>(field->property("vcBesideRow").value<QObject*>());
+    if (!row) {
+        QWidget* parent = field->parentWidget();
+        auto* holder = new QWidget(parent);
+        row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        if (QLayout* layout = parent->layout())
+            delete layout->replaceWidget(field, holder);
+        row->addWidget(field, 1);
+        field->setProperty("vcBesideRow", QVariant::fromValue<QObject*>(row));
+        holder->show();
+        field->show();
+    }
+    row->addWidget(extra, 0, alignment);
+    extra->show();
+}
+
 // A "Вибрати (Ctrl+F1)" button placed beside an editor's field; nullptr without the field.
 QToolButton* buttonBeside(QWidget* field, const QString& name) {
-    if (!field || !field->parentWidget() || !field->parentWidget()->layout())
+    if (!field || !field->parentWidget())
         return nullptr;
     auto* button = new QToolButton(field->parentWidget());
     button->setObjectName(name);
     button->setText(QStringLiteral("..."));
     button->setToolTip(QCoreApplication::translate("vc::dictionaries", "Вибрати (Ctrl+F1)"));
-    if (auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout())) {
-        int row = 0, col = 0, rs = 0, cs = 0;
-        grid->getItemPosition(grid->indexOf(field), &row, &col, &rs, &cs);
-        grid->addWidget(button, row, col + cs);
-    }
+    placeBeside(field, button);
     return button;
 }
 
@@ -495,11 +513,7 @@ protected:
         if (auto* memo = qobject_cast<QPlainTextEdit*>(Editor(QStringLiteral("PRIM")))) {
             auto* own = new QCheckBox(QCoreApplication::translate("vc::dictionaries", "Примітка"), memo->parentWidget());
             own->setObjectName(QStringLiteral("CBPrim"));
-            if (auto* grid = qobject_cast<QGridLayout*>(memo->parentWidget()->layout())) {
-                int row = 0, col = 0, rs = 0, cs = 0;
-                grid->getItemPosition(grid->indexOf(memo), &row, &col, &rs, &cs);
-                grid->addWidget(own, row, col + cs, Qt::AlignTop);
-            }
+            placeBeside(memo, own, Qt::AlignTop);
             own->setChecked(!memo->toPlainText().isEmpty());
             memo->setEnabled(own->isChecked());
             connect(own, &QCheckBox::toggled, this, [this, memo](bool on) {
@@ -520,11 +534,7 @@ protected:
             name->setObjectName(QStringLiteral("EPostName%1").arg(i + 1));
             name->setReadOnly(true);
             name->setFocusPolicy(Qt::NoFocus);
-            if (auto* grid = qobject_cast<QGridLayout*>(code->parentWidget()->layout())) {
-                int row = 0, col = 0, rs = 0, cs = 0;
-                grid->getItemPosition(grid->indexOf(button), &row, &col, &rs, &cs);
-                grid->addWidget(name, row, col + cs);
-            }
+            placeBeside(code, name);
             m_postNames[i] = name;
             connect(code, &QLineEdit::textChanged, this, [this, i] { RunGuarded(this, [this, i] { showPostName(i); }); });
             connect(button, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickPostCode(i); }); });

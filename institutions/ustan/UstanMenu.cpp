@@ -247,6 +247,8 @@ TUstanMenuCommand UstanMenuCommand(const QString& action) {
         const int code = entry->argument.toInt();
         if (code == int(TRegisterCode::Institutions))
             return {TUstanMenuKind::Nothing, 0, {}}; // the register itself
+        if (code == 0)
+            return {TUstanMenuKind::Forward, 0, action}; // a register without a number opens on top
         return {TUstanMenuKind::Register, code, {}};
     }
     const QString command = CommandNameOf(action);

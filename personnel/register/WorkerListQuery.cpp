@@ -297,8 +297,8 @@ TWorkerListQuery TWorkerListQuery::Build(TWorkerRegistryView view, const TWorker
         if (f.postState > 0)
             q.AddCondition(QStringLiteral("(rabota.stan_zapisi = %v)"), {QString::number(f.postState)});
         if (f.employmentItem > 0)
-            q.AddCondition(QStringLiteral("(rabota.DIC_TIP_SUMIS_ID = %v)"),
-                           {f.employmentItem == 5 ? 6 : f.employmentItem - 1});
+            // the items stand in the order of the dictionary's codes, from 0
+            q.AddCondition(QStringLiteral("(rabota.DIC_TIP_SUMIS_ID = %v)"), {f.employmentItem - 1});
     }
     if (!blank(f.institute))                                                           // 14
         q.AddCondition(likeUpper(QStringLiteral("obraz.nazva_institut")), {prefix(f.institute)});

@@ -404,7 +404,9 @@ void TestRegisterQuery::postsViewStateAndEmployment_data()
     QTest::newRow("occupied") << 1 << 0 << "r.stan_zapisi = '1'";
     QTest::newRow("main employment") << 0 << 1 << "r.dic_tip_sumis_id = 0";
     QTest::newRow("external part-time, occupied") << 1 << 2 << "r.dic_tip_sumis_id = 1 and r.stan_zapisi = '1'";
-    QTest::newRow("item 5 is type 6") << 0 << 5 << "r.dic_tip_sumis_id = 6";
+    // the items name the seeded types 4 ("розширення зони обслуговування...") and 5
+    // ("виконання обов'язків тимчасово відсутніх працівників")
+    QTest::newRow("item 5 is type 4") << 0 << 5 << "r.dic_tip_sumis_id = 4";
     QTest::newRow("item 6 is type 5") << 0 << 6 << "r.dic_tip_sumis_id = 5";
 }
 

@@ -60,4 +60,13 @@ bool openRegister(const TWorkerKey& worker, QWidget* parent)
     return true;
 }
 
+bool openAbsent(const TWorkerKey& worker, QWidget* parent)
+{
+    if (!PersonnelWindows().openAbsent) {
+        tellNotAvailable();
+        return false;
+    }
+    return PersonnelWindows().openAbsent(worker, parent);
+}
+
 } // namespace vc::personnel

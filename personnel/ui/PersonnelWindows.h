@@ -28,6 +28,9 @@ struct TPersonnelWindows {
     std::function<QWidget*(const TWorkerKey& worker, QWidget* page, const TPostKey& post)> dockPosts;
     // Opens the personnel register, positioned on the worker when the key is not empty.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
+    // Opens the window of the temporarily absent workers and those who replace them, around a
+    // worker; answers whether a command there changed data.
+    std::function<bool(const TWorkerKey& worker, QWidget* parent)> openAbsent;
 };
 
 // The one table of the program.
@@ -40,5 +43,7 @@ bool openCard(const TWorkerKey& worker, QWidget* parent = nullptr, const TPostKe
 TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent = nullptr);
 bool openPosts(const TWorkerKey& worker, QWidget* parent = nullptr);
 bool openRegister(const TWorkerKey& worker = {}, QWidget* parent = nullptr);
+// Answers whether data changed (false too when the window is not available).
+bool openAbsent(const TWorkerKey& worker, QWidget* parent = nullptr);
 
 } // namespace vc::personnel

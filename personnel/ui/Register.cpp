@@ -6,6 +6,7 @@
 #include "core/rules/RulesHooks.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/ui/PostsForm.h"
+#include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/Subsystem.h"
 #include "personnel/card/ui/CardWindows.h"
@@ -117,6 +118,11 @@ void RegisterSubsystem()
     PersonnelWindows().openPosts = [](const TWorkerKey& worker, QWidget* parent) {
         if (db::Database* database = mainConnection())
             ShowWorkerPosts(*database, worker, parent);
+    };
+    // The window of the temporarily absent workers ("Операції з тимч.відс." of the register).
+    PersonnelWindows().openAbsent = [](const TWorkerKey& worker, QWidget* parent) {
+        db::Database* database = mainConnection();
+        return database && EditDekretWorker(*database, worker, parent);
     };
     PersonnelWindows().dockPosts = [](const TWorkerKey& worker, QWidget* page, const TPostKey& post) -> QWidget* {
         db::Database* database = mainConnection();

@@ -1,6 +1,7 @@
 #include "scripts/demo/DemoData.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/PasswordHash.h"
 #include "scripts/demo/DemoDictionaries.h"
 #include "scripts/demo/DemoFiller.h"
 
@@ -81,6 +82,22 @@ DemoStats Filler::run() {
 DemoStats fillDemo(db::Database& db, const DemoOptions& options) {
     detail::Filler f(db, options);
     return f.run();
+}
+
+} // namespace vc::demo
+
+namespace vc::demo {
+
+void MakeAdministrator(db::Database& db, const QString& user, const QString& password) {
+    // A grant names its user as an identifier (no parameter can stand there): quoted, its own
+    // quotes doubled.
+    const QString name = user.trimmed().toUpper();
+    db::Transaction tr(db);
+    tr.start();
+    db.executeImmediate(tr, QStringLiteral("GRANT POWERADMIN TO USER \"%1\"").arg(QString(name).replace(u'"', QStringLiteral("\"\""))));
+    tr.commit();
+    if (!password.isEmpty())
+        SetLocalUserPassword(db, name, password);
 }
 
 } // namespace vc::demo

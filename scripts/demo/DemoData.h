@@ -42,4 +42,10 @@ struct DemoStats {
 // Database errors propagate (what was committed stays).
 DemoStats fillDemo(db::Database& db, const DemoOptions& options = {});
 
+// Makes `user` the administrator of the attached database: the role POWERADMIN is granted to
+// it (the role the administrator logs on with, which the server checks), and, when `password`
+// is not empty, the password is stored for it in the program's own user list. Committed;
+// database errors propagate.
+void MakeAdministrator(db::Database& db, const QString& user, const QString& password);
+
 } // namespace vc::demo

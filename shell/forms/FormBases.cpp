@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QGuiApplication>
@@ -27,6 +28,56 @@ namespace vc {
 namespace {
 
 const char* const kDataWordContext = "DataWords";
+
+// Esc on a combo box's open list closes the list only, in every window: the key goes no further
+// (a combo box's list hands the keys it does not take to the combo box, and from there they would
+// reach the window, which closes on Esc).
+class TListEscapeFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* popup = w ? w->window() : nullptr;
+        if (!popup || popup->windowType() != Qt::Popup || !popup->isVisible())
+            return false;
+        auto* combo = qobject_cast<QComboBox*>(popup->parentWidget());
+        if (!combo)
+            return false;
+        k->accept();
+        if (e->type() == QEvent::KeyPress)
+            combo->hidePopup();
+        return true; // an accepted override: no shortcut of the window takes the key
+    }
+};
+
+void installListEscapeFilter() {
+    static QPointer<TListEscapeFilter> filter;
+    if (filter || !qApp)
+        return;
+    filter = new TListEscapeFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+// Esc while a drop-down list (a combo box's list, a date's calendar, a completer) is open closes
+// the list and nothing else: the window keeps what was typed.
+bool closeOpenList(QWidget* window)
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        if (combo->view() && combo->view()->isVisible()) {
+            combo->hidePopup();
+            return true;
+        }
+    return false;
+}
 
 const char* const kDisplayedWords[] = {
     QT_TRANSLATE_NOOP("DataWords", "так"),
@@ -88,11 +139,15 @@ void fitToScreen(QWidget* w, bool keepSize) {
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // Before the first showing the frame is not known yet: a title bar and borders are allowed for.
+    // Before the first showing the frame is not known yet: a title bar and borders are allowed for,
+    // and the window's own area then starts below the title bar (`inset`).
     QSize frame = w->frameGeometry().size() - w->geometry().size();
+    QPoint inset(0, 0);
     if (frame.isEmpty() || frame == QSize(0, 0)) {
         const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-        frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 2 * border);
+        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        inset = QPoint(border, titleBar + border);
     }
     QSize size = w->size();
     if (!keepSize) {
@@ -107,7 +162,7 @@ void fitToScreen(QWidget* w, bool keepSize) {
     size = size.expandedTo(w->minimumSize()).boundedTo(free.size() - frame).boundedTo(w->maximumSize());
     if (size != w->size())
         w->resize(size);
-    QRect outer(w->pos(), size + frame);
+    QRect outer(w->pos() - inset, size + frame);
     if (outer.right() > free.right())
         outer.moveRight(free.right());
     if (outer.bottom() > free.bottom())
@@ -116,8 +171,8 @@ void fitToScreen(QWidget* w, bool keepSize) {
         outer.moveLeft(free.left());
     if (outer.top() < free.top())
         outer.moveTop(free.top());
-    if (outer.topLeft() != w->pos())
-        w->move(outer.topLeft());
+    if (outer.topLeft() + inset != w->pos())
+        w->move(outer.topLeft() + inset);
 }
 
 QString className(const QObject* o) {
@@ -193,7 +248,7 @@ void TParentForm::changeEvent(QEvent* e) {
 
 void SetApplicationMessagesHook(TApplicationMessagesHook hook) { messagesHook() = std::move(hook); }
 
-TFParent::TFParent(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) {}
+TFParent::TFParent(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) { installListEscapeFilter(); }
 
 void TFParent::installKeyProtocol() {
     // Only a window gets the shortcuts (a list embedded in a page leaves the keys to the window
@@ -225,6 +280,8 @@ void TFParent::installKeyProtocol() {
 }
 
 void TFParent::protocolKey(int key, Qt::KeyboardModifiers mods) {
+    if (key == Qt::Key_Escape && closeOpenList(this))
+        return;
     QWidget* focus = QApplication::focusWidget();
     if (key == Qt::Key_Escape && focus && focus != this) {
         // A grid cell being edited takes Esc back to its editor (which drops the edit).
@@ -303,6 +360,10 @@ void TFParent::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (closeOpenList(this)) {
+            e->accept();
+            return;
+        }
         if (isModal() || testAttribute(Qt::WA_ShowModal))
             reject();
         else

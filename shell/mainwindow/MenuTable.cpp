@@ -154,6 +154,7 @@ Entries registers()
         R("N122z", QT_TRANSLATE_NOOP("MainMenu", "Відомість замін штатного розпису"), 4),
         sep(),
         R("N18z", QT_TRANSLATE_NOOP("MainMenu", "Кадри"), 5),
+        R("actIntern", QT_TRANSLATE_NOOP("MainMenu", "Студенти"), 0),
         R("actSchedule", QT_TRANSLATE_NOOP("MainMenu", "Графік роботи"), 7),
         R("actVacationSchedule", QT_TRANSLATE_NOOP("MainMenu", "Графік відпусток"), 8),
         sep(),
@@ -427,7 +428,6 @@ const std::vector<TMenuEntry>& SchedulerMenuBar()
 const std::vector<TMenuEntry>& UnlistedActions()
 {
     static const Entries list{
-        R("actIntern", QT_TRANSLATE_NOOP("MainMenu", "Студенти"), 0),
         D("N_opl_4z", QT_TRANSLATE_NOOP("MainMenu", "Тарифна сітка"), "TFormDic_Tarif"),
         P("zF201105", QT_TRANSLATE_NOOP("MainMenu", "Табл.1105. Кількість посад лікарів у госпроз. нарко. кабінетах"), "BuildForm20Table1105"),
         W("acQualificationRequirements", QT_TRANSLATE_NOOP("MainMenu", "Відомість про відповідність освітнім та кваліфікаційним вимогам"), kForm6PV, formQualReqDoc),

@@ -515,7 +515,9 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
         p.databaseName = path;
         p.user = user;
         p.password = input.password;
-        p.role = user.toUpper() == QStringLiteral("SYSDBA") ? QString() : GetRoleNameByDescription(input.role);
+        // Every user, SYSDBA too, logs on with the role chosen: the server grants it or not, and
+        // the administrator's windows ask the server for the attachment's role.
+        p.role = GetRoleNameByDescription(input.role);
         p.sqlDialect = 3;
         p.charset = QStringLiteral("WIN1251");
         p.clientLibrary = GetClientLibraryPath(30);

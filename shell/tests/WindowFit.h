@@ -43,14 +43,21 @@ inline QStringList WindowFitFaults(QWidget* w)
 {
     QStringList faults;
     const QRect screen = w->screen()->availableGeometry();
-    if (!screen.contains(w->frameGeometry()))
-        faults << QStringLiteral("window %1 x %2 at %3, %4 leaves the screen")
+    // The window with its frame: where the platform draws none (offscreen), the title bar and
+    // borders a desktop adds around the window are counted, so that a title bar above the screen
+    // is seen.
+    const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    QRect framed = w->frameGeometry();
+    if (framed.size() == w->size())
+        framed = w->geometry().adjusted(-border, -(titleBar + border), border, border);
+    if (!screen.contains(framed))
+        faults << QStringLiteral("window %1 x %2 at %3, %4 (with its frame) leaves the screen")
                       .arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
     // Up to the screen, less the room a title bar and borders may take.
-    const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
     QSize frame = w->frameGeometry().size() - w->size();
     if (frame.isEmpty())
-        frame = QSize(2 * border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 2 * border);
+        frame = QSize(2 * border, titleBar + 2 * border);
     const QSize wanted = w->sizeHint().boundedTo(screen.size() - frame);
     if (w->width() < wanted.width() || w->height() < wanted.height())
         faults << QStringLiteral("opened %1 x %2, contents ask %3 x %4")

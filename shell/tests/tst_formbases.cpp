@@ -8,6 +8,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -99,6 +100,42 @@ private slots:
         QCOMPARE(rejected.count(), 1);
         QCOMPARE(e.result(), int(QDialog::Rejected));
         QVERIFY(!e.isVisible());
+    }
+
+    // Esc on an open drop-down list (a plain window's and an editor's) closes the list only: the
+    // window stays with what was typed; the next Esc closes the window.
+    void escapeOnAnOpenListClosesOnlyTheList_data() {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("window") << false;
+        QTest::newRow("editor") << true;
+    }
+    void escapeOnAnOpenListClosesOnlyTheList() {
+        QFETCH(bool, editor);
+        std::unique_ptr<TFParent> w = editor ? std::unique_ptr<TFParent>(std::make_unique<Editor>()) : std::make_unique<TFParent>();
+        if (!w->layout())
+            new QFormLayout(w.get());
+        auto* typed = new QLineEdit(w.get());
+        auto* combo = new QComboBox(w.get());
+        combo->addItems({QStringLiteral("так"), QStringLiteral("ні")});
+        w->layout()->addWidget(typed);
+        w->layout()->addWidget(combo);
+        w->setModal(true);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QSignalSpy rejected(w.get(), &QDialog::rejected);
+        typed->setText(QStringLiteral("Кам'янець"));
+        combo->setFocus();
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(rejected.count(), 0);
+        QCOMPARE(typed->text(), QStringLiteral("Кам'янець"));
+        QTest::keyClick(combo, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
     }
 
     // The keys are the window's: they work whatever child has the focus — a grid (which would

@@ -87,8 +87,10 @@ void addKeyParts(TStaffListQuery& q, const TStaffScope& s, const QString& alias)
 
 QString rowKindCondition(TStaffRowKind kind)
 {
+    // an empty count is none: a new row whose occupied rates are not counted yet stays listed
     const QString sum = QStringLiteral(
-        "(shtat.stavka + shtat.stavka_zan + shtat.stavka_svob + shtat.stavka_fiz + shtat.stavka_zan_dek)");
+        "(coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
+        "coalesce(shtat.stavka_fiz, 0) + coalesce(shtat.stavka_zan_dek, 0))");
     switch (kind) {
     case TStaffRowKind::Active:
         return sum + QStringLiteral(" > 0");

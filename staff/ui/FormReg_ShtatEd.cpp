@@ -1034,6 +1034,23 @@ void TFormReg_ShtatEd::focusField(const QString& name)
 
 bool TFormReg_ShtatEd::SaveRow()
 {
+    // a typed number that is no number is refused, never stored as empty
+    QList<QLineEdit*> numbers{m_stavka, m_percent};
+    for (QLineEdit* e : m_salaries)
+        numbers << e;
+    for (QLineEdit* e : numbers) {
+        const QString t = e ? e->text().trimmed() : QString();
+        if (t.isEmpty() || e->isHidden() || e->isReadOnly())
+            continue;
+        bool ok = false;
+        db::Decimal::fromString(QString(t).replace(u',', u'.'), &ok);
+        if (!ok) {
+            ShowWarning(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Невірне число: «%1»").arg(t));
+            e->setFocus();
+            e->selectAll();
+            return false;
+        }
+    }
     pull();
     if (!m_row.changed())
         return true;

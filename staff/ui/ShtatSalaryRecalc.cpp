@@ -128,7 +128,18 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     ol->addWidget(m_105, 3, 0);
     ol->addWidget(m_emergency, 3, 1);
     ol->addWidget(m_onlyChanges, 4, 0);
-    top->addWidget(opts);
+    auto* verifyGroup = new QGroupBox(tr(" Перевірка оплати праці "), this);
+    verifyGroup->setObjectName(QStringLiteral("gbVerify"));
+    auto* vl = new QHBoxLayout(verifyGroup);
+    vl->addWidget(new QLabel(tr("Види оплат працівників порівняно зі штатним розписом"), verifyGroup), 1);
+    auto* verify = new QPushButton(tr("Перевірка"), verifyGroup);
+    verify->setObjectName(QStringLiteral("bVerify"));
+    vl->addWidget(verify);
+    connect(verify, &QPushButton::clicked, this, [this] { Verify(); });
+    auto* optsRow = new QHBoxLayout;
+    optsRow->addWidget(opts, 1);
+    optsRow->addWidget(verifyGroup);
+    top->addLayout(optsRow);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pcResults"));
@@ -170,6 +181,16 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
             });
         }
     }
+    // the check of the workers' pay rows against the staff schedule: its own page
+    m_verifyGrid = new QTableWidget(m_pages);
+    m_verifyGrid->setObjectName(QStringLiteral("grid5"));
+    m_verifyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_verifyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_verifyGrid->setColumnCount(8);
+    m_verifyGrid->setHorizontalHeaderLabels({tr("№"), tr("Назва"), tr("ПІБ"), tr("Вид оплати"), tr("Сума (надана працівнику)"),
+                                             tr("Сума (за шт.розп)"), tr("Ставка"), tr("Примітка")});
+    m_verifyGrid->horizontalHeader()->setStretchLastSection(true);
+    m_pages->addTab(m_verifyGrid, tr("Перевірка оплати праці"));
     top->addWidget(m_pages, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -209,8 +230,19 @@ void TFShtatSalaryRecalc::loadInstitutions()
         db::Database& d = requireMainConnection();
         db::Transaction tr(d, db::TransactionParams::readOnly());
         db::Query q(d, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan "
-                                 "order by povna_nazva"));
+        // a user bound to one institution recalculates only its pay
+        const TInstitutionKey own = TRegisterState::instance().UserInstitution;
+        const bool bound = !(own.Region == -1 && own.Group == -1 && own.Territory == -1 && own.Institution == -1);
+        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan ") +
+                  (bound ? QStringLiteral("where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ")
+                         : QString()) +
+                  QStringLiteral("order by povna_nazva"));
+        if (bound) {
+            q.setParam(QStringLiteral("r"), own.Region);
+            q.setParam(QStringLiteral("g"), own.Group);
+            q.setParam(QStringLiteral("t"), own.Territory);
+            q.setParam(QStringLiteral("u"), own.Institution);
+        }
         q.execute();
         while (q.next()) {
             m_keys.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
@@ -351,6 +383,41 @@ bool TFShtatSalaryRecalc::Execute()
     return true;
 }
 
+bool TFShtatSalaryRecalc::Verify()
+{
+    if (!IsInstitutionChosen()) {
+        ShowWarning(tr("Оберіть установу"));
+        return false;
+    }
+    if (!m_date->date().isValid()) {
+        ShowWarning(tr("Вкажіть дату розрахунку"));
+        return false;
+    }
+    m_verification.clear();
+    m_verifyGrid->setRowCount(0);
+    try {
+        WaitWindowScope wait(kWaitTag);
+        m_verification = VerifyPayments(Institution(), m_subdivision->currentData().toInt(), m_date->date());
+    } catch (const std::exception& e) {
+        ShowError(tr("Перевірку не виконано: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    const auto amount = [](const std::optional<db::Decimal>& v) { return v ? v->toString() : QString(); };
+    for (const TVerifyLine& l : m_verification) {
+        const int r = m_verifyGrid->rowCount();
+        m_verifyGrid->insertRow(r);
+        const QStringList cells = l.Header ? QStringList{l.Priority, l.Post}
+                                           : QStringList{QString::number(l.Number), l.Post, l.PostName, l.PaymentName,
+                                                         amount(l.WorkerAmount), amount(l.StaffAmount), l.Rates.toString(), l.Notes};
+        for (int c = 0; c < cells.size(); ++c)
+            m_verifyGrid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    m_verifyGrid->resizeColumnsToContents();
+    m_pages->setCurrentWidget(m_verifyGrid);
+    m_print->setEnabled(true);
+    return true;
+}
+
 void TFShtatSalaryRecalc::fillProtocol()
 {
     for (QTableWidget* g : m_grids)
@@ -375,7 +442,8 @@ void TFShtatSalaryRecalc::fillProtocol()
     }
     for (int i = 0; i < 4; ++i) {
         m_grids[i]->resizeColumnsToContents();
-        if (m_grids[i]->rowCount() > 0 && m_grids[m_pages->currentIndex()]->rowCount() == 0)
+        const int current = m_pages->currentIndex();
+        if (m_grids[i]->rowCount() > 0 && (current < 0 || current >= 4 || m_grids[current]->rowCount() == 0))
             m_pages->setCurrentIndex(i);
     }
     m_print->setEnabled(!m_result.Lines.isEmpty());
@@ -384,6 +452,26 @@ void TFShtatSalaryRecalc::fillProtocol()
 void TFShtatSalaryRecalc::PrintProtocol()
 {
     const int page = m_pages->currentIndex();
+    if (m_pages->currentWidget() == m_verifyGrid) {
+        if (m_verification.isEmpty())
+            return;
+        TMemoryGrid grid;
+        grid.addField(QStringLiteral("PRIORITET"), TFieldType::ftString, tr("№"));
+        grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Назва"));
+        grid.addField(QStringLiteral("POSTNAME"), TFieldType::ftString, tr("ПІБ"));
+        grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
+        grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Сума (надана працівнику)"));
+        grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Сума (за шт.розп)"));
+        grid.addField(QStringLiteral("STAVKA"), TFieldType::ftString, tr("Ставка"));
+        grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
+        const auto amount = [](const std::optional<db::Decimal>& v) { return v ? v->toString() : QString(); };
+        for (const TVerifyLine& l : m_verification)
+            grid.rows << (l.Header ? QVariantList{l.Priority, l.Post, QString(), QString(), QString(), QString(), QString(), QString()}
+                                   : QVariantList{QString::number(l.Number), l.Post, l.PostName, l.PaymentName,
+                                                  amount(l.WorkerAmount), amount(l.StaffAmount), l.Rates.toString(), l.Notes});
+        ExportGridToSpreadsheet(grid, nullptr, 0, m_pages->tabText(page));
+        return;
+    }
     QList<TRecalcLine> lines;
     for (const TRecalcLine& l : m_result.Lines)
         if (PageOfMode(qBound(1, l.Mode, 5)) == page)

@@ -7,6 +7,7 @@
 
 #include "core/keys/Keys.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/payments/PaymentVerification.h"
 
 #include <QDialog>
 
@@ -41,6 +42,10 @@ public:
     static int PageOfMode(int mode) { return mode == 5 ? 0 : mode - 1; }
     // Saves or prints the protocol of the current page through the office layer.
     void PrintProtocol();
+    // "Перевірка": the workers' pay rows beside those of their staff rows, on the page
+    // "Перевірка оплати праці" (nothing is written); false when refused or failed.
+    bool Verify();
+    const QList<TVerifyLine>& LastVerification() const { return m_verification; }
 
 signals:
     // After every step of a run (the wait window's count).
@@ -71,6 +76,8 @@ private:
     // percents, the workers' amounts
     QTabWidget* m_pages = nullptr;
     QTableWidget* m_grids[4] = {};
+    QTableWidget* m_verifyGrid = nullptr;
+    QList<TVerifyLine> m_verification;
     QPushButton* m_print = nullptr;
     QList<TInstitutionKey> m_keys;
     TRecalcResult m_result;

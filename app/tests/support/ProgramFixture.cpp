@@ -61,10 +61,8 @@ TDemoHome::TDemoHome(int workers)
     options.historyYears = 2;
     options.referenceDate = QDate(2024, 6, 3);
     demo::fillDemo(d, options);
-    SetLocalUserPassword(d, User(), Password());
-    db::Transaction tr(d);
-    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(Role(), User()));
-    tr.commit();
+    // the administrator as the demo maker makes it
+    demo::MakeAdministrator(d, User(), Password());
     d.detach();
 }
 
@@ -127,10 +125,28 @@ QStringList TTestProgram::Errors() const
 
 bool TTestProgram::RunMenuCommand(const QString& action, const std::function<void(QWidget*)>& whileOpen)
 {
-    QAction* a = MainForm().Action(action);
-    if (!a || !a->isEnabled())
+    m_lastFailure.clear();
+    QAction* a = ReachAction(&MainForm(), action, &m_lastFailure);
+    if (!a)
         return false;
-    return WithNextWindow([a] { a->trigger(); }, whileOpen);
+    if (!WithNextWindow([a] { a->trigger(); }, whileOpen)) {
+        m_lastFailure = QStringLiteral("no window opened");
+        return false;
+    }
+    return true;
+}
+
+bool TTestProgram::RunMenuPath(const QStringList& path, const std::function<void(QWidget*)>& whileOpen)
+{
+    m_lastFailure.clear();
+    QAction* a = ReachCommand(&MainForm(), path, &m_lastFailure);
+    if (!a)
+        return false;
+    if (!WithNextWindow([a] { a->trigger(); }, whileOpen)) {
+        m_lastFailure = QStringLiteral("no window opened");
+        return false;
+    }
+    return true;
 }
 
 bool TTestProgram::RunCommandCode(int code, const std::function<void(QWidget*)>& whileOpen)

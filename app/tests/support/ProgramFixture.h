@@ -6,6 +6,7 @@
 //
 // One program per test process: the work folder is the process's VELLUMCARE_HOME.
 #include "app/Composition.h"
+#include "app/tests/support/CommandReach.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
 
@@ -27,8 +28,8 @@ class Database;
 namespace vc::apptest {
 
 // A work folder (set as VELLUMCARE_HOME) holding VELLUMCARE.GDB: the creation scripts' database
-// filled with a small demo (two regions, an institution in each) and the local user User() with the
-// password Password() and the role POWERADMIN.
+// filled with a small demo (two regions, an institution in each) and its administrator User() with
+// the password Password(), made as the demo maker makes one (the role POWERADMIN granted).
 class TDemoHome {
 public:
     explicit TDemoHome(int workers = 60);
@@ -75,11 +76,16 @@ public:
     // Answers the next message boxes (empty: the default button).
     void SetAnswerer(std::function<int(const MessageRequest&)> answer) { m_answerer = std::move(answer); }
 
-    // Runs a main-menu command as the user does, by triggering its action (the first action of
-    // that name in the main window); `whileOpen` runs on the window the command opened and the
-    // window is closed afterwards when still open. False when the action is missing or disabled
-    // or no window opened.
+    // Runs a main-menu command as the user does, by triggering the action of that name that a
+    // visible, enabled menu entry or tool-bar button of the main window reaches (CommandReach.h);
+    // `whileOpen` runs on the window the command opened and the window is closed afterwards when
+    // still open. False (the reason in LastFailure()) when no user reaches the action or no
+    // window opened.
     bool RunMenuCommand(const QString& action, const std::function<void(QWidget* window)>& whileOpen);
+    // The same through the captions of the main menu ({"Реєстр", "Студенти"}).
+    bool RunMenuPath(const QStringList& path, const std::function<void(QWidget* window)>& whileOpen);
+    // Why the last RunMenuCommand or RunMenuPath failed.
+    QString LastFailure() const { return m_lastFailure; }
     // The same through a dispatcher command code (what a register window asks for).
     bool RunCommandCode(int code, const std::function<void(QWidget* window)>& whileOpen);
 
@@ -88,6 +94,7 @@ private:
     QList<TShownMessage> m_messages;
     std::function<int(const MessageRequest&)> m_answerer;
     MessageHandler m_previousHandler;
+    QString m_lastFailure;
 };
 
 // Runs `trigger`, which opens a window (modally or not); `whileOpen` runs on the first new

@@ -2,6 +2,7 @@
 #include "personnel/card/ui/CardEditorParts.h"
 
 #include "core/data/VellData.h"
+#include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -100,6 +101,40 @@ QDate TFormReg_Kadr_PDEd::ShownBirthDate() const {
         if (auto* birth = page->findChild<TDateEdit*>(QStringLiteral("NARODG_DATE")); birth && !birth->isWrong())
             return birth->date();
     return m_card.date("NARODG_DATE");
+}
+
+db::DataSet* TFormReg_Kadr_PDEd::workerRow() {
+    if (!m_workerRow) {
+        m_workerRowTr = std::make_unique<db::Transaction>(m_db, db::TransactionParams::readOnly());
+        m_workerRow = std::make_unique<db::DataSet>(m_db, *m_workerRowTr);
+    }
+    refreshWorkerRow();
+    return m_workerRow.get();
+}
+
+void TFormReg_Kadr_PDEd::refreshWorkerRow() {
+    if (!m_workerRow)
+        return;
+    const TWorkerKey k = m_card.key();
+    const QDate birth = ShownBirthDate();
+    QString surname = m_card.value("PRIZVISCHE").toString();
+    if (QWidget* page = Page(QStringLiteral("REG_KADR_PD")))
+        if (auto* box = page->findChild<QLineEdit*>(QStringLiteral("PRIZVISCHE")))
+            surname = box->text();
+    m_workerRow->close();
+    m_workerRow->setSelect(QStringLiteral("select cast(:r as integer) as dic_oblast_id, cast(:g as integer) as gruppa, "
+                                          "cast(:t as integer) as territoriy, cast(:u as integer) as nom_ustan, "
+                                          "cast(:w as integer) as reg_kadr_pd_id, cast(:b as date) as narodg_date, "
+                                          "cast(:p as varchar(120)) as prizvische from rdb$database"),
+                           {{QStringLiteral("r"), k.Institution.Region},
+                            {QStringLiteral("g"), k.Institution.Group},
+                            {QStringLiteral("t"), k.Institution.Territory},
+                            {QStringLiteral("u"), k.Institution.Institution},
+                            {QStringLiteral("w"), k.Worker},
+                            {QStringLiteral("b"), birth.isValid() ? QVariant(birth) : QVariant()},
+                            {QStringLiteral("p"), surname}});
+    m_workerRowTr->startIfNeeded();
+    m_workerRow->open();
 }
 
 void TFormReg_Kadr_PDEd::hideEvent(QHideEvent* e) {
@@ -652,11 +687,14 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     }
     if (dockedName == QStringLiteral("TFormReg_Kadr_Vchen")) {
         // degrees, academic titles and academies: three lists in the one page
-        m_docked.insert(index, cardtabs::CreateSciencePage(m_card.key(), holder));
+        QWidget* science = cardtabs::CreateSciencePage(m_card.key(), holder);
+        for (cardtabs::TCardTabForm* tab : science->findChildren<cardtabs::TCardTabForm*>())
+            tab->SetWorkerDataSet(workerRow());
+        m_docked.insert(index, science);
         return;
     }
     if (cardtabs::TCardTabForm* tab = cardtabs::CreateCardTab(dockedName, holder)) {
-        tab->SetWorker(m_card.key());
+        tab->SetWorkerDataSet(workerRow());
         tab->Dock(holder);
         m_docked.insert(index, tab);
         return;

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,6 +26,8 @@ class QTabWidget;
 
 namespace vc::db {
 class Database;
+class DataSet;
+class Transaction;
 }
 
 namespace vc {
@@ -169,8 +173,16 @@ private:
     // The checks and the store a command runs before it opens another window; false: stay.
     bool storeBeforeCommand();
 
+    // The worker's row the docked tabs check their dates against and take the surname from: the
+    // card's key with the birth date and surname as the card shows them, read anew each time a
+    // page is shown.
+    db::DataSet* workerRow();
+    void refreshWorkerRow();
+
     db::Database& m_db;
     TCardRecord m_card;
+    std::unique_ptr<db::Transaction> m_workerRowTr;
+    std::unique_ptr<db::DataSet> m_workerRow;
     TPostKey m_postKey;
     bool m_modified = false;
     bool m_restricted = false;

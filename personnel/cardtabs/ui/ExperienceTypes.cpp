@@ -165,6 +165,13 @@ bool TFormDic_ExperienceTypeEd::CheckRecord() {
     if (ds.value(kShort).toString().trimmed().isEmpty())
         ds.setValue(kShort, ds.value(QStringLiteral("NAME")));
     const QString shortName = ds.value(kShort).toString();
+    // the work-book records keep their kinds as a list of short names joined by commas
+    if (shortName.contains(u',')) {
+        ShowError(tr("Скорочена назва виду стажу не може містити кому: \"%1\"").arg(shortName));
+        if (QWidget* edit = Editor(kShort))
+            edit->setFocus();
+        return false;
+    }
     bool taken = false;
     try {
         taken = ExperienceShortNameTaken(ds.updateTransaction(), shortName, ds.value(Def().codeField));

@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPainter>
+#include <QStyle>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableView>
@@ -91,7 +92,12 @@ public:
         }
         o.backgroundBrush = colour;
         o.palette.setColor(QPalette::Text, Qt::black);
-        QStyledItemDelegate::paint(painter, o, index);
+        // drawn with the option as prepared: painting through the base class would prepare it
+        // again from the model and lose the colour
+        if (QStyle* style = o.widget ? o.widget->style() : nullptr)
+            style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        else
+            painter->fillRect(o.rect, colour);
     }
 
 private:

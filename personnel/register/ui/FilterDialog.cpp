@@ -101,7 +101,18 @@ TFFilter::TFFilter(QWidget* parent) : TFParentEd(parent)
     ok->setObjectName(QStringLiteral("bOk"));
     QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // the last day of the range is never empty nor before the first: it takes the first day
+    const auto dayRule = [this] {
+        const QString from = m_dayFrom->text().trimmed();
+        const QString to = m_dayTo->text().trimmed();
+        if (!from.isEmpty() && (to.isEmpty() || to.toInt() < from.toInt()))
+            m_dayTo->setText(from);
+    };
+    connect(m_dayFrom, &QLineEdit::editingFinished, this, dayRule);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this, dayRule] {
+        dayRule();
+        accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(buttons);
 }

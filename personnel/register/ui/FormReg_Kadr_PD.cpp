@@ -646,6 +646,25 @@ void TFormReg_Kadr_PD::Select()
 
 void TFormReg_Kadr_PD::done(int result)
 {
+    // where the user leaves the register: the tree's node, the worker and the detail page, for
+    // the next opening
+    if (m_shown && !OrderItem && m_initial.Worker <= 0) {
+        const QVariantList node = m_tree->currentItem() ? m_tree->currentItem()->data(0, Qt::UserRole).toList() : QVariantList();
+        if (node.size() == 4) {
+            IniFile position(workFilePath(QStringLiteral("position.ini")));
+            const char* const parts[] = {"obl_u", "grp_u", "ter_u", "nom_u"};
+            for (int i = 0; i < 4; ++i)
+                position.writeString(QStringLiteral("LastUstan"), QLatin1String(parts[i]), QString::number(node[i].toInt()));
+            TWorkerKey w;
+            position.writeString(QStringLiteral("LastUstan"), QStringLiteral("reg_kadr_pd_id"),
+                                 QString::number(CurrentWorker(&w) ? w.Worker : -2));
+            if (node[3].toInt() >= 0)
+                RegisterState::instance().CurrentInstitution = {node[0].toInt(), node[1].toInt(), node[2].toInt(), node[3].toInt()};
+        }
+        IniFile layout(workFilePath(QLatin1String(kLayoutFile)));
+        layout.writeString(QStringLiteral("TFormReg_Kadr_PD"), QStringLiteral("ComboBox4_ItemIndex"),
+                           QString::number(m_detailBox->currentIndex()));
+    }
     if (m_subdivisionGrid->isVisibleTo(this) && m_subdivisionGrid->height() > 0) {
         IniFile ini(workFilePath(QLatin1String(kLayoutFile)));
         ini.writeString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("SubdivisionsPanel_Height"),
@@ -700,9 +719,11 @@ void TFormReg_Kadr_PD::buildActions()
         if (institution.IsEmpty())
             return;
         const TWorkerKey made = newCard(institution, this);
-        KadrFilter();
+        // the new card stays in sight whatever status it was saved under
         if (made.Worker > 0)
-            LocateWorker(made);
+            afterWorkerOperation(made);
+        else
+            KadrFilter();
     });
     QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, [this] { CopyCard(); });
     QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
@@ -738,6 +759,12 @@ void TFormReg_Kadr_PD::buildActions()
         const int status = m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt();
         const bool absent = status == wsAbsent || status == wsAbsentExternal || status == wsWorkingOnLeave;
         if (absent ? RecoverWorkerCommand(m_db, w, this) : TemporarilyDiscardCommand(m_db, w, this))
+            afterWorkerOperation(w);
+    });
+    // the chain of the temporarily absent workers and those who replace them, around the current worker
+    QAction* absent = addAction("N157z", tr("Операції з тимч.відс."), {}, [this] {
+        TWorkerKey w;
+        if (CurrentWorker(&w) && openAbsent(w, this))
             afterWorkerOperation(w);
     });
     QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
@@ -779,6 +806,23 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* exportList = addAction("N14_z", tr("Експорт списку"), {}, [this] { ExportList(); });
     QAction* verifyList = addAction("N15_z", tr("Перевірка"), {}, [this] { VerifyRegister(); });
     QAction* verifyCard = addAction("ACheckOnePD_z", tr("Перевірка особової картки"), {}, [this] { VerifyOneCard(); });
+    // the focused grid to the office program: the institutions (table or tree), a detail
+    // table, the subdivisions, else the worker list
+    QAction* print = addAction("PrintZ", tr("Друк"), Qt::Key_F11, [this] {
+        QWidget* focused = focusWidget();
+        const auto holds = [focused](QWidget* w) { return w && focused && (w == focused || w->isAncestorOf(focused)); };
+        if (holds(m_ustanGrid) || holds(m_tree)) {
+            if (!m_ustanList->isOpen())
+                loadInstitutionTable();
+            ExportGridToOffice(m_ustanList.get(), m_ustanGrid, 0);
+        } else if (holds(m_detailGrid)) {
+            ExportGridToOffice(m_detail.get(), m_detailGrid, 0);
+        } else if (holds(m_subdivisionGrid)) {
+            ExportGridToOffice(m_subdivisions.get(), m_subdivisionGrid, 0);
+        } else {
+            ExportGridToOffice(m_list.get(), m_grid, 0);
+        }
+    });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
     QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
@@ -816,14 +860,15 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addSeparator();
     m_toolBar->addActions({filter, cancel, filterDialog});
     m_toolBar->addSeparator();
+    m_toolBar->addAction(print);
     m_toolBar->addAction(p2);
     m_toolBar->addAction(verifyList);
 
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, status, copyOut};
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
     own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {p2, attestation, exportList, nullptr, photos};
+    own.documents = {print, nullptr, p2, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
@@ -909,7 +954,8 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     pg->addWidget(new QLabel(tr("Вид працевлашт-ня"), m_postsPage), 1, 0);
     m_employment = new QComboBox(m_postsPage);
     m_employment->setObjectName(QStringLiteral("SumisTypeBox"));
-    // the item's place is its meaning for the filter (items 5 and 6 are employment types 6 and 5)
+    // the item's place is its meaning for the filter: item n is the employment type n - 1 of the
+    // seeded dictionary
     m_employment->addItems({QString(), tr("основне місце роботи"), tr("сумісництво зовнішнє"), tr("сумісництво"),
                             tr("суміщення професій (посад)"),
                             tr("розширення зони обслуговування або збільшення обсягу робіт"),
@@ -1200,6 +1246,10 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
     if (m_shown)
         return;
     m_shown = true;
+    // a user who may see workers only in part neither sees nor filters on birth dates and phones
+    if (IsRestrictedView())
+        for (QWidget* w : std::initializer_list<QWidget*>{m_phone, m_birthFrom, m_birthTo})
+            w->setEnabled(false);
     guarded([this] {
         fillInstitutions();
         fillFilterLists();
@@ -1225,8 +1275,25 @@ void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
             SetInstitutionTableMode(ini.readString(QStringLiteral("TFormReg_Kadr_PDEd"), QStringLiteral("CheckBox4"),
                                                    QStringLiteral("0")) == QLatin1String("1"));
         }
+        // the detail page and the worker the user left the register on
+        int storedWorker = -2;
+        if (m_initial.Worker <= 0 && !OrderItem) {
+            const IniFile layout(workFilePath(QLatin1String(kLayoutFile)));
+            bool ok = false;
+            const int page = layout.readString(QStringLiteral("TFormReg_Kadr_PD"), QStringLiteral("ComboBox4_ItemIndex"),
+                                               QStringLiteral("0")).toInt(&ok);
+            if (ok && page >= 0 && page < m_detailBox->count())
+                m_detailKind = TWorkerDetail(m_detailBox->itemData(page).toInt());
+            const IniFile position(workFilePath(QStringLiteral("position.ini")));
+            storedWorker = position.readString(QStringLiteral("LastUstan"), QStringLiteral("reg_kadr_pd_id"), QStringLiteral("-2"))
+                               .toInt(&ok);
+            if (!ok)
+                storedWorker = -2;
+        }
         ShowDetail(m_detailKind);
         SetRegistryView(m_view);
+        if (storedWorker > 0 && m_list->isOpen())
+            m_list->locate(QStringList{kKeyFields[4]}, QVariantList{storedWorker});
         if (m_initial.Worker > 0 && !LocateWorker(m_initial)) {
             // the worker's institution, every status
             if (QTreeWidgetItem* n = institutionNode(m_initial.Institution)) {
@@ -1466,8 +1533,14 @@ void TFormReg_Kadr_PD::setGridColumns()
     const bool several = scope.showAllRegions || scope.institution < 0;
     if (scope.showAllRegions)
         wanted << Column{"NAZVA_OBL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Область"), 100};
+    // a user who may see workers only in part sees neither their birth dates nor their phones
+    const bool restricted = IsRestrictedView();
+    const auto hiddenFromRestricted = [](const QLatin1String& field) {
+        return field == QLatin1String("NARODG_DATE") || field == QLatin1String("TEL") || field == QLatin1String("TEL_MOB");
+    };
     for (const Column& c : wanted)
-        if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")))
+        if (m_list->hasField(QLatin1String(c.field)) && (several || QLatin1String(c.field) != QLatin1String("POVNA_NAZVA")) &&
+            !(restricted && hiddenFromRestricted(QLatin1String(c.field))))
             cols.append({QLatin1String(c.field), QCoreApplication::translate("TFormReg_Kadr_PD", c.caption), c.width,
                          kMoneyColumns.contains(QLatin1String(c.field)) ? QStringLiteral("2") : QStringLiteral("dd.MM.yyyy")});
     m_model->setColumns(cols);

@@ -88,7 +88,13 @@ TFP2Tuning::TFP2Tuning(QWidget* parent) : TFParentEd(parent)
     m_creationDate->setObjectName(QStringLiteral("deCreationDate"));
     m_creationDate->setDate(GetSystemDate(requireMainConnection()));
     sf->addRow(tr("Дата"), m_creationDate);
-    outer->addWidget(settings);
+    // the settings on the left, the font sizes and empty rows on the right: the dialog stays
+    // within a laptop screen's height
+    auto* columns = new QHBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addWidget(settings, 1);
+    columns->addLayout(right);
+    outer->addLayout(columns);
 
     auto* fonts = new QGroupBox(tr("Розмір шрифта"), this);
     auto* ff = new QFormLayout(fonts);
@@ -103,7 +109,7 @@ TFP2Tuning::TFP2Tuning(QWidget* parent) : TFParentEd(parent)
     m_fontTbl = spin(fonts, "eFontSizeTbl", 6, 20);
     ff->addRow(tr("Для звичайних даних (Прізвище, Ім'я...)"), m_fontStd);
     ff->addRow(tr("Для даних в таблицях"), m_fontTbl);
-    outer->addWidget(fonts);
+    right->addWidget(fonts);
 
     auto* empty = new QGroupBox(tr("Кількість пустих рядків в таблицях"), this);
     auto* ef = new QFormLayout(empty);
@@ -122,7 +128,8 @@ TFP2Tuning::TFP2Tuning(QWidget* parent) : TFParentEd(parent)
     ef->addRow(tr("Атестація"), m_attestation);
     ef->addRow(tr("Признначення  і перерведення"), m_posts);
     ef->addRow(tr("Відпустки"), m_vacations);
-    outer->addWidget(empty);
+    right->addWidget(empty);
+    right->addStretch();
     auto relabel = [this] {
         m_qualificationLabel->setText(m_kind->currentIndex() == 1 ? tr("Кваліфікація") : tr("Професійна освіта на виробництві"));
     };

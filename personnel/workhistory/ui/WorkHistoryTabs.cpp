@@ -356,6 +356,10 @@ bool TFormReg_Kadr_Trud::EditRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())
         return false;
+    // an entry an order made is changed only after the same question its deletion asks
+    if (!cardtabs::CanEditOrderRows() && cardtabs::IsRowLinkedToOrder(ds) &&
+        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
+        return false;
     TNWorkBookRecord rec(Worker());
     if (!rec.Load(Source(), ds.asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
         return false;
