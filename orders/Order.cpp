@@ -38,6 +38,17 @@ void ReportNoPermission(const db::DbError& e) {
 }
 } // namespace sql
 
+namespace {
+std::function<bool()>& administratorCheck() {
+    static std::function<bool()> check;
+    return check;
+}
+} // namespace
+
+void TOrder::SetAdministratorCheck(std::function<bool()> check) { administratorCheck() = std::move(check); }
+
+bool TOrder::IsAdministrator() { return !administratorCheck() || administratorCheck()(); }
+
 void TOrder::reset() {
     m_registry = m_order = m_previousOrder = 0;
     m_numberId = 0;
@@ -113,6 +124,7 @@ bool TOrder::Load(const TInstitutionKey& institution, int registry, int order) {
         m_order = order;
         m_registry = registry;
         m_signed = q.asString(QStringLiteral("PIDPIS")).trimmed() == QStringLiteral("1");
+        m_storedSigned = m_signed;
         m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
         m_note = q.asString(QStringLiteral("PRIMITKA"));
         m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
@@ -171,6 +183,10 @@ bool TOrder::Save() {
     if (!m_db)
         return false;
     m_lastError.clear();
+    if (m_loaded && m_storedSigned && !m_signed && !IsAdministrator()) {
+        m_lastError = QCoreApplication::translate("vc::orders::TOrder", "Зняти підпис з наказу може лише адміністратор");
+        return false;
+    }
     for (int attempt = 0;; ++attempt) {
         try {
             db::Transaction tr(*m_db);
@@ -200,6 +216,7 @@ bool TOrder::Save() {
             }
             tr.commit();
             m_loaded = true;
+            m_storedSigned = m_signed;
             m_previousOrder = 0;
             return true;
         } catch (const db::DbError& e) {
@@ -229,6 +246,11 @@ bool TOrder::Delete(bool full, bool savelink) {
     if (!m_db)
         return false;
     m_lastError.clear();
+    if (full && !IsAdministrator()) {
+        m_lastError =
+            QCoreApplication::translate("vc::orders::TOrder", "Вилучити наказ разом із записами може лише адміністратор");
+        return false;
+    }
     try {
         db::Transaction tr(*m_db);
         db::Query q(*m_db, tr);

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace vc::db {
 class Database;
 }
@@ -87,6 +89,12 @@ public:
     // The database's message of the last failed operation (empty after a success).
     QString LastError() const { return m_lastError; }
 
+    // Unsigning a signed order and deleting an order together with the records its items
+    // brought about need the administrator's right; the program sets the check at start (the
+    // SYSDBA user and the roles POWERADMIN and SIMPLYADMIN), until then everything is allowed.
+    static void SetAdministratorCheck(std::function<bool()> check);
+    static bool IsAdministrator();
+
 private:
     void reset();
     QString composeNumber() const;
@@ -98,6 +106,7 @@ private:
     mutable QString m_number;
     QDate m_date;
     bool m_signed = false;
+    bool m_storedSigned = false; // as last loaded or saved
     QString m_note;
     bool m_loaded = false;
     QString m_lastError;

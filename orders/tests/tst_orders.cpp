@@ -7,6 +7,9 @@
 
 #include "orders/LinkedOrderItem.h"
 #include "orders/Order.h"
+#include "orders/OrderItemUtil.h"
+
+#include "core/db/DataSet.h"
 
 #include <QTest>
 #include <QThread>
@@ -222,6 +225,61 @@ private slots:
         QVERIFY(!another.Save());
         QVERIFY(!order.Delete(true, false));
         QCOMPARE(f.scalar("select count(*) from reg_nakaz_txt_p where reg_nakaz_id = :o", {{"o", order.Order()}}).toInt(), 1);
+        // unsigning needs the administrator's right
+        TOrder::SetAdministratorCheck([] { return false; });
+        TOrder stored(*f.db, f.inst);
+        QVERIFY(stored.Load(1, order.Order()));
+        stored.SetSigned(false);
+        QVERIFY(!stored.Save());
+        QVERIFY(!stored.LastError().isEmpty());
+        QCOMPARE(f.scalar("select pidpis from reg_nakaz where reg_nakaz_id = :o", {{"o", order.Order()}}).toString(),
+                 QStringLiteral("1"));
+        TOrder::SetAdministratorCheck([] { return true; });
+        QVERIFY(stored.Save());
+        // and so does a deletion with the records; one without them does not
+        TOrder::SetAdministratorCheck([] { return false; });
+        QVERIFY(!stored.Delete(true, false));
+        QVERIFY(stored.Delete(false, false));
+        TOrder::SetAdministratorCheck({});
+        QCOMPARE(f.scalar("select count(*) from reg_nakaz where reg_nakaz_id = :o", {{"o", order.Order()}}).toInt(), 0);
+    }
+
+    // The record editors an item's kind names, in the order of its list, whole names only; the
+    // item a stored record is linked to; whether a record was entered by an order.
+    void recordEditorsAndStoredLinks() {
+        QStringList opened;
+        for (const QString name : {QStringLiteral("Атестація"), QStringLiteral("Відпустка"), QStringLiteral("Посада")})
+            TOrderItemUtil::RegisterEditor(name, [&opened, name](TOrderItem&, const TWorkerKey& w, QWidget*) {
+                opened << name + QString::number(w.Worker);
+                return name != QStringLiteral("Посада");
+            });
+        f.exec("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, forms) values "
+               "(1, 7, 90, 'тест', 'Атестація, Відпустка\nатестація Невідомо')");
+        const TOrder order = newOrder(1, QDate(2024, 10, 1));
+        TOrderItem item = newItem(order, 7, 90, QStringLiteral("атестація"));
+        QVERIFY(TOrderItemUtil::ShowEditForms(item, {f.inst, 2}, nullptr));
+        QCOMPARE(opened, (QStringList{QStringLiteral("Атестація2"), QStringLiteral("Відпустка2")}));
+        item.DicOrderItem().SetTexts(QStringLiteral("тест"), QString());
+        TDicOrderItem empty;
+        item.DicOrderItem().SetValues(empty);
+        opened.clear();
+        QVERIFY(!TOrderItemUtil::ShowEditForms(item, {f.inst, 2}, nullptr));
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(TOrderItemUtil::GetOrderItemKey(nullptr), TOrderItemKey{});
+
+        f.link(QStringLiteral("REG_KADR_ATTEST"), QString(), 2, 950, item.Key());
+        db::Transaction dsTr(*f.db, db::TransactionParams::readOnly());
+        db::DataSet ds(*f.db, dsTr);
+        ds.setSelectSql(QStringLiteral("select * from reg_kadr_attest where reg_kadr_pd_id = 2 and reg_kadr_attest_id = 950"));
+        ds.open();
+        TOrderItem linked;
+        QVERIFY(TOrderItemUtil::GetOrder(linked, ds, QStringLiteral("DIC_GR_NAKAZ_ID;REG_NAKAZ_ID;REG_NAKAZ_TXT_ID;REG_NAKAZ_TXT_P_ID")));
+        QCOMPARE(linked.Key(), item.Key());
+        QVERIFY(!TOrderItemUtil::GetOrder(linked, ds, QStringLiteral("DIC_GR_NAKAZ_ID;REG_NAKAZ_ID;REG_NAKAZ_TXT_ID")));
+        QVERIFY(TOrderItemUtil::IsOrderSet(&ds, QStringLiteral("dic_gr_nakaz_id;reg_nakaz_id;reg_nakaz_txt_id;reg_nakaz_txt_p_id")));
+        QVERIFY(!TOrderItemUtil::IsOrderSet(&ds, QStringLiteral("dic_gr_nakaz_id0;reg_nakaz_id;reg_nakaz_txt_id;reg_nakaz_txt_p_id")));
+        QVERIFY(TOrderItemUtil::ExistsOrder(*f.db, f.inst, 1, order.Order(), item.Paragraph(), item.Item()));
+        QVERIFY(!TOrderItemUtil::ExistsOrder(*f.db, f.inst, 1, order.Order(), item.Paragraph(), item.Item() + 1));
     }
 
     // Another workstation's save of the same item number waits to be finished; the second save
