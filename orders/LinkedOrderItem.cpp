@@ -238,6 +238,23 @@ QString TOrderItem::GetDefaultText(bool merged) {
     return text;
 }
 
+QString TOrderItem::GetTrudText(int worker, bool accede) {
+    if (!m_loaded || !database())
+        return {};
+    TOrderText engine(*database());
+    return engine.GetTrudText(*this, worker, accede ? QString() : QStringLiteral("0"));
+}
+
+QString TOrderItem::ManualTrudText(db::Database& db, const TInstitutionKey& institution, int registry, int type, int kind,
+                                   int worker) {
+    TOrderItem item(TOrder(db, institution, registry, 0));
+    if (!item.DicOrderItem().Load(registry, type, kind))
+        return {};
+    item.DicOrderItem().SetAction(QStringLiteral("2"));
+    TOrderText engine(db);
+    return engine.GetTrudText(item, worker, QString());
+}
+
 bool TOrderItem::SaveText() {
     if (!m_loaded && !Load())
         return false;

@@ -119,6 +119,19 @@ public:
     QStringList WorkersFio() const;
     // The generated text with the merge flag `merged`, ignoring the stored one.
     QString GetDefaultText(bool merged);
+    // The work-book entry of the loaded item for the worker: by the records the item began
+    // (`accede`) or ended; empty for an item not loaded.
+    QString GetTrudText(int worker, bool accede);
+    // The work-book entry of a kind for the worker's current posts (the kind read as a register
+    // kind); empty when the kind does not exist. Hiring (1, 1, 1) and dismissal (1, 3, 3).
+    static QString ManualTrudText(db::Database& db, const TInstitutionKey& institution, int registry, int type, int kind,
+                                  int worker);
+    static QString DefaultAccedeWorkText(db::Database& db, const TWorkerKey& worker) {
+        return ManualTrudText(db, worker.Institution, 1, 1, 1, worker.Worker);
+    }
+    static QString DefaultDicardWorkText(db::Database& db, const TWorkerKey& worker) {
+        return ManualTrudText(db, worker.Institution, 1, 3, 3, worker.Worker);
+    }
 
     // Writes the link into the current row of `ds` (put into edit state unless it is being
     // edited or inserted): the order date and the item's number into the date and number

@@ -176,6 +176,12 @@ private slots:
         QVERIFY2(one == QStringLiteral("БАБІЯ Петра Івановича на посаду лікаря-хірурга Хірургічного "
                                                          "відділення з 05.03.2024 на 0,75 ставки."), qPrintable(one));
         QVERIFY(engine.Check(QStringLiteral("[NAKAZ][REG_KADR_PD.FIO][NAKAZEnd]")).isEmpty());
+        // the work-book entries: by the item's records, and of the hiring kind for the main post
+        QVERIFY(single.DicOrderItem().Load(1, 1, 1));
+        QCOMPARE(single.GetTrudText(1, true),
+                 QStringLiteral("Прийнято на посаду лікаря-терапевта (словник) в Терапевтичне відділення."));
+        QCOMPARE(TOrderItem::DefaultAccedeWorkText(*f.db, {f.inst, 1}),
+                 QStringLiteral("Прийнято на посаду лікаря-терапевта (словник) в Терапевтичне відділення."));
         QVERIFY(!engine.Check(QStringLiteral("[NAKAZ][REG_KADR_PD.NOPE][NAKAZEnd]")).isEmpty());
     }
 
