@@ -155,11 +155,19 @@ bool TOrder::NewOrder(const TInstitutionKey& institution, int registry) {
         const qint64 top = q.next() ? q.value(0).toLongLong() : 0;
         q.close();
         // Ids come from the generator, which every workstation shares; an id the group already
-        // has (rows stored before the generator) moves it past them.
-        sql::Run(q, QStringLiteral("select gen_id(gen_reg_nakaz_id, 1) from rdb$database"), {});
-        qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+        // has (rows stored before the generator) moves it past them. A database made before the
+        // generator existed takes the next id after the highest (Save takes the one after that
+        // when another workstation stored it first).
+        sql::Run(q, QStringLiteral("select count(*) from rdb$generators where rdb$generator_name = 'GEN_REG_NAKAZ_ID'"), {});
+        const bool sequence = q.next() && q.value(0).toInt() > 0;
         q.close();
-        if (id <= top) {
+        qint64 id = top + 1;
+        if (sequence) {
+            sql::Run(q, QStringLiteral("select gen_id(gen_reg_nakaz_id, 1) from rdb$database"), {});
+            id = q.next() ? q.value(0).toLongLong() : 0;
+            q.close();
+        }
+        if (sequence && id <= top) {
             sql::Run(q, QStringLiteral("select gen_id(gen_reg_nakaz_id, cast(:step as bigint)) from rdb$database"),
                      {{QStringLiteral("step"), top - id + 1}});
             id = q.next() ? q.value(0).toLongLong() : 0;
