@@ -337,6 +337,15 @@ private slots:
         apps.SetReasonText(QStringLiteral("Кам'янської М.І."));
         QCOMPARE(apps.ReasonText(), QStringLiteral("Особиста заява Бабія П.І., Кам'янської М.І. від 02.09.2024 р."));
     }
+
+    // A database made before the order id sequence: the next id after the group's highest.
+    void aDatabaseWithoutTheSequence() {
+        f.exec("drop sequence gen_reg_nakaz_id");
+        const int top = f.scalar("select max(reg_nakaz_id) from reg_nakaz where dic_gr_nakaz_id = 1").toInt();
+        const TOrder order = newOrder(1, QDate(2024, 11, 1));
+        QVERIFY(order.Loaded());
+        QCOMPARE(order.Order(), top + 1);
+    }
 };
 
 QTEST_MAIN(TstOrders)
