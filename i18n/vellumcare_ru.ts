@@ -9467,6 +9467,71 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrder</name>
+    <message>
+        <source>У Вас відсутні права для виконання даної операції!</source>
+        <translation>У Вас отсутствуют права для выполнения данной операции!</translation>
+    </message>
+    <message>
+        <source>Зняти підпис з наказу може лише адміністратор</source>
+        <translation>Снять подпись с приказа может только администратор</translation>
+    </message>
+    <message>
+        <source>Вилучити наказ разом із записами може лише адміністратор</source>
+        <translation>Удалить приказ вместе с записями может только администратор</translation>
+    </message>
+    <message>
+        <source>Підписаний наказ не можна вилучити</source>
+        <translation>Подписанный приказ нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderItem</name>
+    <message>
+        <source>Текст підстави довший за %1 символів: скоротіть його</source>
+        <translation>Текст основания длиннее %1 символов: сократите его</translation>
+    </message>
+    <message>
+        <source>Наказ не знайдено</source>
+        <translation>Приказ не найден</translation>
+    </message>
+    <message>
+        <source>До підписаного наказу не можна додати пункт</source>
+        <translation>В подписанный приказ нельзя добавить пункт</translation>
+    </message>
+    <message>
+        <source>Пункт підписаного наказу не можна вилучити</source>
+        <translation>Пункт подписанного приказа нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderText</name>
+    <message>
+        <source>Неправильне поле шаблону [%1] у позиції %2: очікується [ТАБЛИЦЯ.ПОЛЕ&lt;відмінок&gt;]</source>
+        <translation>Неправильное поле шаблона [%1] в позиции %2: ожидается [ТАБЛИЦА.ПОЛЕ&lt;падеж&gt;]</translation>
+    </message>
+    <message>
+        <source>Поле шаблону [%1] у позиції %2: таблиці %3 немає в базі даних</source>
+        <translation>Поле шаблона [%1] в позиции %2: таблицы %3 нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Поле шаблону [%1] у позиції %2: таблиця %3 не має поля %4</source>
+        <translation>Поле шаблона [%1] в позиции %2: в таблице %3 нет поля %4</translation>
+    </message>
+    <message>
+        <source>Таблицю %1 не можна приєднати до %2: немає поля %3</source>
+        <translation>Таблицу %1 нельзя присоединить к %2: нет поля %3</translation>
+    </message>
+    <message>
+        <source>Запис трудової книжки за посадою потребує полів таблиці REG_KADR_RABOTA</source>
+        <translation>Запись трудовой книжки по должности требует полей таблицы REG_KADR_RABOTA</translation>
+    </message>
+    <message>
+        <source>Текст наказу не сформовано: %1</source>
+        <translation>Текст приказа не сформирован: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderUtil</name>
     <message>
         <source>Пункт наказу</source>

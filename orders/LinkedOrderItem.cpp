@@ -2,8 +2,16 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderStatements.h"
+#include "orders/OrderText.h"
+#include "shell/declension/PersonalName.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace vc::orders {
 
@@ -19,6 +27,26 @@ int idOf(const QVariant& v) {
 }
 
 QVariant idValue(int id) { return id < 0 ? QVariant() : QVariant(id); }
+
+// Saves wait for another workstation's unfinished save of the same rows and then see its result.
+db::TransactionParams waitingWrite() {
+    return {{QStringLiteral("write"), QStringLiteral("wait"), QStringLiteral("rec_version"), QStringLiteral("read_committed")}};
+}
+
+// The longest basis the item keeps.
+constexpr int kBasisLength = 1000;
+
+QVariantMap itemParams(const TOrderItemKey& key) {
+    QVariantMap p;
+    sql::BindInstitution(p, key.Order.Institution);
+    p.insert(QStringLiteral("g"), key.Order.Group);
+    p.insert(QStringLiteral("o"), key.Order.Order);
+    p.insert(QStringLiteral("p"), key.Paragraph);
+    p.insert(QStringLiteral("i"), key.Item);
+    return p;
+}
+
+const QString kOrderCondition = QStringLiteral("dic_gr_nakaz_id = :g and reg_nakaz_id = :o");
 
 } // namespace
 
@@ -40,64 +68,121 @@ QString OrderNumberText(const QVariant& number, const QVariant& abbreviation, bo
     return QString::number(n) + QLatin1Char('-') + skor;
 }
 
+TOrderItem::TOrderItem(const TOrder& order) {
+    m_order = order;
+    if (order.Database())
+        m_kind.SetDatabase(*order.Database());
+}
+
 void TOrderItem::clear() {
     m_loaded = false;
-    m_group = m_order = m_paragraph = m_item = -1;
-    m_number.clear();
-    m_date = {};
+    m_stateLoaded = false;
+    m_paragraph = m_item = -1;
+    m_text.clear();
+    m_endingText.clear();
+    m_reasonText.clear();
+    m_noticeDate = {};
+    m_reasonStd = false;
+    m_order.Clear();
+    m_kind.Clear();
+}
+
+void TOrderItem::Clear() {
+    clear();
+    m_paragraph = m_item = 0;
+    ManualCreated = false;
+}
+
+void TOrderItem::Reset() {
+    m_loaded = false;
+    m_item = 0;
+    m_reasonText.clear();
+    m_text.clear();
+    m_addedWorkers.clear();
+}
+
+void TOrderItem::Manual(const QDate& date, const QString& number) {
+    m_order.SetOrderDate(date);
+    m_order.SetNumber(number);
+}
+
+void TOrderItem::SetValues(const TOrderItem& other) {
+    if (&other == this)
+        return;
+    m_kind.SetValues(other.m_kind);
+    m_order.SetValues(other.m_order);
+    m_item = other.m_item;
+    m_paragraph = other.m_paragraph;
+    m_endingText = other.m_endingText;
+    m_reasonText = other.m_reasonText;
+    m_noticeDate = other.m_noticeDate;
+    m_reasonStd = other.m_reasonStd;
+    Created = other.Created;
+    m_stateLoaded = !other.Created && !other.IsManual();
+    ManualCreated = other.ManualCreated;
+    m_loaded = other.m_loaded;
     m_text.clear();
 }
 
 bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int group, int order, int paragraph,
                       int item) {
     clear();
-    m_institution = institution;
+    m_order.SetDatabase(db);
+    m_order.SetInstitution(institution);
+    m_kind.SetDatabase(db);
     if (group <= 0 || order <= 0)
         return false;
     db::Transaction rt(db, db::TransactionParams::readOnly());
     db::Query q(db, rt);
-    q.prepare(QStringLiteral(
-        "select p.txt_punkt, n.reg_nakaz_id n_found, n.nakaz_date, n.number, g.dic_gr_nakaz_id g_found, g.skor "
-        "from reg_nakaz_txt_p p "
-        "left join reg_nakaz n on n.dic_oblast_id = p.dic_oblast_id and n.gruppa = p.gruppa "
-        "and n.territoriy = p.territoriy and n.nom_ustan = p.nom_ustan "
-        "and n.dic_gr_nakaz_id = p.dic_gr_nakaz_id and n.reg_nakaz_id = p.reg_nakaz_id "
-        "left join dic_gr_nakaz g on g.dic_gr_nakaz_id = p.dic_gr_nakaz_id "
-        "where p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and p.territoriy = :territoriy "
-        "and p.nom_ustan = :nom_ustan and p.dic_gr_nakaz_id = :dic_gr_nakaz_id and p.reg_nakaz_id = :reg_nakaz_id "
-        "and p.reg_nakaz_txt_id = :reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = :reg_nakaz_txt_p_id"));
-    q.setParam(QStringLiteral("dic_oblast_id"), institution.Region);
-    q.setParam(QStringLiteral("gruppa"), institution.Group);
-    q.setParam(QStringLiteral("territoriy"), institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), institution.Institution);
-    q.setParam(QStringLiteral("dic_gr_nakaz_id"), group);
-    q.setParam(QStringLiteral("reg_nakaz_id"), order);
-    q.setParam(QStringLiteral("reg_nakaz_txt_id"), paragraph);
-    q.setParam(QStringLiteral("reg_nakaz_txt_p_id"), item);
-    q.execute();
-    if (q.next()) {
-        m_loaded = true;
-        m_group = group;
-        m_order = order;
-        m_paragraph = paragraph;
-        m_item = item;
-        m_text = q.asString(QStringLiteral("TXT_PUNKT"));
-        if (!q.isNull(QStringLiteral("N_FOUND"))) {
-            m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
-            m_number = OrderNumberText(q.value(QStringLiteral("NUMBER")), q.value(QStringLiteral("SKOR")),
-                                       !q.isNull(QStringLiteral("G_FOUND")));
-        }
+    sql::Run(q,
+             QStringLiteral("select txt_end, txt_pidstava, txt_punkt, zayava_date, dic_pidstava_id, dic_gr_pitan_id, "
+                            "dic_tip_dogov_id from reg_nakaz_txt_p where ") +
+                 sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
+                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
+             itemParams({{institution, group, order}, paragraph, item}));
+    if (!q.next()) {
+        q.close();
+        rt.commit();
+        return false;
     }
+    m_endingText = q.asString(QStringLiteral("TXT_END"));
+    m_reasonText = q.asString(QStringLiteral("TXT_PIDSTAVA"));
+    m_text = q.asString(QStringLiteral("TXT_PUNKT"));
+    m_noticeDate = q.asDate(QStringLiteral("ZAYAVA_DATE"));
+    m_reasonStd = idOf(q.value(QStringLiteral("DIC_PIDSTAVA_ID"))) == 1;
+    const int type = idOf(q.value(QStringLiteral("DIC_GR_PITAN_ID")));
+    const int kind = idOf(q.value(QStringLiteral("DIC_TIP_DOGOV_ID")));
     q.close();
     rt.commit();
-    return m_loaded;
+    if (!m_order.Load(institution, group, order))
+        return false;
+    if (type >= 0 && kind >= 0 && !m_kind.Load(group, type, kind)) {
+        m_kind.SetRegistry(group);
+        m_kind.SetParagraph(type);
+        m_kind.SetItem(kind);
+    }
+    m_paragraph = paragraph;
+    m_item = item;
+    m_loaded = true;
+    m_stateLoaded = true;
+    m_addedWorkers.clear();
+    return true;
 }
+
+bool TOrderItem::Load(int paragraph, int item) {
+    if (!database())
+        return false;
+    const TOrderKey key = m_order.Key();
+    return Load(*database(), key.Institution, key.Group, key.Order, paragraph, item);
+}
+
+bool TOrderItem::Load() { return Load(m_paragraph, m_item); }
 
 bool TOrderItem::LoadFromRow(const db::DataSet& ds, const TInstitutionKey& institution, const QString& suffix) {
     const QStringList columns = OrderLinkColumns(suffix);
     if (!ds.isOpen() || ds.isEmpty()) {
         clear();
-        m_institution = institution;
+        m_order.SetInstitution(institution);
         return false;
     }
     int ids[4];
@@ -106,14 +191,11 @@ bool TOrderItem::LoadFromRow(const db::DataSet& ds, const TInstitutionKey& insti
     return Load(ds.database(), institution, ids[0], ids[1], ids[2], ids[3]);
 }
 
-QString TOrderItem::OrderNumber() const {
-    QString text = m_number;
-    if (m_paragraph >= 0) {
-        text += QStringLiteral(", п.") + QString::number(m_paragraph);
-        if (m_item >= 0)
-            text += QLatin1Char('.') + QString::number(m_item);
-    }
-    return text;
+QString TOrderItem::OrderNumber() const { return statements::ItemNumberText(m_order.Number(), m_paragraph, m_item); }
+
+void TOrderItem::SetOrderNumber(const QString& text) {
+    const qsizetype at = text.indexOf(QStringLiteral(", п."));
+    m_order.SetNumber(at < 0 ? text : text.left(at));
 }
 
 void TOrderItem::SetDataset(db::DataSet& ds, const QString& suffix, const QString& numberField,
@@ -121,14 +203,357 @@ void TOrderItem::SetDataset(db::DataSet& ds, const QString& suffix, const QStrin
     const db::DataSetState state = ds.state();
     if (state != db::DataSetState::Edit && state != db::DataSetState::Insert)
         ds.edit();
-    ds.setValue(dateField + suffix, m_date.isValid() ? QVariant(m_date) : QVariant());
+    const QDate date = m_order.OrderDate();
+    ds.setValue(dateField + suffix, date.isValid() ? QVariant(date) : QVariant());
     ds.setValue(numberField + suffix, OrderNumber());
     const QStringList columns = OrderLinkColumns(suffix);
     if (ds.hasField(columns.at(0)))
-        ds.setValue(columns.at(0), idValue(m_group));
-    ds.setValue(columns.at(1), idValue(m_order));
+        ds.setValue(columns.at(0), idValue(m_loaded ? m_order.Registry() : -1));
+    ds.setValue(columns.at(1), idValue(m_loaded ? m_order.Order() : -1));
     ds.setValue(columns.at(2), idValue(m_paragraph));
     ds.setValue(columns.at(3), idValue(m_item));
+}
+
+// --- texts
+
+QString TOrderItem::Text() {
+    if (!m_loaded || !database())
+        return {};
+    if (!m_text.isEmpty())
+        return m_text;
+    TOrderText engine(*database());
+    engine.SetMergeItems(m_merged);
+    QString text = engine.GetText(*this);
+    if (!m_endingText.isEmpty())
+        text += QLatin1Char(' ') + m_endingText;
+    return text;
+}
+
+QString TOrderItem::GetDefaultText(bool merged) {
+    const QString stored = m_text;
+    m_merged = merged;
+    m_text.clear();
+    const QString text = Text();
+    m_text = stored;
+    return text;
+}
+
+QString TOrderItem::GetTrudText(int worker, bool accede) {
+    if (!m_loaded || !database())
+        return {};
+    TOrderText engine(*database());
+    return engine.GetTrudText(*this, worker, accede ? QString() : QStringLiteral("0"));
+}
+
+QString TOrderItem::ManualTrudText(db::Database& db, const TInstitutionKey& institution, int registry, int type, int kind,
+                                   int worker) {
+    TOrderItem item(TOrder(db, institution, registry, 0));
+    if (!item.DicOrderItem().Load(registry, type, kind))
+        return {};
+    item.DicOrderItem().SetAction(QStringLiteral("2"));
+    TOrderText engine(db);
+    return engine.GetTrudText(item, worker, QString());
+}
+
+bool TOrderItem::SaveText() {
+    if (!m_loaded && !Load())
+        return false;
+    m_text.clear();
+    m_text = Text();
+    return Save();
+}
+
+bool TOrderItem::SaveText(const QString& text) {
+    m_text = text;
+    return Save();
+}
+
+bool TOrderItem::SaveWithText(int worker) {
+    if (!Save())
+        return false;
+    QString text = m_text.isEmpty() ? QString() : m_text + QLatin1Char('\n');
+    if (!m_addedWorkers.contains(worker))
+        m_addedWorkers.append(worker);
+    TOrderText engine(*database());
+    for (const int w : std::as_const(m_addedWorkers))
+        text += QLatin1Char(' ') + engine.GetText(*this, w);
+    m_text = text;
+    return Save();
+}
+
+void TOrderItem::SetReasonText(const QString& fio) {
+    const QString date = m_order.OrderDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString single = QStringLiteral("Особиста заява ") + fio + QStringLiteral(" від ") + date + QStringLiteral(" р.");
+    if (m_reasonText.isEmpty()) {
+        m_reasonText = single;
+        return;
+    }
+    const QString tail = QStringLiteral(" від ") + date;
+    const qsizetype at = m_reasonText.indexOf(tail);
+    if (at >= 0)
+        m_reasonText.insert(at, QStringLiteral(", ") + fio);
+    else
+        m_reasonText = single;
+}
+
+// --- storing
+
+bool TOrderItem::Save() {
+    db::Database* db = database();
+    if (!db)
+        return false;
+    m_lastError.clear();
+    // The basis and ending the kind gives: a basis of personal applications lists the item's
+    // workers; otherwise the kind's basis and ending fill what the item does not have yet.
+    if (m_kind.Loaded()) {
+        if (m_kind.Reason() == 1) {
+            const QList<int> workers = Workers();
+            QStringList lines;
+            if (!workers.isEmpty()) {
+                QStringList ids;
+                for (const int w : workers)
+                    ids << QString::number(w);
+                db::Transaction tr(*db, db::TransactionParams::readOnly());
+                db::Query q(*db, tr);
+                QVariantMap p;
+                sql::BindInstitution(p, m_order.Institution());
+                // the ids are integers of this program, never typed text
+                sql::Run(q,
+                         QStringLiteral("select prizvische, imya, pobatkovi, sex from reg_kadr_pd where ") +
+                             sql::InstitutionCondition() + QStringLiteral(" and reg_kadr_pd_id in (") + ids.join(u',') +
+                             QStringLiteral(") order by fio"),
+                         p);
+                const QString basis = m_kind.ReasonText();
+                const QString date = m_order.OrderDate().toString(QStringLiteral("dd.MM.yyyy"));
+                while (q.next()) {
+                    const TGender g = q.asString(QStringLiteral("SEX")).startsWith(QStringLiteral("ж")) ? gFeminine : gMasculine;
+                    const QString name = q.asString(QStringLiteral("IMYA"));
+                    const QString patronymic = q.asString(QStringLiteral("POBATKOVI"));
+                    lines << basis + QLatin1Char(' ') +
+                                 TPersonalName::Alter(q.asString(QStringLiteral("PRIZVISCHE")), g, cGenitive, awLastName) +
+                                 QLatin1Char(' ') + name.left(1) + QLatin1Char('.') + patronymic.left(1) + QLatin1Char('.') +
+                                 QStringLiteral(" від ") + date + QStringLiteral(" р.");
+                }
+                q.close();
+                tr.commit();
+            }
+            m_reasonText = lines.join(QLatin1Char('\n'));
+        } else if (m_reasonText.isEmpty()) {
+            m_reasonText = m_kind.ReasonText();
+        }
+        if (m_endingText.isEmpty())
+            m_endingText = m_kind.EndText();
+    }
+    if (m_reasonText.size() > kBasisLength) {
+        m_lastError = QCoreApplication::translate("vc::orders::TOrderItem", "Текст підстави довший за %1 символів: скоротіть його")
+                          .arg(kBasisLength);
+        m_loaded = false;
+        return false;
+    }
+
+    const int paragraphBefore = m_paragraph;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            db::Transaction tr(*db, waitingWrite());
+            db::Query q(*db, tr);
+            tr.start();
+            QVariantMap p = itemParams(Key());
+            p.insert(QStringLiteral("txt"), m_text);
+            p.insert(QStringLiteral("basis"), m_reasonText);
+            p.insert(QStringLiteral("ending"), m_endingText);
+            p.insert(QStringLiteral("notice"), m_noticeDate.isValid() ? QVariant(m_noticeDate) : QVariant());
+            if (m_loaded) {
+                sql::Run(q,
+                         QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :basis, txt_end = "
+                                        ":ending, zayava_date = :notice") +
+                             (m_reasonStd ? QStringLiteral(", dic_pidstava_id = 1") : QString()) + QStringLiteral(" where ") +
+                             sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
+                             QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
+                         p);
+                tr.commit();
+                return true;
+            }
+            // A signed order takes no new item.
+            sql::Run(q, QStringLiteral("select pidpis from reg_nakaz where ") + sql::InstitutionCondition() +
+                            QStringLiteral(" and ") + kOrderCondition,
+                     p);
+            if (!q.next()) {
+                m_lastError = QCoreApplication::translate("vc::orders::TOrderItem", "Наказ не знайдено");
+                return false;
+            }
+            if (q.value(0).toString().trimmed() == QStringLiteral("1")) {
+                m_lastError = QCoreApplication::translate("vc::orders::TOrderItem", "До підписаного наказу не можна додати пункт");
+                return false;
+            }
+            q.close();
+            const int group = m_kind.Registry() >= 0 ? m_kind.Registry() : m_order.Registry();
+            p.insert(QStringLiteral("kg"), group);
+            p.insert(QStringLiteral("kt"), m_kind.Paragraph());
+            p.insert(QStringLiteral("kk"), m_kind.Item());
+            int paragraph = paragraphBefore;
+            if (paragraph <= 0) {
+                sql::Run(q, QStringLiteral("select first 1 reg_nakaz_txt_id from reg_nakaz_txt where ") +
+                                sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
+                                QStringLiteral(" and dic_gr_pitan_id = :kt order by reg_nakaz_txt_id"),
+                         p);
+                paragraph = q.next() ? q.value(0).toInt() : 0;
+                q.close();
+            }
+            if (paragraph <= 0) {
+                sql::Run(q, QStringLiteral("select coalesce(max(reg_nakaz_txt_id), 0) + 1 from reg_nakaz_txt where ") +
+                                sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition,
+                         p);
+                paragraph = q.next() ? q.value(0).toInt() : 1;
+                q.close();
+                p.insert(QStringLiteral("p"), paragraph);
+                sql::Run(q,
+                         QStringLiteral("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_nakaz_id, "
+                                        "reg_nakaz_txt_id, dic_gr_nakaz_id, dic_gr_pitan_id) values (:dic_oblast_id, :gruppa, "
+                                        ":territoriy, :nom_ustan, :o, :p, :g, :kt)"),
+                         p);
+            }
+            p.insert(QStringLiteral("p"), paragraph);
+            sql::Run(q, QStringLiteral("select coalesce(max(reg_nakaz_txt_p_id), 0) + 1 from reg_nakaz_txt_p where ") +
+                            sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
+                            QStringLiteral(" and reg_nakaz_txt_id = :p"),
+                     p);
+            const int item = q.next() ? q.value(0).toInt() : 1;
+            q.close();
+            p.insert(QStringLiteral("i"), item);
+            // Records left pointing at an earlier item with these numbers do not pass to this one.
+            statements::UnlinkItem(q, {m_order.Key(), paragraph, item}, false, false, QString(), QDate());
+            sql::Run(q,
+                     QStringLiteral("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                    "dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, "
+                                    "reg_nakaz_txt_p_id, txt_punkt, txt_pidstava, txt_end, zayava_date, dic_pidstava_id) "
+                                    "values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :kg, :kt, :kk, :o, :p, :i, "
+                                    ":txt, :basis, :ending, :notice, :std)"),
+                     [&] {
+                         QVariantMap all = p;
+                         all.insert(QStringLiteral("std"), m_reasonStd ? QVariant(1) : QVariant());
+                         return all;
+                     }());
+            tr.commit();
+            m_paragraph = paragraph;
+            m_item = item;
+            m_loaded = true;
+            return true;
+        } catch (const db::DbError& e) {
+            // Another workstation stored the same paragraph or item number first: take the next.
+            if ((e.isUniqueViolation() || e.isLockConflict()) && !m_loaded && attempt < 20) {
+                m_paragraph = paragraphBefore;
+                QThread::msleep(10 * (attempt + 1));
+                continue;
+            }
+            m_lastError = e.text();
+            sql::ReportNoPermission(e);
+            m_paragraph = paragraphBefore;
+            m_loaded = false;
+            return false;
+        }
+    }
+}
+
+bool TOrderItem::Delete(bool full, bool savelink) {
+    db::Database* db = database();
+    if (!db)
+        return false;
+    m_lastError.clear();
+    try {
+        db::Transaction tr(*db);
+        db::Query q(*db, tr);
+        tr.start();
+        const QVariantMap p = itemParams(Key());
+        sql::Run(q, QStringLiteral("select pidpis from reg_nakaz where ") + sql::InstitutionCondition() + QStringLiteral(" and ") +
+                        kOrderCondition,
+                 p);
+        const bool signedOrder = q.next() && q.value(0).toString().trimmed() == QStringLiteral("1");
+        q.close();
+        if (signedOrder) {
+            m_lastError = QCoreApplication::translate("vc::orders::TOrderItem", "Пункт підписаного наказу не можна вилучити");
+            return false;
+        }
+        const QString number = m_order.Number();
+        statements::UnlinkItem(q, Key(), full, savelink, number, m_order.OrderDate());
+        statements::DeleteItemRow(q, Key(), number);
+        tr.commit();
+        m_loaded = false;
+        m_stateLoaded = false;
+        ManualCreated = false;
+        return true;
+    } catch (const db::DbError& e) {
+        m_lastError = e.text();
+        sql::ReportNoPermission(e);
+        return false;
+    }
+}
+
+bool TOrderItem::DeleteOrderLinks(db::Database& db, const TOrderItemKey& key) {
+    try {
+        db::Transaction tr(db);
+        db::Query q(db, tr);
+        tr.start();
+        statements::UnlinkItem(q, key, false, false, QString(), QDate());
+        tr.commit();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// --- workers
+
+QList<int> TOrderItem::Workers() const {
+    QList<int> workers;
+    db::Database* db = database();
+    if (!db)
+        return workers;
+    db::Transaction tr(*db, db::TransactionParams::readOnly());
+    db::Query q(*db, tr);
+    const QVariantMap p = itemParams(Key());
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        sql::Run(q,
+                 QStringLiteral("select distinct reg_kadr_pd_id from ") + set.table.table + QStringLiteral(" where ") +
+                     sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id") + s + QStringLiteral(" = :g and reg_nakaz_id") +
+                     s + QStringLiteral(" = :o and reg_nakaz_txt_id") + s + QStringLiteral(" = :p and reg_nakaz_txt_p_id") + s +
+                     QStringLiteral(" = :i"),
+                 p);
+        while (q.next()) {
+            const int w = q.value(0).toInt();
+            if (!workers.contains(w))
+                workers.append(w);
+        }
+        q.close();
+    }
+    tr.commit();
+    for (const int w : m_addedWorkers)
+        if (!workers.contains(w))
+            workers.append(w);
+    return workers;
+}
+
+QStringList TOrderItem::WorkersFio() const {
+    QStringList names;
+    db::Database* db = database();
+    const QList<int> workers = Workers();
+    if (!db || workers.isEmpty())
+        return names;
+    db::Transaction tr(*db, db::TransactionParams::readOnly());
+    db::Query q(*db, tr);
+    QVariantMap p;
+    sql::BindInstitution(p, m_order.Institution());
+    for (const int w : workers) {
+        p.insert(QStringLiteral("w"), w);
+        sql::Run(q, QStringLiteral("select fio from reg_kadr_pd where ") + sql::InstitutionCondition() +
+                        QStringLiteral(" and reg_kadr_pd_id = :w"),
+                 p);
+        if (q.next())
+            names << q.asString(QStringLiteral("FIO"));
+        q.close();
+    }
+    tr.commit();
+    return names;
 }
 
 } // namespace vc::orders

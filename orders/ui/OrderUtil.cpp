@@ -53,7 +53,7 @@ void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
                  readOnlyLine(QStringLiteral("OrderNumber"), item.OrderNumber(), &view));
     form->addRow(QCoreApplication::translate("vc::orders::TOrderUtil", "Дата наказу"),
                  readOnlyLine(QStringLiteral("OrderDate"), date, &view));
-    auto* text = new QPlainTextEdit(item.Text(), &view);
+    auto* text = new QPlainTextEdit(item.StoredText(), &view);
     text->setObjectName(QStringLiteral("TextMemo"));
     text->setReadOnly(true);
     form->addRow(QCoreApplication::translate("vc::orders::TOrderUtil", "Текст пункту"), text);

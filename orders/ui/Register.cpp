@@ -3,6 +3,8 @@
 #include "core/data/VellData.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
+#include "core/connection/DBProperties.h"
+#include "orders/Order.h"
 #include "orders/ui/OrderUtil.h"
 
 #include <QApplication>
@@ -10,6 +12,11 @@
 namespace vc::orders {
 
 void RegisterSubsystem() {
+    // Unsigning an order and deleting one with its records: the administrators.
+    TOrder::SetAdministratorCheck([] {
+        const TDBProperties& p = *TDBProperties::GetInstance();
+        return p.IsSysdba() || p.IsPowerAdmin() || p.Role().compare(QStringLiteral("SIMPLYADMIN"), Qt::CaseInsensitive) == 0;
+    });
     // The order point a card record refers to, shown read-only until the order register is part
     // of the program.
     registerNavigationHooks().showOrderPoint = [](bool) {

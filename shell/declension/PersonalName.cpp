@@ -172,6 +172,69 @@ QString FleetingVowelStem(const QString& w) {
     return {};
 }
 
+// Men's surnames made of a common noun whose і turns into о in the oblique cases (Рябовіл →
+// Рябовола, Кріт → Крота, Білокінь → Білоконя, Кривоніс → Кривоноса). Gives the oblique stem and
+// whether it is soft; an empty stem when the word ends in none of these nouns.
+struct AlternatingStem {
+    QString stem;
+    bool soft = false;
+};
+AlternatingStem AlternatingNounStem(const QString& w) {
+    struct Noun {
+        const char16_t* nominative;
+        const char16_t* stem;
+        bool soft;
+    };
+    static const Noun nouns[] = {
+        {u"віл", u"вол", false}, {u"кріт", u"крот", false}, {u"кінь", u"кон", true}, {u"кіт", u"кот", false},
+        {u"сокіл", u"сокол", false}, {u"ніс", u"нос", false}, {u"ріг", u"рог", false},
+    };
+    const QString lower = w.toLower();
+    for (const Noun& n : nouns) {
+        const QString nom = QString::fromUtf16(n.nominative);
+        if (!lower.endsWith(nom))
+            continue;
+        QString stem = QString::fromUtf16(n.stem);
+        const qsizetype at = w.size() - nom.size();
+        // A capital at the start of the surname stays a capital (Кріт → Крот-).
+        if (at == 0 && !w.isEmpty() && w.at(0).isUpper())
+            stem[0] = stem.at(0).toUpper();
+        return {w.left(at) + stem, n.soft};
+    }
+    return {};
+}
+
+// Surnames in -ій that are adjectives (Крайній, Задорожній, Горішній): the soft adjective endings
+// -ній, -жній, -шній, -їй. Every other -ій surname is a noun (Бабій, Гордій, Корній).
+bool IsAdjectivalIySurname(const QString& w) {
+    static const QStringList nounsInNiy = {u"Корній"_s, u"Антоній"_s, u"Андроній"_s};
+    if (nounsInNiy.contains(w))
+        return false;
+    return w.endsWith(u"ній") || w.endsWith(u"їй");
+}
+
+// A word in an oblique case of an adjective (Подільського, Київському, Львівської): no noun
+// rule may change its ending.
+bool IsObliqueAdjectiveForm(const QString& w) {
+    return w.size() > 4 && (w.endsWith(u"ого") || w.endsWith(u"ому") || w.endsWith(u"ої"));
+}
+
+// The instrumental of a word of the third declension: a soft or sibilant consonant after a vowel
+// is doubled before -ю (Ізабель → Ізабеллю, сіль → сіллю, ніч → ніччю); after a labial or р the
+// ending takes an apostrophe (Любов → Любов'ю); otherwise -ю follows (радість → радістю).
+QString ThirdDeclensionAblative(const QString& w) {
+    QString base = w.endsWith(u'ь') ? w.left(w.size() - 1) : w;
+    if (base.isEmpty())
+        return w;
+    const QChar last = base.back();
+    if (base == w && QStringView(u"бпвмфр").contains(last))
+        return w + u"'ю"_s;
+    const QChar before = base.size() >= 2 ? base.at(base.size() - 2) : QChar();
+    if (QStringView(u"дтзсцлнжчш").contains(last) && IsVowelOrApostrophe(before))
+        return base + last + u"ю"_s;
+    return base + u"ю"_s;
+}
+
 // Men's first names whose stem changes in the oblique cases (і → о: Федір → Федора, Яків → Якова) or
 // whose stem is soft though the general rule calls it hard (Ігор → Ігоря).
 struct NameStem {
@@ -212,6 +275,9 @@ QString AlterAdjectivalSurname(const QString& w, TGender g, TCase acase) {
     if (EndsWithAny(w, L({u"ій", u"я"}))) {
         if (acase == cVocative)
             return w;
+        // The soft adjectives in -ній keep the soft sign (Крайній → Крайнього).
+        if (g == gMasculine && w.endsWith(u"ній"))
+            return Apply(CutEnding(w, L({u"ій"})), {u"ього", u"ьому", u"ього", u"ім", u"ьому", u""}, acase);
         if (g == gMasculine)
             return Apply(CutEnding(w, L({u"ій"})), {u"ого", u"ому", u"ого", u"ім", u"ому", u""}, acase);
         if (g == gFeminine)
@@ -265,7 +331,27 @@ QString AlterLastName(const QString& text, TGender gender, TCase acase) {
     const QString rest = space < 0 ? QString() : text.mid(space);
     if (w.isEmpty())
         return text;
+    // A double surname declines in both parts (Сидоренко-Гнатюк → Сидоренка-Гнатюка).
+    if (const qsizetype dash = w.indexOf(u'-'); dash > 0 && dash + 1 < w.size()) {
+        QStringList parts = w.split(u'-');
+        for (QString& part : parts)
+            part = AlterLastName(part, gender, acase);
+        return parts.join(u'-') + rest;
+    }
     const QChar c = Last(w);
+    // A woman's surname that ends in a consonant stays as it is (Бабій, Коваль, Кравчук).
+    if (gender == gFeminine && (IsConsonant(c) || c == u'й'))
+        return text;
+    // Men's surnames in -ій that are nouns decline as nouns (Бабій → Бабія, Бабієві).
+    if (gender == gMasculine && w.endsWith(u"ій") && !IsAdjectivalIySurname(w))
+        return Apply(w.left(w.size() - 1), {u"я", u"єві", u"я", u"єм", u"ї", u"ю"}, acase) + rest;
+    if (gender == gMasculine) {
+        if (const AlternatingStem alt = AlternatingNounStem(w); !alt.stem.isEmpty()) {
+            if (alt.soft)
+                return Apply(alt.stem, kGroup2Soft, acase) + rest;
+            return Apply(alt.stem, kGroup2Hard, acase) + rest;
+        }
+    }
 
     int group;
     if (EndsWithAny(w, L({u"ій", u"ий", u"ська", u"ня", u"ов", u"ев", u"єв", u"ів", u"їв", u"ин", u"ін", u"їн"})))
@@ -324,9 +410,8 @@ QString AlterName(const QString& w, TGender gender, TCase acase) {
     if (gender == gFeminine && IsConsonant(c)) {
         if (acase == cAccusative)
             return w;
-        // After a labial or р the ending -ю is written with an apostrophe (Любов'ю).
-        if (acase == cAblative && QStringView(u"бпвмфр").contains(c))
-            return w + u"'ю"_s;
+        if (acase == cAblative)
+            return ThirdDeclensionAblative(w);
         return Apply(CutEnding(w, L({u"ь"})), {u"і", u"і", u"", u"ю", u"і", u"е"}, acase);
     }
     if (gender == gMasculine && IsConsonant(c))
@@ -342,14 +427,18 @@ QString AlterNoun(const QString& w, TGender gender, TCase acase) {
     case 1: return ApplyGroup1(CutEnding(w, L({u"а", u"я"})), StemKind(w, gender, 1), acase);
     case 2: {
         const StemKindValue kind = StemKind(w, gender, 2);
+        // Neuter nouns in -я (відділення, завдання): -ям in the instrumental, the nominative's
+        // form in the accusative and vocative.
+        if (gender == gNeuter && Last(w) == u'я' && kind == StemKindValue::Soft)
+            return Apply(CutEnding(w, L({u"я"})), {u"я", u"ю", u"я", u"ям", u"і", u"я"}, acase);
         if (kind == StemKindValue::Hard)
             return Apply(CutEnding(w, L({u"о", u"е", u"я"})), kGroup2Hard, acase);
         return Apply(CutEnding(w, L({u"о", u"е", u"я", u"й"})), Group2(kind), acase);
     }
     case 3: {
         const QString stem = CutEnding(w, L({u"ь"}));
-        if (acase == cAblative && stem == w && QStringView(u"бпвмфр").contains(Last(w)))
-            return w + u"'ю"_s;
+        if (acase == cAblative)
+            return ThirdDeclensionAblative(w);
         return Apply(stem, {u"і", u"і", u"", u"ю", u"і", u"е"}, acase);
     }
     case 4:
@@ -409,6 +498,8 @@ QString AlterPhrase(const QString& text, TCase acase) {
             break;
         }
     auto declineWord = [acase](const QString& w) {
+        if (IsObliqueAdjectiveForm(w))
+            return w;
         return IsAdjective(w) ? AlterAdjective(w, acase) : AlterNoun(w, TPersonalName::GetGender(w), acase);
     };
     if (!phrase)
@@ -441,11 +532,11 @@ QString AlterPhrase(const QString& text, TCase acase) {
     QString result;
     for (const Chunk& chunk : chunks) {
         const QString& w = chunk.word;
-        if (w.size() < 3 || (IsAdjective(w) && EndsWithAny(w, L({u"ого", u"них", u"очої"})))) {
+        if (w.size() < 3 || (IsAdjective(w) && EndsWithAny(w, L({u"ого", u"них", u"очої"}))) || IsObliqueAdjectiveForm(w)) {
             result += text.mid(chunk.start);
             return result;
         }
-        result += IsAdjective(w) ? AlterAdjective(w, acase) : AlterNoun(w, TPersonalName::GetGender(w), acase);
+        result += declineWord(w);
         result += chunk.separator;
     }
     return result;

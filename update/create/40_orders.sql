@@ -20,6 +20,9 @@ CREATE TABLE REG_NAKAZ (
 )#
 ALTER TABLE REG_NAKAZ ADD CONSTRAINT PK_REG_NAKAZ PRIMARY KEY (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, DIC_GR_NAKAZ_ID, REG_NAKAZ_ID)#
 
+/* ids of new orders: one sequence for every workstation, so that two never draw the same id */
+CREATE SEQUENCE GEN_REG_NAKAZ_ID#
+
 /* paragraphs of an order; renumbering a paragraph carries its items along */
 CREATE TABLE REG_NAKAZ_TXT (
     DIC_OBLAST_ID                    INTEGER NOT NULL,
@@ -49,7 +52,7 @@ CREATE TABLE REG_NAKAZ_TXT_P (
     DIC_GR_PITAN_ID                  INTEGER,
     DIC_TIP_DOGOV_ID                 INTEGER,
     TXT_PUNKT                        BLOB SUB_TYPE TEXT,
-    TXT_PIDSTAVA                     VARCHAR(255),
+    TXT_PIDSTAVA                     VARCHAR(1000),
     TXT_END                          VARCHAR(1000),
     ZAYAVA_DATE                      DATE,
     DIC_PIDSTAVA_ID                  INTEGER,

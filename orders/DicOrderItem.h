@@ -1,0 +1,147 @@
+#pragma once
+// Order kinds and types. An order group (dic_gr_nakaz) holds types (dic_gr_pitan: the paragraphs
+// an order is divided into, in a two-level tree), a type holds kinds (dic_tip_dogov: the item's
+// wording). A kind carries the template of the item's text (PRIKAZ) and of the work-book entry
+// (VIDOM_ROB), the labour-code article, what the item does to the worker's records (RED_NOV),
+// the record editors it opens (FORMS), fixed field values for them (PARAMETERS), a sample text,
+// the default basis and ending. Kind 0 of every type is its placeholder "-".
+//
+// Also the order text dictionaries the items read: basis texts (dic_pidstava), group
+// abbreviations (dic_gr_nakaz.skor) and ending texts (dic_txt_nakaz).
+
+#include <QString>
+#include <QStringList>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::orders {
+
+class TDicOrderItem {
+public:
+    TDicOrderItem() = default;
+    // Sets the key and loads it when all three parts are 0 or more.
+    TDicOrderItem(db::Database& db, int registry, int paragraph, int item);
+    explicit TDicOrderItem(db::Database& db) : m_db(&db) {}
+
+    void SetDatabase(db::Database& db) { m_db = &db; }
+    db::Database* Database() const { return m_db; }
+
+    // Reads the kind; false (the previous values kept) when there is no such kind.
+    bool Load(int registry, int paragraph, int item);
+    bool Load() { return Load(m_registry, m_paragraph, m_item); }
+    // The first kind whose name is exactly `name`.
+    bool LoadByName(const QString& name);
+
+    bool Loaded() const { return m_loaded; }
+    bool Selected() const { return m_loaded; }
+    bool Equal(int registry, int paragraph, int item) const {
+        return m_registry == registry && m_paragraph == paragraph && m_item == item;
+    }
+    void Clear();
+    // Copies key, texts, ids and the loaded flag of another kind (also its sample text).
+    void SetValues(const TDicOrderItem& other);
+    // The same without the sample text.
+    void Assign(const TDicOrderItem& other);
+
+    int Registry() const { return m_registry; }
+    int Paragraph() const { return m_paragraph; }
+    int Item() const { return m_item; }
+    void SetRegistry(int v) { m_registry = v; }
+    void SetParagraph(int v) { m_paragraph = v; }
+    void SetItem(int v) { m_item = v; }
+
+    // The template of the order text.
+    QString Text() const { return m_text; }
+    // The kind's name; a kind of a sub-type is named "<type text> (<name>)".
+    QString Name();
+    QString StoredName() const { return m_name; }
+    QString Action() const { return m_action; }
+    void SetAction(const QString& v) { m_action = v; }
+    QString Forms() const { return m_forms; }
+    QString Parameters() const { return m_parameters; }
+    QString TrudText() const { return m_trudtext; }
+    QString KZOT() const { return m_kzot; }
+    QString Sample() const { return m_sample; }
+    int Reason() const { return m_reason; }
+    int EndTextId() const { return m_endtext; }
+    // The basis text of Reason (dic_pidstava.nazva); empty for none.
+    QString ReasonText() const;
+    // The ending text of EndTextId (dic_txt_nakaz.nazva); empty for none.
+    QString EndText() const;
+    // The value of one assignment "name=value" of PARAMETERS (trimmed); empty when absent.
+    QString ParametersValue(const QString& name) const;
+    // The text of the kind's type as written in orders (dic_gr_pitan.nazva).
+    QString GetParagraphName() const;
+    // The editor names of FORMS: split at commas, blanks and line breaks; a text in double
+    // quotation marks stays one entry.
+    QStringList FormsList() const;
+
+    // The labour-code articles of the built-in hiring (1,1,1) and dismissal (1,3,3) kinds.
+    static QString DefaultAccedeKzot(db::Database& db);
+    static QString DefaultDiscardKzot(db::Database& db);
+
+    // Deletes one kind (item > 0) or a type with all its kinds (item <= 0, paragraph > 0), in one
+    // transaction; false when nothing is named or a statement fails (nothing deleted then).
+    static bool Delete(db::Database& db, int registry, int paragraph, int item);
+
+    // Only for the tests and the kind editor: sets the texts as an unsaved kind.
+    void SetTexts(const QString& name, const QString& text, const QString& trudText = {});
+
+private:
+    db::Database* m_db = nullptr;
+    int m_registry = -1, m_paragraph = -1, m_item = -1;
+    QString m_name, m_text, m_kzot, m_trudtext, m_action, m_forms, m_parameters, m_sample;
+    int m_reason = 0, m_endtext = 0;
+    bool m_loaded = false;
+};
+
+class TDicOrderParagraph {
+public:
+    explicit TDicOrderParagraph(db::Database& db, int registry = -1, int paragraph = -1)
+        : m_db(&db), m_registry(registry), m_paragraph(paragraph) {}
+
+    bool Load(int registry, int paragraph);
+    bool Loaded() const { return m_loaded; }
+    // Empties the names, sets the group and draws a new type code within it; the type is new.
+    void New(int registry);
+    // False only for a new type whose key is already taken.
+    bool CanSave() const;
+    // Stores the type; a new one together with its placeholder kind 0 "-" (one transaction).
+    bool Save();
+    void Clear();
+
+    int Registry() const { return m_registry; }
+    int Paragraph() const { return m_paragraph; }
+    int Parent() const { return m_parent; }
+    QString Name() const { return m_name; }
+    QString FullName() const { return m_fullname; }
+    bool IsNew() const { return m_new; }
+    void SetRegistry(int v) { m_registry = v; }
+    void SetParagraph(int v) { m_paragraph = v; }
+    void SetParent(int v) { m_parent = v; }
+    void SetName(const QString& v) { m_name = v; }
+    void SetFullName(const QString& v) { m_fullname = v; }
+
+private:
+    db::Database* m_db;
+    int m_registry, m_paragraph, m_parent = -1;
+    QString m_name, m_fullname;
+    bool m_new = false, m_loaded = false;
+};
+
+// The order text dictionaries as the order objects read them.
+namespace dictionaries {
+// The abbreviation of an order group (dic_gr_nakaz.skor); found tells whether the group exists.
+QString GroupAbbreviation(db::Database& db, int group, bool* found = nullptr);
+// dic_pidstava.nazva; empty for an id of 0 or less or a missing row.
+QString BasisText(db::Database& db, int id);
+// dic_txt_nakaz.nazva; empty for an id of 0 or less or a missing row.
+QString EndingText(db::Database& db, int id);
+// The ending texts that fit a group and type: those of the type, then those of the whole group
+// (no type), then those of no group, each set by code.
+QStringList EndingTexts(db::Database& db, int group, int type);
+} // namespace dictionaries
+
+} // namespace vc::orders

@@ -1,0 +1,144 @@
+#include "orders/OrderStatements.h"
+
+#include "core/db/Query.h"
+#include "orders/OrderLinks.h"
+
+namespace vc::orders::statements {
+
+namespace {
+
+QVariantMap statementParams(const TOrderItemKey& item) {
+    QVariantMap p;
+    sql::BindInstitution(p, item.Order.Institution);
+    p.insert(QStringLiteral("g"), item.Order.Group);
+    p.insert(QStringLiteral("o"), item.Order.Order);
+    p.insert(QStringLiteral("p"), item.Paragraph);
+    p.insert(QStringLiteral("i"), item.Item);
+    return p;
+}
+
+// "dic_gr_nakaz_id<s> = :g and reg_nakaz_id<s> = :o" and, as asked, the paragraph and item.
+QString linkCondition(const QString& s, bool paragraph, bool item) {
+    QString c = sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id") + s +
+                QStringLiteral(" = :g and reg_nakaz_id") + s + QStringLiteral(" = :o");
+    if (paragraph)
+        c += QStringLiteral(" and reg_nakaz_txt_id") + s + QStringLiteral(" = :p");
+    if (item)
+        c += QStringLiteral(" and reg_nakaz_txt_p_id") + s + QStringLiteral(" = :i");
+    return c;
+}
+
+// The number copy of a linked record: the order's number with the record's own paragraph and
+// item, cut to the column's 32 characters.
+QString numberExpression(const QString& s) {
+    return QStringLiteral("left(cast(:num as varchar(32)) || coalesce(', п.' || reg_nakaz_txt_id") + s +
+           QStringLiteral(" || coalesce('.' || reg_nakaz_txt_p_id") + s + QStringLiteral(", ''), ''), 32)");
+}
+
+} // namespace
+
+QString ItemNumberText(const QString& orderNumber, int paragraph, int item) {
+    QString text = orderNumber;
+    if (paragraph >= 0) {
+        text += QStringLiteral(", п.") + QString::number(paragraph);
+        if (item >= 0)
+            text += QLatin1Char('.') + QString::number(item);
+    }
+    return text;
+}
+
+void RewriteOrderLinks(db::Query& q, const TOrderKey& order, int previousId, int newId, const QString& number,
+                       const QDate& date) {
+    QVariantMap p;
+    sql::BindInstitution(p, order.Institution);
+    p.insert(QStringLiteral("g"), order.Group);
+    p.insert(QStringLiteral("o"), previousId);
+    p.insert(QStringLiteral("newid"), newId);
+    p.insert(QStringLiteral("num"), number);
+    p.insert(QStringLiteral("dt"), date.isValid() ? QVariant(date) : QVariant());
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        sql::Run(q,
+                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_id") + s +
+                     QStringLiteral(" = :newid, ") + set.table.numberColumn + s + QStringLiteral(" = ") +
+                     numberExpression(s) + QStringLiteral(", ") + set.table.dateColumn + s +
+                     QStringLiteral(" = :dt where ") + linkCondition(s, false, false),
+                 p);
+    }
+}
+
+void UnlinkItem(db::Query& q, const TOrderItemKey& item, bool full, bool savelink, const QString& orderNumber,
+                const QDate& date) {
+    QVariantMap p = statementParams(item);
+    p.insert(QStringLiteral("num"),
+             QString(orderNumber + QStringLiteral(", пар.") + QString::number(item.Paragraph) + QStringLiteral(", п.") +
+                     QString::number(item.Item))
+                 .left(32));
+    p.insert(QStringLiteral("dt"), date.isValid() ? QVariant(date) : QVariant());
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        if (full && s.isEmpty()) {
+            sql::Run(q, QStringLiteral("delete from ") + set.table.table + QStringLiteral(" where ") + linkCondition(s, true, true),
+                     p);
+            continue;
+        }
+        QString text = QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_id") + s +
+                       QStringLiteral(" = null, reg_nakaz_txt_id") + s + QStringLiteral(" = null, reg_nakaz_txt_p_id") + s +
+                       QStringLiteral(" = null");
+        if (savelink)
+            text += QStringLiteral(", ") + set.table.numberColumn + s + QStringLiteral(" = :num, ") + set.table.dateColumn + s +
+                    QStringLiteral(" = :dt");
+        text += QStringLiteral(" where ") + linkCondition(s, true, true);
+        sql::Run(q, text, p);
+    }
+}
+
+void DeleteItemRow(db::Query& q, const TOrderItemKey& item, const QString& orderNumber) {
+    QVariantMap p = statementParams(item);
+    p.insert(QStringLiteral("num"), orderNumber);
+    const QString order = sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o");
+    sql::Run(q,
+             QStringLiteral("delete from reg_nakaz_txt_p where ") + order +
+                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
+             p);
+    // Later items move up, in rising order so that no number is taken twice on the way.
+    sql::Run(q,
+             QStringLiteral("update reg_nakaz_txt_p set reg_nakaz_txt_p_id = reg_nakaz_txt_p_id - 1 where ") + order +
+                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id > :i order by reg_nakaz_txt_p_id"),
+             p);
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        sql::Run(q,
+                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_txt_p_id") + s +
+                     QStringLiteral(" = reg_nakaz_txt_p_id") + s + QStringLiteral(" - 1, ") + set.table.numberColumn + s +
+                     QStringLiteral(" = left(cast(:num as varchar(32)) || ', п.' || reg_nakaz_txt_id") + s +
+                     QStringLiteral(" || '.' || (reg_nakaz_txt_p_id") + s + QStringLiteral(" - 1), 32) where ") +
+                     linkCondition(s, true, false) + QStringLiteral(" and reg_nakaz_txt_p_id") + s + QStringLiteral(" > :i"),
+                 p);
+    }
+    sql::Run(q,
+             QStringLiteral("select count(*) from reg_nakaz_txt_p where ") + order + QStringLiteral(" and reg_nakaz_txt_id = :p"),
+             p);
+    const int left = q.next() ? q.value(0).toInt() : 0;
+    q.close();
+    if (left > 0)
+        return;
+    sql::Run(q, QStringLiteral("delete from reg_nakaz_txt where ") + order + QStringLiteral(" and reg_nakaz_txt_id = :p"), p);
+    // The paragraph rows carry their items along (the key's cascade).
+    sql::Run(q,
+             QStringLiteral("update reg_nakaz_txt set reg_nakaz_txt_id = reg_nakaz_txt_id - 1 where ") + order +
+                 QStringLiteral(" and reg_nakaz_txt_id > :p order by reg_nakaz_txt_id"),
+             p);
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        sql::Run(q,
+                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_txt_id") + s +
+                     QStringLiteral(" = reg_nakaz_txt_id") + s + QStringLiteral(" - 1, ") + set.table.numberColumn + s +
+                     QStringLiteral(" = left(cast(:num as varchar(32)) || ', п.' || (reg_nakaz_txt_id") + s +
+                     QStringLiteral(" - 1) || coalesce('.' || reg_nakaz_txt_p_id") + s + QStringLiteral(", ''), 32) where ") +
+                     linkCondition(s, false, false) + QStringLiteral(" and reg_nakaz_txt_id") + s + QStringLiteral(" > :p"),
+                 p);
+    }
+}
+
+} // namespace vc::orders::statements
