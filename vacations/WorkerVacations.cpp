@@ -126,7 +126,9 @@ bool recountGroup(db::Database& db, db::Transaction& tr, TWorkerVacationData& da
         }
     }
     if (refreshCache) {
-        if (const auto row = restRow(data, kinds, calendar, kind, postId, year)) {
+        // the cache lists the working years that have records (as the remaining-days list does)
+        const auto row = recs.isEmpty() ? std::nullopt : restRow(data, kinds, calendar, kind, postId, year);
+        if (row) {
             writeRest(db, tr, data.worker, *row);
         } else {
             db::Query q(db, tr);

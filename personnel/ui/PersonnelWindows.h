@@ -26,6 +26,10 @@ struct TPersonnelWindows {
     // standing on `post` once shown when its post part is above 0; answers the docked window,
     // whose property "modified" tells whether a command changed data.
     std::function<QWidget*(const TWorkerKey& worker, QWidget* page, const TPostKey& post)> dockPosts;
+    // Docks the worker's vacations window in a page of another window (the card's "Відпустки"
+    // page); answers the docked window, whose property "modified" tells whether a command changed
+    // data.
+    std::function<QWidget*(const TWorkerKey& worker, QWidget* page)> dockVacations;
     // Opens the personnel register, positioned on the worker when the key is not empty.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
 };

@@ -1,11 +1,14 @@
 // The entitlement against the database: a worker's working year recounted and verified (the
 // unpaid-leave deduction carried once and the rests the same on a second verification), a sick
 // leave saved during a vacation giving its days back, a record without a post linked to its post,
-// the cache of remaining days following every recount, and names with apostrophes bound as values.
+// the cache of remaining days following every recount, and names with apostrophes bound as values;
+// the save checks of a vacation in their order with their messages, a failing check query stopping
+// the save, and a vacation stored and deleted with its working year recounted.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "vacations/VacationEdit.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QFile>
@@ -161,6 +164,160 @@ private slots:
         tr.commit();
         QCOMPARE(days(4), QStringLiteral("0/0/0/24"));
         QCOMPARE(value(QStringLiteral("select count(*) from reg_vacation_rest where reg_kadr_pd_id = 7")).toInt(), 0);
+    }
+
+    // The save checks: each case reaches its message (or passes), every question answered "Так"
+    // unless the case says otherwise.
+    void saveChecks_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("усе гаразд") << "" << "";
+        QTest::newRow("без днів і компенсації") << "nodays"
+                                                << "Заповніть \"Надати, подовжити\" або \"Компенсація\"!";
+        QTest::newRow("без тривалості") << "nodue" << "Заповніть тривалість!";
+        QTest::newRow("лише компенсація") << "componly" << "";
+        QTest::newRow("компенсація з датою") << "compdate"
+                                             << "Заповніть \"Надати, подовжити\" або скорегуйте період відпустки!";
+        QTest::newRow("завелика компенсація") << "bigcomp" << "Недопустимо велика компенсація або період відпустки!";
+        QTest::newRow("матеріальна допомога до додаткової")
+            << "material" << "Матеріальна допомога надається тільки до щорічної основної відпустки";
+        QTest::newRow("одна дата періоду") << "oneperiod"
+                                           << "Дати \"За період з\" і \"по\" мають бути обидві або пусті або заповнені";
+        QTest::newRow("перетин з відпусткою") << "overlap"
+                                              << "Період: \"Відпустка з\" - \"по\" пересікається з уже існуючими відпустками!!!";
+        QTest::newRow("відкликання раніше відпустки")
+            << "recall" << "Відкликання не може починатися раніше, \r\nніж почалася відпустка того ж виду в тому ж робочому періоді.";
+        QTest::newRow("дата наказу без номера, відповідь Ні") << "order" << "-";
+    }
+    void saveChecks() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        TVacationRow row;
+        row.worker = worker;
+        row.postId = 1;
+        row.kind = 1;
+        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
+        row.from = QDate(2024, 7, 1);
+        row.to = QDate(2024, 7, 10);
+        row.due = 24;
+        row.used = 10;
+        row.rest = 14;
+        bool answerNo = false;
+        if (change == "nodays") {
+            row.used = 0;
+            row.from = row.to = QDate();
+        } else if (change == "nodue") {
+            row.due = 0;
+        } else if (change == "componly") {
+            row.used = 0;
+            row.comp = 5;
+            row.from = row.to = QDate();
+        } else if (change == "compdate") {
+            row.used = 0;
+            row.comp = 5;
+            row.to = QDate();
+        } else if (change == "bigcomp") {
+            row.used = 20;
+            row.comp = 10;
+        } else if (change == "material") {
+            row.kind = 10;
+            row.due = 7;
+            row.used = 7;
+            row.to = QDate(2024, 7, 7);
+            row.materialHelp = true;
+        } else if (change == "oneperiod") {
+            row.kind = 30;
+            row.year = {QDate(2024, 6, 1), QDate()};
+        } else if (change == "overlap") {
+            row.year = {QDate(2023, 6, 1), QDate(2024, 5, 31)};
+            row.from = QDate(2024, 5, 15);
+            row.to = QDate(2024, 5, 20);
+            row.used = 6;
+        } else if (change == "recall") {
+            row.year = {QDate(2023, 6, 1), QDate(2024, 5, 31)};
+            row.recall = true;
+            row.from = row.to = QDate();
+            row.used = 0;
+            row.recallFrom = row.recallTo = QDate(2024, 3, 1);
+        } else if (change == "order") {
+            row.orderDate = QDate(2024, 6, 20);
+            answerNo = true;
+        }
+        QStringList asked;
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        const TVacationKinds kinds = ReadVacationKinds(*db, tr);
+        const auto stop = CheckVacationSave(*db, tr, row, kinds, [&](const QString& text, TAskKind kind) {
+            asked << text;
+            return !(answerNo && kind == TAskKind::Question && text.startsWith(QStringLiteral("Не заповнений номер")));
+        });
+        if (message.isEmpty()) {
+            QVERIFY2(!stop, stop ? qPrintable(stop->message) : "");
+        } else if (message == QStringLiteral("-")) {
+            QVERIFY(stop);
+            QVERIFY(stop->message.isEmpty());
+            QCOMPARE(stop->focus, QStringLiteral("orderNumber"));
+        } else {
+            QVERIFY(stop);
+            QCOMPARE(stop->message, message);
+        }
+    }
+
+    // A check query that cannot run stops the save: the error reaches the caller, never a pass.
+    void failingCheckQueryStops() {
+        db::Database detached(schema->params());
+        db::Transaction tr(detached, db::TransactionParams::readOnly());
+        TVacationRow row;
+        row.worker = worker;
+        row.postId = 1;
+        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
+        row.from = QDate(2024, 7, 1);
+        row.to = QDate(2024, 7, 10);
+        row.due = 24;
+        row.used = 10;
+        TVacationKinds kinds;
+        TVacationKind main;
+        main.id = 1;
+        main.countByPeriod = true;
+        kinds.insert(1, main);
+        bool raised = false;
+        try {
+            CheckVacationSave(detached, tr, row, kinds, [](const QString&, TAskKind) { return true; });
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+    }
+
+    // Stored with its year recounted: 10 days in July 2024 of a year with nothing else, 24 - 10;
+    // deleted again, the cached rest of the year follows.
+    void saveAndDelete() {
+        TVacationRow row;
+        row.worker = worker;
+        row.postId = 1;
+        row.postName = postName;
+        row.podrName = podrName;
+        row.kind = 1;
+        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
+        row.from = QDate(2024, 7, 1);
+        row.to = QDate(2024, 7, 10);
+        row.due = 24;
+        row.used = 10;
+        row.rest = 5; // recounted on saving
+        row.orderNumber = QStringLiteral("12-в");
+        row.orderDate = QDate(2024, 6, 20);
+        const int id = SaveVacationRow(*db, row);
+        QCOMPARE(id, 5);
+        QCOMPARE(days(id), QStringLiteral("14/0/0/24"));
+        QCOMPARE(value(QStringLiteral("select rest from reg_vacation_rest where reg_kadr_pd_id = 7 and bperiod = :b"),
+                       {{"b", QDate(2024, 6, 1)}})
+                     .toInt(),
+                 14);
+        DeleteVacationRow(*db, worker, id);
+        QCOMPARE(days(id), QStringLiteral("none"));
+        QCOMPARE(value(QStringLiteral("select count(*) from reg_vacation_rest where reg_kadr_pd_id = 7 and bperiod = :b"),
+                       {{"b", QDate(2024, 6, 1)}})
+                     .toInt(),
+                 0);
     }
 };
 
