@@ -466,27 +466,35 @@ void VerifyVacations(db::Database& db, const TWorkerKey& worker) {
     tr.commit();
 }
 
-void SetVacationAddDays(db::Database& db, const TWorkerKey& worker, const QDate& from, const QDate& to) {
-    if (!from.isValid() || !to.isValid())
-        return;
-    db::Transaction tr(db);
-    tr.start();
+void SetVacationAddDays(db::Transaction& tr, const TWorkerKey& worker, const QDate& from, const QDate& to) {
+    db::Database& db = tr.database();
+    tr.startIfNeeded();
     const TVacationKinds kinds = ReadVacationKinds(db, tr);
     const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
     TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
     std::set<std::tuple<int, QDate, QDate>> done;
     const QList<TVacationRecord> records = data.records;
     for (const TVacationRecord& r : records) {
-        if (r.kind != MainVacationKind || r.year.IsEmpty() || !r.from.isValid())
+        if (r.kind != MainVacationKind || r.year.IsEmpty())
             continue;
         const QDate end = r.to.isValid() ? r.to : r.from;
-        if (end < from || r.from > to) // the sick leave touches the vacation
+        // the sick leave touches the vacation, or the vacation carries sick-leave days already
+        const bool touched = r.from.isValid() && from.isValid() && to.isValid() && end >= from && r.from <= to;
+        if (!touched && r.addDays == 0)
             continue;
         const int post = recordPost(r);
         if (!done.insert({post, r.year.begin, r.year.end}).second)
             continue;
         recountGroup(db, tr, data, kinds, calendar, r.kind, post, r.year, true);
     }
+}
+
+void SetVacationAddDays(db::Database& db, const TWorkerKey& worker, const QDate& from, const QDate& to) {
+    if (!from.isValid() || !to.isValid())
+        return;
+    db::Transaction tr(db);
+    tr.start();
+    SetVacationAddDays(tr, worker, from, to);
     tr.commit();
 }
 

@@ -126,6 +126,10 @@ void VerifyVacations(db::Database& db, const TWorkerKey& worker);
 // After a sick leave from `from` to `to` was saved: recounts the working years of the worker's
 // main-kind records it touches; in a transaction of its own, committed.
 void SetVacationAddDays(db::Database& db, const TWorkerKey& worker, const QDate& from, const QDate& to);
+// The same in the caller's transaction (the save of the sick leave itself); the working years whose
+// records carry sick-leave days already are recounted too, so a leave moved or removed gives back
+// nothing any more.
+void SetVacationAddDays(db::Transaction& tr, const TWorkerKey& worker, const QDate& from, const QDate& to);
 
 // The worker's cached rests.
 QList<TRestRow> ReadVacationRests(db::Database& db, db::Transaction& tr, const TWorkerKey& worker);

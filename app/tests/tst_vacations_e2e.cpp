@@ -2,10 +2,14 @@
 // windows' table docks the vacations window in its "Відпустки" page, listing the worker's
 // vacations; a vacation granted with F7 is refused with the checks' messages while its days are
 // missing or its order date has no number (and nothing is stored), then stored with its days left
-// recounted; the recall of its last day gives the day back; deleting the recall takes it again.
+// recounted; the recall of its last day gives the day back; deleting the recall takes it again; a
+// sick leave entered in the card's absences tab inside the vacation gives its day back too.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/ui/VacationForm.h"
@@ -200,13 +204,42 @@ private slots:
             QCOMPARE(form->VacationGrid()->rowCount(), before + 1);
         });
         QVERIFY(deleted);
-        m_program->SetAnswerer({});
         QCOMPARE(count(), before + 1);
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
                                                  QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                  p)
                      .toInt(),
                  restAfterGrant);
+
+        // a day of sick leave inside the vacation, entered in the absences tab: the day comes back
+        const TWorkerKey worker = m_key;
+        const bool sick = apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_NEPRAC"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            cardtabs::TCardTabForm* tab = nullptr;
+            QTRY_VERIFY((tab = page->findChild<cardtabs::TCardTabForm*>()) && tab->isVisible() && tab->d_s().isOpen());
+            const bool saved = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIDSUTNIST_ID")))->setValue(6);
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_FROM")))->setDate(QDate(2031, 3, 4));
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_TO")))->setDate(QDate(2031, 3, 4));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY2(saved, qPrintable(messagesSince(0).join(QLatin1Char('\n'))));
+        });
+        QVERIFY(sick);
+        m_program->SetAnswerer({});
+        const QList<QVariantList> after = apptest::Rows(
+            database(), QStringLiteral("select adddays, ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                            QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            p);
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after[0][0].toInt(), 1);
+        QCOMPARE(after[0][1].toInt(), restAfterGrant + 1);
     }
 };
 

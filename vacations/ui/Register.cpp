@@ -1,6 +1,8 @@
 #include "vacations/ui/Register.h"
 
 #include "personnel/ui/PersonnelWindows.h"
+#include "core/db/Transaction.h"
+#include "vacations/WorkerVacations.h"
 #include "vacations/ui/VacationsForm.h"
 
 #include <QLayout>
@@ -15,6 +17,9 @@ void RegisterSubsystem() {
             page->layout()->addWidget(form);
         return form;
     };
+    // a sick leave saved in the card's absences tab gives back its days to the vacations it falls into
+    personnel::PersonnelWindows().sickLeaveSaved = [](db::Transaction& tr, const TWorkerKey& worker, const QDate& from,
+                                                      const QDate& to) { SetVacationAddDays(tr, worker, from, to); };
 }
 
 } // namespace vc::vacations
