@@ -25,6 +25,7 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/register/PaymentView.h"
 #include "orders/ui/Register.h"
+#include "vacations/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "reports/output/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -199,6 +200,7 @@ void ComposeServices()
     personnel::RegisterSubsystem();
     lists::RegisterSubsystem();
     orders::RegisterSubsystem();
+    vacations::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

@@ -4514,6 +4514,153 @@
     </message>
 </context>
 <context>
+    <name>TVacationForm</name>
+    <message>
+        <source>Ви впевнені, що поля <byte value="xd"/>
+&quot;За період з&quot; і &quot;по&quot; коректно заповнені?<byte value="xd"/>
+</source>
+        <translation>Вы уверены, что поля <byte value="xd"/>
+&quot;За период с&quot; и &quot;по&quot; правильно заполнены?<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; не може бути пустим.</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Некоректна дата &quot;за період по&quot;</source>
+        <translation>Некорректная дата &quot;за период по&quot;</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; не дорівнює року.</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; не равен году.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; пересікається з уже існуючими відпустками.</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; пересекается с уже существующими отпусками.</translation>
+    </message>
+    <message>
+        <source>&quot;За період з&quot; має починатися наступного дня після закінчення попереднього періоду.</source>
+        <translation>&quot;За период с&quot; должен начинаться на следующий день после окончания предыдущего периода.</translation>
+    </message>
+    <message>
+        <source>Відпустка з:</source>
+        <translation>Отпуск с:</translation>
+    </message>
+    <message>
+        <source>Відпустка не може починатися раніше, <byte value="xd"/>
+ніж закінчився відклик того ж виду в тому ж робочому періоді.</source>
+        <translation>Отпуск не может начинаться раньше, <byte value="xd"/>
+чем закончился отзыв того же вида в том же рабочем периоде.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; може бути пустим.</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Дати &quot;За період з&quot; і &quot;по&quot; мають бути обидві або пусті або заповнені</source>
+        <translation>Даты &quot;За период с&quot; и &quot;по&quot; должны быть обе или пустыми, или заполненными</translation>
+    </message>
+    <message>
+        <source>Заповніть тривалість!</source>
+        <translation>Заполните продолжительность!</translation>
+    </message>
+    <message>
+        <source>Заповніть &quot;Надати, подовжити&quot; або &quot;Компенсація&quot;!</source>
+        <translation>Заполните &quot;Предоставить, продлить&quot; или &quot;Компенсация&quot;!</translation>
+    </message>
+    <message>
+        <source>Поле &quot;Тривалість&quot; не може бути менше нуля!</source>
+        <translation>Поле &quot;Продолжительность&quot; не может быть меньше нуля!</translation>
+    </message>
+    <message>
+        <source>Поле &quot;Надати, подовжити&quot; не може бути менше нуля!</source>
+        <translation>Поле &quot;Предоставить, продлить&quot; не может быть меньше нуля!</translation>
+    </message>
+    <message>
+        <source>Поле &quot;Компенсація&quot; не може бути менше нуля!</source>
+        <translation>Поле &quot;Компенсация&quot; не может быть меньше нуля!</translation>
+    </message>
+    <message>
+        <source>Заповніть &quot;Надати, подовжити&quot; або скорегуйте період відпустки!</source>
+        <translation>Заполните &quot;Предоставить, продлить&quot; или исправьте период отпуска!</translation>
+    </message>
+    <message>
+        <source>&quot;Надати, подовжити&quot; не може бути більша за &quot;Тривалість&quot;</source>
+        <translation>&quot;Предоставить, продлить&quot; не может быть больше &quot;Продолжительность&quot;</translation>
+    </message>
+    <message>
+        <source>Недопустимо велика компенсація або період відпустки!</source>
+        <translation>Недопустимо большая компенсация или период отпуска!</translation>
+    </message>
+    <message>
+        <source>Недопустимо малий залишок!</source>
+        <translation>Недопустимо малый остаток!</translation>
+    </message>
+    <message>
+        <source>Матеріальна допомога надається тільки до щорічної основної відпустки</source>
+        <translation>Материальная помощь предоставляется только к ежегодному основному отпуску</translation>
+    </message>
+    <message>
+        <source>Некоректна дата &quot;надати, подовжити по&quot;</source>
+        <translation>Некорректная дата &quot;предоставить, продлить по&quot;</translation>
+    </message>
+    <message>
+        <source>Дата &quot;відкликання, непрацездатність з&quot; має бути заповнена!</source>
+        <translation>Дата &quot;отзыв, нетрудоспособность с&quot; должна быть заполнена!</translation>
+    </message>
+    <message>
+        <source>Відкликання не може починатися раніше, <byte value="xd"/>
+ніж почалася відпустка того ж виду в тому ж робочому періоді.</source>
+        <translation>Отзыв не может начинаться раньше, <byte value="xd"/>
+чем начался отпуск того же вида в том же рабочем периоде.</translation>
+    </message>
+    <message>
+        <source>Відкликання не може починатися раніше, <byte value="xd"/>
+ніж закінчаться всі попередні відкликання <byte value="xd"/>
+того ж виду в тому ж робочому періоді.</source>
+        <translation>Отзыв не может начинаться раньше, <byte value="xd"/>
+чем закончатся все предыдущие отзывы <byte value="xd"/>
+того же вида в том же рабочем периоде.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Відпустка з&quot; - &quot;по&quot; пересікається з уже існуючими відпустками!!!</source>
+        <translation>Период: &quot;Отпуск з&quot; - &quot;по&quot; пересекается с уже существующими отпусками!!!</translation>
+    </message>
+    <message>
+        <source>Період: &quot;Відпустка з&quot; - &quot;по&quot; пересікається з уже існуючими відпустками!!!<byte value="xd"/>
+Ви впевнені що вказано вірне значення? </source>
+        <translation>Период: &quot;Отпуск з&quot; - &quot;по&quot; пересекается с уже существующими отпусками!!!<byte value="xd"/>
+Вы уверены, что указано верное значение? </translation>
+    </message>
+    <message>
+        <source>Тривалість відпустки обраного виду відрізняеться від значення вказаного у довіднику.<byte value="xd"/>
+Ви впевнені що вказано вірне значення? </source>
+        <translation>Продолжительность отпуска выбранного вида отличается от значения, указанного в справочнике.<byte value="xd"/>
+Вы уверены, что указано верное значение? </translation>
+    </message>
+    <message>
+        <source>Не заповнений номер наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнен номер приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+    <message>
+        <source>Не заповнена дата наказу.<byte value="xd"/>
+Продовжити? </source>
+        <translation>Не заполнена дата приказа.<byte value="xd"/>
+Продолжить? </translation>
+    </message>
+</context>
+<context>
     <name>TVerify</name>
     <message>
         <source>Не вказано прізвище</source>
@@ -16871,6 +17018,228 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TVacationForm</name>
+    <message>
+        <source>Відкликання з відпустки</source>
+        <translation>Отзыв из отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка</source>
+        <translation>Отпуск</translation>
+    </message>
+    <message>
+        <source> — звільнений</source>
+        <translation> — уволен</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Відпустка з:</source>
+        <translation>Отпуск с:</translation>
+    </message>
+    <message>
+        <source>Компенсація за</source>
+        <translation>Компенсация за</translation>
+    </message>
+    <message>
+        <source>Відкликання, непрацездат.</source>
+        <translation>Отзыв, нетрудоспособн.</translation>
+    </message>
+    <message>
+        <source>Наказ (№, дата):</source>
+        <translation>Приказ (№, дата):</translation>
+    </message>
+    <message>
+        <source>Надано матеріальну допомогу на оздоровлення</source>
+        <translation>Предоставлена материальная помощь на оздоровление</translation>
+    </message>
+    <message>
+        <source>Кінцевий залишок:</source>
+        <translation>Конечный остаток:</translation>
+    </message>
+    <message>
+        <source>Свята:</source>
+        <translation>Праздники:</translation>
+    </message>
+    <message>
+        <source>Розрахунок</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Використано: %1</source>
+        <translation>Использовано: %1</translation>
+    </message>
+    <message>
+        <source>Тривалість: %1   Свята: %2   Всього днів: %3</source>
+        <translation>Продолжительность: %1   Праздники: %2   Всего дней: %3</translation>
+    </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
+    <message>
+        <source>Не вдалося перевірити відпустку. Запис не збережено.</source>
+        <translation>Не удалось проверить отпуск. Запись не сохранена.</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти відпустку.</source>
+        <translation>Не удалось сохранить отпуск.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TVacationsForm</name>
+    <message>
+        <source>Надати, подовжити, комп.</source>
+        <translation>Предоставить, продлить, комп.</translation>
+    </message>
+    <message>
+        <source>Відкликати</source>
+        <translation>Отозвать</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Перерахувати залишки</source>
+        <translation>Пересчитать остатки</translation>
+    </message>
+    <message>
+        <source>  Відпустки надані</source>
+        <translation>  Отпуска предоставленные</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>За період по:</source>
+        <translation>За период по:</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Залишок</source>
+        <translation>Остаток</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Компенсація</source>
+        <translation>Компенсация</translation>
+    </message>
+    <message>
+        <source>Відкл. з:</source>
+        <translation>Отозв. с:</translation>
+    </message>
+    <message>
+        <source>Відкл. по:</source>
+        <translation>Отозв. по:</translation>
+    </message>
+    <message>
+        <source>Залишок днів</source>
+        <translation>Остаток дней</translation>
+    </message>
+    <message>
+        <source>За період</source>
+        <translation>За период</translation>
+    </message>
+    <message>
+        <source>Залишки днів</source>
+        <translation>Остатки дней</translation>
+    </message>
+    <message>
+        <source>  Відсутність</source>
+        <translation>  Отсутствие</translation>
+    </message>
+    <message>
+        <source>Відсутність з</source>
+        <translation>Отсутствие с</translation>
+    </message>
+    <message>
+        <source>Відсутність по</source>
+        <translation>Отсутствие по</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Причини відсутутності працівника</source>
+        <translation>Причины отсутствия работника</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
     </message>
 </context>
 </TS>

@@ -6,9 +6,14 @@
 
 #include "core/keys/Keys.h"
 
+#include <QDate>
 #include <functional>
 
 class QWidget;
+
+namespace vc::db {
+class Transaction;
+}
 
 namespace vc::personnel {
 
@@ -26,6 +31,13 @@ struct TPersonnelWindows {
     // standing on `post` once shown when its post part is above 0; answers the docked window,
     // whose property "modified" tells whether a command changed data.
     std::function<QWidget*(const TWorkerKey& worker, QWidget* page, const TPostKey& post)> dockPosts;
+    // Docks the worker's vacations window in a page of another window (the card's "Відпустки"
+    // page); answers the docked window, whose property "modified" tells whether a command changed
+    // data.
+    std::function<QWidget*(const TWorkerKey& worker, QWidget* page)> dockVacations;
+    // Runs in the transaction that writes or deletes a worker's sick leave (from `from` to `to`):
+    // the vacations it falls into give back its days.
+    std::function<void(db::Transaction& tr, const TWorkerKey& worker, const QDate& from, const QDate& to)> sickLeaveSaved;
     // Opens the personnel register, positioned on the worker when the key is not empty.
     std::function<void(const TWorkerKey& worker, QWidget* parent)> openRegister;
     // Opens the window of the temporarily absent workers and those who replace them, around a

@@ -650,6 +650,16 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         holder->layout()->setAlignment(open, Qt::AlignCenter);
         return;
     }
+    if (dockedName == QStringLiteral("TVacationsForm")) {
+        // the worker's vacations window, lent by the vacations subsystem
+        if (const auto& dock = PersonnelWindows().dockVacations) {
+            if (QWidget* vacations = dock(m_card.key(), holder)) {
+                vacations->show();
+                m_docked.insert(index, vacations);
+                return;
+            }
+        }
+    }
     if (dockedName == QStringLiteral("TFormReg_Kadr_Trud")) {
         // the book's entries ("Трудова діяльність") and the length of service ("Розрахунок
         // стажу") as vertical tabs; the page's header goes with the book

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
+#include "personnel/ui/PersonnelWindows.h"
 
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -249,6 +250,26 @@ bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
             return false;
     }
     return true;
+}
+
+// A sick leave written or deleted: the vacations it falls into are recounted in the same transaction.
+void TFormReg_Kadr_Neprac::StoreSteps(TTableEditForm* editor, db::Transaction& tr) {
+    const db::DataSet& ds = editor->DataSet();
+    const auto& hook = personnel::PersonnelWindows().sickLeaveSaved;
+    if (hook && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == 6)
+        hook(tr, Worker(), ds.value(QStringLiteral("NEPRAC_DATE_FROM")).toDate(),
+             ds.value(QStringLiteral("NEPRAC_DATE_TO")).toDate());
+}
+
+std::function<void(db::Transaction&)> TFormReg_Kadr_Neprac::DeleteSteps() {
+    const db::DataSet& ds = d_s();
+    const auto& hook = personnel::PersonnelWindows().sickLeaveSaved;
+    if (!hook || ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() != 6)
+        return {};
+    const TWorkerKey worker = Worker();
+    const QDate from = ds.value(QStringLiteral("NEPRAC_DATE_FROM")).toDate();
+    const QDate to = ds.value(QStringLiteral("NEPRAC_DATE_TO")).toDate();
+    return [hook, worker, from, to](db::Transaction& tr) { hook(tr, worker, from, to); };
 }
 
 } // namespace vc::cardtabs

@@ -38,6 +38,8 @@ protected:
     QVariantMap NewRowValues() const override;
     void EditorCreated(TTableEditForm* editor) override;
     bool CheckRow(TTableEditForm* editor) override;
+    void StoreSteps(TTableEditForm* editor, db::Transaction& tr) override;
+    std::function<void(db::Transaction&)> DeleteSteps() override;
     void AddFilterConditions(TFilterStatement& statement) const override;
     void ClearFilterControls() override;
     void AfterFilter() override;

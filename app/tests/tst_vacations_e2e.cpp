@@ -1,0 +1,247 @@
+// The worker's vacations through the program: a demo worker's card opened through the personnel
+// windows' table docks the vacations window in its "Відпустки" page, listing the worker's
+// vacations; a vacation granted with F7 is refused with the checks' messages while its days are
+// missing or its order date has no number (and nothing is stored), then stored with its days left
+// recounted; the recall of its last day gives the day back; deleting the recall takes it again; a
+// sick leave entered in the card's absences tab inside the vacation gives its day back too.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/cardtabs/ui/CardTabForm.h"
+#include "shell/framework/FieldEditors.h"
+#include "shell/framework/TableEditForm.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/widgets/DateEdit.h"
+#include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationsForm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+using namespace vc::vacations;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+
+} // namespace
+
+class TstVacationsE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey m_key;
+
+    int count(const QString& extra = QString()) {
+        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) + extra,
+                               apptest::WorkerKeyParams(m_key))
+            .toInt();
+    }
+    // Opens the worker's card through the program and runs `inPage` on its docked vacations window.
+    bool withVacations(const std::function<void(TVacationsForm*)>& inPage) {
+        const TWorkerKey worker = m_key;
+        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIDP"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            auto* form = page->findChild<TVacationsForm*>();
+            QVERIFY(form);
+            inPage(form);
+        });
+    }
+    // The messages shown since `from`.
+    QStringList messagesSince(int from) const {
+        QStringList out;
+        const auto& all = m_program->Messages();
+        for (int i = from; i < all.size(); ++i)
+            out << all[i].text;
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QList<QVariantList> first = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+                           "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
+                           "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
+                           "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
+                           "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
+                           "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                           "and v.dic_vidpustka_vid_id = 1) "
+                           "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
+                           "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
+                           "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
+                           "order by 1, 2, 3, 4, 5"));
+        QCOMPARE(first.size(), 1);
+        const QVariantList k = first.first();
+        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void grantRecallDelete() {
+        const int before = count();
+        QVERIFY(before > 0);
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            // the order date without a number is not to be stored; every other question goes on
+            if (r.text.startsWith(QStringLiteral("Не заповнений номер наказу")))
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        int newId = 0;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QCOMPARE(form->VacationGrid()->rowCount(), before);
+            // F7: a new vacation of all the days left of the current working year
+            const bool edited = apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->Row().year.begin.isValid());
+                QVERIFY(ed->Row().due > 0);
+                // no days and no compensation: refused, nothing stored
+                int shown = int(m_program->Messages().size());
+                ed->DurationUseEdit()->setValue(0);
+                ed->CompensationEdit()->setValue(0);
+                ed->VacationFromEdit()->setDate(QDate());
+                ed->VacationToEdit()->setDate(QDate());
+                QVERIFY(!ed->Save());
+                QVERIFY2(messagesSince(shown).contains(QStringLiteral("Заповніть \"Надати, подовжити\" або \"Компенсація\"!")),
+                         qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                QCOMPARE(count(), before);
+                // no days due: refused
+                shown = int(m_program->Messages().size());
+                const int due = ed->Row().due;
+                ed->DurationEdit()->setValue(0);
+                QVERIFY(!ed->Save());
+                QVERIFY(messagesSince(shown).contains(QStringLiteral("Заповніть тривалість!")));
+                ed->DurationEdit()->setValue(due);
+                // 3 days from a Monday far ahead; an order date without a number, answered "Ні"
+                ed->DurationUseEdit()->setValue(3);
+                ed->VacationFromEdit()->setDate(QDate(2031, 3, 3));
+                ed->Recalculate();
+                QCOMPARE(ed->VacationToEdit()->date(), QDate(2031, 3, 5));
+                ed->OrderDateEdit()->setDate(QDate(2031, 2, 20));
+                shown = int(m_program->Messages().size());
+                QVERIFY(!ed->Save());
+                QVERIFY(messagesSince(shown).join(QLatin1Char('\n')).contains(QStringLiteral("Не заповнений номер наказу")));
+                QCOMPARE(count(), before);
+                // with its number the vacation is stored
+                ed->OrderNumberEdit()->setText(QStringLiteral("15-в/к"));
+                QVERIFY2(ed->Save(), qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                newId = ed->SavedId();
+            });
+            QVERIFY(edited);
+            QCOMPARE(form->VacationGrid()->rowCount(), before + 1);
+        });
+        QVERIFY(opened);
+        QVERIFY(newId > 0);
+        QCOMPARE(count(), before + 1);
+        QVariantMap p = apptest::WorkerKeyParams(m_key);
+        p.insert(QStringLiteral("id"), newId);
+        const QList<QVariantList> stored = apptest::Rows(
+            database(),
+            QStringLiteral("select vikor_dni, ostal_dni, vidp_kilk_dniv, nakaz_nom, vidp_date_to from reg_kadr_vidp") +
+                QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            p);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].toInt(), 3);
+        QCOMPARE(stored[0][3].toString(), QStringLiteral("15-в/к"));
+        QCOMPARE(stored[0][4].toDate(), QDate(2031, 3, 5));
+        const int restAfterGrant = stored[0][1].toInt();
+
+        // the recall of its last day gives one day back
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool recalled = withVacations([&](TVacationsForm* form) {
+            form->VacationGrid()->selectRow(0);
+            QCOMPARE(form->VacationGrid()->item(0, 6)->text(), QStringLiteral("03.03.2031"));
+            const bool edited = apptest::WithNextWindow([form] { form->RecallAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->Row().recall);
+                ed->RecallFromEdit()->setDate(QDate(2031, 3, 5));
+                ed->RecallToEdit()->setDate(QDate(2031, 3, 5));
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY(edited);
+        });
+        QVERIFY(recalled);
+        QCOMPARE(count(), before + 2);
+        const int recallRest =
+            apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                            QStringLiteral(" and otziv_date_from = '2031-03-05' and vidp_date_from is null"),
+                            apptest::WorkerKeyParams(m_key))
+                .toInt();
+        QCOMPARE(recallRest, restAfterGrant + 1);
+
+        // F8 on the recall, confirmed: gone, the vacation's rest as before
+        const bool deleted = withVacations([&](TVacationsForm* form) {
+            int row = -1;
+            for (int i = 0; i < form->VacationGrid()->rowCount(); ++i)
+                if (form->VacationGrid()->item(i, 13)->text() == QStringLiteral("05.03.2031") &&
+                    form->VacationGrid()->item(i, 6)->text().isEmpty())
+                    row = i;
+            QVERIFY(row >= 0);
+            form->VacationGrid()->selectRow(row);
+            form->DeleteAction()->trigger();
+            QCOMPARE(form->VacationGrid()->rowCount(), before + 1);
+        });
+        QVERIFY(deleted);
+        QCOMPARE(count(), before + 1);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                                 QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                                 p)
+                     .toInt(),
+                 restAfterGrant);
+
+        // a day of sick leave inside the vacation, entered in the absences tab: the day comes back
+        const TWorkerKey worker = m_key;
+        const bool sick = apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_NEPRAC"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            cardtabs::TCardTabForm* tab = nullptr;
+            QTRY_VERIFY((tab = page->findChild<cardtabs::TCardTabForm*>()) && tab->isVisible() && tab->d_s().isOpen());
+            const bool saved = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIDSUTNIST_ID")))->setValue(6);
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_FROM")))->setDate(QDate(2031, 3, 4));
+                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_TO")))->setDate(QDate(2031, 3, 4));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY2(saved, qPrintable(messagesSince(0).join(QLatin1Char('\n'))));
+        });
+        QVERIFY(sick);
+        m_program->SetAnswerer({});
+        const QList<QVariantList> after = apptest::Rows(
+            database(), QStringLiteral("select adddays, ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                            QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            p);
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after[0][0].toInt(), 1);
+        QCOMPARE(after[0][1].toInt(), restAfterGrant + 1);
+    }
+};
+
+QTEST_MAIN(TstVacationsE2E)
+#include "tst_vacations_e2e.moc"

@@ -1,0 +1,467 @@
+#include "vacations/VacationEdit.h"
+
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/rules/Dates.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace vc::vacations {
+
+namespace {
+
+QVariant editDateParam(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+const char* kEditWorker = " dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy"
+                      " and nom_ustan = :nom_ustan and reg_kadr_pd_id = :reg_kadr_pd_id ";
+
+// One read of a check: the first row's first column, the statement's values bound. Errors raise.
+std::optional<QVariant> firstOf(db::Database& db, db::Transaction& tr, const QString& sql, const TVacationRow& row,
+                              QVariantMap params) {
+    params.insert(QStringLiteral("dic_oblast_id"), row.worker.Institution.Region);
+    params.insert(QStringLiteral("gruppa"), row.worker.Institution.Group);
+    params.insert(QStringLiteral("territoriy"), row.worker.Institution.Territory);
+    params.insert(QStringLiteral("nom_ustan"), row.worker.Institution.Institution);
+    params.insert(QStringLiteral("reg_kadr_pd_id"), row.worker.Worker);
+    // the values the statement names (a check shares one set of values among its statements)
+    QStringList names;
+    db::rewriteNamedParams(sql, &names);
+    QVariantMap used;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (names.contains(it.key().toUpper()))
+            used.insert(it.key(), it.value());
+    db::Query q(db, tr);
+    tr.startIfNeeded();
+    return q.firstValue(sql, used);
+}
+
+QString periodQuestion(const QString& tail) {
+    return QCoreApplication::translate("TVacationForm", "Ви впевнені, що поля \r\n\"За період з\" і \"по\" коректно заповнені?\r\n") + tail;
+}
+
+bool overlaps(db::Database& db, db::Transaction& tr, const TVacationRow& row, int kindFilter) {
+    QString sql = QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                  QStringLiteral(" and reg_kadr_vidp_id <> :id and ((vidp_date_from <= :d1 and vidp_date_to >= :d1)"
+                                 " or (vidp_date_from <= :d2 and vidp_date_to >= :d2)"
+                                 " or (vidp_date_from >= :d1 and vidp_date_to <= :d2))");
+    QVariantMap p{{QStringLiteral("id"), row.id}, {QStringLiteral("d1"), row.from}, {QStringLiteral("d2"), row.to}};
+    if (kindFilter == -7)
+        sql += QStringLiteral(" and dic_vidpustka_vid_id <> 51 and dic_vidpustka_vid_id <> 74");
+    else if (kindFilter >= 0) {
+        sql += QStringLiteral(" and dic_vidpustka_vid_id = :kind");
+        p.insert(QStringLiteral("kind"), kindFilter);
+    }
+    if (row.postId >= 0) {
+        sql += QStringLiteral(" and reg_kadr_rabota_id = :post");
+        p.insert(QStringLiteral("post"), row.postId);
+    }
+    return firstOf(db, tr, sql, row, p).has_value();
+}
+
+} // namespace
+
+TRowEntitlement EntitlementForRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                  const TVacationCalendar& calendar, const TVacationRow& row) {
+    TWorkerVacationData others = data;
+    others.records.erase(std::remove_if(others.records.begin(), others.records.end(),
+                                        [&](const TVacationRecord& r) { return row.id > 0 && r.id == row.id; }),
+                         others.records.end());
+    TRowEntitlement out;
+    if (row.year.IsEmpty()) {
+        out.due = row.due;
+        out.restBefore = row.due;
+        return out;
+    }
+    const TEntitlement e = ComputeEntitlement(others, kinds, calendar, row.kind, row.postId, row.year);
+    out.due = e.due;
+    out.restBefore = std::max(0, e.rest + e.subDays); // the deduction still to carry is the row's
+    out.subDays = e.subDays;
+    return out;
+}
+
+TVacationRow RowFromRecord(const TWorkerVacationData& data, const TVacationRecord& r) {
+    TVacationRow row;
+    row.worker = data.worker;
+    row.id = r.id;
+    row.postId = r.postId;
+    row.postName = r.postName;
+    row.podrName = r.podrName;
+    row.kind = r.kind;
+    row.year = r.year;
+    row.from = r.from;
+    row.to = r.to;
+    row.due = r.due;
+    row.used = r.used;
+    row.rest = r.rest;
+    row.comp = r.comp;
+    row.subDays = r.subDays;
+    row.addDays = r.addDays;
+    row.recallFrom = r.recallFrom;
+    row.recallTo = r.recallTo;
+    row.recallDays = r.recallDays;
+    row.recall = r.recallFrom.isValid() && !r.from.isValid();
+    return row;
+}
+
+TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& recalled) {
+    TVacationRow row = RowFromRecord(data, recalled);
+    row.id = 0;
+    row.recall = true;
+    row.recallFrom = recalled.from;
+    row.recallTo = recalled.to;
+    row.recallDays = recalled.from.isValid() ? int(recalled.from.daysTo(recalled.to)) + 1 : 0;
+    row.from = QDate();
+    row.to = QDate();
+    row.used = 0;
+    row.comp = 0;
+    row.subDays = 0;
+    row.addDays = 0;
+    row.rest = recalled.rest;
+    return row;
+}
+
+TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today) {
+    TVacationRow row;
+    row.worker = data.worker;
+    row.kind = kind;
+    row.postId = postId > 0 ? postId : MainPostId(data);
+    if (const TPostInfo* p = FindPost(data, row.postId)) {
+        row.postName = p->postName;
+        row.podrName = p->podrName;
+    }
+    const TVacationKind info = kinds.value(kind);
+    if (info.countByPeriod) {
+        row.year = WorkingYear(data, row.postId, today);
+        // a year with nothing left moves on to the next one
+        if (!row.year.IsEmpty()) {
+            const TRowEntitlement e = EntitlementForRow(data, kinds, calendar, row);
+            if (e.restBefore - e.subDays < 1 && !RecordsOf(data, kind, PostChain(data, row.postId), row.year).isEmpty())
+                row.year = IncPeriod(row.year);
+        }
+    }
+    const TRowEntitlement e = EntitlementForRow(data, kinds, calendar, row);
+    row.due = info.countByPeriod ? e.due : (info.dni > 0 ? info.dni : e.due);
+    row.used = info.countByPeriod ? std::max(0, e.restBefore - e.subDays) : row.due;
+    // the start: the day after the latest vacation when that ends after today, else next Monday
+    QDate last;
+    for (const TVacationRecord& r : data.records)
+        if (r.to.isValid() && (!last.isValid() || r.to > last))
+            last = r.to;
+    row.from = (last.isValid() && last.addDays(1) >= today.addDays(1)) ? last.addDays(1) : GetNextMonday(today.addDays(1));
+    RecalcRow(row, e, calendar, info.countsHolidays, false, today);
+    return row;
+}
+
+void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
+               bool fromDates, const QDate& today) {
+    row.subDays = ent.subDays;
+    if (row.recall) {
+        // the days recalled count up to the end of the recalled vacation only
+        int back = 0;
+        if (row.recallFrom.isValid() && row.recallTo.isValid()) {
+            back = calendar.VacationDays(countsHolidays, row.recallFrom, row.recallTo);
+            row.recallDays = back;
+        }
+        if (row.used > 0 && !row.from.isValid() && row.recallTo.isValid())
+            row.from = row.recallTo.addDays(1);
+        if (row.used > 0 && row.from.isValid())
+            row.to = calendar.VacationEnd(countsHolidays, row.used, row.from);
+        row.rest = std::clamp(ent.restBefore - ent.subDays + back - row.used - row.comp, 0, std::max(0, row.due));
+        return;
+    }
+    if (fromDates && row.from.isValid() && row.to.isValid()) {
+        row.used = calendar.VacationDays(countsHolidays, row.from, row.to);
+        if (row.due < row.used)
+            row.due = row.used;
+    }
+    if (row.used > row.due)
+        row.used = row.due;
+    const int base = row.year.IsEmpty() ? row.due : ent.restBefore;
+    row.rest = std::clamp(base - row.used - row.comp - row.subDays, 0, std::max(0, row.due));
+    if (!row.from.isValid() && row.used > 0)
+        row.from = today;
+    if (row.used == 0) {
+        row.from = QDate();
+        row.to = QDate();
+    } else {
+        row.to = calendar.VacationEnd(countsHolidays, row.used, row.from);
+    }
+}
+
+std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr, const TVacationRow& row,
+                                           const TVacationKinds& kinds, const TAskFunction& ask) {
+    const TVacationKind kind = kinds.value(row.kind);
+    const auto declined = [](const QString& focus) { return TSaveStop{QString(), focus}; };
+    const bool periodFrom = row.year.begin.isValid(), periodTo = row.year.end.isValid();
+    const QString postCond = row.postId >= 1 ? QStringLiteral(" and reg_kadr_rabota_id = :post") : QString();
+    QVariantMap base{{QStringLiteral("kind"), row.kind}, {QStringLiteral("id"), row.id}};
+    if (row.postId >= 1)
+        base.insert(QStringLiteral("post"), row.postId);
+    if (kind.countByPeriod) {
+        if (!periodFrom || !periodTo) {
+            if (!ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" не може бути пустим.")), TAskKind::Warning))
+                return declined(QStringLiteral("period"));
+        }
+        if (periodFrom && (!periodTo || row.year.end < row.year.begin) && !periodTo)
+            return TSaveStop{QCoreApplication::translate("TVacationForm", "Некоректна дата \"за період по\""), QStringLiteral("period2")};
+        if (periodFrom && periodTo) {
+            if (row.year.end < row.year.begin)
+                return TSaveStop{DatesOrderMessage(QCoreApplication::translate("TVacationForm", "За період з:"), QCoreApplication::translate("TVacationForm", "по:")), QStringLiteral("period")};
+            if (row.year.end != row.year.begin.addYears(1).addDays(-1) &&
+                !ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" не дорівнює року.")), TAskKind::Warning))
+                return declined(QStringLiteral("period"));
+            if (!row.recall) {
+                // another record of the kind and post whose working year overlaps this one
+                QVariantMap p = base;
+                p.insert(QStringLiteral("p1"), row.year.begin);
+                p.insert(QStringLiteral("p2"), row.year.end);
+                const bool other = firstOf(db, tr,
+                                         QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") +
+                                             QLatin1String(kEditWorker) +
+                                             QStringLiteral(" and reg_kadr_vidp_id <> :id and dic_vidpustka_vid_id = :kind"
+                                                            " and otziv_date_from is null"
+                                                            " and not (period_date_from = :p1 and period_date_to = :p2)"
+                                                            " and ((period_date_from <= :p1 and period_date_to >= :p1)"
+                                                            " or (period_date_from <= :p2 and period_date_to >= :p2)"
+                                                            " or (period_date_from >= :p1 and period_date_to <= :p2))") +
+                                             postCond,
+                                         row, p)
+                                       .has_value();
+                if (other && !ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" пересікається з уже існуючими відпустками.")),
+                                  TAskKind::Warning))
+                    return declined(QStringLiteral("period"));
+                // the previous working year used up must end the day before this one starts
+                if (row.from.isValid()) {
+                    QVariantMap q = base;
+                    q.insert(QStringLiteral("d1"), row.from);
+                    const auto prev = firstOf(db, tr,
+                                            QStringLiteral("select first 1 period_date_to from reg_kadr_vidp where") +
+                                                QLatin1String(kEditWorker) +
+                                                QStringLiteral(" and reg_kadr_vidp_id <> :id and dic_vidpustka_vid_id = :kind"
+                                                               " and vidp_date_from <= :d1 and ostal_dni = 0"
+                                                               " and otziv_date_from is null") +
+                                                postCond + QStringLiteral(" order by period_date_to desc"),
+                                            row, q);
+                    if (prev && prev->toDate().isValid() && prev->toDate().addDays(1) != row.year.begin &&
+                        prev->toDate() < row.year.begin &&
+                        !ask(periodQuestion(QCoreApplication::translate("TVacationForm", "\"За період з\" має починатися наступного дня після закінчення попереднього періоду.")),
+                             TAskKind::Warning))
+                        return declined(QStringLiteral("period"));
+                }
+            }
+            if (row.from.isValid() && row.from < row.year.begin)
+                return TSaveStop{DatesOrderMessage(QCoreApplication::translate("TVacationForm", "За період з:"), QCoreApplication::translate("TVacationForm", "Відпустка з:")), QStringLiteral("period2")};
+            if (!row.recall && row.from.isValid()) {
+                QVariantMap p = base;
+                p.insert(QStringLiteral("p1"), row.year.begin);
+                p.insert(QStringLiteral("p2"), row.year.end);
+                p.insert(QStringLiteral("d1"), row.from);
+                if (firstOf(db, tr,
+                          QStringLiteral("select first 1 otziv_date_to from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                              QStringLiteral(" and reg_kadr_vidp_id <> :id and dic_vidpustka_vid_id = :kind"
+                                             " and period_date_from = :p1 and period_date_to = :p2 and otziv_date_to >= :d1"),
+                          row, p))
+                    return TSaveStop{QCoreApplication::translate("TVacationForm", "Відпустка не може починатися раніше, \r\nніж закінчився відклик того ж виду в тому ж робочому періоді."),
+                                     QStringLiteral("recall")};
+            }
+        }
+    } else if (periodFrom || periodTo) {
+        if (!ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" може бути пустим.")), TAskKind::Warning))
+            return declined(QStringLiteral("period"));
+    }
+    if (periodFrom != periodTo)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Дати \"За період з\" і \"по\" мають бути обидві або пусті або заповнені"), QStringLiteral("period")};
+    if (row.due == 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Заповніть тривалість!"), QStringLiteral("due")};
+    if (!row.recall && row.used == 0 && row.comp == 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Заповніть \"Надати, подовжити\" або \"Компенсація\"!"), QStringLiteral("used")};
+    if (row.due < 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Поле \"Тривалість\" не може бути менше нуля!"), QStringLiteral("due")};
+    if (row.used < 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Поле \"Надати, подовжити\" не може бути менше нуля!"), QStringLiteral("used")};
+    if (row.comp < 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Поле \"Компенсація\" не може бути менше нуля!"), QStringLiteral("comp")};
+    if (row.used == 0 && (row.from.isValid() || row.to.isValid()))
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Заповніть \"Надати, подовжити\" або скорегуйте період відпустки!"), QStringLiteral("used")};
+    if (row.used > row.due)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "\"Надати, подовжити\" не може бути більша за \"Тривалість\""), QStringLiteral("used")};
+    if (row.used + row.comp > row.due)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Недопустимо велика компенсація або період відпустки!"), QStringLiteral("used")};
+    if (row.rest < 0)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Недопустимо малий залишок!"), QStringLiteral("used")};
+    if (row.materialHelp && row.kind != MainVacationKind)
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Матеріальна допомога надається тільки до щорічної основної відпустки"), QStringLiteral("material")};
+    if (row.from.isValid() && row.to.isValid() && row.to < row.from)
+        return TSaveStop{DatesOrderMessage(QCoreApplication::translate("TVacationForm", "Відпустка з:"), QCoreApplication::translate("TVacationForm", "по:")), QStringLiteral("from")};
+    if (row.from.isValid() && !row.to.isValid())
+        return TSaveStop{QCoreApplication::translate("TVacationForm", "Некоректна дата \"надати, подовжити по\""), QStringLiteral("to")};
+    if (row.recall) {
+        if (!row.recallFrom.isValid())
+            return TSaveStop{QCoreApplication::translate("TVacationForm", "Дата \"відкликання, непрацездатність з\" має бути заповнена!"), QStringLiteral("recall")};
+        QVariantMap p = base;
+        p.insert(QStringLiteral("p1"), editDateParam(row.year.begin));
+        p.insert(QStringLiteral("p2"), editDateParam(row.year.end));
+        p.insert(QStringLiteral("r1"), row.recallFrom);
+        if (firstOf(db, tr,
+                  QStringLiteral("select first 1 vidp_date_from from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                      QStringLiteral(" and dic_vidpustka_vid_id = :kind and period_date_from = :p1 and period_date_to = :p2"
+                                     " and vidp_date_from > :r1 and reg_kadr_vidp_id <> :id") +
+                      postCond,
+                  row, p))
+            return TSaveStop{QCoreApplication::translate("TVacationForm", "Відкликання не може починатися раніше, \r\nніж почалася відпустка того ж виду в тому ж робочому періоді."),
+                             QStringLiteral("recall")};
+        if (firstOf(db, tr,
+                  QStringLiteral("select first 1 vidp_date_from from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                      QStringLiteral(" and dic_vidpustka_vid_id = :kind and period_date_from = :p1 and period_date_to = :p2"
+                                     " and reg_kadr_vidp_id <> :id and not (otziv_date_from is null)"
+                                     " and otziv_date_from < :r1 and otziv_date_to > :r1"),
+                  row, p))
+            return TSaveStop{QCoreApplication::translate("TVacationForm", "Відкликання не може починатися раніше, \r\nніж закінчаться всі попередні відкликання \r\nтого ж виду в тому ж робочому періоді."),
+                             QStringLiteral("recall")};
+    }
+    if (row.from.isValid() && row.to.isValid() && !row.recall) {
+        const auto status = firstOf(db, tr,
+                                  QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where") + QLatin1String(kEditWorker),
+                                  row, {});
+        const int workerStatus = status && status->isValid() ? status->toInt() : -1;
+        const bool kind5174 = row.kind == 51 || row.kind == 74;
+        if (!kind5174 && overlaps(db, tr, row, workerStatus == 6 ? -7 : row.kind))
+            return TSaveStop{QCoreApplication::translate("TVacationForm", "Період: \"Відпустка з\" - \"по\" пересікається з уже існуючими відпустками!!!"),
+                             QStringLiteral("from")};
+        if (row.postId >= 1 && overlaps(db, tr, row, -1) &&
+            !ask(QCoreApplication::translate("TVacationForm", "Період: \"Відпустка з\" - \"по\" пересікається з уже існуючими відпустками!!!\r\nВи впевнені що вказано вірне значення? "),
+                 TAskKind::Question))
+            return declined(QStringLiteral("from"));
+    }
+    if (kind.dni > 0 && kind.dni != row.due &&
+        !ask(QCoreApplication::translate("TVacationForm", "Тривалість відпустки обраного виду відрізняеться від значення вказаного у довіднику.\r\nВи впевнені що вказано вірне значення? "),
+             TAskKind::Question))
+        return declined(QStringLiteral("due"));
+    if (row.orderDate.isValid() && row.orderNumber.trimmed().isEmpty() &&
+        !ask(QCoreApplication::translate("TVacationForm", "Не заповнений номер наказу.\r\nПродовжити? "), TAskKind::Question))
+        return declined(QStringLiteral("orderNumber"));
+    if (!row.orderDate.isValid() && !row.orderNumber.trimmed().isEmpty() &&
+        !ask(QCoreApplication::translate("TVacationForm", "Не заповнена дата наказу.\r\nПродовжити? "), TAskKind::Question))
+        return declined(QStringLiteral("orderDate"));
+    return std::nullopt;
+}
+
+namespace {
+
+void recountAfterSave(db::Database& db, db::Transaction& tr, const TWorkerKey& worker,
+                      const std::set<std::tuple<int, int, QDate, QDate>>& groups) {
+    const TVacationKinds kinds = ReadVacationKinds(db, tr);
+    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
+    TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    for (const auto& [kind, post, b, e] : groups)
+        UpdateVacationDays(db, tr, data, kinds, calendar, kind, post, {b, e});
+}
+
+std::optional<TVacationRecord> storedRecord(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id) {
+    const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    for (const TVacationRecord& r : data.records)
+        if (r.id == id)
+            return r;
+    return std::nullopt;
+}
+
+} // namespace
+
+int SaveVacationRow(db::Database& db, const TVacationRow& row) {
+    db::Transaction tr(db);
+    tr.start();
+    std::set<std::tuple<int, int, QDate, QDate>> groups;
+    int id = row.id;
+    QVariantMap p{{QStringLiteral("dic_oblast_id"), row.worker.Institution.Region},
+                  {QStringLiteral("gruppa"), row.worker.Institution.Group},
+                  {QStringLiteral("territoriy"), row.worker.Institution.Territory},
+                  {QStringLiteral("nom_ustan"), row.worker.Institution.Institution},
+                  {QStringLiteral("reg_kadr_pd_id"), row.worker.Worker}};
+    if (id > 0) {
+        if (const auto old = storedRecord(db, tr, row.worker, id); old && !old->year.IsEmpty())
+            groups.insert({old->kind, old->postId > 0 ? old->postId : old->keyPostId, old->year.begin, old->year.end});
+    } else {
+        db::Query q(db, tr);
+        const auto max = q.firstValue(QStringLiteral("select max(reg_kadr_vidp_id) from reg_kadr_vidp where") +
+                                          QLatin1String(kEditWorker),
+                                      p);
+        id = (max && max->isValid() ? max->toInt() : 0) + 1;
+    }
+    p.insert(QStringLiteral("id"), id);
+    p.insert(QStringLiteral("post"), row.postId > 0 ? QVariant(row.postId) : QVariant());
+    p.insert(QStringLiteral("kind"), row.kind);
+    p.insert(QStringLiteral("pn"), row.postName);
+    p.insert(QStringLiteral("sn"), row.podrName);
+    p.insert(QStringLiteral("p1"), editDateParam(row.year.begin));
+    p.insert(QStringLiteral("p2"), editDateParam(row.year.end));
+    p.insert(QStringLiteral("d1"), editDateParam(row.from));
+    p.insert(QStringLiteral("d2"), editDateParam(row.to));
+    p.insert(QStringLiteral("due"), row.due);
+    p.insert(QStringLiteral("used"), row.used);
+    p.insert(QStringLiteral("rest"), row.rest);
+    p.insert(QStringLiteral("comp"), row.comp != 0 ? QVariant(row.comp) : QVariant());
+    p.insert(QStringLiteral("r1"), editDateParam(row.recallFrom));
+    p.insert(QStringLiteral("r2"), editDateParam(row.recallTo));
+    p.insert(QStringLiteral("rd"), row.recall ? QVariant(row.recallDays) : QVariant());
+    p.insert(QStringLiteral("sub"), row.subDays);
+    p.insert(QStringLiteral("nn"), row.orderNumber.trimmed().isEmpty() ? QVariant() : QVariant(row.orderNumber.trimmed()));
+    p.insert(QStringLiteral("nd"), editDateParam(row.orderDate));
+    p.insert(QStringLiteral("mh"), row.materialHelp ? 1 : 0);
+    p.insert(QStringLiteral("now"), QDateTime::currentDateTime());
+    p.insert(QStringLiteral("vik"), row.used > 0 && row.rest > 0 ? QStringLiteral("використано частково")
+                                                                  : QStringLiteral("надано"));
+    db::Query q(db, tr);
+    if (row.id > 0) {
+        q.setSql(QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
+                                " nazva_dolgn = :pn, nazva_podr = :sn, period_date_from = :p1, period_date_to = :p2,"
+                                " vidp_date_from = :d1, vidp_date_to = :d2, vidp_kilk_dniv = :due, vikor_dni = :used,"
+                                " ostal_dni = :rest, komp_dni = :comp, otziv_date_from = :r1, otziv_date_to = :r2,"
+                                " otziv_dni = :rd, subdays = :sub, nakaz_nom = :nn, nakaz_data = :nd,"
+                                " materialhelp = :mh, vikoristav = :vik, p_user = current_user, p_date = :now where") +
+                 QLatin1String(kEditWorker) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    } else {
+        q.setSql(QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
+                                " reg_kadr_vidp_id, reg_kadr_rabota_id, dic_vidpustka_vid_id, nazva_dolgn, nazva_podr,"
+                                " period_date_from, period_date_to, vidp_date_from, vidp_date_to, vidp_kilk_dniv,"
+                                " vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays,"
+                                " nakaz_nom, nakaz_data, materialhelp, vikoristav, c_user, c_date) values (:dic_oblast_id,"
+                                " :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :post, :kind, :pn, :sn, :p1, :p2,"
+                                " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now)"));
+    }
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    if (!row.year.IsEmpty())
+        groups.insert({row.kind, row.postId, row.year.begin, row.year.end});
+    recountAfterSave(db, tr, row.worker, groups);
+    tr.commit();
+    return id;
+}
+
+void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {
+    db::Transaction tr(db);
+    tr.start();
+    std::set<std::tuple<int, int, QDate, QDate>> groups;
+    if (const auto old = storedRecord(db, tr, worker, id); old && !old->year.IsEmpty())
+        groups.insert({old->kind, old->postId > 0 ? old->postId : old->keyPostId, old->year.begin, old->year.end});
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("delete from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+             QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
+    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
+    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    recountAfterSave(db, tr, worker, groups);
+    tr.commit();
+}
+
+} // namespace vc::vacations

@@ -1,0 +1,85 @@
+#pragma once
+// One vacation record being edited: its fields, the day arithmetic that keeps them consistent,
+// the checks run before it is stored (each check query bound, a failing one stopping the save),
+// and storing it with the recount of its working year in one transaction.
+#include "vacations/WorkerVacations.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vc::vacations {
+
+struct TVacationRow {
+    TWorkerKey worker;
+    int id = 0;          // 0: a new record
+    int postId = -1;     // reg_kadr_rabota_id; -1 none
+    QString postName, podrName;
+    int kind = MainVacationKind;
+    TVacationPeriod year; // PERIOD_DATE_FROM, PERIOD_DATE_TO
+    QDate from, to;       // VIDP_DATE_FROM, VIDP_DATE_TO
+    int due = 0;          // VIDP_KILK_DNIV "Тривалість"
+    int used = 0;         // VIKOR_DNI "Надати, подовжити"
+    int rest = 0;         // OSTAL_DNI
+    int comp = 0;         // KOMP_DNI "Компенсація за"
+    int subDays = 0;      // SUBDAYS
+    int addDays = 0;      // ADDDAYS
+    bool recall = false;  // a record of a recall from a vacation
+    QDate recallFrom, recallTo;
+    int recallDays = 0;   // OTZIV_DNI
+    QString orderNumber;  // NAKAZ_NOM
+    QDate orderDate;      // NAKAZ_DATA
+    bool materialHelp = false;
+};
+
+// The days left of the row's kind, post and working year before this record (the record itself
+// left out), and the deduction it must still carry.
+struct TRowEntitlement {
+    int due = 0;
+    int restBefore = 0;
+    int subDays = 0;
+};
+TRowEntitlement EntitlementForRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                  const TVacationCalendar& calendar, const TVacationRow& row);
+
+// A new record of a kind for a post: the post's working year as of `today`, the days due, all of
+// the days left granted from the next Monday after `today` (or the day after the worker's last
+// vacation when that ends later).
+TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today);
+// A record as stored.
+TVacationRow RowFromRecord(const TWorkerVacationData& data, const TVacationRecord& r);
+// The recall of a stored vacation: the same kind, post and year; the recall dates those of the
+// vacation, no vacation dates, no days.
+TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& recalled);
+
+// The day recount: with `fromDates` the days granted come from the vacation dates (holidays before
+// the cut-off left out for a kind counting them) and the days due grow to them; otherwise the end
+// follows the days granted. The days granted never exceed the days due; the rest is the days left
+// before the record less the days granted, the compensation and the deduction, between 0 and the
+// days due. A recall gives back its days up to the end of the recalled vacation.
+void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
+               bool fromDates, const QDate& today);
+
+// The save checks, in their order. `ask` puts a warning or question to the user (true: go on);
+// an error ends the checks with its message and the name of the field to focus. A check query
+// that fails raises: the save stops. nullopt when the row may be stored.
+enum class TAskKind { Warning, Question };
+struct TSaveStop {
+    QString message; // empty: the user answered "Ні"
+    QString focus;   // the field to focus: "period", "period2", "due", "used", "comp", "from", "to",
+                     // "recall", "material", "orderNumber", "orderDate"
+};
+using TAskFunction = std::function<bool(const QString& text, TAskKind kind)>;
+std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr, const TVacationRow& row,
+                                           const TVacationKinds& kinds, const TAskFunction& ask);
+
+// Stores the row (a new one numbered after the worker's highest) and recounts its working year
+// (and the one it left) with the cached rest, in one transaction committed at the end; the new or
+// kept id. Errors are raised and nothing is stored.
+int SaveVacationRow(db::Database& db, const TVacationRow& row);
+// Deletes a record and recounts its working year, in one transaction.
+void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id);
+
+} // namespace vc::vacations

@@ -1,0 +1,339 @@
+#include "vacations/ui/VacationForm.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vc::vacations {
+
+TVacationForm::TVacationForm(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                             const TVacationCalendar& calendar, const TVacationRow& row, QWidget* parent)
+    : QDialog(parent), m_data(data), m_kinds(kinds), m_calendar(calendar), m_row(row) {
+    setObjectName(QStringLiteral("TVacationForm"));
+    setWindowTitle(row.recall ? tr("Відкликання з відпустки") : tr("Відпустка"));
+    build();
+    m_ent = EntitlementForRow(m_data, m_kinds, m_calendar, m_row);
+    push();
+}
+
+void TVacationForm::build() {
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QGridLayout;
+    top->addLayout(form);
+    int r = 0;
+    m_post = new QComboBox(this);
+    m_post->setObjectName(QStringLiteral("PostBox"));
+    for (const TPostInfo& p : m_data.posts)
+        m_post->addItem(p.postName + QStringLiteral(" (") + p.podrName + QStringLiteral(")") +
+                            (p.Dismissed() ? tr(" — звільнений") : QString()),
+                        p.id);
+    if (m_row.postId > 0 && m_post->findData(m_row.postId) < 0)
+        m_post->addItem(m_row.postName, m_row.postId);
+    form->addWidget(new QLabel(tr("Посада"), this), r, 0);
+    form->addWidget(m_post, r++, 1, 1, 3);
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("KindBox"));
+    QList<int> ids = m_kinds.keys();
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids)
+        m_kind->addItem(QStringLiteral("%1 %2").arg(id).arg(m_kinds.value(id).name), id);
+    form->addWidget(new QLabel(tr("Вид відпустки"), this), r, 0);
+    form->addWidget(m_kind, r++, 1, 1, 3);
+    m_periodFrom = new TDateEdit(this);
+    m_periodFrom->setObjectName(QStringLiteral("PeriodDateEdit"));
+    m_periodTo = new TDateEdit(this);
+    m_periodTo->setObjectName(QStringLiteral("PeriodDateEdit2"));
+    form->addWidget(new QLabel(tr("За період з:"), this), r, 0);
+    form->addWidget(m_periodFrom, r, 1);
+    form->addWidget(new QLabel(tr("по:"), this), r, 2);
+    form->addWidget(m_periodTo, r++, 3);
+    const auto spin = [this](const QString& name) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(name);
+        s->setRange(-999, 9999);
+        return s;
+    };
+    m_due = spin(QStringLiteral("DurationEdit"));
+    m_usedLabel = new QLabel(this);
+    form->addWidget(new QLabel(tr("Тривалість"), this), r, 0);
+    form->addWidget(m_due, r, 1);
+    form->addWidget(m_usedLabel, r++, 2, 1, 2);
+    m_used = spin(QStringLiteral("DurationUseEdit"));
+    m_from = new TDateEdit(this);
+    m_from->setObjectName(QStringLiteral("VacationDateEdit"));
+    m_to = new TDateEdit(this);
+    m_to->setObjectName(QStringLiteral("VacationDateEdit2"));
+    form->addWidget(new QLabel(tr("Надати, подовжити"), this), r, 0);
+    form->addWidget(m_used, r++, 1);
+    form->addWidget(new QLabel(tr("Відпустка з:"), this), r, 0);
+    form->addWidget(m_from, r, 1);
+    form->addWidget(new QLabel(tr("по:"), this), r, 2);
+    form->addWidget(m_to, r++, 3);
+    m_comp = spin(QStringLiteral("DBEdit1"));
+    form->addWidget(new QLabel(tr("Компенсація за"), this), r, 0);
+    form->addWidget(m_comp, r++, 1);
+    m_recallFrom = new TDateEdit(this);
+    m_recallFrom->setObjectName(QStringLiteral("OtzivDateEdit"));
+    m_recallTo = new TDateEdit(this);
+    m_recallTo->setObjectName(QStringLiteral("OtzivDateEdit2"));
+    auto* recallLabel = new QLabel(tr("Відкликання, непрацездат."), this);
+    form->addWidget(recallLabel, r, 0);
+    form->addWidget(m_recallFrom, r, 1);
+    form->addWidget(new QLabel(tr("по:"), this), r, 2);
+    form->addWidget(m_recallTo, r++, 3);
+    for (QWidget* w : {static_cast<QWidget*>(recallLabel), static_cast<QWidget*>(m_recallFrom),
+                       static_cast<QWidget*>(m_recallTo)})
+        w->setVisible(m_row.recall);
+    m_orderNumber = new QLineEdit(this);
+    m_orderNumber->setObjectName(QStringLiteral("OrderNumEdit"));
+    m_orderNumber->setMaxLength(32);
+    m_orderDate = new TDateEdit(this);
+    m_orderDate->setObjectName(QStringLiteral("OrderDateEdit"));
+    form->addWidget(new QLabel(tr("Наказ (№, дата):"), this), r, 0);
+    form->addWidget(m_orderNumber, r, 1);
+    form->addWidget(m_orderDate, r++, 3);
+    m_material = new QCheckBox(tr("Надано матеріальну допомогу на оздоровлення"), this);
+    m_material->setObjectName(QStringLiteral("chMaterial"));
+    form->addWidget(m_material, r++, 0, 1, 4);
+    m_restLabel = new QLabel(this);
+    m_restLabel->setObjectName(QStringLiteral("RestLabel"));
+    form->addWidget(new QLabel(tr("Кінцевий залишок:"), this), r, 0);
+    form->addWidget(m_restLabel, r++, 1);
+    m_daysLabel = new QLabel(this);
+    form->addWidget(m_daysLabel, r++, 0, 1, 4);
+    m_holidays = new QListWidget(this);
+    m_holidays->setObjectName(QStringLiteral("HolidaysListBox"));
+    m_holidays->setMaximumHeight(70);
+    form->addWidget(new QLabel(tr("Свята:"), this), r, 0);
+    form->addWidget(m_holidays, r++, 1, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    auto* calc = new QPushButton(tr("Розрахунок"), this);
+    calc->setObjectName(QStringLiteral("bRecalc"));
+    auto* ok = new QPushButton(tr("Зберегти"), this);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"), this);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    buttons->addWidget(calc);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(calc, &QPushButton::clicked, this, &TVacationForm::Recalculate);
+    connect(ok, &QPushButton::clicked, this, [this] { Save(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, [this] { Save(); });
+
+    connect(m_post, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_updating)
+            entitlementChanged(true);
+    });
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_updating)
+            entitlementChanged(true);
+    });
+    connect(m_periodFrom, &QLineEdit::editingFinished, this, [this] {
+        if (m_updating)
+            return;
+        // a working year typed from its start ends a year later less a day
+        if (m_periodFrom->date().isValid() && !m_periodTo->date().isValid())
+            m_periodTo->setDate(YearFrom(m_periodFrom->date()).end);
+        entitlementChanged(false);
+    });
+    connect(m_periodTo, &QLineEdit::editingFinished, this, [this] {
+        if (!m_updating)
+            entitlementChanged(false);
+    });
+    connect(m_to, &QLineEdit::editingFinished, this, [this] {
+        if (!m_updating && m_to->date().isValid() && m_to->date() != m_row.to)
+            recount(true);
+    });
+    connect(m_from, &QLineEdit::editingFinished, this, [this] {
+        if (!m_updating && m_from->date() != m_row.from)
+            recount(false);
+    });
+    connect(m_used, &QSpinBox::editingFinished, this, [this] {
+        if (!m_updating && m_used->value() != m_row.used)
+            recount(false);
+    });
+    connect(m_comp, &QSpinBox::editingFinished, this, [this] {
+        if (!m_updating && m_comp->value() != m_row.comp)
+            recount(false);
+    });
+}
+
+bool TVacationForm::countsHolidays() const { return m_kinds.value(m_row.kind).countsHolidays; }
+
+void TVacationForm::push() {
+    m_updating = true;
+    m_post->setCurrentIndex(std::max(0, m_post->findData(m_row.postId)));
+    m_kind->setCurrentIndex(std::max(0, m_kind->findData(m_row.kind)));
+    m_periodFrom->setDate(m_row.year.begin);
+    m_periodTo->setDate(m_row.year.end);
+    m_due->setValue(m_row.due);
+    m_used->setValue(m_row.used);
+    m_comp->setValue(m_row.comp);
+    m_from->setDate(m_row.from);
+    m_to->setDate(m_row.to);
+    m_recallFrom->setDate(m_row.recallFrom);
+    m_recallTo->setDate(m_row.recallTo);
+    m_orderNumber->setText(m_row.orderNumber);
+    m_orderDate->setDate(m_row.orderDate);
+    m_material->setChecked(m_row.materialHelp);
+    m_restLabel->setText(QString::number(m_row.rest));
+    const int subtracted = m_row.subDays > 0 ? m_row.subDays : 0;
+    m_usedLabel->setText(tr("Використано: %1").arg(std::max(0, m_row.due - m_row.rest - subtracted)));
+    m_holidays->clear();
+    const QDate a = m_row.recall && !m_row.from.isValid() ? m_row.recallFrom : m_row.from;
+    const QDate b = m_row.recall && !m_row.from.isValid() ? m_row.recallTo : m_row.to;
+    const QStringList lines = m_calendar.HolidayLines(countsHolidays(), a, b);
+    m_holidays->addItems(lines);
+    if (a.isValid() && b.isValid() && b >= a)
+        m_daysLabel->setText(tr("Тривалість: %1   Свята: %2   Всього днів: %3")
+                                 .arg(m_calendar.VacationDays(countsHolidays(), a, b))
+                                 .arg(lines.size())
+                                 .arg(a.daysTo(b) + 1));
+    else
+        m_daysLabel->clear();
+    m_updating = false;
+}
+
+void TVacationForm::pull() {
+    m_row.postId = m_post->currentData().isValid() ? m_post->currentData().toInt() : -1;
+    if (const TPostInfo* p = FindPost(m_data, m_row.postId)) {
+        m_row.postName = p->postName;
+        m_row.podrName = p->podrName;
+    }
+    m_row.kind = m_kind->currentData().toInt();
+    m_row.year = {m_periodFrom->date(), m_periodTo->date()};
+    m_row.due = m_due->value();
+    m_row.used = m_used->value();
+    m_row.comp = m_comp->value();
+    m_row.from = m_from->date();
+    m_row.to = m_to->date();
+    m_row.recallFrom = m_recallFrom->date();
+    m_row.recallTo = m_recallTo->date();
+    m_row.orderNumber = m_orderNumber->text();
+    m_row.orderDate = m_orderDate->date();
+    m_row.materialHelp = m_material->isChecked();
+}
+
+void TVacationForm::entitlementChanged(bool newDays) {
+    pull();
+    const TVacationKind kind = m_kinds.value(m_row.kind);
+    if (newDays && kind.countByPeriod && m_row.id == 0 && !m_row.recall) {
+        // a new vacation of another post or kind: that post's working year and all its days left
+        const TVacationRow fresh = NewVacationRow(m_data, m_kinds, m_calendar, m_row.kind, m_row.postId, WorkingDate());
+        m_row.year = fresh.year;
+    }
+    if (!kind.countByPeriod)
+        m_row.year = {};
+    m_ent = EntitlementForRow(m_data, m_kinds, m_calendar, m_row);
+    if (m_row.id == 0 && !m_row.recall) {
+        m_row.due = kind.countByPeriod || kind.dni <= 0 ? m_ent.due : kind.dni;
+        m_row.used = kind.countByPeriod ? std::max(0, m_ent.restBefore - m_ent.subDays) : m_row.due;
+    }
+    RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate());
+    push();
+}
+
+void TVacationForm::recount(bool fromDates) {
+    pull();
+    RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), fromDates, WorkingDate());
+    push();
+}
+
+void TVacationForm::Recalculate() { recount(false); }
+
+QWidget* TVacationForm::focusTarget(const QString& name) const {
+    if (name == QStringLiteral("period"))
+        return m_periodFrom;
+    if (name == QStringLiteral("period2"))
+        return m_periodTo;
+    if (name == QStringLiteral("due"))
+        return m_due;
+    if (name == QStringLiteral("used"))
+        return m_used;
+    if (name == QStringLiteral("comp"))
+        return m_comp;
+    if (name == QStringLiteral("from"))
+        return m_from;
+    if (name == QStringLiteral("to"))
+        return m_to;
+    if (name == QStringLiteral("recall"))
+        return m_recallFrom;
+    if (name == QStringLiteral("material"))
+        return m_material;
+    if (name == QStringLiteral("orderNumber"))
+        return m_orderNumber;
+    if (name == QStringLiteral("orderDate"))
+        return m_orderDate;
+    return nullptr;
+}
+
+bool TVacationForm::Save() {
+    for (TDateEdit* e : {m_periodFrom, m_periodTo, m_from, m_to, m_recallFrom, m_recallTo, m_orderDate}) {
+        if (!e->isEmpty() && !e->date().isValid()) {
+            ShowError(tr("Некоректна дата"));
+            e->setFocus();
+            return false;
+        }
+    }
+    pull();
+    // what was typed is kept; only the rest and the end follow the days granted
+    RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate());
+    push();
+    db::Database& db = requireVellData().pFIBDatabase();
+    std::optional<TSaveStop> stop;
+    try {
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        stop = CheckVacationSave(db, tr, m_row, m_kinds, [](const QString& text, TAskKind kind) {
+            if (kind == TAskKind::Warning)
+                return MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                                     TMsgDlgBtn::mbNo) == ModalResultOf(TMsgDlgBtn::mbYes);
+            return AskYesNo(text);
+        });
+    } catch (const std::exception& e) {
+        ShowErrorWithDetails(tr("Не вдалося перевірити відпустку. Запис не збережено."), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (stop) {
+        if (!stop->message.isEmpty())
+            ShowError(stop->message);
+        if (QWidget* w = focusTarget(stop->focus))
+            w->setFocus();
+        return false;
+    }
+    try {
+        m_savedId = SaveVacationRow(db, m_row);
+        m_row.id = m_savedId;
+    } catch (const std::exception& e) {
+        ShowErrorWithDetails(tr("Не вдалося зберегти відпустку."), QString::fromUtf8(e.what()));
+        return false;
+    }
+    accept();
+    return true;
+}
+
+} // namespace vc::vacations

@@ -1,0 +1,92 @@
+#pragma once
+// The vacation editor: one vacation record of a worker (post, kind, working year, days, dates,
+// compensation, recall, order) kept consistent while typed, checked and stored with the recount
+// of its working year in one transaction by "Зберегти".
+#include "vacations/VacationEdit.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::vacations {
+
+class TVacationForm : public QDialog {
+    Q_OBJECT
+public:
+    TVacationForm(const TWorkerVacationData& data, const TVacationKinds& kinds, const TVacationCalendar& calendar,
+                  const TVacationRow& row, QWidget* parent = nullptr);
+
+    const TVacationRow& Row() const { return m_row; }
+    // The id stored by the last successful save (0 before).
+    int SavedId() const { return m_savedId; }
+
+    // "Розрахунок": the days and dates recounted from the days granted.
+    void Recalculate();
+    // "Зберегти" (F2): the checks, then the row stored; the window closes when stored.
+    bool Save();
+
+    QComboBox* PostBox() const { return m_post; }
+    QComboBox* KindBox() const { return m_kind; }
+    TDateEdit* PeriodFromEdit() const { return m_periodFrom; }
+    TDateEdit* PeriodToEdit() const { return m_periodTo; }
+    QSpinBox* DurationEdit() const { return m_due; }
+    QSpinBox* DurationUseEdit() const { return m_used; }
+    QSpinBox* CompensationEdit() const { return m_comp; }
+    TDateEdit* VacationFromEdit() const { return m_from; }
+    TDateEdit* VacationToEdit() const { return m_to; }
+    TDateEdit* RecallFromEdit() const { return m_recallFrom; }
+    TDateEdit* RecallToEdit() const { return m_recallTo; }
+    QLineEdit* OrderNumberEdit() const { return m_orderNumber; }
+    TDateEdit* OrderDateEdit() const { return m_orderDate; }
+    QCheckBox* MaterialBox() const { return m_material; }
+    QLabel* RestLabel() const { return m_restLabel; }
+    QListWidget* HolidaysList() const { return m_holidays; }
+
+private:
+    void build();
+    void push();          // the row into the widgets
+    void pull();          // the widgets into the row
+    void entitlementChanged(bool newDays); // post, kind or working year changed
+    void recount(bool fromDates);
+    bool countsHolidays() const;
+    QWidget* focusTarget(const QString& name) const;
+
+    TWorkerVacationData m_data;
+    TVacationKinds m_kinds;
+    TVacationCalendar m_calendar;
+    TVacationRow m_row;
+    TRowEntitlement m_ent;
+    int m_savedId = 0;
+    bool m_updating = false;
+
+    QComboBox* m_post = nullptr;
+    QComboBox* m_kind = nullptr;
+    TDateEdit* m_periodFrom = nullptr;
+    TDateEdit* m_periodTo = nullptr;
+    QSpinBox* m_due = nullptr;
+    QSpinBox* m_used = nullptr;
+    QSpinBox* m_comp = nullptr;
+    TDateEdit* m_from = nullptr;
+    TDateEdit* m_to = nullptr;
+    TDateEdit* m_recallFrom = nullptr;
+    TDateEdit* m_recallTo = nullptr;
+    QLineEdit* m_orderNumber = nullptr;
+    TDateEdit* m_orderDate = nullptr;
+    QCheckBox* m_material = nullptr;
+    QLabel* m_restLabel = nullptr;
+    QLabel* m_usedLabel = nullptr;
+    QLabel* m_daysLabel = nullptr;
+    QListWidget* m_holidays = nullptr;
+};
+
+} // namespace vc::vacations
