@@ -331,6 +331,28 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     const QDate order = date(card, "PRIN_NAKAZ_DATA");
     if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
         addWorker(card, 143, {}, true);
+    // numbers another working card of the institution has too
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    const QString ident = str(card, "IDENT_KOD");
+    if (status != 9 && !ident.isEmpty() && ident != QLatin1String("0")) {
+        p.insert(QStringLiteral("v"), card.value(QStringLiteral("IDENT_KOD")));
+        if (!select(m_db, tr,
+                    QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ") + keyCondition(QString()) +
+                        QStringLiteral(" and reg_kadr_pd_id <> :w and ident_kod = :v and dic_stan_zapisi_id <> 9"),
+                    p)
+                 .isEmpty())
+            addWorker(card, 138, {}, false);
+    }
+    if (!str(card, "TAB_NOM").isEmpty()) {
+        p.insert(QStringLiteral("v"), card.value(QStringLiteral("TAB_NOM")));
+        if (!select(m_db, tr,
+                    QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ") + keyCondition(QString()) +
+                        QStringLiteral(" and reg_kadr_pd_id <> :w and tab_nom = :v and dic_stan_zapisi_id <> 9"),
+                    p)
+                 .isEmpty())
+            addWorker(card, 169, {}, false);
+    }
     correctWorkerStatus(tr, card);
     checkWorkerPosts(tr, card);
     checkWorkerAttestation(tr, card);
@@ -567,6 +589,7 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
             addStaff(row, 74, {}, false);
         if (tempFree - substitutes < 0)
             addStaff(row, 75, {}, false);
+        checkStaffSpeciality(tr, row);
         // duplicate names in one subdivision and schedule kind
         if (rates > 0) {
             QVariantMap d = p;
@@ -637,6 +660,62 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         if (m_opt.showWarnings)
             lines(StaffWarnings, true);
     }
+}
+
+void TRegisterVerification::checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row) {
+    const int spec = integer(row, "DIC_SPEC_ID");
+    const int type = integer(row, "DIC_MED_PRAC_ID");
+    const QVariant post = row.value(QStringLiteral("K4_PROF"));
+    const bool intern = isInternCode(post);
+    const QVariantMap dictionary =
+        select(m_db, tr,
+               QStringLiteral("select first 1 d.nazva post_name, d.dic_spec_id post_spec, ps.nazva post_spec_name, "
+                              "s.nazva spec_name, s.dic_med_prac_id spec_type, sm.nazva spec_type_name, m.nazva type_name "
+                              "from rdb$database left join dic_dolgnost d on d.k4_prof = :post left join dic_spec ps on "
+                              "ps.dic_spec_id = d.dic_spec_id left join dic_spec s on s.dic_spec_id = :spec left join dic_med_prac "
+                              "sm on sm.dic_med_prac_id = s.dic_med_prac_id left join dic_med_prac m on m.dic_med_prac_id = :type"),
+               {{QStringLiteral("post"), post}, {QStringLiteral("spec"), spec}, {QStringLiteral("type"), type}})
+            .value(0);
+    auto text = [&](const char* c) { return str(dictionary, c); };
+    if (!isNull(dictionary.value(QStringLiteral("SPEC_TYPE"))) && integer(dictionary, "SPEC_TYPE") != type &&
+        !text("SPEC_NAME").isEmpty())
+        addStaff(row, 53,
+                 QCoreApplication::translate("TRegisterVerification",
+                                             "Тип мед. персоналу \"%1\" встановлений для даної спеціальності в довіднику "
+                                             "спеціальностей не відповідає типу мед. персоналу встановленому в даному рядку "
+                                             "штатного розпису")
+                     .arg(text("SPEC_TYPE_NAME")),
+                 false);
+    if (spec >= 180 && spec <= 184) {
+        addStaff(row, 148,
+                 QCoreApplication::translate("TRegisterVerification",
+                                             "Cпеціальність \"%1\" дозволено використовувати лише в кваліфікації для "
+                                             "інтернатури або в атестації для категорії \"лікар-спеціаліст\"")
+                     .arg(text("SPEC_NAME")),
+                 false);
+    } else if (spec != 0 && intern && !text("POST_NAME").isEmpty()) {
+        addStaff(row, 127,
+                 QCoreApplication::translate("TRegisterVerification", "Для посади \"%1\" спеціальність задавати не потрібно")
+                     .arg(text("POST_NAME")),
+                 false);
+    } else if (spec == 0 && (type == 1 || type == 2 || type == 4 || type == 5) && !intern) {
+        if (!text("POST_NAME").isEmpty() && !text("TYPE_NAME").isEmpty())
+            addStaff(row, 107,
+                     QCoreApplication::translate("TRegisterVerification",
+                                                 "Для посади \"%1\", тип медичного персоналу \"%2\" не задана спеціальність")
+                         .arg(text("POST_NAME"), text("TYPE_NAME")),
+                     false);
+    } else if (integer(dictionary, "POST_SPEC") != 0 && integer(dictionary, "POST_SPEC") != spec &&
+               !text("POST_SPEC_NAME").isEmpty()) {
+        addStaff(row, 54,
+                 QCoreApplication::translate("TRegisterVerification", "Спеціальність не відповідає посаді, вибраній з Класифікатора "),
+                 false);
+    }
+    if (type == 2 && spec != 0 && (spec < 500 || spec > 599))
+        addStaff(row, 131,
+                 QCoreApplication::translate("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")
+                     .arg(text("TYPE_NAME")),
+                 false);
 }
 
 // -------------------------------------------------------------------------------------- audit

@@ -87,6 +87,7 @@ public:
 
 private:
     void checkStaff(db::Transaction& tr);
+    void checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row);
     void checkPersonnel(db::Transaction& tr);
     void repairInstitutionPosts(db::Transaction& tr, const TInstitutionKey& key);
     void checkWorker(db::Transaction& tr, const QVariantMap& card);

@@ -3,6 +3,7 @@
 // repair, the outcome message, the protocols exported to a spreadsheet and read back, and a
 // run with repairs that mends a staff row's counters.
 #include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "reports/output/engine/OfficeService.h"
 #include "reports/output/tests/OfficeFixture.h"
@@ -62,12 +63,8 @@ class TestVerifyE2E : public QObject {
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
-    QAction* verifyAction() {
-        for (QAction* a : m_program->MainForm().findChildren<QAction*>())
-            if (a->objectName() == QLatin1String("AVerify"))
-                return a;
-        return nullptr;
-    }
+    // "Перевірка" of the main window's menu
+    QAction* verifyAction() { return m_program->MainForm().Action(QStringLiteral("AVerify")); }
 
     void runWithRepairs() {
         m_program->ClearMessages();

@@ -10,6 +10,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "scripts/demo/DemoData.h"
 #include "verification/RegisterVerification.h"
+#include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
 #include "verification/VerifyPhone.h"
 
@@ -459,6 +460,75 @@ private slots:
         asked.clear();
         QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 0);
         QVERIFY(asked.isEmpty());
+        tr.rollback();
+    }
+    // A post before it is stored: the rates of the worker's posts of its kind, the free rates
+    // of its staff position, the dates, and an ignored code.
+    void postChecks() {
+        const TInstitutionKey home = institutions.front();
+        QVariantMap p = keyParams(home, 0);
+        const auto main = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+                                                  "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+                                                  "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id "
+                                                  "= r.reg_kadr_pd_id) where r.dic_oblast_id = :r and r.gruppa = :g and "
+                                                  "r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
+                                                  "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and "
+                                                  "r.org_nom_ustan = r.nom_ustan and (select count(*) from reg_kadr_rabota o where "
+                                                  "o.dic_oblast_id = r.dic_oblast_id and o.gruppa = r.gruppa and o.territoriy = "
+                                                  "r.territoriy and o.nom_ustan = r.nom_ustan and o.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                                                  "and o.stan_zapisi <> '2') = 1"),
+                               p);
+        QVERIFY(!main.isEmpty());
+        db::Transaction tr(*d);
+        tr.start();
+        db::Query q(*d, tr);
+        q.prepare(QStringLiteral("select * from reg_kadr_rabota") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :w and "
+                                                                                            "reg_kadr_rabota_id = :id"));
+        q.setParam(QStringLiteral("r"), home.Region);
+        q.setParam(QStringLiteral("g"), home.Group);
+        q.setParam(QStringLiteral("t"), home.Territory);
+        q.setParam(QStringLiteral("n"), home.Institution);
+        q.setParam(QStringLiteral("w"), main[0][0]);
+        q.setParam(QStringLiteral("id"), main[0][1]);
+        q.execute();
+        QVERIFY(q.next());
+        QVariantMap post;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            post.insert(q.field(i).name.toUpper(), q.value(i));
+        q.close();
+        // the stored post itself passes
+        QCOMPARE(VerifyPost(*d, tr, post, {}, TLevelValidation::lvNormal).code, 0);
+        // a second main-place post of 0.25: over 1
+        QVariantMap extra = post;
+        extra.insert(QStringLiteral("REG_KADR_RABOTA_ID"), QVariant());
+        extra.insert(QStringLiteral("NOVIY"), QStringLiteral("ні"));
+        extra.insert(QStringLiteral("STAVKA"), 0.25);
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 4);
+        // an internal combination on a staff position without free rates
+        extra.insert(QStringLiteral("DIC_TIP_SUMIS_ID"), 2);
+        d->executeImmediate(tr, QStringLiteral("update reg_shtat set stavka_svob = 0, stavka_zan_dek = 0 where dic_oblast_id = %1 and "
+                                               "gruppa = %2 and territoriy = %3 and nom_ustan = %4 and reg_shtat_id = %5")
+                                    .arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution)
+                                    .arg(post.value(QStringLiteral("REG_SHTAT_ID")).toInt()));
+        const TPostVerifyResult none = VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal);
+        QCOMPARE(none.code, 87);
+        QCOMPARE(none.message, QStringLiteral("Немає вільних 0.25 ставки для працевлаштування!"));
+        QCOMPARE(VerifyPost(*d, tr, extra, {87}, TLevelValidation::lvNormal).code, 0);
+        d->executeImmediate(tr, QStringLiteral("update reg_shtat set stavka_svob = 0.5 where dic_oblast_id = %1 and "
+                                               "gruppa = %2 and territoriy = %3 and nom_ustan = %4 and reg_shtat_id = %5")
+                                    .arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution)
+                                    .arg(post.value(QStringLiteral("REG_SHTAT_ID")).toInt()));
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 0);
+        extra.insert(QStringLiteral("STAVKA"), 0.75);
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 6);
+        // a dismissed post needs its dismissal date, not before the accession
+        QVariantMap closed = post;
+        closed.insert(QStringLiteral("STAN_ZAPISI"), QStringLiteral("2"));
+        closed.insert(QStringLiteral("PRIYIOM_DATE_OFF"), QVariant());
+        QCOMPARE(VerifyPost(*d, tr, closed, {}, TLevelValidation::lvNormal).code, 67);
+        closed.insert(QStringLiteral("PRIYIOM_DATE_OFF"), post.value(QStringLiteral("PRIYIOM_DATE_ON")).toDate().addDays(-1));
+        QCOMPARE(VerifyPost(*d, tr, closed, {}, TLevelValidation::lvNormal).code, 68);
+        QCOMPARE(GetVerifyErrorText(68), QStringLiteral("Дата звільнення не може бути меншою за дату прийому"));
         tr.rollback();
     }
 };
