@@ -15,7 +15,7 @@
 namespace vc {
 
 TPostVerifier& postVerifier() {
-    static TPostVerifier verifier = VerifyPost;
+    static TPostVerifier verifier = VerifyPostBasic;
     return verifier;
 }
 

@@ -30,7 +30,9 @@ using TPostVerifier = std::function<TPostVerifyResult(db::Database& database, db
                                                       const QVariantMap& row, const QList<int>& ignore,
                                                       TLevelValidation level)>;
 
-// The verifier in use (never empty: VerifyPost until another is set).
+// The verifier in use (never empty: VerifyPostBasic until another is set). The post editor's
+// transfer dialog hands over rows that the full checks of VerifyPost misread (a rate and post id
+// of the post it leaves), so VerifyPost is not the default yet.
 TPostVerifier& postVerifier();
 // The checks of a post before it is stored, the first finding ending them (an ignored finding
 // of the dates, of the kind of employment or of the main worker lets them go on; an ignored rate
