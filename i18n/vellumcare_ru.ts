@@ -4169,6 +4169,14 @@
         <source>Опис</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Повідомлень немає.</source>
+        <translation>Сообщений нет.</translation>
+    </message>
+    <message>
+        <source>Інформація</source>
+        <translation>Информация</translation>
+    </message>
 </context>
 <context>
     <name>TNVerifyWorker</name>

@@ -45,7 +45,7 @@ bool showNotes() { return TSettings::GetInstance()->boolValue(TIniSetting::isSho
 
 } // namespace
 
-TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("TMessageForm"));
     setWindowTitle(tr("Повідомлення"));
     resize(620, 340);
@@ -112,7 +112,7 @@ bool TMessageForm::HasVisibleTab() const { return MessagesPageControl->count() >
 
 void TMessageForm::showEvent(QShowEvent* e) {
     cbShowOnStart->setChecked(!TSettings::GetInstance()->boolValue(TIniSetting::isAppMessages));
-    QWidget::showEvent(e);
+    QDialog::showEvent(e);
 }
 
 void TMessageForm::closeWindow() {
@@ -134,10 +134,13 @@ void ShowApplicationMessages(QWidget* owner) {
     if (!window)
         window = new TMessageForm(owner);
     window->SetMessages(holder);
-    if (window->HasVisibleTab())
-        window->show();
-    else
-        window->hide();
+    if (!window->HasVisibleTab()) {
+        // asked for from the menu: say that there is nothing rather than show nothing
+        window->RichNotes->setPlainText(QCoreApplication::translate("TMessageForm", "Повідомлень немає."));
+        window->MessagesPageControl->addTab(window->RichNotes, QCoreApplication::translate("TMessageForm", "Інформація"));
+    }
+    window->show();
+    window->raise();
 }
 
 } // namespace vc

@@ -4,7 +4,7 @@
 // hides it. A double click on a worker's message opens his card.
 #include "verification/ApplicationMessages.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class QCheckBox;
 class QTabWidget;
@@ -13,7 +13,7 @@ class QTextBrowser;
 
 namespace vc {
 
-class TMessageForm : public QWidget {
+class TMessageForm : public QDialog {
     Q_OBJECT
 public:
     explicit TMessageForm(QWidget* parent = nullptr);
@@ -44,8 +44,8 @@ private:
     QList<TMessageDescription> m_errors, m_warnings, m_info;
 };
 
-// "Повідомлення" of the main menu: reads the stored messages and shows the window (hidden
-// again when nothing is to be shown).
+// "Повідомлення" of the main menu: reads the stored messages and shows the window (with the
+// information that there are none when nothing is stored).
 void ShowApplicationMessages(QWidget* owner);
 
 } // namespace vc
