@@ -44,6 +44,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "verification/ui/Register.h"
 #include "webservices/CertificateRegister.h"
 
 #include <QApplication>
@@ -199,6 +200,7 @@ void ComposeServices()
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
     lists::RegisterSubsystem();
+    verification::RegisterSubsystem();
     orders::RegisterSubsystem();
     vacations::RegisterSubsystem();
 }

@@ -47,8 +47,8 @@ void DeclareNotBuiltMenuCommands()
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
-        "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z", "N33z", "acShowMessages", "AVerify",
-        "ACheckDuplicateIDCode", "actVerifyPhone", "Action2", "N69z", "AEtalons",
+        "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z", "N33z",
+        "ACheckDuplicateIDCode", "Action2", "N69z", "AEtalons",
         "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });

@@ -30,8 +30,25 @@ using TPostVerifier = std::function<TPostVerifyResult(db::Database& database, db
                                                       const QVariantMap& row, const QList<int>& ignore,
                                                       TLevelValidation level)>;
 
-// The verifier in use (never empty: the built-in checks until another is set).
+// The verifier in use (never empty: VerifyPostBasic until another is set). The post editor's
+// transfer dialog hands over rows that the full checks of VerifyPost misread (a rate and post id
+// of the post it leaves), so VerifyPost is not the default yet.
 TPostVerifier& postVerifier();
+// The checks of a post before it is stored, the first finding ending them (an ignored finding
+// of the dates, of the kind of employment or of the main worker lets them go on; an ignored rate
+// finding still ends them, as nothing):
+//   the dates (67 no dismissal date of a dismissed post, 68 dismissal before accession, 132 and
+//   133 the end of a temporary or contract term before accession);
+//   2 the staff position missing;
+//   the rates of all the worker's current posts of the kind (3 no rate, 4 main place above 1,
+//   86 above 0.95 for a temporarily absent worker who works, 5 external combination above 1.5,
+//   6 internal combination and 7 supplements above 0.5) and the free rates of the staff
+//   position (87 none free, 20 none free to keep, 19 none free for a temporary post);
+//   the kind of employment (110, 8, 134, 9, 10, 11, 12);
+//   29 a temporary post for an absent worker who is not named;
+//   129 for the main post: the position's type of medical staff differs from the worker's.
+TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const QVariantMap& row, const QList<int>& ignore,
+                             TLevelValidation level);
 // The built-in checks: 2 when the row names no staff position or the position does not exist,
 // 129 when the position's type of medical personnel is set and differs from the worker's
 // (dic_med_prac_id2 of the card).

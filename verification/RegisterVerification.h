@@ -1,0 +1,119 @@
+#pragma once
+// One run of the register check over the personnel register and the staff schedule of one
+// institution or of all of them: the coded findings per worker and per staff row, and the
+// repairs the checks make (the status the posts imply, the rate counters of staff rows, the
+// personnel numbers of posts, dismissed posts taken from another institution's schedule).
+//
+// The whole run is one transaction: it is committed at the end, or rolled back when anything
+// fails, so a broken run leaves the database as it was. A check-only run works out the same
+// repairs and lists them, then rolls them back. Every row a repair changed (or would change) is
+// listed with its old and new value. The audit log stays switched on for everyone: a run that
+// wrote something adds its own entry (who, when, what was checked, how many rows changed).
+// With an institution given, nothing of another institution is read or written.
+
+#include "core/keys/Keys.h"
+#include "verification/CheckFields.h"
+#include "verification/VerifyResult.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace vc::db {
+class Database;
+class Transaction;
+} // namespace vc::db
+
+namespace vc {
+
+struct TRegisterVerifyOptions {
+    bool personnel = true;
+    bool staff = true;
+    std::optional<TInstitutionKey> institution; // none: every institution
+    bool checkOnly = false;                     // repairs listed, nothing written
+    bool checkFormDate = true;                  // the date of the form P-2 against the hire date
+    bool showWarnings = true;
+    bool showDismissed = false;                 // dismissed workers' findings in the protocol
+    QDate workingDate;                          // "today" of the checks (the program's date when empty)
+};
+
+// One line of a protocol.
+struct TVerifyProtocolLine {
+    enum Register { Personnel, Staff };
+    Register reg = Personnel;
+    TInstitutionKey institution;
+    int id = 0;           // reg_kadr_pd_id or reg_shtat_id
+    QString institutionName;
+    QString number;       // the personnel number, or the staff row's subdivision
+    QString name;         // the worker's name, or the post of the staff row
+    QString status;       // the worker's status, or the row's number in the schedule
+    QString medType;      // the worker's type of medical staff, or the staff row's speciality
+    int code = 0;
+    QString text;
+    bool warning = false;
+};
+
+// A value a repair changed (or, in a check-only run, would change); a deleted row has the new
+// value "вилучено".
+struct TVerifyChange {
+    QString table;
+    QString record;  // the row's key as text
+    QString column;
+    QString oldValue;
+    QString newValue;
+};
+
+class TRegisterVerification {
+public:
+    explicit TRegisterVerification(db::Database& database);
+
+    // The run; a database error rolls everything back and is passed on.
+    void Run(const TRegisterVerifyOptions& options);
+
+    TVerifyResult PersonnelErrors, PersonnelWarnings, StaffErrors, StaffWarnings;
+    // Errors (or, with warnings shown, warnings) were found.
+    bool Failed() const;
+    // The protocol lines in the order the records were checked.
+    QList<TVerifyProtocolLine> Protocol() const { return m_lines; }
+    QList<TVerifyChange> Changes() const { return m_changes; }
+    // Rules of the field dictionary that cannot be used, each reported once.
+    QStringList BadRules() const { return m_badRules; }
+    int WorkersChecked() const { return m_workers; }
+    int StaffRowsChecked() const { return m_staffRows; }
+
+private:
+    void checkStaff(db::Transaction& tr);
+    void checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row);
+    void checkPersonnel(db::Transaction& tr);
+    void repairInstitutionPosts(db::Transaction& tr, const TInstitutionKey& key);
+    void checkWorker(db::Transaction& tr, const QVariantMap& card);
+    void checkWorkerPosts(db::Transaction& tr, const QVariantMap& card);
+    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card);
+    void correctWorkerStatus(db::Transaction& tr, const QVariantMap& card);
+    void writeAudit(db::Transaction& tr);
+    void noteBadRules(const TCheckFieldList& rules);
+    void addWorker(const QVariantMap& card, int code, const QString& text, bool warning);
+    void addStaff(const QVariantMap& row, int code, const QString& text, bool warning);
+    void change(const QString& table, const QString& record, const QString& column, const QVariant& oldValue,
+                const QVariant& newValue);
+    QString scopeCondition(const QString& prefix) const;
+    QVariantMap scopeParams() const;
+
+    db::Database& m_db;
+    TRegisterVerifyOptions m_opt;
+    QList<TVerifyProtocolLine> m_lines;
+    QList<TVerifyChange> m_changes;
+    QStringList m_badRules;
+    int m_workers = 0, m_staffRows = 0;
+    TCheckFieldList m_workerRules, m_postRules, m_staffRules;
+};
+
+// The captions of the personnel and staff protocols' seven columns.
+QStringList PersonnelProtocolTitles();
+QStringList StaffProtocolTitles();
+
+} // namespace vc

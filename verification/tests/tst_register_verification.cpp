@@ -1,0 +1,537 @@
+// One run of the register check over a small demo database with faults planted by the test: each
+// fault is reported once with its code and text and nothing else for the planted workers; the
+// check-only run changes nothing; the repairs are written with their old and new values listed
+// and the run's own audit entry; a run broken mid-way leaves the database as it was; a run for
+// one institution neither reads nor writes another's rows.
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "scripts/demo/DemoData.h"
+#include "verification/RegisterVerification.h"
+#include "verification/PostVerifier.h"
+#include "verification/VerifyPayment.h"
+#include "verification/VerifyPhone.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+const QDate kToday(2024, 6, 3);
+
+// A rate as its text ("1", "0.5").
+QString rate(const QVariant& v) {
+    const double d = v.metaType() == QMetaType::fromType<db::Decimal>() ? v.value<db::Decimal>().toDouble() : v.toDouble();
+    return QString::number(d, 'g', 12);
+}
+
+QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(d);
+    tr.start();
+    db::Query q(d, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    QList<QVariantList> out;
+    while (q.next())
+        out.append(q.row());
+    return out;
+}
+
+QVariant scalar(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
+    const auto r = rows(d, sql, params);
+    return r.isEmpty() ? QVariant() : r.front().value(0);
+}
+
+void exec(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
+    db::Transaction tr(d);
+    tr.start();
+    db::Query q(d, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    tr.commit();
+}
+
+QVariantMap keyParams(const TInstitutionKey& k, int id) {
+    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("n"), k.Institution}, {QStringLiteral("id"), id}};
+}
+
+const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n");
+
+// What the run wrote: statuses, counters and post rows, as one text to compare.
+QString snapshot(db::Database& d) {
+    QString s;
+    for (const auto& r : rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                                "dic_stan_zapisi_id from reg_kadr_pd order by 1, 2, 3, 4, 5")))
+        s += r.value(4).toString() + QLatin1Char(':') + r.value(5).toString() + QLatin1Char(';');
+    for (const auto& r : rows(d, QStringLiteral("select reg_shtat_id, stavka_zan, stavka_svob, stavka_zan_dek, stavka_zan_sum, "
+                                                "stavka_fiz, stavka_fiz_20 from reg_shtat order by dic_oblast_id, gruppa, "
+                                                "territoriy, nom_ustan, reg_shtat_id")))
+        for (const QVariant& v : r)
+            s += rate(v) + QLatin1Char(',');
+    s += scalar(d, QStringLiteral("select count(*) from reg_kadr_rabota")).toString();
+    s += QLatin1Char('/') + scalar(d, QStringLiteral("select count(*) from reg_kadr_rabota where tab_nom is null")).toString();
+    return s;
+}
+
+} // namespace
+
+class TestRegisterVerification : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<db::Database> d;
+    QList<TInstitutionKey> institutions;
+
+    TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt) {
+        TRegisterVerification v(*d);
+        TRegisterVerifyOptions o;
+        o.checkOnly = checkOnly;
+        o.workingDate = kToday;
+        o.institution = only;
+        v.Run(o);
+        return v;
+    }
+
+    static QList<TVerifyProtocolLine> linesOf(const TRegisterVerification& v, TVerifyProtocolLine::Register reg,
+                                              const TInstitutionKey& k, int id) {
+        QList<TVerifyProtocolLine> out;
+        for (const TVerifyProtocolLine& l : v.Protocol())
+            if (l.reg == reg && l.id == id && l.institution.Region == k.Region && l.institution.Group == k.Group &&
+                l.institution.Territory == k.Territory && l.institution.Institution == k.Institution)
+                out.append(l);
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("DEMO.GDB"));
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        d = std::make_unique<db::Database>(test::embeddedParams(path));
+        d->attach();
+        demo::DemoOptions options;
+        options.workers = 60;
+        options.regions = 2;
+        options.historyYears = 2;
+        options.referenceDate = kToday;
+        demo::fillDemo(*d, options);
+        exec(*d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+        for (const auto& r : rows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                     "order by 1, 2, 3, 4")))
+            institutions.append({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+        QVERIFY(institutions.size() >= 2);
+        // a first run brings the demo's derived values in line; a second one finds nothing to repair
+        run(false);
+        const TRegisterVerification again = run(true);
+        QVERIFY(again.Changes().isEmpty());
+        QVERIFY(again.WorkersChecked() >= 50);
+        QVERIFY(again.StaffRowsChecked() > 0);
+        QVERIFY(again.BadRules().isEmpty());
+    }
+
+    void plantedFaults() {
+        const TInstitutionKey home = institutions.front();
+        const TRegisterVerification clean = run(true, home);
+        auto quiet = [&](int worker) { return linesOf(clean, TVerifyProtocolLine::Personnel, home, worker).isEmpty(); };
+        // a worker without a required field, and a doctor whose attestation for the main post ran out
+        QList<int> candidates;
+        for (const auto& r : rows(*d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd") + kWhere +
+                                          QStringLiteral(" and dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"),
+                                  keyParams(home, 0)))
+            if (quiet(r[0].toInt()))
+                candidates.append(r[0].toInt());
+        QVERIFY(candidates.size() >= 2);
+        int doctor = -1;
+        for (int w : candidates) {
+            QVariantMap p = keyParams(home, w);
+            p.insert(QStringLiteral("today"), kToday);
+            if (scalar(*d, QStringLiteral("select dic_med_prac_id2 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p).toInt() == 1 &&
+                scalar(*d, QStringLiteral("select count(*) from reg_kadr_attest") + kWhere +
+                                      QStringLiteral(" and reg_kadr_pd_id = :id and termin_date_to >= :today"),
+                       p).toInt() > 0) {
+                doctor = w;
+                break;
+            }
+        }
+        QVERIFY2(doctor > 0, "the demo has a doctor with a valid attestation");
+        const int noSex = candidates.front() == doctor ? candidates.at(1) : candidates.front();
+        exec(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, noSex));
+        exec(*d, QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
+                                "termin_date_to = dateadd(-6 year to termin_date_to)") +
+                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, doctor));
+        // a staff row whose posts take more than its rates, and one whose counters disagree
+        const auto staff = rows(*d, QStringLiteral("select reg_shtat_id, stavka, stavka_zan from reg_shtat") + kWhere +
+                                        QStringLiteral(" and stavka_zan >= 1 and stavka_zan = stavka order by reg_shtat_id"),
+                                keyParams(home, 0));
+        QVERIFY(staff.size() >= 2);
+        const int over = staff[0][0].toInt(), counted = staff[1][0].toInt();
+        QVERIFY(linesOf(clean, TVerifyProtocolLine::Staff, home, over).isEmpty());
+        QVERIFY(linesOf(clean, TVerifyProtocolLine::Staff, home, counted).isEmpty());
+        exec(*d, QStringLiteral("update reg_shtat set stavka = stavka - 0.25") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
+             keyParams(home, over));
+        const QString rightZan = rate(staff[1][2]);
+        exec(*d, QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kWhere +
+                     QStringLiteral(" and reg_shtat_id = :id"),
+             keyParams(home, counted));
+
+        // check only: every fault once, nothing else for the planted records, nothing written
+        const QString before = snapshot(*d);
+        const int logBefore = scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt();
+        const TRegisterVerification check = run(true, home);
+        QCOMPARE(snapshot(*d), before);
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
+        struct Expected {
+            TVerifyProtocolLine::Register reg;
+            int id;
+            int code;
+            QString text;
+            bool warning;
+        };
+        const Expected expected[] = {
+            {TVerifyProtocolLine::Personnel, noSex, 69, QStringLiteral("Заповнені не всі необхідні поля: Стать"), false},
+            {TVerifyProtocolLine::Personnel, doctor, 192,
+             QStringLiteral("Відсутня діюча атестація за спеціальністю основної посади"), true},
+            {TVerifyProtocolLine::Staff, over, 73, QStringLiteral("Кількість зайнятих ставок більше їх загальної кількості"), false},
+        };
+        for (const Expected& e : expected) {
+            const QList<TVerifyProtocolLine> found = linesOf(check, e.reg, home, e.id);
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(found[0].code, e.code);
+            QVERIFY2(found[0].text.startsWith(e.text), qPrintable(found[0].text));
+            QCOMPARE(found[0].warning, e.warning);
+        }
+        QVERIFY(linesOf(check, TVerifyProtocolLine::Staff, home, counted).isEmpty());
+        // the counter repair is listed with its old and new value, once
+        QList<TVerifyChange> counterChanges;
+        for (const TVerifyChange& c : check.Changes())
+            if (c.table == QStringLiteral("REG_SHTAT") && c.record.endsWith(QStringLiteral(",%1]").arg(counted)))
+                counterChanges.append(c);
+        QCOMPARE(counterChanges.size(), 1);
+        QCOMPARE(counterChanges[0].column, QStringLiteral("STAVKA_ZAN"));
+        QCOMPARE(counterChanges[0].newValue, rate(staff[1][2]));
+        QCOMPARE(counterChanges[0].oldValue, QString::number(rate(staff[1][2]).toDouble() - 0.5, 'g', 12));
+        QVERIFY(check.Failed());
+
+        // the run itself: the counters written, the audit entry its own, the log never suspended
+        const TRegisterVerification done = run(false, home);
+        QCOMPARE(done.Changes().size(), check.Changes().size());
+        QCOMPARE(rate(scalar(*d, QStringLiteral("select stavka_zan from reg_shtat") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
+                             keyParams(home, counted))),
+                 rightZan);
+        QCOMPARE(scalar(*d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
+                                           "containing 'змінено значень: %1'").arg(check.Changes().size()))
+                     .toInt(),
+                 1);
+        QVERIFY(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'REG_SHTAT'")).toInt() > 0);
+        // the faults the run cannot mend stay reported; the repaired row is quiet now
+        const TRegisterVerification after = run(true, home);
+        QVERIFY(after.Changes().isEmpty());
+        QVERIFY(linesOf(after, TVerifyProtocolLine::Staff, home, counted).isEmpty());
+        QCOMPARE(linesOf(after, TVerifyProtocolLine::Staff, home, over).size(), 1);
+    }
+
+    // A failure in the middle of the run (the staff counters refused by the database after a
+    // worker's status was corrected) leaves everything as it was.
+    void brokenRunChangesNothing() {
+        const TInstitutionKey home = institutions.front();
+        const int worker = scalar(*d, QStringLiteral("select first 1 k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
+                                          QStringLiteral(" and k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_rabota r "
+                                                         "where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+                                                         "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                                                         "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1')"),
+                                  keyParams(home, 0))
+                               .toInt();
+        QVERIFY(worker > 0);
+        exec(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, worker));
+        exec(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3 where reg_shtat_id = (select min(reg_shtat_id) "
+                                "from reg_shtat") + kWhere + QStringLiteral(")") +
+                     QStringLiteral(" and dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"),
+             keyParams(home, 0));
+        {
+            db::Transaction tr(*d);
+            tr.start();
+            d->executeImmediate(tr, QStringLiteral("create exception e_vc_test 'refused by the test'"));
+            tr.commit();
+        }
+        {
+            db::Transaction tr(*d);
+            tr.start();
+            d->executeImmediate(tr, QStringLiteral("create trigger t_vc_test for reg_shtat before update as begin "
+                                                   "if (new.stavka_fiz is distinct from old.stavka_fiz) then exception "
+                                                   "e_vc_test; end"));
+            tr.commit();
+        }
+        const QString before = snapshot(*d);
+        TRegisterVerification v(*d);
+        TRegisterVerifyOptions o;
+        o.workingDate = kToday;
+        o.institution = home;
+        bool thrown = false;
+        try {
+            v.Run(o);
+        } catch (const std::exception&) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QVERIFY(v.Changes().isEmpty());
+        QCOMPARE(snapshot(*d), before);
+        QCOMPARE(scalar(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kWhere +
+                                QStringLiteral(" and reg_kadr_pd_id = :id"),
+                        keyParams(home, worker))
+                     .toInt(),
+                 8);
+        {
+            db::Transaction tr(*d);
+            tr.start();
+            d->executeImmediate(tr, QStringLiteral("drop trigger t_vc_test"));
+            tr.commit();
+        }
+        // without the refusal the same run corrects the status and lists it
+        const TRegisterVerification fixed = run(false, home);
+        bool listed = false;
+        for (const TVerifyChange& c : fixed.Changes())
+            if (c.table == QStringLiteral("REG_KADR_PD") && c.column == QStringLiteral("DIC_STAN_ZAPISI_ID") &&
+                c.record.endsWith(QStringLiteral(",%1]").arg(worker)) && c.oldValue == QStringLiteral("8") &&
+                c.newValue != QStringLiteral("8"))
+                listed = true;
+        QVERIFY(listed);
+    }
+
+    // A run for one institution: another institution's wrong counter stays, its rows are not listed.
+    void oneInstitutionOnly() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        exec(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3") + kWhere, keyParams(other, 0));
+        const QString otherBefore = rows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere,
+                                         keyParams(other, 0)).value(0).value(0).toString();
+        const TRegisterVerification v = run(false, home);
+        for (const TVerifyProtocolLine& l : v.Protocol())
+            QVERIFY(l.institution.Region == home.Region && l.institution.Institution == home.Institution &&
+                    l.institution.Group == home.Group && l.institution.Territory == home.Territory);
+        const QString prefix = QStringLiteral("[%1,%2,%3,%4,").arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution);
+        for (const TVerifyChange& c : v.Changes())
+            QVERIFY2(c.record.startsWith(prefix), qPrintable(c.record));
+        QCOMPARE(rows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere, keyParams(other, 0)).value(0).value(0).toString(),
+                 otherBefore);
+        const TRegisterVerification all = run(false);
+        QVERIFY(!all.Changes().isEmpty());
+    }
+    void phoneRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("Kyiv in Kyiv") << "(044) 123-45-67" << "0441234567" << true << 26 << true;
+        QTest::newRow("Kyiv elsewhere") << "(044) 123-45-67" << "0441234567" << true << 13 << false;
+        QTest::newRow("trunk eight") << "8-044-123-45-67" << "80441234567" << true << 26 << true;
+        QTest::newRow("slash") << "044/1234567" << "" << false << 26 << false;
+        QTest::newRow("mobile, no region") << "067 123 45 67" << "0671234567" << true << 0 << true;
+        QTest::newRow("mobile at home") << "067 123 45 67" << "0671234567" << true << 26 << false;
+        QTest::newRow("short") << "123-45" << "12345" << false << 26 << false;
+    }
+    void phoneRules() {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QCOMPARE(PhoneDigits(text), digits);
+        QTEST(IsValidPhoneDigits(digits), "valid");
+        QFETCH(int, region);
+        QTEST(RegionCodeMatches(digits, region), "matches");
+        QCOMPARE(RemoveLeadingEight(QStringLiteral("8-044-123-45-67"), QStringLiteral("80441234567")),
+                 QStringLiteral("044-123-45-67"));
+        QCOMPARE(RemoveLeadingEight(QStringLiteral("8(044)1234567"), QStringLiteral("80441234567")), QStringLiteral("(044)1234567"));
+    }
+
+    // A worker's bad home number is listed once; a number with the trunk 8 is rewritten (only
+    // when not checking only) and listed with its old and new text; another institution's
+    // numbers are neither listed nor rewritten by a run for one institution.
+    void phones() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        TPhoneCheckOptions o;
+        o.empty = false;
+        o.region = false;
+        o.institution = home;
+        TPhoneVerification clean(*d);
+        clean.Run(o);
+        const auto workers = rows(*d, QStringLiteral("select reg_kadr_pd_id, fio from reg_kadr_pd") + kWhere +
+                                          QStringLiteral(" order by reg_kadr_pd_id"),
+                                  keyParams(home, 0));
+        QVERIFY(workers.size() >= 2);
+        const int bad = workers[0][0].toInt(), eight = workers[1][0].toInt();
+        const QString badName = workers[0][1].toString().trimmed();
+        exec(*d, QStringLiteral("update reg_kadr_pd set tel = '044/1234567', tel_mob = null, tel_rab1 = null, tel_rab2 = null") +
+                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, bad));
+        exec(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(044)1234567'") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, eight));
+        exec(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(032)1234567'") + kWhere, keyParams(other, 0));
+        const QVariantMap eightKey = keyParams(home, eight);
+        const QString phoneOf = QStringLiteral("select tel_rab1 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+
+        o.checkOnly = true;
+        TPhoneVerification check(*d);
+        check.Run(o);
+        int badLines = 0;
+        for (const TPhoneCheckLine& l : check.Lines()) {
+            QVERIFY2(!l.institution.isEmpty(), "a line names its institution");
+            if (l.worker == badName) {
+                ++badLines;
+                QCOMPARE(l.kind, QStringLiteral("домашній"));
+                QCOMPARE(l.phone, QStringLiteral("044/1234567"));
+                QCOMPARE(l.error, QStringLiteral("Некоректний формат"));
+            }
+        }
+        QCOMPARE(badLines, 1);
+        QCOMPARE(check.Corrections().size(), 1);
+        QCOMPARE(check.Corrections()[0].oldValue, QStringLiteral("8(044)1234567"));
+        QCOMPARE(check.Corrections()[0].newValue, QStringLiteral("(044)1234567"));
+        QCOMPARE(scalar(*d, phoneOf, eightKey).toString(), QStringLiteral("8(044)1234567"));
+
+        o.checkOnly = false;
+        TPhoneVerification fix(*d);
+        fix.Run(o);
+        QCOMPARE(scalar(*d, phoneOf, eightKey).toString(), QStringLiteral("(044)1234567"));
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere + QStringLiteral(" and tel_rab1 = '8(032)1234567'"),
+                        keyParams(other, 0))
+                     .toInt(),
+                 scalar(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere, keyParams(other, 0)).toInt());
+    }
+    // A payment record before it is stored: a second open record of a kind on a post, the
+    // percent and the sum, and the order questions (declined: the order's code; accepted: on).
+    void payments() {
+        const auto found = rows(*d, QStringLiteral("select first 1 * from reg_kadr_opl where opl_to is null and dic_opl_id <> 102"));
+        QVERIFY2(!found.isEmpty(), "the demo has a running payment");
+        db::Transaction tr(*d);
+        tr.start();
+        db::Query q(*d, tr);
+        q.prepare(QStringLiteral("select first 1 * from reg_kadr_opl where opl_to is null and dic_opl_id <> 102"));
+        q.execute();
+        QVERIFY(q.next());
+        QVariantMap row;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            row.insert(q.field(i).name.toUpper(), q.value(i));
+        q.close();
+        QStringList asked;
+        auto yes = [&](const QString& t) { asked << t; return true; };
+        auto no = [&](const QString& t) { asked << t; return false; };
+        QVariantMap copy = row;
+        copy.insert(QStringLiteral("REG_KADR_OPL_ID"), QVariant());
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, copy, yes), 180);
+        QCOMPARE(TVerifyPayment::ErrorMessage(180), QStringLiteral("Працівник вже має діючий запис по вибраному виду доплати для даної посади"));
+        QVariantMap own = row; // the record itself is no duplicate
+        own.insert(QStringLiteral("PROCENT"), 10);
+        own.insert(QStringLiteral("SUMMA"), 100);
+        own.insert(QStringLiteral("NAKAZ_NOM"), QStringLiteral("12-к"));
+        own.insert(QStringLiteral("NAKAZ_DATA"), QVariant());
+        own.insert(QStringLiteral("NAKAZ_NOM0"), QVariant());
+        own.insert(QStringLiteral("NAKAZ_DATA0"), QVariant());
+        own.insert(QStringLiteral("OPL_TO"), QVariant());
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 173);
+        QCOMPARE(asked, QStringList{QStringLiteral("Не заповнена дата наказу (призначення).\r\nПродовжити? ")});
+        asked.clear();
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, yes), 0);
+        QCOMPARE(asked.size(), 1);
+        own.insert(QStringLiteral("NAKAZ_DATA"), kToday);
+        own.insert(QStringLiteral("PROCENT"), QVariant());
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 177);
+        own.insert(QStringLiteral("PROCENT"), 0);
+        own.insert(QStringLiteral("SUMMA"), QVariant());
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 176);
+        own.insert(QStringLiteral("SUMMA"), 0.4);
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 178);
+        own.insert(QStringLiteral("DIC_OPL_ID"), 102); // a kind that may go without a sum
+        own.insert(QStringLiteral("REG_KADR_RABOTA_ID"), -1);
+        own.insert(QStringLiteral("SUMMA"), QVariant());
+        asked.clear();
+        QCOMPARE(TVerifyPayment::Validate(*d, tr, own, no), 0);
+        QVERIFY(asked.isEmpty());
+        tr.rollback();
+    }
+    // A post before it is stored: the rates of the worker's posts of its kind, the free rates
+    // of its staff position, the dates, and an ignored code.
+    void postChecks() {
+        const TInstitutionKey home = institutions.front();
+        QVariantMap p = keyParams(home, 0);
+        const auto main = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+                                                  "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+                                                  "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id "
+                                                  "= r.reg_kadr_pd_id) where r.dic_oblast_id = :r and r.gruppa = :g and "
+                                                  "r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
+                                                  "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and "
+                                                  "r.org_nom_ustan = r.nom_ustan and (select count(*) from reg_kadr_rabota o where "
+                                                  "o.dic_oblast_id = r.dic_oblast_id and o.gruppa = r.gruppa and o.territoriy = "
+                                                  "r.territoriy and o.nom_ustan = r.nom_ustan and o.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                                                  "and o.stan_zapisi <> '2') = 1"),
+                               p);
+        QVERIFY(!main.isEmpty());
+        db::Transaction tr(*d);
+        tr.start();
+        db::Query q(*d, tr);
+        q.prepare(QStringLiteral("select * from reg_kadr_rabota") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :w and "
+                                                                                            "reg_kadr_rabota_id = :id"));
+        q.setParam(QStringLiteral("r"), home.Region);
+        q.setParam(QStringLiteral("g"), home.Group);
+        q.setParam(QStringLiteral("t"), home.Territory);
+        q.setParam(QStringLiteral("n"), home.Institution);
+        q.setParam(QStringLiteral("w"), main[0][0]);
+        q.setParam(QStringLiteral("id"), main[0][1]);
+        q.execute();
+        QVERIFY(q.next());
+        QVariantMap post;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            post.insert(q.field(i).name.toUpper(), q.value(i));
+        q.close();
+        // the stored post itself passes
+        QCOMPARE(VerifyPost(*d, tr, post, {}, TLevelValidation::lvNormal).code, 0);
+        // a second main-place post of 0.25: over 1
+        QVariantMap extra = post;
+        extra.insert(QStringLiteral("REG_KADR_RABOTA_ID"), QVariant());
+        extra.insert(QStringLiteral("NOVIY"), QStringLiteral("ні"));
+        extra.insert(QStringLiteral("STAVKA"), 0.25);
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 4);
+        // an internal combination on a staff position without free rates
+        extra.insert(QStringLiteral("DIC_TIP_SUMIS_ID"), 2);
+        d->executeImmediate(tr, QStringLiteral("update reg_shtat set stavka_svob = 0, stavka_zan_dek = 0 where dic_oblast_id = %1 and "
+                                               "gruppa = %2 and territoriy = %3 and nom_ustan = %4 and reg_shtat_id = %5")
+                                    .arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution)
+                                    .arg(post.value(QStringLiteral("REG_SHTAT_ID")).toInt()));
+        const TPostVerifyResult none = VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal);
+        QCOMPARE(none.code, 87);
+        QCOMPARE(none.message, QStringLiteral("Немає вільних 0.25 ставки для працевлаштування!"));
+        QCOMPARE(VerifyPost(*d, tr, extra, {87}, TLevelValidation::lvNormal).code, 0);
+        d->executeImmediate(tr, QStringLiteral("update reg_shtat set stavka_svob = 0.5 where dic_oblast_id = %1 and "
+                                               "gruppa = %2 and territoriy = %3 and nom_ustan = %4 and reg_shtat_id = %5")
+                                    .arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution)
+                                    .arg(post.value(QStringLiteral("REG_SHTAT_ID")).toInt()));
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 0);
+        extra.insert(QStringLiteral("STAVKA"), 0.75);
+        QCOMPARE(VerifyPost(*d, tr, extra, {}, TLevelValidation::lvNormal).code, 6);
+        // a dismissed post needs its dismissal date, not before the accession
+        QVariantMap closed = post;
+        closed.insert(QStringLiteral("STAN_ZAPISI"), QStringLiteral("2"));
+        closed.insert(QStringLiteral("PRIYIOM_DATE_OFF"), QVariant());
+        QCOMPARE(VerifyPost(*d, tr, closed, {}, TLevelValidation::lvNormal).code, 67);
+        closed.insert(QStringLiteral("PRIYIOM_DATE_OFF"), post.value(QStringLiteral("PRIYIOM_DATE_ON")).toDate().addDays(-1));
+        QCOMPARE(VerifyPost(*d, tr, closed, {}, TLevelValidation::lvNormal).code, 68);
+        QCOMPARE(GetVerifyErrorText(68), QStringLiteral("Дата звільнення не може бути меншою за дату прийому"));
+        tr.rollback();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegisterVerification)
+#include "tst_register_verification.moc"

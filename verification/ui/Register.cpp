@@ -1,0 +1,26 @@
+#include "verification/ui/Register.h"
+
+#include "shell/mainwindow/Dispatcher.h"
+#include "verification/ui/MessageForm.h"
+#include "verification/ui/RegisterVerifyWindow.h"
+#include "verification/ui/VerifyPhoneWindow.h"
+
+namespace vc::verification {
+
+void RegisterSubsystem() {
+    // "Перевірка" of the main menu's service tools: the check of the personnel register and the
+    // staff schedule
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFVerify"), [](QObject*, const QVariant&) {
+        RunRegisterVerification(TCommandDispatcher::instance().OwnerWindow());
+    });
+    // "Перевірка телефонних номерів" of the main menu
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFVerifyPhone.ShowInstance"), [](QObject*, const QVariant&) {
+        RunPhoneVerification(TCommandDispatcher::instance().OwnerWindow());
+    });
+    // "Повідомлення" of the main menu: the stored messages of the registers
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TApplicationMessages.ShowMessages"), [](QObject*, const QVariant&) {
+        ShowApplicationMessages(TCommandDispatcher::instance().OwnerWindow());
+    });
+}
+
+} // namespace vc::verification

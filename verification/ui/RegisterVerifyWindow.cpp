@@ -1,0 +1,252 @@
+#include "verification/ui/RegisterVerifyWindow.h"
+
+#include "core/db/DbError.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/WaitWindow.h"
+#include "reports/output/export/SuiteChoice.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+
+// A protocol table as the exports read it.
+class TTableGrid : public TGridData {
+public:
+    TTableGrid(const QTableWidget* table, QStringList fields) : m_table(table), m_fields(std::move(fields)) {}
+    QList<TGridColumn> columns() const override {
+        QList<TGridColumn> out;
+        for (int c = 0; c < m_fields.size(); ++c)
+            out.append({m_fields[c], m_table->horizontalHeaderItem(c)->text(), true, {}});
+        return out;
+    }
+    int recordCount() const override { return m_table->rowCount(); }
+    int fieldCount() const override { return int(m_fields.size()); }
+    QString fieldName(int field) const override { return m_fields.value(field); }
+    int fieldIndex(const QString& name) const override {
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    TFieldType fieldType(int) const override { return TFieldType::ftString; }
+    QVariant value(int row, int field) const override { return text(row, field); }
+    QString text(int row, int field) const override {
+        const QTableWidgetItem* item = m_table->item(row, field);
+        return item ? item->text() : QString();
+    }
+    QString displayText(int row, int field) const override { return text(row, field); }
+    int currentRow() const override { return m_current; }
+    void setCurrentRow(int row) override { m_current = row; }
+
+private:
+    const QTableWidget* m_table;
+    QStringList m_fields;
+    int m_current = 0;
+};
+
+QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList& titles) {
+    auto* t = new QTableWidget(0, int(titles.size()), parent);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(titles);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+void addRow(QTableWidget* t, const QStringList& cells) {
+    const int r = t->rowCount();
+    t->insertRow(r);
+    for (int c = 0; c < cells.size(); ++c)
+        t->setItem(r, c, new QTableWidgetItem(cells[c]));
+}
+
+const QStringList kPersonnelFields = {QStringLiteral("zaklad"),       QStringLiteral("reg_kadr_pd_id"), QStringLiteral("pib"),
+                                      QStringLiteral("stan_zapisi"),  QStringLiteral("med_nazva_short"), QStringLiteral("prim"),
+                                      QStringLiteral("status")};
+const QStringList kStaffFields = {QStringLiteral("povna_nazva_ustan"), QStringLiteral("nazva1"), QStringLiteral("prioritet"),
+                                  QStringLiteral("nazva"),             QStringLiteral("nazva7"), QStringLiteral("prim"),
+                                  QStringLiteral("status")};
+
+} // namespace
+
+TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
+    setObjectName(QStringLiteral("TFVerifyRegisters"));
+    setWindowTitle(tr("Перевірка реєстрів"));
+    auto* l = new QVBoxLayout(this);
+    CBPersonnel = new QCheckBox(tr("Реєстр кадрів"), this);
+    CBPersonnel->setObjectName(QStringLiteral("CBPersonnel"));
+    CBPersonnel->setChecked(true);
+    l->addWidget(CBPersonnel);
+    auto* extra = new QGroupBox(tr("Додаткові параметри перевірки"), this);
+    auto* el = new QVBoxLayout(extra);
+    CBFormDate = new QCheckBox(tr("Перевіряти дату заповнення форми П-2"), extra);
+    CBFormDate->setObjectName(QStringLiteral("CBFormDate"));
+    CBFormDate->setChecked(true);
+    ShowDismissedCheck = new QCheckBox(tr("Виводити в протокол помилки для звільнених"), extra);
+    ShowDismissedCheck->setObjectName(QStringLiteral("ShowDismissedCheck"));
+    el->addWidget(CBFormDate);
+    el->addWidget(ShowDismissedCheck);
+    l->addWidget(extra);
+    CBShtat = new QCheckBox(tr("Реєстр штатний розпис"), this);
+    CBShtat->setObjectName(QStringLiteral("CBShtat"));
+    CBShtat->setChecked(true);
+    l->addWidget(CBShtat);
+    auto* scope = new QGroupBox(tr("Медичні заклади"), this);
+    auto* sl = new QVBoxLayout(scope);
+    RBCurUstan = new QRadioButton(tr("Перевіряти тільки поточну установу"), scope);
+    RBCurUstan->setObjectName(QStringLiteral("RBCurUstan"));
+    RBCurUstan->setEnabled(false);
+    RBAllUstan = new QRadioButton(tr("Перевіряти всі медичні заклади"), scope);
+    RBAllUstan->setObjectName(QStringLiteral("RBAllUstan"));
+    RBAllUstan->setChecked(true);
+    sl->addWidget(RBCurUstan);
+    sl->addWidget(RBAllUstan);
+    l->addWidget(scope);
+    CBWarning = new QCheckBox(tr("Виводити в протокол попередження"), this);
+    CBWarning->setObjectName(QStringLiteral("CBWarning"));
+    CBWarning->setChecked(true);
+    l->addWidget(CBWarning);
+    CBCheckOnly = new QCheckBox(tr("Тільки перевірити (нічого не виправляти)"), this);
+    CBCheckOnly->setObjectName(QStringLiteral("CBCheckOnly"));
+    CBCheckOnly->setToolTip(tr("Виправлення, які зробила б перевірка, буде показано в протоколі, але не збережено"));
+    l->addWidget(CBCheckOnly);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("Перевірка"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFVerifyRegisters::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyRegisters::reject);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, &TFVerifyRegisters::accept);
+    l->addWidget(buttons);
+}
+
+void TFVerifyRegisters::SetInstitution(const TInstitutionKey& key, const QString& name) {
+    m_institution = key;
+    RBCurUstan->setEnabled(true);
+    if (!name.isEmpty())
+        RBCurUstan->setText(tr("Перевіряти тільки поточну установу") + QStringLiteral(": ") + name);
+}
+
+void TFVerifyRegisters::showEvent(QShowEvent* e) {
+    (RBCurUstan->isEnabled() ? RBCurUstan : RBAllUstan)->setChecked(true);
+    TFParentEd::showEvent(e);
+}
+
+TRegisterVerifyOptions TFVerifyRegisters::Options() const {
+    TRegisterVerifyOptions o;
+    o.personnel = CBPersonnel->isChecked();
+    o.staff = CBShtat->isChecked();
+    if (RBCurUstan->isEnabled() && RBCurUstan->isChecked())
+        o.institution = m_institution;
+    o.checkOnly = CBCheckOnly->isChecked();
+    o.checkFormDate = CBFormDate->isChecked();
+    o.showWarnings = CBWarning->isChecked();
+    o.showDismissed = ShowDismissedCheck->isChecked();
+    return o;
+}
+
+void TFVerifyRegisters::accept() {
+    if (!CBPersonnel->isChecked() && !CBShtat->isChecked()) {
+        ShowWarning(tr("Не вибрано, що перевіряти."));
+        return;
+    }
+    TFParentEd::accept();
+}
+
+TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly, QWidget* parent) : TFParent(parent) {
+    setObjectName(QStringLiteral("TFVerifyReport"));
+    setWindowTitle(checkOnly ? tr("Протокол перевірки (без виправлень)") : tr("Протокол перевірки"));
+    resize(1100, 560);
+    auto* l = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("Tabs"));
+    m_personnel = makeTable(m_tabs, QStringLiteral("PersonnelGrid"), PersonnelProtocolTitles());
+    m_staff = makeTable(m_tabs, QStringLiteral("StaffGrid"), StaffProtocolTitles());
+    m_changes = makeTable(m_tabs, QStringLiteral("ChangesGrid"),
+                          {tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
+    for (const TVerifyProtocolLine& p : run.Protocol()) {
+        const QString kind = p.warning ? tr("Попередження") : (p.reg == TVerifyProtocolLine::Staff ? tr("Помилка") : QString());
+        addRow(p.reg == TVerifyProtocolLine::Personnel ? m_personnel : m_staff,
+               {p.institutionName, p.reg == TVerifyProtocolLine::Personnel ? p.number : p.number,
+                p.reg == TVerifyProtocolLine::Personnel ? p.name : p.status,
+                p.reg == TVerifyProtocolLine::Personnel ? p.status : p.name, p.medType,
+                QString::number(p.code) + QStringLiteral(". ") + p.text, kind});
+    }
+    for (const QString& bad : run.BadRules())
+        addRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
+    for (const TVerifyChange& c : run.Changes())
+        addRow(m_changes, {c.table, c.record, c.column, c.oldValue, c.newValue});
+    m_tabs->addTab(m_personnel, tr("Кадри (%1)").arg(m_personnel->rowCount()));
+    m_tabs->addTab(m_staff, tr("Шт. розпис (%1)").arg(m_staff->rowCount()));
+    m_tabs->addTab(m_changes, (checkOnly ? tr("Було б виправлено (%1)") : tr("Виправлено (%1)")).arg(m_changes->rowCount()));
+    l->addWidget(m_tabs, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* exportButton = buttons->addButton(tr("Експорт у таблицю"), QDialogButtonBox::ActionRole);
+    exportButton->setObjectName(QStringLiteral("bExport"));
+    exportButton->setEnabled(m_personnel->rowCount() + m_staff->rowCount() > 0);
+    connect(exportButton, &QPushButton::clicked, this, [this] { ExportProtocols(); });
+    QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyReport::reject);
+    l->addWidget(buttons);
+}
+
+bool TFVerifyReport::ExportProtocols() {
+    bool ok = true;
+    if (m_personnel->rowCount() > 0) {
+        TTableGrid grid(m_personnel, kPersonnelFields);
+        ok = ExportGridToSpreadsheet(grid, nullptr, 999, tr("Кадри")) && ok;
+    }
+    if (ok && m_staff->rowCount() > 0) {
+        TTableGrid grid(m_staff, kStaffFields);
+        ok = ExportGridToSpreadsheet(grid, nullptr, 997, tr("Шт. розпис")) && ok;
+    }
+    return ok;
+}
+
+void RunRegisterVerification(QWidget* owner) {
+    TFVerifyRegisters window(owner);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    const TRegisterVerifyOptions options = window.Options();
+    db::Database& database = requireMainConnection();
+    TRegisterVerification run(database);
+    try {
+        WaitWindowScope wait(0);
+        run.Run(options);
+    } catch (const std::exception& e) {
+        ShowErrorWithDetails(QCoreApplication::translate("TFVerifyRegisters",
+                                                         "Перевірку перервано, жодних змін до бази даних не внесено."),
+                             QString::fromUtf8(e.what()));
+        return;
+    }
+    if (run.Failed())
+        ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки були знайдені помилки"));
+    else
+        ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки помилки не були знайдені"));
+    if (!run.Failed() && run.Changes().isEmpty() && run.BadRules().isEmpty())
+        return;
+    TFVerifyReport report(run, options.checkOnly, owner);
+    report.exec();
+}
+
+} // namespace vc

@@ -1,0 +1,64 @@
+#pragma once
+// "Перевірка реєстрів" of the main menu: which registers are checked (the personnel register,
+// the staff schedule), for the current institution or all of them, with or without repairs; the
+// run behind the wait window; and the window of its outcome: the personnel and staff-schedule
+// protocols and the values the repairs changed, exported to a spreadsheet on request.
+#include "shell/forms/FormBases.h"
+#include "verification/RegisterVerification.h"
+
+class QCheckBox;
+class QRadioButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace vc {
+
+class TFVerifyRegisters : public TFParentEd {
+    Q_OBJECT
+public:
+    explicit TFVerifyRegisters(QWidget* parent = nullptr);
+
+    QCheckBox* CBPersonnel = nullptr;        // "Реєстр кадрів"
+    QCheckBox* CBFormDate = nullptr;         // "Перевіряти дату заповнення форми П-2"
+    QCheckBox* ShowDismissedCheck = nullptr; // "Виводити в протокол помилки для звільнених"
+    QCheckBox* CBShtat = nullptr;            // "Реєстр штатний розпис"
+    QRadioButton* RBCurUstan = nullptr;      // "Перевіряти тільки поточну установу"
+    QRadioButton* RBAllUstan = nullptr;      // "Перевіряти всі медичні заклади"
+    QCheckBox* CBWarning = nullptr;          // "Виводити в протокол попередження"
+    QCheckBox* CBCheckOnly = nullptr;        // "Тільки перевірити (нічого не виправляти)"
+
+    // The institution of the "current institution" scope (none: the scope cannot be chosen).
+    void SetInstitution(const TInstitutionKey& key, const QString& name);
+    TRegisterVerifyOptions Options() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void accept() override;
+    std::optional<TInstitutionKey> m_institution;
+};
+
+// The outcome of a run: the protocols and the changed values, each on a tab of its own.
+class TFVerifyReport : public TFParent {
+    Q_OBJECT
+public:
+    TFVerifyReport(const TRegisterVerification& run, bool checkOnly, QWidget* parent = nullptr);
+    QTableWidget* PersonnelGrid() const { return m_personnel; }
+    QTableWidget* StaffGrid() const { return m_staff; }
+    QTableWidget* ChangesGrid() const { return m_changes; }
+    // Exports the personnel protocol (sheet "Кадри") and the staff protocol ("Шт. розпис"),
+    // those that have lines; false when an export failed.
+    bool ExportProtocols();
+
+private:
+    QTabWidget* m_tabs = nullptr;
+    QTableWidget* m_personnel = nullptr;
+    QTableWidget* m_staff = nullptr;
+    QTableWidget* m_changes = nullptr;
+};
+
+// The main menu's command: the options window, the run and its outcome.
+void RunRegisterVerification(QWidget* owner);
+
+} // namespace vc

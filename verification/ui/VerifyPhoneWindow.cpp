@@ -1,0 +1,191 @@
+#include "verification/ui/VerifyPhoneWindow.h"
+
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/rules/WaitWindow.h"
+#include "reports/output/export/SuiteChoice.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc {
+
+namespace {
+
+class TPhoneGrid : public TGridData {
+public:
+    explicit TPhoneGrid(const QTableWidget* t) : m_t(t) {}
+    QList<TGridColumn> columns() const override {
+        QList<TGridColumn> out;
+        for (int c = 0; c < m_t->columnCount(); ++c)
+            out.append({fieldName(c), m_t->horizontalHeaderItem(c)->text(), true, {}});
+        return out;
+    }
+    int recordCount() const override { return m_t->rowCount(); }
+    int fieldCount() const override { return m_t->columnCount(); }
+    QString fieldName(int f) const override {
+        static const char* const names[] = {"Number", "Institution", "Worker", "Kind", "Phone", "Error"};
+        return f >= 0 && f < 6 ? QString::fromLatin1(names[f]) : QString();
+    }
+    int fieldIndex(const QString& name) const override {
+        for (int f = 0; f < 6; ++f)
+            if (fieldName(f).compare(name, Qt::CaseInsensitive) == 0)
+                return f;
+        return -1;
+    }
+    TFieldType fieldType(int f) const override { return f == 0 ? TFieldType::ftInteger : TFieldType::ftString; }
+    QVariant value(int r, int f) const override { return f == 0 ? QVariant(text(r, f).toInt()) : QVariant(text(r, f)); }
+    QString text(int r, int f) const override {
+        const QTableWidgetItem* i = m_t->item(r, f);
+        return i ? i->text() : QString();
+    }
+    QString displayText(int r, int f) const override { return text(r, f); }
+    int currentRow() const override { return m_row; }
+    void setCurrentRow(int r) override { m_row = r; }
+
+private:
+    const QTableWidget* m_t;
+    int m_row = 0;
+};
+
+} // namespace
+
+TFVerifyPhoneForm::TFVerifyPhoneForm(QWidget* parent) : TFParentEd(parent) {
+    setObjectName(QStringLiteral("TFVerifyPhone"));
+    setWindowTitle(tr("Перевірка телефонних номерів"));
+    auto* l = new QVBoxLayout(this);
+    const TPhoneCheckOptions defaults;
+    cbFormat = new QCheckBox(tr("Перевіряти формат номеру"), this);
+    cbFormat->setObjectName(QStringLiteral("cbFormat"));
+    cbFormat->setChecked(true);
+    l->addWidget(cbFormat);
+    auto panel = [&](QCheckBox*& head, const QString& caption, const char* name, QCheckBox** boxes, const bool* on, bool mobile) {
+        head = new QCheckBox(caption, this);
+        head->setObjectName(QString::fromLatin1(name));
+        head->setChecked(true);
+        l->addWidget(head);
+        auto* box = new QGroupBox(this);
+        auto* g = new QGridLayout(box);
+        g->addWidget(new QLabel(tr("Мед. заклад"), box), 0, 0);
+        g->addWidget(new QLabel(tr("Кадри"), box), 1, 0);
+        for (int k = 0; k < 8; ++k) {
+            if (k == 5 && !mobile)
+                continue;
+            boxes[k] = new QCheckBox(PhoneKindName(k), box);
+            boxes[k]->setChecked(on[k]);
+            g->addWidget(boxes[k], k < 4 ? 0 : 1, 1 + (k % 4));
+        }
+        connect(head, &QCheckBox::toggled, box, &QWidget::setEnabled);
+        l->addWidget(box);
+    };
+    panel(cbEmpty, tr("Перевіряти наявність номеру"), "cbEmpty", emptyOf, defaults.emptyOfKind, true);
+    panel(cbRegion, tr("Перевіряти код області"), "cbRegion", regionOf, defaults.regionOfKind, false);
+    auto* help = new QLabel(tr("Правильний формат номеру:\nНомер повинен складатися з 10 цифр, перша – 0.\n"
+                               "Допускається введення символів: «(», «)» та «-».\n"
+                               "Наприклад: 0123456789, (012)3456789, (0123)45-67-89.\n"
+                               "Попередження: Перші 8-ки будуть видалені."),
+                            this);
+    help->setWordWrap(true);
+    l->addWidget(help);
+    cbCheckOnly = new QCheckBox(tr("Тільки перевірити (нічого не виправляти)"), this);
+    cbCheckOnly->setObjectName(QStringLiteral("cbCheckOnly"));
+    l->addWidget(cbCheckOnly);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("Перевірка"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFVerifyPhoneForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyPhoneForm::reject);
+    l->addWidget(buttons);
+}
+
+TPhoneCheckOptions TFVerifyPhoneForm::Options() const {
+    TPhoneCheckOptions o;
+    o.format = cbFormat->isChecked();
+    o.empty = cbEmpty->isChecked();
+    o.region = cbRegion->isChecked();
+    o.checkOnly = cbCheckOnly->isChecked();
+    for (int k = 0; k < 8; ++k) {
+        o.emptyOfKind[k] = emptyOf[k] && emptyOf[k]->isChecked();
+        o.regionOfKind[k] = regionOf[k] && regionOf[k]->isChecked();
+    }
+    return o;
+}
+
+TFVerifyPhoneResult::TFVerifyPhoneResult(const TPhoneVerification& run, bool checkOnly, QWidget* parent) : TFParent(parent) {
+    setObjectName(QStringLiteral("TFVerifyPhoneResult"));
+    setWindowTitle(tr("Телефони"));
+    resize(1000, 520);
+    auto* l = new QVBoxLayout(this);
+    m_grid = new QTableWidget(0, 6, this);
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_grid->setHorizontalHeaderLabels({tr("№пп"), tr("Заклад"), tr("Працівник"), tr("Тип"), tr("Телефон"), tr("Помилка")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (const TPhoneCheckLine& line : run.Lines()) {
+        const int r = m_grid->rowCount();
+        m_grid->insertRow(r);
+        const QStringList cells{QString::number(line.number), line.institution, line.worker, line.kind, line.phone, line.error};
+        for (int c = 0; c < 6; ++c)
+            m_grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    l->addWidget(m_grid, 1);
+    if (!run.Corrections().isEmpty())
+        l->addWidget(new QLabel((checkOnly ? tr("Номерів, з яких було б видалено першу 8: %1")
+                                           : tr("Номерів, з яких видалено першу 8: %1"))
+                                    .arg(run.Corrections().size()),
+                                this));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* e = buttons->addButton(tr("Експорт у таблицю"), QDialogButtonBox::ActionRole);
+    e->setObjectName(QStringLiteral("bExport"));
+    e->setEnabled(m_grid->rowCount() > 0);
+    connect(e, &QPushButton::clicked, this, [this] { Export(); });
+    QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyPhoneResult::reject);
+    l->addWidget(buttons);
+}
+
+bool TFVerifyPhoneResult::Export() {
+    TPhoneGrid grid(m_grid);
+    return ExportGridToSpreadsheet(grid, nullptr, 0, tr("Телефони"));
+}
+
+void RunPhoneVerification(QWidget* owner) {
+    TFVerifyPhoneForm form(owner);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    const TPhoneCheckOptions options = form.Options();
+    TPhoneVerification run(requireMainConnection());
+    try {
+        WaitWindowScope wait(0);
+        run.Run(options);
+    } catch (const std::exception& e) {
+        ShowErrorWithDetails(QCoreApplication::translate("TFVerifyPhone",
+                                                         "Перевірку перервано, жодних змін до бази даних не внесено."),
+                             QString::fromUtf8(e.what()));
+        return;
+    }
+    if (run.Lines().isEmpty() && run.Corrections().isEmpty()) {
+        ShowInfo(QCoreApplication::translate("TFVerifyPhone", "Помилок не знайдено!"));
+        return;
+    }
+    if (run.Over10000())
+        ShowInfo(QCoreApplication::translate("TFVerifyPhone", "Знайдені помилки!. \r\nПомилок дуже багато, тому буде показано "
+                                                              "лише перші 10000."));
+    else if (!run.Lines().isEmpty())
+        ShowInfo(QCoreApplication::translate("TFVerifyPhone", "Знайдені помилки!"));
+    TFVerifyPhoneResult result(run, options.checkOnly, owner);
+    result.exec();
+}
+
+} // namespace vc
