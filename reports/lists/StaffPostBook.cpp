@@ -86,9 +86,11 @@ QString rateText(const db::Decimal& rate) { return QString::number(rate.toDouble
 
 class Builder {
 public:
-    Builder(db::Database& database, const TPostBookOptions& o) : m_db(database), m_o(o), m_tr(database, db::TransactionParams::readOnly())
+    Builder(db::Database& database, const TPostBookOptions& o)
+        : m_db(database), m_o(o), m_tr(database, db::TransactionParams::readOnly()), m_cache(database)
     {
         m_tr.start();
+        m_noCategory = GetCategoryShortName(6);
     }
 
     QList<TPostBookRow> run(const std::function<bool(int, int)>& progress);
@@ -97,6 +99,8 @@ private:
     db::Database& m_db;
     const TPostBookOptions& m_o;
     db::Transaction m_tr;
+    staff::TStatementCache m_cache;    // the statements of the run, prepared once
+    QString m_noCategory;              // the short name of category 6
     QHash<int, QList<Post>> m_posts;   // by staff row
     QList<Subdivision> m_all;          // every subdivision of the institution
 
@@ -184,9 +188,10 @@ void Builder::category(TPostBookRow& row, const StaffRow& staff, const Post& p, 
     if (a != -1) {
         QVariantMap at = w;
         at.insert(QStringLiteral("id"), a);
-        db::Query q(m_db, m_tr);
-        q.prepare(QStringLiteral("select dic_spec_id, kategoriya_tip from reg_kadr_attest where ") + staff::workerWhere() +
-                  QStringLiteral(" and reg_kadr_attest_id = :id"));
+        std::unique_ptr<db::Query> own;
+        db::Query& q = staff::preparedQuery(m_tr, QStringLiteral("select dic_spec_id, kategoriya_tip from reg_kadr_attest where ") +
+                                                      staff::workerWhere() + QStringLiteral(" and reg_kadr_attest_id = :id"),
+                                            own);
         staff::bindParams(q, at);
         q.execute();
         if (q.next() && q.value(1).toString().trimmed() == QStringLiteral("подовжена")) {
@@ -201,15 +206,16 @@ void Builder::category(TPostBookRow& row, const StaffRow& staff, const Post& p, 
         }
     }
     c = -1;
-    row.category = GetCategoryShortName(6);
+    row.category = m_noCategory;
     QVariantMap at = w;
     at.insert(QStringLiteral("id"), a);
-    db::Query q(m_db, m_tr);
-    q.prepare(QStringLiteral("select attest.dic_kateg_id, kateg.skor_nazva, attest.nazva_spec, attest.attest_nakaz_date, "
+    std::unique_ptr<db::Query> own;
+    db::Query& q = staff::preparedQuery(m_tr, QStringLiteral("select attest.dic_kateg_id, kateg.skor_nazva, attest.nazva_spec, attest.attest_nakaz_date, "
                              "attest.termin_date_to, attest.dic_spec_id from reg_kadr_attest attest join dic_kateg kateg on "
                              "kateg.dic_kateg_id = attest.dic_kateg_id where ") +
               staff::workerWhere(QStringLiteral("attest.")) +
-              QStringLiteral(" and attest.reg_kadr_attest_id = :id order by attest.attest_nakaz_date desc, attest.termin_date_to desc"));
+              QStringLiteral(" and attest.reg_kadr_attest_id = :id order by attest.attest_nakaz_date desc, attest.termin_date_to desc"),
+              own);
     staff::bindParams(q, at);
     q.execute();
     if (!q.next())
@@ -236,10 +242,13 @@ QString Builder::decree(const TWorkerKey& w, QString& from, QString& to)
 {
     QVariantMap params = staff::workerParams(w);
     params.insert(QStringLiteral("wdate"), m_o.workingDate.isValid() ? m_o.workingDate : m_o.date);
-    db::Query q(m_db, m_tr);
-    q.prepare(QStringLiteral("select vidp_date_from, vidp_date_to from reg_kadr_vidp where ") + staff::workerWhere() +
-              QStringLiteral(" and dic_vidpustka_vid_id in (50, 51, 74) and (vidp_date_to is null or vidp_date_to >= :wdate) "
-                             "order by vidp_date_from"));
+    std::unique_ptr<db::Query> own;
+    db::Query& q = staff::preparedQuery(
+        m_tr,
+        QStringLiteral("select vidp_date_from, vidp_date_to from reg_kadr_vidp where ") + staff::workerWhere() +
+            QStringLiteral(" and dic_vidpustka_vid_id in (50, 51, 74) and (vidp_date_to is null or vidp_date_to >= :wdate) "
+                           "order by vidp_date_from"),
+        own);
     staff::bindParams(q, params);
     q.execute();
     if (!q.next())
