@@ -10563,6 +10563,97 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::StaffPostBook</name>
+    <message>
+        <source> (звн.суміс.)</source>
+        <translation> (внешн.совм.)</translation>
+    </message>
+    <message>
+        <source> (суміс.)</source>
+        <translation> (совм.)</translation>
+    </message>
+    <message>
+        <source> (суміщення)</source>
+        <translation> (совмещение)</translation>
+    </message>
+    <message>
+        <source> (розш.зон.)</source>
+        <translation> (расш.зон.)</translation>
+    </message>
+    <message>
+        <source> (вик.обов.)</source>
+        <translation> (исп.обяз.)</translation>
+    </message>
+    <message>
+        <source>Вакансія</source>
+        <translation>Вакансия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Ставок всього</source>
+        <translation>Ставок всего</translation>
+    </message>
+    <message>
+        <source>Вільно</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Зайнято всього</source>
+        <translation>Занято всего</translation>
+    </message>
+    <message>
+        <source>Зайнято</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>№ особ. карти</source>
+        <translation>№ личн. карточки</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Спеціальність з атестації</source>
+        <translation>Специальность по аттестации</translation>
+    </message>
+    <message>
+        <source>Дата присвоєння категорії</source>
+        <translation>Дата присвоения категории</translation>
+    </message>
+    <message>
+        <source>Стаж роботи</source>
+        <translation>Стаж работы</translation>
+    </message>
+    <message>
+        <source>Відділеня</source>
+        <translation>Отделение</translation>
+    </message>
+    <message>
+        <source>Відокремлений підрозділ</source>
+        <translation>Обособленное подразделение</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::StaffScheduleReport</name>
     <message>
         <source>ФЗП за період з </source>
@@ -10670,10 +10761,6 @@
         <translation>Печатать итоги на разных листах</translation>
     </message>
     <message>
-        <source>Установа:</source>
-        <translation>Учреждение:</translation>
-    </message>
-    <message>
         <source>Підрозділ</source>
         <translation>Подразделение</translation>
     </message>
@@ -10728,6 +10815,398 @@
     <message>
         <source>Друкувати на кожній сторінці:</source>
         <translation>Печатать на каждой странице:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Посад усього</source>
+        <translation>Должностей всего</translation>
+    </message>
+    <message>
+        <source>Лікарі та провізори</source>
+        <translation>Врачи и провизоры</translation>
+    </message>
+    <message>
+        <source>Середний медперсонал</source>
+        <translation>Средний медперсонал</translation>
+    </message>
+    <message>
+        <source>Молодший медперсонал</source>
+        <translation>Младший медперсонал</translation>
+    </message>
+    <message>
+        <source>Інші</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Штатно-посадова книга</source>
+        <translation>Штатно-должностная книга</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source> Зведення штатного розпису по підрозділам </source>
+        <translation> Свод штатного расписания по подразделениям </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source> Штатно-посадова книга </source>
+        <translation> Штатно-должностная книга </translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Назва в кожному рядку</source>
+        <translation>Название в каждой строке</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Використовувати довідник мінімальної заробітної плати</source>
+        <translation>Использовать справочник минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Виводити назви посад для всіх рядків</source>
+        <translation>Выводить названия должностей для всех строк</translation>
+    </message>
+    <message>
+        <source>Враховувати всі види сумісництв</source>
+        <translation>Учитывать все виды совместительства</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>значення та підсумки на повну ставку</source>
+        <translation>значения и итоги на полную ставку</translation>
+    </message>
+    <message>
+        <source>на зайняту ставку</source>
+        <translation>на занятую ставку</translation>
+    </message>
+    <message>
+        <source>на повну ставку з підсумками по зайнятим</source>
+        <translation>на полную ставку с итогами по занятым</translation>
+    </message>
+    <message>
+        <source>Розрах. оклада та підвищ.:</source>
+        <translation>Расчёт оклада и повыш.:</translation>
+    </message>
+    <message>
+        <source>на повну ставку</source>
+        <translation>на полную ставку</translation>
+    </message>
+    <message>
+        <source>Розрахунок доплат та надбавок:</source>
+        <translation>Расчёт доплат и надбавок:</translation>
+    </message>
+    <message>
+        <source>типом мед.перс., тип. перс., номером рядка</source>
+        <translation>типом мед.перс., тип. перс., номером строки</translation>
+    </message>
+    <message>
+        <source>номером рядка у штатному розписі</source>
+        <translation>номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Сортувати за:</source>
+        <translation>Сортировать по:</translation>
+    </message>
+    <message>
+        <source>Враховувати кінцевий термін працевлаштування</source>
+        <translation>Учитывать конечный срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>Файли таблиць (*.xls *.xlsx *.ods *.fods)</source>
+        <translation>Файлы таблиц (*.xls *.xlsx *.ods *.fods)</translation>
+    </message>
+    <message>
+        <source>пуста</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартна</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>з файлу</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <source>Шапка звіту</source>
+        <translation>Шапка отчёта</translation>
+    </message>
+    <message>
+        <source>пустий</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартний</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>Підпис звіту</source>
+        <translation>Подпись отчёта</translation>
+    </message>
+    <message>
+        <source>Зведення штатного розпису по підрозділам</source>
+        <translation>Свод штатного расписания по подразделениям</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>    Зведення штатного розпису по підрозділам.</source>
+        <translation>    Свод штатного расписания по подразделениям.</translation>
+    </message>
+    <message>
+        <source>    Відображає кількість зайнятих ставок за штатним розписом в розрізі типу мед. персоналу.</source>
+        <translation>    Отображает количество занятых ставок по штатному расписанию в разрезе типа мед. персонала.</translation>
+    </message>
+    <message>
+        <source>    1. номер підрозділу;</source>
+        <translation>    1. номер подразделения;</translation>
+    </message>
+    <message>
+        <source>    2. назва підрозділу;</source>
+        <translation>    2. название подразделения;</translation>
+    </message>
+    <message>
+        <source>    3. кількість ставок всього за штатним розписом;</source>
+        <translation>    3. количество ставок всего по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    4. кількість зайнятих ставок по лікарям та провізорам;</source>
+        <translation>    4. количество занятых ставок по врачам и провизорам;</translation>
+    </message>
+    <message>
+        <source>    5. кількість зайнятих ставок середнім медперсоналом;</source>
+        <translation>    5. количество занятых ставок средним медперсоналом;</translation>
+    </message>
+    <message>
+        <source>    6. кількість зайнятих ставок молодшим медперсоналом;</source>
+        <translation>    6. количество занятых ставок младшим медперсоналом;</translation>
+    </message>
+    <message>
+        <source>    7. кількість зайнятих ставок іншим персоналом;</source>
+        <translation>    7. количество занятых ставок прочим персоналом;</translation>
+    </message>
+    <message>
+        <source>    8. кількість вакантних посад помножена на оклад згідно категорії (для вакантних посад) за штатним розписом.</source>
+        <translation>    8. количество вакантных должностей, умноженное на оклад согласно категории (для вакантных должностей) по штатному расписанию.</translation>
+    </message>
+    <message>
+        <source>    Цей звіт може бути сформовано як для певного лікувального закладу, так і для будь-якого рівня групування закладів.</source>
+        <translation>    Этот отчёт может быть сформирован как для определённого лечебного учреждения, так и для любого уровня группировки учреждений.</translation>
+    </message>
+    <message>
+        <source>    Штатно-посадова книга.</source>
+        <translation>    Штатно-должностная книга.</translation>
+    </message>
+    <message>
+        <source>    Відображає кількість всього, вільних і зайнятих ставок за штатним розписом, також можна сформувати звіт з працівниками, якщо включити настройку описану нижче.</source>
+        <translation>    Отображает количество всего, свободных и занятых ставок по штатному расписанию, также можно сформировать отчёт с работниками, если включить настройку, описанную ниже.</translation>
+    </message>
+    <message>
+        <source>    Настройки:</source>
+        <translation>    Настройки:</translation>
+    </message>
+    <message>
+        <source>    - &quot;П.І.Б.&quot; - відображає інформацію по працівникам, які займають посади, з відображенням сумісників та тимчасово непрацюючих (відповідна інформація відображається в дужках праворуч від прізвища), також відображається кваліфікаційна категорія, спеціальність з атестації та дата присвоєння категорії (в тому разі якщо є діюча атестація відносно дати звіту);</source>
+        <translation>    - &quot;Ф.И.О.&quot; - отображает информацию по работникам, занимающим должности, с отображением совместителей и временно не работающих (соответствующая информация отображается в скобках справа от фамилии), также отображается квалификационная категория, специальность по аттестации и дата присвоения категории (в том случае, если есть действующая аттестация относительно даты отчёта);</translation>
+    </message>
+    <message>
+        <source>    - &quot;Оклад&quot; - відображає кількість ставок, що займає працівник, помножена на оклад зі штатного розпису згідно атестаційної категорії працівника;</source>
+        <translation>    - &quot;Оклад&quot; - отображает количество ставок, занимаемых работником, умноженное на оклад из штатного расписания согласно аттестационной категории работника;</translation>
+    </message>
+    <message>
+        <source>    - &quot;Нумерація по підрозділам&quot; - &quot;№ п/п&quot; не крізний, а в межах підрозділу.</source>
+        <translation>    - &quot;Нумерация по подразделениям&quot; - &quot;№ п/п&quot; не сквозной, а в пределах подразделения.</translation>
+    </message>
+    <message>
+        <source>    Графи звіту:</source>
+        <translation>    Графы отчёта:</translation>
+    </message>
+    <message>
+        <source>    1.  порядкові номери підрозділів, посад;</source>
+        <translation>    1.  порядковые номера подразделений, должностей;</translation>
+    </message>
+    <message>
+        <source>    2.  назва посади;</source>
+        <translation>    2.  название должности;</translation>
+    </message>
+    <message>
+        <source>    3.  кількість ставок всього за штатним розписом;</source>
+        <translation>    3.  количество ставок всего по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    4.  кількість вільних ставок за штатним розписом;</source>
+        <translation>    4.  количество свободных ставок по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    5.  кількість зайнятих ставок за штатним розписом;</source>
+        <translation>    5.  количество занятых ставок по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    6.  номер особової карти працівника;</source>
+        <translation>    6.  номер личной карточки работника;</translation>
+    </message>
+    <message>
+        <source>    7.  прізвище, ім&apos;я та по-батькові працівника;</source>
+        <translation>    7.  фамилия, имя и отчество работника;</translation>
+    </message>
+    <message>
+        <source>    8.  оклад працівника;</source>
+        <translation>    8.  оклад работника;</translation>
+    </message>
+    <message>
+        <source>    9.  категорія працівника;</source>
+        <translation>    9.  категория работника;</translation>
+    </message>
+    <message>
+        <source>    10. за якою спеціальністю атестувався працівник;</source>
+        <translation>    10. по какой специальности аттестовался работник;</translation>
+    </message>
+    <message>
+        <source>    11. дата присвоєння категорії.</source>
+        <translation>    11. дата присвоения категории.</translation>
+    </message>
+    <message>
+        <source>    Цей звіт може бути сформовано лише для певного лікувального закладу.</source>
+        <translation>    Этот отчёт может быть сформирован только для определённого лечебного учреждения.</translation>
+    </message>
+    <message>
+        <source>    Штатний розпис.</source>
+        <translation>    Штатное расписание.</translation>
+    </message>
+    <message>
+        <source>    Відображає категорію для вакантних посад, кількість всього ставок та оклад: кількість вакантних посад помножена на оклад згідно категорії (для вакантних посад) за штатним розписом.</source>
+        <translation>    Отображает категорию для вакантных должностей, количество всего ставок и оклад: количество вакантных должностей, умноженное на оклад согласно категории (для вакантных должностей) по штатному расписанию.</translation>
+    </message>
+    <message>
+        <source>    2.  назва закладу, підрозділу, посади;</source>
+        <translation>    2.  название учреждения, подразделения, должности;</translation>
+    </message>
+    <message>
+        <source>    3.  категорії для кожної посади (для спеціаліста якої категорії розраховується фонд заробітної плати: якщо посади зайняті - фонд з/п розраховується для категорій фактично працюючих осіб; якщо посади вакантні - фонд з/п розраховується для категорії, яка встановлена для певного рядка штатного розпису в полі Категорія (для вакантних посад));</source>
+        <translation>    3.  категории для каждой должности (для специалиста какой категории рассчитывается фонд заработной платы: если должности заняты - фонд з/п рассчитывается для категорий фактически работающих лиц; если должности вакантны - фонд з/п рассчитывается для категории, установленной для определённой строки штатного расписания в поле Категория (для вакантных должностей));</translation>
+    </message>
+    <message>
+        <source>    4.  кількість посад кожної категорії за штатним розписом;</source>
+        <translation>    4.  количество должностей каждой категории по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    5.  посадовий оклад для кожної посади за категоріями;</source>
+        <translation>    5.  должностной оклад для каждой должности по категориям;</translation>
+    </message>
+    <message>
+        <source>    6.  надбавки за класність;</source>
+        <translation>    6.  надбавки за классность;</translation>
+    </message>
+    <message>
+        <source>    7.  надбавки за безперервний стаж роботи;</source>
+        <translation>    7.  надбавки за непрерывный стаж работы;</translation>
+    </message>
+    <message>
+        <source>    8.  доплати за ненормований робочий день;</source>
+        <translation>    8.  доплаты за ненормированный рабочий день;</translation>
+    </message>
+    <message>
+        <source>    9.  доплати за несприятливі умови роботи;</source>
+        <translation>    9.  доплаты за неблагоприятные условия работы;</translation>
+    </message>
+    <message>
+        <source>    10. розрахункова графа - фонд заробітної плати на місяць (гр.4 * гр.5 + гр.6 + гр.7 + гр.8 + гр.9);</source>
+        <translation>    10. расчётная графа - фонд заработной платы на месяц (гр.4 * гр.5 + гр.6 + гр.7 + гр.8 + гр.9);</translation>
+    </message>
+    <message>
+        <source>    11. розрахункова графа - фонд заробітної плати на рік (гр.10 * 12).</source>
+        <translation>    11. расчётная графа - фонд заработной платы на год (гр.10 * 12).</translation>
     </message>
 </context>
 <context>

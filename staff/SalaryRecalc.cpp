@@ -14,6 +14,7 @@
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
 #include "staff/StaffUtil.h"
+#include "staff/QualificationCategory.h"
 
 #include <QCoreApplication>
 
@@ -612,8 +613,8 @@ private:
         db::Query work(m_tr.database(), m_tr);
         for (const PostRow& p : posts) {
             int category = -1;
-            TPaymentUtil::GetQualificationCategory(category, p.post.Worker, p.staffRowId, p.postCode, p.staffType,
-                                                   m_o.Date, &m_tr);
+            TQualificationCategory::Get(category, p.post.Worker, p.staffRowId, p.postCode, p.staffType, m_o.Date,
+                                        &m_tr);
             const bool mainOrInner = p.combination == 0 || p.combination == 2;
             const bool doctor = p.staffType == 1 || p.staffType == 4;
             if (m_o.AddMissing) {

@@ -10,6 +10,7 @@
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/Settings.h"
 #include "staff/StaffSql.h"
+#include "staff/QualificationCategory.h"
 
 #include <array>
 
@@ -454,8 +455,8 @@ int TPaymentUtil::GetIncTarif(const TPostKey& post, const QDate& date, db::Trans
     if (!q.next())
         return 0;
     int category = -1;
-    GetQualificationCategory(category, post.Worker, intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)),
-                             date, &t);
+    TQualificationCategory::Get(category, post.Worker, intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)),
+                                date, &t);
     return GradesForCategory(category);
 }
 

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -448,7 +449,10 @@ private slots:
             QVERIFY(window);
             fits(window);
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
-            apptest::Find<QCheckBox>(window, QStringLiteral("SummaryOnOwnSheet"))->setChecked(view == 2);
+            // "Друкувати підсумки на різних аркушах": "так", "ні"; the standard head and signature
+            apptest::Find<QComboBox>(window, QStringLiteral("cmbPrintResultsOnDifferentSheets"))->setCurrentIndex(view == 2 ? 0 : 1);
+            apptest::Find<QRadioButton>(window, QStringLiteral("rbStdHead"))->setChecked(true);
+            apptest::Find<QRadioButton>(window, QStringLiteral("rbStdEnd"))->setChecked(true);
             apptest::Find<QComboBox>(window, QStringLiteral("SummaryFormTypeBox"))->setCurrentIndex(view == 2 ? 1 : 0);
             auto* eachPageBox = apptest::Find<QComboBox>(window, QStringLiteral("cmbPrintOnEachPage"));
             QCOMPARE(eachPageBox->currentText(), QStringLiteral("номери стовпців"));

@@ -15,6 +15,13 @@ void SetUpStaffSchedule(staff::TPaymentReport& report, const TStaffScheduleCondi
     report.UseFinalTerm = c.useFinalTerm;
     report.DiffPayment = c.diff;
     report.CommonSummary = c.commonSummary;
+    report.AllowanceAndSurchargeOnRate = c.allowanceOnRate;
+    report.SalaryAndIncreaseSummaryOnRate = c.salarySummaryOnRate;
+    report.SortType = c.sortType;
+    const QString financing = c.financing.trimmed();
+    report.BudgetType = financing == QStringLiteral("бюджет")            ? staff::TBudgetType::btBudget
+                        : financing == QStringLiteral("госпрозрахунок") ? staff::TBudgetType::btCostAccounting
+                                                                         : staff::TBudgetType::btNone;
     report.EndDate = c.endDate;
     report.SESReport = c.view == TStaffReportView::Extended2;
     // the groups after the subdivision totals unless the posts are grouped; set before the mode
@@ -38,6 +45,10 @@ bool PrintStaffSchedule(const QList<staff::TReportRow>& rows, const TStaffSchedu
     o.diff = c.diff;
     o.headView = c.printOnEachPage;
     o.fundCaption = FundPeriodCaption(c.reportDate, c.endDate);
+    o.head = c.head;
+    o.headFile = c.headFile;
+    o.end = c.end;
+    o.endFile = c.endFile;
     switch (c.view) {
     case TStaffReportView::Extended:
     case TStaffReportView::Extended2:

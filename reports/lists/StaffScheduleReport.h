@@ -25,6 +25,10 @@ struct TStaffScheduleConditions {
     bool useFinalTerm = false;          // "Враховувати кінцевий термін працевлаштування"
     bool diff = false;                  // "Виводити доплату до мінімальної заробітної плати"
     bool commonSummary = true;          // "Формувати підсумки"
+    bool allowanceOnRate = true;        // "Розрахунок доплат та надбавок:" "на зайняту ставку"
+    bool salarySummaryOnRate = false;   // "Розрах. оклада та підвищ.:" "на повну ставку з підсумками по зайнятим"
+    int sortType = 0;                   // "Сортувати за:": 1 by the row number in the staff schedule
+    QString financing;                  // "Бюджет/госпрозрах.": "бюджет", "госпрозрахунок", empty: both
     bool summaryOnOwnSheet = false;     // "Друкувати підсумки на різних аркушах"
     // "Групувати за:": 0 "-", 1 by staff type, 2 with professionals and specialists apart, 3 with
     // the other specialists of higher education apart; "Згрупувати посади".
@@ -32,6 +36,9 @@ struct TStaffScheduleConditions {
     bool groupPosts = false;
     // "Друкувати на кожній сторінці:": 0 nothing, 1 "шапку" (the column titles), 2 "номери стовпців"
     int printOnEachPage = 2;
+    // "Шапка звіту" and "Підпис звіту": 0 none, 1 the standard block, 2 from the file
+    int head = 0, end = 0;
+    QString headFile, endFile;
 };
 
 // The builder in the staff mode with the conditions.

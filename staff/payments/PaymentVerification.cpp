@@ -9,6 +9,7 @@
 #include "staff/PaymentRows.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
+#include "staff/QualificationCategory.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -152,8 +153,7 @@ public:
                 const bool doctor = h.staffType == 1 || h.staffType == 4;
                 const bool intern = h.postCode == 1035 || h.postCode == 4006;
                 int category = -1;
-                TPaymentUtil::GetQualificationCategory(category, h.post.Worker, row, h.postCode, h.staffType, m_date,
-                                                       &m_tr);
+                TQualificationCategory::Get(category, h.post.Worker, row, h.postCode, h.staffType, m_date, &m_tr);
                 auto entitlement = [&](int kind, const TSupplement& s) {
                     if (!s.Applies || s.Value.units <= 0)
                         return;

@@ -19,6 +19,7 @@
 #include "core/connection/MainConnection.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
+#include "staff/QualificationCategory.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -57,7 +58,7 @@ void RegisterSubsystem()
     payServices().qualificationCategory = [](const TWorkerKey& worker, const QDate& date, int staffType, int postCode,
                                              int staffRowId) {
         int category = -1;
-        TPaymentUtil::GetQualificationCategory(category, worker, staffRowId, postCode, staffType, date);
+        TQualificationCategory::Get(category, worker, staffRowId, postCode, staffType, date);
         return category;
     };
     // The posts' use of a staff row's rates, recounted in the caller's transaction.
