@@ -193,7 +193,16 @@ private slots:
     void menuWindowFits_data()
     {
         QTest::addColumn<QString>("action");
+        // the developers' "&ADMIN" menu shows only for its own user name, not for the demo's
+        // administrator: no user of this test reaches its entries
+        QSet<QString> developers;
+        for (const TMenuEntry& top : FullMenuBar())
+            if (top.action == QLatin1String("ADMIN"))
+                for (const TMenuEntry* e : FlattenMenu(top.children))
+                    developers.insert(e->action);
         for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
+            if (developers.contains(e->action))
+                continue;
             switch (e->family) {
             case TCommandFamily::Tool:
             case TCommandFamily::ReportWindow:
@@ -211,7 +220,8 @@ private slots:
     {
         QFETCH(QString, action);
         QStringList faults;
-        QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }),
+                 qPrintable(m_program->LastFailure()));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

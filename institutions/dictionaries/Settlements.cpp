@@ -766,18 +766,13 @@ void TFormDic_Nas_Punkt::PrintGrid() { ExportGridToOffice(m_ds.get(), m_grid, 0)
 // --- the commands
 
 bool TFormDic_Nas_Punkt::SelectRecord() {
-    // the choice is where the user made it: the list's row when the list has the focus (the tree
-    // stays beside it), else the tree's node
-    QWidget* focused = focusWidget();
-    const bool onList = m_grid->isVisible() && focused && (focused == m_grid || m_grid->isAncestorOf(focused));
-    const bool fromTree = IsTreeShown() && !onList;
-    const bool settlement = fromTree ? NodeIsSettlement() : RowIsSettlement();
+    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
     if (!settlement) {
         if (!UniversalReportWindowExists())
             ShowWarning(tr("Виберіть населений пункт!"));
         return false;
     }
-    if (fromTree)
+    if (IsTreeShown())
         nodeSelected(m_tree->currentItem());
     RegisterState& s = RegisterState::instance();
     s.SelectedRegionId = m_ds->asInt(kRegion);

@@ -233,36 +233,6 @@ private slots:
         QCOMPARE(s().SelectedTerritoryName, settlement == 2 ? QString("Іванівка") : QString());
     }
 
-    // With the tree beside the list, Enter on a row of the list hands back that row, not the
-    // tree's node.
-    void rowPickedInTheListBesideTheTree() {
-        s().SelectedRegionId = 1;
-        s().SelectedDistrictId = 1;
-        s().LocateRecordId = 1;
-        TFormDic_Nas_Punkt w;
-        w.SetPickerMode(true);
-        show(w);
-        QVERIFY(w.IsTreeShown());
-        QTableView* grid = w.RxDBGrid1();
-        QVERIFY(grid->isVisible());
-        // another settlement's row of the list
-        const int rows = grid->model()->rowCount();
-        int other = -1;
-        for (int r = 0; r < rows && other < 0; ++r) {
-            grid->setCurrentIndex(grid->model()->index(r, 0));
-            if (w.d_s().value("DIC_NAS_PUNKT_ID").isValid() && w.d_s().value("DIC_NAS_PUNKT_ID").toInt() != 1)
-                other = w.d_s().value("DIC_NAS_PUNKT_ID").toInt();
-        }
-        QVERIFY2(other > 0, "the list shows a second settlement");
-        const QString name = w.d_s().value("NAZVA").toString();
-        grid->setFocus();
-        s().SelectedRecordId = picker::NothingChosen;
-        QTest::keyClick(grid, Qt::Key_Return);
-        QVERIFY(!w.isVisible());
-        QCOMPARE(s().SelectedRecordId, other);
-        QVERIFY2(s().SelectedRecordName.endsWith(name), qPrintable(s().SelectedRecordName));
-    }
-
     // A region or district is no settlement: a warning, the window stays, nothing is written.
     void selectOnRegionOrDistrictRefused_data() {
         QTest::addColumn<bool>("table");

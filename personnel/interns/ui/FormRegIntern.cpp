@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,16 @@ TFormRegIntern::TFormRegIntern(db::Database& database, QWidget* parent)
                          {QStringLiteral("USTANEXISTS"), tr("Заклад знайдено")},
                          {QStringLiteral("IDCODE"), tr("Ідентифікаційний код")}});
     m_grid->setModel(m_model);
+    // every column at least as wide as its title
+    {
+        QHeaderView* header = m_grid->horizontalHeader();
+        const int margin = 2 * m_grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+        for (int i = 0; i < header->count(); ++i) {
+            const int title = header->fontMetrics().horizontalAdvance(m_model->headerData(i, Qt::Horizontal).toString());
+            if (header->sectionSize(i) < title + margin)
+                header->resizeSection(i, title + margin);
+        }
+    }
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSortingEnabled(true);
     m_grid->verticalHeader()->hide();
