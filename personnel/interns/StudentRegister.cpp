@@ -60,7 +60,7 @@ TStudentStatement StudentListStatement(const TStudentFilter& f)
         where << QStringLiteral("(reg_intern.in_nazva is not null or reg_ustan.povna_nazva is not null)");
     else if (f.Distribution == TStudentFilter::No)
         where << QStringLiteral("(reg_intern.in_nazva is null and reg_ustan.povna_nazva is null)");
-    st.Sql = QString::fromLatin1(kBase);
+    st.Sql = QString::fromUtf8(kBase);
     if (!where.isEmpty())
         st.Sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
     st.Sql += QStringLiteral(" order by reg_intern.outyear desc, reg_intern.prizvische");

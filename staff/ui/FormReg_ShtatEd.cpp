@@ -445,7 +445,7 @@ void TFormReg_ShtatEd::build()
         setComboId(m_specZ, comboId(m_spec));
     });
     connect(m_isKateg, &QComboBox::currentIndexChanged, this, [this] {
-        const bool on = m_isKateg->currentData().toString() == QLatin1String("так");
+        const bool on = m_isKateg->currentData().toString() == QStringLiteral("так");
         m_kateg->setEnabled(on && comboId(m_medPrac).toInt() != 6);
     });
 }
@@ -701,8 +701,8 @@ void TFormReg_ShtatEd::ChoosePost(int code)
     m_row.set(QStringLiteral("DIC_MED_PRAC_ID"), choice.medStaffTypeId == -11 ? QVariant() : QVariant(choice.medStaffTypeId));
     m_row.set(QStringLiteral("DIC_TARIF_ID"), choice.tariffGrade == -11 ? QVariant() : QVariant(choice.tariffGrade));
     const QString level = choice.baseLevel;
-    m_row.set(QStringLiteral("RIVEN_BASE"), level == QLatin1String("вища") || level == QLatin1String("1")   ? QStringLiteral("1")
-                                            : level == QLatin1String("середня спеціальна") || level == QLatin1String("2")
+    m_row.set(QStringLiteral("RIVEN_BASE"), level == QStringLiteral("вища") || level == QLatin1String("1")   ? QStringLiteral("1")
+                                            : level == QStringLiteral("середня спеціальна") || level == QLatin1String("2")
                                                 ? QStringLiteral("2")
                                                 : QStringLiteral("3"));
     if (!choice.headStaff.isEmpty())
@@ -810,7 +810,7 @@ void TFormReg_ShtatEd::medTypeChanged(bool fromPostChoice)
         fillSpecialities();
         fillCategories();
     }
-    const bool kateg = m_isKateg->currentData().toString() == QLatin1String("так");
+    const bool kateg = m_isKateg->currentData().toString() == QStringLiteral("так");
     m_kateg->setEnabled(type != 6 && kateg && !m_row.isNull(QStringLiteral("K4_PROF")));
     if (!m_loading)
         calcTypeChanged();

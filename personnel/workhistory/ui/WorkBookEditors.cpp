@@ -504,7 +504,7 @@ void TFormReg_Kadr_TrudEd::load() {
     m_kzot->setText(m_rec.KZOT.trimmed());
     m_orderNumber->setText(m_rec.Order.number);
     m_orderDate->setDate(m_rec.Order.date);
-    m_inP2->setCurrentIndex(m_rec.InP2.trimmed() == QLatin1String("ні") ? 1 : 0);
+    m_inP2->setCurrentIndex(m_rec.InP2.trimmed() == QStringLiteral("ні") ? 1 : 0);
     m_number->setText(m_rec.Number > 0 ? QString::number(m_rec.Number) : QString());
     m_substract->setCurrentIndex(m_rec.Substract == QLatin1String("1") ? 0 : 1);
 
@@ -739,7 +739,7 @@ bool TFormReg_Kadr_TrudEd::Save() {
     }
     if (m_memory) {
         m_memory->InTrud = m_rec.InExperience == 1 ? 1 : 0;
-        m_memory->InP2 = m_rec.InP2 == QLatin1String("так") ? 1 : 0;
+        m_memory->InP2 = m_rec.InP2 == QStringLiteral("так") ? 1 : 0;
         m_memory->Experiencies = m_rec.Experiencies;
     }
     accept();

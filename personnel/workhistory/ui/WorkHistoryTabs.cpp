@@ -103,8 +103,8 @@ bool beginsWith(const QString& value, const QString& typed) {
 bool showsEntry(int choice, const db::RowRef& row) {
     const QString substract = row.value(QStringLiteral("SUBSTRACT")).toString().trimmed();
     switch (choice) {
-    case 1: return row.value(QStringLiteral("IN_P2")).toString().trimmed() == QLatin1String("так");
-    case 2: return row.value(QStringLiteral("TRUDTEXT")).toString() == QLatin1String("так");
+    case 1: return row.value(QStringLiteral("IN_P2")).toString().trimmed() == QStringLiteral("так");
+    case 2: return row.value(QStringLiteral("TRUDTEXT")).toString() == QStringLiteral("так");
     case 3: return substract != QLatin1String("1") && !row.value(QStringLiteral("EXPERIENCIES")).toString().trimmed().isEmpty();
     case 4: return substract == QLatin1String("1");
     default: return true;
