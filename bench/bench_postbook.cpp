@@ -119,7 +119,7 @@ void BM_BareStatements(benchmark::State& state)
                                       "a.reg_kadr_attest_id = :a"));
         valid.prepare(QStringLiteral("select reg_kadr_attest_id from reg_kadr_attest where dic_oblast_id = :wr and "
                                      "gruppa = :wg and territoriy = :wt and nom_ustan = :wi and reg_kadr_pd_id = :w and "
-                                     "dic_spec_id = :spec and termin_date_to >= :d"));
+                                     "dic_spec_id = :speciality and termin_date_to >= :d"));
         for (db::Query* q : {&subs, &rows}) {
             bind(*q, p);
             q->execute();
@@ -142,14 +142,14 @@ void BM_BareStatements(benchmark::State& state)
         for (QVariantMap& w : linked) {
             bind(attest, w);
             attest.execute();
-            QVariant spec;
+            QVariant speciality;
             if (attest.next())
-                spec = attest.value(5);
+                speciality = attest.value(5);
             attest.close();
             ++statements;
-            if (spec.isNull())
+            if (speciality.isNull())
                 continue;
-            w.insert(QStringLiteral("spec"), spec);
+            w.insert(QStringLiteral("speciality"), speciality);
             bind(valid, w);
             valid.execute();
             valid.next();

@@ -195,13 +195,13 @@ void Builder::category(TPostBookRow& row, const StaffRow& staff, const Post& p, 
         staff::bindParams(q, at);
         q.execute();
         if (q.next() && q.value(1).toString().trimmed() == QStringLiteral("подовжена")) {
-            QVariantMap spec = w;
-            spec.insert(QStringLiteral("spec"), q.value(0));
+            QVariantMap sameSpeciality = w;
+            sameSpeciality.insert(QStringLiteral("speciality"), q.value(0));
             if (const auto v = scalar(QStringLiteral("select reg_kadr_attest_id from reg_kadr_attest where ") +
                                           staff::workerWhere() +
-                                          QStringLiteral(" and dic_spec_id = :spec and kategoriya_tip <> 'подовжена' "
+                                          QStringLiteral(" and dic_spec_id = :speciality and kategoriya_tip <> 'подовжена' "
                                                          "order by attest_nakaz_date desc, termin_date_to desc"),
-                                      spec))
+                                      sameSpeciality))
                 a = intValue(*v);
         }
     }
@@ -222,13 +222,13 @@ void Builder::category(TPostBookRow& row, const StaffRow& staff, const Post& p, 
         return;
     if (!isNullValue(q.value(4))) {
         // it holds while an attestation in its speciality reaches the date
-        QVariantMap spec = w;
-        spec.insert(QStringLiteral("spec"), q.value(5));
-        spec.insert(QStringLiteral("edate"), m_o.date);
+        QVariantMap sameSpeciality = w;
+        sameSpeciality.insert(QStringLiteral("speciality"), q.value(5));
+        sameSpeciality.insert(QStringLiteral("edate"), m_o.date);
         if (isNullValue(q.value(5)) ||
             !scalar(QStringLiteral("select reg_kadr_attest_id from reg_kadr_attest where ") + staff::workerWhere() +
-                        QStringLiteral(" and dic_spec_id = :spec and termin_date_to >= :edate"),
-                    spec))
+                        QStringLiteral(" and dic_spec_id = :speciality and termin_date_to >= :edate"),
+                    sameSpeciality))
             return;
     }
     c = intValue(q.value(0));
