@@ -27,7 +27,7 @@
 #include "orders/ui/Register.h"
 #include "vacations/ui/Register.h"
 #include "personnel/ui/Register.h"
-#include "reports/output/ui/Register.h"
+#include "office/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"

@@ -8,9 +8,9 @@
 //
 // Documents are stored in a temporary work folder and not opened.
 
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/grid/GridToExcel.h"
-#include "reports/output/office/OpenOffice.h"
+#include "office/engine/OfficeService.h"
+#include "office/grid/GridToExcel.h"
+#include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -12,7 +12,7 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderText.h"
 #include "orders/print/OrderDocument.h"
-#include "reports/output/engine/OfficeService.h"
+#include "office/engine/OfficeService.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

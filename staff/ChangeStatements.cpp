@@ -7,9 +7,9 @@
 #include "core/rules/DictionaryCodes.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "office/engine/Templates.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
 #include "staff/StaffSql.h"
 
 #include <QCoreApplication>

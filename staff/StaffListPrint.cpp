@@ -2,10 +2,10 @@
 
 #include "core/data/SqlText.h"
 #include "core/rules/Money.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/Excel.h"
-#include "reports/output/office/OfficeExport.h"
-#include "reports/output/office/OpenOffice.h"
+#include "office/engine/Templates.h"
+#include "office/office/Excel.h"
+#include "office/office/OfficeExport.h"
+#include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // caller names such as shtat_roz_new2) with its summary on a sheet of its own, and the approval
 // block above and the signature block below the table, which other reports share.
 
-#include "reports/output/office/OfficeTypes.h"
+#include "office/office/OfficeTypes.h"
 #include "staff/PaymentReport.h"
 
 #include <QDate>

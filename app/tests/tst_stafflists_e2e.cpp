@@ -14,8 +14,8 @@
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 

@@ -5,8 +5,8 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "core/log/Log.h"
 #include "orders/LinkedOrderItem.h"
 #include "orders/OrderLinks.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/TextCursor.h"
-#include "reports/output/office/Word.h"
+#include "office/engine/Templates.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/TextCursor.h"
+#include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 
 #include <QCoreApplication>

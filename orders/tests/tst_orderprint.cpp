@@ -7,8 +7,8 @@
 #include "orders/LinkedOrderItem.h"
 #include "orders/Order.h"
 #include "orders/print/OrderDocument.h"
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "personnel/cardtabs/CardDocuments.h"
 
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "office/engine/Templates.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
 
 namespace vc::cardtabs {
 

@@ -6,7 +6,7 @@
 #include "core/rules/Dates.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/CardDocuments.h"
-#include "reports/output/office/OfficeExport.h"
+#include "office/office/OfficeExport.h"
 
 namespace vc::cardtabs {
 

@@ -8,7 +8,7 @@
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/cardtabs/CardDocuments.h"
-#include "reports/output/office/OfficeExport.h"
+#include "office/office/OfficeExport.h"
 
 namespace vc::cardtabs {
 

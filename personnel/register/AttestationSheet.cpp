@@ -5,9 +5,9 @@
 #include "core/db/Transaction.h"
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/workhistory/Experience.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "office/engine/Templates.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
 
 #include <QLocale>
 #include <QVariantMap>

@@ -3,9 +3,9 @@
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/photos/PhotoScale.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/office/OpenOffice.h"
-#include "reports/output/office/Word.h"
+#include "office/engine/Templates.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/register/AttestationSheet.h"
 #include "personnel/register/ui/AttestationTuning.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/Templates.h"
+#include "office/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 
 #include <QCheckBox>

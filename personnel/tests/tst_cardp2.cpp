@@ -8,8 +8,8 @@
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/register/CardP2.h"
 #include "personnel/register/CardP2Print.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/Templates.h"
+#include "office/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "shell/settingsui/PrgTuningData.h"
 

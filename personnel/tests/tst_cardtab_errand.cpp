@@ -6,8 +6,8 @@
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
 

@@ -11,8 +11,8 @@
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "reports/output/engine/OfficeService.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "shell/widgets/DateEdit.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/tests/OfficeFixture.h"
 
 using namespace vc;
 using namespace vc::personnel;

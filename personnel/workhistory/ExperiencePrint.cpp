@@ -5,10 +5,10 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
-#include "reports/output/engine/Templates.h"
-#include "reports/output/export/SuiteChoice.h"
-#include "reports/output/office/Excel.h"
-#include "reports/output/office/OpenOffice.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/Excel.h"
+#include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
 

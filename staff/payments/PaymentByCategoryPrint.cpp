@@ -1,7 +1,7 @@
 #include "staff/payments/PaymentByCategoryPrint.h"
 
-#include "reports/output/office/Excel.h"
-#include "reports/output/office/OpenOffice.h"
+#include "office/office/Excel.h"
+#include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 
 #include "staff/payments/PaymentByCategory.h"
 
-#include "reports/output/office/OfficeTypes.h"
+#include "office/office/OfficeTypes.h"
 
 namespace vc::staff {
 

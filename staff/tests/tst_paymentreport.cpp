@@ -8,8 +8,8 @@
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
-#include "reports/output/export/SpreadsheetOutputOffice.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/export/SpreadsheetOutputOffice.h"
+#include "office/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/PaymentReport.h"
 

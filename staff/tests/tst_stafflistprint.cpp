@@ -6,7 +6,7 @@
 
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
-#include "reports/output/tests/OfficeFixture.h"
+#include "office/tests/OfficeFixture.h"
 #include "staff/StaffListPrint.h"
 
 #include <QFileInfo>

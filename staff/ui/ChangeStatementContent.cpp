@@ -9,7 +9,7 @@
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/DateBoxChecks.h"
 #include "core/ui/GridRoutines.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffSql.h"

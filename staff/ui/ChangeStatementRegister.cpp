@@ -12,7 +12,7 @@
 #include "core/ui/DateBoxChecks.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/ustan/UstanMenu.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"

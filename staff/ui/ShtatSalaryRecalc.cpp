@@ -11,7 +11,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>

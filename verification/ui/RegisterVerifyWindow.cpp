@@ -4,7 +4,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -7,7 +7,7 @@
 #include "personnel/cardtabs/AbsenceRules.h"
 #include "personnel/cardtabs/AbsenceTab.h"
 #include "personnel/cardtabs/ErrandCertificate.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableEditForm.h"
 #include "personnel/cardtabs/ui/CardPickers.h"

@@ -8,7 +8,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/MilitaryTab.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"

@@ -7,7 +7,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/ui/SystemDialogs.h"
 #include "personnel/objects/PersonnelRights.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -6,7 +6,7 @@
 #include "core/rules/WaitWindow.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/photos/PhotoOperations.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "personnel/register/ui/AttestationTuning.h"
 
 #include "core/hooks/MessageDialog.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/DateEdit.h"
 

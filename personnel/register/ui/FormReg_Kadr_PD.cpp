@@ -34,7 +34,7 @@
 #include "personnel/register/ui/AttestationTuning.h"
 #include "personnel/register/ui/P2Tuning.h"
 #include "personnel/register/ui/PostSelectForm.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "personnel/register/ui/RegisterMenu.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"

@@ -9,8 +9,8 @@
 #include "core/objects/Institution.h"
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
-#include "reports/output/export/SuiteChoice.h"
-#include "reports/output/office/GridData.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "reports/lists/ui/ZvitOplat.h"
 
 #include "core/rules/Money.h"
-#include "reports/output/export/SuiteChoice.h"
+#include "office/export/SuiteChoice.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/WaitForm.h"
 #include "staff/payments/PaymentByCategoryPrint.h"

@@ -1,0 +1,116 @@
+#include "office/office/GridData.h"
+#include "office/office/HeaderTree.h"
+
+#include "core/db/DataSetModel.h"
+#include "core/db/Decimal.h"
+
+namespace vc {
+
+QStringList TGridData::visibleFieldNames() const {
+    QStringList r;
+    for (const auto& c : columns())
+        if (c.visible)
+            r << c.fieldName;
+    return r;
+}
+
+QList<TGridColumn> TGridData::visibleColumns() const {
+    QList<TGridColumn> r;
+    for (const auto& c : columns())
+        if (c.visible)
+            r << c;
+    return r;
+}
+
+QString shortDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+TDataSetGrid::TDataSetGrid(db::DataSet& dataSet, QList<TGridColumn> columns) : m_ds(&dataSet), m_columns(std::move(columns)) {
+    if (m_columns.isEmpty())
+        for (const auto& f : dataSet.fields())
+            m_columns << TGridColumn{f.name, f.name, true, {}};
+}
+
+int TDataSetGrid::recordCount() const { return m_ds && m_ds->isOpen() ? m_ds->recordCount() : 0; }
+int TDataSetGrid::fieldCount() const { return m_ds ? m_ds->fieldCount() : 0; }
+QString TDataSetGrid::fieldName(int field) const { return m_ds->field(field).name; }
+int TDataSetGrid::fieldIndex(const QString& name) const { return m_ds ? m_ds->fieldIndex(name) : -1; }
+TFieldType TDataSetGrid::fieldType(int field) const { return fieldTypeOf(m_ds->field(field)); }
+QVariant TDataSetGrid::value(int row, int field) const { return m_ds->valueAt(row, field); }
+
+QString TDataSetGrid::text(int row, int field) const {
+    const QVariant v = m_ds->valueAt(row, field);
+    if (!v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate: return shortDateText(v.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? shortDateText(dt.date())
+                                         : dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    }
+    default: break;
+    }
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toString();
+    return v.toString();
+}
+
+QString TDataSetGrid::displayText(int row, int field) const {
+    QString format;
+    const QString name = m_ds->field(field).name;
+    for (const auto& c : m_columns)
+        if (c.fieldName.compare(name, Qt::CaseInsensitive) == 0) {
+            format = c.format;
+            break;
+        }
+    return db::displayText(m_ds->field(field), m_ds->valueAt(row, field), format);
+}
+
+int TDataSetGrid::currentRow() const { return m_ds ? m_ds->currentRow() : -1; }
+
+void TDataSetGrid::setCurrentRow(int row) {
+    if (m_ds && row >= 0 && row < m_ds->recordCount())
+        m_ds->setCurrentRow(row);
+}
+
+void TDataSetGrid::disableControls() {
+    if (m_ds)
+        m_ds->disableControls();
+}
+
+void TDataSetGrid::enableControls() {
+    if (m_ds)
+        m_ds->enableControls();
+}
+
+int GetMaxTreeLevel(const TTreeView& nodes, int level) { return HatDepth(nodes, level); }
+
+int LeafCount(const TTreeView& nodes) { return HatLeaves(nodes); }
+
+void TMemoryGrid::addField(const QString& name, TFieldType type, const QString& title, bool visible)
+{
+    fields << Field{name, type};
+    cols << TGridColumn{name, title.isEmpty() ? name : title, visible, {}};
+}
+
+int TMemoryGrid::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TMemoryGrid::text(int r, int f) const
+{
+    const QVariant v = value(r, f);
+    if (!v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return shortDateText(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime)
+        return shortDateText(v.toDateTime().date());
+    return v.toString();
+}
+
+} // namespace vc

@@ -1,0 +1,216 @@
+// The suite choice and the grid exports built on it: the choice by the setting, a grid to either
+// suite with the user's row kept, a grid into the database-formation template, and the Print
+// action of a real grid (a data set in a table view) through core's grid routines.
+
+#include "office/export/SuiteChoice.h"
+#include "office/grid/GridToExcel.h"
+#include "office/tests/OfficeFixture.h"
+#include "office/ui/GridExportRegistration.h"
+
+#include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/ui/GridRoutines.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::test;
+
+namespace {
+
+void preferSuite(int itemIndex) { TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, itemIndex); }
+
+MemGrid smallGrid() {
+    MemGrid g;
+    g.addField(QStringLiteral("NAZVA"), TFieldType::ftString, QStringLiteral("Назва"));
+    g.addField(QStringLiteral("ZAPISIV"), TFieldType::ftInteger, QStringLiteral("Записів"));
+    g.addField(QStringLiteral("SUMA"), TFieldType::ftFloat, QStringLiteral("Сума"));
+    g.addField(QStringLiteral("PRIORITET"), TFieldType::ftString, QStringLiteral("Пріоритет"));
+    g.addField(QStringLiteral("SECRET"), TFieldType::ftString, QStringLiteral("Таємне"), false);
+    g.rows << QVariantList{QStringLiteral("REG_KADR_PD"), 120, 0.0, QStringLiteral("001.020"), QStringLiteral("x")}
+           << QVariantList{QStringLiteral("Кам'янець-Подільський"), 0, 12.5, QStringLiteral("002"), QStringLiteral("y")}
+           << QVariantList{QStringLiteral("DIC_SPEC"), 7, 1.25, QStringLiteral("002.001"), QStringLiteral("z")};
+    g.current = 1;
+    return g;
+}
+
+} // namespace
+
+class TestExports : public QObject {
+    Q_OBJECT
+    OfficeTestEnv env;
+    QStringList messages;
+
+private slots:
+    void initTestCase() {
+        env.init();
+        SetMessageHandler([this](const MessageRequest& r) {
+            messages << r.text;
+            return int(mrYes);
+        });
+    }
+    void cleanupTestCase() {
+        SetMessageHandler({});
+        SetGridExportHandler({});
+        env.cleanup();
+    }
+    void init() { messages.clear(); }
+
+    // With the office installed: the preference decides, without any question.
+    void choice_data() {
+        QTest::addColumn<int>("preference");
+        QTest::addColumn<int>("code");
+        QTest::newRow("MS Office") << 0 << 2;
+        QTest::newRow("OpenOffice.org") << 1 << 1;
+        QTest::newRow("unknown value: Microsoft") << 5 << 2;
+    }
+    void choice() {
+        QFETCH(int, preference);
+        QFETCH(int, code);
+        preferSuite(preference);
+        QCOMPARE(ChooseTextApplication(), code);
+        QCOMPARE(ChooseSpreadsheetApplication(), code);
+        QCOMPARE(ChooseExportApplication(), code);
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A grid to the chosen suite: the visible columns only, the user's row kept.
+    void gridToSpreadsheet_data() {
+        QTest::addColumn<int>("preference");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("OpenOffice.org") << 1 << "ods";
+        QTest::newRow("MS Office") << 0 << "xlsx";
+    }
+    void gridToSpreadsheet() {
+        QFETCH(int, preference);
+        QFETCH(QString, suffix);
+        preferSuite(preference);
+        MemGrid g = smallGrid();
+        QVERIFY(ExportGridToSpreadsheet(g, nullptr, 0, QStringLiteral("Звіт")));
+        QCOMPARE(g.current, 1);
+        QCOMPARE(g.disabled, 0);
+        const QString file = output::lastStoredDocument();
+        QCOMPARE(QFileInfo(file).suffix(), suffix);
+        const StoredSheet s = suffix == u"ods" ? readOds(file) : readXlsx(file);
+        QCOMPARE(s.text(0, 0), QStringLiteral("Назва"));
+        QCOMPARE(s.text(3, 0), QStringLiteral("Пріоритет"));
+        QCOMPARE(s.text(4, 0), QString());
+        QCOMPARE(s.text(0, 2), QStringLiteral("Кам'янець-Подільський"));
+        // The priority for display (the Excel export does so only for reports 17, 83 and -1).
+        QCOMPARE(s.text(3, 1), suffix == u"ods" ? QStringLiteral("1.20") : QStringLiteral("001.020"));
+        QCOMPARE(s.at(1, 1).number, 120.0);
+    }
+
+    // The database-formation template: the header cells, the data from row 12, the footer
+    // under the data after one empty row.
+    void gridIntoTemplate() {
+        MemGrid g = smallGrid();
+        QVERIFY(ExportGridToCalcTemplate(12, g, QStringLiteral("suprovid.xlt"), QStringLiteral("Підпис: Мар'яна Коваль"),
+                                         QStringLiteral("01.02.2025"), QStringLiteral("Хмельницька"), QString(),
+                                         QStringLiteral("Кам'янець-Подільський"), QStringLiteral("Міська лікарня №1")));
+        const StoredSheet s = readOds(output::lastStoredDocument());
+        QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.02.2025р.)"));
+        QCOMPARE(s.text(1, 1), QStringLiteral("Хмельницька"));
+        QCOMPARE(s.text(1, 2), QString());
+        QCOMPARE(s.text(1, 3), QStringLiteral("Кам'янець-Подільський"));
+        QCOMPARE(s.text(1, 4), QStringLiteral("Міська лікарня №1"));
+        QCOMPARE(s.text(0, 0), QStringLiteral("Супровідний лист до бази даних закладу"));
+        QCOMPARE(s.text(0, 11), QStringLiteral("REG_KADR_PD")); // sheet row 12
+        QCOMPARE(s.text(0, 13), QStringLiteral("DIC_SPEC"));
+        QCOMPARE(s.text(2, 11), QString());                // a zero is an empty cell
+        QCOMPARE(s.text(1, 15), QStringLiteral("Підпис: Мар'яна Коваль"));
+        QCOMPARE(s.text(1, 14), QString());
+
+        QVERIFY(ExportGridToCalcTemplate(13, g, QStringLiteral("military_persons.xlt"), QString(), QString(), QString(),
+                                         QString(), QString(), QString()));
+        const StoredSheet m = readOds(output::lastStoredDocument());
+        QCOMPARE(m.text(0, 8), QStringLiteral("(станом на: %1р.)").arg(shortDateText(QDate::currentDate())));
+        QCOMPARE(m.text(0, 12), QStringLiteral("REG_KADR_PD"));
+
+        QVERIFY(!ExportGridToCalcTemplate(12, g, QStringLiteral("no_such_template.xlt"), {}, {}, {}, {}, {}, {}));
+        QCOMPARE(messages, QStringList{QStringLiteral("Помилка під час експорту звіту")});
+    }
+
+    // The database-formation report on the Microsoft side.
+    void databaseFormationToExcel() {
+        MemGrid g = smallGrid();
+        ExportDatabaseFormation2Exel(12, 0, g, QStringLiteral("suprovid.xlt"), QStringLiteral("Підпис"), QString(),
+                                     QStringLiteral("Хмельницька"), QString(), QString(), QStringLiteral("Лікарня"));
+        const StoredSheet s = readXlsx(output::lastStoredDocument());
+        QCOMPARE(s.text(1, 1), QStringLiteral("Хмельницька"));
+        QCOMPARE(s.text(1, 4), QStringLiteral("Лікарня"));
+        QCOMPARE(s.text(0, 11), QStringLiteral("REG_KADR_PD"));
+        QCOMPARE(s.at(1, 11).number, 120.0);
+        QCOMPARE(s.text(1, 15), QStringLiteral("Підпис"));
+    }
+
+    // The Print action of a list window: a data set in a table view, through core's grid
+    // routines, once the office layer is registered.
+    void printActionOfAGrid() {
+        ScratchDatabase scratch;
+        db::Database database(scratch.params());
+        database.attach();
+        {
+            db::Transaction tr(database);
+            database.executeImmediate(tr, QStringLiteral("create table pos (id integer not null primary key, nazva varchar(60), "
+                                                         "stavka numeric(5,2), secret varchar(10))"));
+            tr.commit();
+        }
+        db::Transaction tr(database);
+        {
+            db::Query ins(database, tr);
+            ins.prepare(QStringLiteral("insert into pos (id, nazva, stavka, secret) values (:id, :nazva, :stavka, 'x')"));
+            const QStringList names{QStringLiteral("Лікар-хірург"), QStringLiteral("Сестра Мар'яна"), QStringLiteral("Ґардеробник")};
+            for (int i = 0; i < names.size(); ++i) {
+                ins.setParam(QStringLiteral("id"), i + 1);
+                ins.setParam(QStringLiteral("nazva"), names[i]);
+                ins.setParam(QStringLiteral("stavka"), QVariant::fromValue(db::Decimal(100 - 25 * i, 2)));
+                ins.execute();
+            }
+        }
+        db::DataSet ds(database, tr);
+        ds.setSelectSql(QStringLiteral("select * from pos order by id"));
+        ds.open();
+        ds.setRecNo(2);
+        db::DataSetModel model(&ds);
+        model.setColumns({db::DataSetColumn(QStringLiteral("NAZVA"), QStringLiteral("Посада")),
+                          db::DataSetColumn(QStringLiteral("STAVKA"), QStringLiteral("Ставка")),
+                          db::DataSetColumn(QStringLiteral("SECRET"), QStringLiteral("Приховано"))});
+        QTableView view;
+        view.setModel(&model);
+        view.setColumnHidden(2, true);
+
+        SetGridExportHandler({});
+        QVERIFY(!ExportGridToOffice(&ds, &view, 0)); // no office layer yet: refused
+        QCOMPARE(messages, QStringList{GridExportUnavailableMessage()});
+
+        output::RegisterOfficeGridExport();
+        preferSuite(1);
+        QVERIFY(ExportGridToOffice(&ds, &view, 0));
+        QCOMPARE(ds.recNo(), 2);
+        const StoredSheet s = readOds(output::lastStoredDocument());
+        QCOMPARE(s.text(0, 0), QStringLiteral("Посада"));
+        QCOMPARE(s.text(1, 0), QStringLiteral("Ставка"));
+        QCOMPARE(s.text(2, 0), QString());
+        QCOMPARE(s.text(0, 2), QStringLiteral("Сестра Мар'яна"));
+        QCOMPARE(s.at(1, 2).number, 0.75);
+
+        preferSuite(0);
+        QVERIFY(ExportGridToOffice(&ds, &view, 0));
+        const StoredSheet x = readXlsx(output::lastStoredDocument());
+        QCOMPARE(x.text(0, 3), QStringLiteral("Ґардеробник"));
+        QCOMPARE(x.at(1, 3).numberFormat, QStringLiteral("0.00"));
+        QVERIFY(x.at(0, 0).bold);
+        ds.close();
+    }
+};
+
+QTEST_MAIN(TestExports)
+#include "tst_exports.moc"
