@@ -555,29 +555,6 @@
     </message>
 </context>
 <context>
-    <name>GridToExcel</name>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>шаблон «%1» не відкрито</source>
-        <translation>шаблон «%1» не открыт</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Помилка під час запуску Excel</source>
-        <translation>Ошибка при запуске Excel</translation>
-    </message>
-</context>
-<context>
     <name>InstitutionCopy</name>
     <message>
         <source>Вкажіть старий медичний заклад</source>
@@ -1980,69 +1957,6 @@
     </message>
 </context>
 <context>
-    <name>Office</name>
-    <message>
-        <source>Експорт не виконано: %1.</source>
-        <translation>Экспорт не выполнен: %1.</translation>
-    </message>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>немає дозволу на запис</source>
-        <translation>нет разрешения на запись</translation>
-    </message>
-    <message>
-        <source>тека доступна лише для читання</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>на диску не вистачає місця</source>
-        <translation>на диске не хватает места</translation>
-    </message>
-    <message>
-        <source>теку не знайдено</source>
-        <translation>папка не найдена</translation>
-    </message>
-    <message>
-        <source>помилка запису (%1)</source>
-        <translation>ошибка записи (%1)</translation>
-    </message>
-    <message>
-        <source>офісний пакет не зміг записати файл</source>
-        <translation>офисный пакет не смог записать файл</translation>
-    </message>
-    <message>
-        <source>не вдалося створити теку</source>
-        <translation>не удалось создать папку</translation>
-    </message>
-    <message>
-        <source>не вдалося підібрати ім&apos;я файлу</source>
-        <translation>не удалось подобрать имя файла</translation>
-    </message>
-    <message>
-        <source>Не вдалося запустити офісний пакет: %1.</source>
-        <translation>Не удалось запустить офисный пакет: %1.</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не створено: %2.</source>
-        <translation>Документ «%1» не создан: %2.</translation>
-    </message>
-    <message>
-        <source>без назви</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>не вдалося створити тимчасову теку</source>
-        <translation>не удалось создать временную папку</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
-        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
-    </message>
-</context>
-<context>
     <name>PrgTuning</name>
     <message>
         <source>Зміни набудуть чинності лише після перезапуску програми</source>
@@ -2159,37 +2073,10 @@
     </message>
 </context>
 <context>
-    <name>SpreadSheet</name>
-    <message>
-        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
-        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
-    </message>
-    <message>
-        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
-        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в OpenOffice.org Calc</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в Microsoft Excel </source>
-        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в Microsoft Excel </translation>
-    </message>
-</context>
-<context>
     <name>SpreadsheetOutput</name>
     <message>
         <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
         <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
-    </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
     </message>
 </context>
 <context>
@@ -2745,51 +2632,6 @@
 В случае удаления подразделения и соответствующих должностей из штатного расписания для работников<byte value="xd"/>
 нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>SuiteChoice</name>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-    <message>
-        <source>MS Word в системі не знайдено</source>
-        <translation>MS Word в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте відкрити файл в MS Word?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете открыть файл в MS Word?</translation>
-    </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте відкрити файл в MS Excel?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете открыть файл в MS Excel?</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте зробити експорт в MS Excel?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете выполнить экспорт в MS Excel?</translation>
-    </message>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
     </message>
 </context>
 <context>
@@ -10694,10 +10536,6 @@
         <translation> Свод по тарифному разряду </translation>
     </message>
     <message>
-        <source>Установа:</source>
-        <translation>Учреждение:</translation>
-    </message>
-    <message>
         <source>Підрозділ</source>
         <translation>Подразделение</translation>
     </message>
@@ -10706,16 +10544,364 @@
         <translation>Дата отчёта</translation>
     </message>
     <message>
-        <source>Тарифний розряд</source>
-        <translation>Тарифный разряд</translation>
-    </message>
-    <message>
-        <source>Кількість ставок</source>
-        <translation>Количество ставок</translation>
-    </message>
-    <message>
         <source>Фонд</source>
         <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Розрах. оклада та підвищ.:</source>
+        <translation>Расчёт оклада и повыш.:</translation>
+    </message>
+    <message>
+        <source>значення та підсумки на повну ставку</source>
+        <translation>значения и итоги на полную ставку</translation>
+    </message>
+    <message>
+        <source>на зайняту ставку</source>
+        <translation>на занятую ставку</translation>
+    </message>
+    <message>
+        <source>на повну ставку з підсумками по зайнятим</source>
+        <translation>на полную ставку с итогами по занятым</translation>
+    </message>
+    <message>
+        <source>Розрах. доплат та надбав.:</source>
+        <translation>Расчёт доплат и надбав.:</translation>
+    </message>
+    <message>
+        <source>на повну ставку</source>
+        <translation>на полную ставку</translation>
+    </message>
+    <message>
+        <source>Сортувати за:</source>
+        <translation>Сортировать по:</translation>
+    </message>
+    <message>
+        <source>типом мед.перс., тип. перс., номером рядка</source>
+        <translation>типом мед.перс., тип. перс., номером строки</translation>
+    </message>
+    <message>
+        <source>номером рядка у штатному розписі</source>
+        <translation>номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Об&apos;єднувати сумісників на одній посаді</source>
+        <translation>Объединять совместителей на одной должности</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки за видами оплат</source>
+        <translation>Печатать итоги по видам оплат</translation>
+    </message>
+    <message>
+        <source>Враховувати всі види сумісництв</source>
+        <translation>Учитывать все виды совместительства</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Групувати за:</source>
+        <translation>Группировать по:</translation>
+    </message>
+    <message>
+        <source>за типом медперсоналу</source>
+        <translation>по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та спеціалісти з вищою немедичною освітою</source>
+        <translation>по типу медперс. и специалисты с высшим немедицинским образованием</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та професіонали, фахівці та інш.</source>
+        <translation>по типу медперс. и профессионалы, специалисты и пр.</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та інші спеціалісти з вищою освітою</source>
+        <translation>по типу медперс. и прочие специалисты с высшим образованием</translation>
+    </message>
+    <message>
+        <source>Відображення значень підвищень:</source>
+        <translation>Отображение значений повышений:</translation>
+    </message>
+    <message>
+        <source>сума підвищення</source>
+        <translation>сумма повышения</translation>
+    </message>
+    <message>
+        <source>відсоток</source>
+        <translation>процент</translation>
+    </message>
+    <message>
+        <source>відсоток зі значенням</source>
+        <translation>процент со значением</translation>
+    </message>
+    <message>
+        <source>Друкувати відсоток від окладу гол.лікаря в графі з посадою</source>
+        <translation>Печатать процент от оклада гл.врача в графе с должностью</translation>
+    </message>
+    <message>
+        <source>Друкувати відсоток від окладу гол.лікаря в графі тариф.розр.</source>
+        <translation>Печатать процент от оклада гл.врача в графе тариф.разр.</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Друкувати на кожній сторінці:</source>
+        <translation>Печатать на каждой странице:</translation>
+    </message>
+    <message>
+        <source>шапку</source>
+        <translation>шапку</translation>
+    </message>
+    <message>
+        <source>номери стовпців</source>
+        <translation>номера столбцов</translation>
+    </message>
+    <message>
+        <source>Друкувати Прізвище Ім&apos;я По-батькові</source>
+        <translation>Печатать Фамилию Имя Отчество</translation>
+    </message>
+    <message>
+        <source>повне</source>
+        <translation>полностью</translation>
+    </message>
+    <message>
+        <source>скорочено</source>
+        <translation>сокращённо</translation>
+    </message>
+    <message>
+        <source>Друкувати підрозділи на різних сторінках</source>
+        <translation>Печатать подразделения на разных страницах</translation>
+    </message>
+    <message>
+        <source>Виводити назви посад для всіх рядків</source>
+        <translation>Выводить названия должностей для всех строк</translation>
+    </message>
+    <message>
+        <source>Враховувати кінцевий термін працевлаштування</source>
+        <translation>Учитывать конечный срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>Враховувати додаткові доплати</source>
+        <translation>Учитывать дополнительные доплаты</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до заробітної плати</source>
+        <translation>Выводить доплату до заработной платы</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва структурного підрозділу, посада</source>
+        <translation>Название структурного подразделения, должность</translation>
+    </message>
+    <message>
+        <source>Катег.</source>
+        <translation>Катег.</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Тариф. розр.</source>
+        <translation>Тариф. разр.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Підв.за квал.</source>
+        <translation>Повыш.за квал.</translation>
+    </message>
+    <message>
+        <source>Підв.за оператив.</source>
+        <translation>Повыш.за операт.</translation>
+    </message>
+    <message>
+        <source>Підв.за дипл.</source>
+        <translation>Повыш.за дипл.</translation>
+    </message>
+    <message>
+        <source>Інші підв.</source>
+        <translation>Прочие повыш.</translation>
+    </message>
+    <message>
+        <source>Підв.за шкідл.</source>
+        <translation>Повыш.за вредн.</translation>
+    </message>
+    <message>
+        <source>Оклад з підвищ.</source>
+        <translation>Оклад с повыш.</translation>
+    </message>
+    <message>
+        <source>За осн.пос.</source>
+        <translation>По осн.долж.</translation>
+    </message>
+    <message>
+        <source>За сумісн.</source>
+        <translation>По совмест.</translation>
+    </message>
+    <message>
+        <source>Доплати...</source>
+        <translation>Доплаты...</translation>
+    </message>
+    <message>
+        <source>Допл.відс.</source>
+        <translation>Допл.проц.</translation>
+    </message>
+    <message>
+        <source>Допл.абс.</source>
+        <translation>Допл.абс.</translation>
+    </message>
+    <message>
+        <source>Надбавки...</source>
+        <translation>Надбавки...</translation>
+    </message>
+    <message>
+        <source>Надб.відс.</source>
+        <translation>Надб.проц.</translation>
+    </message>
+    <message>
+        <source>Надб.абс.</source>
+        <translation>Надб.абс.</translation>
+    </message>
+    <message>
+        <source>Доплата до МЗП</source>
+        <translation>Доплата до МЗП</translation>
+    </message>
+    <message>
+        <source>Допалата лікарям</source>
+        <translation>Доплата врачам</translation>
+    </message>
+    <message>
+        <source>Доплата середнім</source>
+        <translation>Доплата средним</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Тарифікаційний список</source>
+        <translation>Тарификационный список</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source> Тарифікаційний список </source>
+        <translation> Тарификационный список </translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Використовувати довідник мінімальної заробітної плати</source>
+        <translation>Использовать справочник минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Шапка звіту</source>
+        <translation>Шапка отчёта</translation>
+    </message>
+    <message>
+        <source>пуста</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартна</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>з файлу</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <source>Підпис звіту</source>
+        <translation>Подпись отчёта</translation>
+    </message>
+    <message>
+        <source>пустий</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартний</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Файли електронних таблиць (*.xls *.xlsx *.ods *.fods)</source>
+        <translation>Файлы электронных таблиц (*.xls *.xlsx *.ods *.fods)</translation>
     </message>
 </context>
 <context>
@@ -11299,13 +11485,6 @@
     <message>
         <source>Накази стануть доступними разом з реєстром наказів</source>
         <translation>Приказы станут доступны вместе с реестром приказов</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output</name>
-    <message>
-        <source>Документ збережено у файлі:</source>
-        <translation>Документ сохранён в файле:</translation>
     </message>
 </context>
 <context>
@@ -17909,6 +18088,17 @@
     <message>
         <source>Кількість тимчасово вільних ставок менша за нуль</source>
         <translation>Количество временно свободных ставок меньше нуля</translation>
+    </message>
+</context>
+<context>
+    <name>vc::staff::TariffListPrint</name>
+    <message>
+        <source>Підсумки</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
+#include "staff/PaymentReport.h"
 #include "staff/ui/ChangeStatementCalls.h"
 #include "staff/ui/ChangeStatementContent.h"
 #include "staff/ui/ChangeStatementRegister.h"
@@ -536,6 +537,94 @@ private slots:
         const staff::TGradeFund& last = expected.Grades.last();
         QCOMPARE(s.text(0, 2 + int(expected.Grades.size())), QString::number(last.Grade));
         QCOMPARE(s.at(2, 2 + int(expected.Grades.size())).number, last.Fund.toDouble());
+    }
+
+    // "Звіти з оплати праці", the tariff list: F2 on the conditions page without a report date is
+    // refused with its warning; with the date, the list the window's options ask for (the top-up
+    // to the minimum wage shown) is the builder's list of the same settings row by row; printed
+    // with the standard head in both suites, read back: the institution in B1, the list from the
+    // ninth row with its funds as numbers.
+    void tariffListFromTheMenu()
+    {
+        QList<TReportRow> shown;
+        QStringList stored;
+        bool diffShown = false, extHidden = false;
+        m_program->ClearMessages();
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("DOC_OPL1z"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitOplat*>(w);
+            QVERIFY(window);
+            fits(window);
+            auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
+            const QDate reportDate = date->date();
+            date->setDate(QDate());
+            auto* build = apptest::Find<QPushButton>(window, QStringLiteral("Button2"));
+            build->setFocus();
+            QTest::keyClick(build, Qt::Key_F2);
+            QVERIFY(m_program->Errors().contains(QStringLiteral("Необхідно вказати дату звіту!")));
+            QVERIFY(!window->TariffGrid()->isVisible());
+            m_program->ClearMessages();
+            date->setDate(reportDate);
+            apptest::Find<QComboBox>(window, QStringLiteral("cmbDiffPayment"))->setCurrentIndex(0); // "так"
+            apptest::Find<QRadioButton>(window, QStringLiteral("rbStdHead"))->setChecked(true);
+            build->setFocus();
+            QTest::keyClick(build, Qt::Key_F2);
+            QVERIFY(window->TariffGrid()->isVisible());
+            shown = window->TariffRows();
+            QCOMPARE(window->TariffGrid()->rowCount(), shown.size());
+            diffShown = !window->TariffGrid()->isColumnHidden(21);
+            extHidden = window->TariffGrid()->isColumnHidden(22);
+            for (int suite : {1, 0}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString last = output::lastStoredDocument();
+                click(window, "SpeedButton4");
+                QVERIFY(output::lastStoredDocument() != last);
+                stored << output::lastStoredDocument();
+            }
+        }));
+        QVERIFY(diffShown && extHidden);
+        // the builder set up as the options stand at the window's start, the top-up asked for
+        TPaymentReport expected(TPaymentReportType::prtTariff);
+        expected.Calculate = false;
+        expected.ReportDate = GetSystemDate(database());
+        expected.OnePostName = false;
+        expected.NumberBySubdivision = false;
+        expected.AllPostType = true;
+        expected.AllowanceAndSurchargeOnRate = true;
+        expected.SalaryAndIncreaseSummaryOnRate = false;
+        expected.SalaryAndIncreaseOnRate = true;
+        expected.Subdivision.Institution = m_inst;
+        expected.Subdivision.Subdivision = -1;
+        expected.SummaryByPayment = true;
+        expected.SetSummaryMode(TSummaryMode::smCommon);
+        expected.CommonSummary = true;
+        expected.DiffPayment = true;
+        expected.SelectedPayment = -1;
+        const QList<TReportRow> rows = expected.Execute();
+        QVERIFY(rows.size() > 3);
+        QCOMPARE(shown.size(), rows.size());
+        int withFund = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(shown[i].text.value(QStringLiteral("NAZVA_POS")), rows[i].text.value(QStringLiteral("NAZVA_POS")));
+            QCOMPARE(shown[i].text.value(QStringLiteral("PIB")), rows[i].text.value(QStringLiteral("PIB")));
+            QVERIFY(shown[i].number(QStringLiteral("FOND")) == rows[i].number(QStringLiteral("FOND")));
+            if (withFund < 0 && rows[i].style == 0 && rows[i].number(QStringLiteral("FOND")).units != 0)
+                withFund = i;
+        }
+        QVERIFY(withFund >= 0);
+        const double fund = RoundDecimal(rows[withFund].number(QStringLiteral("FOND")), 2).toDouble();
+        for (const QString& file : stored) {
+            const test::StoredSheet s = file.endsWith(QLatin1String(".ods")) ? test::readOds(file) : test::readXlsx(file);
+            QCOMPARE(s.text(1, 0), GetInstitutionFullName(m_inst).trimmed());
+            QCOMPARE(s.text(1, 8), rows[0].text.value(QStringLiteral("NAZVA_POS")));
+            int fundColumn = -1;
+            for (int c = 0; c < 30 && fundColumn < 0; ++c)
+                if (s.text(c, 6) == QStringLiteral("Фонд"))
+                    fundColumn = c;
+            QVERIFY2(fundColumn > 0, qPrintable(file));
+            QCOMPARE(s.text(fundColumn - 1, 6), QStringLiteral("Доплата до МЗП"));
+            QVERIFY(s.at(fundColumn, 8 + withFund).isNumber);
+            QCOMPARE(s.at(fundColumn, 8 + withFund).number, fund);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "office/tests/OfficeFixture.h"
 #include "staff/StaffListPrint.h"
+#include "staff/TariffListPrint.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -47,6 +48,31 @@ QList<TReportRow> sample()
             line(0, QString(), QStringLiteral("  Лікарі"), "1.5", "0", "12000.01"),
             line(0, QString(), QStringLiteral("  Середній медичний персонал"), "1", "0", "9000")};
 }
+
+// A tariff list: a subdivision heading, two posts (one with its worker), the institution total,
+// the separator and the closing summary of two groups.
+QList<TReportRow> tariffSample()
+{
+    const auto row = [](int style, const QString& number, const QString& post, const QString& name, const char* rate,
+                        const char* fund) {
+        TReportRow r;
+        r.style = style;
+        r.text.insert(QStringLiteral("PRIORITET"), number);
+        r.text.insert(QStringLiteral("NAZVA_POS"), post);
+        r.text.insert(QStringLiteral("PIB"), name);
+        r.value.insert(QStringLiteral("STAVKA_OSN"), dec(rate));
+        r.value.insert(QStringLiteral("FOND"), dec(fund));
+        return r;
+    };
+    return {row(3, QStringLiteral("001"), QStringLiteral("    Пiдpоздiл: Терапевтичне відділення"), QString(), "2", "20000"),
+            row(0, QStringLiteral("1"), QStringLiteral("Лікар-терапевт"), QStringLiteral("Кам'янська Мар'яна Петрівна"), "1", "12000.5"),
+            row(0, QStringLiteral("2"), QStringLiteral("Сестра медична"), QString(), "1", "0"),
+            row(1, QString(), QStringLiteral("  ЛПЗ: разом"), QString(), "2", "12000.5"),
+            TReportRow{2, {}, {}},
+            row(0, QString(), QStringLiteral("    лікарі"), QString(), "1", "12000.5"),
+            row(0, QString(), QStringLiteral("Середній медперсонал"), QString(), "1", "0")};
+}
+const QStringList kTariffColumns{"PRIORITET", "NAZVA_POS", "PIB", "STAVKA_OSN", "FOND"};
 
 } // namespace
 
@@ -112,6 +138,84 @@ private slots:
         QCOMPARE(whole.summary.dim1(), 0);
         QCOMPARE(StaffListReportColumns(true, false).at(5), QStringLiteral("N305"));
         QCOMPARE(StaffListReportColumns(false, false).at(5), QStringLiteral("N320"));
+    }
+
+    // The closing summary apart: the rows after the separator on their own array, the separator's
+    // place its empty first row, their places in the list left blank; bold by style and by the
+    // heading texts; a zero fund blank.
+    void tariffTables()
+    {
+        const QList<TReportRow> rows = tariffSample();
+        const TTariffListTables apart = TariffListTables(rows, kTariffColumns, true);
+        QCOMPARE(apart.main.dim1(), 7);
+        QCOMPARE(apart.summaryRows, 3);
+        QCOMPARE(apart.summary.dim1(), 3);
+        QVERIFY(!apart.summary.at(0, 1).isValid());
+        QCOMPARE(apart.summary.at(1, 1).toString(), QStringLiteral("    лікарі"));
+        QCOMPARE(apart.summary.at(1, 4).toDouble(), 12000.5);
+        QVERIFY(!apart.main.at(5, 1).isValid());
+        QCOMPARE(apart.boldRows, (QList<int>{0, 3}));
+        QVERIFY(!apart.main.at(2, 4).isValid()); // a zero fund
+        QCOMPARE(apart.main.at(1, 2).toString(), QStringLiteral("Кам'янська Мар'яна Петрівна"));
+        const TTariffListTables whole = TariffListTables(rows, kTariffColumns, false);
+        QCOMPARE(whole.summary.dim1(), 0);
+        QCOMPARE(whole.main.at(5, 1).toString(), QStringLiteral("    лікарі"));
+        QCOMPARE(whole.boldRows, (QList<int>{0, 3, 5})); // "    лікарі" opens a group total
+        QVERIFY(!IsTariffListBoldRow(rows[4]));          // the separator alone is not bold
+    }
+
+    // The stored list read back: titles and their numbers above the ninth row, the list from
+    // there with its money as numbers, the institution's name in B1 with the standard head; in
+    // XLSX the summary on "Підсумки" from its sixth row (second with the plain grouping) and the
+    // column numbers repeated on every page; the signature below the list.
+    void tariffListStored_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<bool>("plainGroups");
+        QTest::newRow("ODS") << 1 << false;
+        QTest::newRow("XLSX") << 2 << false;
+        QTest::newRow("XLSX, plain grouping") << 2 << true;
+    }
+    void tariffListStored()
+    {
+        QFETCH(int, suite);
+        QFETCH(bool, plainGroups);
+        TTariffListPrintOptions o;
+        o.head = 1;
+        o.end = 1;
+        o.institutionName = QStringLiteral("Лікарня Кам'янець-Подільського");
+        o.summaryPlainGroups = plainGroups;
+        const QStringList captions{"№", "Назва структурного підрозділу, посада", "Прізвище, ім'я, по батькові",
+                                   "За осн.пос.", "Фонд"};
+        const QString last = output::lastStoredDocument();
+        QVERIFY(PrintTariffList(tariffSample(), kTariffColumns, captions, o, suite));
+        const QString file = output::lastStoredDocument();
+        QVERIFY(file != last);
+        const StoredSheet s = read(file);
+        QCOMPARE(s.text(1, 0), o.institutionName);
+        QCOMPARE(s.text(4, 6), QStringLiteral("Фонд"));
+        QCOMPARE(number(s, 4, 7), 5.0);
+        QCOMPARE(s.text(1, 8), QStringLiteral("    Пiдpоздiл: Терапевтичне відділення"));
+        QVERIFY(s.at(1, 8).bold);
+        QVERIFY(!s.at(1, 9).bold);
+        QVERIFY(s.at(4, 9).isNumber);
+        QCOMPARE(s.at(4, 9).number, 12000.5);
+        QCOMPARE(s.text(2, 9), QStringLiteral("Кам'янська Мар'яна Петрівна"));
+        QVERIFY(s.text(4, 10).isEmpty());
+        const int signature = rowOf(s, suite == 1 ? 1 : 0, QStringLiteral("Керівник закладу:"));
+        QCOMPARE(signature, suite == 1 ? 7 + 10 : 8 + 7); // OpenOffice: three rows apart; Microsoft: right below
+        if (suite == 1) {
+            QCOMPARE(s.text(1, 13), QStringLiteral("    лікарі")); // the summary stays below the list
+            return;
+        }
+        QCOMPARE(s.repeatRows, qMakePair(7, 7));
+        QVERIFY(s.text(1, 13).isEmpty());
+        const StoredSheet summary = read(file, 2);
+        const int first = plainGroups ? 1 : 5;
+        QCOMPARE(summary.text(1, first), QStringLiteral("    лікарі"));
+        QVERIFY(summary.at(4, first).isNumber);
+        QCOMPARE(summary.at(4, first).number, 12000.5);
+        QVERIFY(summary.at(1, first).bold);
     }
 
     void ordinaryListStored_data()
