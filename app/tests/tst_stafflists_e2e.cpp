@@ -10,6 +10,8 @@
 #include "core/db/Decimal.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/Settings.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
@@ -21,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -281,6 +284,39 @@ private slots:
         QCOMPARE(rows[2].prioritet, QStringLiteral("001.001.001"));
         same(rows[1], expected(rows[1].prioritet, rows[1].subdivision, date));
         QVERIFY(rows[0].rates == rows[1].rates && rows[0].fund == rows[1].fund);
+    }
+
+    // Opened before any institution was chosen in this run, both report windows take the one
+    // last chosen on this workstation (position.ini); Enter on an option list moves the focus on
+    // to the next control instead of doing nothing.
+    void lastInstitutionAndEnter()
+    {
+        {
+            IniFile ini(workFilePath(QStringLiteral("position.ini")));
+            ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("obl_u"), QString::number(m_inst.Region));
+            ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("grp_u"), QString::number(m_inst.Group));
+            ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("ter_u"), QString::number(m_inst.Territory));
+            ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(m_inst.Institution));
+        }
+        const QString name = GetInstitutionFullName(m_inst).trimmed();
+        for (const QString& command : {QStringLiteral("N83z"), QStringLiteral("DOC_OPL1z")}) {
+            TRegisterState::instance().CurrentInstitution = TInstitutionKey{};
+            QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                QCOMPARE(apptest::Find<QLabel>(w, QStringLiteral("InstitutionLabel"))->text(), name);
+                QComboBox* list = nullptr;
+                for (QComboBox* c : w->findChildren<QComboBox*>())
+                    if (c->isVisible() && !list)
+                        list = c;
+                QVERIFY(list);
+                list->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+                QTest::keyClick(list, Qt::Key_Return);
+                QVERIFY(QApplication::focusWidget() != list);
+                QVERIFY(w->isVisible());
+            }));
+            QCOMPARE(TRegisterState::instance().CurrentInstitution, m_inst);
+        }
     }
 
     // The staff-post book with the workers and their salaries, printed into its template in

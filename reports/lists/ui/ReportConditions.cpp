@@ -9,6 +9,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffSql.h"
 
@@ -21,6 +22,10 @@ namespace vc::lists {
 
 TReportConditionsForm::TReportConditionsForm(QWidget* parent) : TFParent(parent)
 {
+    // no current institution yet: the one last chosen on this workstation, when the register
+    // still knows it
+    if (RegisterState::instance().CurrentInstitution.IsEmpty())
+        SelectLastInstitution();
     m_institution = RegisterState::instance().CurrentInstitution;
     if (!m_institution.IsEmpty())
         m_institutionName = GetInstitutionFullName(m_institution).trimmed();

@@ -22,7 +22,8 @@ namespace vc::lists {
 class TReportConditionsForm : public TFParent {
     Q_OBJECT
 protected:
-    // The institution is the current one; its name and the working date are read.
+    // The institution is the current one (without one, the one last chosen on this workstation,
+    // position.ini); its name and the working date are read.
     explicit TReportConditionsForm(QWidget* parent);
 
     // The subdivisions of the institution by their codes, after an empty item holding `whole`

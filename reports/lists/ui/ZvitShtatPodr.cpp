@@ -1011,6 +1011,12 @@ void TZvitShtatPodr::keyPressEvent(QKeyEvent* e)
         TFormHelp::ShowText(HelpText(), this);
         return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // Enter moves on to the next control, as in the other report windows
+        focusNextChild();
+        e->accept();
+        return;
+    }
     TReportConditionsForm::keyPressEvent(e);
 }
 
