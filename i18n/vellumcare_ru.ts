@@ -10524,6 +10524,14 @@
         <source>Необхідно вказати дату звіту!</source>
         <translation>Необходимо указать дату отчёта!</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TZvitOplat</name>

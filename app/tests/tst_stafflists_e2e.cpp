@@ -13,6 +13,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
@@ -23,6 +24,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +319,40 @@ private slots:
                 QVERIFY(w->isVisible());
             }));
             QCOMPARE(TRegisterState::instance().CurrentInstitution, m_inst);
+        }
+    }
+
+    // "Вибрати (Ctrl+F1)" of the subdivision in both report windows opens the subdivision
+    // register of the institution; the subdivision chosen there is the report's.
+    void subdivisionFromTheRegister()
+    {
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        const int branchId = m_codes.key(QStringLiteral("001.001"));
+        const QString branchName =
+            apptest::Scalar(database(), QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
+                                                       "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :id"),
+                            key({{QStringLiteral("id"), branchId}}))
+                .toString()
+                .trimmed();
+        for (const QString& command : {QStringLiteral("N83z"), QStringLiteral("DOC_OPL1z")}) {
+            QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                bool picked = false;
+                QTimer::singleShot(0, [&] {
+                    auto* list = qobject_cast<TFormDic_Podrazd*>(QApplication::activeModalWidget());
+                    QVERIFY(list);
+                    QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_PODRAZD_ID")}, QVariantList{branchId}));
+                    picked = list->SelectRecord();
+                });
+                auto* pick = apptest::Find<QToolButton>(w, QStringLiteral("SpeedButton6"));
+                QVERIFY(pick && pick->isVisible());
+                pick->click();
+                QVERIFY(picked);
+                if (auto* combo = apptest::Find<QComboBox>(w, QStringLiteral("SubdivisionCombo")))
+                    QCOMPARE(combo->currentData().toInt(), branchId);
+                else
+                    QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit1"))->text(), branchName);
+            }));
         }
     }
 

@@ -8,15 +8,18 @@
 #include "core/rules/Lookups.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffSql.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace vc::lists {
 
@@ -49,6 +52,55 @@ QComboBox* TReportConditionsForm::subdivisionCombo(const QVariant& whole)
     m_whole = whole;
     fillSubdivisions();
     return m_subdivision;
+}
+
+QWidget* TReportConditionsForm::subdivisionPicker(const QVariant& whole)
+{
+    auto* box = new QWidget;
+    auto* l = new QHBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(subdivisionCombo(whole), 1);
+    auto* pick = new QToolButton;
+    pick->setObjectName(QStringLiteral("SpeedButton6"));
+    pick->setText(QStringLiteral("..."));
+    pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    auto* reset = new QToolButton;
+    reset->setObjectName(QStringLiteral("sbDepartmentCancel"));
+    reset->setText(QStringLiteral("X"));
+    reset->setToolTip(tr("Скинути"));
+    l->addWidget(pick);
+    l->addWidget(reset);
+    connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickSubdivision(); }); });
+    connect(reset, &QToolButton::clicked, this, [this] { m_subdivision->setCurrentIndex(0); });
+    m_subdivision->installEventFilter(this);
+    return box;
+}
+
+void TReportConditionsForm::pickSubdivision()
+{
+    if (m_institution.IsEmpty()) {
+        conditionsGiven();
+        return;
+    }
+    // the subdivision register of the institution, standing on the chosen subdivision
+    TSubdivisionKey key{m_institution, m_subdivision->currentData().toInt()};
+    if (!TSubdivisionUtil::Select(key, this) || key.Institution != m_institution)
+        return;
+    const int at = m_subdivision->findData(key.Subdivision);
+    if (at >= 0)
+        m_subdivision->setCurrentIndex(at);
+}
+
+bool TReportConditionsForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_subdivision && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            RunGuarded(this, [this] { pickSubdivision(); });
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
 }
 
 void TReportConditionsForm::fillSubdivisions()

@@ -29,6 +29,11 @@ protected:
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
     // (m_subdivision).
     QComboBox* subdivisionCombo(const QVariant& whole);
+    // The same list with the subdivision register as its picker ("Вибрати (Ctrl+F1)", also
+    // Ctrl+F1 in the list) and "Скинути" back to the whole institution.
+    QWidget* subdivisionPicker(const QVariant& whole);
+    void pickSubdivision();
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // "Сформувати" (`buildName`), the print button and "Закрити", each running its command.
     QHBoxLayout* commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
                                 std::function<void()> printIt);

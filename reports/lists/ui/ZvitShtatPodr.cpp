@@ -10,6 +10,7 @@
 #include "core/rules/Money.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -27,7 +28,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -677,32 +677,10 @@ void TZvitShtatPodr::pickSubdivision()
 {
     if (!m_cond.WholeInstitution())
         return;
-    db::Database* database = mainConnection();
-    if (!database)
-        return;
-    // the institution's subdivisions by their codes
-    QStringList items;
-    QList<int> ids;
-    int current = 0;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd where ") + staff::institutionWhere() +
-                  QStringLiteral(" order by prioritet, dic_podrazd_id"));
-        staff::bindParams(q, staff::institutionParams(m_cond.Key()));
-        q.execute();
-        while (q.next()) {
-            if (staff::intValue(q.value(0)) == m_cond.subdivision)
-                current = int(ids.size());
-            ids << staff::intValue(q.value(0));
-            items << PriorityToDisplay(q.value(1).toString().trimmed()) + QStringLiteral("  ") + q.value(2).toString().trimmed();
-        }
-    }, db::TransactionParams::readOnly());
-    if (items.isEmpty())
-        return;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, tr("Підрозділ"), tr("Підрозділ"), items, current, false, &ok);
-    if (ok && items.contains(chosen))
-        SetSubdivision(ids[items.indexOf(chosen)]);
+    // the subdivision register of the institution, standing on the chosen subdivision
+    TSubdivisionKey key{m_cond.Key(), m_cond.subdivision};
+    if (TSubdivisionUtil::Select(key, this) && key.Institution == m_cond.Key() && key.Subdivision > 0)
+        SetSubdivision(key.Subdivision);
 }
 
 bool TZvitShtatPodr::eventFilter(QObject* watched, QEvent* e)
