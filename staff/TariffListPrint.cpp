@@ -138,6 +138,12 @@ bool printExcel(const QList<TReportRow>& rows, const QStringList& columns, const
         for (int r : t.boldRows)
             bold << top + r;
         doc.SetRowsBold(bold, 1, cols);
+        if (o.subdivisionPages) {
+            QList<int> breaks;
+            for (int r : t.pageBreaks)
+                breaks << top + r;
+            doc.SetRowPageBreaks(breaks);
+        }
         if (s > 0 && !o.summaryApart)
             doc.SetFontStyle(TExcel::GetRange(1, top + n - s, cols, top + n - 1), TOpenFS{} << ofsBold);
     }
@@ -154,6 +160,11 @@ bool printExcel(const QList<TReportRow>& rows, const QStringList& columns, const
 }
 
 } // namespace
+
+bool IsTariffListHeadingRow(const TReportRow& row)
+{
+    return row.style == 3 || row.text.value(QStringLiteral("NAZVA_POS")).startsWith(QString::fromUtf8(kBoldPrefixes[0]));
+}
 
 bool IsTariffListBoldRow(const TReportRow& row)
 {
@@ -179,6 +190,7 @@ TTariffListTables TariffListTables(const QList<TReportRow>& rows, const QStringL
     t.main = VariantArray2D(n, cols);
     if (summaryApart && t.summaryRows > 0)
         t.summary = VariantArray2D(t.summaryRows, cols);
+    int lastHeading = -1;
     for (int i = 0; i < n; ++i) {
         const bool inSummary = summaryApart && separator >= 0 && i > separator;
         for (int c = 0; c < cols; ++c) {
@@ -190,6 +202,11 @@ TTariffListTables TariffListTables(const QList<TReportRow>& rows, const QStringL
         }
         if (!inSummary && IsTariffListBoldRow(rows[i]))
             t.boldRows << i;
+        if (IsTariffListHeadingRow(rows[i])) {
+            if (lastHeading >= 0 && lastHeading != i - 1)
+                t.pageBreaks << i;
+            lastHeading = i;
+        }
     }
     return t;
 }

@@ -25,6 +25,7 @@ struct TTariffListPrintOptions {
     bool summaryApart = true;          // the closing summary on the sheet "Підсумки"
     bool summaryPlainGroups = false;   // "Групувати за:" on its first item: the summary from A1
     int eachPage = 2;                  // 0 nothing, 1 the title rows 5 to 8, 2 the row of column numbers
+    bool subdivisionPages = false;     // each subdivision heading but the first starts a page
 };
 
 // The list as the sheet gets it: the cells of the given columns row by row (money as numbers,
@@ -35,9 +36,13 @@ struct TTariffListTables {
     VariantArray2D main;
     VariantArray2D summary;
     QList<int> boldRows;       // rows of `main`
+    QList<int> pageBreaks;     // rows of `main` that start a page with subdivisionPages: each
+                               // subdivision heading but the first and but one right after another
     int summaryRows = 0;       // rows from the first separator to the end (0 without one)
 };
 TTariffListTables TariffListTables(const QList<TReportRow>& rows, const QStringList& columns, bool summaryApart);
+// A subdivision heading row (style 3, or the heading text of the post column).
+bool IsTariffListHeadingRow(const TReportRow& row);
 
 // A row printed bold: a subdivision heading or a total (style 3 or 1), or a text of the post
 // column that opens a heading or a group total.

@@ -289,6 +289,14 @@ bool lineVisible(const Any& a) {
 }
 } // namespace
 
+void setRowBreaks(const Reference<css::sheet::XSpreadsheet>& sheet, const QList<int>& rows) {
+    Reference<css::table::XColumnRowRange> crr(sheet, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> all(crr->getRows(), UNO_QUERY_THROW);
+    for (int row : rows)
+        if (row > 0 && row < all->getCount())
+            setProp(Reference<css::uno::XInterface>(all->getByIndex(row), UNO_QUERY_THROW), "IsStartOfNewPage", Any(true));
+}
+
 bool hasTopBorder(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int row) {
     if (lineVisible(prop(cell(sheet, col, row), "TopBorder2")))
         return true;

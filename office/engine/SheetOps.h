@@ -56,6 +56,8 @@ bool hasTopBorder(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int
 // has a top line, so that no bordered block is cut. Returns the breaks moved.
 int moveBreaksToBorders(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                         int column);
+// A page starts at each of the rows (0-based).
+void setRowBreaks(const Reference<css::sheet::XSpreadsheet>& sheet, const QList<int>& rows);
 void setNumberFormat(const Reference<css::lang::XComponent>& doc, const Reference<css::uno::XInterface>& obj,
                      const QString& format);
 void setRotation(const Reference<css::uno::XInterface>& obj, int degrees);

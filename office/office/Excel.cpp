@@ -351,6 +351,15 @@ void TExcel::SetRowsBold(const QList<int>& rows, int left, int right, bool bold)
     });
 }
 
+void TExcel::SetRowPageBreaks(const QList<int>& rows) {
+    if (rows.isEmpty())
+        return;
+    QList<int> zeroBased;
+    for (int r : rows)
+        zeroBased << r - 1;
+    raising([&] { d->doc.on([&](Env&) { setRowBreaks(activeSheet(d->doc.doc), zeroBased); }); });
+}
+
 void TExcel::AddHiddenValueCondition(const TExcelRange& r, const QStringList& values) {
     raising([&] {
         d->doc.on([&](Env&) {

@@ -85,6 +85,8 @@ public:
     void SortRows(const TExcelRange& range, int keyColumn);
     // Text turned by the angle (degrees).
     void SetTextOrientation(const TExcelRange& range, int degrees);
+    // A page of the active sheet starts at each of the rows (1-based).
+    void SetRowPageBreaks(const QList<int>& rows);
     // Names the active sheet.
     void SetSheetName(const QString& name);
     // Many formats in a row: row heights are fitted once at the end instead of after each.

@@ -218,6 +218,69 @@ private slots:
         QVERIFY(summary.at(1, first).bold);
     }
 
+    // "Друкувати підрозділи на різних сторінках": each subdivision heading starts a page, except
+    // the first and one right after another heading; read back from the stored XLSX.
+    void tariffSubdivisionPages()
+    {
+        QList<TReportRow> rows = tariffSample().mid(0, 3);
+        TReportRow second = rows[0];
+        second.text[QStringLiteral("NAZVA_POS")] = QStringLiteral("    Пiдpоздiл: Хірургічне відділення");
+        TReportRow nested = second;
+        nested.style = 3;
+        nested.text[QStringLiteral("NAZVA_POS")] = QStringLiteral("Палата");
+        rows << second << nested << rows[1];
+        const TTariffListTables t = TariffListTables(rows, kTariffColumns, true);
+        QCOMPARE(t.pageBreaks, QList<int>{3});
+        QCOMPARE(TariffListTables(tariffSample(), kTariffColumns, true).pageBreaks, QList<int>{});
+        TTariffListPrintOptions o;
+        o.subdivisionPages = true;
+        QVERIFY(PrintTariffList(rows, kTariffColumns, QStringList(kTariffColumns.size(), QString()), o, 2));
+        const StoredSheet s = read(output::lastStoredDocument());
+        QCOMPARE(s.text(1, 8 + 3), QStringLiteral("    Пiдpоздiл: Хірургічне відділення"));
+        QCOMPARE(s.manualRowBreaks, QList<int>{8 + 3});
+    }
+
+    // Head and signature from files in both suites: the head file's rows above the list (which
+    // moves down by them), the signature file's rows below it; a missing signature file gives
+    // the standard signature, a missing head file no head.
+    void tariffHeadAndEndFromFiles_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<bool>("filesExist");
+        QTest::newRow("ODS") << 1 << true;
+        QTest::newRow("XLSX") << 2 << true;
+        QTest::newRow("ODS, files missing") << 1 << false;
+        QTest::newRow("XLSX, files missing") << 2 << false;
+    }
+    void tariffHeadAndEndFromFiles()
+    {
+        QFETCH(int, suite);
+        QFETCH(bool, filesExist);
+        TTariffListPrintOptions o;
+        o.head = 2;
+        o.end = 2;
+        o.headFile = o.endFile = filesExist ? officeData(QStringLiteral("sheet.fods")) : QStringLiteral("/nonexistent/block.ods");
+        o.institutionName = QStringLiteral("не друкується");
+        QVERIFY(PrintTariffList(tariffSample(), kTariffColumns, QStringList(kTariffColumns.size(), QString()), o, suite));
+        const StoredSheet s = read(output::lastStoredDocument());
+        const int first = rowOf(s, 1, QStringLiteral("    Пiдpоздiл: Терапевтичне відділення"));
+        QVERIFY(everyCellText(s).indexOf(QStringLiteral("не друкується")) < 0);
+        if (!filesExist) {
+            QCOMPARE(first, 8);
+            QVERIFY(rowOf(s, suite == 1 ? 1 : 0, QStringLiteral("Керівник закладу:")) > first + 6);
+            return;
+        }
+        QVERIFY(first > 8);
+        QCOMPARE(s.text(0, 0), QStringLiteral("<lpz_name>"));
+        QCOMPARE(rowOf(s, 0, QStringLiteral("Керівник закладу:")), -1);
+        QCOMPARE(rowOf(s, 1, QStringLiteral("Керівник закладу:")), -1);
+        int below = -1;
+        for (int r = first + 7; r < s.rowCount() && below < 0; ++r)
+            if (s.text(0, r) == QStringLiteral("<lpz_name>"))
+                below = r;
+        QVERIFY2(below > 0, "the signature block below the list");
+    }
+
     void ordinaryListStored_data()
     {
         QTest::addColumn<int>("suite");

@@ -441,6 +441,7 @@ staff::TTariffListPrintOptions TZvitOplat::TariffPrintOptions() const
     o.summaryApart = optionYes("cmbPrintResultsOnDifferentSheets");
     o.summaryPlainGroups = option("SummaryFormTypeBox")->currentIndex() == 0;
     o.eachPage = std::max(0, option("cmbPrintOnEachPage")->currentIndex());
+    o.subdivisionPages = optionYes("cmbSubdivisionPageBreak");
     return o;
 }
 
