@@ -640,6 +640,67 @@ private slots:
                  0);
     }
 
+    // "Звільнити з роботи" of a temporarily absent worker for whom another worker stands in: the
+    // question names the substitute and what becomes of the post (default No: nothing changes);
+    // going on dismisses the worker and makes the substitute's post permanent.
+    void absentWorkerDismissalAsksAboutSubstitutes()
+    {
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 2 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.fio from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and k.nom_ustan = (select first 1 nom_ustan from reg_kadr_pd where dic_stan_zapisi_id = 0 "
+            "order by reg_kadr_pd_id desc) and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+            "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id desc"));
+        QCOMPARE(found.size(), 2);
+        const TWorkerKey absent = keyOf(found[0]), sub = keyOf(found[1]);
+        QVERIFY(absent.Institution == sub.Institution);
+        const QString subName = found[1][5].toString().trimmed();
+        QVariantMap p = apptest::WorkerKeyParams(absent);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 4") + kOfWorker, p);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set stan_zapisi = '3'") + kOfWorker +
+                                      QStringLiteral(" and stan_zapisi = '1'"), p);
+        QVariantMap s = apptest::WorkerKeyParams(sub);
+        s.insert(QStringLiteral("v"), absent.Worker);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', "
+                                                 "reg_kadr_pd_id_v = :v, v_dic_oblast_id = dic_oblast_id, v_gruppa = gruppa, "
+                                                 "v_territoriy = territoriy, v_nom_ustan = nom_ustan") + kOfWorker +
+                                      QStringLiteral(" and stan_zapisi = '1'"), s);
+        const auto substitutePosts = [&] {
+            return apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+                                                 QStringLiteral(" and za_osn = 'так' and stan_zapisi = '1'"),
+                                 apptest::WorkerKeyParams(sub))[0][0].toInt();
+        };
+        QVERIFY(substitutePosts() > 0);
+        for (const bool goOn : {false, true}) {
+            m_program->ClearMessages();
+            m_program->SetAnswerer([goOn](const MessageRequest& r) {
+                return r.text.startsWith(QStringLiteral("При звільнені працівника")) ? (goOn ? mrYes : mrNo) : mrOk;
+            });
+            withRegister([&](TFormReg_Kadr_PD* reg) {
+                everyStatusEveryInstitution(reg);
+                QVERIFY(reg->LocateWorker(absent));
+                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       }}});
+                trigger(reg, QStringLiteral("N143z"));
+                QCOMPARE(modals.seen().size(), goOn ? 1 : 0);
+            });
+            m_program->SetAnswerer({});
+            QString asked;
+            for (const TShownMessage& m : m_program->Messages())
+                if (m.text.startsWith(QStringLiteral("При звільнені працівника")))
+                    asked = m.text;
+            QVERIFY2(asked.contains(QStringLiteral("працівнику ") + subName + QStringLiteral(" буде встановлено постійний термін "
+                                                                                             "працевлаштування")),
+                     qPrintable(asked));
+            QVERIFY(asked.endsWith(QStringLiteral("Продовжити?")));
+            const int status = apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker,
+                                             apptest::WorkerKeyParams(absent))[0][0].toInt();
+            QCOMPARE(status, goOn ? 9 : 4);
+            QCOMPARE(substitutePosts() > 0, !goOn);
+        }
+    }
+
     // "Копіювання ОК в інший мед. заклад": a candidate card in the chosen institution with the
     // chosen tabs, without posts.
     void cardCopiedIntoAnotherInstitution()

@@ -14,6 +14,7 @@ namespace {
 
 QMutex g_handlerMutex;
 MessageHandler g_handler;
+MessageGuard g_guard;
 
 // Without a box: the message goes to the log and the default answer is taken.
 int logAndAnswer(const MessageRequest &request) {
@@ -23,7 +24,30 @@ int logAndAnswer(const MessageRequest &request) {
     return request.buttons.isEmpty() ? mrCancel : ModalResultOf(request.buttons.first());
 }
 
+// The request through the handler set (or the log), with the guard around it.
+int present(const MessageRequest &request) {
+    MessageHandler handler;
+    MessageGuard guard;
+    {
+        QMutexLocker lock(&g_handlerMutex);
+        handler = g_handler;
+        guard = g_guard;
+    }
+    const std::function<void()> restore = guard ? guard() : std::function<void()>();
+    const int result = handler ? handler(request) : logAndAnswer(request);
+    if (restore)
+        restore();
+    return result;
+}
+
 } // namespace
+
+MessageGuard SetMessageGuard(MessageGuard guard) {
+    QMutexLocker lock(&g_handlerMutex);
+    MessageGuard previous = std::move(g_guard);
+    g_guard = std::move(guard);
+    return previous;
+}
 
 int ModalResultOf(TMsgDlgBtn button) {
     switch (button) {
@@ -99,12 +123,7 @@ int MessageDialog(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons,
     request.helpContext = helpContext;
     request.defaultButton = defaultButton > TMsgDlgBtn::mbAll ? TMsgDlgBtn::mbYes : defaultButton;
 
-    MessageHandler handler;
-    {
-        QMutexLocker lock(&g_handlerMutex);
-        handler = g_handler;
-    }
-    return handler ? handler(request) : logAndAnswer(request);
+    return present(request);
 }
 
 void ShowInfo(const QString &text) {
@@ -122,15 +141,7 @@ void ShowErrorWithDetails(const QString &text, const QString &details) {
     request.buttons = {TMsgDlgBtn::mbOK};
     request.defaultButton = TMsgDlgBtn::mbOK;
     request.details = details;
-    MessageHandler handler;
-    {
-        QMutexLocker lock(&g_handlerMutex);
-        handler = g_handler;
-    }
-    if (handler)
-        handler(request);
-    else
-        logAndAnswer(request);
+    present(request);
 }
 
 void ShowWarning(const QString &text) {

@@ -62,6 +62,12 @@ using MessageHandler = std::function<int(const MessageRequest &)>;
 // Sets the handler (an empty one restores the logging default) and returns the previous one.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// Run before every message with what puts things back after it: a window that stays on top
+// (the wait window) steps aside so that it never covers the message and its buttons. Returns
+// the previous guard.
+using MessageGuard = std::function<std::function<void()>()>;
+MessageGuard SetMessageGuard(MessageGuard guard);
+
 // Shows `text` in a modal box of `kind` with `buttons` and waits for a choice. A default
 // button beyond mbAll stands for mbYes.
 int MessageDialog(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons, int helpContext,

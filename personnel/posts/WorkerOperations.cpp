@@ -381,6 +381,77 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
     });
 }
 
+namespace {
+
+// "працівнику Н." or, for several, "працівникам Н., М.".
+QString substituteNames(db::Database& database, db::Transaction& tr, const QString& where, const QVariantMap& params) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select distinct p.fio from reg_kadr_rabota r join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id "
+                             "and p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and "
+                             "p.reg_kadr_pd_id = r.reg_kadr_pd_id where ") + where + QStringLiteral(" order by 1"));
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString().trimmed();
+    if (names.isEmpty())
+        return {};
+    return (names.size() == 1 ? QCoreApplication::translate("TWorkerUtil", "працівнику ")
+                              : QCoreApplication::translate("TWorkerUtil", "працівникам ")) +
+           names.join(QStringLiteral(", "));
+}
+
+QString fioOf(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
+    BindWorker(q, w);
+    return q.scalar().toString().trimmed();
+}
+
+} // namespace
+
+QString WorkerSubstitutesText(db::Database& database, const TWorkerKey& worker) {
+    QString text;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        const QString names = substituteNames(
+            database, tr,
+            QStringLiteral("r.v_dic_oblast_id = :dic_oblast_id and r.v_gruppa = :gruppa and r.v_territoriy = :territoriy and "
+                           "r.v_nom_ustan = :nom_ustan and r.reg_kadr_pd_id_v = :reg_kadr_pd_id and r.za_osn = 'так' and "
+                           "r.stan_zapisi <> '2'"),
+            workerParams(worker));
+        if (!names.isEmpty())
+            text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено постійний термін працевлаштування");
+    }, db::TransactionParams::readOnly());
+    return text;
+}
+
+QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
+    const TWorkerKey worker{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),
+                             row.value("NOM_USTAN").toInt()},
+                            row.value("REG_KADR_PD_ID").toInt()};
+    QString text;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        QVariantMap p = workerParams(worker);
+        p.insert(QStringLiteral("reg_shtat_id"), row.value("REG_SHTAT_ID"));
+        const QString names = substituteNames(
+            database, tr,
+            QStringLiteral("r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and r.territoriy = :territoriy and "
+                           "r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id_v = :reg_kadr_pd_id and r.reg_shtat_id = :reg_shtat_id "
+                           "and r.stan_zapisi <> '2'"),
+            p);
+        if (names.isEmpty())
+            return;
+        const int mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
+        if (row.value("ZA_OSN").toString().trimmed() == QStringLiteral("так") && mainWorker > 0 && mainWorker != worker.Worker)
+            text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено основний працівник: ") +
+                   fioOf(database, tr, TWorkerKey{worker.Institution, mainWorker});
+        else
+            text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено постійний термін працевлаштування");
+    }, db::TransactionParams::readOnly());
+    return text;
+}
+
 TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};

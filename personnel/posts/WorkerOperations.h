@@ -56,6 +56,14 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
 // status 9 and the dismissal date. The date is required.
 TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order);
 
+// What leaving does to the substitutes, as the question before it tells them ("працівнику …
+// буде встановлено постійний термін працевлаштування", or "… основний працівник: …" when the
+// left post itself stood in for somebody); empty when nobody stands in. For a worker: every
+// substitute of the worker (they become permanent when the worker is dismissed). For a post row:
+// the substitutes on the post's staff row.
+QString WorkerSubstitutesText(db::Database& database, const TWorkerKey& worker);
+QString PostSubstitutesText(db::Database& database, const QVariantMap& postRow);
+
 // Temporary dismissal: main-place and external posts (and internal combinations unless
 // `otherDiscard`) become temporarily free with a temporary-dismissal record and their pay records
 // closed; other combinations are left. Status 5 for an external part-timer, else 4.

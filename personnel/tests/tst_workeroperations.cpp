@@ -1,6 +1,7 @@
 // The worker operations row by row in the database, and each one broken half-way by a
 // constraint error: the database stays exactly as before.
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/posts/PostStore.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
 
@@ -205,6 +206,11 @@ private slots:
         QVERIFY(AccedeWorker(*f.db, in).done);
         QCOMPARE(post(41, 1, "za_osn"), QString("так"));
         QCOMPARE(post(41, 1, "v_nom_ustan"), QString("1"));
+        // what leaving would do to the substitute, as the question before it tells
+        const QString permanent = QStringLiteral("працівнику Олійник Ірина буде встановлено постійний термін працевлаштування");
+        QCOMPARE(WorkerSubstitutesText(*f.db, absent), permanent);
+        QCOMPARE(PostSubstitutesText(*f.db, ReadPostRow(*f.db, p)), permanent);
+        QVERIFY(WorkerSubstitutesText(*f.db, sub).isEmpty());
 
         // while the substitute works the absent worker cannot be reinstated
         const QStringList before = f.snapshot();

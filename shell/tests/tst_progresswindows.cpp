@@ -3,6 +3,7 @@
 // help windows.
 #include "ShellTestSupport.h"
 
+#include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 #include "shell/framework/ShellHooks.h"
@@ -166,6 +167,28 @@ private slots:
 
     // The core's helpers reach the window through the hooks: shown by tag, hidden only by the
     // same tag or 0.
+    // A message shown while the wait window is up never lies under it: the window steps aside
+    // while the message shows and comes back when the work goes on; a message after the work
+    // closed the window brings it back no more.
+    void stepsAsideForMessages() {
+        TWaitForm* wait = TWaitForm::Instance();
+        QList<bool> shownDuringMessage;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest&) {
+            shownDuringMessage << wait->isVisible();
+            return mrOk;
+        });
+        wait->Show();
+        QVERIFY(wait->isVisible());
+        ShowInfo(QStringLiteral("Документ збережено"));
+        QVERIFY(wait->isVisible()); // the work goes on
+        ShowErrorWithDetails(QStringLiteral("Помилка"), QStringLiteral("деталі"));
+        wait->Close();
+        ShowWarning(QStringLiteral("Готово"));
+        QVERIFY(!wait->isVisible());
+        SetMessageHandler(previous);
+        QCOMPARE(shownDuringMessage, (QList<bool>{false, false, false}));
+    }
+
     void coreHelpersByTag() {
         InstallShellHooks();
         ShowWaitWindow(5);

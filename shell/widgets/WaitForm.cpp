@@ -1,5 +1,7 @@
 #include "shell/widgets/WaitForm.h"
 
+#include "core/hooks/MessageDialog.h"
+
 #include "core/log/AppVersion.h"
 
 #include <QAction>
@@ -312,6 +314,8 @@ void TWaitForm::unblockWindows() {
 }
 
 void TWaitForm::Show() {
+    stepAsideForMessages();
+    m_shown = true;
     MainTitleStr = QStringLiteral("Веллумкер ") + GetAppVersion();
     SetApplicationTitle(MainTitleStr);
     if (!isVisible())
@@ -334,10 +338,32 @@ void TWaitForm::Show() {
     processEvents();
 }
 
+void TWaitForm::stepAsideForMessages() {
+    // A message shown while the window is up (a question, the closing message of a print) would
+    // lie under it, its buttons hidden: the window hides while the message shows and comes back
+    // after it when the work goes on.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    SetMessageGuard([]() -> std::function<void()> {
+        TWaitForm* w = TWaitForm::Existing();
+        if (!w || !w->isVisible())
+            return {};
+        w->hide();
+        QPointer<TWaitForm> wait(w);
+        return [wait] {
+            if (wait && !wait->m_closing && wait->m_shown)
+                wait->show();
+        };
+    });
+}
+
 void TWaitForm::Close() {
     if (m_closing)
         return;
     m_closing = true;
+    m_shown = false;
     m_cancelShortcut->setEnabled(false);
     SetApplicationTitle(MainTitleStr);
     unblockWindows();

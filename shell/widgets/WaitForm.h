@@ -100,6 +100,8 @@ private:
     int m_tag = 0;
     bool m_cancel = false;
     bool m_closing = false;
+    bool m_shown = false; // between Show() and Close()
+    static void stepAsideForMessages();
     struct Blocked {
         QPointer<QWidget> widget;
         bool popup = false; // the context menu was taken away (else: disabled)

@@ -130,6 +130,15 @@ TOrderRef TFormZviln_Dek_Ext::order() const { return {m_number->text().trimmed()
 bool TFormZviln_Dek_Ext::alsoPartTime() const { return m_partTime->isChecked(); }
 bool TFormZviln_Dek_Ext::Save() { return requireDate(m_date, tr("Необхідно заповнити дату звільнення.")); }
 
+bool ConfirmSubstitutes(const QString& fio, const QString& substitutesText) {
+    if (substitutesText.isEmpty())
+        return true;
+    return MessageDialog(QCoreApplication::translate("TWorkerUtil", "При звільнені працівника ") + fio.trimmed() +
+                             QStringLiteral("\n") + substitutesText +
+                             QCoreApplication::translate("TWorkerUtil", "\nПродовжити?"),
+                         TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes;
+}
+
 bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget* parent) {
     if (!MayChangeWorkers())
         return false;
@@ -140,6 +149,9 @@ bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
         ShowInfo(QCoreApplication::translate("TWorkerUtil", "Працівника вже звільнено."));
         return false;
     }
+    if ((worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave) &&
+        !ConfirmSubstitutes(worker.Fio, WorkerSubstitutesText(database, key)))
+        return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Dismissal, workingDateOf(database), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

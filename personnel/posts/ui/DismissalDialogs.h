@@ -57,6 +57,10 @@ private:
 
 // The commands of the posts window and the register: each checks the user's rights, shows its
 // dialog and runs the operation in one transaction; true when it was carried out.
+// The question before leaving when somebody stands in for the worker or the post: "При звільнені
+// працівника <ПІБ>" with what happens to the substitutes, "Продовжити?" (default No). True when
+// nobody stands in or the user goes on.
+bool ConfirmSubstitutes(const QString& fio, const QString& substitutesText);
 bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
 bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
 bool TemporarilyDiscardCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);

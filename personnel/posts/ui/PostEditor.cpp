@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/PostEditor.h"
+#include "personnel/posts/ui/DismissalDialogs.h"
 #include "shell/forms/DialogButtons.h"
 
 #include "core/db/Database.h"
@@ -739,6 +740,12 @@ bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* p
     if (row.value("STAN_ZAPISI").toString().trimmed() == PostLeft) {
         ShowInfo(QCoreApplication::translate("vc::personnel::TFormPost", "Працівника вже звільнено з цієї посади."));
         return false;
+    }
+    if (row.value("STAN_ZAPISI").toString().trimmed() == PostTemporarilyFree) {
+        TWorker worker;
+        worker.Load(database, post.Worker);
+        if (!ConfirmSubstitutes(worker.Fio, PostSubstitutesText(database, row)))
+            return false;
     }
     if (!row.value("PRIYIOM_DATE_OFF").toDate().isValid())
         row.insert("PRIYIOM_DATE_OFF", vc::WorkingDate());
