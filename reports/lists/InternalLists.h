@@ -19,7 +19,6 @@ class Database;
 
 namespace vc::lists {
 
-using reports::TListConditions;
 using reports::TReportTable;
 
 // What a list prints with: template, first data row, rows between the column labels and the
@@ -42,7 +41,7 @@ struct TStaffingOptions {
 };
 // POVNA_NAZVA, NAZVA, STAVKA, STAVKA_ZAN, STAVKA_SVOB, gr7, STAVKA_FIZ, st_fiz_excluding,
 // st_fiz_including, gr5, gr8.
-TReportTable BuildStaffingReport(db::Database& database, const TListConditions& c, const TStaffingOptions& o = {},
+TReportTable BuildStaffingReport(db::Database& database, const reports::TListConditions& c, const TStaffingOptions& o = {},
                                  QString* conditionText = nullptr);
 TListLayout StaffingLayout();
 
@@ -55,7 +54,7 @@ struct TAgeResult {
 };
 // The age in completed years on `date` puts a person in a band of their sex.
 int AgeBandField(bool woman, int age); // the index of the band among gr3..gr19 (0 is gr3)
-TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditions& c, const QDate& date,
+TAgeResult BuildAgeDistributionReport(db::Database& database, const reports::TListConditions& c, const QDate& date,
                                       QString* conditionText = nullptr);
 TListLayout AgeDistributionLayout();
 
@@ -66,7 +65,7 @@ struct TJournalOptions {
     // hiring: main and temporarily absent workers, external part-timers, dismissed workers
     // dismissal: all dismissed, main workers, external part-timers
     bool category[3] = {true, true, true};
-    TListConditions conditions;     // institution, staff type, financing, levels (region..subdivision)
+    reports::TListConditions conditions;     // institution, staff type, financing, levels (region..subdivision)
 };
 // nom_pp, PRIN_DATE, TAB_NOM, fio, NAZVA_PODR, NAZVA_POS_SHTAT, PRIN_NAKAZ, prim (the keys
 // after them are not shown)
