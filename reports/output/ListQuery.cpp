@@ -89,7 +89,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
     } else if (bySubdivisionName) {
         // the typed beginning of the name, bound: an apostrophe, "%" or "_" are only letters here
         text += t("Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
-        sql += QStringLiteral("and upper(podrazd.nazva) starting with upper(cast(:subdivisionName as varchar(1000))) ");
+        sql += QStringLiteral("and upper(podrazd.nazva collate win1251_ua) starting with upper(cast(:subdivisionName as varchar(1000) character set win1251) collate win1251_ua) ");
         p.insert(QStringLiteral("subdivisionName"), c.subdivisionName.trimmed());
     }
     if (c.subdivisionType != -1) {

@@ -52,14 +52,14 @@ void TReportTables::Clear()
 
 // ---- names
 
-TListNames::TListNames(db::Database& database, db::Transaction& tr) : m_db(database), m_tr(tr) {}
+TListNames::TListNames(db::Database& database, db::Transaction& tr) : m_db(&database), m_tr(&tr) {}
 
 QString TListNames::lookup(const QString& cacheKey, const QString& sql, const QVariantMap& params)
 {
     const auto it = m_cache.constFind(cacheKey);
     if (it != m_cache.cend())
         return it.value();
-    db::Query q(m_db, m_tr);
+    db::Query q(*m_db, *m_tr);
     q.prepare(sql);
     for (auto p = params.cbegin(); p != params.cend(); ++p)
         q.setParam(p.key(), p.value());
@@ -110,7 +110,7 @@ QString TListNames::Subdivision(const TInstitutionKey& k, int subdivision)
     const auto it = m_cache.constFind(key);
     if (it != m_cache.cend())
         return it.value();
-    db::Query q(m_db, m_tr);
+    db::Query q(*m_db, *m_tr);
     q.prepare(QStringLiteral("select prioritet, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
                              "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"));
     q.setParam(QStringLiteral("r"), k.Region);

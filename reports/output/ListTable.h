@@ -84,20 +84,24 @@ struct TWorkRow {
 class TListNames {
 public:
     TListNames(db::Database& database, db::Transaction& tr);
-    QString Region(int region);
-    QString Group(int region, int group);
-    QString Territory(int region, int group, int territory);
-    QString Institution(const TInstitutionKey& k);
+    virtual ~TListNames() = default;
+    virtual QString Region(int region);
+    virtual QString Group(int region, int group);
+    virtual QString Territory(int region, int group, int territory);
+    virtual QString Institution(const TInstitutionKey& k);
     // the shown priority code, two blanks and the name; empty when there is no such subdivision
-    QString Subdivision(const TInstitutionKey& k, int subdivision);
-    QString StaffType(int id);
-    QString Post(int k4prof);
-    QString Speciality(int id);
+    virtual QString Subdivision(const TInstitutionKey& k, int subdivision);
+    virtual QString StaffType(int id);
+    virtual QString Post(int k4prof);
+    virtual QString Speciality(int id);
+
+protected:
+    TListNames() = default; // names from elsewhere
 
 private:
     QString lookup(const QString& cacheKey, const QString& sql, const QVariantMap& params);
-    db::Database& m_db;
-    db::Transaction& m_tr;
+    db::Database* m_db = nullptr;
+    db::Transaction* m_tr = nullptr;
     QHash<QString, QString> m_cache;
 };
 
