@@ -5,6 +5,7 @@
 // and dismissal journals of a year; two attachments building the same list at once.
 
 #include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/rules/Lookups.h"
@@ -320,10 +321,23 @@ private slots:
     }
 
     // A year of hirings: every worker hired in it once, with the text of the hiring order.
+    // the year in which the institution hired (or dismissed) the most
+    std::pair<QDate, QDate> busiestYear(const TInstitutionKey& inst, const char* column)
+    {
+        const int year = apptest::Scalar(database(),
+                                         QStringLiteral("select first 1 extract(year from %1) from reg_kadr_pd where "
+                                                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                        "nom_ustan = :u and %1 is not null group by 1 order by count(*) desc")
+                                             .arg(QLatin1String(column)),
+                                         key(inst))
+                             .toInt();
+        return {QDate(year, 1, 1), QDate(year, 12, 31)};
+    }
+
     void hiringJournalOfAYear()
     {
         const TInstitutionKey inst = m_institutions[0];
-        const QDate to = QDate::currentDate(), from = to.addYears(-1);
+        const auto [from, to] = busiestYear(inst, "prin_date");
         QString stored;
         const reports::TReportTable t = run(
             QStringLiteral("N98z"), inst,
@@ -359,7 +373,7 @@ private slots:
     void dismissalJournalOfAYear()
     {
         const TInstitutionKey inst = m_institutions[0];
-        const QDate to = QDate::currentDate(), from = to.addYears(-3);
+        const auto [from, to] = busiestYear(inst, "zviln_data");
         const reports::TReportTable t = run(
             QStringLiteral("N99z"), inst,
             [&](QWidget* w) {
@@ -367,11 +381,13 @@ private slots:
                 apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))->setDate(to);
             },
             nullptr, 0);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QList<QVariantList> left = apptest::Rows(
             database(), QStringLiteral("select zviln_nakaz_nom, zviln_nakaz_data from reg_kadr_pd where "
                                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
                                        "zviln_data between :f and :e and dic_stan_zapisi_id = 9"),
             key(inst, {{QStringLiteral("f"), from}, {QStringLiteral("e"), to}}));
+        QVERIFY(!left.isEmpty());
         QCOMPARE(t.rows.size(), left.size());
         QStringList orders, expected;
         for (const QVariantList& row : t.rows)

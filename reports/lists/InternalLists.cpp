@@ -656,10 +656,10 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
     bind(q, params);
     q.execute();
     db::Query onDate(database, tr), last(database, tr);
-    onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_off = :d") + kind +
-                  QStringLiteral("order by r.priyiom_date_off desc"));
-    last.setSql(kPostSelect + QStringLiteral("and r.stan_zapisi = '2'") + kind +
-                QStringLiteral("order by r.priyiom_date_off desc"));
+    onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_off = :d ") + kind +
+                  QStringLiteral(" order by r.priyiom_date_off desc"));
+    last.setSql(kPostSelect + QStringLiteral("and r.stan_zapisi = '2' ") + kind +
+                QStringLiteral(" order by r.priyiom_date_off desc"));
     QList<JournalRow> rows;
     while (q.next()) {
         const QDate left = q.value(0).toDate();
