@@ -17,8 +17,6 @@ using namespace vc::reports;
 
 namespace {
 
-QString t(const char* text) { return QCoreApplication::translate("vc::lists::InternalLists", text); }
-
 using StaffId = std::tuple<int, int, int, int, int>;
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
@@ -144,8 +142,8 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
 QList<TListField> fieldsOf(const QList<std::pair<const char*, const char*>>& counts, TFieldKind kind,
                            const QSet<QString>& floats = {})
 {
-    QList<TListField> f{{QStringLiteral("POVNA_NAZVA"), t("Назва"), TFieldKind::Text},
-                        {QStringLiteral("NAZVA"), t("Посада"), TFieldKind::Text}};
+    QList<TListField> f{{QStringLiteral("POVNA_NAZVA"), QCoreApplication::translate("vc::lists::InternalLists", "Назва"), TFieldKind::Text},
+                        {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::lists::InternalLists", "Посада"), TFieldKind::Text}};
     for (const auto& [name, caption] : counts) {
         const QString n = QLatin1String(name);
         f << TListField{n, QCoreApplication::translate("vc::lists::InternalLists", caption),
@@ -176,7 +174,7 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                             {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"),
                              QStringLiteral("gr5")});
     if (!c.levels.post)
-        table.fields[1].caption = t("Спеціальність");
+        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, false, QString(), conditionText);
@@ -280,7 +278,7 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
                              {"gr19", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65 і більше")}},
                             TFieldKind::Integer);
     if (!c.levels.post)
-        table.fields[1].caption = t("Спеціальність");
+        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, false, QStringLiteral(" and shtat.stavka_fiz > 0"), conditionText);
@@ -351,7 +349,7 @@ QString OrderText(const QVariant& number, const QVariant& date)
         text = QStringLiteral("№") + n + QLatin1Char(' ');
     const QDate d = isNull(date) ? QDate() : date.userType() == QMetaType::QDateTime ? date.toDateTime().date() : date.toDate();
     if (d.isValid())
-        text += t("від ") + d.toString(QStringLiteral("dd.MM.yyyy")) + t("р.");
+        text += QCoreApplication::translate("vc::lists::InternalLists", "від ") + d.toString(QStringLiteral("dd.MM.yyyy")) + QCoreApplication::translate("vc::lists::InternalLists", "р.");
     return text;
 }
 
@@ -365,15 +363,15 @@ struct JournalRow {
 
 QList<TListField> journalFields(bool hiring)
 {
-    return {{QStringLiteral("nom_pp"), t("№ п/п"), TFieldKind::Integer},
+    return {{QStringLiteral("nom_pp"), QCoreApplication::translate("vc::lists::InternalLists", "№ п/п"), TFieldKind::Integer},
             {hiring ? QStringLiteral("PRIN_DATE") : QStringLiteral("ZVILN_DATA"),
-             hiring ? t("Дата прийняття") : t("Дата звільнення"), TFieldKind::Text},
-            {QStringLiteral("TAB_NOM"), t("Таб. №"), TFieldKind::Text},
-            {QStringLiteral("fio"), t("П.І.Б."), TFieldKind::Text},
-            {QStringLiteral("NAZVA_PODR"), t("Підрозділ"), TFieldKind::Text},
-            {QStringLiteral("NAZVA_POS_SHTAT"), t("Посада"), TFieldKind::Text},
-            {hiring ? QStringLiteral("PRIN_NAKAZ") : QStringLiteral("ZVILN_NAKAZ"), t("Наказ"), TFieldKind::Text},
-            {QStringLiteral("prim"), t("Примітка"), TFieldKind::Text},
+             hiring ? QCoreApplication::translate("vc::lists::InternalLists", "Дата прийняття") : QCoreApplication::translate("vc::lists::InternalLists", "Дата звільнення"), TFieldKind::Text},
+            {QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::lists::InternalLists", "Таб. №"), TFieldKind::Text},
+            {QStringLiteral("fio"), QCoreApplication::translate("vc::lists::InternalLists", "П.І.Б."), TFieldKind::Text},
+            {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::lists::InternalLists", "Підрозділ"), TFieldKind::Text},
+            {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::lists::InternalLists", "Посада"), TFieldKind::Text},
+            {hiring ? QStringLiteral("PRIN_NAKAZ") : QStringLiteral("ZVILN_NAKAZ"), QCoreApplication::translate("vc::lists::InternalLists", "Наказ"), TFieldKind::Text},
+            {QStringLiteral("prim"), QCoreApplication::translate("vc::lists::InternalLists", "Примітка"), TFieldKind::Text},
             {QStringLiteral("dic_oblast_id"), QString(), TFieldKind::Integer, false},
             {QStringLiteral("gruppa"), QString(), TFieldKind::Integer, false},
             {QStringLiteral("territoriy"), QString(), TFieldKind::Integer, false},
@@ -442,13 +440,13 @@ QString journalConditionText(const TListConditions& c)
 {
     QString text;
     if (!c.financing.trimmed().isEmpty())
-        text += t("Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
     if (!c.medLevel.trimmed().isEmpty())
-        text += t("Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
     if (c.staffType != -1)
-        text += t("Тип мед. персоналу: ") + c.staffTypeName + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Тип мед. персоналу: ") + c.staffTypeName + QStringLiteral(". ");
     if (c.subdivision != -1)
-        text += t("Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
     return text.isEmpty() ? QString() : QLatin1Char('(') + text.left(text.size() - 2) + QLatin1Char(')');
 }
 
@@ -590,7 +588,7 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
         if (toInt(q.value(9), 0) != 0)
             note += q.value(10).toString().trimmed() + QStringLiteral("; ");
         if (currentPost)
-            note += t("поточна посада") + QStringLiteral("; ");
+            note += QCoreApplication::translate("vc::lists::InternalLists", "поточна посада") + QStringLiteral("; ");
         note.chop(2);
         JournalRow r;
         r.institution = k;
@@ -687,9 +685,9 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
             continue;
         if (!c.financing.trimmed().isEmpty() && c.financing.trimmed() != p.financing)
             continue;
-        QString note = lastPost ? t("остання діюча посада") : QString();
+        QString note = lastPost ? QCoreApplication::translate("vc::lists::InternalLists", "остання діюча посада") : QString();
         if (p.kind == 1)
-            note = note.isEmpty() ? t("зовнішнє сумісництво") : note + QStringLiteral(", ") + t("зовнішнє сумісництво");
+            note = note.isEmpty() ? QCoreApplication::translate("vc::lists::InternalLists", "зовнішнє сумісництво") : note + QStringLiteral(", ") + QCoreApplication::translate("vc::lists::InternalLists", "зовнішнє сумісництво");
         const QString name = QStringList{q.value(8).toString().trimmed(), q.value(9).toString().trimmed(),
                                          q.value(10).toString().trimmed()}
                                  .join(QLatin1Char(' '))

@@ -13,8 +13,6 @@ namespace vc::reports {
 
 namespace {
 
-QString t(const char* text) { return QCoreApplication::translate("vc::reports::ListPrint", text); }
-
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 // "A1" → (0, 0)
@@ -136,7 +134,7 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
 {
     QMap<QString, QString> cells;
     const QDateTime& at = job.printedAt;
-    cells.insert(QStringLiteral("A1"), t("Дата друку:") + QLatin1Char(' ') + two(at.date().day()) + QLatin1Char('.') +
+    cells.insert(QStringLiteral("A1"), QCoreApplication::translate("vc::reports::ListPrint", "Дата друку:") + QLatin1Char(' ') + two(at.date().day()) + QLatin1Char('.') +
                                           two(at.date().month()) + QLatin1Char('.') + QString::number(at.date().year()) +
                                           QStringLiteral(" (") + two(at.time().hour()) + QLatin1Char(':') +
                                           two(at.time().minute()) + QLatin1Char(':') + two(at.time().second()) +
@@ -144,7 +142,7 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
     const QString name = upperName(job.templateName);
     if (name == QLatin1String("PRAC_PENS.XLT") || name == QLatin1String("PRAC_PENS2.XLT")) {
         const double b = job.baseAge;
-        const QString men = t("чол."), women = t("жін."), more = t("і більше");
+        const QString men = QCoreApplication::translate("vc::reports::ListPrint", "чол."), women = QCoreApplication::translate("vc::reports::ListPrint", "жін."), more = QCoreApplication::translate("vc::reports::ListPrint", "і більше");
         cells.insert(QStringLiteral("D12"), men + QStringLiteral(" 55-59 ") + women + QLatin1Char(' ') + age(b - 5) +
                                                 QLatin1Char('-') + age(b - 1));
         cells.insert(QStringLiteral("H12"), men + QStringLiteral(" 60-64 ") + women + QLatin1Char(' ') + age(b) +
@@ -159,15 +157,15 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
     cells.insert(QStringLiteral("B4"), job.territoryName);
     cells.insert(QStringLiteral("B5"), job.institutionName);
     if (!job.staffTypeText.isEmpty()) {
-        cells.insert(QStringLiteral("A6"), t("Тип мед. персоналу"));
+        cells.insert(QStringLiteral("A6"), QCoreApplication::translate("vc::reports::ListPrint", "Тип мед. персоналу"));
         cells.insert(QStringLiteral("B6"), job.staffTypeText);
     }
     if (job.postCaption) {
         const QString cell = QStringLiteral("B%1").arg(job.firstDataRow - job.headerOffset);
         if (job.post)
-            cells.insert(cell, t("Посада"));
+            cells.insert(cell, QCoreApplication::translate("vc::reports::ListPrint", "Посада"));
         else if (job.speciality)
-            cells.insert(cell, t("Спеціальність"));
+            cells.insert(cell, QCoreApplication::translate("vc::reports::ListPrint", "Спеціальність"));
     }
     if (!job.conditionText.isEmpty())
         cells.insert(QStringLiteral("A%1").arg(job.conditionRow), job.conditionText);
@@ -176,10 +174,10 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
         const QString cell = name == QLatin1String("GRN_PRIN.XLT") || name == QLatin1String("GRN_ZVILN.XLT")
                                  ? QStringLiteral("D1")
                                  : QStringLiteral("C1");
-        cells.insert(cell, job.periodShown ? t("Період звіту:") + QLatin1Char(' ') + t("з") + QLatin1Char(' ') +
-                                                 text(job.date1) + QLatin1Char(' ') + t("по") + QLatin1Char(' ') +
+        cells.insert(cell, job.periodShown ? QCoreApplication::translate("vc::reports::ListPrint", "Період звіту:") + QLatin1Char(' ') + QCoreApplication::translate("vc::reports::ListPrint", "з") + QLatin1Char(' ') +
+                                                 text(job.date1) + QLatin1Char(' ') + QCoreApplication::translate("vc::reports::ListPrint", "по") + QLatin1Char(' ') +
                                                  text(job.date2)
-                                           : t("Дата звіту:") + QLatin1Char(' ') + text(job.date1));
+                                           : QCoreApplication::translate("vc::reports::ListPrint", "Дата звіту:") + QLatin1Char(' ') + text(job.date1));
     }
     return cells;
 }

@@ -6,8 +6,6 @@ namespace vc::reports {
 
 namespace {
 
-QString t(const char* text) { return QCoreApplication::translate("vc::reports::ListQuery", text); }
-
 // ":name1, :name2, ..." for the values, each bound
 QString boundList(const QString& stem, const QList<int>& values, QVariantMap& params)
 {
@@ -69,15 +67,15 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
     if (c.considerInternsShown && !c.considerInterns)
         sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
     if (!c.posts.isEmpty()) {
-        text += t("Посада: ") + c.postNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Посада: ") + c.postNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
         sql += QStringLiteral("and shtat.k4_prof in (") + boundList(QStringLiteral("post"), c.posts, p) + QStringLiteral(") ");
     } else if (!c.specialities.isEmpty()) {
-        text += t("Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
         sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("spec"), c.specialities, p) +
                QStringLiteral(") ");
     }
     if (c.subdivision != -1) {
-        text += t("Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
         const QString code = c.prioritet.trimmed();
         if (code.isEmpty()) {
             sql += QStringLiteral("and podrazd.dic_podrazd_id = :subdivision ");
@@ -88,7 +86,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         p.insert(QStringLiteral("subdivision"), c.subdivision);
     } else if (bySubdivisionName) {
         // the typed beginning of the name, bound: an apostrophe, "%" or "_" are only letters here
-        text += t("Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
         sql += QStringLiteral("and upper(podrazd.nazva collate win1251_ua) starting with upper(cast(:subdivisionName as varchar(1000) character set win1251) collate win1251_ua) ");
         p.insert(QStringLiteral("subdivisionName"), c.subdivisionName.trimmed());
     }
@@ -105,12 +103,12 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         p.insert(QStringLiteral("workType"), c.workType);
     }
     if (!c.financing.trimmed().isEmpty()) {
-        text += t("Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
         sql += QStringLiteral("and shtat.shtat_bud_hoz = :financing ");
         p.insert(QStringLiteral("financing"), c.financing.trimmed());
     }
     if (!c.medLevel.trimmed().isEmpty()) {
-        text += t("Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
         sql += QStringLiteral("and ustan.med_level = :medLevel ");
         p.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
     }
@@ -149,7 +147,7 @@ QString GetStaffOrderBy(const TListLevels& l)
 QString GetMedStaffTypeName(const TListConditions& c)
 {
     if (c.staffType == -1)
-        return t("всі типи");
+        return QCoreApplication::translate("vc::reports::ListQuery", "всі типи");
     return c.staffTypeName;
 }
 
@@ -159,10 +157,10 @@ QString GetMedStaffGroupName(const TListConditions& c, const QString& codes)
         return c.staffTypeName;
     const QString list = codes.simplified();
     if (list == QLatin1String("2, 5"))
-        return t("середній медперсонал, фармацевти");
+        return QCoreApplication::translate("vc::reports::ListQuery", "середній медперсонал, фармацевти");
     if (list == QLatin1String("6"))
-        return t("інші");
-    return t("лікарі, провізори");
+        return QCoreApplication::translate("vc::reports::ListQuery", "інші");
+    return QCoreApplication::translate("vc::reports::ListQuery", "лікарі, провізори");
 }
 
 QList<int> StaffTypeCodes(const QString& codes)
