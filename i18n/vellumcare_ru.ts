@@ -10405,6 +10405,189 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::InternalLists</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Посад всього</source>
+        <translation>Должностей всего</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Вакантних посад</source>
+        <translation>Вакантных должностей</translation>
+    </message>
+    <message>
+        <source>Вакантних посад повних</source>
+        <translation>Вакантных должностей полных</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб(з декрет.)</source>
+        <translation>Физ. лиц(с декрет.)</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб(без декрет.)</source>
+        <translation>Физ. лиц(без декрет.)</translation>
+    </message>
+    <message>
+        <source>З них працюють тимч.(без декрет.)</source>
+        <translation>Из них работают врем.(без декрет.)</translation>
+    </message>
+    <message>
+        <source>Дефіцит фіз. осіб (абс.)</source>
+        <translation>Дефицит физ. лиц (абс.)</translation>
+    </message>
+    <message>
+        <source>% укомплектованості</source>
+        <translation>% укомплектованности</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>чол.+ жін. фіз. осіб</source>
+        <translation>муж.+ жен. физ. лиц</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>34 і менше</source>
+        <translation>34 и меньше</translation>
+    </message>
+    <message>
+        <source>35-44</source>
+        <translation>35-44</translation>
+    </message>
+    <message>
+        <source>45-54</source>
+        <translation>45-54</translation>
+    </message>
+    <message>
+        <source>55-59</source>
+        <translation>55-59</translation>
+    </message>
+    <message>
+        <source>60-64</source>
+        <translation>60-64</translation>
+    </message>
+    <message>
+        <source>65-69</source>
+        <translation>65-69</translation>
+    </message>
+    <message>
+        <source>70 і більше</source>
+        <translation>70 и больше</translation>
+    </message>
+    <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>29 і менше</source>
+        <translation>29 и меньше</translation>
+    </message>
+    <message>
+        <source>30-39</source>
+        <translation>30-39</translation>
+    </message>
+    <message>
+        <source>40-49</source>
+        <translation>40-49</translation>
+    </message>
+    <message>
+        <source>50-50</source>
+        <translation>50-50</translation>
+    </message>
+    <message>
+        <source>51-59</source>
+        <translation>51-59</translation>
+    </message>
+    <message>
+        <source>65 і більше</source>
+        <translation>65 и больше</translation>
+    </message>
+    <message>
+        <source>від </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>р.</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Дата прийняття</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Фінансування: </source>
+        <translation>Финансирование: </translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги: </source>
+        <translation>Уровень медицинской помощи: </translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу: </source>
+        <translation>Тип мед. персонала: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>поточна посада</source>
+        <translation>текущая должность</translation>
+    </message>
+    <message>
+        <source>остання діюча посада</source>
+        <translation>последняя действующая должность</translation>
+    </message>
+    <message>
+        <source>зовнішнє сумісництво</source>
+        <translation>внешнее совместительство</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::StaffPostBook</name>
     <message>
         <source> (звн.суміс.)</source>
@@ -10504,6 +10687,145 @@
     <message>
         <source> по </source>
         <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TListReportForm</name>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт пустий. Відсутні дані для заданих умов</source>
+        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>початок назви підрозділів</source>
+        <translation>начало названия подразделений</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Фінансування</source>
+        <translation>Финансирование</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Групування</source>
+        <translation>Группировка</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Враховувати</source>
+        <translation>Учитывать</translation>
+    </message>
+    <message>
+        <source>основні та тимч.відсутні працівники</source>
+        <translation>основные и врем.отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>всіх звільнених працівників</source>
+        <translation>всех уволенных работников</translation>
+    </message>
+    <message>
+        <source>звільнених основних працівників</source>
+        <translation>уволенных основных работников</translation>
+    </message>
+    <message>
+        <source>звільнених зовнішніх працівників</source>
+        <translation>уволенных внешних совместителей</translation>
+    </message>
+    <message>
+        <source>Враховувати інтернів</source>
+        <translation>Учитывать интернов</translation>
+    </message>
+    <message>
+        <source>Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах</source>
+        <translation>Учитывать вид трудоустр. без отработки раб. времени в занятых должностях</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Дата &quot;по&quot; не може бути раніше дати &quot;з&quot;</source>
+        <translation>Дата &quot;по&quot; не может быть раньше даты &quot;с&quot;</translation>
+    </message>
+    <message>
+        <source>Без дати народження (не враховані у звіті): %1</source>
+        <translation>Без даты рождения (не учтены в отчёте): %1</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)</source>
+        <translation>Отчёт не напечатан: ошибка офисного пакета (подробности в журнале программы)</translation>
     </message>
 </context>
 <context>
@@ -15240,6 +15562,92 @@
     <message>
         <source>Портфоліо не сформовано: %1</source>
         <translation>Портфолио не сформировано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ListPrint</name>
+    <message>
+        <source>Дата друку:</source>
+        <translation>Дата печати:</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>і більше</source>
+        <translation>и больше</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Період звіту:</source>
+        <translation>Период отчёта:</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата звіту:</source>
+        <translation>Дата отчёта:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ListQuery</name>
+    <message>
+        <source>Посада: </source>
+        <translation>Должность: </translation>
+    </message>
+    <message>
+        <source>Спеціальність: </source>
+        <translation>Специальность: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>Фінансування: </source>
+        <translation>Финансирование: </translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги: </source>
+        <translation>Уровень медицинской помощи: </translation>
+    </message>
+    <message>
+        <source>всі типи</source>
+        <translation>все типы</translation>
+    </message>
+    <message>
+        <source>середній медперсонал, фармацевти</source>
+        <translation>средний медперсонал, фармацевты</translation>
+    </message>
+    <message>
+        <source>інші</source>
+        <translation>другие</translation>
+    </message>
+    <message>
+        <source>лікарі, провізори</source>
+        <translation>врачи, провизоры</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,7 @@ private slots:
             switch (e->family) {
             case TCommandFamily::Tool:
             case TCommandFamily::ReportWindow:
+            case TCommandFamily::ReportProcedure:
             case TCommandFamily::Call:
             case TCommandFamily::Chain:
                 if (TCommandDispatcher::instance().IsAvailable(e->action))

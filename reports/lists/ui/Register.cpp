@@ -1,8 +1,11 @@
 #include "reports/lists/ui/Register.h"
 
+#include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "shell/mainwindow/Dispatcher.h"
+
+#include <QCoreApplication>
 
 namespace vc::lists {
 
@@ -18,6 +21,28 @@ void RegisterSubsystem()
         TZvitOplat window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
+    // the internal lists of "Документи"
+    const struct {
+        const char* target;
+        TListKind kind;
+        const char* caption;
+    } lists[] = {
+        {"BuildStaffingReport", TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
+        {"BuildAgeDistributionReport", TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
+        {"BuildHiringJournal", TListKind::HiringJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
+        {"BuildDismissalJournal", TListKind::DismissalJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
+    };
+    for (const auto& l : lists) {
+        const TListKind kind = l.kind;
+        const char* caption = l.caption;
+        TCommandDispatcher::instance().RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant&) {
+            TListReportForm window(kind, QCoreApplication::translate("MainMenu", caption),
+                                   TCommandDispatcher::instance().OwnerWindow());
+            window.exec();
+        });
+    }
 }
 
 } // namespace vc::lists

@@ -1,0 +1,437 @@
+// The internal lists of "Документи" from the main menu on the demo database: the staffing
+// completeness and the age distribution of two institutions (a subdivision of one has an
+// apostrophe in its name) checked against sums computed here from the tables, their grouping
+// totals, both printed into their templates in both formats and read back as numbers; the hiring
+// and dismissal journals of a year; two attachments building the same list at once.
+
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/rules/Lookups.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "reports/lists/InternalLists.h"
+#include "reports/lists/ui/ListReportForm.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <thread>
+
+using namespace vc;
+
+namespace {
+
+double number(const QVariant& v)
+{
+    if (v.userType() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
+void click(QWidget* w, const char* button)
+{
+    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// the lines of a result by post name (lines of one name summed), total lines left out
+QMap<QString, QVector<double>> byPost(const reports::TReportTable& t)
+{
+    QMap<QString, QVector<double>> m;
+    for (const QVariantList& row : t.rows) {
+        if (!row.value(0).toString().isEmpty())
+            continue;
+        QVector<double>& v = m[row.value(1).toString()];
+        v.resize(int(row.size()) - 2);
+        for (int i = 2; i < row.size(); ++i)
+            v[i - 2] += number(row[i]);
+    }
+    return m;
+}
+
+const char* const kStaffFilter =
+    " from reg_shtat s join dic_dolgnost d on d.k4_prof = s.k4_prof where s.dic_oblast_id = :r and s.gruppa = :g "
+    "and s.territoriy = :t and s.nom_ustan = :u and (coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + "
+    "coalesce(s.stavka_svob, 0) + coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0";
+
+} // namespace
+
+class TstInternalListsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    QList<TInstitutionKey> m_institutions;
+    int m_apostropheSubdivision = -1;
+    const QString m_apostropheName = QStringLiteral("Відділення охорони здоров'я матері");
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    static QVariantMap key(const TInstitutionKey& k, QVariantMap params = {})
+    {
+        params.insert({{QStringLiteral("r"), k.Region},
+                       {QStringLiteral("g"), k.Group},
+                       {QStringLiteral("t"), k.Territory},
+                       {QStringLiteral("u"), k.Institution}});
+        return params;
+    }
+
+    // builds a list through its menu command for the institution; `prepare` sets the conditions
+    reports::TReportTable run(const QString& action, const TInstitutionKey& inst,
+                              const std::function<void(QWidget*)>& prepare = {}, QString* stored = nullptr,
+                              int suite = 0)
+    {
+        TRegisterState::instance().CurrentInstitution = inst;
+        reports::TReportTable table;
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            if (prepare)
+                prepare(window);
+            if (suite)
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+            const QString last = output::lastStoredDocument();
+            click(window, "bOk");
+            table = window->Table();
+            if (suite && !window->Pages()->isTabVisible(1) && window->Pages()->count() == 1) {
+                // a journal prints as soon as it is built
+            } else if (suite) {
+                click(window, "bPrint");
+            }
+            if (stored) {
+                QVERIFY(output::lastStoredDocument() != last);
+                *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return table;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the two institutions with the most persons on staff rows
+        const QList<QVariantList> rows = apptest::Rows(
+            database(), QStringLiteral("select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat "
+                                       "group by dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                       "order by sum(coalesce(stavka_fiz, 0)) desc"));
+        QCOMPARE(rows.size(), 2);
+        for (const QVariantList& r : rows)
+            m_institutions << TInstitutionKey{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+        // a subdivision of the first with staff rows gets an apostrophe in its name
+        m_apostropheSubdivision =
+            apptest::Scalar(database(), QStringLiteral("select first 1 s.dic_podrazd_id from reg_shtat s where "
+                                                       "s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
+                                                       "and s.nom_ustan = :u and s.stavka_fiz > 0 and s.dic_podrazd_id "
+                                                       "is not null group by s.dic_podrazd_id order by count(*) desc"),
+                            key(m_institutions[0]))
+                .toInt();
+        QVERIFY(m_apostropheSubdivision > 0);
+        apptest::Exec(database(), QStringLiteral("update dic_podrazd set nazva = :n where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
+                      key(m_institutions[0], {{QStringLiteral("n"), m_apostropheName},
+                                              {QStringLiteral("p"), m_apostropheSubdivision}}));
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // Per post: the rates, the persons on the posts and the persons holding them as main job
+    // equal sums over the tables; every subdivision's total holds its posts; the sum of the
+    // subdivisions' totals is the institution's.
+    void staffingCountsOfTwoInstitutions_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("first (apostrophe)") << 0;
+        QTest::newRow("second") << 1;
+    }
+    void staffingCountsOfTwoInstitutions()
+    {
+        QFETCH(int, index);
+        const TInstitutionKey inst = m_institutions[index];
+        const reports::TReportTable byPosts = run(QStringLiteral("N101z"), inst, [](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const auto lines = byPost(byPosts);
+        QVERIFY(!lines.isEmpty());
+        const QList<QVariantList> expected = apptest::Rows(
+            database(), QStringLiteral("select d.nazva, sum(s.stavka), sum(s.stavka_fiz)") + QLatin1String(kStaffFilter) +
+                            QStringLiteral(" group by d.nazva"),
+            key(inst));
+        QCOMPARE(lines.size(), expected.size());
+        const QList<QVariantList> persons = apptest::Rows(
+            database(),
+            QStringLiteral("select d.nazva, count(*) from (select distinct s.reg_shtat_id, s.k4_prof, r.dic_oblast_id, "
+                           "r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id from reg_kadr_rabota r join reg_shtat s "
+                           "on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                           "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+                           "where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u "
+                           "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi = '1') x "
+                           "join dic_dolgnost d on d.k4_prof = x.k4_prof group by d.nazva"),
+            key(inst));
+        QMap<QString, double> personsByPost;
+        for (const QVariantList& p : persons)
+            personsByPost[p[0].toString().trimmed()] = number(p[1]);
+        for (const QVariantList& e : expected) {
+            const QString post = e[0].toString().trimmed();
+            QVERIFY2(lines.contains(post), qPrintable(post));
+            const QVector<double>& v = lines[post];
+            QVERIFY2(qAbs(v[0] - number(e[1])) < 0.005, qPrintable(post)); // STAVKA
+            QCOMPARE(v[4], number(e[2]));                                  // STAVKA_FIZ
+            QCOMPARE(v[5], personsByPost.value(post));                     // st_fiz_excluding
+        }
+
+        // by subdivisions: the top subdivisions' totals add up to the institution's
+        const reports::TReportTable grouped = run(QStringLiteral("N101z"), inst, [](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbNomUstan"))->setChecked(true);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(true);
+        });
+        QVERIFY(grouped.rows.size() > byPosts.rows.size());
+        const QString institutionPrefix = reports::ListLevelPrefixes()[reports::lvInstitution];
+        const QString subdivisionPrefix = reports::ListLevelPrefixes()[reports::lvSubdivision];
+        QCOMPARE(grouped.rows[0][0].toString().left(institutionPrefix.size()), institutionPrefix);
+        const double all = number(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
+                                                                 QLatin1String(kStaffFilter), key(inst)));
+        QVERIFY(qAbs(number(grouped.rows[0][2]) - all) < 0.005);
+        double top = 0, linesSum = 0;
+        for (const QVariantList& row : grouped.rows) {
+            const QString caption = row[0].toString();
+            if (caption.startsWith(subdivisionPrefix) && !caption.mid(subdivisionPrefix.size()).contains(u'.'))
+                top += number(row[2]); // "1  name": a top-level subdivision
+            if (caption.isEmpty())
+                linesSum += number(row[2]);
+        }
+        QVERIFY2(qAbs(linesSum - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(linesSum).arg(all)));
+        QVERIFY2(qAbs(top - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
+    }
+
+    // The beginning of a subdivision's name with an apostrophe, typed: only that subdivision's posts.
+    void typedSubdivisionNameWithApostrophe()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        QString condition;
+        const reports::TReportTable t = run(QStringLiteral("N101z"), inst, [&](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+            apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit2"))->setText(QStringLiteral("відділення охорони здоров'я"));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const double expected = number(apptest::Scalar(
+            database(), QStringLiteral("select sum(s.stavka)") + QLatin1String(kStaffFilter) +
+                            QStringLiteral(" and s.dic_podrazd_id = :p"),
+            key(inst, {{QStringLiteral("p"), m_apostropheSubdivision}})));
+        double sum = 0;
+        for (const QVariantList& row : t.rows)
+            sum += number(row[2]);
+        QVERIFY(expected > 0);
+        QVERIFY2(qAbs(sum - expected) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(sum).arg(expected)));
+    }
+
+    // Printed into ukompl and rozp_vik in both formats: the numbers of the result are numbers of
+    // the sheet, in their places, with the institution's name and the column caption.
+    void printedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<int>("firstRow");
+        QTest::newRow("staffing ODS") << "N101z" << 1 << 12;
+        QTest::newRow("staffing XLSX") << "N101z" << 2 << 12;
+        QTest::newRow("ages ODS") << "N89z" << 1 << 14;
+        QTest::newRow("ages XLSX") << "N89z" << 2 << 14;
+    }
+    void printedAndReadBack()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(int, firstRow);
+        QString stored;
+        const reports::TReportTable t = run(action, m_institutions[0], {}, &stored, suite);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(!t.rows.isEmpty());
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QVERIFY(s.text(0, 0).startsWith(QStringLiteral("Дата друку: ")));
+        QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institutions[0]).trimmed());
+        QCOMPARE(s.text(1, 9), QStringLiteral("Посада"));
+        for (int r = 0; r < t.rows.size(); ++r) {
+            QCOMPARE(s.text(0, firstRow - 1 + r).trimmed(), t.rows[r][0].toString().trimmed());
+            QCOMPARE(s.text(1, firstRow - 1 + r).trimmed(), t.rows[r][1].toString().trimmed());
+            for (int c = 2; c < t.fields.size(); ++c) {
+                const double v = number(t.rows[r][c]);
+                const test::SheetCell cell = s.at(c, firstRow - 1 + r);
+                QVERIFY2(cell.isNumber, qPrintable(QStringLiteral("row %1 col %2: '%3'").arg(r).arg(c).arg(cell.text)));
+                QVERIFY2(qAbs(cell.number - v) < 0.005, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
+            }
+        }
+    }
+
+    // Every person counted once in a band of their sex; the bands add up on every line.
+    void ageBandsAddUp()
+    {
+        const TInstitutionKey inst = m_institutions[1];
+        const reports::TReportTable t = run(QStringLiteral("N89z"), inst, [](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+        });
+        QVERIFY(!t.rows.isEmpty());
+        double all = 0;
+        for (const QVariantList& row : t.rows) {
+            double men = 0, women = 0;
+            for (int i = 4; i <= 10; ++i)
+                men += number(row[i]);
+            for (int i = 12; i <= 18; ++i)
+                women += number(row[i]);
+            QCOMPARE(number(row[3]), men);
+            QCOMPARE(number(row[11]), women);
+            QCOMPARE(number(row[2]), men + women);
+            all += number(row[2]);
+        }
+        const double expected = number(apptest::Scalar(
+            database(),
+            QStringLiteral("select count(*) from (select distinct r.reg_shtat_id, k.dic_oblast_id, k.gruppa, k.territoriy, "
+                           "k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_rabota r join reg_kadr_pd k on "
+                           "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy "
+                           "and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id join reg_shtat s on "
+                           "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                           "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+                           "where r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and "
+                           "r.org_nom_ustan = :u and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                           "r.nom_ustan = :u and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2' "
+                           "and s.stavka_fiz > 0 and k.narodg_date is not null)"),
+            key(inst)));
+        QVERIFY(expected > 0);
+        QCOMPARE(all, expected);
+    }
+
+    // A year of hirings: every worker hired in it once, with the text of the hiring order.
+    // the year in which the institution hired (or dismissed) the most
+    std::pair<QDate, QDate> busiestYear(const TInstitutionKey& inst, const char* column)
+    {
+        const int year = apptest::Scalar(database(),
+                                         QStringLiteral("select first 1 extract(year from %1) from reg_kadr_pd where "
+                                                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                        "nom_ustan = :u and %1 is not null group by 1 order by count(*) desc")
+                                             .arg(QLatin1String(column)),
+                                         key(inst))
+                             .toInt();
+        return {QDate(year, 1, 1), QDate(year, 12, 31)};
+    }
+
+    void hiringJournalOfAYear()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        const auto [from, to] = busiestYear(inst, "prin_date");
+        QString stored;
+        const reports::TReportTable t = run(
+            QStringLiteral("N98z"), inst,
+            [&](QWidget* w) {
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))->setDate(to);
+            },
+            &stored, 1);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> hired = apptest::Rows(
+            database(), QStringLiteral("select fio, prin_nakaz_nom, prin_nakaz_data from reg_kadr_pd where "
+                                       "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                       "prin_date between :f and :e and dic_stan_zapisi_id in (0, 1, 4, 5, 6, 9)"),
+            key(inst, {{QStringLiteral("f"), from}, {QStringLiteral("e"), to}}));
+        QVERIFY(!hired.isEmpty());
+        QCOMPARE(t.rows.size(), hired.size());
+        for (const QVariantList& h : hired) {
+            int found = 0;
+            for (const QVariantList& row : t.rows)
+                if (row[3].toString() == h[0].toString().trimmed()) {
+                    ++found;
+                    QCOMPARE(row[6].toString(), lists::OrderText(h[1], h[2]));
+                }
+            QVERIFY2(found >= 1, qPrintable(h[0].toString()));
+        }
+        const test::StoredSheet s = test::readOds(stored);
+        QVERIFY(s.text(3, 0).startsWith(QStringLiteral("Період звіту: з ")));
+        QCOMPARE(s.at(0, 14).number, 1.0);
+        QCOMPARE(s.text(3, 14), t.rows[0][3].toString());
+    }
+
+    // The dismissal journal of every dismissed worker: each once, with the dismissal order.
+    void dismissalJournalOfAYear()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        const auto [from, to] = busiestYear(inst, "zviln_data");
+        const reports::TReportTable t = run(
+            QStringLiteral("N99z"), inst,
+            [&](QWidget* w) {
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))->setDate(to);
+            },
+            nullptr, 0);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> left = apptest::Rows(
+            database(), QStringLiteral("select zviln_nakaz_nom, zviln_nakaz_data from reg_kadr_pd where "
+                                       "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                       "zviln_data between :f and :e and dic_stan_zapisi_id = 9"),
+            key(inst, {{QStringLiteral("f"), from}, {QStringLiteral("e"), to}}));
+        QVERIFY(!left.isEmpty());
+        QCOMPARE(t.rows.size(), left.size());
+        QStringList orders, expected;
+        for (const QVariantList& row : t.rows)
+            orders << row[6].toString();
+        for (const QVariantList& l : left)
+            expected << lists::OrderText(l[0], l[1]);
+        orders.sort();
+        expected.sort();
+        QCOMPARE(orders, expected);
+    }
+
+    // Two attachments build the staffing list of the two institutions at the same time: each
+    // result is complete and the same as when built alone.
+    void twoAttachmentsAtOnce()
+    {
+        reports::TListConditions c[2];
+        reports::TReportTable alone[2], together[2];
+        for (int i = 0; i < 2; ++i) {
+            const TInstitutionKey& k = m_institutions[i];
+            c[i].region = k.Region, c[i].group = k.Group, c[i].territory = k.Territory, c[i].institution = k.Institution;
+            c[i].levels.subdivision = c[i].levels.post = true;
+            alone[i] = lists::BuildStaffingReport(database(), c[i]);
+        }
+        QVERIFY(alone[0].rows != alone[1].rows);
+        QString failure[2];
+        auto work = [&](int i) {
+            try {
+                db::Database own(database().params());
+                own.attach();
+                for (int round = 0; round < 3; ++round)
+                    together[i] = lists::BuildStaffingReport(own, c[i]);
+                own.detach();
+            } catch (const std::exception& e) {
+                failure[i] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(work, 0), b(work, 1);
+        a.join();
+        b.join();
+        QVERIFY2(failure[0].isEmpty() && failure[1].isEmpty(), qPrintable(failure[0] + failure[1]));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(together[i].rows == alone[i].rows);
+    }
+};
+
+int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstInternalListsE2E>(argc, argv); }
+#include "tst_internallists_e2e.moc"

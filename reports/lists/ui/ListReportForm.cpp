@@ -1,0 +1,374 @@
+#include "reports/lists/ui/ListReportForm.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Lookups.h"
+#include "office/export/SuiteChoice.h"
+#include "shell/widgets/DateEdit.h"
+#include "shell/widgets/WaitForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc::lists {
+
+namespace {
+
+const char* const kLevelNames[8] = {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan",
+                                    "cbPodrazd", "cbMedPrac", "cbPos", "cbSpec"};
+
+bool isJournal(TListKind k) { return k == TListKind::HiringJournal || k == TListKind::DismissalJournal; }
+
+QString cellText(const QVariant& v, reports::TFieldKind kind)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (kind == reports::TFieldKind::Float)
+        return QLocale().toString(v.toDouble(), 'f', 2);
+    return v.toString();
+}
+
+} // namespace
+
+TListReportForm::TListReportForm(TListKind kind, const QString& caption, QWidget* parent)
+    : TReportConditionsForm(parent), m_kind(kind)
+{
+    setObjectName(QStringLiteral("TZvitTuning"));
+    setWindowTitle(caption);
+    auto* top = new QVBoxLayout(this);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->addTab(conditionsPage(), tr("Умови звіту"));
+    auto* result = new QWidget;
+    result->setObjectName(QStringLiteral("TabSheet2"));
+    auto* resultLayout = new QVBoxLayout(result);
+    m_empty = new QLabel(tr("Звіт пустий. Відсутні дані для заданих умов"));
+    m_empty->setObjectName(QStringLiteral("lEmpty"));
+    m_empty->hide();
+    resultLayout->addWidget(m_empty);
+    m_grid = new QTableWidget;
+    m_grid->setObjectName(QStringLiteral("RxDBGrid2"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setDefaultSectionSize(90);
+    resultLayout->addWidget(m_grid, 1);
+    if (!isJournal(kind))
+        m_pages->addTab(result, tr("Звіт"));
+    top->addWidget(m_pages, 1);
+    auto* print = new QPushButton(tr("Друк звіту"));
+    print->setObjectName(QStringLiteral("bPrint"));
+    print->setVisible(!isJournal(kind));
+    top->addLayout(commandButtons("bOk", print, [this] { Build(); }, [this] { Print(); }));
+    resize(900, 620);
+}
+
+QWidget* TListReportForm::conditionsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    auto* layout = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Установа:"), m_institutionLabel);
+    form->addRow(tr("Підрозділ"), subdivisionCombo(-1));
+    m_subdivisionPrefix = new QLineEdit;
+    m_subdivisionPrefix->setObjectName(QStringLiteral("DBEdit2"));
+    m_subdivisionPrefix->setPlaceholderText(tr("початок назви підрозділів"));
+    form->addRow(tr("Назва підрозділу"), m_subdivisionPrefix);
+    m_staffType = new QComboBox;
+    m_staffType->setObjectName(QStringLiteral("RxDBLookupCombo9"));
+    m_staffType->addItem(QString(), -1);
+    if (db::Database* database = mainConnection()) {
+        db::RunInTransaction(*database, [&](db::Transaction& tr) {
+            db::Query q(*database, tr);
+            q.prepare(QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by prioritet, dic_med_prac_id"));
+            q.execute();
+            while (q.next())
+                m_staffType->addItem(q.value(1).toString().trimmed(), q.value(0));
+        }, db::TransactionParams::readOnly());
+    }
+    form->addRow(tr("Тип мед. персоналу"), m_staffType);
+    m_financing = new QComboBox;
+    m_financing->setObjectName(QStringLiteral("RxDBCB_Shtat"));
+    m_financing->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
+    form->addRow(tr("Фінансування"), m_financing);
+    if (isJournal(m_kind)) {
+        m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
+        m_reportDate->setDate(m_reportDate->date().addYears(-1));
+        m_dateTo = new TDateEdit;
+        m_dateTo->setObjectName(QStringLiteral("DateEdit2"));
+        m_dateTo->setDate(m_reportDate->date().addYears(1));
+        auto* dates = new QHBoxLayout;
+        dates->addWidget(m_reportDate);
+        dates->addWidget(new QLabel(tr("по")));
+        dates->addWidget(m_dateTo);
+        dates->addStretch();
+        form->addRow(tr("Дата з"), dates);
+    } else if (m_kind == TListKind::AgeDistribution) {
+        m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
+        form->addRow(tr("Дата звіту"), m_reportDate);
+    } else {
+        m_reportDate->hide();
+    }
+    layout->addLayout(form);
+
+    auto* levels = new QGroupBox(tr("Групування"));
+    auto* grid = new QGridLayout(levels);
+    const QString captions[8] = {tr("Область"), tr("Група"), tr("Територія"), tr("Заклад"),
+                                 tr("Підрозділ"), tr("Тип мед. персоналу"), tr("Посада"), tr("Спеціальність")};
+    for (int i = 0; i < 8; ++i) {
+        m_levels[i] = new QCheckBox(captions[i]);
+        m_levels[i]->setObjectName(QString::fromLatin1(kLevelNames[i]));
+        grid->addWidget(m_levels[i], i / 4, i % 4);
+    }
+    // posts and specialities are one choice
+    connect(m_levels[6], &QCheckBox::toggled, this, [this](bool on) { if (on) m_levels[7]->setChecked(false); });
+    connect(m_levels[7], &QCheckBox::toggled, this, [this](bool on) { if (on) m_levels[6]->setChecked(false); });
+    if (isJournal(m_kind)) {
+        m_levels[5]->setVisible(m_kind == TListKind::HiringJournal);
+        m_levels[6]->hide();
+        m_levels[7]->hide();
+    } else {
+        m_levels[4]->setChecked(true);
+        m_levels[6]->setChecked(true);
+    }
+    layout->addWidget(levels);
+
+    auto* options = new QVBoxLayout;
+    if (isJournal(m_kind)) {
+        auto* box = new QGroupBox(tr("Враховувати"));
+        box->setObjectName(QStringLiteral("Panel11"));
+        auto* v = new QVBoxLayout(box);
+        const QString hiring[3] = {tr("основні та тимч.відсутні працівники"), tr("зовнішні сумісники"),
+                                   tr("звільнені працівники")};
+        const QString dismissal[3] = {tr("всіх звільнених працівників"), tr("звільнених основних працівників"),
+                                      tr("звільнених зовнішніх працівників")};
+        for (int i = 0; i < 3; ++i) {
+            m_categories[i] = new QCheckBox(m_kind == TListKind::HiringJournal ? hiring[i] : dismissal[i]);
+            m_categories[i]->setObjectName(QStringLiteral("CheckBox%1").arg(17 + i));
+            m_categories[i]->setChecked(true);
+            v->addWidget(m_categories[i]);
+        }
+        if (m_kind == TListKind::DismissalJournal) {
+            // all dismissed: the two others ticked and not to be changed
+            auto all = [this](bool on) {
+                m_categories[1]->setChecked(true);
+                m_categories[2]->setChecked(true);
+                m_categories[1]->setEnabled(!on);
+                m_categories[2]->setEnabled(!on);
+            };
+            connect(m_categories[0], &QCheckBox::toggled, this, all);
+            all(true);
+        }
+        options->addWidget(box);
+    } else {
+        m_considerInterns = new QCheckBox(tr("Враховувати інтернів"));
+        m_considerInterns->setObjectName(QStringLiteral("cbConsiderInterns"));
+        m_considerInterns->setChecked(true);
+        options->addWidget(m_considerInterns);
+        if (m_kind == TListKind::Staffing) {
+            m_ignoreWithoutWorking =
+                new QCheckBox(tr("Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах"));
+            m_ignoreWithoutWorking->setObjectName(QStringLiteral("cbIgnoreWithoutWorking"));
+            options->addWidget(m_ignoreWithoutWorking);
+        }
+    }
+    layout->addLayout(options);
+    layout->addStretch();
+    return page;
+}
+
+reports::TListConditions TListReportForm::Conditions() const
+{
+    reports::TListConditions c;
+    c.region = m_institution.Region;
+    c.group = m_institution.Group;
+    c.territory = m_institution.Territory;
+    c.institution = m_institution.Institution;
+    c.regionName = GetRegionName(c.region);
+    c.groupName = GetGroupName(c.region, c.group);
+    c.territoryName = GetTerritoryName(c.region, c.group, c.territory);
+    c.institutionName = m_institutionName;
+    if (m_subdivision && m_subdivision->currentIndex() > 0) {
+        c.subdivision = m_subdivision->currentData().toInt();
+        c.subdivisionName = m_subdivision->currentText();
+        c.prioritet = GetSubdivisionPriority({m_institution, c.subdivision});
+    } else if (!m_subdivisionPrefix->text().trimmed().isEmpty()) {
+        c.subdivisionName = m_subdivisionPrefix->text().trimmed();
+    }
+    c.staffType = m_staffType->currentData().toInt();
+    c.staffTypeName = c.staffType == -1 ? QString() : m_staffType->currentText();
+    c.financing = m_financing->currentText();
+    c.considerInternsShown = m_considerInterns != nullptr;
+    c.considerInterns = !m_considerInterns || m_considerInterns->isChecked();
+    bool* flags[8] = {&c.levels.region, &c.levels.group, &c.levels.territory, &c.levels.institution,
+                      &c.levels.subdivision, &c.levels.staffType, &c.levels.post, &c.levels.speciality};
+    for (int i = 0; i < 8; ++i)
+        *flags[i] = m_levels[i]->isChecked() && !m_levels[i]->isHidden();
+    c.dateFrom = m_reportDate->date();
+    if (m_dateTo)
+        c.dateTo = m_dateTo->date();
+    return c;
+}
+
+TListLayout TListReportForm::layout() const
+{
+    switch (m_kind) {
+    case TListKind::Staffing: return StaffingLayout();
+    case TListKind::AgeDistribution: return AgeDistributionLayout();
+    case TListKind::HiringJournal: return HiringJournalLayout();
+    case TListKind::DismissalJournal: return DismissalJournalLayout();
+    }
+    return {};
+}
+
+bool TListReportForm::Build()
+{
+    if (m_institution.IsEmpty()) {
+        conditionsGiven();
+        return false;
+    }
+    if (m_kind == TListKind::AgeDistribution && !m_reportDate->date().isValid()) {
+        m_reportDate->setFocus();
+        ShowWarning(tr("Необхідно вказати дату звіту!"));
+        return false;
+    }
+    if (m_dateTo && m_reportDate->date().isValid() && m_dateTo->date().isValid() &&
+        m_dateTo->date() < m_reportDate->date()) {
+        m_reportDate->setFocus();
+        ShowWarning(tr("Дата \"по\" не може бути раніше дати \"з\""));
+        return false;
+    }
+    db::Database* database = mainConnection();
+    if (!database)
+        return false;
+    const reports::TListConditions c = Conditions();
+    TWaitForm* wait = TWaitForm::Instance();
+    wait->SetProgressCount(1);
+    wait->SetProgressParams(1, 0, 1);
+    wait->Show();
+    QCoreApplication::processEvents();
+    try {
+        m_withoutBirthDate.clear();
+        switch (m_kind) {
+        case TListKind::Staffing:
+            m_table = BuildStaffingReport(*database, c, {m_ignoreWithoutWorking->isChecked()}, &m_conditionText);
+            break;
+        case TListKind::AgeDistribution: {
+            TAgeResult r = BuildAgeDistributionReport(*database, c, c.dateFrom, &m_conditionText);
+            m_table = r.table;
+            m_withoutBirthDate = r.withoutBirthDate;
+            break;
+        }
+        case TListKind::HiringJournal:
+        case TListKind::DismissalJournal: {
+            TJournalOptions o;
+            o.from = c.dateFrom;
+            o.to = c.dateTo;
+            for (int i = 0; i < 3; ++i)
+                o.category[i] = m_categories[i]->isChecked();
+            o.conditions = c;
+            m_table = m_kind == TListKind::HiringJournal ? BuildHiringJournal(*database, o, &m_conditionText)
+                                                         : BuildDismissalJournal(*database, o, &m_conditionText);
+            break;
+        }
+        }
+    } catch (...) {
+        wait->Close();
+        throw;
+    }
+    wait->Close();
+    m_built = c;
+    fillGrid();
+    if (!m_withoutBirthDate.isEmpty())
+        ShowWarning(tr("Без дати народження (не враховані у звіті): %1").arg(m_withoutBirthDate.join(QStringLiteral(", "))));
+    if (isJournal(m_kind)) {
+        if (!m_table.rows.isEmpty())
+            Print();
+        return true;
+    }
+    m_pages->setCurrentIndex(1);
+    return true;
+}
+
+void TListReportForm::fillGrid()
+{
+    QStringList captions;
+    QList<int> shown;
+    for (int i = 0; i < m_table.fields.size(); ++i)
+        if (m_table.fields[i].visible) {
+            shown << i;
+            captions << m_table.fields[i].caption;
+        }
+    m_grid->clear();
+    m_grid->setColumnCount(int(shown.size()));
+    m_grid->setHorizontalHeaderLabels(captions);
+    m_grid->setRowCount(int(m_table.rows.size()));
+    for (int r = 0; r < m_table.rows.size(); ++r)
+        for (int c = 0; c < shown.size(); ++c) {
+            const reports::TListField& f = m_table.fields[shown[c]];
+            auto* item = new QTableWidgetItem(cellText(m_table.rows[r].value(shown[c]), f.kind));
+            if (f.kind == reports::TFieldKind::Integer || f.kind == reports::TFieldKind::Float)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0 && !m_table.rows[r].value(shown[0]).toString().isEmpty() && f.kind == reports::TFieldKind::Text) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            m_grid->setItem(r, c, item);
+        }
+    m_empty->setVisible(m_table.rows.isEmpty());
+}
+
+bool TListReportForm::Print()
+{
+    if (m_table.rows.isEmpty()) {
+        ShowWarning(tr("Відсутні дані для друку"));
+        return false;
+    }
+    const int suite = ChooseExportApplication();
+    if (suite == 0)
+        return false;
+    const TListLayout l = layout();
+    reports::TListPrintJob job;
+    job.table = &m_table;
+    job.firstDataRow = l.firstDataRow;
+    job.headerOffset = l.headerOffset;
+    job.templateName = l.templateName;
+    job.staffTypeText = l.staffTypeLine ? reports::GetMedStaffTypeName(m_built) : QString();
+    job.conditionText = m_conditionText;
+    job.regionName = m_built.regionName;
+    job.groupName = m_built.groupName;
+    job.territoryName = m_built.territoryName;
+    job.institutionName = m_built.institutionName;
+    job.postCaption = !isJournal(m_kind);
+    job.post = m_built.levels.post;
+    job.speciality = m_built.levels.speciality;
+    job.dateShown = l.dateShown;
+    job.periodShown = l.periodShown;
+    job.date1 = m_built.dateFrom;
+    job.date2 = m_built.dateTo;
+    job.prefixes = reports::ListLevelPrefixes();
+    TWaitForm* wait = TWaitForm::Instance();
+    wait->Show();
+    const bool ok = reports::PrintListReport(job, suite);
+    wait->Close();
+    if (!ok)
+        ShowError(tr("Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)"));
+    return ok;
+}
+
+} // namespace vc::lists

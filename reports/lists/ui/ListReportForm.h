@@ -1,0 +1,64 @@
+#pragma once
+// The window of the internal lists ("Укомплектованість", "Розподіл по віку", the hiring and
+// dismissal journals): the conditions of the list (the current institution, a subdivision picked
+// or the beginning of subdivision names typed, the staff type, the financing source, the
+// grouping levels, the dates), "Сформувати" that builds the list into the result tab "Звіт",
+// and "Друк звіту" that prints it into its template. The journals print as soon as they are
+// built.
+
+#include "reports/lists/InternalLists.h"
+#include "reports/lists/ui/ReportConditions.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::lists {
+
+enum class TListKind { Staffing, AgeDistribution, HiringJournal, DismissalJournal };
+
+class TListReportForm : public TReportConditionsForm {
+    Q_OBJECT
+public:
+    TListReportForm(TListKind kind, const QString& caption, QWidget* parent = nullptr);
+
+    // the conditions as chosen in the window
+    reports::TListConditions Conditions() const;
+    // "Сформувати": false when the conditions refuse
+    bool Build();
+    // "Друк звіту": false when nothing was printed
+    bool Print();
+
+    const TReportTable& Table() const { return m_table; }
+    const QString& ConditionText() const { return m_conditionText; }
+    QTableWidget* Grid() const { return m_grid; }
+    QTabWidget* Pages() const { return m_pages; }
+
+private:
+    QWidget* conditionsPage();
+    void fillGrid();
+    TListLayout layout() const;
+
+    TListKind m_kind;
+    QTabWidget* m_pages;
+    QLineEdit* m_subdivisionPrefix;
+    QComboBox* m_staffType;
+    QComboBox* m_financing;
+    QCheckBox* m_levels[8];
+    QCheckBox* m_considerInterns = nullptr;
+    QCheckBox* m_ignoreWithoutWorking = nullptr;
+    QCheckBox* m_categories[3] = {nullptr, nullptr, nullptr};
+    TDateEdit* m_dateTo = nullptr;
+    QTableWidget* m_grid;
+    QLabel* m_empty;
+
+    TReportTable m_table;      // this window's own result
+    reports::TListConditions m_built;   // the conditions it was built with
+    QString m_conditionText;
+    QStringList m_withoutBirthDate;
+};
+
+} // namespace vc::lists

@@ -1,0 +1,178 @@
+#include "reports/output/ListQuery.h"
+
+#include <QCoreApplication>
+
+namespace vc::reports {
+
+namespace {
+
+// ":name1, :name2, ..." for the values, each bound
+QString boundList(const QString& stem, const QList<int>& values, QVariantMap& params)
+{
+    QStringList names;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString name = stem + QString::number(i);
+        names << QLatin1Char(':') + name;
+        params.insert(name, values[i]);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
+{
+    TListSql r;
+    QString& sql = r.sql;
+    QVariantMap& p = r.params;
+    QString text;
+    sql = QStringLiteral(
+        "select obl1.sort_id, shtat.dic_oblast_id, shtat.gruppa, shtat.territoriy, shtat.nom_ustan, shtat.dic_podrazd_id, "
+        "shtat.dic_med_prac_id, shtat.k4_prof, shtat.dic_spec_id, shtat.stavka, shtat.stavka_zan, shtat.stavka_svob, "
+        "shtat.stavka_fiz, shtat.reg_shtat_id, shtat.stavka_zan_dek, shtat.stavka_zan_sum, shtat.stavka_fiz_20 "
+        "from reg_shtat shtat inner join dic_oblast obl1 on (shtat.dic_oblast_id = obl1.dic_oblast_id) ");
+    const bool bySubdivisionName = c.subdivision == -1 && !c.subdivisionName.trimmed().isEmpty();
+    if (c.levels.institution || !c.medLevel.isEmpty())
+        sql += QStringLiteral(
+            "left join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa "
+            "and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan ");
+    if (c.levels.subdivision || bySubdivisionName || c.subdivision != -1 || c.subdivisionType != -1)
+        sql += QStringLiteral(
+            "left join dic_podrazd podrazd on shtat.dic_oblast_id = podrazd.dic_oblast_id and shtat.gruppa = podrazd.gruppa "
+            "and shtat.territoriy = podrazd.territoriy and shtat.nom_ustan = podrazd.nom_ustan "
+            "and shtat.dic_podrazd_id = podrazd.dic_podrazd_id ");
+    if (c.levels.post || !c.posts.isEmpty())
+        sql += QStringLiteral("left join dic_dolgnost dolgn on shtat.k4_prof = dolgn.k4_prof ");
+    if (c.levels.speciality || !c.specialities.isEmpty())
+        sql += QStringLiteral("left join dic_spec spec on shtat.dic_spec_id = spec.dic_spec_id ");
+    if (withInterns)
+        sql += QStringLiteral(
+            "where (((coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
+            "coalesce(shtat.stavka_fiz, 0) + coalesce(shtat.stavka_zan_dek, 0)) > 0) or exists (select irb.reg_kadr_rabota_id "
+            "from reg_kadr_rabota irb where irb.intern_dic_oblast_id = shtat.dic_oblast_id and irb.intern_gruppa = shtat.gruppa "
+            "and irb.intern_territoriy = shtat.territoriy and irb.intern_nom_ustan = shtat.nom_ustan "
+            "and irb.intern_reg_shtat_id = shtat.reg_shtat_id)) ");
+    else
+        sql += QStringLiteral(
+            "where (coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
+            "coalesce(shtat.stavka_fiz, 0) + coalesce(shtat.stavka_zan_dek, 0)) > 0 ");
+    // the chosen institutions: the parts of the key that are chosen
+    const std::pair<const char*, int> parts[] = {
+        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
+    for (const auto& [column, value] : parts)
+        if (value != -1) {
+            sql += QStringLiteral("and shtat.%1 = :%1 ").arg(QLatin1String(column));
+            p.insert(QLatin1String(column), value);
+        }
+    if (c.considerInternsShown && !c.considerInterns)
+        sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
+    if (!c.posts.isEmpty()) {
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Посада: ") + c.postNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
+        sql += QStringLiteral("and shtat.k4_prof in (") + boundList(QStringLiteral("post"), c.posts, p) + QStringLiteral(") ");
+    } else if (!c.specialities.isEmpty()) {
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
+        sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("spec"), c.specialities, p) +
+               QStringLiteral(") ");
+    }
+    if (c.subdivision != -1) {
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        const QString code = c.prioritet.trimmed();
+        if (code.isEmpty()) {
+            sql += QStringLiteral("and podrazd.dic_podrazd_id = :subdivision ");
+        } else {
+            sql += QStringLiteral("and (podrazd.dic_podrazd_id = :subdivision or podrazd.prioritet starting with :branch) ");
+            p.insert(QStringLiteral("branch"), code + QLatin1Char('.'));
+        }
+        p.insert(QStringLiteral("subdivision"), c.subdivision);
+    } else if (bySubdivisionName) {
+        // the typed beginning of the name, bound: an apostrophe, "%" or "_" are only letters here
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        sql += QStringLiteral("and upper(podrazd.nazva collate win1251_ua) starting with upper(cast(:subdivisionName as varchar(1000) character set win1251) collate win1251_ua) ");
+        p.insert(QStringLiteral("subdivisionName"), c.subdivisionName.trimmed());
+    }
+    if (c.subdivisionType != -1) {
+        sql += QStringLiteral("and podrazd.dic_tip_podrazd_id = :subdivisionType ");
+        p.insert(QStringLiteral("subdivisionType"), c.subdivisionType);
+    }
+    if (c.staffType != -1) {
+        sql += QStringLiteral("and shtat.dic_med_prac_id = :staffType ");
+        p.insert(QStringLiteral("staffType"), c.staffType);
+    }
+    if (c.workType != -1) {
+        sql += QStringLiteral("and shtat.dic_tip_prac_id = :workType ");
+        p.insert(QStringLiteral("workType"), c.workType);
+    }
+    if (!c.financing.trimmed().isEmpty()) {
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
+        sql += QStringLiteral("and shtat.shtat_bud_hoz = :financing ");
+        p.insert(QStringLiteral("financing"), c.financing.trimmed());
+    }
+    if (!c.medLevel.trimmed().isEmpty()) {
+        text += QCoreApplication::translate("vc::reports::ListQuery", "Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
+        sql += QStringLiteral("and ustan.med_level = :medLevel ");
+        p.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
+    }
+    if (!text.isEmpty())
+        r.conditionText = QLatin1Char('(') + text.left(text.size() - 2) + QLatin1Char(')');
+    return r;
+}
+
+QString GetStaffOrderBy(const TListLevels& l)
+{
+    const QString start = QStringLiteral("order by");
+    QString s = start;
+    if (l.region)
+        s += QStringLiteral(" sort_id desc, shtat.dic_oblast_id desc,");
+    if (l.group)
+        s += QStringLiteral(" sort_id desc, shtat.dic_oblast_id desc, shtat.GRUPPA desc,");
+    if (l.territory)
+        s += QStringLiteral(" sort_id desc, shtat.dic_oblast_id desc, shtat.GRUPPA desc, shtat.TERRITORIY desc,");
+    if (l.institution)
+        s += QStringLiteral(" sort_id desc, shtat.dic_oblast_id desc, shtat.GRUPPA desc, shtat.TERRITORIY desc, "
+                            "shtat.NOM_USTAN desc,");
+    if (l.subdivision)
+        s += QStringLiteral(" sort_id desc, shtat.dic_oblast_id desc, podrazd.GRUPPA desc, podrazd.TERRITORIY desc, "
+                            "podrazd.NOM_USTAN desc, podrazd.prioritet desc, podrazd.dic_podrazd_id desc,");
+    if (l.staffType)
+        s += QStringLiteral(" shtat.dic_med_prac_id desc,");
+    if (l.post)
+        s += QStringLiteral(" dolgn.nazva desc ");
+    else if (l.speciality)
+        s += QStringLiteral(" spec.nazva desc ");
+    else if (s != start)
+        s.chop(1); // the last ","
+    return s == start ? QString() : s;
+}
+
+QString GetMedStaffTypeName(const TListConditions& c)
+{
+    if (c.staffType == -1)
+        return QCoreApplication::translate("vc::reports::ListQuery", "всі типи");
+    return c.staffTypeName;
+}
+
+QString GetMedStaffGroupName(const TListConditions& c, const QString& codes)
+{
+    if (c.staffType != -1)
+        return c.staffTypeName;
+    const QString list = codes.simplified();
+    if (list == QLatin1String("2, 5"))
+        return QCoreApplication::translate("vc::reports::ListQuery", "середній медперсонал, фармацевти");
+    if (list == QLatin1String("6"))
+        return QCoreApplication::translate("vc::reports::ListQuery", "інші");
+    return QCoreApplication::translate("vc::reports::ListQuery", "лікарі, провізори");
+}
+
+QList<int> StaffTypeCodes(const QString& codes)
+{
+    QList<int> r;
+    for (const QString& part : codes.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int v = part.trimmed().toInt(&ok);
+        if (ok)
+            r << v;
+    }
+    return r;
+}
+
+} // namespace vc::reports
