@@ -5,6 +5,7 @@
 // month; dismissals and vacations marked; the days a store writes; the P-5 codes and rate minutes.
 #include "vacations/VacationCalendar.h"
 #include "vacations/schedules/ScheduleDays.h"
+#include "vacations/schedules/ScheduleEdit.h"
 #include "vacations/schedules/TimeSheet.h"
 #include "vacations/schedules/WorkType.h"
 
@@ -281,6 +282,102 @@ private slots:
         // a blank leaves a day off in place
         m.SetCellMark(p, 6, MarkBlank, true);
         QCOMPARE(p.Days[6].Text("ВХ"), QStringLiteral("ВХ"));
+    }
+
+
+    // The grid's actions over a selection of April 2024 (the 1st a Monday) for two posts filled
+    // with a working week, one of them on vacation from the 8th to the 10th.
+    void gridActions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("replaceVacation");
+        QTest::addColumn<QString>("days1to14");
+        const QString w = QStringLiteral("8:00-17:00"), d1 = QStringLiteral("8:00-24:00"), d2 = QStringLiteral("0:00-8:00");
+        const QString m = QStringLiteral("9:00-18:00");
+        // a day already marked as a day off keeps its mark where the cycle rests (the 13th)
+        QTest::newRow("duty from the 3rd over 3 to 12")
+            << "duty" << 3 << 12 << true
+            << QStringList{w, "", d1, d2, "", "ВХ", d1, d2, "", "", d1, d2, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("duty keeps a vacation when not replaced")
+            << "duty" << 3 << 12 << false
+            << QStringList{w, "", d1, d2, "", "ВХ", d1, "В", "В", "В", d1, d2, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("by hand over a week leaves the weekend")
+            << "manual" << 1 << 7 << true << QStringList{m, m, m, m, m, "ВХ", "ВХ", "В", "В", "В", w, w, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("by hand on one Saturday")
+            << "manual" << 6 << 6 << true << QStringList{w, w, w, w, w, m, "ВХ", "В", "В", "В", w, w, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("day off on a Wednesday and a Saturday")
+            << "dayoff" << 3 << 6 << true << QStringList{w, w, "", "", "", "ВХ", "ВХ", "В", "В", "В", w, w, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("vacation over a weekend")
+            << "vacation" << 5 << 7 << true << QStringList{w, w, w, w, "В", "В", "В", "В", "В", "В", w, w, "ВХ", "ВХ"}.join('|');
+        QTest::newRow("a vacation cell pasted onto working days")
+            << "paste" << 11 << 12 << true << QStringList{w, w, w, w, w, "ВХ", "ВХ", "В", "В", "В", "В", "В", "ВХ", "ВХ"}.join('|');
+        QTest::newRow("nothing left of day 1") << "manual" << 0 << 0 << true
+                                               << QStringList{w, w, w, w, w, "ВХ", "ВХ", "В", "В", "В", w, w, "ВХ", "ВХ"}.join('|');
+    }
+    void gridActions() {
+        QFETCH(QString, action);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, replaceVacation);
+        TScheduleMonth m(2024, 4, ScheduleDayTypes(vacations::TVacationCalendar(), 2024, 4), false);
+        for (int i = 0; i < 2; ++i) {
+            TSchedulePost p;
+            m.FillFromWorkType(p, TWorkType::NewDefaults(false));
+            m.CompleteRow(p);
+            m.Posts << p;
+        }
+        for (auto& p : m.Posts)
+            m.MarkVacations(p, {{QDate(2024, 4, 8), QDate(2024, 4, 10), 1}});
+        TScheduleEditor editor(m);
+        int asked = 0;
+        TScheduleQuestions ask;
+        ask.ReplaceVacation = [&] { ++asked; return replaceVacation; };
+        ask.ReplaceDaysOff = [] { return false; };
+        const TScheduleSelection sel{{0, 1}, first, last};
+        if (action == QLatin1String("duty")) {
+            QCOMPARE(editor.SetDuty(sel, dutyType(1, 1, true), ask), QString());
+        } else if (action == QLatin1String("manual")) {
+            editor.SetManual(sel, TScheduleCell::Time(9, 0, 18, 0, 1, 0), false, ask);
+        } else if (action == QLatin1String("dayoff")) {
+            editor.SetDayOff(sel, ask);
+        } else if (action == QLatin1String("vacation")) {
+            editor.SetVacation(sel);
+        } else if (action == QLatin1String("paste")) {
+            QVERIFY(!editor.Copy(TScheduleSelection{{0}, 8, 9}));
+            QVERIFY(editor.Copy(TScheduleSelection{{0}, 8, 8}));
+            editor.Paste(sel, ask);
+        }
+        QFETCH(QString, days1to14);
+        QCOMPARE(dayTexts(m, m.Posts[0], 1, 14), days1to14);
+        QCOMPARE(dayTexts(m, m.Posts[1], 1, 14), days1to14);
+        QVERIFY(asked <= 1); // once per action
+        int minutes = 0;
+        for (int d = 1; d <= 30; ++d)
+            minutes += m.Posts[0].Days[size_t(d)].Minutes();
+        QCOMPARE(m.Posts[0].MinutesTotal, minutes);
+    }
+
+    // A duty cannot start on a closed post's day; the working-day dialog's checks.
+    void dutyOnClosedPostAndDialogChecks() {
+        TScheduleMonth m(2024, 4, ScheduleDayTypes(vacations::TVacationCalendar(), 2024, 4), false);
+        TSchedulePost p;
+        m.FillFromWorkType(p, TWorkType::NewDefaults(false));
+        p.PostState = QStringLiteral("2");
+        p.CloseDate = QDate(2024, 4, 10);
+        m.MarkDismissal(p);
+        m.Posts << p;
+        TScheduleEditor editor(m);
+        QCOMPARE(editor.SetDuty({{0}, 10, 14}, dutyType(1, 1, true), {}),
+                 QStringLiteral("Не можливо встановити Чергування. В даний період працівник звільнений з посади"));
+        QCOMPARE(m.Posts[0].Days[10].Text("ВХ"), QStringLiteral("8:00-17:00"));
+        QCOMPARE(m.Posts[0].Days[9].Text("ВХ"), QStringLiteral("8:00-17:00"));
+        QCOMPARE(TScheduleEditor::CheckManual(TScheduleCell::Time(9, 0, 8, 30)),
+                 QStringLiteral("Тривалість робочого дня не може бути від'ємною"));
+        QCOMPARE(TScheduleEditor::CheckManual(TScheduleCell::Time(9, 0, 24, 30)),
+                 QStringLiteral("Некоректно заповнений час закінчення робочого дня"));
+        QCOMPARE(TScheduleEditor::CheckManual(TScheduleCell::Time(8, 0, 24, 0)), QString());
+        QCOMPARE(TScheduleEditor::ManualMinutes(TScheduleCell::Time(8, 0, 17, 0, 1, 0)), 480);
     }
 
     void rateTypes_data() {
