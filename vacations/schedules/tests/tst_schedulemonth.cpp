@@ -4,13 +4,17 @@
 // checked day by day against values worked out here; stored in one transaction and loaded again
 // unchanged; a failing store leaving nothing behind; and the P-5 sheet of the month from the
 // schedule and from the posts (sick leave over a weekend, a day covered twice counted once, the
-// dismissed worker listed with his dismissal).
+// dismissed worker listed with his dismissal), printed into a Calc sheet and read back: letter
+// codes, hours, totals per group and the totals row's sum formulas as the office evaluated them.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/schedules/ScheduleStore.h"
+#include "office/office/OpenOffice.h"
+#include "office/tests/OfficeFixture.h"
 #include "vacations/schedules/TimeSheet.h"
+#include "vacations/schedules/TimeSheetPrint.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,6 +131,7 @@ class TstScheduleMonth : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         schema = std::make_unique<test::SchemaDatabase>();
         db = std::make_unique<db::Database>(schema->params());
         db->attach();
@@ -169,7 +174,10 @@ private slots:
         addMarchSchedule(10, 1, 31, 8, 24);
         addMarchSchedule(11, QVariant(), 31, 0, 8);
     }
-    void cleanupTestCase() { db.reset(); }
+    void cleanupTestCase() {
+        db.reset();
+        output::OfficeService::instance().shutdown();
+    }
 
     void formedDayByDay() {
         TScheduleMonth m = TScheduleStore::Form(*db, header(), true, {});
@@ -292,6 +300,61 @@ private slots:
         const TSheetRow* closed = row(4);
         QCOMPARE(closed->DayText(11, "ВХ"), QStringLiteral("X"));
         QCOMPARE(closed->DayText(10, "ВХ"), QStringLiteral("8"));
+    }
+
+
+    // The sheet of the month printed and read back.
+    void timeSheetPrinted() {
+        if (!output::OfficeService::isInstalled())
+            QSKIP("LibreOffice is not installed");
+        TSheetOptions o;
+        o.Institution = kInst;
+        o.Subdivisions = {TSubdivisionKey{kInst, 1}};
+        o.From = QDate(2024, 4, 1);
+        o.Till = QDate(2024, 4, 30);
+        o.ScheduleId = 50;
+        const TTimeSheet sheet = TTimeSheet::Build(*db, o);
+        TOpenOffice doc;
+        QVERIFY(doc.CreateDocumentCalc());
+        TSheetPrintHead head;
+        head.InstitutionName = QStringLiteral("Лікарня");
+        head.SubdivisionNames = QStringLiteral("Кам'янець-Подільське терапевтичне відділення");
+        head.ReportDate = QDate(2024, 5, 2);
+        TSheetPrintLayout layout;
+        QVERIFY(PrintTimeSheet(doc, sheet, head, &layout));
+        QVERIFY(doc.DocumentVisible());
+        const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+        QCOMPARE(layout.FirstRow, 35);
+        QCOMPARE(s.text(0, 1), QStringLiteral("Лікарня"));
+        QCOMPARE(s.text(0, 8), QStringLiteral("Умовні позначення"));
+        // the block of the worker on sick leave
+        int b = -1;
+        for (int r = layout.FirstRow; r < layout.TotalsRow; ++r)
+            if (s.text(3, r).startsWith(QStringLiteral("Ганна Петренко")))
+                b = r;
+        QVERIFY(b > 0);
+        QCOMPARE(s.text(3, b), QStringLiteral("Ганна Петренко, Сестра медична з обов'язків здоров'я, ставка: 0.5"));
+        QCOMPARE(s.text(5, b), QStringLiteral("Р"));       // the 1st
+        QCOMPARE(s.at(5, b + 1).number, 4.0);
+        QCOMPARE(s.text(9, b), QStringLiteral("ТН"));      // the 5th
+        QCOMPARE(s.text(10, b), QStringLiteral("ТН"));     // Saturday the 6th
+        QCOMPARE(s.text(5 + 4, b + 2), QStringLiteral("ВХ")); // Saturday the 20th
+        QCOMPARE(s.text(20, b + 2), QStringLiteral("X"));  // no 31st in April
+        QCOMPARE(s.at(21, b).number, 19.0);
+        QCOMPARE(s.at(22, b).number, 76.0);
+        QCOMPARE(s.at(27, b).number, 5.0); // temporary disability
+        // the totals row: formulas the office evaluated
+        int days = 0, absences = 0;
+        for (const auto& r : sheet.Rows)
+            if (!r.IsHeader) {
+                days += r.WorkedDays;
+                absences += r.Absence;
+            }
+        const int t = layout.TotalsRow;
+        QVERIFY(!s.at(21, t).formula.isEmpty());
+        QCOMPARE(s.at(21, t).number, double(days));
+        QCOMPARE(s.at(23, t).number, double(absences));
+        QCOMPARE(s.at(24, t).number, 4.0); // the vacation's days of the first worker
     }
 
     // Without a schedule: the standard day by the rate, the Friday shortened, and the post closed

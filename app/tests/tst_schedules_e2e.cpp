@@ -1,0 +1,139 @@
+// The work schedules through the program: the register opened from the main menu's "Графік
+// роботи" (register code 7); "Новий" opens a month's schedule, "Сформувати" forms it for a demo
+// subdivision (every open post of it, a working-week post's Monday and Sunday as its type gives
+// them), "Зберегти" stores it; the register lists it; "Змінити" opens it again loaded and
+// unchanged (closing asks nothing); "Вилучити" removes it with its days.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "vacations/schedules/ui/ScheduleWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::schedules;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QAction* actionOf(QWidget* w, const QString& text) {
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TstSchedulesE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the demo subdivision with the most open main posts
+        const auto rows = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 sd.dic_oblast_id, sd.gruppa, sd.territoriy, sd.nom_ustan, sd.dic_podrazd_id,"
+                           " sd.nazva, ru.povna_nazva, count(*) from reg_kadr_rabota r"
+                           " join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa"
+                           " and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id"
+                           " join dic_podrazd sd on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa"
+                           " and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id"
+                           " join reg_ustan ru on ru.dic_oblast_id = sd.dic_oblast_id and ru.gruppa = sd.gruppa"
+                           " and ru.territoriy = sd.territoriy and ru.nom_ustan = sd.nom_ustan"
+                           " join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa"
+                           " and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id"
+                           " where r.stan_zapisi <> '2' and r.dic_tip_sumis_id < 3 and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8)"
+                           " and sd.prioritet not like '%.%'"
+                           " group by 1, 2, 3, 4, 5, 6, 7 order by 8 desc"));
+        QVERIFY(!rows.isEmpty());
+        m_sub = rows.first();
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void formStoreReopenDelete() {
+        const QString subName = m_sub[5].toString();
+        const QString instName = m_sub[6].toString();
+        int stored = 0;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(instName));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
+            const int before = reg->Grid()->rowCount();
+            // "Новий": the month's schedule, formed for the subdivision and stored
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                QVERIFY(details->IsNewSchedule());
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+                sub->setCurrentIndex(sub->findText(subName));
+                QVERIFY(sub->currentIndex() > 0);
+                apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                QVERIFY(details->Month());
+                QVERIFY(details->Month()->Posts.size() >= m_sub[7].toInt());
+                QVERIFY(details->Grid()->rowCount() >= details->Month()->Posts.size());
+                // a post with the full-rate working week: Monday the 1st and Sunday the 7th of April 2024
+                for (const auto& p : details->Month()->Posts) {
+                    if (p.WorkTypeId == 0 && std::abs(p.Rate - 1.0) < 1e-9 && p.PostState != QLatin1String("2") &&
+                        !p.Days[1].IsMark(MarkVacation)) {
+                        QCOMPARE(p.Days[1].Text(QStringLiteral("ВХ")), QStringLiteral("8:00-17:00"));
+                        QCOMPARE(p.Days[7].Text(QStringLiteral("ВХ")), QStringLiteral("ВХ"));
+                        break;
+                    }
+                }
+                actionOf(details, QStringLiteral("Зберегти"))->trigger();
+                QVERIFY(!details->Month()->NeedSave());
+                stored = details->Header().Id;
+            }));
+            QCOMPARE(reg->Grid()->rowCount(), before + 1);
+            QVERIFY(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_schedule_details where reg_schedule_id = :id"),
+                                    {{"id", stored}})
+                        .toInt() > 0);
+            // "Змінити": loaded again, nothing to store, closing asks nothing
+            m_program->ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Змінити"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                QVERIFY(!details->IsNewSchedule());
+                QVERIFY(details->Month());
+                QVERIFY(!details->Month()->NeedSave());
+                QVERIFY(details->Grid()->rowCount() > 0);
+            }));
+            QVERIFY(m_program->Messages().isEmpty());
+            // "Вилучити" (answered Yes)
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            actionOf(reg, QStringLiteral("Вилучити"))->trigger();
+            m_program->SetAnswerer({});
+            QCOMPARE(reg->Grid()->rowCount(), before);
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_schedule_details where reg_schedule_id = :id"),
+                                 {{"id", stored}})
+                     .toInt(),
+                 0);
+    }
+};
+
+QTEST_MAIN(TstSchedulesE2E)
+#include "tst_schedules_e2e.moc"
