@@ -14,8 +14,6 @@ namespace vc::schedules {
 
 namespace {
 
-QString sickTr(const char* s) { return QCoreApplication::translate("SickLeaveImport", s); }
-
 std::optional<QDateTime> sickDate(const QString& text) {
     const QString t = text.trimmed();
     for (const char* f : {"yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss"}) {
@@ -43,7 +41,7 @@ QString TSickCertificate::Period() const { return QStringLiteral("%1 - %2").arg(
 QString LoadSickCertificates(const QString& fileName, QList<TSickCertificate>* out) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        return sickTr("Не вдалося відкрити файл \"%1\"").arg(fileName);
+        return QCoreApplication::translate("SickLeaveImport", "Не вдалося відкрити файл \"%1\"").arg(fileName);
     return ParseSickCertificates(f.readAll(), out);
 }
 
@@ -75,11 +73,11 @@ QString ParseSickCertificates(const QByteArray& xml, QList<TSickCertificate>* ou
                 continue;
             const auto d = sickDate(v);
             if (!d)
-                return sickTr("У лікарняному листі %1 (%2) невірна дата \"%3\"").arg(c.DocNum, c.Fio().simplified(), v);
+                return QCoreApplication::translate("SickLeaveImport", "У лікарняному листі %1 (%2) невірна дата \"%3\"").arg(c.DocNum, c.Fio().simplified(), v);
             (QLatin1String(name) == QLatin1String("WIC_DT_BEGIN") ? c.Begin : c.End) = *d;
         }
         if (!c.Begin.isValid() || !c.End.isValid())
-            return sickTr("У лікарняному листі %1 (%2) не вказано період непрацездатності").arg(c.DocNum, c.Fio().simplified());
+            return QCoreApplication::translate("SickLeaveImport", "У лікарняному листі %1 (%2) не вказано період непрацездатності").arg(c.DocNum, c.Fio().simplified());
         read << c;
         return QString();
     };
@@ -114,11 +112,11 @@ QString ParseSickCertificates(const QByteArray& xml, QList<TSickCertificate>* ou
         }
     }
     if (x.hasError())
-        return sickTr("Файл не є коректним XML-файлом (рядок %1: %2). Нічого не імпортовано.")
+        return QCoreApplication::translate("SickLeaveImport", "Файл не є коректним XML-файлом (рядок %1: %2). Нічого не імпортовано.")
             .arg(x.lineNumber())
             .arg(x.errorString());
     if (!rowsFound)
-        return sickTr("Файл не містить електронних лікарняних листів (немає розділу \"Rows\"). Нічого не імпортовано.");
+        return QCoreApplication::translate("SickLeaveImport", "Файл не містить електронних лікарняних листів (немає розділу \"Rows\"). Нічого не імпортовано.");
     *out = read;
     return QString();
 }
@@ -241,23 +239,23 @@ QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertif
             case SickIdentified: doWrite = true; break;
             case SickOtherNumber:
                 doWrite = options.SearchByName;
-                line.Message = sickTr("У працівника не співпадає ідетифікаційний номер");
+                line.Message = QCoreApplication::translate("SickLeaveImport", "У працівника не співпадає ідетифікаційний номер");
                 break;
             case SickOtherName:
                 // the name must agree: a number of another person's is never taken
-                line.Message = sickTr("За данним ідетифікаційним номером знайдено іншого працівника");
+                line.Message = QCoreApplication::translate("SickLeaveImport", "За данним ідетифікаційним номером знайдено іншого працівника");
                 break;
             case SickOtherDocument:
                 doWrite = options.UpdateNumber;
-                line.Message = sickTr("Відповідний запис вже внесено з іншим номером документу");
+                line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншим номером документу");
                 break;
             case SickOtherEnd:
                 doWrite = options.UpdateEndDate;
-                line.Message = sickTr("Відповідний запис вже внесено з іншою датою закінчння");
+                line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншою датою закінчння");
                 break;
-            case SickRecorded: line.Message = sickTr("Відповідний запис вже внесено"); break;
-            case SickNoWorker: line.Message = sickTr("Не знайдено відповідного працівника"); break;
-            default: line.Message = sickTr("Запис не додано"); break;
+            case SickRecorded: line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено"); break;
+            case SickNoWorker: line.Message = QCoreApplication::translate("SickLeaveImport", "Не знайдено відповідного працівника"); break;
+            default: line.Message = QCoreApplication::translate("SickLeaveImport", "Запис не додано"); break;
             }
             if (doWrite && c.Worker) {
                 const TWorkerKey& k = *c.Worker;
@@ -283,7 +281,7 @@ QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertif
                 write.setParam(QStringLiteral("zaklad"), c.Zaklad);
                 write.setParam(QStringLiteral("category"), c.Category);
                 write.execute();
-                line.Message = sickTr("Запис додано");
+                line.Message = QCoreApplication::translate("SickLeaveImport", "Запис додано");
                 line.Written = true;
             }
             log << line;

@@ -13,50 +13,48 @@
 namespace vc::schedules {
 
 std::pair<QString, int> VacationCode(int kind) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("TimeSheet", s); };
     if (kind == 1 || kind == 10 || kind == 11)
-        return {kind == 1 ? tr("В") : tr("Д"), GroupVacation};
+        return {kind == 1 ? QCoreApplication::translate("TimeSheet", "В") : QCoreApplication::translate("TimeSheet", "Д"), GroupVacation};
     if (kind == 13 || kind == 14)
-        return {tr("Ч"), GroupVacation};
+        return {QCoreApplication::translate("TimeSheet", "Ч"), GroupVacation};
     if (kind == 16)
-        return {tr("ІВ"), -1};
+        return {QCoreApplication::translate("TimeSheet", "ІВ"), -1};
     if (kind >= 30 && kind <= 35)
-        return {tr("Н"), GroupEducation};
+        return {QCoreApplication::translate("TimeSheet", "Н"), GroupEducation};
     if (kind == 37)
-        return {tr("ТВ"), GroupEducation};
+        return {QCoreApplication::translate("TimeSheet", "ТВ"), GroupEducation};
     if (kind == 50 || kind == 51)
-        return {tr("ВП"), -1};
+        return {QCoreApplication::translate("TimeSheet", "ВП"), -1};
     if (kind >= 52 && kind <= 56)
-        return {tr("ДО"), GroupEducation};
+        return {QCoreApplication::translate("TimeSheet", "ДО"), GroupEducation};
     if (kind == 73)
-        return {tr("ДД"), GroupEducation};
+        return {QCoreApplication::translate("TimeSheet", "ДД"), GroupEducation};
     if (kind == 90)
-        return {tr("НА"), GroupWithoutSalary};
-    return {tr("І"), -1};
+        return {QCoreApplication::translate("TimeSheet", "НА"), GroupWithoutSalary};
+    return {QCoreApplication::translate("TimeSheet", "І"), -1};
 }
 
 std::pair<QString, int> AbsenceCode(int kind) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("TimeSheet", s); };
     switch (kind) {
-    case 1: return {tr("В"), GroupVacation};
+    case 1: return {QCoreApplication::translate("TimeSheet", "В"), GroupVacation};
     case 2:
-    case 8: return {tr("Н"), GroupEducation};
+    case 8: return {QCoreApplication::translate("TimeSheet", "Н"), GroupEducation};
     case 3:
-    case 5: return {tr("ВП"), -1};
-    case 4: return {tr("ДД"), GroupEducation};
-    case 6: return {tr("ТН"), GroupTempDisability};
-    case 9: return {tr("ІН"), GroupEducation};
-    case 10: return {tr("ДО"), GroupEducation};
-    case 11: return {tr("ВД"), GroupAssignment};
-    case 12: return {tr("БЗ"), -1};
-    case 13: return {tr("НД"), -1};
-    case 14: return {tr("НП"), -1};
-    case 15: return {tr("П"), -1};
-    case 16: return {tr("ПР"), -1};
-    case 17: return {tr("С"), -1};
-    case 18: return {tr("НН"), -1};
-    case 19: return {tr("НЗ"), -1};
-    default: return {tr("І"), -1};
+    case 5: return {QCoreApplication::translate("TimeSheet", "ВП"), -1};
+    case 4: return {QCoreApplication::translate("TimeSheet", "ДД"), GroupEducation};
+    case 6: return {QCoreApplication::translate("TimeSheet", "ТН"), GroupTempDisability};
+    case 9: return {QCoreApplication::translate("TimeSheet", "ІН"), GroupEducation};
+    case 10: return {QCoreApplication::translate("TimeSheet", "ДО"), GroupEducation};
+    case 11: return {QCoreApplication::translate("TimeSheet", "ВД"), GroupAssignment};
+    case 12: return {QCoreApplication::translate("TimeSheet", "БЗ"), -1};
+    case 13: return {QCoreApplication::translate("TimeSheet", "НД"), -1};
+    case 14: return {QCoreApplication::translate("TimeSheet", "НП"), -1};
+    case 15: return {QCoreApplication::translate("TimeSheet", "П"), -1};
+    case 16: return {QCoreApplication::translate("TimeSheet", "ПР"), -1};
+    case 17: return {QCoreApplication::translate("TimeSheet", "С"), -1};
+    case 18: return {QCoreApplication::translate("TimeSheet", "НН"), -1};
+    case 19: return {QCoreApplication::translate("TimeSheet", "НЗ"), -1};
+    default: return {QCoreApplication::translate("TimeSheet", "І"), -1};
     }
 }
 

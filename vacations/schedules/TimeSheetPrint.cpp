@@ -33,40 +33,39 @@ QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QStr
 
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
                     TSheetPrintLayout* layout) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("TimeSheet", s); };
     bool ok = true;
-    ok &= doc.InsertIntoCell(0, 0, tr("Табель обліку використання робочого часу (форма П-5)"));
+    ok &= doc.InsertIntoCell(0, 0, QCoreApplication::translate("TimeSheet", "Табель обліку використання робочого часу (форма П-5)"));
     ok &= doc.InsertIntoCell(0, 1, head.InstitutionName);
     ok &= doc.InsertIntoCell(0, 3, head.SubdivisionNames);
-    ok &= doc.InsertIntoCell(0, 5, tr("Код ЄДРПОУ"));
+    ok &= doc.InsertIntoCell(0, 5, QCoreApplication::translate("TimeSheet", "Код ЄДРПОУ"));
     ok &= doc.InsertIntoCell(7, 5, head.Edrpou);
-    ok &= doc.InsertIntoCell(26, 6, tr("Дата складання"));
+    ok &= doc.InsertIntoCell(26, 6, QCoreApplication::translate("TimeSheet", "Дата складання"));
     ok &= doc.InsertIntoCell(30, 6, head.ReportDate);
-    ok &= doc.InsertIntoCell(32, 6, tr("Період з"));
+    ok &= doc.InsertIntoCell(32, 6, QCoreApplication::translate("TimeSheet", "Період з"));
     ok &= doc.InsertIntoCell(34, 6, sheet.From);
-    ok &= doc.InsertIntoCell(36, 6, tr("по"));
+    ok &= doc.InsertIntoCell(36, 6, QCoreApplication::translate("TimeSheet", "по"));
     ok &= doc.InsertIntoCell(37, 6, sheet.Till);
     int r = 16;
     if (head.Legend) {
         // the legend of the codes, rows 8 to 26
         const QList<std::pair<QString, QString>> legend{
-            {tr("Р"), tr("робочий день (години роботи)")},
-            {head.DayOffCaption, tr("вихідний, святковий день")},
-            {tr("В"), tr("щорічна основна відпустка")},
-            {tr("Д"), tr("щорічна додаткова відпустка")},
-            {tr("Ч"), tr("додаткова відпустка працівникам, які мають дітей")},
-            {tr("ТВ"), tr("творча відпустка")},
-            {tr("Н"), tr("навчальна відпустка")},
-            {tr("ДО"), tr("відпустка у зв'язку з вагітністю та пологами, по догляду за дитиною")},
-            {tr("ДД"), tr("додаткова відпустка")},
-            {tr("НА"), tr("відпустка без збереження заробітної плати")},
-            {tr("ВП"), tr("відпустка по догляду за дитиною")},
-            {tr("ТН"), tr("тимчасова непрацездатність")},
-            {tr("ВД"), tr("відрядження")},
-            {tr("ІН"), tr("інші причини неявок")},
-            {tr("І"), tr("інші відпустки")},
-            {QStringLiteral("X"), tr("не працював (звільнений, поза періодом)")}};
-        ok &= doc.InsertIntoCell(0, 8, tr("Умовні позначення"));
+            {QCoreApplication::translate("TimeSheet", "Р"), QCoreApplication::translate("TimeSheet", "робочий день (години роботи)")},
+            {head.DayOffCaption, QCoreApplication::translate("TimeSheet", "вихідний, святковий день")},
+            {QCoreApplication::translate("TimeSheet", "В"), QCoreApplication::translate("TimeSheet", "щорічна основна відпустка")},
+            {QCoreApplication::translate("TimeSheet", "Д"), QCoreApplication::translate("TimeSheet", "щорічна додаткова відпустка")},
+            {QCoreApplication::translate("TimeSheet", "Ч"), QCoreApplication::translate("TimeSheet", "додаткова відпустка працівникам, які мають дітей")},
+            {QCoreApplication::translate("TimeSheet", "ТВ"), QCoreApplication::translate("TimeSheet", "творча відпустка")},
+            {QCoreApplication::translate("TimeSheet", "Н"), QCoreApplication::translate("TimeSheet", "навчальна відпустка")},
+            {QCoreApplication::translate("TimeSheet", "ДО"), QCoreApplication::translate("TimeSheet", "відпустка у зв'язку з вагітністю та пологами, по догляду за дитиною")},
+            {QCoreApplication::translate("TimeSheet", "ДД"), QCoreApplication::translate("TimeSheet", "додаткова відпустка")},
+            {QCoreApplication::translate("TimeSheet", "НА"), QCoreApplication::translate("TimeSheet", "відпустка без збереження заробітної плати")},
+            {QCoreApplication::translate("TimeSheet", "ВП"), QCoreApplication::translate("TimeSheet", "відпустка по догляду за дитиною")},
+            {QCoreApplication::translate("TimeSheet", "ТН"), QCoreApplication::translate("TimeSheet", "тимчасова непрацездатність")},
+            {QCoreApplication::translate("TimeSheet", "ВД"), QCoreApplication::translate("TimeSheet", "відрядження")},
+            {QCoreApplication::translate("TimeSheet", "ІН"), QCoreApplication::translate("TimeSheet", "інші причини неявок")},
+            {QCoreApplication::translate("TimeSheet", "І"), QCoreApplication::translate("TimeSheet", "інші відпустки")},
+            {QStringLiteral("X"), QCoreApplication::translate("TimeSheet", "не працював (звільнений, поза періодом)")}};
+        ok &= doc.InsertIntoCell(0, 8, QCoreApplication::translate("TimeSheet", "Умовні позначення"));
         for (int i = 0; i < legend.size(); ++i) {
             ok &= doc.InsertIntoCell(0, 9 + i, legend[i].first);
             ok &= doc.InsertIntoCell(1, 9 + i, legend[i].second);
@@ -74,14 +73,14 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
         r = 35;
     }
     // column titles above the blocks
-    const QStringList titles{tr("№ п/п"), tr("Таб.№"), tr("Стать"), tr("ПІБ, посада")};
+    const QStringList titles{QCoreApplication::translate("TimeSheet", "№ п/п"), QCoreApplication::translate("TimeSheet", "Таб.№"), QCoreApplication::translate("TimeSheet", "Стать"), QCoreApplication::translate("TimeSheet", "ПІБ, посада")};
     for (int c = 0; c < titles.size(); ++c)
         ok &= doc.InsertIntoCell(c, r - 1, titles[c]);
     for (int d = 1; d <= 15; ++d)
         ok &= doc.InsertIntoCell(d + 4, r - 1, QString::number(d) + QStringLiteral("/") + QString::number(d + 15));
     ok &= doc.InsertIntoCell(20, r - 1, QStringLiteral("-/31"));
-    const QStringList totals{tr("Відпрац. днів"), tr("Відпрац. годин"), tr("Неявок"), tr("Осн. і дод. відпустки"),
-                             tr("Відпустка у зв. з навч."), tr("Без збер. з/п"), tr("Тимч. непр."), tr("Відрядж.")};
+    const QStringList totals{QCoreApplication::translate("TimeSheet", "Відпрац. днів"), QCoreApplication::translate("TimeSheet", "Відпрац. годин"), QCoreApplication::translate("TimeSheet", "Неявок"), QCoreApplication::translate("TimeSheet", "Осн. і дод. відпустки"),
+                             QCoreApplication::translate("TimeSheet", "Відпустка у зв. з навч."), QCoreApplication::translate("TimeSheet", "Без збер. з/п"), QCoreApplication::translate("TimeSheet", "Тимч. непр."), QCoreApplication::translate("TimeSheet", "Відрядж.")};
     for (int c = 0; c < totals.size(); ++c)
         ok &= doc.InsertIntoCell(21 + c, r - 1, totals[c]);
 
@@ -98,7 +97,7 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
         }
         QString name = rec.Name.trimmed() + QStringLiteral(", ") + rec.PostName.trimmed();
         if (std::abs(rec.Rate - 1.0) > 1e-9)
-            name += tr(", ставка: ") + QString::number(rec.Rate);
+            name += QCoreApplication::translate("TimeSheet", ", ставка: ") + QString::number(rec.Rate);
         ok &= doc.InsertIntoCell(0, row, blankIfEmpty(rec.Number));
         ok &= doc.InsertIntoCell(1, row, blankIfEmpty(rec.TabNumber));
         ok &= doc.InsertIntoCell(2, row, blankIfEmpty(rec.Sex));
@@ -126,7 +125,7 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
     }
     // the totals row: sums over the blocks (rows counted from 1 in the formulas)
     const int t = row;
-    ok &= doc.InsertIntoCell(3, t, tr("Разом"));
+    ok &= doc.InsertIntoCell(3, t, QCoreApplication::translate("TimeSheet", "Разом"));
     for (int c = 21; c <= 28; ++c) {
         const QString col = sheetColumnName(c);
         ok &= doc.InsertFormulaIntoCell(c, t, QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(r + 1).arg(std::max(r + 1, t)));
