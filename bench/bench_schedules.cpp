@@ -136,8 +136,9 @@ int bareStatements(const TInstitutionKey& k, int sub, bool absences) {
                                 " and nom_ustan = :n and report_year = :y and report_month = :m and dic_podrazd_id = :sub)"));
         n += runAll(q, params);
     }
-    q.setSql(QString::fromLatin1(kPosts) + (sub > 0 ? QStringLiteral(" and sd.dic_podrazd_id = :sub")
-                                                    : QStringLiteral(" and sd.dic_podrazd_id is not null")));
+    q.setSql(QString::fromLatin1(kPosts) +
+             (sub > 0 ? QStringLiteral(" and sd.dic_podrazd_id = :sub order by 8, 7, 10, 5, 6")
+                      : QStringLiteral(" and sd.dic_podrazd_id is not null order by 8, 7, 16, 11, 6")));
     n += runAll(q, params);
     q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, vidp_date_from,"
                             " vidp_date_to, dic_vidpustka_vid_id from reg_kadr_vidp where dic_oblast_id = :r and gruppa = :g"

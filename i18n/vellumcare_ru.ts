@@ -15577,6 +15577,22 @@
         <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
         <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
     </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Форма П-5</source>
+        <translation>Форма П-5</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни.<byte value="xd"/>
+Незбережені дані не будуть брати участь у формуванні форми П-5.<byte value="xd"/>
+Зберегти зміни перед переходом?</source>
+        <translation>Вы не сохранили изменения.<byte value="xd"/>
+Несохраненные данные не будут участвовать в формировании формы П-5.<byte value="xd"/>
+Сохранить изменения перед переходом?</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TFScheduleDetailsEd</name>
@@ -15631,6 +15647,232 @@
     <message>
         <source>Скасувати</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TSickLeavesForm</name>
+    <message>
+        <source>Імпорт лікарняних листів</source>
+        <translation>Импорт больничных листов</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Далі</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Ідент.номер</source>
+        <translation>Идент.номер</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Пошук працівника виконувати</source>
+        <translation>Поиск работника выполнять</translation>
+    </message>
+    <message>
+        <source>за ідентифікаційним номером</source>
+        <translation>по идентификационному номеру</translation>
+    </message>
+    <message>
+        <source>за прізвищем, ім&apos;ям та по-батькові</source>
+        <translation>по фамилии, имени и отчеству</translation>
+    </message>
+    <message>
+        <source>За наявністю імпортуємого запису</source>
+        <translation>При наличии импортируемой записи</translation>
+    </message>
+    <message>
+        <source>оновлювати кінцеву дату лікарняного листа</source>
+        <translation>обновлять конечную дату больничного листа</translation>
+    </message>
+    <message>
+        <source>оновлювати номер лікарняного листа</source>
+        <translation>обновлять номер больничного листа</translation>
+    </message>
+    <message>
+        <source>Імпортувати</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml);;All files (*.*)</source>
+        <translation>Файлы XML (*.xml);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Помилка під час імпорту; жодного лікарняного листа не внесено.</source>
+        <translation>Ошибка при импорте; ни один больничный лист не внесен.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TfP5Tuning</name>
+    <message>
+        <source>Форма П-5</source>
+        <translation>Форма П-5</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>год.</source>
+        <translation>ч.</translation>
+    </message>
+    <message>
+        <source>хв.</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Тривалість робочого дня (пн., вт., ср., чт.):</source>
+        <translation>Продолжительность рабочего дня (пн., вт., ср., чт.):</translation>
+    </message>
+    <message>
+        <source>Тривалість скороченого робочого дня (пт.):</source>
+        <translation>Продолжительность сокращенного рабочего дня (пт.):</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Скорочений робочий день перед святами</source>
+        <translation>Сокращенный рабочий день перед праздниками</translation>
+    </message>
+    <message>
+        <source>Друкувати умовні позначиння</source>
+        <translation>Печатать условные обозначения</translation>
+    </message>
+    <message>
+        <source>Використовувати дані з графіку роботи</source>
+        <translation>Использовать данные графика работы</translation>
+    </message>
+    <message>
+        <source>ВХ</source>
+        <translation>ВХ</translation>
+    </message>
+    <message>
+        <source>Позначати вихідні дні</source>
+        <translation>Отмечать выходные дни</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчета</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчета</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Відпрац. днів</source>
+        <translation>Отраб. дней</translation>
+    </message>
+    <message>
+        <source>Відпрац. годин</source>
+        <translation>Отраб. часов</translation>
+    </message>
+    <message>
+        <source>Неявок</source>
+        <translation>Неявок</translation>
+    </message>
+    <message>
+        <source>Осн. і дод. відпустки</source>
+        <translation>Осн. и доп. отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка у зв. з навч.</source>
+        <translation>Отпуск в св. с учеб.</translation>
+    </message>
+    <message>
+        <source>Без збер. з/п</source>
+        <translation>Без сохр. з/п</translation>
+    </message>
+    <message>
+        <source>Тимч. непр.</source>
+        <translation>Врем. нетр.</translation>
+    </message>
+    <message>
+        <source>Відрядж.</source>
+        <translation>Команд.</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати табель для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно желаете сформировать табель для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,20 @@
 // роботи" (register code 7); "Новий" opens a month's schedule, "Сформувати" forms it for a demo
 // subdivision (every open post of it, a working-week post's Monday and Sunday as its type gives
 // them), "Зберегти" stores it; the register lists it; "Змінити" opens it again loaded and
-// unchanged (closing asks nothing); "Вилучити" removes it with its days.
+// unchanged (closing asks nothing); "Вилучити" removes it with its days. "Форма П-5" of the main
+// menu builds the sheet of the demo's stored schedule month; "Імпорт лікарняних листів" refuses a
+// malformed file with its message and imports nothing.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
+#include "vacations/schedules/ui/SheetWindows.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -65,6 +71,61 @@ private slots:
     void cleanupTestCase() {
         m_program.reset();
         m_home.reset();
+    }
+
+    // The P-5 sheet of the month the demo stored a schedule for, from the schedule's days.
+    void timeSheetFromMenu() {
+        const auto demo = apptest::Rows(database(), QStringLiteral(
+            "select first 1 rs.report_year, rs.report_month, ru.povna_nazva, sd.nazva from reg_schedule rs"
+            " join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
+            " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
+            " join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
+            " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan and sd.dic_podrazd_id = rs.dic_podrazd_id"
+            " order by rs.reg_schedule_id"));
+        QVERIFY(!demo.isEmpty());
+        const QDate first(demo[0][0].toInt(), demo[0][1].toInt(), 1);
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            auto* inst = apptest::Find<QComboBox>(p5, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(demo[0][2].toString()));
+            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
+            sub->setCurrentIndex(sub->findText(demo[0][3].toString()));
+            apptest::Find<QDateEdit>(p5, QStringLiteral("FromDate"))->setDate(first);
+            apptest::Find<QDateEdit>(p5, QStringLiteral("TillDate"))->setDate(first.addMonths(1).addDays(-1));
+            QVERIFY(apptest::Find<QComboBox>(p5, QStringLiteral("UseScheduleBox"))->isVisibleTo(p5));
+            apptest::Find<QPushButton>(p5, QStringLiteral("BuildButton"))->click();
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(!p5->Sheet().Rows.isEmpty());
+            QCOMPARE(p5->Grid()->rowCount(), p5->Sheet().Rows.size());
+            for (const auto& r : p5->Sheet().Rows)
+                QVERIFY(r.WorkedMinutes >= 0);
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    void sickLeaveImportRefusesAMalformedFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<ROWDATA><Rows><Row><NP_SURNAME>Дем'яненко</Row></ROWDATA>");
+        }
+        const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_neprac")).toInt();
+        m_program->ClearMessages();
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
+            auto* form = qobject_cast<TSickLeavesForm*>(w);
+            QVERIFY(form);
+            apptest::Find<QLineEdit>(form, QStringLiteral("FileEdit"))->setText(file);
+            apptest::Find<QPushButton>(form, QStringLiteral("LoadButton"))->click();
+            QVERIFY(form->Certificates().isEmpty());
+            QVERIFY(!apptest::Find<QPushButton>(form, QStringLiteral("ImportButton"))->isEnabled());
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QCOMPARE(m_program->Errors().size(), 1);
+        QVERIFY(m_program->Errors().first().startsWith(QStringLiteral("Файл не є коректним XML-файлом")));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_neprac")).toInt(), before);
     }
 
     void formStoreReopenDelete() {

@@ -131,13 +131,19 @@ int TScheduleStore::NextId(db::Database& db) {
 std::optional<int> TScheduleStore::FindPreviousSchedule(db::Database& db, db::Transaction& tr,
                                                         const TScheduleHeader& header, const TScheduleScope& scope) {
     const QDate prev = QDate(header.Year, header.Month, 1).addDays(-1);
+    return FindSchedule(db, tr, header.Institution, header.Subdivision, prev.year(), prev.month(), scope);
+}
+
+std::optional<int> TScheduleStore::FindSchedule(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
+                                                const std::optional<TSubdivisionKey>& subdivision, int year, int month,
+                                                const TScheduleScope& scope) {
     tr.startIfNeeded();
     db::Query q(db, tr);
     QString sql = QStringLiteral(
         "select first 1 rs.reg_schedule_id from reg_schedule rs where rs.dic_oblast_id = :p_dic_oblast_id"
         " and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy and rs.nom_ustan = :p_nom_ustan"
         " and rs.report_year = :p_year and rs.report_month = :p_month");
-    if (header.Subdivision)
+    if (subdivision)
         sql += QStringLiteral(" and rs.sub_dic_oblast_id = :s_dic_oblast_id and rs.sub_gruppa = :s_gruppa"
                               " and rs.sub_territoriy = :s_territoriy and rs.sub_nom_ustan = :s_nom_ustan"
                               " and rs.dic_podrazd_id = :s_id");
@@ -147,12 +153,12 @@ std::optional<int> TScheduleStore::FindPreviousSchedule(db::Database& db, db::Tr
         sql += QStringLiteral(" and rs.c_user = :p_user");
     sql += QStringLiteral(" order by rs.repdate desc, rs.reg_schedule_id desc");
     q.setSql(sql);
-    bindInstitution(q, header.Institution);
-    q.setParam(QStringLiteral("p_year"), prev.year());
-    q.setParam(QStringLiteral("p_month"), prev.month());
-    if (header.Subdivision) {
-        bindInstitution(q, header.Subdivision->Institution, QStringLiteral("s_"));
-        q.setParam(QStringLiteral("s_id"), header.Subdivision->Subdivision);
+    bindInstitution(q, institution);
+    q.setParam(QStringLiteral("p_year"), year);
+    q.setParam(QStringLiteral("p_month"), month);
+    if (subdivision) {
+        bindInstitution(q, subdivision->Institution, QStringLiteral("s_"));
+        q.setParam(QStringLiteral("s_id"), subdivision->Subdivision);
     }
     if (scope.SchedulerUser)
         q.setParam(QStringLiteral("p_user"), scope.User);

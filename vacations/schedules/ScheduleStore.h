@@ -73,6 +73,11 @@ public:
     // institution) for the month before, the latest formed; nullopt when none.
     static std::optional<int> FindPreviousSchedule(db::Database& db, db::Transaction& tr,
                                                    const TScheduleHeader& header, const TScheduleScope& scope);
+    // The latest formed schedule of the institution's subdivision (none: of the whole institution)
+    // for the month; nullopt when none.
+    static std::optional<int> FindSchedule(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
+                                           const std::optional<TSubdivisionKey>& subdivision, int year, int month,
+                                           const TScheduleScope& scope);
     // A schedule of the same month and coverage exists already (a header not stored is not found).
     static bool ExistsForPeriod(db::Database& db, const TScheduleHeader& header);
 

@@ -1,4 +1,5 @@
 #include "vacations/schedules/ui/ScheduleWindows.h"
+#include "vacations/schedules/ui/SheetWindows.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
@@ -237,6 +238,11 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_paste = action(tr("Вставити"), tr("Вставити у виділену область"), QKeySequence(Qt::CTRL | Qt::Key_V),
                      &TFScheduleDetails::PasteCell);
     m_paste->setEnabled(false);
+    auto* docs = menu->addMenu(tr("Документи"));
+    auto* p5 = new QAction(tr("Форма П-5"), this);
+    docs->addAction(p5);
+    bar->addAction(p5);
+    connect(p5, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenP5(); }); });
     m_grid = schedGrid(gridPage, QStringLiteral("ScheduleGrid"));
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -519,6 +525,14 @@ void TFScheduleDetails::PasteCell() {
         showRow(r);
 }
 
+void TFScheduleDetails::OpenP5() {
+    if (m_month && m_month->NeedSave() &&
+        AskYesNo(tr("Ви не зберегли зміни.\r\nНезбережені дані не будуть брати участь у формуванні форми П-5.\r\nЗберегти зміни перед переходом?"),
+                 TMsgDlgBtn::mbYes))
+        SaveSchedule();
+    TfP5Tuning::ShowInstance(std::make_pair(m_header.Institution, m_header.Id), this);
+}
+
 void TFScheduleDetails::done(int result) {
     if (m_month && m_month->NeedSave() &&
         AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
@@ -728,6 +742,7 @@ void TFSchedule::DeleteSchedule() {
 
 void RegisterScheduleWindows() {
     TCommandDispatcher::instance().RegisterRegisterWindow(7, [] { return std::make_unique<TFSchedule>(); });
+    RegisterSheetWindows();
 }
 
 } // namespace vc::schedules

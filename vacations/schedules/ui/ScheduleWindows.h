@@ -60,6 +60,8 @@ public:
     void SetVacation();
     void CopyCell();
     void PasteCell();
+    // "Форма П-5": the sheet of this schedule's month (unsaved changes stored first on Yes).
+    void OpenP5();
 
 protected:
     void done(int result) override;
