@@ -163,8 +163,12 @@ private slots:
                         break;
                     }
                 }
+                const int subdivisions = sub->count();
                 actionOf(details, QStringLiteral("Зберегти"))->trigger();
                 QVERIFY(!details->Month()->NeedSave());
+                // stored: the month and subdivision are kept, the lists as they were
+                QVERIFY(!sub->isEnabled());
+                QCOMPARE(sub->count(), subdivisions);
                 stored = details->Header().Id;
             }));
             QCOMPARE(reg->Grid()->rowCount(), before + 1);

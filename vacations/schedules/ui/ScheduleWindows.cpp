@@ -364,7 +364,10 @@ bool TFScheduleDetails::SaveSchedule() {
         return false;
     }
     m_isNew = false;
-    readSettings();
+    // a stored schedule keeps its month, subdivision and types
+    for (QWidget* w : std::initializer_list<QWidget*>{m_monthBox, m_year, m_subdivision, m_rateTypes[0], m_rateTypes[1],
+                                                      m_rateTypes[2], m_rateTypes[3], m_dutyType})
+        w->setEnabled(false);
     return true;
 }
 
