@@ -2073,6 +2073,154 @@
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>В</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>н/д</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>осн. м. роб.</source>
+        <translation>осн. м. раб.</translation>
+    </message>
+    <message>
+        <source>зов. сум.</source>
+        <translation>внеш. совм.</translation>
+    </message>
+    <message>
+        <source>сумісництво</source>
+        <translation>совместительство</translation>
+    </message>
+    <message>
+        <source>Не можливо встановити Чергування. В даний період працівник звільнений з посади</source>
+        <translation>Невозможно установить Дежурство. В данный период работник уволен с должности</translation>
+    </message>
+    <message>
+        <source>Тривалість робочого дня не може бути від&apos;ємною</source>
+        <translation>Продолжительность рабочего дня не может быть отрицательной</translation>
+    </message>
+    <message>
+        <source>Некоректно заповнений час закінчення робочого дня</source>
+        <translation>Некорректно заполнено время окончания рабочего дня</translation>
+    </message>
+    <message>
+        <source>Січень</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>Лютий</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>Березень</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>Квітень</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>Травень</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>Червень</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>Липень</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>Серпень</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>Вересень</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>Жовтень</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>Листопад</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Грудень</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>Виділений період у працівника містить відпустку.<byte value="xd"/>
+Замінити її новим значанням?</source>
+        <translation>Выделенный период у работника содержит отпуск.<byte value="xd"/>
+Заменить его новым значением?</translation>
+    </message>
+    <message>
+        <source>Виділена область містить вихідні дні. Замінити їх новим значенням?</source>
+        <translation>Выделенная область содержит выходные дни. Заменить их новым значением?</translation>
+    </message>
+</context>
+<context>
+    <name>SickLeaveImport</name>
+    <message>
+        <source>Не вдалося відкрити файл &quot;%1&quot;</source>
+        <translation>Не удалось открыть файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>У лікарняному листі %1 (%2) невірна дата &quot;%3&quot;</source>
+        <translation>В больничном листе %1 (%2) неверная дата &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>У лікарняному листі %1 (%2) не вказано період непрацездатності</source>
+        <translation>В больничном листе %1 (%2) не указан период нетрудоспособности</translation>
+    </message>
+    <message>
+        <source>Файл не є коректним XML-файлом (рядок %1: %2). Нічого не імпортовано.</source>
+        <translation>Файл не является корректным XML-файлом (строка %1: %2). Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Файл не містить електронних лікарняних листів (немає розділу &quot;Rows&quot;). Нічого не імпортовано.</source>
+        <translation>Файл не содержит электронных больничных листов (нет раздела &quot;Rows&quot;). Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>У працівника не співпадає ідетифікаційний номер</source>
+        <translation>У работника не совпадает идентификационный номер</translation>
+    </message>
+    <message>
+        <source>За данним ідетифікаційним номером знайдено іншого працівника</source>
+        <translation>По данному идентификационному номеру найден другой работник</translation>
+    </message>
+    <message>
+        <source>Відповідний запис вже внесено з іншим номером документу</source>
+        <translation>Соответствующая запись уже внесена с другим номером документа</translation>
+    </message>
+    <message>
+        <source>Відповідний запис вже внесено з іншою датою закінчння</source>
+        <translation>Соответствующая запись уже внесена с другой датой окончания</translation>
+    </message>
+    <message>
+        <source>Відповідний запис вже внесено</source>
+        <translation>Соответствующая запись уже внесена</translation>
+    </message>
+    <message>
+        <source>Не знайдено відповідного працівника</source>
+        <translation>Не найден соответствующий работник</translation>
+    </message>
+    <message>
+        <source>Запис не додано</source>
+        <translation>Запись не добавлена</translation>
+    </message>
+    <message>
+        <source>Запис додано</source>
+        <translation>Запись добавлена</translation>
+    </message>
+</context>
+<context>
     <name>SpreadsheetOutput</name>
     <message>
         <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
@@ -7180,6 +7328,269 @@
     </message>
 </context>
 <context>
+    <name>TimeSheet</name>
+    <message>
+        <source>В</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <source>Ч</source>
+        <translation>Ч</translation>
+    </message>
+    <message>
+        <source>ІВ</source>
+        <translation>ІВ</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>ТВ</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>ВП</source>
+        <translation>ВП</translation>
+    </message>
+    <message>
+        <source>ДО</source>
+        <translation>ДО</translation>
+    </message>
+    <message>
+        <source>ДД</source>
+        <translation>ДД</translation>
+    </message>
+    <message>
+        <source>НА</source>
+        <translation>НА</translation>
+    </message>
+    <message>
+        <source>І</source>
+        <translation>І</translation>
+    </message>
+    <message>
+        <source>ТН</source>
+        <translation>ТН</translation>
+    </message>
+    <message>
+        <source>ІН</source>
+        <translation>ІН</translation>
+    </message>
+    <message>
+        <source>ВД</source>
+        <translation>ВД</translation>
+    </message>
+    <message>
+        <source>БЗ</source>
+        <translation>БЗ</translation>
+    </message>
+    <message>
+        <source>НД</source>
+        <translation>НД</translation>
+    </message>
+    <message>
+        <source>НП</source>
+        <translation>НП</translation>
+    </message>
+    <message>
+        <source>П</source>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>ПР</source>
+        <translation>ПР</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>НН</source>
+        <translation>НН</translation>
+    </message>
+    <message>
+        <source>НЗ</source>
+        <translation>НЗ</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати медичний заклад</source>
+        <translation>Необходимо выбрать медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вкажіть коректний період</source>
+        <translation>Укажите корректный период</translation>
+    </message>
+    <message>
+        <source>Період повинен починатися з 1-го числа місяця</source>
+        <translation>Период должен начинаться с 1-го числа месяца</translation>
+    </message>
+    <message>
+        <source>Велика тривалість дня</source>
+        <translation>Большая продолжительность дня</translation>
+    </message>
+    <message>
+        <source>Мала тривалість дня</source>
+        <translation>Малая продолжительность дня</translation>
+    </message>
+    <message>
+        <source>Кількість хвилин не повинна перевищувати 59</source>
+        <translation>Количество минут не должно превышать 59</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <translation>Р</translation>
+    </message>
+    <message>
+        <source>Табель обліку використання робочого часу (форма П-5)</source>
+        <translation>Табель учета использования рабочего времени (форма П-5)</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ</source>
+        <translation>Код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Дата складання</source>
+        <translation>Дата составления</translation>
+    </message>
+    <message>
+        <source>Період з</source>
+        <translation>Период с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>робочий день (години роботи)</source>
+        <translation>рабочий день (часы работы)</translation>
+    </message>
+    <message>
+        <source>вихідний, святковий день</source>
+        <translation>выходной, праздничный день</translation>
+    </message>
+    <message>
+        <source>щорічна основна відпустка</source>
+        <translation>ежегодный основной отпуск</translation>
+    </message>
+    <message>
+        <source>щорічна додаткова відпустка</source>
+        <translation>ежегодный дополнительный отпуск</translation>
+    </message>
+    <message>
+        <source>додаткова відпустка працівникам, які мають дітей</source>
+        <translation>дополнительный отпуск работникам, имеющим детей</translation>
+    </message>
+    <message>
+        <source>творча відпустка</source>
+        <translation>творческий отпуск</translation>
+    </message>
+    <message>
+        <source>навчальна відпустка</source>
+        <translation>учебный отпуск</translation>
+    </message>
+    <message>
+        <source>відпустка у зв&apos;язку з вагітністю та пологами, по догляду за дитиною</source>
+        <translation>отпуск в связи с беременностью и родами, по уходу за ребенком</translation>
+    </message>
+    <message>
+        <source>додаткова відпустка</source>
+        <translation>дополнительный отпуск</translation>
+    </message>
+    <message>
+        <source>відпустка без збереження заробітної плати</source>
+        <translation>отпуск без сохранения заработной платы</translation>
+    </message>
+    <message>
+        <source>відпустка по догляду за дитиною</source>
+        <translation>отпуск по уходу за ребенком</translation>
+    </message>
+    <message>
+        <source>тимчасова непрацездатність</source>
+        <translation>временная нетрудоспособность</translation>
+    </message>
+    <message>
+        <source>відрядження</source>
+        <translation>командировка</translation>
+    </message>
+    <message>
+        <source>інші причини неявок</source>
+        <translation>другие причины неявок</translation>
+    </message>
+    <message>
+        <source>інші відпустки</source>
+        <translation>другие отпуска</translation>
+    </message>
+    <message>
+        <source>не працював (звільнений, поза періодом)</source>
+        <translation>не работал (уволен, вне периода)</translation>
+    </message>
+    <message>
+        <source>Умовні позначення</source>
+        <translation>Условные обозначения</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>ПІБ, посада</source>
+        <translation>ФИО, должность</translation>
+    </message>
+    <message>
+        <source>Відпрац. днів</source>
+        <translation>Отраб. дней</translation>
+    </message>
+    <message>
+        <source>Відпрац. годин</source>
+        <translation>Отраб. часов</translation>
+    </message>
+    <message>
+        <source>Неявок</source>
+        <translation>Неявок</translation>
+    </message>
+    <message>
+        <source>Осн. і дод. відпустки</source>
+        <translation>Осн. и доп. отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка у зв. з навч.</source>
+        <translation>Отпуск в св. с учеб.</translation>
+    </message>
+    <message>
+        <source>Без збер. з/п</source>
+        <translation>Без сохр. з/п</translation>
+    </message>
+    <message>
+        <source>Тимч. непр.</source>
+        <translation>Врем. нетр.</translation>
+    </message>
+    <message>
+        <source>Відрядж.</source>
+        <translation>Команд.</translation>
+    </message>
+    <message>
+        <source>, ставка: </source>
+        <translation>, ставка: </translation>
+    </message>
+    <message>
+        <source>Разом</source>
+        <translation>Итого</translation>
+    </message>
+</context>
+<context>
     <name>UstanPrint</name>
     <message>
         <source>Інформація про ЛПЗ</source>
@@ -7283,6 +7694,49 @@
     <message>
         <source>Запис із вказаною назвою вже присутній у довіднику</source>
         <translation>Запись с указанным названием уже присутствует в справочнике</translation>
+    </message>
+</context>
+<context>
+    <name>WorkType</name>
+    <message>
+        <source>Чергування</source>
+        <translation>Дежурство</translation>
+    </message>
+    <message>
+        <source>Пн.</source>
+        <translation>Пн.</translation>
+    </message>
+    <message>
+        <source>Вт.</source>
+        <translation>Вт.</translation>
+    </message>
+    <message>
+        <source>Ср.</source>
+        <translation>Ср.</translation>
+    </message>
+    <message>
+        <source>Чт.</source>
+        <translation>Чт.</translation>
+    </message>
+    <message>
+        <source>Пт.</source>
+        <translation>Пт.</translation>
+    </message>
+    <message>
+        <source>Сб.</source>
+        <translation>Сб.</translation>
+    </message>
+    <message>
+        <source>Нд.</source>
+        <translation>Вс.</translation>
+    </message>
+    <message>
+        <source>г. </source>
+        <translation>ч. </translation>
+    </message>
+    <message>
+        <source>хв.</source>
+        <translation>мин.</translation>
     </message>
 </context>
 <context>
@@ -15601,6 +16055,42 @@
     <message>
         <source>з</source>
         <translation>с</translation>
+    <name>vc::schedules::TFSchedule</name>
+    <message>
+        <source>Графік роботи працівників</source>
+        <translation>График работы работников</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Період з</source>
+        <translation>Период с</translation>
     </message>
     <message>
         <source>по</source>
@@ -15648,6 +16138,492 @@
     <message>
         <source>лікарі, провізори</source>
         <translation>врачи, провизоры</translation>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TFScheduleDetails</name>
+    <message>
+        <source>Графік роботи</source>
+        <translation>График работы</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Графік роб. для 1 ставки</source>
+        <translation>График раб. для 1 ставки</translation>
+    </message>
+    <message>
+        <source>Графік роб. для 0.75 ст.</source>
+        <translation>График раб. для 0.75 ст.</translation>
+    </message>
+    <message>
+        <source>Графік роб. для 0.5 ст.</source>
+        <translation>График раб. для 0.5 ст.</translation>
+    </message>
+    <message>
+        <source>Графік роб. для 0.25 ст.</source>
+        <translation>График раб. для 0.25 ст.</translation>
+    </message>
+    <message>
+        <source>Чергування за змовч.</source>
+        <translation>Дежурство по умолч.</translation>
+    </message>
+    <message>
+        <source>Номером рядка у штатному розписі</source>
+        <translation>Номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Табельним номером</source>
+        <translation>Табельным номером</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Сортувати за</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Групувати записи що стосуються одного працівника</source>
+        <translation>Группировать записи, касающиеся одного работника</translation>
+    </message>
+    <message>
+        <source>ВХ</source>
+        <translation>ВХ</translation>
+    </message>
+    <message>
+        <source>Позначати вихідні дні при друку звіту</source>
+        <translation>Отмечать выходные дни при печати отчета</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Умови</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни до БД</source>
+        <translation>Сохранить изменения в БД</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Встановити значення вручну</source>
+        <translation>Установить значение вручную</translation>
+    </message>
+    <message>
+        <source>Чергування</source>
+        <translation>Дежурство</translation>
+    </message>
+    <message>
+        <source>Добове чергування</source>
+        <translation>Суточное дежурство</translation>
+    </message>
+    <message>
+        <source>Вихідний</source>
+        <translation>Выходной</translation>
+    </message>
+    <message>
+        <source>Встановити вихідний день</source>
+        <translation>Установить выходной день</translation>
+    </message>
+    <message>
+        <source>Відпустка</source>
+        <translation>Отпуск</translation>
+    </message>
+    <message>
+        <source>Копіювати</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Копіювати значення комірки</source>
+        <translation>Копировать значение ячейки</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Вставити у виділену область</source>
+        <translation>Вставить в выделенную область</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Графік</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно желаете сформировать график для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Графік роботи для заданого періоду вже існує. Створити новий?</source>
+        <translation>График работы для заданного периода уже существует. Создать новый?</translation>
+    </message>
+    <message>
+        <source>Помилка під час збереження</source>
+        <translation>Ошибка при сохранении</translation>
+    </message>
+    <message>
+        <source>Копіювання можливе лише для однієї комірки</source>
+        <translation>Копирование возможно только для одной ячейки</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
+        <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Форма П-5</source>
+        <translation>Форма П-5</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни.<byte value="xd"/>
+Незбережені дані не будуть брати участь у формуванні форми П-5.<byte value="xd"/>
+Зберегти зміни перед переходом?</source>
+        <translation>Вы не сохранили изменения.<byte value="xd"/>
+Несохраненные данные не будут участвовать в формировании формы П-5.<byte value="xd"/>
+Сохранить изменения перед переходом?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TFScheduleDetailsEd</name>
+    <message>
+        <source>Робочий день</source>
+        <translation>Рабочий день</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Вихідний</source>
+        <translation>Выходной</translation>
+    </message>
+    <message>
+        <source>год.</source>
+        <translation>ч.</translation>
+    </message>
+    <message>
+        <source>хв.</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Початок</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Кінець</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Тривалість перерви</source>
+        <translation>Продолжительность перерыва</translation>
+    </message>
+    <message>
+        <source>Тривалість робочого дня</source>
+        <translation>Продолжительность рабочего дня</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TSickLeavesForm</name>
+    <message>
+        <source>Імпорт лікарняних листів</source>
+        <translation>Импорт больничных листов</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Далі</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Ідент.номер</source>
+        <translation>Идент.номер</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Пошук працівника виконувати</source>
+        <translation>Поиск работника выполнять</translation>
+    </message>
+    <message>
+        <source>за ідентифікаційним номером</source>
+        <translation>по идентификационному номеру</translation>
+    </message>
+    <message>
+        <source>за прізвищем, ім&apos;ям та по-батькові</source>
+        <translation>по фамилии, имени и отчеству</translation>
+    </message>
+    <message>
+        <source>За наявністю імпортуємого запису</source>
+        <translation>При наличии импортируемой записи</translation>
+    </message>
+    <message>
+        <source>оновлювати кінцеву дату лікарняного листа</source>
+        <translation>обновлять конечную дату больничного листа</translation>
+    </message>
+    <message>
+        <source>оновлювати номер лікарняного листа</source>
+        <translation>обновлять номер больничного листа</translation>
+    </message>
+    <message>
+        <source>Імпортувати</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml);;All files (*.*)</source>
+        <translation>Файлы XML (*.xml);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Помилка під час імпорту; жодного лікарняного листа не внесено.</source>
+        <translation>Ошибка при импорте; ни один больничный лист не внесен.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TfP5Tuning</name>
+    <message>
+        <source>Форма П-5</source>
+        <translation>Форма П-5</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>год.</source>
+        <translation>ч.</translation>
+    </message>
+    <message>
+        <source>хв.</source>
+        <translation>мин.</translation>
+    </message>
+    <message>
+        <source>Тривалість робочого дня (пн., вт., ср., чт.):</source>
+        <translation>Продолжительность рабочего дня (пн., вт., ср., чт.):</translation>
+    </message>
+    <message>
+        <source>Тривалість скороченого робочого дня (пт.):</source>
+        <translation>Продолжительность сокращенного рабочего дня (пт.):</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Скорочений робочий день перед святами</source>
+        <translation>Сокращенный рабочий день перед праздниками</translation>
+    </message>
+    <message>
+        <source>Друкувати умовні позначиння</source>
+        <translation>Печатать условные обозначения</translation>
+    </message>
+    <message>
+        <source>Використовувати дані з графіку роботи</source>
+        <translation>Использовать данные графика работы</translation>
+    </message>
+    <message>
+        <source>ВХ</source>
+        <translation>ВХ</translation>
+    </message>
+    <message>
+        <source>Позначати вихідні дні</source>
+        <translation>Отмечать выходные дни</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчета</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчета</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Відпрац. днів</source>
+        <translation>Отраб. дней</translation>
+    </message>
+    <message>
+        <source>Відпрац. годин</source>
+        <translation>Отраб. часов</translation>
+    </message>
+    <message>
+        <source>Неявок</source>
+        <translation>Неявок</translation>
+    </message>
+    <message>
+        <source>Осн. і дод. відпустки</source>
+        <translation>Осн. и доп. отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка у зв. з навч.</source>
+        <translation>Отпуск в св. с учеб.</translation>
+    </message>
+    <message>
+        <source>Без збер. з/п</source>
+        <translation>Без сохр. з/п</translation>
+    </message>
+    <message>
+        <source>Тимч. непр.</source>
+        <translation>Врем. нетр.</translation>
+    </message>
+    <message>
+        <source>Відрядж.</source>
+        <translation>Команд.</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати табель для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно желаете сформировать табель для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
     </message>
 </context>
 <context>

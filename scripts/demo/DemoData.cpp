@@ -59,6 +59,7 @@ DemoStats Filler::run() {
                 m_opt.progress(QStringLiteral("Працівники"), m_workersDone, total);
         }
         m_w.commit();
+        writeSchedules(plan);
     } catch (...) {
         try {
             m_w.transaction().rollback();

@@ -46,6 +46,8 @@ private:
     // writing
     void writeInstitution(Institution& inst);
     void writeStudents(const Institution& inst);
+    // the monthly work schedules of the largest subdivision of each institution (DemoSchedules.cpp)
+    void writeSchedules(const std::vector<Institution>& plan);
     void writeWorker(Institution& inst, Worker& w);
     void writeExperience(const Institution& inst, const Worker& w, const QDate& base, int years, int months, int days);
     void writeAbsencesAndMilitary(const Institution& inst, const Worker& w);

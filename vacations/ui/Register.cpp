@@ -3,6 +3,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "core/db/Transaction.h"
 #include "vacations/WorkerVacations.h"
+#include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/ui/VacationsForm.h"
 
 #include <QLayout>
@@ -10,6 +11,8 @@
 namespace vc::vacations {
 
 void RegisterSubsystem() {
+    // the work schedules' register (code 7) and its windows
+    schedules::RegisterScheduleWindows();
     // the worker's vacations window in the personnel card's "Відпустки" page
     personnel::PersonnelWindows().dockVacations = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
         auto* form = new TVacationsForm(worker, page);

@@ -1,0 +1,204 @@
+// The work schedules through the program: the register opened from the main menu's "Графік
+// роботи" (register code 7); "Новий" opens a month's schedule, "Сформувати" forms it for a demo
+// subdivision (every open post of it, a working-week post's Monday and Sunday as its type gives
+// them), "Зберегти" stores it; the register lists it; "Змінити" opens it again loaded and
+// unchanged (closing asks nothing); "Вилучити" removes it with its days. "Форма П-5" of the main
+// menu builds the sheet of the demo's stored schedule month; "Імпорт лікарняних листів" refuses a
+// malformed file with its message and imports nothing.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "vacations/schedules/ui/ScheduleWindows.h"
+#include "vacations/schedules/ui/SheetWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::schedules;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QAction* actionOf(QWidget* w, const QString& text) {
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TstSchedulesE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the demo subdivision with the most open main posts
+        const auto rows = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 sd.dic_oblast_id, sd.gruppa, sd.territoriy, sd.nom_ustan, sd.dic_podrazd_id,"
+                           " sd.nazva, ru.povna_nazva, count(*) from reg_kadr_rabota r"
+                           " join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa"
+                           " and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id"
+                           " join dic_podrazd sd on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa"
+                           " and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id"
+                           " join reg_ustan ru on ru.dic_oblast_id = sd.dic_oblast_id and ru.gruppa = sd.gruppa"
+                           " and ru.territoriy = sd.territoriy and ru.nom_ustan = sd.nom_ustan"
+                           " join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa"
+                           " and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id"
+                           " where r.stan_zapisi <> '2' and r.dic_tip_sumis_id < 3 and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8)"
+                           " and sd.prioritet not like '%.%'"
+                           " group by 1, 2, 3, 4, 5, 6, 7 order by 8 desc"));
+        QVERIFY(!rows.isEmpty());
+        m_sub = rows.first();
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The P-5 sheet of the month the demo stored a schedule for, from the schedule's days.
+    void timeSheetFromMenu() {
+        const auto demo = apptest::Rows(database(), QStringLiteral(
+            "select first 1 rs.report_year, rs.report_month, ru.povna_nazva, sd.nazva from reg_schedule rs"
+            " join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
+            " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
+            " join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
+            " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan and sd.dic_podrazd_id = rs.dic_podrazd_id"
+            " order by rs.reg_schedule_id"));
+        QVERIFY(!demo.isEmpty());
+        const QDate first(demo[0][0].toInt(), demo[0][1].toInt(), 1);
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            auto* inst = apptest::Find<QComboBox>(p5, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(demo[0][2].toString()));
+            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
+            sub->setCurrentIndex(sub->findText(demo[0][3].toString()));
+            apptest::Find<QDateEdit>(p5, QStringLiteral("FromDate"))->setDate(first);
+            apptest::Find<QDateEdit>(p5, QStringLiteral("TillDate"))->setDate(first.addMonths(1).addDays(-1));
+            QVERIFY(apptest::Find<QComboBox>(p5, QStringLiteral("UseScheduleBox"))->isVisibleTo(p5));
+            apptest::Find<QPushButton>(p5, QStringLiteral("BuildButton"))->click();
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(!p5->Sheet().Rows.isEmpty());
+            QCOMPARE(p5->Grid()->rowCount(), p5->Sheet().Rows.size());
+            for (const auto& r : p5->Sheet().Rows)
+                QVERIFY(r.WorkedMinutes >= 0);
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    void sickLeaveImportRefusesAMalformedFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<ROWDATA><Rows><Row><NP_SURNAME>Дем'яненко</Row></ROWDATA>");
+        }
+        const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_neprac")).toInt();
+        m_program->ClearMessages();
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
+            auto* form = qobject_cast<TSickLeavesForm*>(w);
+            QVERIFY(form);
+            apptest::Find<QLineEdit>(form, QStringLiteral("FileEdit"))->setText(file);
+            apptest::Find<QPushButton>(form, QStringLiteral("LoadButton"))->click();
+            QVERIFY(form->Certificates().isEmpty());
+            QVERIFY(!apptest::Find<QPushButton>(form, QStringLiteral("ImportButton"))->isEnabled());
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QCOMPARE(m_program->Errors().size(), 1);
+        QVERIFY(m_program->Errors().first().startsWith(QStringLiteral("Файл не є коректним XML-файлом")));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_neprac")).toInt(), before);
+    }
+
+    void formStoreReopenDelete() {
+        const QString subName = m_sub[5].toString();
+        const QString instName = m_sub[6].toString();
+        int stored = 0;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(instName));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
+            const int before = reg->Grid()->rowCount();
+            // "Новий": the month's schedule, formed for the subdivision and stored
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                QVERIFY(details->IsNewSchedule());
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+                sub->setCurrentIndex(sub->findText(subName));
+                QVERIFY(sub->currentIndex() > 0);
+                apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                QVERIFY(details->Month());
+                QVERIFY(details->Month()->Posts.size() >= m_sub[7].toInt());
+                QVERIFY(details->Grid()->rowCount() >= details->Month()->Posts.size());
+                // a post with the full-rate working week: Monday the 1st and Sunday the 7th of April 2024
+                for (const auto& p : details->Month()->Posts) {
+                    if (p.WorkTypeId == 0 && std::abs(p.Rate - 1.0) < 1e-9 && p.PostState != QLatin1String("2") &&
+                        !p.Days[1].IsMark(MarkVacation)) {
+                        QCOMPARE(p.Days[1].Text(QStringLiteral("ВХ")), QStringLiteral("8:00-17:00"));
+                        QCOMPARE(p.Days[7].Text(QStringLiteral("ВХ")), QStringLiteral("ВХ"));
+                        break;
+                    }
+                }
+                const int subdivisions = sub->count();
+                actionOf(details, QStringLiteral("Зберегти"))->trigger();
+                QVERIFY(!details->Month()->NeedSave());
+                // stored: the month and subdivision are kept, the lists as they were
+                QVERIFY(!sub->isEnabled());
+                QCOMPARE(sub->count(), subdivisions);
+                stored = details->Header().Id;
+            }));
+            QCOMPARE(reg->Grid()->rowCount(), before + 1);
+            QVERIFY(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_schedule_details where reg_schedule_id = :id"),
+                                    {{"id", stored}})
+                        .toInt() > 0);
+            // "Змінити": loaded again, nothing to store, closing asks nothing
+            m_program->ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Змінити"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                QVERIFY(!details->IsNewSchedule());
+                QVERIFY(details->Month());
+                QVERIFY(!details->Month()->NeedSave());
+                QVERIFY(details->Grid()->rowCount() > 0);
+            }));
+            QVERIFY(m_program->Messages().isEmpty());
+            // "Вилучити" (answered Yes)
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            actionOf(reg, QStringLiteral("Вилучити"))->trigger();
+            m_program->SetAnswerer({});
+            QCOMPARE(reg->Grid()->rowCount(), before);
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_schedule_details where reg_schedule_id = :id"),
+                                 {{"id", stored}})
+                     .toInt(),
+                 0);
+    }
+};
+
+QTEST_MAIN(TstSchedulesE2E)
+#include "tst_schedules_e2e.moc"

@@ -1,0 +1,38 @@
+#pragma once
+// The print of the P-5 time sheet into a Calc sheet through the office layer: the head, the legend
+// of the codes (when asked for), a block of four rows per worker (days 1 to 15 and 16 to 31, each
+// as its code and, for a worked day, its hours), a subdivision line for each subdivision, the
+// worker's totals and the totals row of sum formulas, the days off coloured.
+#include "vacations/schedules/TimeSheet.h"
+
+namespace vc {
+class IOfficeSpreadSheetDocumentExport;
+}
+
+namespace vc::schedules {
+
+struct TSheetPrintHead {
+    QString InstitutionName;
+    QString SubdivisionNames;
+    QString Edrpou;
+    QDate ReportDate;
+    QString DayOffCaption = QStringLiteral("ВХ");
+    bool Legend = true;
+    int DayOffColor = 12763842; // -1: no fill
+};
+
+// Row numbers (from 0) of the print.
+struct TSheetPrintLayout {
+    int FirstRow = 0;  // the first worker block
+    int TotalsRow = 0; // the totals row
+};
+
+// The letter code of a day in the print: "Р" for a worked day, "X" for a day not employed or after
+// the period, the sheet's code otherwise.
+QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QString& dayOffCaption);
+
+// Writes the sheet into an open document; false when a write failed.
+bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
+                    TSheetPrintLayout* layout = nullptr);
+
+} // namespace vc::schedules

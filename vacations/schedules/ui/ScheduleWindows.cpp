@@ -1,0 +1,751 @@
+#include "vacations/schedules/ui/ScheduleWindows.h"
+#include "vacations/schedules/ui/SheetWindows.h"
+
+#include "core/connection/DBProperties.h"
+#include "core/data/SqlText.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/Institution.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc::schedules {
+
+namespace {
+
+db::Database& schedDatabase() { return requireVellData().pFIBDatabase(); }
+
+bool schedIsScheduler() {
+    try {
+        return TDBProperties::GetInstance()->IsSchedulerUser();
+    } catch (...) {
+        return false;
+    }
+}
+
+QString schedUser() {
+    try {
+        return TDBProperties::GetInstance()->User();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QStringList schedMonthNames() {
+    return {QCoreApplication::translate("Schedule", "Січень"),   QCoreApplication::translate("Schedule", "Лютий"),
+            QCoreApplication::translate("Schedule", "Березень"), QCoreApplication::translate("Schedule", "Квітень"),
+            QCoreApplication::translate("Schedule", "Травень"),  QCoreApplication::translate("Schedule", "Червень"),
+            QCoreApplication::translate("Schedule", "Липень"),   QCoreApplication::translate("Schedule", "Серпень"),
+            QCoreApplication::translate("Schedule", "Вересень"), QCoreApplication::translate("Schedule", "Жовтень"),
+            QCoreApplication::translate("Schedule", "Листопад"), QCoreApplication::translate("Schedule", "Грудень")};
+}
+
+QTableWidget* schedGrid(QWidget* parent, const QString& name) {
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the working-day dialog
+
+TFScheduleDetailsEd::TFScheduleDetailsEd(const TScheduleCell& cell, bool dayOff, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TFScheduleDetailsEd"));
+    setWindowTitle(tr("Робочий день"));
+    auto* form = new QFormLayout;
+    m_dayOff = new QComboBox(this);
+    m_dayOff->addItems({tr("ні"), tr("так")});
+    m_dayOff->setCurrentIndex(dayOff ? 1 : 0);
+    form->addRow(tr("Вихідний"), m_dayOff);
+    auto spin = [this](int max, int value) {
+        auto* s = new QSpinBox(this);
+        s->setRange(0, max);
+        s->setValue(std::clamp(value, 0, max));
+        connect(s, &QSpinBox::valueChanged, this, [this] { recalc(); });
+        return s;
+    };
+    const bool time = cell.IsWorkTime();
+    m_sh = spin(23, time ? cell.StartH : 0);
+    m_sm = spin(59, time ? cell.StartM : 0);
+    m_fh = spin(24, time ? cell.FinishH : 0);
+    m_fm = spin(59, time ? cell.FinishM : 0);
+    m_bh = spin(12, time ? cell.BreakH : 0);
+    m_bm = spin(59, time ? cell.BreakM : 0);
+    auto pair = [this](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(this);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(a);
+        l->addWidget(new QLabel(tr("год."), w));
+        l->addWidget(b);
+        l->addWidget(new QLabel(tr("хв."), w));
+        return w;
+    };
+    form->addRow(tr("Початок"), pair(m_sh, m_sm));
+    form->addRow(tr("Кінець"), pair(m_fh, m_fm));
+    form->addRow(tr("Тривалість перерви"), pair(m_bh, m_bm));
+    m_length = new QLineEdit(this);
+    m_length->setReadOnly(true);
+    form->addRow(tr("Тривалість робочого дня"), m_length);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* saveButton = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
+    saveButton->setToolTip(tr("F2"));
+    saveButton->setShortcut(QKeySequence(Qt::Key_F2));
+    buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { save(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_dayOff, &QComboBox::currentIndexChanged, this, [this] { recalc(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    recalc();
+}
+
+TScheduleCell TFScheduleDetailsEd::Cell() const {
+    return TScheduleCell::Time(m_sh->value(), m_sm->value(), m_fh->value(), m_fm->value(), m_bh->value(), m_bm->value());
+}
+
+bool TFScheduleDetailsEd::DayOff() const { return m_dayOff->currentIndex() == 1; }
+
+void TFScheduleDetailsEd::recalc() {
+    const bool off = DayOff();
+    for (QSpinBox* s : {m_sh, m_sm, m_fh, m_fm, m_bh, m_bm})
+        s->setEnabled(!off);
+    const int m = off ? 0 : TScheduleEditor::ManualMinutes(Cell());
+    m_length->setText(QStringLiteral("%1 %2 %3 %4").arg(m / 60).arg(tr("год.")).arg(m % 60).arg(tr("хв.")));
+}
+
+void TFScheduleDetailsEd::save() {
+    if (!DayOff()) {
+        const QString error = TScheduleEditor::CheckManual(Cell());
+        if (!error.isEmpty()) {
+            ShowError(error);
+            return;
+        }
+    }
+    accept();
+}
+
+// ---------------------------------------------------------------- the month's schedule
+
+TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, QWidget* parent)
+    : QDialog(parent), m_header(header), m_isNew(isNew) {
+    setObjectName(QStringLiteral("TFScheduleDetails"));
+    setWindowTitle(tr("Графік роботи"));
+    auto* layout = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    layout->addWidget(m_pages);
+
+    // "Умови"
+    auto* settings = new QWidget(m_pages);
+    auto* form = new QFormLayout(settings);
+    auto* period = new QWidget(settings);
+    auto* pl = new QHBoxLayout(period);
+    pl->setContentsMargins(0, 0, 0, 0);
+    m_monthBox = new QComboBox(period);
+    m_monthBox->setObjectName(QStringLiteral("MonthBox"));
+    m_monthBox->addItems(schedMonthNames());
+    m_monthBox->setCurrentIndex(std::clamp(header.Month, 1, 12) - 1);
+    m_year = new QSpinBox(period);
+    m_year->setObjectName(QStringLiteral("YearBox"));
+    m_year->setRange(2010, 2050);
+    m_year->setValue(std::clamp(header.Year, 2010, 2050));
+    pl->addWidget(m_monthBox);
+    pl->addWidget(m_year);
+    pl->addStretch();
+    form->addRow(tr("Період"), period);
+    m_subdivision = new QComboBox(settings);
+    m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
+    form->addRow(tr("Підрозділ"), m_subdivision);
+    const QStringList rateCaptions{tr("Графік роб. для 1 ставки"), tr("Графік роб. для 0.75 ст."),
+                                   tr("Графік роб. для 0.5 ст."), tr("Графік роб. для 0.25 ст.")};
+    for (int i = 0; i < 4; ++i) {
+        m_rateTypes[size_t(i)] = new QComboBox(settings);
+        form->addRow(rateCaptions[i], m_rateTypes[size_t(i)]);
+    }
+    m_dutyType = new QComboBox(settings);
+    form->addRow(tr("Чергування за змовч."), m_dutyType);
+    m_sort = new QComboBox(settings);
+    m_sort->addItems({tr("Номером рядка у штатному розписі"), tr("Табельним номером"), tr("ПІБ")});
+    form->addRow(tr("Сортувати за"), m_sort);
+    m_group = new QComboBox(settings);
+    m_group->addItems({tr("так"), tr("ні")});
+    form->addRow(tr("Групувати записи що стосуються одного працівника"), m_group);
+    m_dayOffCaption = new QLineEdit(tr("ВХ"), settings);
+    m_dayOffCaption->setMaxLength(2);
+    form->addRow(tr("Позначати вихідні дні при друку звіту"), m_dayOffCaption);
+    auto* formButton = new QPushButton(tr("Сформувати"), settings);
+    formButton->setObjectName(QStringLiteral("FormButton"));
+    form->addRow(QString(), formButton);
+    connect(formButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { FormSchedule(); }); });
+    m_pages->addTab(settings, tr("Умови"));
+
+    // "Графік"
+    auto* gridPage = new QWidget(m_pages);
+    auto* gl = new QVBoxLayout(gridPage);
+    gl->setContentsMargins(0, 0, 0, 0);
+    auto* menu = new QMenuBar(gridPage);
+    auto* bar = new QToolBar(gridPage);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    gl->addWidget(menu);
+    gl->addWidget(bar);
+    auto* edit = menu->addMenu(tr("Правка"));
+    auto action = [&](const QString& text, const QString& hint, const QKeySequence& key, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setToolTip(hint);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        gridPage->addAction(a);
+        edit->addAction(a);
+        bar->addAction(a);
+        connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [this, slot] { (this->*slot)(); }); });
+        return a;
+    };
+    m_save = action(tr("Зберегти"), tr("Зберегти зміни до БД"), QKeySequence(), &TFScheduleDetails::SaveSchedule);
+    action(tr("Змінити"), tr("Встановити значення вручну"), QKeySequence(), &TFScheduleDetails::SetManual);
+    action(tr("Чергування"), tr("Добове чергування"), QKeySequence(), &TFScheduleDetails::SetDuty);
+    action(tr("Вихідний"), tr("Встановити вихідний день"), QKeySequence(), &TFScheduleDetails::SetDayOff);
+    action(tr("Відпустка"), tr("Відпустка"), QKeySequence(), &TFScheduleDetails::SetVacation);
+    action(tr("Копіювати"), tr("Копіювати значення комірки"), QKeySequence(Qt::CTRL | Qt::Key_C), &TFScheduleDetails::CopyCell);
+    m_paste = action(tr("Вставити"), tr("Вставити у виділену область"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                     &TFScheduleDetails::PasteCell);
+    m_paste->setEnabled(false);
+    auto* docs = menu->addMenu(tr("Документи"));
+    auto* p5 = new QAction(tr("Форма П-5"), this);
+    docs->addAction(p5);
+    bar->addAction(p5);
+    connect(p5, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenP5(); }); });
+    m_grid = schedGrid(gridPage, QStringLiteral("ScheduleGrid"));
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QStringList captions{tr("Таб.№"), tr("Стать"), tr("ПІБ"), tr("Посада"), tr("Ставка"), tr("Всього"), QStringLiteral("0")};
+    for (int d = 1; d <= 32; ++d)
+        captions << QString::number(d);
+    m_grid->setColumnCount(int(captions.size()));
+    m_grid->setHorizontalHeaderLabels(captions);
+    m_grid->horizontalHeader()->setSectionsMovable(false);
+    for (int c = 6; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnWidth(c, 60);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SetManual(); }); });
+    gl->addWidget(m_grid, 1);
+    m_pages->addTab(gridPage, tr("Графік"));
+
+    // the settings' lists
+    RunGuarded(this, [this] { readSettings(); });
+    m_pages->setTabEnabled(1, !m_isNew);
+    if (!m_isNew)
+        RunGuarded(this, [this] {
+            m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(schedDatabase(), m_header, false, scope()));
+            m_editor = std::make_unique<TScheduleEditor>(*m_month);
+            TScheduleStore::Sort(*m_month, TScheduleSort(m_sort->currentIndex()), m_group->currentIndex() == 0);
+            fillGrid();
+            m_pages->setCurrentIndex(1);
+        });
+    resize(1200, 640);
+}
+
+TScheduleScope TFScheduleDetails::scope() const {
+    TScheduleScope s;
+    s.SchedulerUser = schedIsScheduler();
+    s.User = schedUser();
+    s.AccessCondition = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), s.SchedulerUser);
+    return s;
+}
+
+void TFScheduleDetails::readSettings() {
+    db::Database& db = schedDatabase();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select dic_work_type_id, nazva, rec_type from dic_work_type order by dic_work_type_id"));
+    q.execute();
+    while (q.next()) {
+        const int id = q.value(0).toInt();
+        const QString name = q.value(1).toString();
+        if (q.value(2).toInt() == 1) {
+            m_dutyType->addItem(name, id);
+        } else {
+            for (auto* box : m_rateTypes)
+                box->addItem(name, id);
+        }
+    }
+    q.close();
+    for (int i = 0; i < 4; ++i)
+        m_rateTypes[size_t(i)]->setCurrentIndex(std::max(0, m_rateTypes[size_t(i)]->findData(m_header.RateTypes[size_t(i)])));
+    m_dutyType->setCurrentIndex(std::max(0, m_dutyType->findData(m_header.DutyType)));
+    // the institution's subdivisions the user may see
+    m_subdivision->addItem(QString());
+    m_subdivisionIds << -1;
+    const QString access = scope().AccessCondition;
+    q.setSql(QStringLiteral("select sd.dic_podrazd_id, sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r"
+                            " and sd.gruppa = :g and sd.territoriy = :t and sd.nom_ustan = :n") +
+             access + QStringLiteral(" order by sd.prioritet, sd.nazva"));
+    q.setParam(QStringLiteral("r"), m_header.Institution.Region);
+    q.setParam(QStringLiteral("g"), m_header.Institution.Group);
+    q.setParam(QStringLiteral("t"), m_header.Institution.Territory);
+    q.setParam(QStringLiteral("n"), m_header.Institution.Institution);
+    q.execute();
+    while (q.next()) {
+        m_subdivision->addItem(q.value(1).toString());
+        m_subdivisionIds << q.value(0).toInt();
+    }
+    if (m_header.Subdivision)
+        m_subdivision->setCurrentIndex(std::max(0, int(m_subdivisionIds.indexOf(m_header.Subdivision->Subdivision))));
+    // a stored schedule keeps its month, subdivision and types
+    for (QWidget* w : std::initializer_list<QWidget*>{m_monthBox, m_year, m_subdivision, m_rateTypes[0], m_rateTypes[1],
+                                                      m_rateTypes[2], m_rateTypes[3], m_dutyType})
+        w->setEnabled(m_isNew);
+}
+
+int TFScheduleDetails::workTypeOf(QComboBox* box) const { return box->currentData().toInt(); }
+
+bool TFScheduleDetails::FormSchedule() {
+    m_header.Month = m_monthBox->currentIndex() + 1;
+    m_header.Year = m_year->value();
+    const int sub = m_subdivisionIds.value(m_subdivision->currentIndex(), -1);
+    if (sub >= 0)
+        m_header.Subdivision = TSubdivisionKey{m_header.Institution, sub};
+    else
+        m_header.Subdivision.reset();
+    for (int i = 0; i < 4; ++i)
+        m_header.RateTypes[size_t(i)] = workTypeOf(m_rateTypes[size_t(i)]);
+    m_header.DutyType = workTypeOf(m_dutyType);
+    if (sub < 0 && !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?"),
+                             TMsgDlgBtn::mbNo))
+        return false;
+    if (TScheduleStore::ExistsForPeriod(schedDatabase(), m_header) &&
+        !AskYesNo(tr("Графік роботи для заданого періоду вже існує. Створити новий?"), TMsgDlgBtn::mbYes))
+        return false;
+    m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(schedDatabase(), m_header, m_isNew, scope()));
+    m_editor = std::make_unique<TScheduleEditor>(*m_month);
+    TScheduleStore::Sort(*m_month, TScheduleSort(m_sort->currentIndex()), m_group->currentIndex() == 0);
+    fillGrid();
+    m_pages->setTabEnabled(1, true);
+    m_pages->setCurrentIndex(1);
+    m_grid->setFocus();
+    return true;
+}
+
+bool TFScheduleDetails::SaveSchedule() {
+    if (!m_month)
+        return false;
+    try {
+        TScheduleStore::Save(schedDatabase(), m_header, *m_month);
+    } catch (const std::exception&) {
+        ShowError(tr("Помилка під час збереження"));
+        return false;
+    }
+    m_isNew = false;
+    // a stored schedule keeps its month, subdivision and types
+    for (QWidget* w : std::initializer_list<QWidget*>{m_monthBox, m_year, m_subdivision, m_rateTypes[0], m_rateTypes[1],
+                                                      m_rateTypes[2], m_rateTypes[3], m_dutyType})
+        w->setEnabled(false);
+    return true;
+}
+
+void TFScheduleDetails::fillGrid() {
+    m_grid->setRowCount(0);
+    m_rowPost.clear();
+    if (!m_month)
+        return;
+    const int n = m_month->Days();
+    for (int d = 1; d <= 32; ++d)
+        m_grid->setColumnHidden(6 + d, d > n + 1);
+    const QDate next = m_month->Till().addDays(1), prev = m_month->From().addDays(-1);
+    m_grid->horizontalHeaderItem(6 + n + 1)->setText(next.toString(QStringLiteral("dd.MM")));
+    m_grid->horizontalHeaderItem(6)->setText(prev.toString(QStringLiteral("dd.MM")));
+    QSet<int> subdivisions;
+    for (const auto& p : m_month->Posts)
+        subdivisions.insert(p.SubdivisionId);
+    int lastSub = -1;
+    bool first = true;
+    for (int i = 0; i < m_month->Posts.size(); ++i) {
+        const auto& p = m_month->Posts[i];
+        if (subdivisions.size() > 1 && (first || p.SubdivisionId != lastSub)) {
+            const int row = m_grid->rowCount();
+            m_grid->insertRow(row);
+            auto* item = new QTableWidgetItem(PriorityToDisplay(p.SubdivisionPriority) + QStringLiteral(". ") + p.SubdivisionName);
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+            m_grid->setItem(row, 2, item);
+            m_rowPost << -1;
+        }
+        first = false;
+        lastSub = p.SubdivisionId;
+        m_grid->insertRow(m_grid->rowCount());
+        m_rowPost << i;
+        showRow(m_grid->rowCount() - 1);
+    }
+}
+
+void TFScheduleDetails::showRow(int row) {
+    const int i = m_rowPost.value(row, -1);
+    if (i < 0 || !m_month)
+        return;
+    const auto& p = m_month->Posts[i];
+    auto put = [&](int col, const QString& text) { m_grid->setItem(row, col, new QTableWidgetItem(text)); };
+    put(0, p.TabNumber);
+    put(1, p.Sex);
+    put(2, p.Name);
+    put(3, p.PostName);
+    put(4, QString::number(p.Rate));
+    put(5, MinutesTotalText(p.MinutesTotal));
+    const QString caption = m_dayOffCaption->text();
+    put(6, p.Days[33].Text(caption));
+    for (int d = 1; d <= m_month->Days() + 1; ++d)
+        put(6 + d, p.Days[size_t(d)].Text(caption));
+}
+
+TScheduleSelection TFScheduleDetails::selection() const {
+    TScheduleSelection sel;
+    const auto ranges = m_grid->selectedRanges();
+    int top = m_grid->currentRow(), bottom = top, left = m_grid->currentColumn(), right = left;
+    if (!ranges.isEmpty()) {
+        top = ranges.first().topRow();
+        bottom = ranges.first().bottomRow();
+        left = ranges.first().leftColumn();
+        right = ranges.first().rightColumn();
+    }
+    for (int r = top; r <= bottom && r >= 0; ++r)
+        if (m_rowPost.value(r, -1) >= 0)
+            sel.Posts << m_rowPost[r];
+    sel.FirstDay = std::max(1, left - 6);
+    sel.LastDay = right - 6;
+    if (right < 7)
+        sel.Posts.clear();
+    return sel;
+}
+
+namespace {
+
+TScheduleQuestions schedQuestions() {
+    TScheduleQuestions q;
+    q.ReplaceVacation = [] {
+        return AskYesNo(QCoreApplication::translate(
+                            "Schedule", "Виділений період у працівника містить відпустку.\r\nЗамінити її новим значанням?"),
+                        TMsgDlgBtn::mbNo);
+    };
+    q.ReplaceDaysOff = [] {
+        return AskYesNo(
+            QCoreApplication::translate("Schedule", "Виділена область містить вихідні дні. Замінити їх новим значенням?"),
+            TMsgDlgBtn::mbNo);
+    };
+    return q;
+}
+
+} // namespace
+
+void TFScheduleDetails::SetManual() {
+    const TScheduleSelection sel = selection();
+    if (!m_month || sel.Posts.isEmpty())
+        return;
+    const TSchedulePost& p = m_month->Posts[sel.Posts.first()];
+    const TScheduleCell& c = p.Days[size_t(sel.FirstDay)];
+    const bool mark = c.IsMark();
+    TFScheduleDetailsEd dialog(mark ? p.Days[0] : c, mark, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_editor->SetManual(sel, dialog.Cell(), dialog.DayOff(), schedQuestions());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::SetDuty() {
+    const TScheduleSelection sel = selection();
+    if (!m_month || sel.Posts.isEmpty())
+        return;
+    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
+    const auto type = TWorkType::Read(schedDatabase(), tr, m_header.DutyType);
+    if (!type)
+        return;
+    const QString message = m_editor->SetDuty(sel, *type, schedQuestions());
+    if (!message.isEmpty())
+        ShowInfo(message);
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::SetDayOff() {
+    if (!m_month)
+        return;
+    m_editor->SetDayOff(selection(), schedQuestions());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::SetVacation() {
+    if (!m_month)
+        return;
+    m_editor->SetVacation(selection());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::CopyCell() {
+    if (!m_month || m_grid->currentColumn() <= 6)
+        return;
+    if (!m_editor->Copy(selection())) {
+        ShowInfo(tr("Копіювання можливе лише для однієї комірки"));
+        return;
+    }
+    m_paste->setEnabled(true);
+}
+
+void TFScheduleDetails::PasteCell() {
+    if (!m_month)
+        return;
+    m_editor->Paste(selection(), schedQuestions());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::OpenP5() {
+    if (m_month && m_month->NeedSave() &&
+        AskYesNo(tr("Ви не зберегли зміни.\r\nНезбережені дані не будуть брати участь у формуванні форми П-5.\r\nЗберегти зміни перед переходом?"),
+                 TMsgDlgBtn::mbYes))
+        SaveSchedule();
+    TfP5Tuning::ShowInstance(std::make_pair(m_header.Institution, m_header.Id), this);
+}
+
+void TFScheduleDetails::done(int result) {
+    if (m_month && m_month->NeedSave() &&
+        AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
+        RunGuarded(this, [this] { SaveSchedule(); });
+    QDialog::done(result);
+}
+
+// ---------------------------------------------------------------- the register
+
+TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TFSchedule"));
+    setWindowTitle(tr("Графік роботи працівників"));
+    auto* layout = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    layout->setMenuBar(menu);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(bar);
+    auto* edit = menu->addMenu(tr("Правка"));
+    auto action = [&](const QString& text, const QKeySequence& key, void (TFSchedule::*slot)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(text);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        edit->addAction(a);
+        bar->addAction(a);
+        connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [this, slot] { (this->*slot)(); }); });
+        return a;
+    };
+    action(tr("Новий"), QKeySequence(Qt::Key_F7), &TFSchedule::NewSchedule);
+    action(tr("Копія"), QKeySequence(Qt::Key_F5), &TFSchedule::CopySchedule);
+    action(tr("Змінити"), QKeySequence(Qt::Key_F4), &TFSchedule::EditSchedule);
+    action(tr("Вилучити"), QKeySequence(Qt::Key_F8), &TFSchedule::DeleteSchedule);
+    bar->addSeparator();
+    action(tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TFSchedule::Filter);
+
+    auto* filter = new QHBoxLayout;
+    m_institution = new QComboBox(this);
+    m_institution->setObjectName(QStringLiteral("InstitutionBox"));
+    m_institution->setMinimumContentsLength(30);
+    m_institution->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    filter->addWidget(new QLabel(tr("Медичний заклад"), this));
+    filter->addWidget(m_institution, 1);
+    const QDate today = WorkingDate();
+    m_from = new QDateEdit(QDate(today.year(), 1, 1), this);
+    m_till = new QDateEdit(QDate(today.year(), 12, 31).addYears(1), this);
+    m_from->setObjectName(QStringLiteral("FromDate"));
+    m_till->setObjectName(QStringLiteral("TillDate"));
+    for (auto* d : {m_from, m_till}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    filter->addWidget(new QLabel(tr("Період з"), this));
+    filter->addWidget(m_from);
+    filter->addWidget(new QLabel(tr("по"), this));
+    filter->addWidget(m_till);
+    layout->addLayout(filter);
+    m_grid = schedGrid(this, QStringLiteral("ScheduleRegisterGrid"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setColumnCount(3);
+    m_grid->setHorizontalHeaderLabels({tr("Медичний заклад"), tr("Підрозділ"), tr("Період")});
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setColumnWidth(0, 420);
+    m_grid->setColumnWidth(1, 320);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
+    layout->addWidget(m_grid, 1);
+
+    RunGuarded(this, [this] {
+        db::Database& db = schedDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(db, tr);
+        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan"
+                                " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+        q.execute();
+        while (q.next()) {
+            m_institutions << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            m_institution->addItem(q.value(4).toString());
+        }
+    });
+    TInstitutionKey def;
+    try {
+        def = TInstitutionUtil::GetDefaultInstitutionKey();
+    } catch (...) {
+    }
+    const int at = int(m_institutions.indexOf(def));
+    m_institution->setCurrentIndex(at >= 0 ? at : 0);
+    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
+    connect(m_from, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
+    connect(m_till, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
+    RunGuarded(this, [this] { Filter(); });
+    resize(1100, 600);
+}
+
+TInstitutionKey TFSchedule::institution() const { return m_institutions.value(m_institution->currentIndex()); }
+
+void TFSchedule::Filter() {
+    const int keep = m_rows.value(m_grid->currentRow()).Id;
+    m_grid->setRowCount(0);
+    m_rows.clear();
+    const TInstitutionKey inst = institution();
+    if (inst.IsEmpty())
+        return;
+    db::Database& db = schedDatabase();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    const bool scheduler = schedIsScheduler();
+    QString sql = QStringLiteral(
+        "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month from reg_schedule rs"
+        " left join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
+        " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
+        " left join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
+        " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan"
+        " and sd.dic_podrazd_id = rs.dic_podrazd_id"
+        " where rs.dic_oblast_id = :r and rs.gruppa = :g and rs.territoriy = :t and rs.nom_ustan = :n"
+        " and rs.report_year * 12 + rs.report_month between :m1 and :m2");
+    // a scheduler sees his own schedules of his subdivisions, whatever the filter shows
+    if (scheduler) {
+        QString access = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), true).trimmed();
+        if (access.startsWith(QLatin1String("and ")))
+            access = access.mid(4);
+        sql += QStringLiteral(" and rs.c_user = :u");
+        if (!access.isEmpty())
+            sql += QStringLiteral(" and (rs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
+    }
+    sql += QStringLiteral(" order by rs.report_year, rs.report_month, sd.prioritet, rs.reg_schedule_id");
+    q.setSql(sql);
+    q.setParam(QStringLiteral("r"), inst.Region);
+    q.setParam(QStringLiteral("g"), inst.Group);
+    q.setParam(QStringLiteral("t"), inst.Territory);
+    q.setParam(QStringLiteral("n"), inst.Institution);
+    q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
+    q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
+    if (scheduler)
+        q.setParam(QStringLiteral("u"), schedUser());
+    q.execute();
+    const QStringList months = schedMonthNames();
+    while (q.next()) {
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        m_grid->setItem(row, 0, new QTableWidgetItem(q.value(1).toString()));
+        m_grid->setItem(row, 1, new QTableWidgetItem(q.value(2).toString()));
+        m_grid->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 %2").arg(q.value(3).toInt())
+                                                         .arg(months.value(q.value(4).toInt() - 1))));
+        m_rows << Row{inst, q.value(0).toInt()};
+        if (m_rows.last().Id == keep)
+            m_grid->setCurrentCell(row, 0);
+    }
+    if (m_grid->currentRow() < 0 && m_grid->rowCount() > 0)
+        m_grid->setCurrentCell(0, 0);
+}
+
+void TFSchedule::openDetails(const TScheduleHeader& header, bool isNew) {
+    TFScheduleDetails details(header, isNew, this);
+    details.exec();
+    Filter();
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].Id == details.Header().Id)
+            m_grid->setCurrentCell(r, 0);
+}
+
+void TFSchedule::NewSchedule() {
+    const TInstitutionKey inst = institution();
+    if (inst.IsEmpty())
+        return;
+    const int id = TScheduleStore::NextId(schedDatabase());
+    if (id <= 0)
+        return;
+    openDetails(TScheduleHeader::New(inst, id, WorkingDate()), true);
+}
+
+void TFSchedule::CopySchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
+    auto header = TScheduleHeader::Read(schedDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
+    tr.commit();
+    const int id = TScheduleStore::NextId(schedDatabase());
+    if (!header || id <= 0)
+        return;
+    header->Id = id;
+    openDetails(*header, true);
+}
+
+void TFSchedule::EditSchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
+    const auto header = TScheduleHeader::Read(schedDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
+    tr.commit();
+    if (header)
+        openDetails(*header, false);
+}
+
+void TFSchedule::DeleteSchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size() || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+        return;
+    TScheduleStore::Delete(schedDatabase(), m_rows[row].Institution, m_rows[row].Id);
+    Filter();
+}
+
+void RegisterScheduleWindows() {
+    TCommandDispatcher::instance().RegisterRegisterWindow(7, [] { return std::make_unique<TFSchedule>(); });
+    RegisterSheetWindows();
+}
+
+} // namespace vc::schedules

@@ -1,0 +1,128 @@
+#pragma once
+// The windows of the monthly work schedules: the register of schedules (register code 7), the
+// schedule of one month with its settings and its grid, and the working-day dialog of the grid.
+#include "vacations/schedules/ScheduleEdit.h"
+#include "vacations/schedules/ScheduleStore.h"
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::schedules {
+
+// "Робочий день": a working day entered by hand, or a day off.
+class TFScheduleDetailsEd : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFScheduleDetailsEd(const TScheduleCell& cell, bool dayOff, QWidget* parent = nullptr);
+    TScheduleCell Cell() const;
+    bool DayOff() const;
+
+private:
+    void recalc();
+    void save();
+    QComboBox* m_dayOff = nullptr;
+    QSpinBox* m_sh = nullptr;
+    QSpinBox* m_sm = nullptr;
+    QSpinBox* m_fh = nullptr;
+    QSpinBox* m_fm = nullptr;
+    QSpinBox* m_bh = nullptr;
+    QSpinBox* m_bm = nullptr;
+    QLineEdit* m_length = nullptr;
+};
+
+// "Графік роботи": one month's schedule, its settings ("Умови") and its grid ("Графік").
+class TFScheduleDetails : public QDialog {
+    Q_OBJECT
+public:
+    TFScheduleDetails(const TScheduleHeader& header, bool isNew, QWidget* parent = nullptr);
+
+    const TScheduleHeader& Header() const { return m_header; }
+    bool IsNewSchedule() const { return m_isNew; }
+    const TScheduleMonth* Month() const { return m_month.get(); }
+    QTableWidget* Grid() const { return m_grid; }
+
+    // "Сформувати": forms the month (asks when a schedule of the month exists); false when not.
+    bool FormSchedule();
+    // "Зберегти": stores the header and the changed posts in one transaction.
+    bool SaveSchedule();
+
+    // The grid's actions over the grid's selection.
+    void SetManual();
+    void SetDuty();
+    void SetDayOff();
+    void SetVacation();
+    void CopyCell();
+    void PasteCell();
+    // "Форма П-5": the sheet of this schedule's month (unsaved changes stored first on Yes).
+    void OpenP5();
+
+protected:
+    void done(int result) override;
+
+private:
+    void readSettings();
+    void fillGrid();
+    void showRow(int row);
+    TScheduleSelection selection() const;
+    TScheduleScope scope() const;
+    int workTypeOf(QComboBox* box) const;
+
+    TScheduleHeader m_header;
+    bool m_isNew = true;
+    std::unique_ptr<TScheduleMonth> m_month;
+    std::unique_ptr<TScheduleEditor> m_editor;
+    QList<int> m_rowPost; // grid row → post index, -1 for a subdivision line
+    QTabWidget* m_pages = nullptr;
+    QComboBox* m_monthBox = nullptr;
+    QSpinBox* m_year = nullptr;
+    QComboBox* m_subdivision = nullptr;
+    QList<int> m_subdivisionIds;
+    std::array<QComboBox*, 4> m_rateTypes{};
+    QComboBox* m_dutyType = nullptr;
+    QComboBox* m_sort = nullptr;
+    QComboBox* m_group = nullptr;
+    QLineEdit* m_dayOffCaption = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_paste = nullptr;
+};
+
+// "Графік роботи працівників": the schedules of an institution.
+class TFSchedule : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSchedule(QWidget* parent = nullptr);
+
+    QTableWidget* Grid() const { return m_grid; }
+    void Filter();
+    void NewSchedule();
+    void CopySchedule();
+    void EditSchedule();
+    void DeleteSchedule();
+
+private:
+    struct Row {
+        TInstitutionKey Institution;
+        int Id = 0;
+    };
+    void openDetails(const TScheduleHeader& header, bool isNew);
+    TInstitutionKey institution() const;
+    QComboBox* m_institution = nullptr;
+    QList<TInstitutionKey> m_institutions;
+    QDateEdit* m_from = nullptr;
+    QDateEdit* m_till = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QList<Row> m_rows;
+};
+
+// Registers the register window (code 7).
+void RegisterScheduleWindows();
+
+} // namespace vc::schedules

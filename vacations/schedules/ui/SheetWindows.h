@@ -1,0 +1,92 @@
+#pragma once
+// "Форма П-5": the conditions of the time sheet, the sheet on screen and its print; and
+// "Імпорт лікарняних листів": the file of certificates, its matches, the import and its log.
+#include "vacations/schedules/SickLeaveImport.h"
+#include "vacations/schedules/TimeSheet.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::schedules {
+
+class TfP5Tuning : public QDialog {
+    Q_OBJECT
+public:
+    // `schedule`: the schedule whose month and subdivision preset the window, or none.
+    explicit TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& schedule = std::nullopt,
+                        QWidget* parent = nullptr);
+    static void ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent);
+
+    // "Сформувати": checks the conditions and builds the sheet; false when it was not built.
+    bool BuildSheet();
+    // "Друк": the sheet into a Calc document.
+    bool PrintSheet();
+    const TTimeSheet& Sheet() const { return m_sheet; }
+    QTableWidget* Grid() const { return m_grid; }
+
+private:
+    void refreshSchedule();
+    TInstitutionKey institution() const;
+    QComboBox* m_institution = nullptr;
+    QList<TInstitutionKey> m_institutions;
+    QComboBox* m_subdivision = nullptr;
+    QList<int> m_subdivisionIds;
+    QDateEdit* m_from = nullptr;
+    QDateEdit* m_till = nullptr;
+    QSpinBox* m_fullH = nullptr;
+    QSpinBox* m_fullM = nullptr;
+    QSpinBox* m_fridayH = nullptr;
+    QSpinBox* m_fridayM = nullptr;
+    QComboBox* m_trim = nullptr;
+    QComboBox* m_legend = nullptr;
+    QComboBox* m_useSchedule = nullptr;
+    QLabel* m_useScheduleLabel = nullptr;
+    QLineEdit* m_dayOffCaption = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QPushButton* m_print = nullptr;
+    std::optional<int> m_schedule;
+    TTimeSheet m_sheet;
+};
+
+class TSickLeavesForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSickLeavesForm(QWidget* parent = nullptr);
+
+    // Reads and matches the file; false (its message shown) when it cannot be read.
+    bool LoadFile(const QString& fileName);
+    // Imports the certificates in one transaction and shows the log.
+    bool ImportFile();
+    const QList<TSickCertificate>& Certificates() const { return m_certs; }
+    const QList<TSickLogLine>& Log() const { return m_log; }
+
+private:
+    void showCertificates();
+    QLineEdit* m_file = nullptr;
+    QTableWidget* m_preview = nullptr;
+    QTableWidget* m_result = nullptr;
+    QRadioButton* m_byNumber = nullptr;
+    QRadioButton* m_byName = nullptr;
+    QCheckBox* m_updateEnd = nullptr;
+    QCheckBox* m_updateNumber = nullptr;
+    QPushButton* m_load = nullptr;
+    QPushButton* m_import = nullptr;
+    QList<TSickCertificate> m_certs;
+    QList<TSickLogLine> m_log;
+    bool m_running = false;
+};
+
+void RegisterSheetWindows();
+
+} // namespace vc::schedules
