@@ -4,12 +4,28 @@
 #include "core/db/Transaction.h"
 #include "vacations/WorkerVacations.h"
 #include "vacations/ui/VacationsForm.h"
+#include "vacations/ui/HolidayWindows.h"
+#include "vacations/ui/VacationPlanWindows.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QDialog>
 
 #include <QLayout>
 
 namespace vc::vacations {
 
 void RegisterSubsystem() {
+    // the holidays and day transfers ("Святкові та неробочі дні" of the dictionaries menu)
+    RegisterTableDef(&FormDic_Svyata());
+    RegisterTableDef(&FormDic_Day_Transfer());
+    RegisterListWindow(QStringLiteral("TFormDic_Svyata"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Svyata>(TCommandDispatcher::instance().OwnerWindow());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(w.release());
+    });
+    // the vacation schedules (register code 8)
+    TCommandDispatcher::instance().RegisterRegisterWindow(8, [] { return std::make_unique<TFVacationSchedule>(); });
     // the worker's vacations window in the personnel card's "Відпустки" page
     personnel::PersonnelWindows().dockVacations = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
         auto* form = new TVacationsForm(worker, page);
