@@ -83,8 +83,9 @@ private slots:
             QCOMPARE(transfers->d_s().recordCount(), 0);
 
             // F7 in the transfer grid: a transfer of New Year
+            QApplication::setActiveWindow(list);
             transfers->RxDBGrid1()->setFocus();
-            QVERIFY(transfers->RxDBGrid1()->hasFocus() || QApplication::focusWidget() == transfers->RxDBGrid1());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(transfers->RxDBGrid1()));
             const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F7); }, [&](QWidget* e) {
                 auto* ed = qobject_cast<TTableEditForm*>(e);
                 QVERIFY(ed);
@@ -125,7 +126,9 @@ private slots:
             auto* list = qobject_cast<TFormDic_Svyata*>(w);
             QVERIFY(list);
             QVERIFY(goTo(list, 2));
+            QApplication::setActiveWindow(list);
             list->RxDBGrid1()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
             const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F4); }, [&](QWidget* e) {
                 auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
                 QVERIFY(ed);
