@@ -555,29 +555,6 @@
     </message>
 </context>
 <context>
-    <name>GridToExcel</name>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>шаблон «%1» не відкрито</source>
-        <translation>шаблон «%1» не открыт</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Помилка під час запуску Excel</source>
-        <translation>Ошибка при запуске Excel</translation>
-    </message>
-</context>
-<context>
     <name>InstitutionCopy</name>
     <message>
         <source>Вкажіть старий медичний заклад</source>
@@ -1980,69 +1957,6 @@
     </message>
 </context>
 <context>
-    <name>Office</name>
-    <message>
-        <source>Експорт не виконано: %1.</source>
-        <translation>Экспорт не выполнен: %1.</translation>
-    </message>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>немає дозволу на запис</source>
-        <translation>нет разрешения на запись</translation>
-    </message>
-    <message>
-        <source>тека доступна лише для читання</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>на диску не вистачає місця</source>
-        <translation>на диске не хватает места</translation>
-    </message>
-    <message>
-        <source>теку не знайдено</source>
-        <translation>папка не найдена</translation>
-    </message>
-    <message>
-        <source>помилка запису (%1)</source>
-        <translation>ошибка записи (%1)</translation>
-    </message>
-    <message>
-        <source>офісний пакет не зміг записати файл</source>
-        <translation>офисный пакет не смог записать файл</translation>
-    </message>
-    <message>
-        <source>не вдалося створити теку</source>
-        <translation>не удалось создать папку</translation>
-    </message>
-    <message>
-        <source>не вдалося підібрати ім&apos;я файлу</source>
-        <translation>не удалось подобрать имя файла</translation>
-    </message>
-    <message>
-        <source>Не вдалося запустити офісний пакет: %1.</source>
-        <translation>Не удалось запустить офисный пакет: %1.</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не створено: %2.</source>
-        <translation>Документ «%1» не создан: %2.</translation>
-    </message>
-    <message>
-        <source>без назви</source>
-        <translation>без названия</translation>
-    </message>
-    <message>
-        <source>не вдалося створити тимчасову теку</source>
-        <translation>не удалось создать временную папку</translation>
-    </message>
-    <message>
-        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
-        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
-    </message>
-</context>
-<context>
     <name>PrgTuning</name>
     <message>
         <source>Зміни набудуть чинності лише після перезапуску програми</source>
@@ -2159,37 +2073,10 @@
     </message>
 </context>
 <context>
-    <name>SpreadSheet</name>
-    <message>
-        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
-        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
-    </message>
-    <message>
-        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
-        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в OpenOffice.org Calc</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
- Бажаєте зробити єкспорть в Microsoft Excel </source>
-        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
- Хотите выполнить экспорт в Microsoft Excel </translation>
-    </message>
-</context>
-<context>
     <name>SpreadsheetOutput</name>
     <message>
         <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
         <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
-    </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
     </message>
 </context>
 <context>
@@ -2745,51 +2632,6 @@
 В случае удаления подразделения и соответствующих должностей из штатного расписания для работников<byte value="xd"/>
 нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
 Продолжить?</translation>
-    </message>
-</context>
-<context>
-    <name>SuiteChoice</name>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено</source>
-        <translation>OpenOffice.org Calc в системе не найден</translation>
-    </message>
-    <message>
-        <source>MS Word в системі не знайдено</source>
-        <translation>MS Word в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте відкрити файл в MS Word?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете открыть файл в MS Word?</translation>
-    </message>
-    <message>
-        <source>MS Excel в системі не знайдено</source>
-        <translation>MS Excel в системе не найден</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте відкрити файл в MS Excel?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете открыть файл в MS Excel?</translation>
-    </message>
-    <message>
-        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
-Бажаєте зробити експорт в MS Excel?</source>
-        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
-Желаете выполнить экспорт в MS Excel?</translation>
-    </message>
-    <message>
-        <source>Експорт у електронну таблицю</source>
-        <translation>Экспорт в электронную таблицу</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
-    </message>
-    <message>
-        <source>(станом на: %1р.)</source>
-        <translation>(по состоянию на: %1г.)</translation>
     </message>
 </context>
 <context>
@@ -7336,6 +7178,34 @@
         <source>Літерний код</source>
         <translation>Буквенный код</translation>
     </message>
+    <message>
+        <source>Святкові і неробочі дні</source>
+        <translation>Праздничные и нерабочие дни</translation>
+    </message>
+    <message>
+        <source>Святкові та неробочі дні</source>
+        <translation>Праздничные и нерабочие дни</translation>
+    </message>
+    <message>
+        <source>Діє з</source>
+        <translation>Действует с</translation>
+    </message>
+    <message>
+        <source>Діє по</source>
+        <translation>Действует по</translation>
+    </message>
+    <message>
+        <source>Графік перенесення робочих днів</source>
+        <translation>График переноса рабочих дней</translation>
+    </message>
+    <message>
+        <source>Перенести з</source>
+        <translation>Перенести с</translation>
+    </message>
+    <message>
+        <source>Перенести на</source>
+        <translation>Перенести на</translation>
+    </message>
 </context>
 <context>
     <name>UstanPrint</name>
@@ -7414,6 +7284,57 @@
     <message>
         <source>Список вилучених закладів</source>
         <translation>Список удалённых учреждений</translation>
+    </message>
+</context>
+<context>
+    <name>VacationPlan</name>
+    <message>
+        <source>Січень</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>Лютий</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>Березень</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>Квітень</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>Травень</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>Червень</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>Липень</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>Серпень</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>Вересень</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>Жовтень</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>Листопад</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Грудень</source>
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
@@ -11299,13 +11220,6 @@
     <message>
         <source>Накази стануть доступними разом з реєстром наказів</source>
         <translation>Приказы станут доступны вместе с реестром приказов</translation>
-    </message>
-</context>
-<context>
-    <name>vc::output</name>
-    <message>
-        <source>Документ збережено у файлі:</source>
-        <translation>Документ сохранён в файле:</translation>
     </message>
 </context>
 <context>
@@ -18614,6 +18528,356 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationSchedule</name>
+    <message>
+        <source>Графік відпусток працівників</source>
+        <translation>График отпусков работников</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationScheduleDetails</name>
+    <message>
+        <source>Графік відпусток</source>
+        <translation>График отпусков</translation>
+    </message>
+    <message>
+        <source>Дата формування</source>
+        <translation>Дата формирования</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Відповідальна особа</source>
+        <translation>Ответственное лицо</translation>
+    </message>
+    <message>
+        <source>Керівник підрозділу</source>
+        <translation>Руководитель подразделения</translation>
+    </message>
+    <message>
+        <source>Працівник кадр. служби</source>
+        <translation>Работник отдела кадров</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати</source>
+        <translation>основные работники, внешние совместители, врем. отсутствующие работники, работающие декретницы, кандидаты</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Номером рядка у штатному розписі</source>
+        <translation>Номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Табельним номером</source>
+        <translation>Табельным номером</translation>
+    </message>
+    <message>
+        <source>Сортувати за</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Місяць</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Період надання відпуст.</source>
+        <translation>Период предоставления отпуск.</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>     Умови           </source>
+        <translation>     Условия           </translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>перенес. з</source>
+        <translation>перенес. с</translation>
+    </message>
+    <message>
+        <source>перенес. по</source>
+        <translation>перенес. по</translation>
+    </message>
+    <message>
+        <source>Місяць з</source>
+        <translation>Месяц с</translation>
+    </message>
+    <message>
+        <source>Місяць по</source>
+        <translation>Месяц по</translation>
+    </message>
+    <message>
+        <source>Перенес. з</source>
+        <translation>Перенес. с</translation>
+    </message>
+    <message>
+        <source>Перенес. по</source>
+        <translation>Перенес. по</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Особа, що заміщує</source>
+        <translation>Замещающее лицо</translation>
+    </message>
+    <message>
+        <source>     Графік           </source>
+        <translation>     График           </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни до БД</source>
+        <translation>Сохранить изменения в БД</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Розділити</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити відпустку</source>
+        <translation>Удалить отпуск</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно хотите сформировать график для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Помилка під час збереження</source>
+        <translation>Ошибка при сохранении</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
+        <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationScheduleDetailsEd</name>
+    <message>
+        <source>Планування відпустки</source>
+        <translation>Планирование отпуска</translation>
+    </message>
+    <message>
+        <source>Період відпустки</source>
+        <translation>Период отпуска</translation>
+    </message>
+    <message>
+        <source>Період у зв&apos;язку</source>
+        <translation>Период в связи</translation>
+    </message>
+    <message>
+        <source>Період відпустки у зв&apos;язку з перенесенням</source>
+        <translation>Период отпуска в связи с переносом</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Підстава перенесення (наказ  №, дата:)</source>
+        <translation>Основание переноса (приказ  №, дата:)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відповідальна особа</source>
+        <translation>Ответственное лицо</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вказаний місяць закінчення відпустки</source>
+        <translation>Не указан месяц окончания отпуска</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_Day_Transfer</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Спочатку збережіть святковий день.</source>
+        <translation>Сначала сохраните праздничный день.</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_Svyata</name>
+    <message>
+        <source>  Графік  перенесення робочих днів</source>
+        <translation>  График  переноса рабочих дней</translation>
+    </message>
+    <message>
+        <source>Графік  перенесення робочих днів</source>
+        <translation>График  переноса рабочих дней</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_SvyataEd</name>
+    <message>
+        <source>  Графік  перенесення робочих днів</source>
+        <translation>  График  переноса рабочих дней</translation>
     </message>
 </context>
 <context>
