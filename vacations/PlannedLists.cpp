@@ -331,3 +331,54 @@ int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& 
 }
 
 } // namespace vc::vacations
+
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/OfficeExport.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
+
+namespace vc::vacations {
+
+bool WriteVacationNotices(IOfficeTextDocumentExport& doc, const TNoticeHead& head, const QStringList& lines) {
+    if (!doc.CreateDocumentFromTemplate(output::dotTemplate(QStringLiteral("vidpustka.dot"))))
+        return false;
+    const TOpenFS plain;
+    bool ok = doc.ReplaceBookmark(QStringLiteral("zaklad"), head.institution, 10, plain);
+    ok = doc.ReplaceBookmark(QStringLiteral("message"), lines.join(QLatin1Char('\n')), 10, plain) && ok;
+    if (!head.subdivisions.trimmed().isEmpty())
+        ok = doc.ReplaceBookmark(QStringLiteral("subdivision"), head.subdivisions, 10, plain) && ok;
+    ok = doc.ReplaceBookmark(QStringLiteral("date"), NoticeDate(head.date.isValid() ? head.date : QDate::currentDate()), 10,
+                             plain) &&
+         ok;
+    ok = doc.ReplaceBookmark(QStringLiteral("worker"), head.personnelHead, 10, plain) && ok;
+    return ok;
+}
+
+bool PrintVacationNotices(const TNoticeHead& head, const QStringList& lines) {
+    const int suite = ChooseTextApplication();
+    if (suite == 2) {
+        TWord doc;
+        return WriteVacationNotices(doc, head, lines) && doc.DocumentVisible();
+    }
+    if (suite == 1) {
+        TOpenOffice doc;
+        return WriteVacationNotices(doc, head, lines) && doc.DocumentVisible();
+    }
+    return false;
+}
+
+QStringList NoticeLines(const QList<TPlannedListRow>& rows, const std::function<QString(const TWorkerKey&)>& fullName) {
+    QStringList out;
+    for (const TPlannedListRow& r : rows) {
+        if (r.header || r.worker.Worker <= 0 || !r.dateFrom.isValid())
+            continue;
+        QString name = fullName ? fullName(r.worker) : QString();
+        if (name.trimmed().isEmpty())
+            name = r.name;
+        out << NoticeText(name, r.scheduleYear, r.days, r.dateFrom, r.dateTill);
+    }
+    return out;
+}
+
+} // namespace vc::vacations

@@ -113,3 +113,27 @@ QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& 
 int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int subdivisionId, int medTypeId);
 
 } // namespace vc::vacations
+
+namespace vc {
+class IOfficeTextDocumentExport;
+}
+
+namespace vc::vacations {
+
+// The notices of the workers of a list into `doc` from the template "vidpustka.dot": the
+// institution, the subdivision names, one notice line per worker, the date and the head of the
+// personnel service; false when the office refused.
+struct TNoticeHead {
+    QString institution;
+    QString subdivisions;
+    QDate date;
+    QString personnelHead;
+};
+bool WriteVacationNotices(IOfficeTextDocumentExport& doc, const TNoticeHead& head, const QStringList& lines);
+// Into the text program the user chooses, shown.
+bool PrintVacationNotices(const TNoticeHead& head, const QStringList& lines);
+// The notice lines of a worker list (its worker rows with a start date); `fullName` gives a
+// worker's full name (the row's name when it answers empty).
+QStringList NoticeLines(const QList<TPlannedListRow>& rows, const std::function<QString(const TWorkerKey&)>& fullName);
+
+} // namespace vc::vacations

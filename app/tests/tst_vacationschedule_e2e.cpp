@@ -4,13 +4,18 @@
 // editor takes its end from the vacation calendar; the schedule is stored, printed into a
 // spreadsheet and read back, reopened with F4 as stored, and deleted with F8. A schedule by months
 // refuses a start month without an end month. Closing a new schedule unsaved leaves nothing.
+// The planned-vacation lists of a stored schedule: the totals of the list by workers and of the
+// list by type equal sums counted in the database, and the notices printed through Writer name
+// the vacation, the schedule's year and the month in the genitive.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/widgets/DateEdit.h"
+#include "vacations/ui/PlannedListWindow.h"
 #include "vacations/ui/VacationPlanWindows.h"
+#include "core/db/Transaction.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -240,6 +245,92 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
+    }
+
+    void plannedListsAndNotices() {
+        // a stored schedule of the first institution: worker i plans 2-10 of month i % 12 + 1 of 2031
+        db::Database& db = database();
+        TInstitutionKey inst;
+        TVacationPlanHeader h;
+        QList<TVacationPlanRow> rows;
+        {
+            const QList<QVariantList> first = apptest::Rows(
+                db, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                   "order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+            inst = {first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt()};
+            db::Transaction tr(db, db::TransactionParams::readOnly());
+            tr.start();
+            h = NewPlanHeader(db, tr, inst, QDate(2030, 12, 10));
+            h.kind = TPlanKind::Dates;
+            rows = FormPlan(db, tr, h);
+            tr.commit();
+            int i = 0;
+            for (TVacationPlanRow& r : rows) {
+                if (r.heading)
+                    continue;
+                const int month = i++ % 12 + 1;
+                r.periodFrom = QDate(2031, month, 2);
+                r.periodTill = QDate(2031, month, 10);
+                r.days = 9;
+            }
+            SavePlan(db, h, rows);
+        }
+        QVariantMap p = keyParams(inst);
+        p.insert(QStringLiteral("id"), h.id);
+        const QList<QVariantList> perMonth = apptest::Rows(
+            db, QStringLiteral("select extract(month from date_from), count(distinct reg_kadr_pd_id), count(*) from reg_vacation_details "
+                               "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                               "and reg_vacation_id = :id group by 1"),
+            p);
+        QVERIFY(!perMonth.isEmpty());
+        int allParts = 0;
+        for (const QVariantList& m : perMonth)
+            allParts += m[2].toInt();
+
+        const auto setUp = [&](TfVacationList* list) {
+            list->InstitutionBox()->setCurrentIndex(0);
+            list->PeriodFromEdit()->setDate(QDate(2031, 1, 1));
+            QCOMPARE(list->PeriodTillEdit()->date(), QDate(2031, 12, 31));
+            list->ReportDateEdit()->setDate(QDate(2031, 6, 5));
+            QVERIFY(list->BuildList());
+            QVERIFY(!list->Rows().isEmpty());
+            QVERIFY(list->Rows().last().total);
+        };
+        bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByPersonnel"), [&](QWidget* w) {
+            auto* list = qobject_cast<TfVacationList*>(w);
+            QVERIFY(list);
+            setUp(list);
+            const TPlannedListRow& total = list->Rows().last();
+            for (const QVariantList& m : perMonth) {
+                const int month = m[0].toInt();
+                QCOMPARE(total.halves.value(month * 10 + 1), m[1].toInt());
+                QCOMPARE(total.halves.value(month * 10 + 2), 0);
+            }
+            // the notices through Writer, read back
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(list->PrintNotices());
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText text = test::readOdt(output::lastStoredDocument());
+            QVERIFY2(text.plain.contains(QStringLiteral("з графіком відпусток на 2031 рік вам буде надано щорічну основну "
+                                                        "відпустку тривалістю 9 календарних днів з 02.01.2031 по 10.01.2031")),
+                     qPrintable(text.plain.left(600)));
+            QVERIFY(text.plain.contains(QStringLiteral("\"5\" червня 2031")));
+            QVERIFY(!text.plain.contains(QStringLiteral("червеня")));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByMedType"), [&](QWidget* w) {
+            auto* list = qobject_cast<TfVacationList*>(w);
+            QVERIFY(list);
+            setUp(list);
+            QCOMPARE(list->Rows().last().vacationCount, allParts);
+            int halves = 0;
+            for (auto it = list->Rows().last().halves.cbegin(); it != list->Rows().last().halves.cend(); ++it)
+                halves += it.value();
+            QCOMPARE(halves, allParts); // each part in one half
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        DeletePlan(db, inst, h.id);
     }
 };
 

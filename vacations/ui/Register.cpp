@@ -6,6 +6,7 @@
 #include "vacations/ui/VacationsForm.h"
 #include "vacations/ui/HolidayWindows.h"
 #include "vacations/ui/VacationPlanWindows.h"
+#include "vacations/ui/PlannedListWindow.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
 
@@ -26,6 +27,11 @@ void RegisterSubsystem() {
     });
     // the vacation schedules (register code 8)
     TCommandDispatcher::instance().RegisterRegisterWindow(8, [] { return std::make_unique<TFVacationSchedule>(); });
+    // the planned-vacation lists and the unused vacation days
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfVacationList.ShowInstance"),
+                                                  [](QObject*, const QVariant& type) {
+                                                      TfVacationList::ShowInstance(TVacationListType(type.toInt()));
+                                                  });
     // the worker's vacations window in the personnel card's "Відпустки" page
     personnel::PersonnelWindows().dockVacations = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
         auto* form = new TVacationsForm(worker, page);
