@@ -19102,4 +19102,143 @@
         <translation>Вы действительно желаете удалить эту запись?</translation>
     </message>
 </context>
+<context>
+    <name>vc::vacations::TfVacationList</name>
+    <message>
+        <source>Заплановані відпустки: за працівниками</source>
+        <translation>Запланированные отпуска: по работникам</translation>
+    </message>
+    <message>
+        <source>Заплановані відпустки: за типом мед. персоналу</source>
+        <translation>Запланированные отпуска: по типу мед. персонала</translation>
+    </message>
+    <message>
+        <source>Невикористані відпустки</source>
+        <translation>Неиспользованные отпуска</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Округлення</source>
+        <translation>Округление</translation>
+    </message>
+    <message>
+        <source>По місяцях</source>
+        <translation>По месяцам</translation>
+    </message>
+    <message>
+        <source>По датах</source>
+        <translation>По датам</translation>
+    </message>
+    <message>
+        <source>Кількість</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Відпустка</source>
+        <translation>Отпуск</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк повідомлення</source>
+        <translation>Печать уведомления</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати медичний заклад</source>
+        <translation>Нужно выбрать медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вкажіть коректний період</source>
+        <translation>Укажите корректный период</translation>
+    </message>
+    <message>
+        <source>Період не може бути більше 1 року</source>
+        <translation>Период не может быть больше 1 года</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати звіт для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно хотите сформировать отчёт для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>За період</source>
+        <translation>За период</translation>
+    </message>
+    <message>
+        <source>Залишок днів</source>
+        <translation>Остаток дней</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+</context>
 </TS>
