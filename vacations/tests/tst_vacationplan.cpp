@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "vacations/VacationBatch.h"
 #include "vacations/VacationPlan.h"
 
 #include <QFile>
@@ -291,6 +292,33 @@ private slots:
         DeletePlan(*db, inst, h.id);
         QCOMPARE(value(QStringLiteral("select count(*) from reg_vacation_details where reg_vacation_id = :id"), key).toInt(), 0);
         QCOMPARE(value(QStringLiteral("select count(*) from reg_vacation where reg_vacation_id = :id"), key).toInt(), 0);
+    }
+
+    // The data of every worker read at once is the data read worker by worker.
+    void batchReadAgreesWithOneWorker() {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        tr.start();
+        const auto all = ReadAllWorkerVacations(*db, tr);
+        QCOMPARE(all.size(), 3);
+        const TVacationKinds kinds = ReadVacationKinds(*db, tr);
+        const TVacationCalendar cal = TVacationCalendar::Read(*db, tr);
+        for (int w = 1; w <= 3; ++w) {
+            const TWorkerKey key{inst, w};
+            const TWorkerVacationData one = ReadWorkerVacations(*db, tr, key);
+            QVERIFY(all.contains(key));
+            const TWorkerVacationData& batch = all[key];
+            QCOMPARE(batch.records.size(), one.records.size());
+            QCOMPARE(batch.posts.size(), one.posts.size());
+            for (int i = 0; i < one.records.size(); ++i) {
+                QCOMPARE(batch.records[i].id, one.records[i].id);
+                QCOMPARE(batch.records[i].from, one.records[i].from);
+            }
+            const QList<TRestRow> a = RestRows(batch, kinds, cal), b = RestRows(one, kinds, cal);
+            QCOMPARE(a.size(), b.size());
+            for (int i = 0; i < a.size(); ++i)
+                QCOMPARE(a[i].rest, b[i].rest);
+        }
+        tr.commit();
     }
 
     // A row the database refuses (an order number longer than its column) stores nothing: no
