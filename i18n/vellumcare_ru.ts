@@ -18531,6 +18531,67 @@
     </message>
 </context>
 <context>
+    <name>vc::vacations::TChangeVacationPeriodForm</name>
+    <message>
+        <source>Зміна робочого періоду відпустки</source>
+        <translation>Изменение рабочего периода отпуска</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Робочий період</source>
+        <translation>Рабочий период</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Новий робочий період</source>
+        <translation>Новый рабочий период</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Некоректно вказано новий робочий період</source>
+        <translation>Некорректно указан новый рабочий период</translation>
+    </message>
+    <message>
+        <source>Вказаний період співпадає з існуючим. Зміни внесено не будуть.<byte value="xd"/>
+Закрити вікно?</source>
+        <translation>Указанный период совпадает с существующим. Изменения внесены не будут.<byte value="xd"/>
+Закрыть окно?</translation>
+    </message>
+    <message>
+        <source>Увага!!! Зміна періоду може вплинути на достовірність внесених даних та залишків по відпустках.<byte value="xd"/>
+Ви впевнені що бажаєте змінити робочий період за посадою &quot;%1&quot; та видом відпустки &quot;%2&quot; <byte value="xd"/>
+з &quot;%3 - %4&quot; на період &quot;%5 - %6&quot; ?</source>
+        <translation>Внимание!!! Изменение периода может повлиять на достоверность внесённых данных и остатков по отпускам.<byte value="xd"/>
+Вы уверены, что хотите изменить рабочий период по должности &quot;%1&quot; и виду отпуска &quot;%2&quot; <byte value="xd"/>
+с &quot;%3 - %4&quot; на период &quot;%5 - %6&quot; ?</translation>
+    </message>
+    <message>
+        <source>Робочий період не змінено: %1</source>
+        <translation>Рабочий период не изменён: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::vacations::TFVacationSchedule</name>
     <message>
         <source>Графік відпусток працівників</source>
@@ -19100,6 +19161,10 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Змінити період відпустки</source>
+        <translation>Изменить период отпуска</translation>
     </message>
 </context>
 <context>
