@@ -4719,6 +4719,28 @@
         <translation>Не заполнена дата приказа.<byte value="xd"/>
 Продолжить? </translation>
     </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>За період з %1 по %2 не має залишку %3 днів відпустки того ж виду.</source>
+        <translation>За период с %1 по %2 нет остатка %3 дней отпуска того же вида.</translation>
+    </message>
+    <message>
+        <source>Дата наказу більша за дату початку відпустки. <byte value="xd"/>
+Продовжити?</source>
+        <translation>Дата приказа больше даты начала отпуска. <byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Відпустка починається більш ніж через три місяці після дати наказу. <byte value="xd"/>
+Продовжити?</source>
+        <translation>Отпуск начинается более чем через три месяца после даты приказа. <byte value="xd"/>
+Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>
