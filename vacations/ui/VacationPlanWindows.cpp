@@ -649,6 +649,7 @@ void TFVacationSchedule::readInstitutions() {
         put(m_institutions, i, 4, q.value(7).toString());
     }
     tr.commit();
+    m_institutions->resizeColumnsToContents();
     if (!m_institutionKeys.isEmpty())
         m_institutions->selectRow(0);
 }
@@ -734,6 +735,7 @@ void TFVacationSchedule::ApplyFilter() {
         put(m_grid, i, 2, q.value(7).toString());
     }
     tr.commit();
+    m_grid->resizeColumnsToContents(); // the titles whole
     const int row = int(m_ids.indexOf(keep));
     if (!m_ids.isEmpty())
         m_grid->selectRow(row >= 0 ? row : 0);
