@@ -4867,6 +4867,28 @@
         <translation>Не заполнена дата приказа.<byte value="xd"/>
 Продолжить? </translation>
     </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно змінити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>За період з %1 по %2 не має залишку %3 днів відпустки того ж виду.</source>
+        <translation>За период с %1 по %2 нет остатка %3 дней отпуска того же вида.</translation>
+    </message>
+    <message>
+        <source>Дата наказу більша за дату початку відпустки. <byte value="xd"/>
+Продовжити?</source>
+        <translation>Дата приказа больше даты начала отпуска. <byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Відпустка починається більш ніж через три місяці після дати наказу. <byte value="xd"/>
+Продовжити?</source>
+        <translation>Отпуск начинается более чем через три месяца после даты приказа. <byte value="xd"/>
+Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>
@@ -7326,6 +7348,34 @@
         <source>Літерний код</source>
         <translation>Буквенный код</translation>
     </message>
+    <message>
+        <source>Святкові і неробочі дні</source>
+        <translation>Праздничные и нерабочие дни</translation>
+    </message>
+    <message>
+        <source>Святкові та неробочі дні</source>
+        <translation>Праздничные и нерабочие дни</translation>
+    </message>
+    <message>
+        <source>Діє з</source>
+        <translation>Действует с</translation>
+    </message>
+    <message>
+        <source>Діє по</source>
+        <translation>Действует по</translation>
+    </message>
+    <message>
+        <source>Графік перенесення робочих днів</source>
+        <translation>График переноса рабочих дней</translation>
+    </message>
+    <message>
+        <source>Перенести з</source>
+        <translation>Перенести с</translation>
+    </message>
+    <message>
+        <source>Перенести на</source>
+        <translation>Перенести на</translation>
+    </message>
 </context>
 <context>
     <name>TimeSheet</name>
@@ -7667,6 +7717,57 @@
     <message>
         <source>Список вилучених закладів</source>
         <translation>Список удалённых учреждений</translation>
+    </message>
+</context>
+<context>
+    <name>VacationPlan</name>
+    <message>
+        <source>Січень</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>Лютий</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>Березень</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>Квітень</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>Травень</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>Червень</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>Липень</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>Серпень</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>Вересень</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>Жовтень</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>Листопад</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Грудень</source>
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
@@ -20199,6 +20300,417 @@
     </message>
 </context>
 <context>
+    <name>vc::vacations::TChangeVacationPeriodForm</name>
+    <message>
+        <source>Зміна робочого періоду відпустки</source>
+        <translation>Изменение рабочего периода отпуска</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Робочий період</source>
+        <translation>Рабочий период</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Новий робочий період</source>
+        <translation>Новый рабочий период</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Некоректно вказано новий робочий період</source>
+        <translation>Некорректно указан новый рабочий период</translation>
+    </message>
+    <message>
+        <source>Вказаний період співпадає з існуючим. Зміни внесено не будуть.<byte value="xd"/>
+Закрити вікно?</source>
+        <translation>Указанный период совпадает с существующим. Изменения внесены не будут.<byte value="xd"/>
+Закрыть окно?</translation>
+    </message>
+    <message>
+        <source>Увага!!! Зміна періоду може вплинути на достовірність внесених даних та залишків по відпустках.<byte value="xd"/>
+Ви впевнені що бажаєте змінити робочий період за посадою &quot;%1&quot; та видом відпустки &quot;%2&quot; <byte value="xd"/>
+з &quot;%3 - %4&quot; на період &quot;%5 - %6&quot; ?</source>
+        <translation>Внимание!!! Изменение периода может повлиять на достоверность внесённых данных и остатков по отпускам.<byte value="xd"/>
+Вы уверены, что хотите изменить рабочий период по должности &quot;%1&quot; и виду отпуска &quot;%2&quot; <byte value="xd"/>
+с &quot;%3 - %4&quot; на период &quot;%5 - %6&quot; ?</translation>
+    </message>
+    <message>
+        <source>Робочий період не змінено: %1</source>
+        <translation>Рабочий период не изменён: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationSchedule</name>
+    <message>
+        <source>Графік відпусток працівників</source>
+        <translation>График отпусков работников</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationScheduleDetails</name>
+    <message>
+        <source>Графік відпусток</source>
+        <translation>График отпусков</translation>
+    </message>
+    <message>
+        <source>Дата формування</source>
+        <translation>Дата формирования</translation>
+    </message>
+    <message>
+        <source>Рік</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Відповідальна особа</source>
+        <translation>Ответственное лицо</translation>
+    </message>
+    <message>
+        <source>Керівник підрозділу</source>
+        <translation>Руководитель подразделения</translation>
+    </message>
+    <message>
+        <source>Працівник кадр. служби</source>
+        <translation>Работник отдела кадров</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати</source>
+        <translation>основные работники, внешние совместители, врем. отсутствующие работники, работающие декретницы, кандидаты</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Номером рядка у штатному розписі</source>
+        <translation>Номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Табельним номером</source>
+        <translation>Табельным номером</translation>
+    </message>
+    <message>
+        <source>Сортувати за</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Місяць</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Період надання відпуст.</source>
+        <translation>Период предоставления отпуск.</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>     Умови           </source>
+        <translation>     Условия           </translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>перенес. з</source>
+        <translation>перенес. с</translation>
+    </message>
+    <message>
+        <source>перенес. по</source>
+        <translation>перенес. по</translation>
+    </message>
+    <message>
+        <source>Місяць з</source>
+        <translation>Месяц с</translation>
+    </message>
+    <message>
+        <source>Місяць по</source>
+        <translation>Месяц по</translation>
+    </message>
+    <message>
+        <source>Перенес. з</source>
+        <translation>Перенес. с</translation>
+    </message>
+    <message>
+        <source>Перенес. по</source>
+        <translation>Перенес. по</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Особа, що заміщує</source>
+        <translation>Замещающее лицо</translation>
+    </message>
+    <message>
+        <source>     Графік           </source>
+        <translation>     График           </translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Зберегти зміни до БД</source>
+        <translation>Сохранить изменения в БД</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Розділити</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити відпустку</source>
+        <translation>Удалить отпуск</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно хотите сформировать график для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Помилка під час збереження</source>
+        <translation>Ошибка при сохранении</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
+        <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFVacationScheduleDetailsEd</name>
+    <message>
+        <source>Планування відпустки</source>
+        <translation>Планирование отпуска</translation>
+    </message>
+    <message>
+        <source>Період відпустки</source>
+        <translation>Период отпуска</translation>
+    </message>
+    <message>
+        <source>Період у зв&apos;язку</source>
+        <translation>Период в связи</translation>
+    </message>
+    <message>
+        <source>Період відпустки у зв&apos;язку з перенесенням</source>
+        <translation>Период отпуска в связи с переносом</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Підстава перенесення (наказ  №, дата:)</source>
+        <translation>Основание переноса (приказ  №, дата:)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Відповідальна особа</source>
+        <translation>Ответственное лицо</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не вказаний місяць закінчення відпустки</source>
+        <translation>Не указан месяц окончания отпуска</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_Day_Transfer</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Спочатку збережіть святковий день.</source>
+        <translation>Сначала сохраните праздничный день.</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_Svyata</name>
+    <message>
+        <source>  Графік  перенесення робочих днів</source>
+        <translation>  График  переноса рабочих дней</translation>
+    </message>
+    <message>
+        <source>Графік  перенесення робочих днів</source>
+        <translation>График  переноса рабочих дней</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TFormDic_SvyataEd</name>
+    <message>
+        <source>  Графік  перенесення робочих днів</source>
+        <translation>  График  переноса рабочих дней</translation>
+    </message>
+</context>
+<context>
     <name>vc::vacations::TVacationForm</name>
     <message>
         <source>Відкликання з відпустки</source>
@@ -20418,6 +20930,149 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Змінити період відпустки</source>
+        <translation>Изменить период отпуска</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TfVacationList</name>
+    <message>
+        <source>Заплановані відпустки: за працівниками</source>
+        <translation>Запланированные отпуска: по работникам</translation>
+    </message>
+    <message>
+        <source>Заплановані відпустки: за типом мед. персоналу</source>
+        <translation>Запланированные отпуска: по типу мед. персонала</translation>
+    </message>
+    <message>
+        <source>Невикористані відпустки</source>
+        <translation>Неиспользованные отпуска</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Округлення</source>
+        <translation>Округление</translation>
+    </message>
+    <message>
+        <source>По місяцях</source>
+        <translation>По месяцам</translation>
+    </message>
+    <message>
+        <source>По датах</source>
+        <translation>По датам</translation>
+    </message>
+    <message>
+        <source>Кількість</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Відпустка</source>
+        <translation>Отпуск</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк повідомлення</source>
+        <translation>Печать уведомления</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Потрібно вибрати медичний заклад</source>
+        <translation>Нужно выбрать медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вкажіть коректний період</source>
+        <translation>Укажите корректный период</translation>
+    </message>
+    <message>
+        <source>Період не може бути більше 1 року</source>
+        <translation>Период не может быть больше 1 года</translation>
+    </message>
+    <message>
+        <source>Не вибраний підрозділ. Ви дійсно бажаєте сформувати звіт для всього закладу?</source>
+        <translation>Не выбрано подразделение. Вы действительно хотите сформировать отчёт для всего учреждения?</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>За період</source>
+        <translation>За период</translation>
+    </message>
+    <message>
+        <source>Залишок днів</source>
+        <translation>Остаток дней</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
     </message>
 </context>
 </TS>

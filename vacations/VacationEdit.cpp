@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
+#include "core/settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -203,6 +204,20 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
     QVariantMap base{{QStringLiteral("kind"), row.kind}, {QStringLiteral("id"), row.id}};
     if (row.postId >= 1)
         base.insert(QStringLiteral("post"), row.postId);
+    // a record an order brought about is changed only when the settings allow it, or on a yes
+    if (row.id > 0) {
+        TSettings* settings = TSettings::GetInstance();
+        const bool canEdit = settings && settings->boolValue(TIniSetting::isCanEditNakazRecords);
+        if (!canEdit &&
+            firstOf(db, tr,
+                    QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                        QStringLiteral(" and reg_kadr_vidp_id = :id and dic_gr_nakaz_id is not null and reg_nakaz_id is not null"
+                                       " and reg_nakaz_txt_id is not null and reg_nakaz_txt_p_id is not null"),
+                    row, base) &&
+            !ask(QCoreApplication::translate("TVacationForm", "Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?"),
+                 TAskKind::Question))
+            return declined(QStringLiteral("orderNumber"));
+    }
     if (kind.countByPeriod) {
         if (!periodFrom || !periodTo) {
             if (!ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" не може бути пустим.")), TAskKind::Warning))
@@ -270,6 +285,37 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
                     return TSaveStop{QCoreApplication::translate("TVacationForm", "Відпустка не може починатися раніше, \r\nніж закінчився відклик того ж виду в тому ж робочому періоді."),
                                      QStringLiteral("recall")};
             }
+            // the days still left in the working period when an earlier vacation of it is recorded
+            if (!row.recall && row.from.isValid()) {
+                QVariantMap p = base;
+                p.insert(QStringLiteral("p1"), row.year.begin);
+                p.insert(QStringLiteral("p2"), row.year.end);
+                const auto first = firstOf(db, tr,
+                                           QStringLiteral("select first 1 vidp_date_from from reg_kadr_vidp where") +
+                                               QLatin1String(kEditWorker) +
+                                               QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_vidp_id <> :id"
+                                                              " and vidp_date_from is not null"
+                                                              " and ((period_date_from >= :p1 and period_date_from <= :p2)"
+                                                              " or (period_date_to >= :p1 and period_date_to <= :p2))") +
+                                               postCond + QStringLiteral(" order by vidp_date_from"),
+                                           row, p);
+                if (first && first->toDate().isValid() && first->toDate() < row.from) {
+                    const auto usedBefore = firstOf(db, tr,
+                                                    QStringLiteral("select sum(vikor_dni) - sum(coalesce(otziv_dni, 0))"
+                                                                   " - sum(coalesce(adddays, 0)) from reg_kadr_vidp where") +
+                                                        QLatin1String(kEditWorker) +
+                                                        QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_vidp_id <> :id"
+                                                                       " and period_date_from = :p1 and period_date_to = :p2") +
+                                                        postCond,
+                                                    row, p);
+                    const int before = usedBefore && usedBefore->isValid() ? usedBefore->toInt() : 0;
+                    if (row.due + row.recallDays - before < row.used - row.addDays)
+                        return TSaveStop{QCoreApplication::translate("TVacationForm", "За період з %1 по %2 не має залишку %3 днів відпустки того ж виду.")
+                                             .arg(DateText(row.year.begin), DateText(row.year.end))
+                                             .arg(row.used),
+                                         QStringLiteral("from")};
+                }
+            }
         }
     } else if (periodFrom || periodTo) {
         if (!ask(periodQuestion(QCoreApplication::translate("TVacationForm", "Період: \"За період з\" - \"по\" може бути пустим.")), TAskKind::Warning))
@@ -324,6 +370,19 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
                   row, p))
             return TSaveStop{QCoreApplication::translate("TVacationForm", "Відкликання не може починатися раніше, \r\nніж закінчаться всі попередні відкликання \r\nтого ж виду в тому ж робочому періоді."),
                              QStringLiteral("recall")};
+    }
+    // the order date against the vacation's start: an order dated after the vacation began, or a
+    // vacation more than three months after its order
+    if (row.orderDate.isValid() && row.from.isValid()) {
+        if (row.orderDate > row.from &&
+            !ask(QCoreApplication::translate("TVacationForm", "Дата наказу більша за дату початку відпустки. \r\nПродовжити?"),
+                 TAskKind::Warning))
+            return declined(QStringLiteral("orderDate"));
+        if (row.from > row.orderDate.addMonths(3) &&
+            !ask(QCoreApplication::translate("TVacationForm",
+                                             "Відпустка починається більш ніж через три місяці після дати наказу. \r\nПродовжити?"),
+                 TAskKind::Warning))
+            return declined(QStringLiteral("orderDate"));
     }
     if (row.from.isValid() && row.to.isValid() && !row.recall) {
         const auto status = firstOf(db, tr,

@@ -230,9 +230,10 @@ private slots:
             row.year = {QDate(2024, 6, 1), QDate()};
         } else if (change == "overlap") {
             row.year = {QDate(2023, 6, 1), QDate(2024, 5, 31)};
+            // within what is left of the year, so that the overlap is what stops it
             row.from = QDate(2024, 5, 15);
-            row.to = QDate(2024, 5, 20);
-            row.used = 6;
+            row.to = QDate(2024, 5, 16);
+            row.used = 2;
         } else if (change == "recall") {
             row.year = {QDate(2023, 6, 1), QDate(2024, 5, 31)};
             row.recall = true;

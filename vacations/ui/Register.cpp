@@ -5,6 +5,13 @@
 #include "vacations/WorkerVacations.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/ui/VacationsForm.h"
+#include "vacations/ui/HolidayWindows.h"
+#include "vacations/ui/VacationPlanWindows.h"
+#include "vacations/ui/PlannedListWindow.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
+
+#include <QDialog>
 
 #include <QLayout>
 
@@ -13,6 +20,21 @@ namespace vc::vacations {
 void RegisterSubsystem() {
     // the work schedules' register (code 7) and its windows
     schedules::RegisterScheduleWindows();
+    // the holidays and day transfers ("Святкові та неробочі дні" of the dictionaries menu)
+    RegisterTableDef(&FormDic_Svyata());
+    RegisterTableDef(&FormDic_Day_Transfer());
+    RegisterListWindow(QStringLiteral("TFormDic_Svyata"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Svyata>(TCommandDispatcher::instance().OwnerWindow());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(w.release());
+    });
+    // the vacation schedules (register code 8)
+    TCommandDispatcher::instance().RegisterRegisterWindow(8, [] { return std::make_unique<TFVacationSchedule>(); });
+    // the planned-vacation lists and the unused vacation days
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfVacationList.ShowInstance"),
+                                                  [](QObject*, const QVariant& type) {
+                                                      TfVacationList::ShowInstance(TVacationListType(type.toInt()));
+                                                  });
     // the worker's vacations window in the personnel card's "Відпустки" page
     personnel::PersonnelWindows().dockVacations = [](const TWorkerKey& worker, QWidget* page) -> QWidget* {
         auto* form = new TVacationsForm(worker, page);

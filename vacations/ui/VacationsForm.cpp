@@ -9,6 +9,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "vacations/VacationEdit.h"
+#include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent) : QWid
     m_delete = action(tr("Вилучити"), QKeySequence(Qt::Key_F8), &TVacationsForm::Delete);
     bar->addSeparator();
     m_recount = action(tr("Перерахувати залишки"), QKeySequence(), &TVacationsForm::RecountRests);
+    m_changePeriod = action(tr("Змінити період відпустки"), QKeySequence(), &TVacationsForm::ChangePeriod);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     layout->addWidget(split, 1);
@@ -287,6 +289,13 @@ void TVacationsForm::Delete() {
 
 void TVacationsForm::RecountRests() {
     VerifyVacations(database(), m_worker);
+    setProperty("modified", true);
+    Refresh();
+}
+
+void TVacationsForm::ChangePeriod() {
+    if (!TChangeVacationPeriodForm::ChangeVacationPeriod(m_worker, this))
+        return;
     setProperty("modified", true);
     Refresh();
 }

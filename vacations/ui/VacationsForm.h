@@ -26,6 +26,8 @@ public:
     void Edit();
     void Delete();
     void RecountRests();
+    // "Змінити період відпустки": a working period moved, the rests shown again.
+    void ChangePeriod();
 
     QTableWidget* VacationGrid() const { return m_grid; }
     QTableWidget* RestsGrid() const { return m_rests; }
@@ -35,6 +37,7 @@ public:
     QAction* EditAction() const { return m_edit; }
     QAction* DeleteAction() const { return m_delete; }
     QAction* RecountAction() const { return m_recount; }
+    QAction* ChangePeriodAction() const { return m_changePeriod; }
     bool Modified() const { return property("modified").toBool(); }
 
 private:
@@ -56,6 +59,7 @@ private:
     QAction* m_edit = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_recount = nullptr;
+    QAction* m_changePeriod = nullptr;
 };
 
 } // namespace vc::vacations

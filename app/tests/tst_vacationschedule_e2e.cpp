@@ -1,0 +1,338 @@
+// Vacation schedules through the program: "Графік відпусток" of the main menu opens the register
+// of the first demo institution; F7 makes a new schedule, formed for the whole institution (after
+// the question) with one row per main post as the registers hold them; a row planned in the entry
+// editor takes its end from the vacation calendar; the schedule is stored, printed into a
+// spreadsheet and read back, reopened with F4 as stored, and deleted with F8. A schedule by months
+// refuses a start month without an end month. Closing a new schedule unsaved leaves nothing.
+// The planned-vacation lists of a stored schedule: the totals of the list by workers and of the
+// list by type equal sums counted in the database, and the notices printed through Writer name
+// the vacation, the schedule's year and the month in the genitive.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/settings/Settings.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "shell/widgets/DateEdit.h"
+#include "vacations/ui/PlannedListWindow.h"
+#include "vacations/ui/VacationPlanWindows.h"
+#include "core/db/Transaction.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::vacations;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+QVariantMap keyParams(const TInstitutionKey& k) {
+    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("u"), k.Institution}};
+}
+
+} // namespace
+
+class TstVacationScheduleE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+    int schedules() { return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_vacation")).toInt(); }
+
+private slots:
+    void initTestCase() {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+    }
+    void cleanupTestCase() {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void formPlanSavePrintReopen() {
+        const int before = schedules();
+        TInstitutionKey inst;
+        int savedId = 0;
+        QString plannedName;
+        int workerRows = 0;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            inst = reg->Institution();
+            QVERIFY(!inst.IsEmpty());
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                        [&](QWidget* d) {
+                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                QVERIFY(details);
+                QVERIFY(details->IsNewSchedule());
+                details->KindBox()->setCurrentIndex(int(TPlanKind::Dates));
+                details->YearEdit()->setValue(2031);
+                details->SignerPost(0)->setText(QStringLiteral("Головна медична сестра"));
+                details->SignerName(0)->setText(QStringLiteral("Мар'яна Кам'янська"));
+                const int shown = int(m_program->Messages().size());
+                details->FormAction()->trigger();
+                QVERIFY(m_program->Messages().size() > shown); // the whole institution: asked first
+                QVERIFY(m_program->Messages()[shown].text.startsWith(QStringLiteral("Не вибраний підрозділ")));
+                QVERIFY(details->NeedsSave());
+                for (const TVacationPlanRow& r : details->Rows())
+                    workerRows += r.heading ? 0 : 1;
+                // one row per main post with a staff row of the institution, counted independently
+                const int posts =
+                    apptest::Scalar(database(),
+                                    QStringLiteral(
+                                        "select count(*) from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = "
+                                        "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy "
+                                        "and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd sd "
+                                        "on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa and sd.territoriy = "
+                                        "s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id "
+                                        "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
+                                        "and r.dic_tip_sumis_id < 3 and r.stan_zapisi <> '2' and r.noviy = 'так'"),
+                                    keyParams(inst))
+                        .toInt();
+                QVERIFY(workerRows > 0);
+                QCOMPARE(workerRows, posts);
+                // the first worker row planned: 24 days from 2 June 2031 end on 25 June (28 June
+                // is a vacation day after the cut-off)
+                int row = 0;
+                while (details->Rows()[row].heading)
+                    ++row;
+                details->Grid()->selectRow(row);
+                const bool planned = apptest::WithNextWindow([details] { details->EditAction()->trigger(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(e);
+                    QVERIFY(ed);
+                    ed->DaysEdit()->setValue(24);
+                    ed->PeriodFromEdit()->setDate(QDate(2031, 6, 2));
+                    QCOMPARE(ed->PeriodTillEdit()->date(), QDate(2031, 6, 25));
+                    ed->OrderEdit()->setText(QStringLiteral("15-в/к"));
+                    QVERIFY(ed->ClickOkButton());
+                });
+                QVERIFY(planned);
+                plannedName = details->Rows()[row].name;
+                QCOMPARE(details->Rows()[row].periodTill, QDate(2031, 6, 25));
+                QVERIFY(details->SaveSchedule());
+                QVERIFY(!details->NeedsSave());
+                savedId = details->Header().id;
+                // printed and read back
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+                const QString last = output::lastStoredDocument();
+                QVERIFY(details->Print());
+                QVERIFY(output::lastStoredDocument() != last);
+                const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+                QCOMPARE(s.text(0, 4), QStringLiteral("Графік відпусток працівників за 2031 рік"));
+                QVERIFY(s.text(0, 1).startsWith(QStringLiteral("Назва закладу: ")));
+                const int printedRow = 8 + row;
+                QCOMPARE(s.text(3, printedRow), plannedName + QStringLiteral(", ") + details->Rows()[row].postName.trimmed());
+                QCOMPARE(s.at(4, printedRow).number, 24.0);
+                QVERIFY(s.at(6, printedRow).isDate);
+                QCOMPARE(s.text(10, printedRow), QStringLiteral("Наказ №15-в/к"));
+                const int e = 8 + int(details->Rows().size());
+                QCOMPARE(s.text(4, e + 1), QStringLiteral("Головна медична сестра"));
+                QCOMPARE(s.text(6, e + 3), QStringLiteral("Мар'яна Кам'янська"));
+                QCOMPARE(s.text(3, e + 8), QStringLiteral("\"___\" _______20__ р."));
+            });
+            QVERIFY(opened);
+            QVERIFY(reg->ScheduleIds().contains(savedId));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before + 1);
+        QVariantMap p = keyParams(inst);
+        p.insert(QStringLiteral("id"), savedId);
+        QCOMPARE(apptest::Scalar(database(),
+                                 QStringLiteral("select count(*) from reg_vacation_details where dic_oblast_id = :r and gruppa = :g "
+                                                "and territoriy = :t and nom_ustan = :u and reg_vacation_id = :id"),
+                                 p)
+                     .toInt(),
+                 workerRows);
+
+        // reopened as stored, then deleted
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitution(inst);
+            const int row = int(reg->ScheduleIds().indexOf(savedId));
+            QVERIFY(row >= 0);
+            reg->ScheduleGrid()->selectRow(row);
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("EditZ"))); },
+                                                        [&](QWidget* d) {
+                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                QVERIFY(details);
+                QVERIFY(!details->IsNewSchedule());
+                QVERIFY(!details->YearEdit()->isEnabled());
+                QCOMPARE(details->Header().year, 2031);
+                QCOMPARE(details->SignerName(0)->text(), QStringLiteral("Мар'яна Кам'янська"));
+                int stored = 0;
+                bool found = false;
+                for (const TVacationPlanRow& r : details->Rows()) {
+                    stored += r.heading ? 0 : 1;
+                    if (r.name == plannedName && r.periodFrom == QDate(2031, 6, 2)) {
+                        found = true;
+                        QCOMPARE(r.periodTill, QDate(2031, 6, 25));
+                        QCOMPARE(r.reasonOrder, QStringLiteral("15-в/к"));
+                    }
+                }
+                QCOMPARE(stored, workerRows);
+                QVERIFY(found);
+            });
+            QVERIFY(opened);
+            reg->ScheduleGrid()->selectRow(row);
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("DeleteZ")));
+            QVERIFY(!reg->ScheduleIds().contains(savedId));
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before);
+    }
+
+    // By months: a start month without an end month is refused; choosing a start month fills an
+    // empty end month. A new schedule closed without saving (answered "Ні") leaves no row.
+    void monthsAndUnsavedClose() {
+        const int before = schedules();
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                        [&](QWidget* d) {
+                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                QVERIFY(details);
+                details->KindBox()->setCurrentIndex(int(TPlanKind::Months));
+                details->FormAction()->trigger();
+                int row = 0;
+                while (row < details->Rows().size() && details->Rows()[row].heading)
+                    ++row;
+                QVERIFY(row < details->Rows().size());
+                details->Grid()->selectRow(row);
+                const bool edited = apptest::WithNextWindow([details] { details->EditAction()->trigger(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(e);
+                    QVERIFY(ed);
+                    ed->PeriodFromMonth()->setCurrentIndex(0);
+                    ed->PeriodTillMonth()->setCurrentIndex(0);
+                    ed->PeriodFromMonth()->setCurrentIndex(11);
+                    QCOMPARE(ed->PeriodTillMonth()->currentIndex(), 11); // filled
+                    ed->TransferFromMonth()->setCurrentIndex(3);
+                    ed->TransferTillMonth()->setCurrentIndex(0);
+                    const int shown = int(m_program->Messages().size());
+                    QVERIFY(!ed->Save());
+                    QCOMPARE(m_program->Messages().value(shown).text, QStringLiteral("Не вказаний місяць закінчення відпустки"));
+                    ed->TransferTillMonth()->setCurrentIndex(1); // January after March: the next year
+                    QVERIFY(ed->Save());
+                    ed->accept();
+                });
+                QVERIFY(edited);
+                const TVacationPlanRow& r = details->Rows()[row];
+                QCOMPARE(r.periodFrom, QDate(details->Header().year, 11, 1));
+                QCOMPARE(r.transferTill, QDate(details->Header().year + 1, 1, 1));
+                QVERIFY(details->NeedsSave());
+            });
+            QVERIFY(opened);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before);
+    }
+
+    void plannedListsAndNotices() {
+        // a stored schedule of the first institution: worker i plans 2-10 of month i % 12 + 1 of 2031
+        db::Database& db = database();
+        TInstitutionKey inst;
+        TVacationPlanHeader h;
+        QList<TVacationPlanRow> rows;
+        {
+            const QList<QVariantList> first = apptest::Rows(
+                db, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                   "order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+            inst = {first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt()};
+            db::Transaction tr(db, db::TransactionParams::readOnly());
+            tr.start();
+            h = NewPlanHeader(db, tr, inst, QDate(2030, 12, 10));
+            h.kind = TPlanKind::Dates;
+            rows = FormPlan(db, tr, h);
+            tr.commit();
+            int i = 0;
+            for (TVacationPlanRow& r : rows) {
+                if (r.heading)
+                    continue;
+                const int month = i++ % 12 + 1;
+                r.periodFrom = QDate(2031, month, 2);
+                r.periodTill = QDate(2031, month, 10);
+                r.days = 9;
+            }
+            SavePlan(db, h, rows);
+        }
+        QVariantMap p = keyParams(inst);
+        p.insert(QStringLiteral("id"), h.id);
+        const QList<QVariantList> perMonth = apptest::Rows(
+            db, QStringLiteral("select extract(month from date_from), count(distinct reg_kadr_pd_id), count(*) from reg_vacation_details "
+                               "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                               "and reg_vacation_id = :id group by 1"),
+            p);
+        QVERIFY(!perMonth.isEmpty());
+        int allParts = 0;
+        for (const QVariantList& m : perMonth)
+            allParts += m[2].toInt();
+
+        const auto setUp = [&](TfVacationList* list) {
+            list->InstitutionBox()->setCurrentIndex(0);
+            list->PeriodFromEdit()->setDate(QDate(2031, 1, 1));
+            QCOMPARE(list->PeriodTillEdit()->date(), QDate(2031, 12, 31));
+            list->ReportDateEdit()->setDate(QDate(2031, 6, 5));
+            QVERIFY(list->BuildList());
+            QVERIFY(!list->Rows().isEmpty());
+            QVERIFY(list->Rows().last().total);
+        };
+        bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByPersonnel"), [&](QWidget* w) {
+            auto* list = qobject_cast<TfVacationList*>(w);
+            QVERIFY(list);
+            setUp(list);
+            const TPlannedListRow& total = list->Rows().last();
+            for (const QVariantList& m : perMonth) {
+                const int month = m[0].toInt();
+                QCOMPARE(total.halves.value(month * 10 + 1), m[1].toInt());
+                QCOMPARE(total.halves.value(month * 10 + 2), 0);
+            }
+            // the notices through Writer, read back
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(list->PrintNotices());
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText text = test::readOdt(output::lastStoredDocument());
+            QVERIFY2(text.plain.contains(QStringLiteral("з графіком відпусток на 2031 рік вам буде надано щорічну основну "
+                                                        "відпустку тривалістю 9 календарних днів з 02.01.2031 по 10.01.2031")),
+                     qPrintable(text.plain.left(600)));
+            QVERIFY(text.plain.contains(QStringLiteral("\"5\" червня 2031")));
+            QVERIFY(!text.plain.contains(QStringLiteral("червеня")));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByMedType"), [&](QWidget* w) {
+            auto* list = qobject_cast<TfVacationList*>(w);
+            QVERIFY(list);
+            setUp(list);
+            QCOMPARE(list->Rows().last().vacationCount, allParts);
+            int halves = 0;
+            for (auto it = list->Rows().last().halves.cbegin(); it != list->Rows().last().halves.cend(); ++it)
+                halves += it.value();
+            QCOMPARE(halves, allParts); // each part in one half
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        DeletePlan(db, inst, h.id);
+    }
+};
+
+QTEST_MAIN(TstVacationScheduleE2E)
+#include "tst_vacationschedule_e2e.moc"

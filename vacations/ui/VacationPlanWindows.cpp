@@ -1,0 +1,807 @@
+#include "vacations/ui/VacationPlanWindows.h"
+
+#include "core/connection/DBProperties.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/Log.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/WorkingDate.h"
+#include "shell/widgets/DateEdit.h"
+#include "vacations/VacationPlanPrint.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc::vacations {
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
+QString login() { return TDBProperties::HasInstance() ? TDBProperties::GetInstance()->User() : QString(); }
+
+QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(name);
+    g->setColumnCount(int(captions.size()));
+    g->setHorizontalHeaderLabels(captions);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+void put(QTableWidget* g, int row, int col, const QString& text, bool bold = false) {
+    auto* item = new QTableWidgetItem(text);
+    if (bold) {
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+    }
+    g->setItem(row, col, item);
+}
+
+QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+QComboBox* monthBox(QWidget* parent, const QString& name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItem(QString(), 0);
+    for (int m = 1; m <= 12; ++m)
+        box->addItem(MonthName(m), m);
+    return box;
+}
+
+QAction* command(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key,
+                 const std::function<void()>& run) {
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    owner->addAction(a);
+    QObject::connect(a, &QAction::triggered, owner, [owner, run] { RunGuarded(owner, run); });
+    return a;
+}
+
+bool mainKindCountsHolidays(db::Database& db, db::Transaction& tr) {
+    db::Query q(db, tr);
+    const auto v = q.firstValue(QStringLiteral("select holiday from dic_vidpustka_vid where dic_vidpustka_vid_id = 1"));
+    return v && CountsHolidays(v->toString());
+}
+
+} // namespace
+
+// ---- the planned vacation
+
+TFVacationScheduleDetailsEd::TFVacationScheduleDetailsEd(TVacationPlanRow& row, TPlanKind kind, int year,
+                                                         const TVacationCalendar& calendar, bool countsHolidays,
+                                                         QWidget* parent)
+    : TFParent(parent), m_row(row), m_kind(kind), m_year(year), m_calendar(calendar), m_counts(countsHolidays) {
+    setObjectName(QStringLiteral("TFVacationScheduleDetailsEd"));
+    setWindowTitle(tr("Планування відпустки"));
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    outer->addLayout(form);
+    const bool byDates = kind == TPlanKind::Dates;
+    auto* period = new QGroupBox(tr("Період відпустки"), this);
+    auto* pl = new QHBoxLayout(period);
+    auto* transfer = new QGroupBox(byDates ? tr("Період у зв'язку") : tr("Період відпустки у зв'язку з перенесенням"), this);
+    auto* tl = new QHBoxLayout(transfer);
+    if (byDates) {
+        m_from = new TDateEdit(period);
+        m_from->setObjectName(QStringLiteral("dePeriodFrom"));
+        m_till = new TDateEdit(period);
+        m_till->setObjectName(QStringLiteral("dePeriodTill"));
+        m_till->setEnabled(false);
+        m_tFrom = new TDateEdit(transfer);
+        m_tFrom->setObjectName(QStringLiteral("deTransferFrom"));
+        m_tTill = new TDateEdit(transfer);
+        m_tTill->setObjectName(QStringLiteral("deTransferTill"));
+        m_tTill->setEnabled(false);
+        pl->addWidget(new QLabel(tr("з"), period));
+        pl->addWidget(m_from);
+        pl->addWidget(new QLabel(tr("по"), period));
+        pl->addWidget(m_till);
+        tl->addWidget(new QLabel(tr("з"), transfer));
+        tl->addWidget(m_tFrom);
+        tl->addWidget(new QLabel(tr("по"), transfer));
+        tl->addWidget(m_tTill);
+        m_from->setDate(row.periodFrom);
+        m_till->setDate(row.periodTill);
+        m_tFrom->setDate(row.transferFrom);
+        m_tTill->setDate(row.transferTill);
+    } else {
+        m_fromM = monthBox(period, QStringLiteral("cbPeriodFromM"));
+        m_tillM = monthBox(period, QStringLiteral("cbPeriodTillM"));
+        m_tFromM = monthBox(transfer, QStringLiteral("cbTransferFromM"));
+        m_tTillM = monthBox(transfer, QStringLiteral("cbTransferTillM"));
+        pl->addWidget(new QLabel(tr("з"), period));
+        pl->addWidget(m_fromM);
+        pl->addWidget(new QLabel(tr("по"), period));
+        pl->addWidget(m_tillM);
+        tl->addWidget(new QLabel(tr("з"), transfer));
+        tl->addWidget(m_tFromM);
+        tl->addWidget(new QLabel(tr("по"), transfer));
+        tl->addWidget(m_tTillM);
+        m_fromM->setCurrentIndex(std::clamp(row.periodFromM, 0, 12));
+        m_tillM->setCurrentIndex(std::clamp(row.periodTillM, 0, 12));
+        m_tFromM->setCurrentIndex(std::clamp(row.transferFromM, 0, 12));
+        m_tTillM->setCurrentIndex(std::clamp(row.transferTillM, 0, 12));
+        // a start month chosen fills an empty end month with the same month
+        const auto follow = [](QComboBox* start, QComboBox* end) {
+            QObject::connect(start, &QComboBox::currentIndexChanged, end, [start, end] {
+                if (end->currentIndex() == 0)
+                    end->setCurrentIndex(start->currentIndex());
+            });
+        };
+        follow(m_fromM, m_tillM);
+        follow(m_tFromM, m_tTillM);
+    }
+    m_days = new QSpinBox(this);
+    m_days->setObjectName(QStringLiteral("seDays"));
+    m_days->setRange(0, 1000);
+    m_days->setValue(row.days);
+    form->addRow(tr("Тривалість"), m_days);
+    outer->addWidget(period);
+    outer->addWidget(transfer);
+    auto* basis = new QHBoxLayout();
+    m_order = new QLineEdit(row.reasonOrder, this);
+    m_order->setObjectName(QStringLiteral("eReasonOrder"));
+    m_order->setMaxLength(32);
+    m_orderDate = new TDateEdit(this);
+    m_orderDate->setObjectName(QStringLiteral("deReasonOrderDate"));
+    m_orderDate->setDate(row.reasonOrderDate);
+    basis->addWidget(new QLabel(tr("Підстава перенесення (наказ  №, дата:)"), this));
+    basis->addWidget(m_order);
+    basis->addWidget(m_orderDate);
+    outer->addLayout(basis);
+    auto* sub = new QHBoxLayout();
+    m_substitute = new QLineEdit(row.substituteName, this);
+    m_substitute->setObjectName(QStringLiteral("eSubstitute"));
+    m_substitute->setReadOnly(true);
+    auto* reset = new QPushButton(tr("Скинути"), this);
+    reset->setObjectName(QStringLiteral("bSubstituteReset"));
+    connect(reset, &QPushButton::clicked, this, [this] {
+        m_substitute->clear();
+        m_substituteCleared = true;
+    });
+    sub->addWidget(new QLabel(tr("Відповідальна особа"), this));
+    sub->addWidget(m_substitute, 1);
+    sub->addWidget(reset);
+    outer->addLayout(sub);
+    auto* buttons = new QHBoxLayout();
+    auto* ok = new QPushButton(tr("Зберегти"), this);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    auto* cancel = new QPushButton(tr("Скасувати"), this);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (byDates) {
+        connect(m_from, &TDateEdit::dateChanged, this, [this] { recount(); });
+        connect(m_tFrom, &TDateEdit::dateChanged, this, [this] { recount(); });
+        connect(m_days, &QSpinBox::valueChanged, this, [this] { recount(); });
+    }
+}
+
+void TFVacationScheduleDetailsEd::recount() {
+    // the end by the one vacation calendar, as every window counts a vacation
+    m_till->setDate(PlannedEnd(m_calendar, m_counts, m_from->date(), m_days->value()));
+    m_tTill->setDate(PlannedEnd(m_calendar, m_counts, m_tFrom->date(), m_days->value()));
+}
+
+bool TFVacationScheduleDetailsEd::Save() {
+    if (m_kind == TPlanKind::Months) {
+        if ((m_fromM->currentIndex() > 0 && m_tillM->currentIndex() == 0) ||
+            (m_tFromM->currentIndex() > 0 && m_tTillM->currentIndex() == 0)) {
+            ShowError(tr("Не вказаний місяць закінчення відпустки"));
+            return false;
+        }
+        m_row.periodFromM = m_fromM->currentIndex();
+        m_row.periodTillM = m_tillM->currentIndex();
+        m_row.transferFromM = m_tFromM->currentIndex();
+        m_row.transferTillM = m_tTillM->currentIndex();
+        SetDatesFromMonths(m_row, m_year);
+    } else {
+        recount();
+        m_row.periodFrom = m_from->date();
+        m_row.periodTill = m_till->date();
+        m_row.transferFrom = m_tFrom->date();
+        m_row.transferTill = m_tTill->date();
+        SetMonthsFromDates(m_row);
+    }
+    m_row.days = m_days->value();
+    m_row.reasonOrder = m_order->text().trimmed();
+    m_row.reasonOrderDate = m_orderDate->date();
+    if (m_substituteCleared) {
+        m_row.substitute = TWorkerKey();
+        m_row.substituteName.clear();
+    }
+    return true;
+}
+
+// ---- one schedule
+
+TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& header, bool isNew, QWidget* parent)
+    : TFParent(parent), m_header(header), m_isNew(isNew) {
+    setObjectName(QStringLiteral("TFVacationScheduleDetails"));
+    setWindowTitle(tr("Графік відпусток"));
+    resize(1100, 640);
+    {
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        tr.start();
+        m_calendar = TVacationCalendar::Read(database(), tr);
+        m_counts = mainKindCountsHolidays(database(), tr);
+        tr.commit();
+    }
+    auto* outer = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("Pages"));
+    outer->addWidget(m_pages);
+
+    // conditions
+    auto* cond = new QWidget(m_pages);
+    auto* cl = new QFormLayout(cond);
+    m_repDate = new TDateEdit(cond);
+    m_repDate->setObjectName(QStringLiteral("deRepDate"));
+    m_repDate->setDate(header.repDate.isValid() ? header.repDate : WorkingDate());
+    cl->addRow(tr("Дата формування"), m_repDate);
+    m_year = new QSpinBox(cond);
+    m_year->setObjectName(QStringLiteral("seYear"));
+    m_year->setRange(2010, 2050);
+    m_year->setValue(std::clamp(header.year, 2010, 2050));
+    cl->addRow(tr("Рік"), m_year);
+    m_subdivision = new QComboBox(cond);
+    m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
+    m_subdivision->addItem(QString(), -1);
+    {
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(database(), tr);
+        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
+                                " and territoriy = :t and nom_ustan = :u order by prioritet, nazva"));
+        q.setParam(QStringLiteral("r"), header.institution.Region);
+        q.setParam(QStringLiteral("g"), header.institution.Group);
+        q.setParam(QStringLiteral("t"), header.institution.Territory);
+        q.setParam(QStringLiteral("u"), header.institution.Institution);
+        q.execute();
+        while (q.next())
+            m_subdivision->addItem(q.value(1).toString(), q.value(0).toInt());
+        tr.commit();
+    }
+    m_subdivision->setCurrentIndex(std::max(0, m_subdivision->findData(header.subdivisionId)));
+    cl->addRow(tr("Підрозділ"), m_subdivision);
+    const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
+    const TPlanSigner* stored[3] = {&header.responsible, &header.head, &header.hr};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QHBoxLayout();
+        m_signerPost[i] = new QLineEdit(stored[i]->post, cond);
+        m_signerPost[i]->setObjectName(QStringLiteral("eSignerPost%1").arg(i));
+        m_signerPost[i]->setPlaceholderText(tr("Посада"));
+        m_signerName[i] = new QLineEdit(stored[i]->name, cond);
+        m_signerName[i]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
+        m_signerName[i]->setPlaceholderText(tr("ПІБ"));
+        line->addWidget(m_signerPost[i], 1);
+        line->addWidget(m_signerName[i], 1);
+        cl->addRow(signers[i], line);
+    }
+    m_statuses = new QLineEdit(header.statuses.isEmpty()
+                                   ? tr("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати")
+                                   : header.statuses,
+                               cond);
+    m_statuses->setObjectName(QStringLiteral("eStatuses"));
+    cl->addRow(tr("Статус працівника"), m_statuses);
+    m_sort = new QComboBox(cond);
+    m_sort->setObjectName(QStringLiteral("cbSort"));
+    m_sort->addItems({tr("Номером рядка у штатному розписі"), tr("Табельним номером"), tr("ПІБ")});
+    m_sort->setCurrentIndex(int(header.sort));
+    cl->addRow(tr("Сортувати за"), m_sort);
+    m_kind = new QComboBox(cond);
+    m_kind->setObjectName(QStringLiteral("cbKind"));
+    m_kind->addItems({tr("Місяць"), tr("Дата")});
+    m_kind->setCurrentIndex(int(header.kind));
+    cl->addRow(tr("Період надання відпуст."), m_kind);
+    auto* formButton = new QPushButton(tr("Сформувати"), cond);
+    formButton->setObjectName(QStringLiteral("bForm"));
+    formButton->setToolTip(QStringLiteral("F2"));
+    cl->addRow(QString(), formButton);
+    m_pages->addTab(cond, tr("     Умови           "));
+
+    // the schedule
+    auto* page = new QWidget(m_pages);
+    auto* pl = new QVBoxLayout(page);
+    auto* bar = new QToolBar(page);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pl->addWidget(bar);
+    m_grid = grid(page, QStringLiteral("ScheduleGrid"),
+                  {tr("Таб.№"), tr("Стать"), tr("ПІБ"), tr("Посада"), tr("Ставка"), tr("Тривалість"), tr("з"), tr("по"),
+                   tr("перенес. з"), tr("перенес. по"), tr("Місяць з"), tr("Місяць по"), tr("Перенес. з"), tr("Перенес. по"),
+                   tr("Підстава"), tr("Особа, що заміщує")});
+    pl->addWidget(m_grid, 1);
+    m_pages->addTab(page, tr("     Графік           "));
+
+    m_formAction = command(this, QStringLiteral("actForm"), tr("Сформувати"), QKeySequence(), [this] { Form(); });
+    connect(formButton, &QPushButton::clicked, m_formAction, &QAction::trigger);
+    m_printAction = command(this, QStringLiteral("actPrint"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    m_saveAction = command(this, QStringLiteral("actSave"), tr("Зберегти"), QKeySequence(), [this] { SaveSchedule(); });
+    m_saveAction->setToolTip(tr("Зберегти зміни до БД"));
+    m_editAction = command(this, QStringLiteral("actEdit"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditRow(); });
+    m_splitAction = command(this, QStringLiteral("actSplit"), tr("Розділити"), QKeySequence(), [this] { SplitRow(); });
+    m_clearAction = command(this, QStringLiteral("actClear"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { ClearRow(); });
+    m_clearAction->setToolTip(tr("Вилучити відпустку"));
+    bar->addActions({m_printAction, m_saveAction});
+    bar->addSeparator();
+    bar->addActions({m_editAction, m_splitAction, m_clearAction});
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addActions({m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction});
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditRow(); }); });
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { switchColumns(); });
+    switchColumns();
+
+    if (m_isNew) {
+        m_pages->setTabEnabled(1, false);
+    } else {
+        lockConditions();
+        RunGuarded(this, [this] { Form(); });
+    }
+}
+
+void TFVacationScheduleDetails::switchColumns() {
+    const bool byDates = m_kind->currentIndex() == int(TPlanKind::Dates);
+    for (int c = 6; c <= 9; ++c)
+        m_grid->setColumnHidden(c, !byDates);
+    for (int c = 10; c <= 13; ++c)
+        m_grid->setColumnHidden(c, byDates);
+}
+
+void TFVacationScheduleDetails::lockConditions() {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_year, m_subdivision, m_kind, m_statuses})
+        w->setEnabled(false);
+}
+
+void TFVacationScheduleDetails::takeConditions() {
+    m_header.repDate = m_repDate->date();
+    m_header.year = m_year->value();
+    m_header.subdivisionId = m_subdivision->currentData().toInt();
+    m_header.subdivisionName = m_subdivision->currentIndex() > 0 ? m_subdivision->currentText() : QString();
+    m_header.kind = TPlanKind(m_kind->currentIndex());
+    m_header.sort = TPlanSort(m_sort->currentIndex());
+    m_header.statuses = m_statuses->text();
+    TPlanSigner* signers[3] = {&m_header.responsible, &m_header.head, &m_header.hr};
+    for (int i = 0; i < 3; ++i) {
+        if (signers[i]->name != m_signerName[i]->text())
+            signers[i]->worker = TWorkerKey(); // a name typed anew is no longer the picked worker
+        signers[i]->name = m_signerName[i]->text().trimmed();
+        signers[i]->post = m_signerPost[i]->text().trimmed();
+    }
+}
+
+bool TFVacationScheduleDetails::Form() {
+    takeConditions();
+    if (m_isNew && m_header.subdivisionId < 0 &&
+        !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?"), TMsgDlgBtn::mbNo))
+        return false;
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    m_rows = m_isNew ? FormPlan(database(), tr, m_header) : ReadPlanRows(database(), tr, m_header);
+    tr.commit();
+    if (m_isNew)
+        m_needSave = true;
+    switchColumns();
+    showRows();
+    m_pages->setTabEnabled(1, true);
+    m_pages->setCurrentIndex(1);
+    m_grid->setFocus();
+    return true;
+}
+
+void TFVacationScheduleDetails::showRows() {
+    const int keep = m_grid->currentRow();
+    m_grid->setRowCount(0);
+    m_grid->setRowCount(int(m_rows.size()));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const TVacationPlanRow& r = m_rows[i];
+        if (r.heading) {
+            put(m_grid, i, 2, r.name, true);
+            continue;
+        }
+        put(m_grid, i, 0, r.tabNumber);
+        put(m_grid, i, 1, r.sex);
+        put(m_grid, i, 2, r.name);
+        put(m_grid, i, 3, r.postName);
+        put(m_grid, i, 4, QString::number(r.rate));
+        put(m_grid, i, 5, QString::number(r.days));
+        put(m_grid, i, 6, dateText(r.periodFrom));
+        put(m_grid, i, 7, dateText(r.periodTill));
+        put(m_grid, i, 8, dateText(r.transferFrom));
+        put(m_grid, i, 9, dateText(r.transferTill));
+        put(m_grid, i, 10, MonthName(r.periodFromM));
+        put(m_grid, i, 11, MonthName(r.periodTillM));
+        put(m_grid, i, 12, MonthName(r.transferFromM));
+        put(m_grid, i, 13, MonthName(r.transferTillM));
+        put(m_grid, i, 14, r.reasonOrder);
+        put(m_grid, i, 15, r.substituteName);
+    }
+    const bool has = !m_rows.isEmpty();
+    for (QAction* a : {m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction})
+        a->setEnabled(has);
+    if (has)
+        m_grid->selectRow(std::clamp(keep, 0, int(m_rows.size()) - 1));
+}
+
+int TFVacationScheduleDetails::currentIndex() const {
+    const int row = m_grid->currentRow();
+    return row >= 0 && row < m_rows.size() && !m_rows[row].heading ? row : -1;
+}
+
+void TFVacationScheduleDetails::EditRow() {
+    const int i = currentIndex();
+    if (i < 0)
+        return;
+    TVacationPlanRow row = m_rows[i];
+    TFVacationScheduleDetailsEd ed(row, m_header.kind, m_header.year, m_calendar, m_counts, this);
+    if (ed.exec() != QDialog::Accepted)
+        return;
+    row.changed = true;
+    m_rows[i] = row;
+    m_needSave = true;
+    showRows();
+    m_grid->selectRow(i);
+}
+
+void TFVacationScheduleDetails::SplitRow() {
+    const int i = currentIndex();
+    if (i < 0)
+        return;
+    TVacationPlanRow part = m_rows[i];
+    part.detailsId = 0;
+    part.changed = true;
+    TFVacationScheduleDetailsEd ed(part, m_header.kind, m_header.year, m_calendar, m_counts, this);
+    if (ed.exec() != QDialog::Accepted)
+        return; // the copy is dropped
+    m_rows.insert(i, part);
+    m_needSave = true;
+    showRows();
+    m_grid->selectRow(i);
+}
+
+void TFVacationScheduleDetails::ClearRow() {
+    const int i = currentIndex();
+    if (i < 0)
+        return;
+    TVacationPlanRow& r = m_rows[i];
+    r.periodFrom = r.periodTill = r.transferFrom = r.transferTill = QDate();
+    r.periodFromM = r.periodTillM = r.transferFromM = r.transferTillM = 0;
+    r.changed = true;
+    m_needSave = true;
+    showRows();
+}
+
+bool TFVacationScheduleDetails::SaveSchedule() {
+    takeConditions();
+    try {
+        SavePlan(database(), m_header, m_rows);
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("Vacation schedule: ") + QString::fromUtf8(e.what()));
+        ShowError(tr("Помилка під час збереження"));
+        return false;
+    }
+    m_isNew = false;
+    m_needSave = false;
+    lockConditions();
+    showRows();
+    return true;
+}
+
+bool TFVacationScheduleDetails::Print() {
+    if (m_rows.isEmpty()) {
+        ShowWarning(tr("Відсутні дані для друку форми"));
+        return false;
+    }
+    takeConditions();
+    return PrintVacationPlan(m_header, m_rows);
+}
+
+void TFVacationScheduleDetails::closeEvent(QCloseEvent* e) {
+    if (!m_closing && m_needSave) {
+        m_closing = true;
+        if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
+            RunGuarded(this, [this] { SaveSchedule(); });
+    }
+    TFParent::closeEvent(e);
+}
+
+void TFVacationScheduleDetails::reject() {
+    if (!m_closing && m_needSave) {
+        m_closing = true;
+        if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
+            RunGuarded(this, [this] { SaveSchedule(); });
+    }
+    TFParent::reject();
+}
+
+// ---- the register
+
+TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
+    setObjectName(QStringLiteral("TFVacationSchedule"));
+    setWindowTitle(tr("Графік відпусток працівників"));
+    resize(1000, 600);
+    auto* outer = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    outer->setMenuBar(menu);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ActionToolBar1"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    outer->addWidget(bar);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    outer->addWidget(split, 1);
+    m_institutions = grid(split, QStringLiteral("InstitutionList"),
+                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("Повна назва закладу")});
+    auto* right = new QWidget(split);
+    auto* rl = new QVBoxLayout(right);
+    rl->setContentsMargins(0, 0, 0, 0);
+    m_grid = grid(right, QStringLiteral("ScheduleGrid"), {tr("Медичний заклад"), tr("Підрозділ"), tr("Рік")});
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    rl->addWidget(m_grid, 1);
+    auto* panel = new QWidget(right);
+    panel->setObjectName(QStringLiteral("FilterPanel"));
+    auto* fl = new QHBoxLayout(panel);
+    fl->addWidget(new QLabel(tr("Підрозділ"), panel));
+    m_subdivision = new QComboBox(panel);
+    m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
+    m_subdivision->setMinimumWidth(260);
+    fl->addWidget(m_subdivision, 1);
+    m_auto = new QCheckBox(tr("авто"), panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    fl->addWidget(m_auto);
+    rl->addWidget(panel);
+    split->setStretchFactor(1, 2);
+
+    QAction* add = command(this, QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
+    QAction* copy = command(this, QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
+    QAction* edit = command(this, QStringLiteral("EditZ"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
+    QAction* del = command(this, QStringLiteral("DeleteZ"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
+    QAction* filter = command(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
+    QAction* cancel =
+        command(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    QMenu* editMenu = menu->addMenu(tr("Правка"));
+    editMenu->addActions({add, copy, edit, del});
+    editMenu->addSeparator();
+    editMenu->addActions({filter, cancel});
+    bar->addActions({add, copy, edit, del});
+    bar->addSeparator();
+    bar->addActions({filter, cancel});
+
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
+    connect(m_institutions, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row == previous || !m_armed)
+            return;
+        RunGuarded(this, [this] {
+            fillSubdivisions();
+            ApplyFilter();
+        });
+    });
+    connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_armed && m_auto->isChecked())
+            RunGuarded(this, [this] { ApplyFilter(); });
+    });
+    RunGuarded(this, [this] {
+        readInstitutions();
+        fillSubdivisions();
+        ApplyFilter();
+    });
+    m_armed = true;
+}
+
+void TFVacationSchedule::readInstitutions() {
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(database(), tr);
+    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva"
+                            " from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+    q.execute();
+    m_institutionKeys.clear();
+    m_institutions->setRowCount(0);
+    while (q.next()) {
+        const int i = m_institutions->rowCount();
+        m_institutions->insertRow(i);
+        m_institutionKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        put(m_institutions, i, 0, q.value(4).toString());
+        put(m_institutions, i, 1, q.value(5).toString());
+        put(m_institutions, i, 2, q.value(6).toString());
+        put(m_institutions, i, 3, q.value(3).toString());
+        put(m_institutions, i, 4, q.value(7).toString());
+    }
+    tr.commit();
+    m_institutions->resizeColumnsToContents();
+    if (!m_institutionKeys.isEmpty())
+        m_institutions->selectRow(0);
+}
+
+TInstitutionKey TFVacationSchedule::Institution() const {
+    const int row = m_institutions->currentRow();
+    return row >= 0 && row < m_institutionKeys.size() ? m_institutionKeys[row] : TInstitutionKey{-1, -1, -1, -1};
+}
+
+void TFVacationSchedule::ChooseInstitution(const TInstitutionKey& key) {
+    const int row = int(m_institutionKeys.indexOf(key));
+    if (row >= 0)
+        m_institutions->selectRow(row);
+    fillSubdivisions();
+    ApplyFilter();
+}
+
+void TFVacationSchedule::fillSubdivisions() {
+    const bool armed = m_armed;
+    m_armed = false;
+    m_subdivision->clear();
+    m_subdivision->addItem(QString());
+    const TInstitutionKey k = Institution();
+    m_subdivision->setEnabled(!k.IsEmpty());
+    if (!k.IsEmpty()) {
+        db::Transaction tr(database(), db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(database(), tr);
+        q.setSql(QStringLiteral("select distinct nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t"
+                                " and nom_ustan = :u order by nazva"));
+        q.setParam(QStringLiteral("r"), k.Region);
+        q.setParam(QStringLiteral("g"), k.Group);
+        q.setParam(QStringLiteral("t"), k.Territory);
+        q.setParam(QStringLiteral("u"), k.Institution);
+        q.execute();
+        while (q.next())
+            m_subdivision->addItem(q.value(0).toString());
+        tr.commit();
+    }
+    m_subdivision->setCurrentIndex(0);
+    m_armed = armed;
+}
+
+void TFVacationSchedule::ApplyFilter() {
+    const int keep = m_grid->currentRow() >= 0 && m_grid->currentRow() < m_ids.size() ? m_ids[m_grid->currentRow()] : 0;
+    const TInstitutionKey k = Institution();
+    QString sql = QStringLiteral(
+        "select rvs.dic_oblast_id, rvs.gruppa, rvs.territoriy, rvs.nom_ustan, rvs.reg_vacation_id, ru.povna_nazva, dp.nazva,"
+        " rvs.report_year from reg_vacation rvs left join reg_ustan ru on ru.dic_oblast_id = rvs.dic_oblast_id"
+        " and ru.gruppa = rvs.gruppa and ru.territoriy = rvs.territoriy and ru.nom_ustan = rvs.nom_ustan"
+        " left join dic_podrazd dp on dp.dic_oblast_id = rvs.sub_dic_oblast_id and dp.gruppa = rvs.sub_gruppa"
+        " and dp.territoriy = rvs.sub_territoriy and dp.nom_ustan = rvs.sub_nom_ustan and dp.dic_podrazd_id = rvs.dic_podrazd_id"
+        " where rvs.dic_oblast_id = :r and rvs.gruppa = :g and rvs.territoriy = :t and rvs.nom_ustan = :u");
+    QVariantMap p{{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
+                  {QStringLiteral("u"), k.Institution}};
+    if (m_subdivision->currentIndex() > 0) {
+        sql += QStringLiteral(" and dp.nazva like :sub");
+        p.insert(QStringLiteral("sub"), m_subdivision->currentText());
+    }
+    // a scheduler sees only the schedules he made, whatever the filter shows
+    if (isScheduler()) {
+        sql += QStringLiteral(" and rvs.c_user = :login");
+        p.insert(QStringLiteral("login"), login());
+    }
+    sql += QStringLiteral(" order by rvs.reg_vacation_id");
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(database(), tr);
+    q.setSql(sql);
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    m_ids.clear();
+    m_idKeys.clear();
+    m_grid->setRowCount(0);
+    while (q.next()) {
+        const int i = m_grid->rowCount();
+        m_grid->insertRow(i);
+        m_idKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        m_ids << q.value(4).toInt();
+        put(m_grid, i, 0, q.value(5).toString());
+        put(m_grid, i, 1, q.value(6).toString());
+        put(m_grid, i, 2, q.value(7).toString());
+    }
+    tr.commit();
+    m_grid->resizeColumnsToContents(); // the titles whole
+    const int row = int(m_ids.indexOf(keep));
+    if (!m_ids.isEmpty())
+        m_grid->selectRow(row >= 0 ? row : 0);
+}
+
+void TFVacationSchedule::CancelFilter() {
+    const bool armed = m_armed;
+    m_armed = false;
+    m_subdivision->setCurrentIndex(0);
+    m_armed = armed;
+    ApplyFilter();
+}
+
+TInstitutionKey TFVacationSchedule::scheduleInstitution(int row) const { return m_idKeys.value(row); }
+
+void TFVacationSchedule::openSchedule(const TVacationPlanHeader& header, bool isNew) {
+    TFVacationScheduleDetails details(header, isNew, this);
+    details.exec();
+    const int id = details.Header().id;
+    ApplyFilter();
+    if (const int row = int(m_ids.indexOf(id)); row >= 0)
+        m_grid->selectRow(row);
+}
+
+void TFVacationSchedule::NewSchedule() {
+    const TInstitutionKey k = Institution();
+    if (k.IsEmpty())
+        return;
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    const TVacationPlanHeader h = NewPlanHeader(database(), tr, k, WorkingDate());
+    tr.commit();
+    openSchedule(h, true);
+}
+
+void TFVacationSchedule::CopySchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_ids.size())
+        return;
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    TVacationPlanHeader h = ReadPlanHeader(database(), tr, scheduleInstitution(row), m_ids[row]);
+    tr.commit();
+    h.id = 0; // a copy is formed anew from the registers
+    openSchedule(h, true);
+}
+
+void TFVacationSchedule::EditSchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_ids.size())
+        return;
+    db::Transaction tr(database(), db::TransactionParams::readOnly());
+    tr.start();
+    const TVacationPlanHeader h = ReadPlanHeader(database(), tr, scheduleInstitution(row), m_ids[row]);
+    tr.commit();
+    openSchedule(h, false);
+}
+
+void TFVacationSchedule::DeleteSchedule() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_ids.size())
+        return;
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+        return;
+    DeletePlan(database(), scheduleInstitution(row), m_ids[row]);
+    ApplyFilter();
+}
+
+} // namespace vc::vacations

@@ -1,0 +1,184 @@
+#pragma once
+// The vacation schedules: the register of an institution's schedules (register code 8), the
+// window that forms, plans, stores and prints one schedule, and the editor of one planned
+// vacation ("Планування відпустки").
+#include "shell/forms/FormBases.h"
+#include "vacations/VacationPlan.h"
+
+#include <QList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::vacations {
+
+// One planned vacation (a row of a schedule), edited in place.
+class TFVacationScheduleDetailsEd : public TFParent {
+    Q_OBJECT
+public:
+    TFVacationScheduleDetailsEd(TVacationPlanRow& row, TPlanKind kind, int year, const TVacationCalendar& calendar,
+                                bool countsHolidays, QWidget* parent = nullptr);
+
+    // "Зберегти": by months a start month needs its end month; true when the row took the values.
+    bool Save() override;
+
+    TDateEdit* PeriodFromEdit() const { return m_from; }
+    TDateEdit* PeriodTillEdit() const { return m_till; }
+    TDateEdit* TransferFromEdit() const { return m_tFrom; }
+    TDateEdit* TransferTillEdit() const { return m_tTill; }
+    QComboBox* PeriodFromMonth() const { return m_fromM; }
+    QComboBox* PeriodTillMonth() const { return m_tillM; }
+    QComboBox* TransferFromMonth() const { return m_tFromM; }
+    QComboBox* TransferTillMonth() const { return m_tTillM; }
+    QSpinBox* DaysEdit() const { return m_days; }
+    QLineEdit* OrderEdit() const { return m_order; }
+    TDateEdit* OrderDateEdit() const { return m_orderDate; }
+
+private:
+    void recount();
+
+    TVacationPlanRow& m_row;
+    TPlanKind m_kind;
+    int m_year;
+    const TVacationCalendar& m_calendar;
+    bool m_counts;
+    TDateEdit* m_from = nullptr;
+    TDateEdit* m_till = nullptr;
+    TDateEdit* m_tFrom = nullptr;
+    TDateEdit* m_tTill = nullptr;
+    QComboBox* m_fromM = nullptr;
+    QComboBox* m_tillM = nullptr;
+    QComboBox* m_tFromM = nullptr;
+    QComboBox* m_tTillM = nullptr;
+    QSpinBox* m_days = nullptr;
+    QLineEdit* m_order = nullptr;
+    TDateEdit* m_orderDate = nullptr;
+    QLineEdit* m_substitute = nullptr;
+    bool m_substituteCleared = false;
+};
+
+// One schedule: its conditions, forming it from the registers, planning its rows, storing it (one
+// transaction) and printing it.
+class TFVacationScheduleDetails : public TFParent {
+    Q_OBJECT
+public:
+    TFVacationScheduleDetails(const TVacationPlanHeader& header, bool isNew, QWidget* parent = nullptr);
+
+    // "Сформувати": the rows from the registers (a new schedule) or as stored.
+    bool Form();
+    // "Зберегти": the schedule and its changed rows in one transaction; false when refused.
+    bool SaveSchedule();
+    // Row commands.
+    void EditRow();
+    void SplitRow();
+    void ClearRow();
+    // "Друк": the schedule into a spreadsheet; false when nothing was printed.
+    bool Print();
+
+    const TVacationPlanHeader& Header() const { return m_header; }
+    const QList<TVacationPlanRow>& Rows() const { return m_rows; }
+    bool IsNewSchedule() const { return m_isNew; }
+    bool NeedsSave() const { return m_needSave; }
+    QTableWidget* Grid() const { return m_grid; }
+    QTabWidget* Pages() const { return m_pages; }
+    QSpinBox* YearEdit() const { return m_year; }
+    QComboBox* SubdivisionBox() const { return m_subdivision; }
+    QComboBox* KindBox() const { return m_kind; }
+    QComboBox* SortBox() const { return m_sort; }
+    QLineEdit* SignerName(int which) const { return m_signerName[which]; }
+    QLineEdit* SignerPost(int which) const { return m_signerPost[which]; }
+    QAction* FormAction() const { return m_formAction; }
+    QAction* SaveAction() const { return m_saveAction; }
+    QAction* EditAction() const { return m_editAction; }
+    QAction* SplitAction() const { return m_splitAction; }
+    QAction* ClearAction() const { return m_clearAction; }
+    QAction* PrintAction() const { return m_printAction; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void takeConditions();
+    void showRows();
+    void lockConditions();
+    void switchColumns();
+    int currentIndex() const;
+
+    TVacationPlanHeader m_header;
+    bool m_isNew;
+    bool m_needSave = false;
+    bool m_closing = false;
+    QList<TVacationPlanRow> m_rows;
+    TVacationCalendar m_calendar;
+    bool m_counts = false;
+    QTabWidget* m_pages = nullptr;
+    TDateEdit* m_repDate = nullptr;
+    QSpinBox* m_year = nullptr;
+    QComboBox* m_subdivision = nullptr;
+    QLineEdit* m_signerPost[3] = {};
+    QLineEdit* m_signerName[3] = {};
+    QLineEdit* m_statuses = nullptr;
+    QComboBox* m_sort = nullptr;
+    QComboBox* m_kind = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QAction* m_formAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_editAction = nullptr;
+    QAction* m_splitAction = nullptr;
+    QAction* m_clearAction = nullptr;
+    QAction* m_printAction = nullptr;
+};
+
+// The register of vacation schedules: the institutions on the left, the schedules of the chosen
+// one on the right, a subdivision filter below.
+class TFVacationSchedule : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFVacationSchedule(QWidget* parent = nullptr);
+
+    void ApplyFilter();
+    void CancelFilter();
+    void NewSchedule();
+    void CopySchedule();
+    void EditSchedule();
+    void DeleteSchedule();
+
+    QTableWidget* InstitutionList() const { return m_institutions; }
+    QTableWidget* ScheduleGrid() const { return m_grid; }
+    QComboBox* SubdivisionFilter() const { return m_subdivision; }
+    QCheckBox* AutoBox() const { return m_auto; }
+    // The institution chosen on the left.
+    TInstitutionKey Institution() const;
+    // The schedule ids listed, in grid order.
+    const QList<int>& ScheduleIds() const { return m_ids; }
+    // Puts the institution current and lists its schedules.
+    void ChooseInstitution(const TInstitutionKey& key);
+
+private:
+    void readInstitutions();
+    void fillSubdivisions();
+    void openSchedule(const TVacationPlanHeader& header, bool isNew);
+    TInstitutionKey scheduleInstitution(int row) const;
+
+    QTableWidget* m_institutions = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QComboBox* m_subdivision = nullptr;
+    QCheckBox* m_auto = nullptr;
+    QList<TInstitutionKey> m_institutionKeys;
+    QList<int> m_ids;
+    QList<TInstitutionKey> m_idKeys;
+    bool m_armed = false;
+};
+
+} // namespace vc::vacations
