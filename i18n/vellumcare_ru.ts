@@ -555,6 +555,29 @@
     </message>
 </context>
 <context>
+    <name>GridToExcel</name>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>шаблон «%1» не відкрито</source>
+        <translation>шаблон «%1» не открыт</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Помилка під час запуску Excel</source>
+        <translation>Ошибка при запуске Excel</translation>
+    </message>
+</context>
+<context>
     <name>InstitutionCopy</name>
     <message>
         <source>Вкажіть старий медичний заклад</source>
@@ -1957,6 +1980,69 @@
     </message>
 </context>
 <context>
+    <name>Office</name>
+    <message>
+        <source>немає дозволу на запис</source>
+        <translation>нет разрешения на запись</translation>
+    </message>
+    <message>
+        <source>тека доступна лише для читання</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>на диску не вистачає місця</source>
+        <translation>на диске не хватает места</translation>
+    </message>
+    <message>
+        <source>теку не знайдено</source>
+        <translation>папка не найдена</translation>
+    </message>
+    <message>
+        <source>помилка запису (%1)</source>
+        <translation>ошибка записи (%1)</translation>
+    </message>
+    <message>
+        <source>офісний пакет не зміг записати файл</source>
+        <translation>офисный пакет не смог записать файл</translation>
+    </message>
+    <message>
+        <source>не вдалося створити теку</source>
+        <translation>не удалось создать папку</translation>
+    </message>
+    <message>
+        <source>не вдалося підібрати ім&apos;я файлу</source>
+        <translation>не удалось подобрать имя файла</translation>
+    </message>
+    <message>
+        <source>Не вдалося запустити офісний пакет: %1.</source>
+        <translation>Не удалось запустить офисный пакет: %1.</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не створено: %2.</source>
+        <translation>Документ «%1» не создан: %2.</translation>
+    </message>
+    <message>
+        <source>без назви</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>не вдалося створити тимчасову теку</source>
+        <translation>не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>Документ «%1» не збережено в теці «%2»: %3.</source>
+        <translation>Документ «%1» не сохранён в папке «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано: %1.</source>
+        <translation>Экспорт не выполнен: %1.</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+</context>
+<context>
     <name>PrgTuning</name>
     <message>
         <source>Зміни набудуть чинності лише після перезапуску програми</source>
@@ -2221,10 +2307,37 @@
     </message>
 </context>
 <context>
+    <name>SpreadSheet</name>
+    <message>
+        <source>Необхідний офісний пакет (Microsoft Excel або OpenOffice.org Calc) в системі не знайдено</source>
+        <translation>Необходимый офисный пакет (Microsoft Excel или OpenOffice.org Calc) в системе не найден</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в OpenOffice.org Calc</source>
+        <translation>Microsoft Excel в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в OpenOffice.org Calc</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено.<byte value="xd"/>
+ Бажаєте зробити єкспорть в Microsoft Excel </source>
+        <translation>OpenOffice.org Calc в системе не найден.<byte value="xd"/>
+ Хотите выполнить экспорт в Microsoft Excel </translation>
+    </message>
+</context>
+<context>
     <name>SpreadsheetOutput</name>
     <message>
         <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
         <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2893,51 @@
 В случае удаления подразделения и соответствующих должностей из штатного расписания для работников<byte value="xd"/>
 нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
 Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>SuiteChoice</name>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено</source>
+        <translation>OpenOffice.org Calc в системе не найден</translation>
+    </message>
+    <message>
+        <source>MS Word в системі не знайдено</source>
+        <translation>MS Word в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Word?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Word?</translation>
+    </message>
+    <message>
+        <source>MS Excel в системі не знайдено</source>
+        <translation>MS Excel в системе не найден</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте відкрити файл в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете открыть файл в MS Excel?</translation>
+    </message>
+    <message>
+        <source>OpenOffice.org Calc в системі не знайдено<byte value="xd"/>
+Бажаєте зробити експорт в MS Excel?</source>
+        <translation>OpenOffice.org Calc в системе не найден<byte value="xd"/>
+Желаете выполнить экспорт в MS Excel?</translation>
+    </message>
+    <message>
+        <source>Експорт у електронну таблицю</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>(станом на: %1р.)</source>
+        <translation>(по состоянию на: %1г.)</translation>
     </message>
 </context>
 <context>
@@ -5842,6 +6000,32 @@
     <message>
         <source>Дата відновлення не може бути меншою за дату тимчасового звільнення %1.</source>
         <translation>Дата восстановления не может быть меньше даты временного увольнения %1.</translation>
+    </message>
+    <message>
+        <source>працівнику </source>
+        <translation>работнику </translation>
+    </message>
+    <message>
+        <source>працівникам </source>
+        <translation>работникам </translation>
+    </message>
+    <message>
+        <source> буде встановлено постійний термін працевлаштування</source>
+        <translation> будет установлен постоянный срок трудоустройства</translation>
+    </message>
+    <message>
+        <source> буде встановлено основний працівник: </source>
+        <translation> будет установлен основной работник: </translation>
+    </message>
+    <message>
+        <source>При звільнені працівника </source>
+        <translation>При увольнении работника </translation>
+    </message>
+    <message>
+        <source>
+Продовжити?</source>
+        <translation>
+Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -12373,6 +12557,13 @@
     </message>
 </context>
 <context>
+    <name>vc::output</name>
+    <message>
+        <source>Документ збережено у файлі:</source>
+        <translation>Документ сохранён в файле:</translation>
+    </message>
+</context>
+<context>
     <name>vc::personnel</name>
     <message>
         <source>Це вікно ще не входить до цієї версії програми.</source>
@@ -16156,42 +16347,6 @@
     <message>
         <source>з</source>
         <translation>с</translation>
-    <name>vc::schedules::TFSchedule</name>
-    <message>
-        <source>Графік роботи працівників</source>
-        <translation>График работы работников</translation>
-    </message>
-    <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Новий</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Копія</source>
-        <translation>Копия</translation>
-    </message>
-    <message>
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Фiльтр</source>
-        <translation>Фильтр</translation>
-    </message>
-    <message>
-        <source>Медичний заклад</source>
-        <translation>Медицинское учреждение</translation>
-    </message>
-    <message>
-        <source>Період з</source>
-        <translation>Период с</translation>
     </message>
     <message>
         <source>по</source>
@@ -16239,6 +16394,51 @@
     <message>
         <source>лікарі, провізори</source>
         <translation>врачи, провизоры</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TFSchedule</name>
+    <message>
+        <source>Графік роботи працівників</source>
+        <translation>График работы работников</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Період з</source>
+        <translation>Период с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
         <source>Підрозділ</source>
         <translation>Подразделение</translation>
     </message>
@@ -16386,6 +16586,14 @@
         <translation>Вставить в выделенную область</translation>
     </message>
     <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Форма П-5</source>
+        <translation>Форма П-5</translation>
+    </message>
+    <message>
         <source>Таб.№</source>
         <translation>Таб.№</translation>
     </message>
@@ -16426,24 +16634,16 @@
         <translation>Копирование возможно только для одной ячейки</translation>
     </message>
     <message>
-        <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
-        <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
-    </message>
-    <message>
-        <source>Документи</source>
-        <translation>Документы</translation>
-    </message>
-    <message>
-        <source>Форма П-5</source>
-        <translation>Форма П-5</translation>
-    </message>
-    <message>
         <source>Ви не зберегли зміни.<byte value="xd"/>
 Незбережені дані не будуть брати участь у формуванні форми П-5.<byte value="xd"/>
 Зберегти зміни перед переходом?</source>
         <translation>Вы не сохранили изменения.<byte value="xd"/>
 Несохраненные данные не будут участвовать в формировании формы П-5.<byte value="xd"/>
 Сохранить изменения перед переходом?</translation>
+    </message>
+    <message>
+        <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
+        <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
     </message>
 </context>
 <context>
