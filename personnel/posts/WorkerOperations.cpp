@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <cmath>
+
 namespace vc::personnel {
 
 namespace {
@@ -359,6 +361,14 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
         QString shown;
         if (validate(database, tr, row, input.worker, TFPostAction::paAccede, &shown) != 0)
             return {false, shown, {}, {}};
+        // The staff row is locked now: its free rate is what the other workstations left. A
+        // substitute takes the absent worker's rate, not a free one.
+        if (input.mainWorker <= 0) {
+            const double free = StaffFreeRate(database, tr, input.staff);
+            if (std::lround(input.rate * 100.0) > std::lround(free * 100.0))
+                return refuse(QCoreApplication::translate("TWorkerUtil", "На посаді штатного розпису немає вільних ставок: вільно ") +
+                              QString::number(std::max(0.0, free), 'f', 2) + QStringLiteral("."));
+        }
         insertPost(database, tr, row);
         const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
         if (input.type == etMain && (candidate || worker.MainPost <= 0 ||
