@@ -15,6 +15,8 @@
 #include "core/db/Transaction.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
@@ -39,6 +41,8 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
+#include <QPointer>
 #include <QtTest>
 
 #include <algorithm>
@@ -307,8 +311,9 @@ private slots:
                 QVERIFY(button);
                 caption = button->text();
                 QVERIFY(apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* view) {
-                    if (auto* number = view->findChild<QLineEdit*>(QStringLiteral("OrderNumber")))
-                        shownNumber = number->text();
+                    // the item editor: the order's number in its caption
+                    if (qobject_cast<orders::TOrderItemForm*>(view))
+                        shownNumber = view->windowTitle();
                 }));
             }));
             cardtabs::TCardTabForm* pay = showTab(card, QStringLiteral("REG_KADR_OPL"));
@@ -322,8 +327,70 @@ private slots:
         });
         QVERIFY(opened);
         QCOMPARE(caption, QStringLiteral("Перегляд"));
-        QCOMPARE(shownNumber, itemNumber);
+        QVERIFY2(shownNumber.startsWith(QStringLiteral("Наказ №") + itemNumber.section(QStringLiteral(", п."), 0, 0) +
+                                         QStringLiteral(" від ")),
+                 qPrintable(shownNumber + QStringLiteral(" / ") + itemNumber));
         QCOMPARE(payCaptions, (QStringList{QStringLiteral("Створити"), QStringLiteral("Створити")}));
+    }
+
+    // "Створити" of a new attestation: the order register in selection mode, an unsigned order of
+    // the personnel orders and the attestation kind make an item at once; cancelling the editor
+    // deletes the item again.
+    void orderMadeAndDroppedFromTheAttestationEditor() {
+        const QString count = QStringLiteral("select count(*) from reg_nakaz_txt_p");
+        const int before = rows(count).value(0).toInt();
+        int during = -1;
+        QString linkShown;
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
+                QVERIFY(button);
+                QCOMPARE(button->text(), QStringLiteral("Створити"));
+                bool chose = false;
+                QTimer poll;
+                poll.setInterval(20);
+                QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
+                connect(&poll, &QTimer::timeout, [&] {
+                    QWidget* w = QApplication::activeModalWidget();
+                    if (!w || seen.contains(w) || !w->isVisible())
+                        return;
+                    seen << w;
+                    if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
+                        QVERIFY(reg->LocateGroup(1));
+                        bool found = false;
+                        for (int r = 0; r < reg->OrdersGrid()->rowCount() && !found; ++r)
+                            if (reg->OrdersGrid()->item(r, 2)->text() == QStringLiteral("непідписаний")) {
+                                reg->OrdersGrid()->setCurrentCell(r, 0);
+                                found = true;
+                            }
+                        QVERIFY2(found, "the demo has an unsigned personnel order");
+                        reg->SetItemAction(false);
+                        reg->Command(QStringLiteral("SelectZ"))->trigger();
+                    } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
+                        kinds->Locate(1, 7, 1);
+                        chose = kinds->Choose();
+                    } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                        d->reject();
+                    }
+                });
+                poll.start();
+                button->click();
+                poll.stop();
+                QVERIFY(chose);
+                during = rows(count).value(0).toInt();
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                linkShown = ed->DataSet().asString(QStringLiteral("ATTEST_NAKAZ_NOM"));
+                qobject_cast<QDialog*>(e)->reject();
+            }));
+        });
+        QVERIFY(opened);
+        QCOMPARE(during, before + 1);
+        QVERIFY2(linkShown.contains(QStringLiteral("-к")), qPrintable(linkShown));
+        QCOMPARE(rows(count).value(0).toInt(), before);
     }
 
     // The attestation page lists the worker's courses under the attestations; New with the

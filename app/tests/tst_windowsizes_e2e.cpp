@@ -8,6 +8,7 @@
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "orders/ui/OrderForm.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -35,6 +36,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -157,6 +159,37 @@ private slots:
         QFETCH(QString, action);
         QStringList faults;
         QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The windows of the order register: the order head editor, the item text editor and the
+    // order-kind picker of a new item, each from its command on a demo order.
+    void orderWindowsFit()
+    {
+        QStringList faults;
+        bool ran = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(w);
+            QVERIFY(reg);
+            QVERIFY(reg->LocateGroup(1));
+            int open = -1;
+            for (int r = 0; r < reg->OrdersGrid()->rowCount() && open < 0; ++r) {
+                reg->OrdersGrid()->setCurrentCell(r, 0);
+                if (reg->OrdersGrid()->item(r, 2)->text() == QStringLiteral("непідписаний") && reg->ItemsGrid()->rowCount() > 0)
+                    open = r;
+            }
+            QVERIFY2(open >= 0, "the demo has an unsigned personnel order with items");
+            const auto check = [&](const char* command, bool items) {
+                reg->SetItemAction(items);
+                QVERIFY(WithModal([&] { reg->Command(QString::fromLatin1(command))->trigger(); },
+                                  [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            };
+            check("EditOrderButtonZ", false);
+            check("EditOrderButtonZ", true);
+            check("NewItemButtonZ", false);
+            ran = true;
+        }));
+        QVERIFY(ran);
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
