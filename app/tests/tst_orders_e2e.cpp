@@ -7,6 +7,7 @@
 // with its records after the question, row by row in the personnel tables.
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
@@ -89,6 +90,13 @@ class TstOrdersE2E : public QObject {
     int order = 0;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    const QString kOfInstitution = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+    QVariantMap orderParams() const {
+        QVariantMap p = apptest::WorkerKeyParams(W);
+        p.remove("w");
+        p.insert("o", order);
+        return p;
+    }
 
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
         bool ran = false;
@@ -184,7 +192,8 @@ private slots:
             QVERIFY(order > 0);
             QCOMPARE(reg->ItemsGrid()->rowCount(), 0);
         });
-        QCOMPARE(apptest::Scalar(d, "select primitka from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", {{"o", order}})
+        QCOMPARE(apptest::Scalar(d, "select primitka from reg_nakaz where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o",
+                                 orderParams())
                      .toString(),
                  QStringLiteral("Про особовий склад"));
 
@@ -259,7 +268,8 @@ private slots:
                                                 apptest::Find<QComboBox>(ed, "SignBox")->setCurrentIndex(1);
                                                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                                             }));
-            QCOMPARE(apptest::Scalar(d, "select pidpis from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", {{"o", order}})
+            QCOMPARE(apptest::Scalar(d, "select pidpis from reg_nakaz where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o",
+                                     orderParams())
                          .toString()
                          .trimmed(),
                      QStringLiteral("1"));

@@ -694,9 +694,10 @@ bool TFormPost::Save() {
     const bool discardMode = !m_accede->isEnabled();
     const QStringList orderColumns = discardMode ? QStringList{"REG_NAKAZ_ID0", "REG_NAKAZ_TXT_ID0", "REG_NAKAZ_TXT_P_ID0"}
                                                  : QStringList{"REG_NAKAZ_ID", "REG_NAKAZ_TXT_ID", "REG_NAKAZ_TXT_P_ID"};
+    // (as stored: a link just made by the order button is no reason to ask)
     bool byOrder = !m_inserting;
     for (const QString& c : orderColumns)
-        byOrder = byOrder && m_row.value(c).toInt() > 0;
+        byOrder = byOrder && (m_stored.isEmpty() ? m_row : m_stored).value(c).toInt() > 0;
     if (byOrder && !setting(TIniSetting::isCanEditNakazRecords) &&
         !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
         return false;
