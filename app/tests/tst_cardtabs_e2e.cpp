@@ -338,6 +338,16 @@ private slots:
     // deletes the item again.
     void orderMadeAndDroppedFromTheAttestationEditor() {
         const QString count = QStringLiteral("select count(*) from reg_nakaz_txt_p");
+        // An unsigned personnel order of the worker's institution to put the item into.
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        QVariantMap p = apptest::WorkerKeyParams(m_key);
+        p.remove(QStringLiteral("w"));
+        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
+                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
+                              .toInt();
+        p.insert(QStringLiteral("o"), order);
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
         const int before = rows(count).value(0).toInt();
         int during = -1;
         QString linkShown;
@@ -349,7 +359,7 @@ private slots:
                 auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
                 QVERIFY(button);
                 QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false;
+                bool chose = false, located = false;
                 QTimer poll;
                 poll.setInterval(20);
                 QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
@@ -359,19 +369,17 @@ private slots:
                         return;
                     seen << w;
                     if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
-                        QVERIFY(reg->LocateGroup(1));
-                        bool found = false;
-                        for (int r = 0; r < reg->OrdersGrid()->rowCount() && !found; ++r)
-                            if (reg->OrdersGrid()->item(r, 2)->text() == QStringLiteral("непідписаний")) {
-                                reg->OrdersGrid()->setCurrentCell(r, 0);
-                                found = true;
-                            }
-                        QVERIFY2(found, "the demo has an unsigned personnel order");
+                        located = reg->LocateGroup(1) && reg->LocateOrder(order);
                         reg->SetItemAction(false);
-                        reg->Command(QStringLiteral("SelectZ"))->trigger();
+                        if (located)
+                            reg->Command(QStringLiteral("SelectZ"))->trigger();
+                        if (reg->isVisible())
+                            reg->reject();
                     } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
                         kinds->Locate(1, 7, 1);
                         chose = kinds->Choose();
+                        if (!chose)
+                            kinds->reject();
                     } else if (auto* d = qobject_cast<QDialog*>(w)) {
                         d->reject();
                     }
@@ -379,6 +387,7 @@ private slots:
                 poll.start();
                 button->click();
                 poll.stop();
+                QVERIFY(located);
                 QVERIFY(chose);
                 during = rows(count).value(0).toInt();
                 auto* ed = qobject_cast<TTableEditForm*>(e);

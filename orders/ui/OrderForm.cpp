@@ -12,6 +12,7 @@
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/startup/StartUp.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -59,6 +60,18 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
     m_institution = RegisterState::instance().CurrentInstitution;
     if (m_institution.IsEmpty())
         m_institution = TInstitutionUtil::GetDefaultInstitutionKey();
+    if (m_institution.IsEmpty() && MainDefaultInstitution())
+        m_institution = MainDefaultInstitution()->Institution();
+    // Nothing chosen yet in this workplace: the first institution of the register.
+    if (m_institution.IsEmpty()) {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        sql::Run(q, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"), {});
+        if (q.next())
+            m_institution = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        tr.commit();
+    }
     m_ownOrder = TOrder(db, m_institution);
     build();
     setCaption();
