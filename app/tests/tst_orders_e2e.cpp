@@ -13,6 +13,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "orders/LinkedOrderItem.h"
+#include "orders/OrderLinks.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
 #include "personnel/posts/ui/PostEditor.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -295,6 +297,127 @@ private slots:
                 QVERIFY(!apptest::Find<QPushButton>(ed, "bOk")->isEnabled());
             }));
         });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // In the register: two vacation items of the worker merged into one; an item deleted keeping
+    // its record (the default answer), the later item moving up with its record's link; the
+    // order deleted with its records after the question.
+    void itemsMergedDeletedAndOrderDeleted() {
+        db::Database& d = database();
+        QVariantMap k = apptest::WorkerKeyParams(W);
+        // Binds the worker's key and `extra`, each where the statement names it.
+        const auto exec = [&](const QString& sql, const QVariantMap& extra) {
+            QVariantMap all = k, p;
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                all.insert(it.key(), it.value());
+            for (auto it = all.begin(); it != all.end(); ++it)
+                if (sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(it.key()))))
+                    p.insert(it.key(), it.value());
+            apptest::Exec(d, sql, p);
+        };
+        const auto next = [&](const char* table, const char* column) {
+            return apptest::Scalar(d, QStringLiteral("select coalesce(max(%1), 0) + 1 from %2").arg(column, table)).toInt();
+        };
+        const QString inst = QStringLiteral("(:r, :g, :t, :u");
+        // Order A of the vacation orders: the worker's two vacations in items 1.1 and 1.2.
+        const int a = next("reg_nakaz", "reg_nakaz_id");
+        exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, number, "
+             "pidpis) values " + inst + ", 2, :o, '2025-03-03', 901, '0')", {{"o", a}});
+        exec("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+             "dic_gr_pitan_id) values " + inst + ", 2, :o, 1, 1)", {{"o", a}});
+        int vacation = next("reg_kadr_vidp", "reg_kadr_vidp_id");
+        for (int i = 1; i <= 2; ++i) {
+            exec("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, dic_gr_pitan_id, "
+                 "dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values " + inst +
+                     ", 2, 1, 1, :o, 1, :i, 'відпустка')", {{"o", a}, {"i", i}});
+            exec("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, "
+                 "vidp_date_from, vidp_date_to, vikor_dni, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) "
+                 "values " + inst + ", :w, :v, :f, :to, 7, 2, :o, 1, :i)",
+                 {{"v", vacation++}, {"o", a}, {"i", i}, {"f", QDate(2025, 3, 10 + 10 * i)}, {"to", QDate(2025, 3, 16 + 10 * i)}});
+        }
+        // Order B of the personnel orders: items 1.1 to 1.3, each linked from an attestation.
+        const int b = next("reg_nakaz", "reg_nakaz_id");
+        exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, number, "
+             "pidpis) values " + inst + ", 1, :o, '2025-03-04', 902, '0')", {{"o", b}});
+        exec("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+             "dic_gr_pitan_id) values " + inst + ", 1, :o, 1, 7)", {{"o", b}});
+        const int attest = next("reg_kadr_attest", "reg_kadr_attest_id");
+        for (int i = 1; i <= 3; ++i) {
+            exec("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, dic_gr_pitan_id, "
+                 "dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values " + inst +
+                     ", 1, 7, 1, :o, 1, :i, :txt)", {{"o", b}, {"i", i}, {"txt", QStringLiteral("атестація %1").arg(i)}});
+            exec("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
+                 "dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) values " + inst + ", :w, :id, 1, :o, 1, :i)",
+                 {{"id", attest + i - 1}, {"o", b}, {"i", i}});
+        }
+        const auto attestLink = [&](int id) {
+            const auto r = apptest::Rows(d, "select coalesce(reg_nakaz_txt_id || '.' || reg_nakaz_txt_p_id, '-') from reg_kadr_attest "
+                                            "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                            "reg_kadr_pd_id = :w and reg_kadr_attest_id = :id",
+                                         [&] { QVariantMap p = k; p.insert("id", id); return p; }());
+            return r.isEmpty() ? QStringLiteral("gone") : r.first().value(0).toString();
+        };
+
+        withRegister([&](orders::TOrderForm* reg) {
+            // Merge: item 1.2 joins 1.1, whose text now covers both vacations.
+            QVERIFY(reg->LocateGroup(2));
+            QVERIFY(reg->LocateOrder(a));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 2);
+            QVERIFY(reg->LocateItem(1, 2));
+            reg->SetItemAction(true);
+            // offered on the vacation items (the tool bar lays the button out on its next pass)
+            QAction* merge = nullptr;
+            QTRY_VERIFY((merge = apptest::ReachAction(reg, QStringLiteral("acMergeItems"))) != nullptr);
+            merge->trigger();
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+            QVariantMap p = k;
+            p.insert("o", a);
+            p.remove("w");
+            QCOMPARE(apptest::Scalar(d, "select merged_p_id from reg_nakaz_txt_p where" + kOfInstitution +
+                                            " and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_p_id = 2", p).toInt(), 1);
+            const QString merged = apptest::Scalar(d, "select txt_punkt from reg_nakaz_txt_p where" + kOfInstitution +
+                                                          " and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_p_id = 1", p)
+                                       .toString();
+            QVERIFY2(merged.contains(QStringLiteral("20.03.2025")) && merged.contains(QStringLiteral("30.03.2025")), qPrintable(merged));
+
+            // Item 1.2 of order B deleted, its attestation kept without the link (the default No).
+            QVERIFY(reg->LocateGroup(1));
+            QVERIFY(reg->LocateOrder(b));
+            QVERIFY(reg->LocateItem(1, 2));
+            reg->SetItemAction(true);
+            m_program->ClearMessages();
+            apptest::ReachAction(reg, QStringLiteral("DeleteOrderButtonZ"))->trigger();
+            QVERIFY(!m_program->Messages().isEmpty());
+            QVERIFY(m_program->Messages().last().text.startsWith(QStringLiteral("Вилучення пункту наказу №")));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 2);
+            QCOMPARE(attestLink(attest), QStringLiteral("1.1"));
+            QCOMPARE(attestLink(attest + 1), QStringLiteral("-"));
+            QCOMPARE(attestLink(attest + 2), QStringLiteral("1.2"));
+
+            // The whole order with its records.
+            reg->SetItemAction(false);
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                return r.text.startsWith(QStringLiteral("Вилучення наказу №")) ? int(mrYes) : ModalResultOf(r.defaultButton);
+            });
+            apptest::ReachAction(reg, QStringLiteral("DeleteOrderButtonZ"))->trigger();
+            m_program->SetAnswerer({});
+            QVERIFY(!reg->LocateOrder(b));
+        });
+        QCOMPARE(attestLink(attest), QStringLiteral("gone"));
+        QCOMPARE(attestLink(attest + 1), QStringLiteral("-"));
+        QCOMPARE(attestLink(attest + 2), QStringLiteral("gone"));
+        QVariantMap p = k;
+        p.remove("w");
+        p.insert("o", b);
+        QCOMPARE(apptest::Scalar(d, "select count(*) from reg_nakaz_txt_p where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and "
+                                    "reg_nakaz_id = :o", p).toInt(), 0);
+        // No record of the eight tables keeps a link to the deleted order.
+        for (const orders::TOrderLinkSet& set : orders::OrderLinkSets())
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from %1 where").arg(set.table.table) + kOfInstitution +
+                                            QStringLiteral(" and dic_gr_nakaz_id%1 = 1 and reg_nakaz_id%1 = :o").arg(set.suffix), p)
+                         .toInt(),
+                     0);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
     }
 };
