@@ -652,7 +652,8 @@ private slots:
             QAction* view = tab->findChild<QAction*>(QStringLiteral("actAssignOrder"));
             QVERIFY(view);
             const bool viewed = apptest::WithNextWindow([view] { view->trigger(); }, [&](QWidget* v) {
-                QCOMPARE(v->objectName(), QStringLiteral("TOrderItemView"));
+                // the order item editor on the row's item
+                QVERIFY(qobject_cast<orders::TOrderItemForm*>(v));
                 shownText = v->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText();
                 v->close();
             });
