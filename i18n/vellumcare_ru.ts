@@ -12465,6 +12465,111 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TDicOrderItemsForm</name>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Стаття КЗоТ</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Зразок</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Треба вибрати пункт наказу!</source>
+        <translation>Нужно выбрать пункт приказа!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormNakaz_Kadr</name>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>№ наказа</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>§</source>
+        <translation>§</translation>
+    </message>
+    <message>
+        <source>Пункт</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormReg_NakazEd</name>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Підпис</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо</source>
+        <translation>Приказ, который вы редактируете, ничего не содержит, поэтому подписать его невозможно</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrder</name>
     <message>
         <source>У Вас відсутні права для виконання даної операції!</source>
@@ -12484,6 +12589,207 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrderForm</name>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий наказ</source>
+        <translation>Новый приказ</translation>
+    </message>
+    <message>
+        <source>Новий пункт наказу</source>
+        <translation>Новый пункт приказа</translation>
+    </message>
+    <message>
+        <source>Редагувати номер і дату наказу</source>
+        <translation>Редактировать номер и дату приказа</translation>
+    </message>
+    <message>
+        <source>Вилучити наказ</source>
+        <translation>Удалить приказ</translation>
+    </message>
+    <message>
+        <source>Об&apos;єднати пункти</source>
+        <translation>Объединить пункты</translation>
+    </message>
+    <message>
+        <source>Друк наказу</source>
+        <translation>Печать приказа</translation>
+    </message>
+    <message>
+        <source>Перегляд пункту</source>
+        <translation>Просмотр пункта</translation>
+    </message>
+    <message>
+        <source>Зберегти текст</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва реестру</source>
+        <translation>Название реестра</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Підписаний</source>
+        <translation>Подписанный</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ §</source>
+        <translation>№ §</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
+    </message>
+    <message>
+        <source>№ пункта</source>
+        <translation>№ пункта</translation>
+    </message>
+    <message>
+        <source>Пункт</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>підписані</source>
+        <translation>подписанные</translation>
+    </message>
+    <message>
+        <source>непідписані</source>
+        <translation>неподписанные</translation>
+    </message>
+    <message>
+        <source>Редагувати закінчення</source>
+        <translation>Редактировать окончание</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>№ наказу  з</source>
+        <translation>№ приказа  с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата  з</source>
+        <translation>Дата  с</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>Редагувати пункт наказу</source>
+        <translation>Редактировать пункт приказа</translation>
+    </message>
+    <message>
+        <source>Вилучити пункт наказу</source>
+        <translation>Удалить пункт приказа</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> підписаний.<byte value="xd"/>
+</source>
+        <translation> подписан.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Змінити або додати до нього пункти неможливо.</source>
+        <translation>Изменить или добавить в него пункты невозможно.</translation>
+    </message>
+    <message>
+        <source>Видалення пунктів що він містить неможливе.</source>
+        <translation>Удаление пунктов, которые он содержит, невозможно.</translation>
+    </message>
+    <message>
+        <source>Вилучення пункту наказу №</source>
+        <translation>Удаление пункта приказа №</translation>
+    </message>
+    <message>
+        <source>При введенні цього пункту були введенні записи у картки працівників (посади, атестація, відпустки, тощо)<byte value="xd"/>
+</source>
+        <translation>При вводе этого пункта были внесены записи в карточки работников (должности, аттестация, отпуска и т.п.)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Вилучити записи внесені наказом?</source>
+        <translation>Удалить записи, внесенные приказом?</translation>
+    </message>
+    <message>
+        <source>Видалення наказу неможливе.</source>
+        <translation>Удаление приказа невозможно.</translation>
+    </message>
+    <message>
+        <source>Вилучення наказу №</source>
+        <translation>Удаление приказа №</translation>
+    </message>
+    <message>
+        <source>При введенні наказу були введенні записи у картки працівників (посади, атестація, відпустки, тощо)<byte value="xd"/>
+</source>
+        <translation>При вводе приказа были внесены записи в карточки работников (должности, аттестация, отпуска и т.п.)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Наказ не вдалося надрукувати</source>
+        <translation>Приказ не удалось напечатать</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderItem</name>
     <message>
         <source>Текст підстави довший за %1 символів: скоротіть його</source>
@@ -12500,6 +12806,85 @@
     <message>
         <source>Пункт підписаного наказу не можна вилучити</source>
         <translation>Пункт подписанного приказа нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderItemForm</name>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>  (підписаний)</source>
+        <translation>  (подписанный)</translation>
+    </message>
+    <message>
+        <source>  (непідписаний)</source>
+        <translation>  (неподписанный)</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>&amp;Шаблон</source>
+        <translation>&amp;Шаблон</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Підстава:</source>
+        <translation>Основание:</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>пункт</source>
+        <translation>пункт</translation>
+    </message>
+    <message>
+        <source>Текст наказу був змінений. Зберегти зміни?</source>
+        <translation>Текст приказа был изменен. Сохранить изменения?</translation>
     </message>
 </context>
 <context>
@@ -12550,10 +12935,6 @@
     <message>
         <source>Закрити</source>
         <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Накази стануть доступними разом з реєстром наказів</source>
-        <translation>Приказы станут доступны вместе с реестром приказов</translation>
     </message>
 </context>
 <context>
@@ -13438,6 +13819,14 @@
     <message>
         <source>дату прийому </source>
         <translation>даты приёма </translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
@@ -15868,8 +16257,8 @@
 </translation>
     </message>
     <message>
-        <source>Накази стануть доступними разом з реєстром наказів</source>
-        <translation>Приказы станут доступны вместе с реестром приказов</translation>
+        <source>Посаду внесено без наказу з реєстру наказів</source>
+        <translation>Должность внесена без приказа из реестра приказов</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@
 #include "core/db/Transaction.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
@@ -39,6 +41,8 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
+#include <QPointer>
 #include <QtTest>
 
 #include <algorithm>
@@ -307,8 +311,9 @@ private slots:
                 QVERIFY(button);
                 caption = button->text();
                 QVERIFY(apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* view) {
-                    if (auto* number = view->findChild<QLineEdit*>(QStringLiteral("OrderNumber")))
-                        shownNumber = number->text();
+                    // the item editor: the order's number in its caption
+                    if (qobject_cast<orders::TOrderItemForm*>(view))
+                        shownNumber = view->windowTitle();
                 }));
             }));
             cardtabs::TCardTabForm* pay = showTab(card, QStringLiteral("REG_KADR_OPL"));
@@ -322,8 +327,79 @@ private slots:
         });
         QVERIFY(opened);
         QCOMPARE(caption, QStringLiteral("Перегляд"));
-        QCOMPARE(shownNumber, itemNumber);
+        QVERIFY2(shownNumber.startsWith(QStringLiteral("Наказ №") + itemNumber.section(QStringLiteral(", п."), 0, 0) +
+                                         QStringLiteral(" від ")),
+                 qPrintable(shownNumber + QStringLiteral(" / ") + itemNumber));
         QCOMPARE(payCaptions, (QStringList{QStringLiteral("Створити"), QStringLiteral("Створити")}));
+    }
+
+    // "Створити" of a new attestation: the order register in selection mode, an unsigned order of
+    // the personnel orders and the attestation kind make an item at once; cancelling the editor
+    // deletes the item again.
+    void orderMadeAndDroppedFromTheAttestationEditor() {
+        const QString count = QStringLiteral("select count(*) from reg_nakaz_txt_p");
+        // An unsigned personnel order of the worker's institution to put the item into.
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        QVariantMap p = apptest::WorkerKeyParams(m_key);
+        p.remove(QStringLiteral("w"));
+        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
+                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
+                              .toInt();
+        p.insert(QStringLiteral("o"), order);
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
+        const int before = rows(count).value(0).toInt();
+        int during = -1;
+        QString linkShown;
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
+                QVERIFY(button);
+                QCOMPARE(button->text(), QStringLiteral("Створити"));
+                bool chose = false, located = false;
+                QTimer poll;
+                poll.setInterval(20);
+                QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
+                connect(&poll, &QTimer::timeout, [&] {
+                    QWidget* w = QApplication::activeModalWidget();
+                    if (!w || seen.contains(w) || !w->isVisible())
+                        return;
+                    seen << w;
+                    if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
+                        located = reg->LocateGroup(1) && reg->LocateOrder(order);
+                        reg->SetItemAction(false);
+                        if (located)
+                            reg->Command(QStringLiteral("SelectZ"))->trigger();
+                        if (reg->isVisible())
+                            reg->reject();
+                    } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
+                        kinds->Locate(1, 7, 1);
+                        chose = kinds->Choose();
+                        if (!chose)
+                            kinds->reject();
+                    } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                        d->reject();
+                    }
+                });
+                poll.start();
+                button->click();
+                poll.stop();
+                QVERIFY(located);
+                QVERIFY(chose);
+                during = rows(count).value(0).toInt();
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                linkShown = ed->DataSet().asString(QStringLiteral("ATTEST_NAKAZ_NOM"));
+                qobject_cast<QDialog*>(e)->reject();
+            }));
+        });
+        QVERIFY(opened);
+        QCOMPARE(during, before + 1);
+        QVERIFY2(linkShown.contains(QStringLiteral("-к")), qPrintable(linkShown));
+        QCOMPARE(rows(count).value(0).toInt(), before);
     }
 
     // The attestation page lists the worker's courses under the attestations; New with the
@@ -576,7 +652,8 @@ private slots:
             QAction* view = tab->findChild<QAction*>(QStringLiteral("actAssignOrder"));
             QVERIFY(view);
             const bool viewed = apptest::WithNextWindow([view] { view->trigger(); }, [&](QWidget* v) {
-                QCOMPARE(v->objectName(), QStringLiteral("TOrderItemView"));
+                // the order item editor on the row's item
+                QVERIFY(qobject_cast<orders::TOrderItemForm*>(v));
                 shownText = v->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText();
                 v->close();
             });

@@ -8,6 +8,7 @@
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "orders/ui/OrderForm.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -35,6 +36,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -157,6 +159,54 @@ private slots:
         QFETCH(QString, action);
         QStringList faults;
         QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The windows of the order register: the order head editor, the item text editor and the
+    // order-kind picker of a new item, each from its command on a demo order.
+    void orderWindowsFit()
+    {
+        QStringList faults;
+        bool ran = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(w);
+            QVERIFY(reg);
+            const auto check = [&](const char* command, bool items) {
+                reg->SetItemAction(items);
+                QVERIFY(WithModal([&] { reg->Command(QString::fromLatin1(command))->trigger(); },
+                                  [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            };
+            // An unsigned order of the personnel orders with one item: its head, its item texts and
+            // the kind picker of a new item.
+            QVariantMap p{{"r", reg->Institution().Region}, {"g", reg->Institution().Group}, {"t", reg->Institution().Territory},
+                          {"u", reg->Institution().Institution}};
+            int id = 0;
+            try {
+            db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+            id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
+                                              "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
+                               .toInt();
+            p.insert("o", id);
+            apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                             "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
+            apptest::Exec(d, "insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                             "reg_nakaz_txt_id, dic_gr_pitan_id) values (:r, :g, :t, :u, 1, :o, 1, 1)", p);
+            apptest::Exec(d, "insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
+                             "dic_gr_pitan_id, dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) "
+                             "values (:r, :g, :t, :u, 1, 1, 1, :o, 1, 1, 'КАМ''ЯНСЬКУ Мар''яну Іванівну на посаду лікаря')", p);
+            } catch (const std::exception& e) {
+                QFAIL(e.what());
+            }
+            QVERIFY(reg->LocateGroup(1));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+            check("EditOrderButtonZ", false);
+            check("EditOrderButtonZ", true);
+            check("NewItemButtonZ", false);
+            ran = true;
+        }));
+        QVERIFY(ran);
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

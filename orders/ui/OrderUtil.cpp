@@ -1,8 +1,13 @@
 #include "orders/ui/OrderUtil.h"
 
+#include "core/connection/MainConnection.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
+#include "orders/OrderItemUtil.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
+#include "shell/pickers/WorkerSelect.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +42,12 @@ void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) {
         show(false);
         return;
     }
-    ShowReadOnly(item, parent);
+    TOrderItem shown;
+    shown.SetValues(item);
+    if (!shown.Load())
+        return;
+    TOrderItemForm editor(shown, parent);
+    editor.exec();
 }
 
 void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
@@ -70,11 +80,91 @@ void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
 }
 
 bool TOrderUtil::CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWidget* parent) {
-    Q_UNUSED(item);
-    Q_UNUSED(kinds);
-    Q_UNUSED(parent);
-    ShowInfo(QCoreApplication::translate("vc::orders::TOrderUtil", "Накази стануть доступними разом з реєстром наказів"));
-    return false;
+    db::Database* db = item.OrderObject().Database();
+    if (!db)
+        db = item.DicOrderItem().Database();
+    if (!db)
+        db = mainConnection();
+    if (!db)
+        return false;
+    TOrderItem temp;
+    temp.SetValues(item);
+    TOrder& order = temp.OrderObject();
+    order.SetDatabase(*db);
+    if (order.Institution().IsEmpty())
+        order.SetInstitution(item.Institution().IsEmpty() ? RegisterState::instance().CurrentInstitution : item.Institution());
+    TOrderForm window(*db, parent);
+    window.SetSelectionMode(order, kinds);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    if (TOrderItem* chosen = window.SelectedItem(); chosen && chosen->Loaded()) {
+        item.SetValues(*chosen);
+        const bool loaded = item.Load();
+        item.Existing = true;
+        return loaded;
+    }
+    if (!order.Loaded())
+        return false;
+    TDicOrderItem& kind = temp.DicOrderItem();
+    kind.SetDatabase(*db);
+    const bool picked = TDicOrderItemsForm::SelectKind(*db, kind, kinds, order.Registry(), parent);
+    if (!picked && !(kind.Loaded() && kind.Registry() == order.Registry()))
+        return false;
+    temp.SetParagraph(-1);
+    temp.SetItem(-1);
+    temp.Created = true;
+    if (!temp.Save()) {
+        if (!temp.LastError().isEmpty())
+            ShowError(temp.LastError());
+        item.SetValues(temp);
+        return false;
+    }
+    item.SetValues(temp);
+    item.Existing = false;
+    const bool loaded = item.Load();
+    item.Created = true;
+    return loaded;
+}
+
+bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent) {
+    db::Database* db = order.Database();
+    if (!db || !order.Loaded())
+        return false;
+    TOrderItem item(order);
+    TDicOrderItem& kind = item.DicOrderItem();
+    kind.SetDatabase(*db);
+    if (start.Loaded())
+        kind.SetValues(start);
+    if (!TDicOrderItemsForm::SelectKind(*db, kind, {}, order.Registry(), parent))
+        return false;
+    item.Created = true;
+    if (!item.Save()) {
+        if (!item.LastError().isEmpty())
+            ShowError(item.LastError());
+        return false;
+    }
+    TWorkerKey worker{order.Institution(), 0};
+    bool done = false;
+    if (TWorkerSelectForm::Select(worker) && worker.Worker > 0) {
+        TRegisterOrderItem picked(item);
+        if (kind.Action().trimmed() == QStringLiteral("2")) {
+            done = picked.SaveWithText(worker);
+        } else if (TOrderItemUtil::ShowEditForms(item, worker, parent)) {
+            done = item.SaveText();
+        }
+    }
+    if (!done) {
+        item.Delete(false, false);
+        return false;
+    }
+    if (made)
+        *made = item.Key();
+    return true;
+}
+
+void TOrderUtil::ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent) {
+    TFormNakaz_Kadr window(db, worker, parent);
+    window.exec();
 }
 
 } // namespace vc::orders

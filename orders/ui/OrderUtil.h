@@ -1,8 +1,8 @@
 #pragma once
-// What the card's record editors ask of the orders: the item linked from a row, the item shown,
-// and a new item chosen or made for the row. The order register is not part of the program yet:
-// an item is shown read-only (number, date and text) unless the order-point window is installed,
-// and no item can be made or chosen (the user is told so).
+// What the record editors and the worker windows ask of the orders: the item linked from a row,
+// the item shown in the item editor, an existing item chosen or a new one made for a record in
+// the order register, a new item made interactively (kind, worker, the kind's record editors),
+// and the order items of one worker.
 
 #include "orders/LinkedOrderItem.h"
 
@@ -18,15 +18,25 @@ public:
                          const QString& suffix = {}) {
         return item.LoadFromRow(ds, institution, suffix);
     }
-    // Shows a loaded item modally: in the order-point window when one is installed, otherwise
-    // read-only. An item that is not loaded shows nothing.
+    // Shows a loaded item modally in the item editor (or in the order-point window when one is
+    // installed). An item that is not loaded shows nothing.
     static void ShowOrderItem(const TOrderItem& item, QWidget* parent);
     // The read-only view of a loaded item: its order's number and date and its text.
     static void ShowReadOnly(const TOrderItem& item, QWidget* parent);
-    // Lets the user choose an existing item, or make one, of the order kinds named in `kinds`,
-    // and loads it into `item`; true when one was obtained. Without the order register nothing
-    // can be chosen: the user is told so and the answer is false.
+    // Opens the order register in selection mode over the item's institution, offering the
+    // groups whose kinds name one of `kinds`. An existing item chosen there is loaded into `item`
+    // (Existing set). An order chosen there gets a new item of a kind picked next (starting from
+    // the item's own kind), stored at once in the created state. True when `item` then holds a
+    // stored item.
     static bool CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWidget* parent);
+    // A new item of the order: the kind (picked, starting from `start`), the item stored, then
+    // the worker (picked) with the kind's record editors (or, for a kind that only names its
+    // workers, the worker's text); the item's text is then generated. Cancelling the kind, the
+    // worker or every editor deletes the new item again. True when an item was made (its key in
+    // `made`).
+    static bool NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent);
+    // "Наказ": the order items of the worker; an empty list for a worker without any.
+    static void ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent);
 };
 
 } // namespace vc::orders

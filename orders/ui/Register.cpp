@@ -5,7 +5,10 @@
 #include "core/state/RegisterState.h"
 #include "core/connection/DBProperties.h"
 #include "orders/Order.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderUtil.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 #include <QApplication>
 
@@ -17,16 +20,20 @@ void RegisterSubsystem() {
         const TDBProperties& p = *TDBProperties::GetInstance();
         return p.IsSysdba() || p.IsPowerAdmin() || p.Role().compare(QStringLiteral("SIMPLYADMIN"), Qt::CaseInsensitive) == 0;
     });
-    // The order point a card record refers to, shown read-only until the order register is part
-    // of the program.
+    // The order point a card record refers to, in the item editor.
     registerNavigationHooks().showOrderPoint = [](bool) {
         const TRegisterState& s = RegisterState::instance();
         TOrderItem item;
         if (!item.Load(requireVellData().pFIBDatabase(), s.CurrentInstitution, s.OrderItemKey.OrderGroup, s.OrderItemKey.Order,
                        s.OrderItemKey.Item, s.OrderItemKey.Point))
             return;
-        TOrderUtil::ShowReadOnly(item, QApplication::activeWindow());
+        TOrderItemForm editor(item, QApplication::activeWindow());
+        editor.exec();
     };
+    // The order register, register 6 of the dispatcher ("Накази").
+    TCommandDispatcher::instance().RegisterRegisterWindow(6, [] {
+        return std::make_unique<TOrderForm>(requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::orders

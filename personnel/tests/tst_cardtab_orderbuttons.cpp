@@ -1,14 +1,15 @@
 // The order buttons of the card's record editors. A row linked to an order item of the worker's
-// institution shows "Перегляд", which shows the item's number ("12-к, п.1.2"), date and text; a
-// row without a link, or linked to another institution's item, shows "Створити", which tells
-// that orders come with the order register and changes nothing in the row. Also: the order
-// number texts, the link written into a row with and without a suffix, and the order-point
+// institution shows "Перегляд", which shows the item in the item editor (the order's number and
+// date in its caption, the item's text); a row without a link, or linked to another institution's item, shows "Створити", which opens the
+// order register in selection mode for the editor's order kinds; cancelled, it changes nothing
+// in the row. Also: the order number texts, the link written into a row with and without a suffix, and the order-point
 // window taking over the showing when it is installed.
 #include "CardTabTestSupport.h"
 
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "orders/LinkedOrderItem.h"
+#include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableWidget>
 
 using namespace vc;
 using namespace vc::cardtabs;
@@ -25,7 +27,6 @@ using namespace vc::cardtabs;
 namespace {
 
 const QString kItemText = QStringLiteral("Кам'янській Мар'яні Іванівні встановити надбавку, Кам'янець-Подільський");
-const QString kCreateMessage = QStringLiteral("Накази стануть доступними разом з реєстром наказів");
 
 // Presses the Ctrl+F1 shortcut of a field; false when it has none.
 bool pressCtrlF1(QWidget* field) {
@@ -40,23 +41,41 @@ bool pressCtrlF1(QWidget* field) {
 }
 
 struct ShownItem {
-    QString number, date, text;
+    QString caption, text;
 };
 
-// Runs `press` and reads the read-only item window it opens.
+// Runs `press` and reads the item editor it opens.
 ShownItem showThrough(const std::function<void()>& press) {
     ShownItem shown;
     test::OnNextModal([&](QWidget* w) {
-        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("OrderNumber")))
-            shown.number = number->text();
-        if (auto* date = w->findChild<QLineEdit*>(QStringLiteral("OrderDate")))
-            shown.date = date->text();
+        shown.caption = w->windowTitle();
         if (auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo")))
             shown.text = text->toPlainText();
         w->close();
     });
     press();
     return shown;
+}
+
+// Runs `press` and cancels the order register it opens; the register's mode and groups.
+struct OfferedRegister {
+    bool shown = false;
+    int mode = -1;
+    QStringList groups;
+};
+OfferedRegister cancelRegister(const std::function<void()>& press) {
+    OfferedRegister offered;
+    test::OnNextModal([&](QWidget* w) {
+        if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
+            offered.shown = true;
+            offered.mode = reg->FormAction();
+            for (int r = 0; r < reg->RegistryGrid()->rowCount(); ++r)
+                offered.groups << reg->RegistryGrid()->item(r, 0)->text();
+        }
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    press();
+    return offered;
 }
 
 } // namespace
@@ -195,10 +214,10 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->d_s().recordCount(), 1);
 
-        test::MessageRecorder messages;
         QString caption, hint, numberBefore, numberAfter, linkAfter;
         QStringList unwiredKeys;
         ShownItem shown;
+        OfferedRegister offered;
         bool pressedByKey = false;
         test::OnNextEditor([&](TTableEditForm* ed) {
             auto* b = ed->findChild<QPushButton*>(button);
@@ -213,7 +232,7 @@ private slots:
                 if (caption == QStringLiteral("Перегляд"))
                     shown = showThrough([b] { b->click(); });
                 else
-                    pressedByKey = pressCtrlF1(ed->Editor(numberField));
+                    offered = cancelRegister([&] { pressedByKey = pressCtrlF1(ed->Editor(numberField)); });
                 ed->Binding().store();
                 numberAfter = ds.asString(numberField);
                 QStringList l;
@@ -229,14 +248,14 @@ private slots:
         QCOMPARE(numberAfter, numberBefore);
         if (link == QStringLiteral("own")) {
             QCOMPARE(caption, QStringLiteral("Перегляд"));
-            QCOMPARE(shown.number, QStringLiteral("12-к, п.1.2"));
-            QCOMPARE(shown.date, QStringLiteral("12.03.2024"));
+            QCOMPARE(shown.caption, QStringLiteral("Наказ №12-к від 12.03.2024  (непідписаний)"));
             QCOMPARE(shown.text, kItemText);
             QCOMPARE(linkAfter, QStringLiteral("1;5;1;2"));
         } else {
             QCOMPARE(caption, QStringLiteral("Створити"));
             QVERIFY(pressedByKey);
-            QVERIFY(messages.saw(kCreateMessage));
+            QVERIFY(offered.shown);
+            QCOMPARE(offered.mode, 1);
             QCOMPARE(linkAfter, link == QStringLiteral("none") ? QStringLiteral(";;;") : QStringLiteral("1;6;1;1"));
         }
         QCOMPARE(f.rows(QStringLiteral("select * from ") + table), before);
@@ -262,9 +281,9 @@ private slots:
         const QStringList before = f.rows(QStringLiteral("select * from reg_kadr_prizv"));
         auto tab = f.show(std::make_unique<personnel::TFormReg_Kadr_Prizv>());
         QVERIFY(tab);
-        test::MessageRecorder messages;
         QString caption, number;
         ShownItem shown;
+        OfferedRegister offered;
         bool pressedByKey = false;
         personnel::TFormReg_Kadr_PrizvEd::SetEditorHook([&](personnel::TFormReg_Kadr_PrizvEd* ed) {
             QPushButton* b = ed->OrderButton();
@@ -273,7 +292,7 @@ private slots:
             if (linked)
                 shown = showThrough([b] { b->click(); });
             else
-                pressedByKey = pressCtrlF1(ed->OrderNumber());
+                offered = cancelRegister([&] { pressedByKey = pressCtrlF1(ed->OrderNumber()); });
             number = ed->OrderNumber()->text();
             ed->reject();
         });
@@ -282,12 +301,15 @@ private slots:
         QCOMPARE(number, QStringLiteral("12-к, п.1.2"));
         if (linked) {
             QCOMPARE(caption, QStringLiteral("Перегляд"));
-            QCOMPARE(shown.number, QStringLiteral("12-к, п.1.2"));
+            QCOMPARE(shown.caption, QStringLiteral("Наказ №12-к від 12.03.2024  (непідписаний)"));
             QCOMPARE(shown.text, kItemText);
         } else {
             QCOMPARE(caption, QStringLiteral("Створити"));
             QVERIFY(pressedByKey);
-            QVERIFY(messages.saw(kCreateMessage));
+            QVERIFY(offered.shown);
+            QCOMPARE(offered.mode, 1);
+            // only the personnel orders have a kind that changes a surname
+            QCOMPARE(offered.groups, QStringList{QStringLiteral("1")});
         }
         QCOMPARE(f.rows(QStringLiteral("select * from reg_kadr_prizv")), before);
         f.exec(QStringLiteral("delete from reg_kadr_prizv"));

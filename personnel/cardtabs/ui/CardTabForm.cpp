@@ -262,7 +262,8 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
     const QString numberField = def.numberField + def.suffix;
     const QString dateField = def.dateField + def.suffix;
     auto item = std::make_shared<orders::TOrderItem>();
-    orders::TOrderUtil::GetOrder(*item, editor->DataSet(), Worker().Institution, def.suffix);
+    const TInstitutionKey institution = Worker().Institution;
+    orders::TOrderUtil::GetOrder(*item, editor->DataSet(), institution, def.suffix);
     auto* button = new QPushButton(editor);
     button->setObjectName(def.name);
     button->setToolTip(tr("Ctrl    F1"));
@@ -274,12 +275,14 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
     showState();
     QWidget* date = editor->Editor(dateField);
     PlaceBesideField(form, date ? date : editor->Editor(numberField), button);
-    connect(button, &QPushButton::clicked, editor, [editor, item, def, showState] {
-        RunGuarded(editor, [editor, item, def, showState] {
+    connect(button, &QPushButton::clicked, editor, [editor, item, def, showState, institution] {
+        RunGuarded(editor, [editor, item, def, showState, institution] {
             if (item->Loaded()) {
                 orders::TOrderUtil::ShowOrderItem(*item, editor);
                 return;
             }
+            item->OrderObject().SetDatabase(editor->DataSet().database());
+            item->OrderObject().SetInstitution(institution);
             if (!orders::TOrderUtil::CreateOrderItem(*item, def.kinds, editor))
                 return;
             item->ManualCreated = true;
@@ -288,6 +291,16 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
             editor->Binding().load();
             showState();
         });
+    });
+    // An item made here belongs to the record: stored with it, its text is generated for the
+    // worker; left with the editor, the item is deleted again.
+    connect(editor, &QDialog::finished, editor, [item](int result) {
+        if (!item->Loaded() || !item->ManualCreated)
+            return;
+        if (result == QDialog::Accepted)
+            item->SaveText();
+        else if (!item->Existing)
+            item->Delete(false, false);
     });
     QStringList keyFields{numberField, dateField};
     keyFields << def.keyFields;

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -191,6 +192,11 @@ void TFormPost::build() {
     auto* orderLine = new QHBoxLayout;
     orderLine->addWidget(m_orderNo, 1);
     orderLine->addWidget(m_orderDate);
+    m_orderButton = new QPushButton;
+    m_orderButton->setObjectName(QStringLiteral("OrderButton"));
+    m_orderButton->setAutoDefault(false);
+    orderLine->addWidget(m_orderButton);
+    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QString()); }); });
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
@@ -213,6 +219,11 @@ void TFormPost::build() {
     auto* orderLine0 = new QHBoxLayout;
     orderLine0->addWidget(m_orderNo0, 1);
     orderLine0->addWidget(m_orderDate0);
+    m_orderButton0 = new QPushButton;
+    m_orderButton0->setObjectName(QStringLiteral("OrderButton0"));
+    m_orderButton0->setAutoDefault(false);
+    orderLine0->addWidget(m_orderButton0);
+    connect(m_orderButton0, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QStringLiteral("0")); }); });
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
     m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
@@ -343,6 +354,29 @@ void TFormPost::load() {
     m_discard->setDate(m_row.value("PRIYIOM_DATE_OFF").toDate());
     m_orderNo0->setText(m_row.value("NAKAZ_NOM0").toString());
     m_orderDate0->setDate(m_row.value("NAKAZ_DATA0").toDate());
+    // The order items the post is linked to, within the worker's institution.
+    const TInstitutionKey workerInstitution{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
+                                      m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
+    for (const QString& suffix : {QString(), QStringLiteral("0")}) {
+        orders::TOrderItem& item = suffix.isEmpty() ? m_accedeOrder : m_discardOrder;
+        item.OrderObject().SetDatabase(m_db);
+        item.OrderObject().SetInstitution(workerInstitution);
+        item.DicOrderItem().SetDatabase(m_db);
+        const auto id = [&](const char* column) {
+            const QVariant v = m_row.value(QString::fromLatin1(column) + suffix);
+            return v.isValid() && !v.isNull() ? v.toInt() : -1;
+        };
+        if (id("REG_NAKAZ_ID") > 0)
+            item.Load(m_db, workerInstitution, id("DIC_GR_NAKAZ_ID"), id("REG_NAKAZ_ID"), id("REG_NAKAZ_TXT_ID"), id("REG_NAKAZ_TXT_P_ID"));
+        if (!item.Loaded() && id("DIC_GR_NAKAZ_ID") > 0 && id("DIC_GR_PITAN_ID") >= 0 && id("DIC_TIP_DOGOV_ID") > 0)
+            item.DicOrderItem().Load(id("DIC_GR_NAKAZ_ID"), id("DIC_GR_PITAN_ID"), id("DIC_TIP_DOGOV_ID"));
+    }
+    // A new hiring starts from the kind of a hiring, a dismissal from that of a dismissal.
+    if (!m_accedeOrder.Loaded() && !m_accedeOrder.DicOrderItem().Loaded())
+        m_accedeOrder.DicOrderItem().Load(1, 1, 1);
+    if (!m_discardOrder.Loaded() && !m_discardOrder.DicOrderItem().Loaded())
+        m_discardOrder.DicOrderItem().Load(1, 3, 3);
+    showOrderButtons();
     fillNames();
     // The book's entries of the post, as they stand.
     if (!m_inserting) {
@@ -661,9 +695,10 @@ bool TFormPost::Save() {
     const bool discardMode = !m_accede->isEnabled();
     const QStringList orderColumns = discardMode ? QStringList{"REG_NAKAZ_ID0", "REG_NAKAZ_TXT_ID0", "REG_NAKAZ_TXT_P_ID0"}
                                                  : QStringList{"REG_NAKAZ_ID", "REG_NAKAZ_TXT_ID", "REG_NAKAZ_TXT_P_ID"};
+    // (as stored: a link just made by the order button is no reason to ask)
     bool byOrder = !m_inserting;
     for (const QString& c : orderColumns)
-        byOrder = byOrder && m_row.value(c).toInt() > 0;
+        byOrder = byOrder && (m_stored.isEmpty() ? m_row : m_stored).value(c).toInt() > 0;
     if (byOrder && !setting(TIniSetting::isCanEditNakazRecords) &&
         !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
         return false;
@@ -674,6 +709,13 @@ bool TFormPost::Save() {
     const bool checkOnly = m_action == TFPostAction::paAccedeEdit || m_action == TFPostAction::paDiscardEdit;
     if (m_result.code == 0 && (m_result.stored || checkOnly)) {
         m_row = m_result.row;
+        // The items made here now name the stored post: their texts are generated afresh.
+        if (m_result.stored) {
+            m_kept = true;
+            for (orders::TOrderItem* item : {&m_accedeOrder, &m_discardOrder})
+                if (item->Loaded() && item->ManualCreated)
+                    item->SaveText();
+        }
         if (m_result.stored && !m_inserting)
             m_stored = ReadPostRow(m_db, {{{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
                                             m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()},
@@ -684,6 +726,53 @@ bool TFormPost::Save() {
     if (QWidget* field = FieldOfCode(m_result.code); field && field->isEnabled())
         field->setFocus();
     return false;
+}
+
+void TFormPost::showOrderButtons() {
+    for (const QString& suffix : {QString(), QStringLiteral("0")}) {
+        QPushButton* button = suffix.isEmpty() ? m_orderButton : m_orderButton0;
+        const orders::TOrderItem& item = OrderItem(suffix);
+        button->setText(item.Loaded() ? QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд")
+                                      : QCoreApplication::translate("vc::personnel::TFormPost", "Створити"));
+        QLineEdit* number = suffix.isEmpty() ? m_orderNo : m_orderNo0;
+        TDateEdit* date = suffix.isEmpty() ? m_orderDate : m_orderDate0;
+        // The number and date of an order of the register are its own.
+        number->setReadOnly(item.Loaded());
+        date->setReadOnly(item.Loaded());
+    }
+}
+
+void TFormPost::OrderButton(const QString& suffix) {
+    orders::TOrderItem& item = suffix.isEmpty() ? m_accedeOrder : m_discardOrder;
+    if (item.Loaded() && !item.Created) {
+        orders::TOrderUtil::ShowOrderItem(item, this);
+        return;
+    }
+    if (item.Loaded())
+        return;
+    if (!orders::TOrderUtil::CreateOrderItem(item, {QStringLiteral("Посада")}, this))
+        return;
+    item.ManualCreated = true;
+    const auto nullable = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
+    m_row.insert("DIC_GR_NAKAZ_ID" + suffix, nullable(item.Group()));
+    m_row.insert("REG_NAKAZ_ID" + suffix, nullable(item.Order()));
+    m_row.insert("REG_NAKAZ_TXT_ID" + suffix, nullable(item.Paragraph()));
+    m_row.insert("REG_NAKAZ_TXT_P_ID" + suffix, nullable(item.Item()));
+    m_row.insert("DIC_GR_PITAN_ID" + suffix, nullable(item.DicOrderItem().Paragraph()));
+    m_row.insert("DIC_TIP_DOGOV_ID" + suffix, nullable(item.DicOrderItem().Item()));
+    (suffix.isEmpty() ? m_orderNo : m_orderNo0)->setText(item.Number());
+    (suffix.isEmpty() ? m_orderDate : m_orderDate0)->setDate(item.OrderDate());
+    showOrderButtons();
+}
+
+void TFormPost::reject() {
+    if (!m_kept)
+        for (orders::TOrderItem* item : {&m_accedeOrder, &m_discardOrder})
+            if (item->Loaded() && item->Created && !item->Existing) {
+                item->Delete(false, false);
+                item->Clear();
+            }
+    TFParentEd::reject();
 }
 
 bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent, TPostEditMode mode) {

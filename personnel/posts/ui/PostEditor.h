@@ -6,6 +6,7 @@
 // refused check puts the focus on the field it names and keeps the editor open.
 
 #include "core/keys/Keys.h"
+#include "orders/LinkedOrderItem.h"
 #include "personnel/posts/PostStore.h"
 #include "shell/forms/FormBases.h"
 
@@ -55,6 +56,15 @@ public:
     void PickStaff();
 
     bool Save() override;
+    // Closing without storing deletes the order items made by the order buttons meanwhile.
+    void reject() override;
+
+    // The order button of the hiring (suffix "") or dismissal (suffix "0") group: "Перегляд"
+    // shows the post's order item; "Створити" chooses or makes one in the order register and
+    // links the post to it (stored with the post, whose saving then renews the item's text).
+    void OrderButton(const QString& suffix);
+    // The order item of the hiring or dismissal group (not loaded: the order is typed by hand).
+    const orders::TOrderItem& OrderItem(const QString& suffix) const { return suffix.isEmpty() ? m_accedeOrder : m_discardOrder; }
 
     // The checks of a date field when it is left: false (after the message, the focus back in the
     // field) when the date cannot stand.
@@ -67,6 +77,7 @@ private:
     void fillNames();
     void setRate(double rate);
     double rate() const;
+    void showOrderButtons();
 
     db::Database& m_db;
     QVariantMap m_row;
@@ -120,6 +131,11 @@ private:
     QComboBox* m_conditions;
     QCheckBox* m_intern;
     QPushButton* m_ok;
+    QPushButton* m_orderButton = nullptr;
+    QPushButton* m_orderButton0 = nullptr;
+    orders::TOrderItem m_accedeOrder;
+    orders::TOrderItem m_discardOrder;
+    bool m_kept = false; // the post was stored: the items made stay
 };
 
 // Shows the editor for the row and stores it; true when stored (for paAccedeEdit and

@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/PostsForm.h"
+#include "orders/ui/OrderUtil.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -300,13 +301,23 @@ void TPostsForm::buildActions() {
             RefreshPosts(true);
         });
     });
-    // The order buttons of the service menu stay disabled until the orders register is part of the
-    // program: orders are made there.
-    for (auto [name, caption] : {std::pair{"Button3Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на прийом")},
-                                 std::pair{"Button13Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на звільнення")}}) {
+    // The orders the current post was entered and left by, in the order item editor.
+    for (auto [name, caption, suffix] : {std::tuple{"Button3Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на прийом"), ""},
+                                         std::tuple{"Button13Z", QT_TRANSLATE_NOOP("vc::personnel::TPostsForm", "Наказ на звільнення"), "0"}}) {
         QAction* order = addAction(QString::fromLatin1(name), QCoreApplication::translate("vc::personnel::TPostsForm", caption));
-        order->setEnabled(false);
-        order->setToolTip(QCoreApplication::translate("vc::personnel::TPostsForm", "Накази стануть доступними разом з реєстром наказів"));
+        const QString linkSuffix = QString::fromLatin1(suffix);
+        connect(order, &QAction::triggered, this, [this, linkSuffix] {
+            RunGuarded(this, [this, linkSuffix] {
+                if (!m_posts->isOpen() || m_posts->isEmpty())
+                    return;
+                orders::TOrderItem item;
+                if (!orders::TOrderUtil::GetOrder(item, *m_posts, m_worker.Institution, linkSuffix)) {
+                    ShowInfo(QCoreApplication::translate("vc::personnel::TPostsForm", "Посаду внесено без наказу з реєстру наказів"));
+                    return;
+                }
+                orders::TOrderUtil::ShowOrderItem(item, this);
+            });
+        });
     }
     auto* status = addAction("zEHealthStatus", QCoreApplication::translate("vc::personnel::TPostsForm", "Статус в eHealth"));
     status->setVisible(false);

@@ -975,6 +975,7 @@ void TFormReg_Kadr_PrizvEd::orderButtonClicked() {
         orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
         return;
     }
+    m_orderItem.OrderObject().SetInstitution(m_change.worker.Institution);
     if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Прізвище")}, this))
         return;
     m_orderItem.ManualCreated = true;

@@ -1,0 +1,426 @@
+// Orders as a personnel officer writes them, through the program's own start-up on the demo
+// database: a new order in the register of the main menu ("Накази"); the hiring item of a demo
+// worker made from the post editor's order button (the register in selection mode, then the
+// order kind), its text generated with the worker's declined name once the post is stored; the
+// order signed, printed to ODT and read back; the item shown from the posts window's "Наказ на
+// прийом". Then the items of the order merged, deleted with renumbering, and the order deleted
+// with its records after the question, row by row in the personnel tables.
+#include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "orders/LinkedOrderItem.h"
+#include "orders/OrderLinks.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
+#include "personnel/posts/ui/PostEditor.h"
+#include "personnel/posts/ui/PostsForm.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "shell/declension/PersonalName.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
+// handler leaves open is rejected). True when every handler ran.
+bool WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
+    QList<QPointer<QWidget>> seen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            seen << w;
+    int next = 0;
+    bool running = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (running || next >= handlers.size())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen.contains(modal))
+            return;
+        seen << modal;
+        running = true;
+        QPointer<QWidget> guard(modal);
+        handlers[next++](modal);
+        if (guard && guard->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+        running = false;
+    });
+    poll.start();
+    trigger();
+    return next == handlers.size();
+}
+
+QString text(db::Database& d, const TOrderItemKey& k) {
+    return apptest::Scalar(d,
+                           "select txt_punkt from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                           "nom_ustan = :u and dic_gr_nakaz_id = :gr and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                           "reg_nakaz_txt_p_id = :i",
+                           {{"r", k.Order.Institution.Region}, {"g", k.Order.Institution.Group}, {"t", k.Order.Institution.Territory},
+                            {"u", k.Order.Institution.Institution}, {"gr", k.Order.Group}, {"o", k.Order.Order}, {"p", k.Paragraph},
+                            {"i", k.Item}})
+        .toString();
+}
+
+} // namespace
+
+class TstOrdersE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey W;
+    int post = 0;
+    QString surname, name;
+    bool woman = false;
+    int order = 0;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    const QString kOfInstitution = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+    QVariantMap orderParams() const {
+        QVariantMap p = apptest::WorkerKeyParams(W);
+        p.remove("w");
+        p.insert("o", order);
+        return p;
+    }
+
+    void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(w);
+            QVERIFY(reg);
+            ran = true;
+            whileOpen(reg);
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(ran);
+    }
+    void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) {
+        bool ran = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(W));
+            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
+            QVERIFY(postsCommand);
+            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
+                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
+                QVERIFY(form);
+                QVERIFY(form->LocatePost(post));
+                ran = true;
+                whileOpen(form);
+            }));
+        }));
+        QVERIFY(ran);
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        // A working worker of the institution the register lists, on a main post not made by an order.
+        TInstitutionKey inst = RegisterState::instance().CurrentInstitution;
+        const auto ws = apptest::Rows(database(),
+                                      "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                                      "k.prizvische, k.imya, k.sex from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
+                                      "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                                      "r.reg_kadr_pd_id = k.reg_kadr_pd_id) where k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and "
+                                      "r.noviy = 'так' and r.reg_nakaz_id is null order by 1, 2, 3, 4, 5");
+        QVERIFY(!ws.isEmpty());
+        const QVariantList* pick = &ws.first();
+        for (const QVariantList& r : ws)
+            if (TInstitutionKey{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()} == inst) {
+                pick = &r;
+                break;
+            }
+        W = {{(*pick)[0].toInt(), (*pick)[1].toInt(), (*pick)[2].toInt(), (*pick)[3].toInt()}, (*pick)[4].toInt()};
+        RegisterState::instance().CurrentInstitution = W.Institution;
+        post = (*pick)[5].toInt();
+        surname = (*pick)[6].toString();
+        name = (*pick)[7].toString();
+        woman = (*pick)[8].toString().startsWith(QStringLiteral("ж"));
+    }
+    void cleanupTestCase() {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void orderWrittenSignedPrintedAndShown() {
+        db::Database& d = database();
+        // A new order of the personnel orders; the kind of its first item is not chosen.
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(1));
+            const int before = reg->OrdersGrid()->rowCount();
+            QAction* make = apptest::ReachAction(reg, QStringLiteral("NewOrderButtonZ"));
+            QVERIFY(make);
+            bool edited = false, kinds = false;
+            QVERIFY(WithWindows([&] { make->trigger(); },
+                                {[&](QWidget* w) {
+                                     auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+                                     QVERIFY(ed);
+                                     apptest::Find<TDateEdit>(ed, "DateEdit")->setDate(QDate(2025, 2, 3));
+                                     apptest::Find<QLineEdit>(ed, "NoteEdit")->setText(QStringLiteral("Про особовий склад"));
+                                     QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                                     edited = true;
+                                 },
+                                 [&](QWidget* w) {
+                                     QVERIFY(qobject_cast<orders::TDicOrderItemsForm*>(w));
+                                     kinds = true;
+                                 }}));
+            QVERIFY(edited && kinds);
+            QCOMPARE(reg->OrdersGrid()->rowCount(), before + 1);
+            order = reg->CurrentOrder();
+            QVERIFY(order > 0);
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 0);
+        });
+        QCOMPARE(apptest::Scalar(d, "select primitka from reg_nakaz where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o",
+                                 orderParams())
+                     .toString(),
+                 QStringLiteral("Про особовий склад"));
+
+        // The hiring item from the post editor's order button; stored with the post.
+        withPosts([&](personnel::TPostsForm* form) {
+            QAction* edit = form->Action("EditZ");
+            QVERIFY(edit && edit->isEnabled());
+            QVERIFY(apptest::WithNextWindow([&] { edit->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<personnel::TFormPost*>(w);
+                QVERIFY(ed);
+                auto* button = apptest::Find<QPushButton>(ed, "OrderButton");
+                QVERIFY(button);
+                QCOMPARE(button->text(), QStringLiteral("Створити"));
+                bool chose = false, kind = false;
+                QVERIFY(WithWindows([&] { button->click(); },
+                                    {[&](QWidget* r) {
+                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
+                                         QVERIFY(reg);
+                                         QCOMPARE(reg->FormAction(), 1);
+                                         QVERIFY(reg->LocateGroup(1));
+                                         QVERIFY(reg->LocateOrder(order));
+                                         reg->SetItemAction(false);
+                                         QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
+                                         QVERIFY(select);
+                                         select->trigger();
+                                         chose = true;
+                                     },
+                                     [&](QWidget* k) {
+                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
+                                         QVERIFY(kinds);
+                                         kinds->Locate(1, 1, 1);
+                                         QVERIFY(kinds->Choose());
+                                         kind = true;
+                                     }}));
+                QVERIFY(chose && kind);
+                QVERIFY(ed->OrderItem(QString()).Loaded());
+                QCOMPARE(apptest::Find<QLineEdit>(ed, "NAKAZ_NOM")->text(), ed->OrderItem(QString()).Number());
+                QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            }));
+        });
+        const auto link = apptest::Rows(d,
+                                        "select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, dic_tip_dogov_id "
+                                        "from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                        "nom_ustan = :u and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :p",
+                                        [&] {
+                                            QVariantMap p = apptest::WorkerKeyParams(W);
+                                            p.insert("p", post);
+                                            return p;
+                                        }());
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link.first()[0].toInt(), 1);
+        QCOMPARE(link.first()[1].toInt(), order);
+        QCOMPARE(link.first()[4].toInt(), 1);
+        const TOrderItemKey item{{W.Institution, 1, order}, link.first()[2].toInt(), link.first()[3].toInt()};
+        const QString generated = text(d, item);
+        const TGender g = woman ? gFeminine : gMasculine;
+        const QString accusative = TPersonalName::Alter(surname, g, cAccusative, awLastName).toUpper();
+        QVERIFY2(generated.contains(accusative), qPrintable(generated + " / " + accusative));
+        QVERIFY2(!generated.contains(QLatin1Char('[')), qPrintable(generated));
+
+        // Signed in the order editor, then printed.
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(1));
+            QVERIFY(reg->LocateOrder(order));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+            reg->SetItemAction(false);
+            QVERIFY(apptest::WithNextWindow([&] { apptest::ReachAction(reg, QStringLiteral("EditOrderButtonZ"))->trigger(); },
+                                            [&](QWidget* w) {
+                                                auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+                                                QVERIFY(ed);
+                                                apptest::Find<QComboBox>(ed, "SignBox")->setCurrentIndex(1);
+                                                QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                                            }));
+            QCOMPARE(apptest::Scalar(d, "select pidpis from reg_nakaz where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o",
+                                     orderParams())
+                         .toString()
+                         .trimmed(),
+                     QStringLiteral("1"));
+            const QString before = output::lastStoredDocument();
+            QAction* print = apptest::ReachAction(reg, QStringLiteral("SpeedButton9z"));
+            QVERIFY(print);
+            print->trigger();
+            const QString stored = output::lastStoredDocument();
+            QVERIFY2(stored != before && stored.endsWith(QStringLiteral(".odt")), qPrintable(m_program->Errors().join('\n')));
+            const QString printed = test::readOdt(stored).plain;
+            QVERIFY2(printed.contains(accusative), qPrintable(printed));
+        });
+
+        // "Наказ на прийом" of the posts window shows the item.
+        withPosts([&](personnel::TPostsForm* form) {
+            QAction* show = apptest::ReachAction(form, QStringLiteral("Button3Z"));
+            QVERIFY(show);
+            QVERIFY(apptest::WithNextWindow([&] { show->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TOrderItemForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(apptest::Find<QPlainTextEdit>(ed, "TextMemo")->toPlainText(), generated);
+                // A signed order's texts are not stored.
+                QVERIFY(!apptest::Find<QPushButton>(ed, "bOk")->isEnabled());
+            }));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // In the register: two vacation items of the worker merged into one; an item deleted keeping
+    // its record (the default answer), the later item moving up with its record's link; the
+    // order deleted with its records after the question.
+    void itemsMergedDeletedAndOrderDeleted() {
+        db::Database& d = database();
+        QVariantMap k = apptest::WorkerKeyParams(W);
+        // Binds the worker's key and `extra`, each where the statement names it.
+        const auto exec = [&](const QString& sql, const QVariantMap& extra) {
+            QVariantMap all = k, p;
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                all.insert(it.key(), it.value());
+            for (auto it = all.begin(); it != all.end(); ++it)
+                if (sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(it.key()))))
+                    p.insert(it.key(), it.value());
+            apptest::Exec(d, sql, p);
+        };
+        const auto next = [&](const char* table, const char* column) {
+            return apptest::Scalar(d, QStringLiteral("select coalesce(max(%1), 0) + 1 from %2").arg(column, table)).toInt();
+        };
+        const QString inst = QStringLiteral("(:r, :g, :t, :u");
+        // Order A of the vacation orders: the worker's two vacations in items 1.1 and 1.2.
+        const int a = next("reg_nakaz", "reg_nakaz_id");
+        exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, number, "
+             "pidpis) values " + inst + ", 2, :o, '2025-03-03', 901, '0')", {{"o", a}});
+        exec("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+             "dic_gr_pitan_id) values " + inst + ", 2, :o, 1, 1)", {{"o", a}});
+        int vacation = next("reg_kadr_vidp", "reg_kadr_vidp_id");
+        for (int i = 1; i <= 2; ++i) {
+            exec("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, dic_gr_pitan_id, "
+                 "dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values " + inst +
+                     ", 2, 1, 1, :o, 1, :i, 'відпустка')", {{"o", a}, {"i", i}});
+            exec("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, "
+                 "vidp_date_from, vidp_date_to, vikor_dni, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) "
+                 "values " + inst + ", :w, :v, :f, :to, 7, 2, :o, 1, :i)",
+                 {{"v", vacation++}, {"o", a}, {"i", i}, {"f", QDate(2025, 3, 10 + 10 * i)}, {"to", QDate(2025, 3, 16 + 10 * i)}});
+        }
+        // Order B of the personnel orders: items 1.1 to 1.3, each linked from an attestation.
+        const int b = next("reg_nakaz", "reg_nakaz_id");
+        exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, number, "
+             "pidpis) values " + inst + ", 1, :o, '2025-03-04', 902, '0')", {{"o", b}});
+        exec("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+             "dic_gr_pitan_id) values " + inst + ", 1, :o, 1, 7)", {{"o", b}});
+        const int attest = next("reg_kadr_attest", "reg_kadr_attest_id");
+        for (int i = 1; i <= 3; ++i) {
+            exec("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, dic_gr_pitan_id, "
+                 "dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values " + inst +
+                     ", 1, 7, 1, :o, 1, :i, :txt)", {{"o", b}, {"i", i}, {"txt", QStringLiteral("атестація %1").arg(i)}});
+            exec("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
+                 "dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) values " + inst + ", :w, :id, 1, :o, 1, :i)",
+                 {{"id", attest + i - 1}, {"o", b}, {"i", i}});
+        }
+        const auto attestLink = [&](int id) {
+            const auto r = apptest::Rows(d, "select coalesce(reg_nakaz_txt_id || '.' || reg_nakaz_txt_p_id, '-') from reg_kadr_attest "
+                                            "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                            "reg_kadr_pd_id = :w and reg_kadr_attest_id = :id",
+                                         [&] { QVariantMap p = k; p.insert("id", id); return p; }());
+            return r.isEmpty() ? QStringLiteral("gone") : r.first().value(0).toString();
+        };
+
+        withRegister([&](orders::TOrderForm* reg) {
+            // Merge: item 1.2 joins 1.1, whose text now covers both vacations.
+            QVERIFY(reg->LocateGroup(2));
+            QVERIFY(reg->LocateOrder(a));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 2);
+            QVERIFY(reg->LocateItem(1, 2));
+            reg->SetItemAction(true);
+            // offered on the vacation items (the tool bar lays the button out on its next pass)
+            QAction* merge = nullptr;
+            QTRY_VERIFY((merge = apptest::ReachAction(reg, QStringLiteral("acMergeItems"))) != nullptr);
+            merge->trigger();
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+            QVariantMap p = k;
+            p.insert("o", a);
+            p.remove("w");
+            QCOMPARE(apptest::Scalar(d, "select merged_p_id from reg_nakaz_txt_p where" + kOfInstitution +
+                                            " and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_p_id = 2", p).toInt(), 1);
+            const QString merged = apptest::Scalar(d, "select txt_punkt from reg_nakaz_txt_p where" + kOfInstitution +
+                                                          " and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_p_id = 1", p)
+                                       .toString();
+            QVERIFY2(merged.contains(QStringLiteral("20.03.2025")) && merged.contains(QStringLiteral("30.03.2025")), qPrintable(merged));
+
+            // Item 1.2 of order B deleted, its attestation kept without the link (the default No).
+            QVERIFY(reg->LocateGroup(1));
+            QVERIFY(reg->LocateOrder(b));
+            QVERIFY(reg->LocateItem(1, 2));
+            reg->SetItemAction(true);
+            m_program->ClearMessages();
+            apptest::ReachAction(reg, QStringLiteral("DeleteOrderButtonZ"))->trigger();
+            QVERIFY(!m_program->Messages().isEmpty());
+            QVERIFY(m_program->Messages().last().text.startsWith(QStringLiteral("Вилучення пункту наказу №")));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 2);
+            QCOMPARE(attestLink(attest), QStringLiteral("1.1"));
+            QCOMPARE(attestLink(attest + 1), QStringLiteral("-"));
+            QCOMPARE(attestLink(attest + 2), QStringLiteral("1.2"));
+
+            // The whole order with its records.
+            reg->SetItemAction(false);
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                return r.text.startsWith(QStringLiteral("Вилучення наказу №")) ? int(mrYes) : ModalResultOf(r.defaultButton);
+            });
+            apptest::ReachAction(reg, QStringLiteral("DeleteOrderButtonZ"))->trigger();
+            m_program->SetAnswerer({});
+            QVERIFY(!reg->LocateOrder(b));
+        });
+        QCOMPARE(attestLink(attest), QStringLiteral("gone"));
+        QCOMPARE(attestLink(attest + 1), QStringLiteral("-"));
+        QCOMPARE(attestLink(attest + 2), QStringLiteral("gone"));
+        QVariantMap p = k;
+        p.remove("w");
+        p.insert("o", b);
+        QCOMPARE(apptest::Scalar(d, "select count(*) from reg_nakaz_txt_p where" + kOfInstitution + " and dic_gr_nakaz_id = 1 and "
+                                    "reg_nakaz_id = :o", p).toInt(), 0);
+        // No record of the eight tables keeps a link to the deleted order.
+        for (const orders::TOrderLinkSet& set : orders::OrderLinkSets())
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from %1 where").arg(set.table.table) + kOfInstitution +
+                                            QStringLiteral(" and dic_gr_nakaz_id%1 = 1 and reg_nakaz_id%1 = :o").arg(set.suffix), p)
+                         .toInt(),
+                     0);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+};
+
+QTEST_MAIN(TstOrdersE2E)
+#include "tst_orders_e2e.moc"

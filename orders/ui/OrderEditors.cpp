@@ -1,0 +1,547 @@
+#include "orders/ui/OrderEditors.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "orders/OrderItemUtil.h"
+#include "orders/OrderLinks.h"
+#include "orders/print/OrderDocument.h"
+#include "orders/ui/OrderUtil.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vc::orders {
+
+namespace {
+
+QTableWidget* readOnlyGrid(const QString& name, const QStringList& titles, QWidget* parent) {
+    auto* grid = new QTableWidget(0, int(titles.size()), parent);
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(titles);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+void setRow(QTableWidget* grid, int row, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c)
+        grid->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+} // namespace
+
+// --- TFormReg_NakazEd
+
+TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(parent), m_order(order) {
+    setObjectName(QStringLiteral("FormReg_NakazEd"));
+    setWindowTitle(tr("Реєстр наказів"));
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_number = new QLineEdit(order.Number());
+    m_number->setObjectName(QStringLiteral("NumberEdit"));
+    m_number->setMaxLength(20);
+    m_date = new TDateEdit;
+    m_date->setObjectName(QStringLiteral("DateEdit"));
+    m_date->setDate(order.OrderDate());
+    m_sign = new QComboBox;
+    m_sign->setObjectName(QStringLiteral("SignBox"));
+    m_sign->addItems({tr("непідписаний"), tr("підписаний")});
+    m_sign->setCurrentIndex(order.Signed() ? 1 : 0);
+    m_note = new QLineEdit(order.Note());
+    m_note->setObjectName(QStringLiteral("NoteEdit"));
+    m_note->setMaxLength(250);
+    form->addRow(tr("№ наказу"), m_number);
+    form->addRow(tr("Дата наказу"), m_date);
+    form->addRow(tr("Підпис"), m_sign);
+    form->addRow(tr("Примітка"), m_note);
+    top->addLayout(form);
+    const TDialogButtons buttons = AddDialogButtons(top);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(420, sizeHint().height());
+}
+
+bool TFormReg_NakazEd::Save() {
+    if (m_sign->currentIndex() == 1 && m_order.Empty()) {
+        ShowError(tr("Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо"));
+        m_sign->setCurrentIndex(0);
+        m_sign->setFocus();
+        return false;
+    }
+    m_order.SetNumber(m_number->text().trimmed());
+    m_order.SetOrderDate(m_date->date());
+    m_order.SetSigned(m_sign->currentIndex() == 1);
+    m_order.SetNote(m_note->text().trimmed());
+    return true;
+}
+
+// --- TDicOrderItemsForm
+
+TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent)
+    : TFParent(parent) {
+    setObjectName(QStringLiteral("DicOrderItemsForm"));
+    setWindowTitle(tr("Вид наказу"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    auto* top = new QVBoxLayout(this);
+    auto* filter = new QHBoxLayout;
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("KindEdit"));
+    m_name->setMaxLength(140);
+    filter->addWidget(new QLabel(tr("Вид наказу")));
+    filter->addWidget(m_name, 1);
+    top->addLayout(filter);
+    m_grid = readOnlyGrid(QStringLiteral("DBGrid1"),
+                          {tr("Реєстр наказів"), tr("Тип наказу"), tr("Вид наказу"), tr("Стаття КЗоТ"), tr("Зразок")}, this);
+    top->addWidget(m_grid, 1);
+    const TDialogButtons buttons = AddDialogButtons(top, tr("Вибрати"));
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Choose(); }); });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Choose(); }); });
+    connect(m_name, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+
+    QStringList names;
+    for (const QString& f : forms)
+        if (!f.trimmed().isEmpty())
+            names << f.trimmed();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    QVariantMap p;
+    QString text = QStringLiteral("select d.dic_gr_nakaz_id, d.dic_gr_pitan_id, d.dic_tip_dogov_id, g.nazva, p.nazva_2, d.nazva, "
+                                  "d.kzot, d.txt_help, d.forms from dic_tip_dogov d "
+                                  "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = d.dic_gr_nakaz_id) "
+                                  "left join dic_gr_pitan p on (p.dic_gr_nakaz_id = d.dic_gr_nakaz_id and "
+                                  "p.dic_gr_pitan_id = d.dic_gr_pitan_id) where d.dic_tip_dogov_id > 0");
+    if (group > 0) {
+        text += QStringLiteral(" and d.dic_gr_nakaz_id = :g");
+        p.insert(QStringLiteral("g"), group);
+    }
+    text += QStringLiteral(" order by d.dic_gr_nakaz_id, d.dic_gr_pitan_id, d.dic_tip_dogov_id");
+    sql::Run(q, text, p);
+    while (q.next()) {
+        Row r{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+              {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString()},
+              q.value(8).toString()};
+        bool fits = names.isEmpty();
+        for (const QString& n : names)
+            fits = fits || r.forms.contains(n, Qt::CaseInsensitive);
+        if (fits)
+            m_rows.append(r);
+    }
+    q.close();
+    tr.commit();
+    ApplyFilter();
+    resize(900, 480);
+}
+
+void TDicOrderItemsForm::ApplyFilter() {
+    const int group = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 0)->data(Qt::UserRole).toInt() : -1;
+    const int type = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 1)->data(Qt::UserRole).toInt() : -1;
+    const int kind = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 2)->data(Qt::UserRole).toInt() : -1;
+    m_grid->setRowCount(0);
+    for (const Row& r : m_rows) {
+        if (!FilterTextMatches(m_name->text(), r.cells[2]))
+            continue;
+        const int n = m_grid->rowCount();
+        m_grid->insertRow(n);
+        setRow(m_grid, n, r.cells);
+        m_grid->item(n, 0)->setData(Qt::UserRole, r.group);
+        m_grid->item(n, 1)->setData(Qt::UserRole, r.type);
+        m_grid->item(n, 2)->setData(Qt::UserRole, r.kind);
+    }
+    Locate(group, type, kind);
+    if (m_grid->currentRow() < 0 && m_grid->rowCount() > 0)
+        m_grid->selectRow(0);
+}
+
+void TDicOrderItemsForm::Locate(int group, int type, int kind) {
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 0)->data(Qt::UserRole).toInt() == group && m_grid->item(i, 1)->data(Qt::UserRole).toInt() == type &&
+            m_grid->item(i, 2)->data(Qt::UserRole).toInt() == kind) {
+            m_grid->selectRow(i);
+            return;
+        }
+}
+
+bool TDicOrderItemsForm::Choose() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || m_grid->item(row, 2)->data(Qt::UserRole).toInt() <= 0) {
+        ShowInfo(tr("Треба вибрати пункт наказу!"));
+        return false;
+    }
+    m_chosen[0] = m_grid->item(row, 0)->data(Qt::UserRole).toInt();
+    m_chosen[1] = m_grid->item(row, 1)->data(Qt::UserRole).toInt();
+    m_chosen[2] = m_grid->item(row, 2)->data(Qt::UserRole).toInt();
+    accept();
+    return true;
+}
+
+bool TDicOrderItemsForm::SelectKind(db::Database& db, TDicOrderItem& kind, const QStringList& forms, int group, QWidget* parent) {
+    TDicOrderItemsForm picker(db, group, forms, parent);
+    if (kind.Loaded())
+        picker.Locate(kind.Registry(), kind.Paragraph(), kind.Item());
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    kind.SetDatabase(db);
+    return kind.Load(picker.Group(), picker.Type(), picker.Kind());
+}
+
+// --- TOrderItemForm
+
+TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(parent), m_item(item), m_order(item.OrderObject()) {
+    setObjectName(QStringLiteral("OrderItemForm"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(tr("Наказ №") + m_order.Number() + tr(" від ") + dateText(m_order.OrderDate()) +
+                   (m_order.Signed() ? tr("  (підписаний)") : tr("  (непідписаний)")));
+    auto* top = new QVBoxLayout(this);
+    auto* split = new QSplitter(Qt::Vertical);
+    const auto button = [](const QString& caption, const char* name, QBoxLayout* into) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        into->addWidget(b);
+        return b;
+    };
+
+    auto* upper = new QWidget;
+    auto* ul = new QVBoxLayout(upper);
+    ul->setContentsMargins(0, 0, 0, 0);
+    m_label = new QLabel;
+    m_label->setObjectName(QStringLiteral("ItemLabel"));
+    ul->addWidget(m_label);
+    auto* textRow = new QHBoxLayout;
+    m_text = new QPlainTextEdit;
+    m_text->setObjectName(QStringLiteral("TextMemo"));
+    textRow->addWidget(m_text, 1);
+    auto* textButtons = new QVBoxLayout;
+    textButtons->addWidget(new QLabel(tr("Додати")));
+    QPushButton* reset = button(tr("Скинути"), "ResetTextButton", textButtons);
+    QPushButton* templ = button(tr("&Шаблон"), "TemplateButton", textButtons);
+    m_edit = button(tr("Змінити"), "EditFormsButton", textButtons);
+    auto* moves = new QHBoxLayout;
+    m_first = button(tr("<<"), "FirstButton", moves);
+    m_prior = button(tr("<"), "PriorButton", moves);
+    m_next = button(tr(">"), "NextButton", moves);
+    m_last = button(tr(">>"), "LastButton", moves);
+    textButtons->addLayout(moves);
+    textButtons->addStretch(1);
+    textRow->addLayout(textButtons);
+    ul->addLayout(textRow, 1);
+    split->addWidget(upper);
+
+    auto* lower = new QWidget;
+    auto* ll = new QVBoxLayout(lower);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(new QLabel(tr("Підстава:")));
+    auto* basisRow = new QHBoxLayout;
+    m_basis = new QPlainTextEdit;
+    m_basis->setObjectName(QStringLiteral("BasisMemo"));
+    basisRow->addWidget(m_basis, 1);
+    auto* basisButtons = new QVBoxLayout;
+    basisButtons->addWidget(new QLabel(tr("Додати")));
+    QPushButton* resetBasis = button(tr("Скинути"), "ResetBasisButton", basisButtons);
+    auto* numberRow = new QHBoxLayout;
+    QPushButton* number = button(tr("Номер"), "NumberButton", numberRow);
+    m_number = new QSpinBox;
+    m_number->setObjectName(QStringLiteral("NumberEdit"));
+    m_number->setRange(1, 100);
+    numberRow->addWidget(m_number);
+    basisButtons->addLayout(numberRow);
+    basisButtons->addStretch(1);
+    basisRow->addLayout(basisButtons);
+    ll->addLayout(basisRow, 1);
+    split->addWidget(lower);
+    top->addWidget(split, 1);
+
+    auto* foot = new QHBoxLayout;
+    QPushButton* print = button(tr("Наказ"), "PrintButton", foot);
+    foot->addStretch(1);
+    m_ok = button(tr("Зберегти"), "bOk", foot);
+    m_ok->setToolTip(QStringLiteral("F2"));
+    QPushButton* cancel = button(tr("Скасувати"), "bCancel", foot);
+    cancel->setToolTip(QStringLiteral("Esc"));
+    top->addLayout(foot);
+
+    connect(reset, &QPushButton::clicked, this, [this] { m_text->clear(); });
+    connect(resetBasis, &QPushButton::clicked, this, [this] { m_basis->clear(); });
+    connect(templ, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { InsertTemplate(); }); });
+    connect(number, &QPushButton::clicked, this, [this] { InsertNumber(); });
+    connect(m_first, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { First(); }); });
+    connect(m_prior, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Prior(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Next(); }); });
+    connect(m_last, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Last(); }); });
+    connect(m_edit, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            storeCurrent();
+            for (const int w : m_item.Workers())
+                TOrderItemUtil::ShowEditForms(m_item, {m_item.Institution(), w}, this);
+        });
+    });
+    connect(print, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            TOrderDocument doc(m_order);
+            doc.Print(1);
+        });
+    });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (Save()) {
+                m_closing = true;
+                accept();
+            }
+        });
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (const TOrderItemRow& r : m_order.LoadItems())
+        m_rows.append({r.Paragraph, r.Item, r.Text, r.Basis, r.Text, r.Basis});
+    int start = m_rows.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].paragraph == item.Paragraph() && m_rows[i].item == item.Item())
+            start = i;
+    m_ok->setEnabled(!m_order.Signed());
+    m_edit->setEnabled(!m_order.Signed());
+    moveTo(start);
+    m_text->setFocus();
+    resize(900, 600);
+}
+
+int TOrderItemForm::CurrentParagraph() const { return m_current >= 0 ? m_rows[m_current].paragraph : -1; }
+int TOrderItemForm::CurrentItem() const { return m_current >= 0 ? m_rows[m_current].item : -1; }
+
+void TOrderItemForm::showCurrent() {
+    const bool any = m_current >= 0;
+    m_first->setEnabled(any && m_current > 0);
+    m_prior->setEnabled(any && m_current > 0);
+    m_next->setEnabled(any && m_current < m_rows.size() - 1);
+    m_last->setEnabled(any && m_current < m_rows.size() - 1);
+    if (!any) {
+        m_label->clear();
+        m_text->clear();
+        m_basis->clear();
+        return;
+    }
+    Row& r = m_rows[m_current];
+    if (m_item.Load(r.paragraph, r.item)) {
+        m_label->setText(QStringLiteral("§ %1  %2 ").arg(r.paragraph).arg(m_item.DicOrderItem().GetParagraphName()) + tr("пункт") +
+                         QStringLiteral(" %1.%2").arg(r.paragraph).arg(r.item));
+        if (r.basis.isEmpty())
+            r.basis = m_item.ReasonText();
+    }
+    m_text->setPlainText(r.text);
+    m_basis->setPlainText(r.basis);
+    m_number->setValue(1);
+}
+
+void TOrderItemForm::storeCurrent() {
+    if (m_current < 0)
+        return;
+    QString text = m_text->toPlainText();
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    m_rows[m_current].text = text;
+    m_rows[m_current].basis = m_basis->toPlainText();
+}
+
+void TOrderItemForm::moveTo(int row) {
+    storeCurrent();
+    m_current = row;
+    showCurrent();
+}
+
+void TOrderItemForm::First() { moveTo(m_rows.isEmpty() ? -1 : 0); }
+void TOrderItemForm::Prior() {
+    if (m_current > 0)
+        moveTo(m_current - 1);
+}
+void TOrderItemForm::Next() {
+    if (m_current >= 0 && m_current < m_rows.size() - 1)
+        moveTo(m_current + 1);
+}
+void TOrderItemForm::Last() { moveTo(int(m_rows.size()) - 1); }
+
+void TOrderItemForm::InsertAtCaret(const QString& text, QPlainTextEdit* memo) {
+    QTextCursor c = memo->textCursor();
+    const QString all = memo->toPlainText();
+    const int at = c.position();
+    const QChar before = at > 0 ? all.at(at - 1) : QChar();
+    const bool plain = at == 0 || before == QLatin1Char('\t') || before == QLatin1Char('\n') || before == QLatin1Char(' ');
+    c.insertText(plain ? text : QLatin1Char(' ') + text);
+    memo->setTextCursor(c);
+}
+
+void TOrderItemForm::InsertTemplate() {
+    if (m_current < 0)
+        return;
+    const Row& r = m_rows[m_current];
+    if (!m_item.Load(r.paragraph, r.item))
+        return;
+    bool merged = false;
+    if (m_item.Group() == 2) {
+        db::Database* db = m_order.Database();
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        QVariantMap p;
+        sql::BindInstitution(p, m_order.Institution());
+        p.insert(QStringLiteral("g"), m_order.Registry());
+        p.insert(QStringLiteral("o"), m_order.Order());
+        p.insert(QStringLiteral("pa"), r.paragraph);
+        p.insert(QStringLiteral("it"), r.item);
+        sql::Run(q,
+                 QStringLiteral("select first 1 reg_nakaz_txt_p_id from reg_nakaz_txt_p where ") + sql::InstitutionCondition() +
+                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
+                                    "reg_nakaz_txt_p_id <> :it and merged_p_id = :it"),
+                 p);
+        merged = q.next();
+        q.close();
+        tr.commit();
+    }
+    InsertAtCaret(m_item.GetDefaultText(merged), m_text);
+    m_text->setFocus();
+}
+
+void TOrderItemForm::InsertNumber() {
+    QString basis = m_basis->toPlainText();
+    if (!basis.isEmpty() && !basis.endsWith(QLatin1Char('\n')))
+        basis += QLatin1Char('\n');
+    m_basis->setPlainText(basis + QStringLiteral("%1.").arg(m_number->value()));
+    m_number->setValue(m_number->value() + 1);
+    m_basis->moveCursor(QTextCursor::End);
+}
+
+bool TOrderItemForm::Changed() {
+    storeCurrent();
+    for (const Row& r : m_rows)
+        if (r.text != r.storedText || (r.basis != r.storedBasis && !(r.storedBasis.isEmpty() && r.basis.isEmpty())))
+            return true;
+    return false;
+}
+
+bool TOrderItemForm::Save() {
+    if (m_order.Signed())
+        return false;
+    storeCurrent();
+    db::Database* db = m_order.Database();
+    db::Transaction tr(*db);
+    try {
+        tr.start();
+        db::Query q(*db, tr);
+        QVariantMap p;
+        sql::BindInstitution(p, m_order.Institution());
+        p.insert(QStringLiteral("g"), m_order.Registry());
+        p.insert(QStringLiteral("o"), m_order.Order());
+        for (const Row& r : m_rows) {
+            if (r.text == r.storedText && r.basis == r.storedBasis)
+                continue;
+            p.insert(QStringLiteral("pa"), r.paragraph);
+            p.insert(QStringLiteral("it"), r.item);
+            p.insert(QStringLiteral("txt"), r.text);
+            p.insert(QStringLiteral("bas"), r.basis.isEmpty() ? QVariant() : QVariant(r.basis));
+            sql::Run(q,
+                     QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :bas where ") +
+                         sql::InstitutionCondition() +
+                         QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
+                                        "reg_nakaz_txt_p_id = :it"),
+                     p);
+        }
+        q.close();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        if (tr.isActive())
+            tr.rollback();
+        sql::ReportNoPermission(e);
+        return false;
+    }
+    for (Row& r : m_rows) {
+        r.storedText = r.text;
+        r.storedBasis = r.basis;
+    }
+    if (m_current >= 0)
+        m_item.Load(m_rows[m_current].paragraph, m_rows[m_current].item);
+    return true;
+}
+
+void TOrderItemForm::reject() {
+    if (!m_closing && !m_order.Signed() && Changed()) {
+        const int answer = MessageDialog(tr("Текст наказу був змінений. Зберегти зміни?"), TMsgDlgType::mtWarning,
+                                         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0, TMsgDlgBtn::mbYes);
+        if (answer == mrCancel || answer == mrNone)
+            return;
+        if (answer == mrYes) {
+            if (!Save())
+                return;
+            m_closing = true;
+            accept();
+            return;
+        }
+    }
+    m_closing = true;
+    TFParentEd::reject();
+}
+
+// --- TFormNakaz_Kadr
+
+TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWidget* parent)
+    : TFParent(parent), m_db(db), m_worker(worker) {
+    setObjectName(QStringLiteral("FormNakaz_Kadr"));
+    setWindowTitle(tr("Наказ"));
+    auto* top = new QVBoxLayout(this);
+    m_grid = readOnlyGrid(QStringLiteral("DBGrid1"), {tr("№ наказа"), QString(), tr("Дата"), tr("Статус"), tr("§"), tr("Пункт"), tr("Текст")},
+                          this);
+    top->addWidget(m_grid, 1);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenCurrent(); }); });
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), m_grid);
+    enter->setContext(Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, [this] { RunGuarded(this, [this] { OpenCurrent(); }); });
+    m_rows = LoadWorkerOrders(db, worker);
+    m_grid->setRowCount(int(m_rows.size()));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const TWorkerOrderRow& r = m_rows[i];
+        setRow(m_grid, i,
+               {QString::number(r.Key.Order.Order), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
+                QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
+    }
+    if (!m_rows.isEmpty())
+        m_grid->selectRow(0);
+    resize(800, 420);
+}
+
+void TFormNakaz_Kadr::OpenCurrent() {
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const TOrderItemKey& k = m_rows[row].Key;
+    TOrderItem item;
+    if (item.Load(m_db, m_worker.Institution, k.Order.Group, k.Order.Order, k.Paragraph, k.Item))
+        TOrderUtil::ShowOrderItem(item, this);
+}
+
+} // namespace vc::orders

@@ -1,0 +1,143 @@
+#pragma once
+// The small windows of the orders: the order's number, date, signature and note ("Реєстр
+// наказів"), the order-kind picker ("Вид наказу"), the editor of the item texts of one order
+// (its caption "Наказ №..."), and the order items of one worker ("Наказ").
+
+#include "core/keys/Keys.h"
+#include "orders/LinkedOrderItem.h"
+#include "orders/OrderLists.h"
+#include "shell/forms/FormBases.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::orders {
+
+// "Реєстр наказів": the head of an order. "Зберегти" writes the fields into the order (the
+// caller stores it); an order without items cannot be signed.
+class TFormReg_NakazEd : public TFParentEd {
+    Q_OBJECT
+public:
+    explicit TFormReg_NakazEd(TOrder& order, QWidget* parent = nullptr);
+    bool Save() override;
+
+private:
+    TOrder& m_order;
+    QLineEdit* m_number;
+    TDateEdit* m_date;
+    QComboBox* m_sign;
+    QLineEdit* m_note;
+};
+
+// "Вид наказу" as a picker: the kinds (not the placeholders "-") of one group or of all, only
+// those whose FORMS names one of the given record editors when any are given.
+class TDicOrderItemsForm : public TFParent {
+    Q_OBJECT
+public:
+    TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent = nullptr);
+    // Shows the picker positioned on `kind` (when set); on OK the chosen kind is loaded into it.
+    static bool SelectKind(db::Database& db, TDicOrderItem& kind, const QStringList& forms, int group, QWidget* parent);
+
+    QTableWidget* Grid() const { return m_grid; }
+    // Narrows the list by the kind name text (see FilterTextMatches).
+    void ApplyFilter();
+    // "Вибрати": true (the window closes with OK) when the current row is a kind.
+    bool Choose();
+    // The chosen kind's key.
+    int Group() const { return m_chosen[0]; }
+    int Type() const { return m_chosen[1]; }
+    int Kind() const { return m_chosen[2]; }
+    void Locate(int group, int type, int kind);
+
+private:
+    struct Row {
+        int group, type, kind;
+        QStringList cells;
+        QString forms;
+    };
+    QList<Row> m_rows;
+    QTableWidget* m_grid;
+    QLineEdit* m_name;
+    int m_chosen[3] = {-1, -1, -1};
+};
+
+// The editor of the item texts of one order: the item's text and basis, stepping through the
+// items; "Зберегти" stores every changed item in one transaction. The texts of a signed order
+// are shown but not stored.
+class TOrderItemForm : public TFParentEd {
+    Q_OBJECT
+public:
+    TOrderItemForm(TOrderItem& item, QWidget* parent = nullptr);
+
+    // The current item's paragraph and item numbers.
+    int CurrentParagraph() const;
+    int CurrentItem() const;
+    void First();
+    void Prior();
+    void Next();
+    void Last();
+    // "&Шаблон": the generated text of the item at the caret of the item text.
+    void InsertTemplate();
+    // "Номер": the next number of the basis list.
+    void InsertNumber();
+    // Inserts at the caret, after a space unless the caret follows a blank or starts the text.
+    static void InsertAtCaret(const QString& text, QPlainTextEdit* memo);
+    // Whether a text was changed since the window was shown.
+    bool Changed();
+    bool Save() override;
+    void reject() override;
+
+private:
+    struct Row {
+        int paragraph, item;
+        QString text, basis;          // as shown and edited
+        QString storedText, storedBasis;
+    };
+    void showCurrent();
+    void storeCurrent();
+    void moveTo(int row);
+
+    TOrderItem& m_item;
+    TOrder m_order;
+    QList<Row> m_rows;
+    int m_current = -1;
+    bool m_closing = false;
+    QLabel* m_label;
+    QPlainTextEdit* m_text;
+    QPlainTextEdit* m_basis;
+    QSpinBox* m_number;
+    QPushButton* m_first;
+    QPushButton* m_prior;
+    QPushButton* m_next;
+    QPushButton* m_last;
+    QPushButton* m_ok;
+    QPushButton* m_edit;
+};
+
+// "Наказ": the order items of one worker; Enter or a double click opens the item.
+class TFormNakaz_Kadr : public TFParent {
+    Q_OBJECT
+public:
+    TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWidget* parent = nullptr);
+    QTableWidget* Grid() const { return m_grid; }
+    const QList<TWorkerOrderRow>& Rows() const { return m_rows; }
+    // Opens the item of the current row in the item editor.
+    void OpenCurrent();
+
+private:
+    db::Database& m_db;
+    TWorkerKey m_worker;
+    QList<TWorkerOrderRow> m_rows;
+    QTableWidget* m_grid;
+};
+
+} // namespace vc::orders

@@ -1,0 +1,670 @@
+#include "orders/ui/OrderForm.h"
+
+#include "core/db/Database.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/objects/Institution.h"
+#include "orders/OrderLinks.h"
+#include "core/settings/ProgramTuning.h"
+#include "core/state/RegisterState.h"
+#include "orders/print/OrderDocument.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderUtil.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/startup/StartUp.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc::orders {
+
+namespace {
+
+QTableWidget* grid(const QString& name, const QStringList& titles) {
+    auto* g = new QTableWidget(0, int(titles.size()));
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels(titles);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->setWordWrap(false);
+    return g;
+}
+
+void fill(QTableWidget* g, int row, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c)
+        g->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+} // namespace
+
+TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_db(db), m_orderPtr(&m_ownOrder) {
+    setObjectName(QStringLiteral("OrderForm"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    m_institution = RegisterState::instance().CurrentInstitution;
+    if (m_institution.IsEmpty())
+        m_institution = TInstitutionUtil::GetDefaultInstitutionKey();
+    if (m_institution.IsEmpty() && MainDefaultInstitution())
+        m_institution = MainDefaultInstitution()->Institution();
+    // Nothing chosen yet in this workplace: the first institution of the register.
+    if (m_institution.IsEmpty()) {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        sql::Run(q, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"), {});
+        if (q.next())
+            m_institution = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        tr.commit();
+    }
+    m_ownOrder = TOrder(db, m_institution);
+    build();
+    setCaption();
+    LoadRegistries();
+}
+
+TOrderForm::~TOrderForm() = default;
+
+void TOrderForm::setCaption() {
+    QString caption = tr("Накази");
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    QVariantMap p;
+    sql::BindInstitution(p, m_institution);
+    sql::Run(q, QStringLiteral("select povna_nazva from reg_ustan where ") + sql::InstitutionCondition(), p);
+    if (q.next())
+        caption += QString(10, QLatin1Char(' ')) + q.value(0).toString().trimmed();
+    q.close();
+    tr.commit();
+    setWindowTitle(caption);
+}
+
+void TOrderForm::SetSelectionMode(TOrder& order, const QStringList& forms) {
+    m_formAction = 1;
+    m_orderPtr = &order;
+    if (!order.Institution().IsEmpty())
+        m_institution = order.Institution();
+    else
+        order.SetInstitution(m_institution);
+    order.SetDatabase(m_db);
+    m_forms = forms;
+    setCaption();
+    Command(QStringLiteral("SelectZ"))->setVisible(true);
+    LoadRegistries();
+}
+
+QAction* TOrderForm::Command(const QString& name) const { return findChild<QAction*>(name); }
+
+void TOrderForm::build() {
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(2, 2, 2, 2);
+    m_toolbar = new QToolBar;
+    m_toolbar->setObjectName(QStringLiteral("ToolBar"));
+    const auto action = [this](const QString& caption, const char* name, const QKeySequence& key, void (TOrderForm::*run)(),
+                               bool onBar = true) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setToolTip(caption);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        addAction(a);
+        if (onBar)
+            m_toolbar->addAction(a);
+        connect(a, &QAction::triggered, this, [this, run] { RunGuarded(this, [this, run] { (this->*run)(); }); });
+        return a;
+    };
+    action(tr("Вибрати"), "SelectZ", {}, &TOrderForm::SelectCommand)->setVisible(false);
+    action(tr("Новий наказ"), "NewOrderButtonZ", QKeySequence(Qt::Key_F7), &TOrderForm::NewOrder);
+    action(tr("Новий пункт наказу"), "NewItemButtonZ", QKeySequence(Qt::Key_F5), &TOrderForm::NewItem);
+    action(tr("Редагувати номер і дату наказу"), "EditOrderButtonZ", QKeySequence(Qt::Key_F4), &TOrderForm::EditCommand);
+    action(tr("Вилучити наказ"), "DeleteOrderButtonZ", QKeySequence(Qt::Key_F8), &TOrderForm::DeleteCommand);
+    action(tr("Об'єднати пункти"), "acMergeItems", {}, &TOrderForm::MergeItems)->setVisible(false);
+    m_toolbar->addSeparator();
+    action(tr("Друк наказу"), "SpeedButton9z", {}, &TOrderForm::PrintOrder);
+    action(tr("Перегляд пункту"), "ViewItemButtonZ", {}, &TOrderForm::ViewItem, false);
+    action(tr("Зберегти текст"), "SetTextButtonZ", {}, &TOrderForm::SaveItemText, false);
+    action(tr("Фiльтр"), "FilterSetButtonZ", QKeySequence(Qt::Key_F12), &TOrderForm::ApplyFilters, false);
+    action(tr("Скасувати фільтр"), "FilterClearButtonZ", QKeySequence(Qt::Key_F9), &TOrderForm::ClearFilters, false);
+    top->addWidget(m_toolbar);
+
+    auto* split = new QSplitter(Qt::Horizontal);
+    auto* left = new QSplitter(Qt::Vertical);
+    m_registryGrid = grid(QStringLiteral("RegistryGrid"), {tr("№"), tr("Назва реестру")});
+    m_ordersGrid = grid(QStringLiteral("OrdersGrid"), {tr("№"), tr("Дата"), tr("Підписаний"), tr("Примітка")});
+    m_itemsGrid = grid(QStringLiteral("ItemsGrid"), {tr("№ §"), tr("Параграф"), tr("№ пункта"), tr("Пункт")});
+    left->addWidget(m_registryGrid);
+    left->addWidget(m_ordersGrid);
+    left->setStretchFactor(1, 3);
+    split->addWidget(left);
+    split->addWidget(m_itemsGrid);
+    split->setStretchFactor(1, 2);
+    top->addWidget(split, 1);
+    for (QTableWidget* g : {m_registryGrid, m_ordersGrid, m_itemsGrid})
+        g->installEventFilter(this);
+    connect(m_registryGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && !m_loading)
+            RunGuarded(this, [this] { groupChanged(); });
+    });
+    connect(m_ordersGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && !m_loading)
+            RunGuarded(this, [this] { orderChanged(); });
+    });
+    connect(m_itemsGrid, &QTableWidget::currentCellChanged, this, [this] {
+        const TOrderItemRow* r = CurrentItemRow();
+        Command(QStringLiteral("acMergeItems"))->setVisible(r && r->Group == 2 && r->Type == 1);
+    });
+    connect(m_ordersGrid, &QTableWidget::cellDoubleClicked, this, [this] {
+        RunGuarded(this, [this] {
+            SetItemAction(false);
+            if (m_formAction == 1)
+                SelectCommand();
+            else
+                EditCommand();
+        });
+    });
+    connect(m_itemsGrid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { ViewItem(); }); });
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("BottomPanel"));
+    auto* fl = new QGridLayout(panel);
+    fl->setContentsMargins(2, 2, 2, 2);
+    m_numberFrom = new QSpinBox;
+    m_numberFrom->setObjectName(QStringLiteral("NumberSpinEdit"));
+    m_numberFrom->setRange(0, 99999999);
+    m_numberTo = new QSpinBox;
+    m_numberTo->setObjectName(QStringLiteral("NumberSpinEdit2"));
+    m_numberTo->setRange(0, 99999999);
+    m_numberTo->setValue(99999999);
+    m_dateFrom = new TDateEdit;
+    m_dateFrom->setObjectName(QStringLiteral("DateOrderEdit"));
+    m_dateTo = new TDateEdit;
+    m_dateTo->setObjectName(QStringLiteral("DateOrderEdit2"));
+    m_signed = new QComboBox;
+    m_signed->setObjectName(QStringLiteral("SignedBox"));
+    m_signed->addItems({tr("всі"), tr("підписані"), tr("непідписані")});
+    const auto text = [](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(140);
+        return e;
+    };
+    m_paragraph = text("ParagraphEdit");
+    m_note = text("NoteEdit");
+    m_lastName = text("LastNameEdit");
+    m_editEnding = new QCheckBox(tr("Редагувати закінчення"));
+    m_editEnding->setObjectName(QStringLiteral("EditItemCheck"));
+    m_auto = new QCheckBox(tr("авто"));
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    auto* filterButton = new QPushButton(tr("Фiльтр (F12)"));
+    filterButton->setObjectName(QStringLiteral("FilterButton"));
+    auto* clearButton = new QPushButton(tr("Скасувати фільтр (F9)"));
+    clearButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    for (QPushButton* b : {filterButton, clearButton})
+        b->setAutoDefault(false);
+    connect(filterButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ApplyFilters(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ClearFilters(); }); });
+    fl->addWidget(new QLabel(tr("№ наказу  з")), 0, 0);
+    fl->addWidget(m_numberFrom, 0, 1);
+    fl->addWidget(new QLabel(tr("по")), 0, 2);
+    fl->addWidget(m_numberTo, 0, 3);
+    fl->addWidget(new QLabel(tr("Параграф")), 0, 4);
+    fl->addWidget(m_paragraph, 0, 5);
+    fl->addWidget(m_editEnding, 0, 6);
+    fl->addWidget(filterButton, 0, 7);
+    fl->addWidget(new QLabel(tr("Дата  з")), 1, 0);
+    fl->addWidget(m_dateFrom, 1, 1);
+    fl->addWidget(new QLabel(tr("по")), 1, 2);
+    fl->addWidget(m_dateTo, 1, 3);
+    fl->addWidget(new QLabel(tr("Примітка")), 1, 4);
+    fl->addWidget(m_note, 1, 5);
+    fl->addWidget(m_auto, 1, 6);
+    fl->addWidget(clearButton, 1, 7);
+    fl->addWidget(new QLabel(tr("Показувати")), 2, 0);
+    fl->addWidget(m_signed, 2, 1, 1, 3);
+    fl->addWidget(new QLabel(tr("Прізвище")), 2, 4);
+    fl->addWidget(m_lastName, 2, 5);
+    fl->setColumnStretch(5, 1);
+    top->addWidget(panel);
+
+    connect(m_numberFrom, &QSpinBox::valueChanged, this, [this] { autoFilter(); });
+    connect(m_numberTo, &QSpinBox::valueChanged, this, [this] { autoFilter(); });
+    connect(m_dateFrom, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
+    connect(m_dateTo, &TDateEdit::dateChanged, this, [this] { autoFilter(); });
+    connect(m_signed, &QComboBox::currentIndexChanged, this, [this] { autoFilter(); });
+    for (QLineEdit* e : {m_paragraph, m_note, m_lastName})
+        connect(e, &QLineEdit::textChanged, this, [this] { autoFilter(); });
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            RunGuarded(this, [this] { ApplyFilters(); });
+    });
+    setMinimumSize(1000, 600);
+    resize(1200, 680);
+}
+
+bool TOrderForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (watched == m_itemsGrid)
+            SetItemAction(true);
+        else if (watched == m_ordersGrid || watched == m_registryGrid)
+            SetItemAction(false);
+    }
+    return TFParent::eventFilter(watched, e);
+}
+
+void TOrderForm::SetItemAction(bool items) {
+    m_itemAction = items;
+    UpdateActionStates();
+}
+
+void TOrderForm::autoFilter() {
+    if (m_auto->isChecked() && !m_loading)
+        RunGuarded(this, [this] { ApplyFilters(); });
+}
+
+TOrderListFilter TOrderForm::orderFilter() const {
+    TOrderListFilter f;
+    f.NumberFrom = m_numberFrom->value();
+    f.NumberTo = m_numberTo->value();
+    f.DateFrom = m_dateFrom->date();
+    f.DateTo = m_dateTo->date();
+    f.Signed = m_signed->currentIndex();
+    return f;
+}
+
+int TOrderForm::CurrentGroup() const {
+    const int row = m_registryGrid->currentRow();
+    return row >= 0 && row < m_groups.size() ? m_groups[row].Id : -1;
+}
+
+int TOrderForm::CurrentOrder() const {
+    const int row = m_ordersGrid->currentRow();
+    return row >= 0 && row < m_orders.size() ? m_orders[row].Order : -1;
+}
+
+const TOrderItemRow* TOrderForm::CurrentItemRow() const {
+    const int row = m_itemsGrid->currentRow();
+    return row >= 0 && row < m_items.size() ? &m_items[row] : nullptr;
+}
+
+bool TOrderForm::LocateGroup(int group) {
+    for (int i = 0; i < m_groups.size(); ++i)
+        if (m_groups[i].Id == group) {
+            m_registryGrid->setCurrentCell(i, 0);
+            return true;
+        }
+    return false;
+}
+
+bool TOrderForm::LocateOrder(int order) {
+    for (int i = 0; i < m_orders.size(); ++i)
+        if (m_orders[i].Order == order) {
+            m_ordersGrid->setCurrentCell(i, 0);
+            return true;
+        }
+    return false;
+}
+
+bool TOrderForm::LocateItem(int paragraph, int item) {
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].Paragraph == paragraph && m_items[i].Item == item) {
+            m_itemsGrid->setCurrentCell(i, 0);
+            return true;
+        }
+    return false;
+}
+
+void TOrderForm::LoadRegistries() {
+    const int group = CurrentGroup();
+    m_loading = true;
+    m_groups = LoadOrderGroups(m_db, m_forms);
+    m_registryGrid->setRowCount(int(m_groups.size()));
+    for (int i = 0; i < m_groups.size(); ++i)
+        fill(m_registryGrid, i, {QString::number(m_groups[i].Id), m_groups[i].Name});
+    m_loading = false;
+    const int wanted = m_orderPtr->Registry() > 0 && group < 0 ? m_orderPtr->Registry() : group;
+    if (!LocateGroup(wanted) && !m_groups.isEmpty())
+        m_registryGrid->setCurrentCell(0, 0);
+    groupChanged();
+}
+
+void TOrderForm::groupChanged() {
+    LoadOrders();
+    UpdateActionStates();
+}
+
+void TOrderForm::LoadOrders() {
+    const int group = CurrentGroup();
+    const int current = CurrentOrder();
+    m_loading = true;
+    m_orders = group > 0 ? orders::LoadOrders(m_db, m_institution, group, orderFilter()) : QList<TOrderRow>();
+    m_ordersGrid->setRowCount(int(m_orders.size()));
+    for (int i = 0; i < m_orders.size(); ++i) {
+        const TOrderRow& r = m_orders[i];
+        fill(m_ordersGrid, i,
+             {r.Number, r.Date.isValid() ? r.Date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+              r.Signed ? tr("підписаний") : tr("непідписаний"), r.Note});
+    }
+    m_loading = false;
+    int wanted = current;
+    if (m_orderPtr->Loaded() && m_orderPtr->Registry() == group && wanted < 0)
+        wanted = m_orderPtr->Order();
+    if (!LocateOrder(wanted) && !m_orders.isEmpty())
+        m_ordersGrid->setCurrentCell(0, 0);
+    orderChanged();
+}
+
+void TOrderForm::orderChanged() {
+    LoadOrderItems();
+    UpdateActionStates();
+}
+
+void TOrderForm::LoadOrderItems() {
+    const TOrderItemRow* cur = CurrentItemRow();
+    const int paragraph = cur ? cur->Paragraph : -1, item = cur ? cur->Item : -1;
+    m_items.clear();
+    const int group = CurrentGroup(), order = CurrentOrder();
+    if (group > 0 && order > 0) {
+        TOrder o(m_db, m_institution, group, order);
+        for (const TOrderItemRow& r : o.LoadItems()) {
+            if (!FilterTextMatches(m_paragraph->text(), r.ParagraphName) || !FilterTextMatches(m_note->text(), r.Text) ||
+                !FilterTextMatches(m_lastName->text(), r.Text))
+                continue;
+            m_items.append(r);
+        }
+    }
+    m_loading = true;
+    m_itemsGrid->setRowCount(int(m_items.size()));
+    int previousParagraph = -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const TOrderItemRow& r = m_items[i];
+        const bool first = r.Paragraph != previousParagraph;
+        previousParagraph = r.Paragraph;
+        fill(m_itemsGrid, i,
+             {first ? QString::number(r.Paragraph) : QString(), first ? r.ParagraphName : QString(), QString::number(r.Item),
+              r.Text});
+    }
+    m_loading = false;
+    if (!LocateItem(paragraph, item) && !m_items.isEmpty())
+        m_itemsGrid->setCurrentCell(0, 0);
+}
+
+void TOrderForm::ApplyFilters() {
+    LoadOrders();
+    Command(QStringLiteral("NewOrderButtonZ"))->setEnabled(!m_groups.isEmpty());
+    UpdateActionStates();
+}
+
+void TOrderForm::ClearFilters() {
+    m_loading = true;
+    m_numberFrom->setValue(0);
+    m_numberTo->setValue(99999999);
+    m_dateFrom->clearDate();
+    m_dateTo->clearDate();
+    m_signed->setCurrentIndex(0);
+    for (QLineEdit* e : {m_paragraph, m_note, m_lastName})
+        e->clear();
+    m_loading = false;
+    ApplyFilters();
+}
+
+void TOrderForm::UpdateActionStates() {
+    const bool orders = !m_orders.isEmpty();
+    const bool items = !m_items.isEmpty();
+    Command(QStringLiteral("NewOrderButtonZ"))->setEnabled(!m_groups.isEmpty());
+    Command(QStringLiteral("NewItemButtonZ"))->setEnabled(orders);
+    Command(QStringLiteral("ViewItemButtonZ"))->setEnabled(m_itemAction && items);
+    Command(QStringLiteral("SetTextButtonZ"))->setEnabled(m_itemAction && items);
+    Command(QStringLiteral("SpeedButton9z"))->setEnabled(orders);
+    QAction* edit = Command(QStringLiteral("EditOrderButtonZ"));
+    QAction* del = Command(QStringLiteral("DeleteOrderButtonZ"));
+    if (m_itemAction) {
+        edit->setText(tr("Редагувати пункт наказу"));
+        del->setText(tr("Вилучити пункт наказу"));
+        edit->setEnabled(items);
+        del->setEnabled(items);
+    } else {
+        edit->setText(tr("Редагувати номер і дату наказу"));
+        del->setText(tr("Вилучити наказ"));
+        edit->setEnabled(orders);
+        del->setEnabled(orders);
+    }
+    edit->setToolTip(edit->text());
+    del->setToolTip(del->text());
+}
+
+bool TOrderForm::loadCurrentOrder() {
+    const int group = CurrentGroup(), order = CurrentOrder();
+    if (group <= 0 || order <= 0)
+        return false;
+    m_orderPtr->SetDatabase(m_db);
+    m_orderPtr->SetInstitution(m_institution);
+    return m_orderPtr->Load(m_institution, group, order);
+}
+
+void TOrderForm::NewOrder() {
+    const int group = CurrentGroup();
+    if (group <= 0)
+        return;
+    const bool had = loadCurrentOrder();
+    const int previous = had ? m_orderPtr->Order() : -1;
+    m_orderPtr->SetDatabase(m_db);
+    if (!m_orderPtr->NewOrder(m_institution, group))
+        return;
+    m_orderPtr->SetOrderDate(GetSystemDate(m_db));
+    TFormReg_NakazEd editor(*m_orderPtr, this);
+    if (editor.exec() != QDialog::Accepted) {
+        if (had)
+            m_orderPtr->Load(m_institution, group, previous);
+        else
+            m_orderPtr->Clear();
+        return;
+    }
+    if (!m_orderPtr->Save()) {
+        if (!m_orderPtr->LastError().isEmpty())
+            ShowError(m_orderPtr->LastError());
+        return;
+    }
+    const int made = m_orderPtr->Order();
+    LoadOrders();
+    LocateOrder(made);
+    SetItemAction(false);
+    if (m_formAction == 1) {
+        SelectCommand();
+        return;
+    }
+    NewItem();
+}
+
+void TOrderForm::NewItem() {
+    if (!loadCurrentOrder())
+        return;
+    if (m_orderPtr->Signed()) {
+        ShowInfo(tr("Наказ №") + m_orderPtr->Number() + tr(" підписаний.\r\n") + tr("Змінити або додати до нього пункти неможливо."));
+        return;
+    }
+    if (m_formAction == 1) {
+        m_selected.reset();
+        accept();
+        return;
+    }
+    TDicOrderItem start(m_db);
+    if (const TOrderItemRow* r = CurrentItemRow())
+        start.Load(r->Group, r->Type, r->Kind);
+    TOrderItemKey made;
+    if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this))
+        return;
+    LoadOrderItems();
+    LocateItem(made.Paragraph, made.Item);
+    UpdateActionStates();
+    if (m_editEnding->isChecked()) {
+        TOrderItem item(*m_orderPtr);
+        if (item.Load(made.Paragraph, made.Item))
+            TOrderUtil::ShowOrderItem(item, this);
+        LoadOrderItems();
+    }
+}
+
+void TOrderForm::EditCommand() {
+    if (!loadCurrentOrder())
+        return;
+    if (m_itemAction) {
+        const TOrderItemRow* r = CurrentItemRow();
+        if (!r)
+            return;
+        TOrderItem item(*m_orderPtr);
+        if (item.Load(r->Paragraph, r->Item))
+            TOrderUtil::ShowOrderItem(item, this);
+        LoadOrderItems();
+        return;
+    }
+    TFormReg_NakazEd editor(*m_orderPtr, this);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    if (!m_orderPtr->Save()) {
+        if (!m_orderPtr->LastError().isEmpty())
+            ShowError(m_orderPtr->LastError());
+        m_orderPtr->Load(m_institution, CurrentGroup(), CurrentOrder());
+        return;
+    }
+    const int order = m_orderPtr->Order();
+    LoadOrders();
+    LocateOrder(order);
+}
+
+void TOrderForm::DeleteCommand() {
+    if (!loadCurrentOrder())
+        return;
+    const QString number = m_orderPtr->Number();
+    if (m_itemAction) {
+        const TOrderItemRow* r = CurrentItemRow();
+        if (!r)
+            return;
+        if (m_orderPtr->Signed()) {
+            ShowInfo(tr("Наказ №") + number + tr(" підписаний.\r\n") + tr("Видалення пунктів що він містить неможливе."));
+            return;
+        }
+        TOrderItem item(*m_orderPtr);
+        if (!item.Load(r->Paragraph, r->Item))
+            return;
+        const int answer = MessageDialog(tr("Вилучення пункту наказу №") + item.OrderNumber() + QStringLiteral("\r\n") +
+                                             tr("При введенні цього пункту були введенні записи у картки працівників (посади, "
+                                                "атестація, відпустки, тощо)\r\n") +
+                                             tr("Вилучити записи внесені наказом?"),
+                                         TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+                                         TMsgDlgBtn::mbNo);
+        if (answer != mrYes && answer != mrNo)
+            return;
+        if (!item.Delete(answer == mrYes, true) && !item.LastError().isEmpty())
+            ShowError(item.LastError());
+        LoadOrderItems();
+        UpdateActionStates();
+        return;
+    }
+    if (m_orderPtr->Signed()) {
+        ShowInfo(tr("Наказ №") + number + tr(" підписаний.\r\n") + tr("Видалення наказу неможливе."));
+        return;
+    }
+    const int answer = MessageDialog(tr("Вилучення наказу №") + number + QStringLiteral("\r\n") +
+                                         tr("При введенні наказу були введенні записи у картки працівників (посади, атестація, "
+                                            "відпустки, тощо)\r\n") +
+                                         tr("Вилучити записи внесені наказом?"),
+                                     TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+                                     TMsgDlgBtn::mbNo);
+    if (answer != mrYes && answer != mrNo)
+        return;
+    if (!m_orderPtr->Delete(answer == mrYes, true) && !m_orderPtr->LastError().isEmpty())
+        ShowError(m_orderPtr->LastError());
+    m_orderPtr->Clear();
+    m_orderPtr->SetDatabase(m_db);
+    m_orderPtr->SetInstitution(m_institution);
+    LoadOrders();
+    UpdateActionStates();
+}
+
+void TOrderForm::ViewItem() {
+    if (!loadCurrentOrder())
+        return;
+    const TOrderItemRow* r = CurrentItemRow();
+    if (!r)
+        return;
+    if (m_formAction == 1) {
+        m_selected = std::make_unique<TOrderItem>(*m_orderPtr);
+        if (m_selected->Load(r->Paragraph, r->Item)) {
+            m_selected->Existing = true;
+            accept();
+        } else {
+            m_selected.reset();
+        }
+        return;
+    }
+    TOrderItem item(*m_orderPtr);
+    if (item.Load(r->Paragraph, r->Item))
+        TOrderUtil::ShowOrderItem(item, this);
+    LoadOrderItems();
+}
+
+void TOrderForm::SelectCommand() {
+    if (m_itemAction) {
+        ViewItem();
+        return;
+    }
+    if (m_formAction != 1) {
+        EditCommand();
+        return;
+    }
+    if (!loadCurrentOrder())
+        return;
+    if (m_orderPtr->Signed()) {
+        ShowInfo(tr("Наказ №") + m_orderPtr->Number() + tr(" підписаний.\r\n") + tr("Змінити або додати до нього пункти неможливо."));
+        return;
+    }
+    m_selected.reset();
+    accept();
+}
+
+void TOrderForm::PrintOrder() {
+    if (!loadCurrentOrder())
+        return;
+    TOrderDocument doc(*m_orderPtr);
+    if (!doc.Print(1))
+        ShowError(tr("Наказ не вдалося надрукувати"));
+}
+
+void TOrderForm::MergeItems() {
+    const TOrderItemRow* r = CurrentItemRow();
+    if (!r || !loadCurrentOrder())
+        return;
+    MergeWorkerItems(m_db, {m_orderPtr->Key(), r->Paragraph, r->Item});
+    LoadOrderItems();
+    UpdateActionStates();
+}
+
+void TOrderForm::SaveItemText() {
+    const TOrderItemRow* r = CurrentItemRow();
+    if (!r || !loadCurrentOrder())
+        return;
+    TOrderItem item(*m_orderPtr);
+    if (item.Load(r->Paragraph, r->Item))
+        item.SaveText();
+    LoadOrderItems();
+}
+
+} // namespace vc::orders
