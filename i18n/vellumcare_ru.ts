@@ -6027,6 +6027,10 @@
         <translation>
 Продолжить?</translation>
     </message>
+    <message>
+        <source>На посаді штатного розпису немає вільних ставок: вільно </source>
+        <translation>На должности штатного расписания нет свободных ставок: свободно </translation>
+    </message>
 </context>
 <context>
     <name>TableDef</name>
