@@ -687,7 +687,7 @@ private slots:
             });
             m_program->SetAnswerer({});
             QString asked;
-            for (const TShownMessage& m : m_program->Messages())
+            for (const apptest::TShownMessage& m : m_program->Messages())
                 if (m.text.startsWith(QStringLiteral("При звільнені працівника")))
                     asked = m.text;
             QVERIFY2(asked.contains(QStringLiteral("працівнику ") + subName + QStringLiteral(" буде встановлено постійний термін "
