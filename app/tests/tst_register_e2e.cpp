@@ -645,12 +645,18 @@ private slots:
     // going on dismisses the worker and makes the substitute's post permanent.
     void absentWorkerDismissalAsksAboutSubstitutes()
     {
+        const auto inst = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd where dic_stan_zapisi_id = 0 "
+            "order by reg_kadr_pd_id desc"));
+        QCOMPARE(inst.size(), 1);
         const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 2 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.fio from reg_kadr_pd k "
-            "where k.dic_stan_zapisi_id = 0 and k.nom_ustan = (select first 1 nom_ustan from reg_kadr_pd where dic_stan_zapisi_id = 0 "
-            "order by reg_kadr_pd_id desc) and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "where k.dic_stan_zapisi_id = 0 and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and "
+            "k.nom_ustan = :u and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
             "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
-            "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id desc"));
+            "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id desc"),
+            {{QStringLiteral("r"), inst[0][0]}, {QStringLiteral("g"), inst[0][1]}, {QStringLiteral("t"), inst[0][2]},
+             {QStringLiteral("u"), inst[0][3]}});
         QCOMPARE(found.size(), 2);
         const TWorkerKey absent = keyOf(found[0]), sub = keyOf(found[1]);
         QVERIFY(absent.Institution == sub.Institution);

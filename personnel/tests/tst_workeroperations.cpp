@@ -330,12 +330,14 @@ private slots:
         const TWorkerKey other = f.addWorker(id + 1, "Інший Працівник");
         f.addPost(other, 1, 4, 0.5);
 
+        if (operation == "hire")
+            f.addStaff(500 + id, 1100, 47, 1, 1.0);
         const QStringList before = f.snapshot();
         failNextWrite(true);
         bool raised = false;
         try {
             if (operation == "hire")
-                AccedeWorker(*f.db, hire(w, 1));
+                AccedeWorker(*f.db, hire(w, 500 + id)); // a staff row of its own, its rate free
             else if (operation == "transfer")
                 TransferPost(*f.db, {w, 1}, kOn.addDays(-1), hire(w, 4));
             else if (operation == "rotation")
