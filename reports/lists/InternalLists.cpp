@@ -224,18 +224,18 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
     TListNames lookup(database, names);
-    TGroupingSpec spec;
-    spec.levels = c.levels;
-    spec.prefixes = prefixes();
+    TGroupingRule grouping;
+    grouping.levels = c.levels;
+    grouping.prefixes = prefixes();
     // the share of posts held by persons, from the summed figures
-    spec.derive = [](QVector<double>& v) {
+    grouping.derive = [](QVector<double>& v) {
         v[8] = v[0] != 0 ? std::round(v[4] / v[0] * 100.0) : 0;
         v[0] = round2(v[0]);
         v[1] = round2(v[1]);
         v[2] = round2(v[2]);
         v[7] = round2(v[7]);
     };
-    FillResultTable(table, GroupWorkRows(work, spec, lookup));
+    FillResultTable(table, GroupWorkRows(work, grouping, lookup));
     names.commit();
     return table;
 }
@@ -328,10 +328,10 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
     TListNames lookup(database, names);
-    TGroupingSpec spec;
-    spec.levels = c.levels;
-    spec.prefixes = prefixes();
-    FillResultTable(table, GroupWorkRows(work, spec, lookup));
+    TGroupingRule grouping;
+    grouping.levels = c.levels;
+    grouping.prefixes = prefixes();
+    FillResultTable(table, GroupWorkRows(work, grouping, lookup));
     names.commit();
     result.withoutBirthDate.removeDuplicates();
     return result;

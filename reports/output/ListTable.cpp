@@ -211,9 +211,9 @@ void joinTexts(QStringList& to, const QStringList& from)
 
 } // namespace
 
-QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, TListNames& names)
+QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& grouping, TListNames& names)
 {
-    const TListLevels& l = spec.levels;
+    const TListLevels& l = grouping.levels;
     int deepest = -1; // the deepest ticked place level: its key and every higher part order the rows
     for (int level = lvRegion; level <= lvSubdivision; ++level)
         if (ticked(l, level))
@@ -293,7 +293,7 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, 
                 continue;
             }
             addCounts(sums, r.counts);
-            if (spec.joinTexts)
+            if (grouping.joinTexts)
                 joinTexts(texts, r.texts);
         }
     };
@@ -321,7 +321,7 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, 
                 continue;
             TListLine line;
             line.level = level;
-            line.caption = spec.prefixes[size_t(level)] + name;
+            line.caption = grouping.prefixes[size_t(level)] + name;
             line.institution = first.institution;
             line.subdivision = first.subdivision;
             line.staffType = first.staffType;
@@ -331,14 +331,14 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, 
                 const LevelKey k = keyOf(first, level);
                 for (int j = i; j < rows.size() && keyOf(rows[j], level) == k; ++j) {
                     addCounts(line.counts, rows[j].counts);
-                    if (spec.joinTexts)
+                    if (grouping.joinTexts)
                         joinTexts(line.texts, rows[j].texts);
                 }
             }
             if (line.counts.isEmpty())
                 line.counts.resize(first.counts.size());
-            if (spec.derive)
-                spec.derive(line.counts);
+            if (grouping.derive)
+                grouping.derive(line.counts);
             out << line;
         }
         // the rows of the innermost unit: one line per post or speciality
@@ -368,8 +368,8 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, 
                     addCounts(line.counts, rows[k].counts);
                     joinTexts(line.texts, rows[k].texts);
                 }
-                if (spec.derive)
-                    spec.derive(line.counts);
+                if (grouping.derive)
+                    grouping.derive(line.counts);
                 out << line;
                 j = k;
             }

@@ -117,7 +117,7 @@ struct TListLine {
     int subdivision = -1, staffType = -1, post = -1, speciality = -1;
 };
 
-struct TGroupingSpec {
+struct TGroupingRule {
     TListLevels levels;
     std::array<QString, 6> prefixes;      // ReportGroupPrefixes: region ... staff type
     // recomputes the fields that are not sums (shares) of summed counts; may be empty
@@ -127,7 +127,7 @@ struct TGroupingSpec {
 };
 
 // The grouped list of the work rows.
-QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingSpec& spec, TListNames& names);
+QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& grouping, TListNames& names);
 
 // The lines into a result table whose fields are POVNA_NAZVA, NAZVA, then one field per count
 // (in order) and one per text.

@@ -150,7 +150,7 @@ private slots:
         QList<TWorkRow> rows{row(3, 2, QStringLiteral("001.002"), 2, 1.5, 1), row(3, 1, QStringLiteral("001"), 2, 2, 2),
                              row(3, 1, QStringLiteral("001"), 2, 0.5, 1), row(3, 1, QStringLiteral("001"), 3, 1, 0),
                              row(3, 99, QStringLiteral("001.003"), 3, 4, 4), row(4, 7, QStringLiteral("001"), 3, 1, 1)};
-        TGroupingSpec spec;
+        TGroupingRule spec;
         spec.levels.institution = spec.levels.subdivision = spec.levels.post = true;
         spec.prefixes = ListLevelPrefixes(false);
         Names names;
@@ -171,7 +171,7 @@ private slots:
     void derivedFieldsFromSums()
     {
         QList<TWorkRow> rows{row(3, 1, QStringLiteral("001"), 2, 3, 2), row(3, 1, QStringLiteral("001"), 2, 5, 0)};
-        TGroupingSpec spec;
+        TGroupingRule spec;
         spec.levels.subdivision = spec.levels.post = true;
         spec.derive = [](QVector<double>& v) { v[2] = v[0] != 0 ? std::round(v[1] / v[0] * 100) : 0; };
         Names names;

@@ -1,4 +1,5 @@
 #include "vacations/schedules/ui/ScheduleWindows.h"
+#include "vacations/schedules/ui/ScheduleSession.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 
 #include "core/connection/DBProperties.h"
@@ -35,24 +36,6 @@
 namespace vc::schedules {
 
 namespace {
-
-db::Database& schedDatabase() { return requireVellData().pFIBDatabase(); }
-
-bool schedIsScheduler() {
-    try {
-        return TDBProperties::GetInstance()->IsSchedulerUser();
-    } catch (...) {
-        return false;
-    }
-}
-
-QString schedUser() {
-    try {
-        return TDBProperties::GetInstance()->User();
-    } catch (...) {
-        return QString();
-    }
-}
 
 QStringList schedMonthNames() {
     return {QCoreApplication::translate("Schedule", "Січень"),   QCoreApplication::translate("Schedule", "Лютий"),
@@ -263,7 +246,7 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_pages->setTabEnabled(1, !m_isNew);
     if (!m_isNew)
         RunGuarded(this, [this] {
-            m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(schedDatabase(), m_header, false, scope()));
+            m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(SessionDatabase(), m_header, false, scope()));
             m_editor = std::make_unique<TScheduleEditor>(*m_month);
             TScheduleStore::Sort(*m_month, TScheduleSort(m_sort->currentIndex()), m_group->currentIndex() == 0);
             fillGrid();
@@ -274,14 +257,14 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
 
 TScheduleScope TFScheduleDetails::scope() const {
     TScheduleScope s;
-    s.SchedulerUser = schedIsScheduler();
-    s.User = schedUser();
+    s.SchedulerUser = SessionIsScheduler();
+    s.User = SessionUser();
     s.AccessCondition = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), s.SchedulerUser);
     return s;
 }
 
 void TFScheduleDetails::readSettings() {
-    db::Database& db = schedDatabase();
+    db::Database& db = SessionDatabase();
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
@@ -341,10 +324,10 @@ bool TFScheduleDetails::FormSchedule() {
     if (sub < 0 && !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати графік для всього закладу?"),
                              TMsgDlgBtn::mbNo))
         return false;
-    if (TScheduleStore::ExistsForPeriod(schedDatabase(), m_header) &&
+    if (TScheduleStore::ExistsForPeriod(SessionDatabase(), m_header) &&
         !AskYesNo(tr("Графік роботи для заданого періоду вже існує. Створити новий?"), TMsgDlgBtn::mbYes))
         return false;
-    m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(schedDatabase(), m_header, m_isNew, scope()));
+    m_month = std::make_unique<TScheduleMonth>(TScheduleStore::Form(SessionDatabase(), m_header, m_isNew, scope()));
     m_editor = std::make_unique<TScheduleEditor>(*m_month);
     TScheduleStore::Sort(*m_month, TScheduleSort(m_sort->currentIndex()), m_group->currentIndex() == 0);
     fillGrid();
@@ -358,7 +341,7 @@ bool TFScheduleDetails::SaveSchedule() {
     if (!m_month)
         return false;
     try {
-        TScheduleStore::Save(schedDatabase(), m_header, *m_month);
+        TScheduleStore::Save(SessionDatabase(), m_header, *m_month);
     } catch (const std::exception&) {
         ShowError(tr("Помилка під час збереження"));
         return false;
@@ -483,8 +466,8 @@ void TFScheduleDetails::SetDuty() {
     const TScheduleSelection sel = selection();
     if (!m_month || sel.Posts.isEmpty())
         return;
-    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
-    const auto type = TWorkType::Read(schedDatabase(), tr, m_header.DutyType);
+    db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+    const auto type = TWorkType::Read(SessionDatabase(), tr, m_header.DutyType);
     if (!type)
         return;
     const QString message = m_editor->SetDuty(sel, *type, schedQuestions());
@@ -606,7 +589,7 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_grid, 1);
 
     RunGuarded(this, [this] {
-        db::Database& db = schedDatabase();
+        db::Database& db = SessionDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(db, tr);
@@ -641,11 +624,11 @@ void TFSchedule::Filter() {
     const TInstitutionKey inst = institution();
     if (inst.IsEmpty())
         return;
-    db::Database& db = schedDatabase();
+    db::Database& db = SessionDatabase();
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    const bool scheduler = schedIsScheduler();
+    const bool scheduler = SessionIsScheduler();
     QString sql = QStringLiteral(
         "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month from reg_schedule rs"
         " left join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
@@ -673,7 +656,7 @@ void TFSchedule::Filter() {
     q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
     q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
     if (scheduler)
-        q.setParam(QStringLiteral("u"), schedUser());
+        q.setParam(QStringLiteral("u"), SessionUser());
     q.execute();
     const QStringList months = schedMonthNames();
     while (q.next()) {
@@ -704,7 +687,7 @@ void TFSchedule::NewSchedule() {
     const TInstitutionKey inst = institution();
     if (inst.IsEmpty())
         return;
-    const int id = TScheduleStore::NextId(schedDatabase());
+    const int id = TScheduleStore::NextId(SessionDatabase());
     if (id <= 0)
         return;
     openDetails(TScheduleHeader::New(inst, id, WorkingDate()), true);
@@ -714,10 +697,10 @@ void TFSchedule::CopySchedule() {
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_rows.size())
         return;
-    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
-    auto header = TScheduleHeader::Read(schedDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
+    db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+    auto header = TScheduleHeader::Read(SessionDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
     tr.commit();
-    const int id = TScheduleStore::NextId(schedDatabase());
+    const int id = TScheduleStore::NextId(SessionDatabase());
     if (!header || id <= 0)
         return;
     header->Id = id;
@@ -728,8 +711,8 @@ void TFSchedule::EditSchedule() {
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_rows.size())
         return;
-    db::Transaction tr(schedDatabase(), db::TransactionParams::readOnly());
-    const auto header = TScheduleHeader::Read(schedDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
+    db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+    const auto header = TScheduleHeader::Read(SessionDatabase(), tr, m_rows[row].Institution, m_rows[row].Id);
     tr.commit();
     if (header)
         openDetails(*header, false);
@@ -739,7 +722,7 @@ void TFSchedule::DeleteSchedule() {
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_rows.size() || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
         return;
-    TScheduleStore::Delete(schedDatabase(), m_rows[row].Institution, m_rows[row].Id);
+    TScheduleStore::Delete(SessionDatabase(), m_rows[row].Institution, m_rows[row].Id);
     Filter();
 }
 

@@ -1,4 +1,5 @@
 #include "vacations/schedules/ui/SheetWindows.h"
+#include "vacations/schedules/ui/ScheduleSession.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
@@ -36,25 +37,7 @@ namespace vc::schedules {
 
 namespace {
 
-db::Database& sheetDatabase() { return requireVellData().pFIBDatabase(); }
-
-bool sheetScheduler() {
-    try {
-        return TDBProperties::GetInstance()->IsSchedulerUser();
-    } catch (...) {
-        return false;
-    }
-}
-
-QString sheetUser() {
-    try {
-        return TDBProperties::GetInstance()->User();
-    } catch (...) {
-        return QString();
-    }
-}
-
-QString sheetAccess() { return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), sheetScheduler()); }
+QString sheetAccess() { return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), SessionIsScheduler()); }
 
 QTableWidget* sheetGrid(QWidget* parent, const QString& name, const QStringList& captions) {
     auto* g = new QTableWidget(parent);
@@ -169,7 +152,7 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_pages->setTabEnabled(1, false);
 
     RunGuarded(this, [this] {
-        db::Database& db = sheetDatabase();
+        db::Database& db = SessionDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(db, tr);
@@ -186,8 +169,8 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     if (schedule) {
         start = schedule->first;
         RunGuarded(this, [&] {
-            db::Transaction tr(sheetDatabase(), db::TransactionParams::readOnly());
-            if (const auto h = TScheduleHeader::Read(sheetDatabase(), tr, schedule->first, schedule->second)) {
+            db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+            if (const auto h = TScheduleHeader::Read(SessionDatabase(), tr, schedule->first, schedule->second)) {
                 const QDate first(h->Year, h->Month, 1);
                 m_from->setDate(first);
                 m_till->setDate(first.addMonths(1).addDays(-1));
@@ -209,7 +192,7 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
         const TInstitutionKey k = institution();
         if (k.IsEmpty())
             return;
-        db::Database& db = sheetDatabase();
+        db::Database& db = SessionDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(db, tr);
@@ -257,10 +240,10 @@ void TfP5Tuning::refreshSchedule() {
         if (sub >= 0)
             s = TSubdivisionKey{k, sub};
         TScheduleScope scope;
-        scope.SchedulerUser = sheetScheduler();
-        scope.User = sheetUser();
-        db::Transaction tr(sheetDatabase(), db::TransactionParams::readOnly());
-        m_schedule = TScheduleStore::FindSchedule(sheetDatabase(), tr, k, s, m_from->date().year(), m_from->date().month(), scope);
+        scope.SchedulerUser = SessionIsScheduler();
+        scope.User = SessionUser();
+        db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+        m_schedule = TScheduleStore::FindSchedule(SessionDatabase(), tr, k, s, m_from->date().year(), m_from->date().month(), scope);
     }
     m_useSchedule->setVisible(m_schedule.has_value());
     m_useScheduleLabel->setVisible(m_schedule.has_value());
@@ -290,7 +273,7 @@ bool TfP5Tuning::BuildSheet() {
     if (sub < 0 && !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати табель для всього закладу?"),
                              TMsgDlgBtn::mbNo))
         return false;
-    m_sheet = TTimeSheet::Build(sheetDatabase(), o);
+    m_sheet = TTimeSheet::Build(SessionDatabase(), o);
     const QString caption = m_dayOffCaption->text();
     m_grid->setRowCount(0);
     for (int d = 1; d <= 31; ++d)
@@ -339,9 +322,9 @@ bool TfP5Tuning::PrintSheet() {
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
     {
-        db::Transaction tr(sheetDatabase(), db::TransactionParams::readOnly());
+        db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(sheetDatabase(), tr);
+        db::Query q(SessionDatabase(), tr);
         q.setSql(QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = :g"
                                 " and territoriy = :t and nom_ustan = :n"));
         const TInstitutionKey k = institution();
@@ -440,9 +423,9 @@ bool TSickLeavesForm::LoadFile(const QString& fileName) {
     } catch (...) {
     }
     scope.AccessCondition = sheetAccess();
-    db::Transaction tr(sheetDatabase(), db::TransactionParams::readOnly());
+    db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
     for (auto& c : read)
-        TSickLeaveImport::Match(sheetDatabase(), tr, c, scope);
+        TSickLeaveImport::Match(SessionDatabase(), tr, c, scope);
     m_certs = read;
     showCertificates();
     return true;
@@ -479,7 +462,7 @@ bool TSickLeavesForm::ImportFile() {
     o.UpdateNumber = m_updateNumber->isChecked();
     bool ok = true;
     try {
-        m_log = TSickLeaveImport::Import(sheetDatabase(), m_certs, o);
+        m_log = TSickLeaveImport::Import(SessionDatabase(), m_certs, o);
     } catch (const std::exception& e) {
         ok = false;
         ShowError(tr("Помилка під час імпорту; жодного лікарняного листа не внесено.") + QStringLiteral("\n") +
