@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
+<context>
+    <name>vc::app</name>
+    <message>
+        <source>Відновлення бази даних</source>
+        <translation>Восстановление базы данных</translation>
+    </message>
+    <message>
+        <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
+        <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
+    </message>
+    <message>
+        <source>Пошук у реєстрі сертифікатів</source>
+        <translation>Поиск в реестре сертификатов</translation>
+    </message>
+    <message>
+        <source>Імпорт сертифікатів</source>
+        <translation>Импорт сертификатов</translation>
+    </message>
+</context>
+</TS>

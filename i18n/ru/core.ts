@@ -1,0 +1,331 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
+<context>
+    <name>DictionaryCodes</name>
+    <message>
+        <source>Перевищення діапазону кодів для віддаленого підрозділу</source>
+        <translation>Превышение диапазона кодов для удалённого подразделения</translation>
+    </message>
+    <message>
+        <source>Неможливо створити запис. Відсутні параметри для створення коду!</source>
+        <translation>Невозможно создать запись. Отсутствуют параметры для создания кода!</translation>
+    </message>
+</context>
+<context>
+    <name>Form17</name>
+    <message>
+        <source>Розрахунок атрибутів форми 17 недоступний</source>
+        <translation>Расчёт атрибутов формы 17 недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Інформація</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Так</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Ні</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перервати</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Повторити</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Продовжити</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>RecordRights</name>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав на удаление этой записи!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Відсутні права на додавання записів</source>
+        <translation>Отсутствуют права на добавление записей</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для зміни цього запису!</source>
+        <translation>Вы не имеете прав для изменения этой записи!</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Новий запис</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>За аналогом</source>
+        <translation>По аналогу</translation>
+    </message>
+    <message>
+        <source>Редагувати</source>
+        <translation>Редактировать</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterNavigation</name>
+    <message>
+        <source>Наказ відсутній в реєстрі наказів!</source>
+        <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetOutput</name>
+    <message>
+        <source>Друк до електронної таблиці неможливий: офісний модуль програми не підключено</source>
+        <translation>Печать в электронную таблицу невозможна: офисный модуль программы не подключён</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Код повинен складатися не більше як з 9 цифр</source>
+        <translation>Код должен состоять не более чем из 9 цифр</translation>
+    </message>
+    <message>
+        <source>Код повинен складатися не більше як з 4 цифр</source>
+        <translation>Код должен состоять не более чем из 4 цифр</translation>
+    </message>
+    <message>
+        <source>Введені дані містять зайві пробіли або символ &apos;-&apos; на початку.</source>
+        <translation>Введённые данные содержат лишние пробелы или символ &apos;-&apos; в начале.</translation>
+    </message>
+    <message>
+        <source>Замінити:</source>
+        <translation>Заменить:</translation>
+    </message>
+    <message>
+        <source>на:</source>
+        <translation>на:</translation>
+    </message>
+    <message>
+        <source>Запис із вказаною назвою вже присутній у довіднику</source>
+        <translation>Запись с указанным названием уже присутствует в справочнике</translation>
+    </message>
+</context>
+<context>
+    <name>vc::DictionaryCodes</name>
+    <message>
+        <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
+        <translation>%1: номер %2 уже занят другим пользователем, и следующий свободный номер %3 тоже занят. Запись не сохранена; попробуйте сохранить ещё раз или укажите другой номер.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::IniFile</name>
+    <message>
+        <source>Неприпустима назва розділу &quot;%1&quot;</source>
+        <translation>Недопустимое название раздела &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Неприпустимий ключ &quot;%1&quot; у розділі &quot;%2&quot;</source>
+        <translation>Недопустимый ключ &quot;%1&quot; в разделе &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Значення ключа &quot;%1&quot; у розділі &quot;%2&quot; містить перехід на новий рядок</source>
+        <translation>Значение ключа &quot;%1&quot; в разделе &quot;%2&quot; содержит переход на новую строку</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити папку &quot;%1&quot;</source>
+        <translation>Не удалось создать папку &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>на диску немає вільного місця</source>
+        <translation>на диске нет свободного места</translation>
+    </message>
+    <message>
+        <source>вичерпано дискову квоту користувача</source>
+        <translation>исчерпана дисковая квота пользователя</translation>
+    </message>
+    <message>
+        <source>файл перевищує дозволений розмір</source>
+        <translation>файл превышает допустимый размер</translation>
+    </message>
+    <message>
+        <source>немає прав на запис у папку або файл</source>
+        <translation>нет прав на запись в папку или файл</translation>
+    </message>
+    <message>
+        <source>диск доступний лише для читання</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>помилка введення-виведення диска</source>
+        <translation>ошибка ввода-вывода диска</translation>
+    </message>
+    <message>
+        <source>помилка системи %1 (%2)</source>
+        <translation>ошибка системы %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
+        <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::SettingsFiles</name>
+    <message>
+        <source>Проводиться зміна настройок програми.</source>
+        <translation>Выполняется изменение настроек программы.</translation>
+    </message>
+    <message>
+        <source>Папка &quot;%1&quot; не існує, її буде замінено на &quot;%2&quot;</source>
+        <translation>Папка &quot;%1&quot; не существует, она будет заменена на &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vc::StructureCheck</name>
+    <message>
+        <source>кількість таблиць, </source>
+        <translation>количество таблиц, </translation>
+    </message>
+    <message>
+        <source>кількість таблиць = </source>
+        <translation>количество таблиц = </translation>
+    </message>
+    <message>
+        <source>кількість полів, </source>
+        <translation>количество полей, </translation>
+    </message>
+    <message>
+        <source>кількість полів = </source>
+        <translation>количество полей = </translation>
+    </message>
+    <message>
+        <source>розмір полів, </source>
+        <translation>размер полей, </translation>
+    </message>
+    <message>
+        <source>розмір полів = </source>
+        <translation>размер полей = </translation>
+    </message>
+    <message>
+        <source>кількість ключів, </source>
+        <translation>количество ключей, </translation>
+    </message>
+    <message>
+        <source>кількість ключів = </source>
+        <translation>количество ключей = </translation>
+    </message>
+    <message>
+        <source>кількість тригерів, </source>
+        <translation>количество триггеров, </translation>
+    </message>
+    <message>
+        <source>кількість тригерів = </source>
+        <translation>количество триггеров = </translation>
+    </message>
+    <message>
+        <source>В базі даних знайдені деякі невідповідності:</source>
+        <translation>В базе данных найдены некоторые несоответствия:</translation>
+    </message>
+    <message>
+        <source>Будь ласка зв&apos;яжіться з розробниками програми: </source>
+        <translation>Пожалуйста, свяжитесь с разработчиками программы: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::TVellData</name>
+    <message>
+        <source>Втрачення з&apos;єднання з базою даних.<byte value="xd"/>
+Подальша робота не можлива.<byte value="xd"/>
+Програма буде завершена.<byte value="xd"/>
+Перед наступною роботою переконайтеся що сервер БД доступний</source>
+        <translation>Потеряно соединение с базой данных.<byte value="xd"/>
+Дальнейшая работа невозможна.<byte value="xd"/>
+Программа будет завершена.<byte value="xd"/>
+Перед следующей работой убедитесь, что сервер БД доступен</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::Cp1251</name>
+    <message>
+        <source>Текст містить символи, яких база даних не може зберегти: %1. Замініть або вилучіть їх.</source>
+        <translation>Текст содержит символы, которые база данных не может сохранить: %1. Замените или удалите их.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::DataSet</name>
+    <message>
+        <source>Запис %1 зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.</source>
+        <translation>Запись %1 сейчас изменяет другой пользователь. Ваши изменения не сохранены: попробуйте сохранить ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>Запис %1 не збережено: запис змінено або видалено іншим користувачем. Ваші зміни залишено; відкрийте запис знову, щоб побачити чинні дані.</source>
+        <translation>Запись %1 не сохранена: запись изменена или удалена другим пользователем. Ваши изменения оставлены; откройте запись снова, чтобы увидеть действующие данные.</translation>
+    </message>
+    <message>
+        <source>таблиці %1</source>
+        <translation>таблицы %1</translation>
+    </message>
+    <message>
+        <source>Поле «%1» містить символи, яких база даних не може зберегти: %2. Замініть або вилучіть їх.</source>
+        <translation>Поле «%1» содержит символы, которые база данных не может сохранить: %2. Замените или удалите их.</translation>
+    </message>
+    <message>
+        <source>Поле «%1» може містити не більше %2 символів; введено %3.</source>
+        <translation>Поле «%1» может содержать не более %2 символов; введено %3.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::StoredRow</name>
+    <message>
+        <source>Запис %1 не вилучено: його вже вилучив інший користувач.</source>
+        <translation>Запись %1 не удалена: её уже удалил другой пользователь.</translation>
+    </message>
+</context>
+</TS>

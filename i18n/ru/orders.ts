@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
+<context>
+    <name>vc::orders::TDicOrderItemsForm</name>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Стаття КЗоТ</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Зразок</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Треба вибрати пункт наказу!</source>
+        <translation>Нужно выбрать пункт приказа!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormNakaz_Kadr</name>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>№ наказа</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>§</source>
+        <translation>§</translation>
+    </message>
+    <message>
+        <source>Пункт</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormReg_NakazEd</name>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Підпис</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо</source>
+        <translation>Приказ, который вы редактируете, ничего не содержит, поэтому подписать его невозможно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrder</name>
+    <message>
+        <source>У Вас відсутні права для виконання даної операції!</source>
+        <translation>У Вас отсутствуют права для выполнения данной операции!</translation>
+    </message>
+    <message>
+        <source>Зняти підпис з наказу може лише адміністратор</source>
+        <translation>Снять подпись с приказа может только администратор</translation>
+    </message>
+    <message>
+        <source>Вилучити наказ разом із записами може лише адміністратор</source>
+        <translation>Удалить приказ вместе с записями может только администратор</translation>
+    </message>
+    <message>
+        <source>Підписаний наказ не можна вилучити</source>
+        <translation>Подписанный приказ нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderForm</name>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий наказ</source>
+        <translation>Новый приказ</translation>
+    </message>
+    <message>
+        <source>Новий пункт наказу</source>
+        <translation>Новый пункт приказа</translation>
+    </message>
+    <message>
+        <source>Редагувати номер і дату наказу</source>
+        <translation>Редактировать номер и дату приказа</translation>
+    </message>
+    <message>
+        <source>Вилучити наказ</source>
+        <translation>Удалить приказ</translation>
+    </message>
+    <message>
+        <source>Об&apos;єднати пункти</source>
+        <translation>Объединить пункты</translation>
+    </message>
+    <message>
+        <source>Друк наказу</source>
+        <translation>Печать приказа</translation>
+    </message>
+    <message>
+        <source>Перегляд пункту</source>
+        <translation>Просмотр пункта</translation>
+    </message>
+    <message>
+        <source>Зберегти текст</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва реестру</source>
+        <translation>Название реестра</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Підписаний</source>
+        <translation>Подписанный</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>№ §</source>
+        <translation>№ §</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
+    </message>
+    <message>
+        <source>№ пункта</source>
+        <translation>№ пункта</translation>
+    </message>
+    <message>
+        <source>Пункт</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>підписані</source>
+        <translation>подписанные</translation>
+    </message>
+    <message>
+        <source>непідписані</source>
+        <translation>неподписанные</translation>
+    </message>
+    <message>
+        <source>Редагувати закінчення</source>
+        <translation>Редактировать окончание</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>№ наказу  з</source>
+        <translation>№ приказа  с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата  з</source>
+        <translation>Дата  с</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>Редагувати пункт наказу</source>
+        <translation>Редактировать пункт приказа</translation>
+    </message>
+    <message>
+        <source>Вилучити пункт наказу</source>
+        <translation>Удалить пункт приказа</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> підписаний.<byte value="xd"/>
+</source>
+        <translation> подписан.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Змінити або додати до нього пункти неможливо.</source>
+        <translation>Изменить или добавить в него пункты невозможно.</translation>
+    </message>
+    <message>
+        <source>Видалення пунктів що він містить неможливе.</source>
+        <translation>Удаление пунктов, которые он содержит, невозможно.</translation>
+    </message>
+    <message>
+        <source>Вилучення пункту наказу №</source>
+        <translation>Удаление пункта приказа №</translation>
+    </message>
+    <message>
+        <source>При введенні цього пункту були введенні записи у картки працівників (посади, атестація, відпустки, тощо)<byte value="xd"/>
+</source>
+        <translation>При вводе этого пункта были внесены записи в карточки работников (должности, аттестация, отпуска и т.п.)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Вилучити записи внесені наказом?</source>
+        <translation>Удалить записи, внесенные приказом?</translation>
+    </message>
+    <message>
+        <source>Видалення наказу неможливе.</source>
+        <translation>Удаление приказа невозможно.</translation>
+    </message>
+    <message>
+        <source>Вилучення наказу №</source>
+        <translation>Удаление приказа №</translation>
+    </message>
+    <message>
+        <source>При введенні наказу були введенні записи у картки працівників (посади, атестація, відпустки, тощо)<byte value="xd"/>
+</source>
+        <translation>При вводе приказа были внесены записи в карточки работников (должности, аттестация, отпуска и т.п.)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Наказ не вдалося надрукувати</source>
+        <translation>Приказ не удалось напечатать</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderItem</name>
+    <message>
+        <source>Текст підстави довший за %1 символів: скоротіть його</source>
+        <translation>Текст основания длиннее %1 символов: сократите его</translation>
+    </message>
+    <message>
+        <source>Наказ не знайдено</source>
+        <translation>Приказ не найден</translation>
+    </message>
+    <message>
+        <source>До підписаного наказу не можна додати пункт</source>
+        <translation>В подписанный приказ нельзя добавить пункт</translation>
+    </message>
+    <message>
+        <source>Пункт підписаного наказу не можна вилучити</source>
+        <translation>Пункт подписанного приказа нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderItemForm</name>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>  (підписаний)</source>
+        <translation>  (подписанный)</translation>
+    </message>
+    <message>
+        <source>  (непідписаний)</source>
+        <translation>  (неподписанный)</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>&amp;Шаблон</source>
+        <translation>&amp;Шаблон</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Підстава:</source>
+        <translation>Основание:</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>пункт</source>
+        <translation>пункт</translation>
+    </message>
+    <message>
+        <source>Текст наказу був змінений. Зберегти зміни?</source>
+        <translation>Текст приказа был изменен. Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderText</name>
+    <message>
+        <source>Неправильне поле шаблону [%1] у позиції %2: очікується [ТАБЛИЦЯ.ПОЛЕ&lt;відмінок&gt;]</source>
+        <translation>Неправильное поле шаблона [%1] в позиции %2: ожидается [ТАБЛИЦА.ПОЛЕ&lt;падеж&gt;]</translation>
+    </message>
+    <message>
+        <source>Поле шаблону [%1] у позиції %2: таблиці %3 немає в базі даних</source>
+        <translation>Поле шаблона [%1] в позиции %2: таблицы %3 нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Поле шаблону [%1] у позиції %2: таблиця %3 не має поля %4</source>
+        <translation>Поле шаблона [%1] в позиции %2: в таблице %3 нет поля %4</translation>
+    </message>
+    <message>
+        <source>Таблицю %1 не можна приєднати до %2: немає поля %3</source>
+        <translation>Таблицу %1 нельзя присоединить к %2: нет поля %3</translation>
+    </message>
+    <message>
+        <source>Запис трудової книжки за посадою потребує полів таблиці REG_KADR_RABOTA</source>
+        <translation>Запись трудовой книжки по должности требует полей таблицы REG_KADR_RABOTA</translation>
+    </message>
+    <message>
+        <source>Текст наказу не сформовано: %1</source>
+        <translation>Текст приказа не сформирован: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TOrderUtil</name>
+    <message>
+        <source>Пункт наказу</source>
+        <translation>Пункт приказа</translation>
+    </message>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Текст пункту</source>
+        <translation>Текст пункта</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1430 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Журнал обліку прийняття на роботу</source>
+        <translation>Журнал учёта приёма на работу</translation>
+    </message>
+    <message>
+        <source>Журнал обліку звільнення працівників</source>
+        <translation>Журнал учёта увольнения работников</translation>
+    </message>
+    <message>
+        <source>Укомплектованість</source>
+        <translation>Укомплектованность</translation>
+    </message>
+    <message>
+        <source>Розподіл по віку</source>
+        <translation>Распределение по возрасту</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::InternalLists</name>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Посад всього</source>
+        <translation>Должностей всего</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Вакантних посад</source>
+        <translation>Вакантных должностей</translation>
+    </message>
+    <message>
+        <source>Вакантних посад повних</source>
+        <translation>Вакантных должностей полных</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб(з декрет.)</source>
+        <translation>Физ. лиц(с декрет.)</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб(без декрет.)</source>
+        <translation>Физ. лиц(без декрет.)</translation>
+    </message>
+    <message>
+        <source>З них працюють тимч.(без декрет.)</source>
+        <translation>Из них работают врем.(без декрет.)</translation>
+    </message>
+    <message>
+        <source>Дефіцит фіз. осіб (абс.)</source>
+        <translation>Дефицит физ. лиц (абс.)</translation>
+    </message>
+    <message>
+        <source>% укомплектованості</source>
+        <translation>% укомплектованности</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>чол.+ жін. фіз. осіб</source>
+        <translation>муж.+ жен. физ. лиц</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>34 і менше</source>
+        <translation>34 и меньше</translation>
+    </message>
+    <message>
+        <source>35-44</source>
+        <translation>35-44</translation>
+    </message>
+    <message>
+        <source>45-54</source>
+        <translation>45-54</translation>
+    </message>
+    <message>
+        <source>55-59</source>
+        <translation>55-59</translation>
+    </message>
+    <message>
+        <source>60-64</source>
+        <translation>60-64</translation>
+    </message>
+    <message>
+        <source>65-69</source>
+        <translation>65-69</translation>
+    </message>
+    <message>
+        <source>70 і більше</source>
+        <translation>70 и больше</translation>
+    </message>
+    <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>29 і менше</source>
+        <translation>29 и меньше</translation>
+    </message>
+    <message>
+        <source>30-39</source>
+        <translation>30-39</translation>
+    </message>
+    <message>
+        <source>40-49</source>
+        <translation>40-49</translation>
+    </message>
+    <message>
+        <source>50-50</source>
+        <translation>50-50</translation>
+    </message>
+    <message>
+        <source>51-59</source>
+        <translation>51-59</translation>
+    </message>
+    <message>
+        <source>65 і більше</source>
+        <translation>65 и больше</translation>
+    </message>
+    <message>
+        <source>від </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>р.</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Дата прийняття</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Фінансування: </source>
+        <translation>Финансирование: </translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги: </source>
+        <translation>Уровень медицинской помощи: </translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу: </source>
+        <translation>Тип мед. персонала: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>поточна посада</source>
+        <translation>текущая должность</translation>
+    </message>
+    <message>
+        <source>остання діюча посада</source>
+        <translation>последняя действующая должность</translation>
+    </message>
+    <message>
+        <source>зовнішнє сумісництво</source>
+        <translation>внешнее совместительство</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::StaffPostBook</name>
+    <message>
+        <source> (звн.суміс.)</source>
+        <translation> (внешн.совм.)</translation>
+    </message>
+    <message>
+        <source> (суміс.)</source>
+        <translation> (совм.)</translation>
+    </message>
+    <message>
+        <source> (суміщення)</source>
+        <translation> (совмещение)</translation>
+    </message>
+    <message>
+        <source> (розш.зон.)</source>
+        <translation> (расш.зон.)</translation>
+    </message>
+    <message>
+        <source> (вик.обов.)</source>
+        <translation> (исп.обяз.)</translation>
+    </message>
+    <message>
+        <source>Вакансія</source>
+        <translation>Вакансия</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Ставок всього</source>
+        <translation>Ставок всего</translation>
+    </message>
+    <message>
+        <source>Вільно</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Зайнято всього</source>
+        <translation>Занято всего</translation>
+    </message>
+    <message>
+        <source>Зайнято</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>№ особ. карти</source>
+        <translation>№ личн. карточки</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Спеціальність з атестації</source>
+        <translation>Специальность по аттестации</translation>
+    </message>
+    <message>
+        <source>Дата присвоєння категорії</source>
+        <translation>Дата присвоения категории</translation>
+    </message>
+    <message>
+        <source>Стаж роботи</source>
+        <translation>Стаж работы</translation>
+    </message>
+    <message>
+        <source>Відділеня</source>
+        <translation>Отделение</translation>
+    </message>
+    <message>
+        <source>Відокремлений підрозділ</source>
+        <translation>Обособленное подразделение</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::StaffScheduleReport</name>
+    <message>
+        <source>ФЗП за період з </source>
+        <translation>ФЗП за период с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TListReportForm</name>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт пустий. Відсутні дані для заданих умов</source>
+        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Установа:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>початок назви підрозділів</source>
+        <translation>начало названия подразделений</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Фінансування</source>
+        <translation>Финансирование</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Групування</source>
+        <translation>Группировка</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Враховувати</source>
+        <translation>Учитывать</translation>
+    </message>
+    <message>
+        <source>основні та тимч.відсутні працівники</source>
+        <translation>основные и врем.отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>всіх звільнених працівників</source>
+        <translation>всех уволенных работников</translation>
+    </message>
+    <message>
+        <source>звільнених основних працівників</source>
+        <translation>уволенных основных работников</translation>
+    </message>
+    <message>
+        <source>звільнених зовнішніх працівників</source>
+        <translation>уволенных внешних совместителей</translation>
+    </message>
+    <message>
+        <source>Враховувати інтернів</source>
+        <translation>Учитывать интернов</translation>
+    </message>
+    <message>
+        <source>Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах</source>
+        <translation>Учитывать вид трудоустр. без отработки раб. времени в занятых должностях</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Дата &quot;по&quot; не може бути раніше дати &quot;з&quot;</source>
+        <translation>Дата &quot;по&quot; не может быть раньше даты &quot;с&quot;</translation>
+    </message>
+    <message>
+        <source>Без дати народження (не враховані у звіті): %1</source>
+        <translation>Без даты рождения (не учтены в отчёте): %1</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)</source>
+        <translation>Отчёт не напечатан: ошибка офисного пакета (подробности в журнале программы)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TReportConditionsForm</name>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitOplat</name>
+    <message>
+        <source>Звіти з оплати праці</source>
+        <translation>Отчёты по оплате труда</translation>
+    </message>
+    <message>
+        <source> Звід за тарифним розрядом </source>
+        <translation> Свод по тарифному разряду </translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Фонд</source>
+        <translation>Фонд</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Розрах. оклада та підвищ.:</source>
+        <translation>Расчёт оклада и повыш.:</translation>
+    </message>
+    <message>
+        <source>значення та підсумки на повну ставку</source>
+        <translation>значения и итоги на полную ставку</translation>
+    </message>
+    <message>
+        <source>на зайняту ставку</source>
+        <translation>на занятую ставку</translation>
+    </message>
+    <message>
+        <source>на повну ставку з підсумками по зайнятим</source>
+        <translation>на полную ставку с итогами по занятым</translation>
+    </message>
+    <message>
+        <source>Розрах. доплат та надбав.:</source>
+        <translation>Расчёт доплат и надбав.:</translation>
+    </message>
+    <message>
+        <source>на повну ставку</source>
+        <translation>на полную ставку</translation>
+    </message>
+    <message>
+        <source>Сортувати за:</source>
+        <translation>Сортировать по:</translation>
+    </message>
+    <message>
+        <source>типом мед.перс., тип. перс., номером рядка</source>
+        <translation>типом мед.перс., тип. перс., номером строки</translation>
+    </message>
+    <message>
+        <source>номером рядка у штатному розписі</source>
+        <translation>номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Об&apos;єднувати сумісників на одній посаді</source>
+        <translation>Объединять совместителей на одной должности</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки за видами оплат</source>
+        <translation>Печатать итоги по видам оплат</translation>
+    </message>
+    <message>
+        <source>Враховувати всі види сумісництв</source>
+        <translation>Учитывать все виды совместительства</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Групувати за:</source>
+        <translation>Группировать по:</translation>
+    </message>
+    <message>
+        <source>за типом медперсоналу</source>
+        <translation>по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та спеціалісти з вищою немедичною освітою</source>
+        <translation>по типу медперс. и специалисты с высшим немедицинским образованием</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та професіонали, фахівці та інш.</source>
+        <translation>по типу медперс. и профессионалы, специалисты и пр.</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та інші спеціалісти з вищою освітою</source>
+        <translation>по типу медперс. и прочие специалисты с высшим образованием</translation>
+    </message>
+    <message>
+        <source>Відображення значень підвищень:</source>
+        <translation>Отображение значений повышений:</translation>
+    </message>
+    <message>
+        <source>сума підвищення</source>
+        <translation>сумма повышения</translation>
+    </message>
+    <message>
+        <source>відсоток</source>
+        <translation>процент</translation>
+    </message>
+    <message>
+        <source>відсоток зі значенням</source>
+        <translation>процент со значением</translation>
+    </message>
+    <message>
+        <source>Друкувати відсоток від окладу гол.лікаря в графі з посадою</source>
+        <translation>Печатать процент от оклада гл.врача в графе с должностью</translation>
+    </message>
+    <message>
+        <source>Друкувати відсоток від окладу гол.лікаря в графі тариф.розр.</source>
+        <translation>Печатать процент от оклада гл.врача в графе тариф.разр.</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Друкувати на кожній сторінці:</source>
+        <translation>Печатать на каждой странице:</translation>
+    </message>
+    <message>
+        <source>шапку</source>
+        <translation>шапку</translation>
+    </message>
+    <message>
+        <source>номери стовпців</source>
+        <translation>номера столбцов</translation>
+    </message>
+    <message>
+        <source>Друкувати Прізвище Ім&apos;я По-батькові</source>
+        <translation>Печатать Фамилию Имя Отчество</translation>
+    </message>
+    <message>
+        <source>повне</source>
+        <translation>полностью</translation>
+    </message>
+    <message>
+        <source>скорочено</source>
+        <translation>сокращённо</translation>
+    </message>
+    <message>
+        <source>Друкувати підрозділи на різних сторінках</source>
+        <translation>Печатать подразделения на разных страницах</translation>
+    </message>
+    <message>
+        <source>Виводити назви посад для всіх рядків</source>
+        <translation>Выводить названия должностей для всех строк</translation>
+    </message>
+    <message>
+        <source>Враховувати кінцевий термін працевлаштування</source>
+        <translation>Учитывать конечный срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>Враховувати додаткові доплати</source>
+        <translation>Учитывать дополнительные доплаты</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до заробітної плати</source>
+        <translation>Выводить доплату до заработной платы</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва структурного підрозділу, посада</source>
+        <translation>Название структурного подразделения, должность</translation>
+    </message>
+    <message>
+        <source>Катег.</source>
+        <translation>Катег.</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Тариф. розр.</source>
+        <translation>Тариф. разр.</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Підв.за квал.</source>
+        <translation>Повыш.за квал.</translation>
+    </message>
+    <message>
+        <source>Підв.за оператив.</source>
+        <translation>Повыш.за операт.</translation>
+    </message>
+    <message>
+        <source>Підв.за дипл.</source>
+        <translation>Повыш.за дипл.</translation>
+    </message>
+    <message>
+        <source>Інші підв.</source>
+        <translation>Прочие повыш.</translation>
+    </message>
+    <message>
+        <source>Підв.за шкідл.</source>
+        <translation>Повыш.за вредн.</translation>
+    </message>
+    <message>
+        <source>Оклад з підвищ.</source>
+        <translation>Оклад с повыш.</translation>
+    </message>
+    <message>
+        <source>За осн.пос.</source>
+        <translation>По осн.долж.</translation>
+    </message>
+    <message>
+        <source>За сумісн.</source>
+        <translation>По совмест.</translation>
+    </message>
+    <message>
+        <source>Доплати...</source>
+        <translation>Доплаты...</translation>
+    </message>
+    <message>
+        <source>Допл.відс.</source>
+        <translation>Допл.проц.</translation>
+    </message>
+    <message>
+        <source>Допл.абс.</source>
+        <translation>Допл.абс.</translation>
+    </message>
+    <message>
+        <source>Надбавки...</source>
+        <translation>Надбавки...</translation>
+    </message>
+    <message>
+        <source>Надб.відс.</source>
+        <translation>Надб.проц.</translation>
+    </message>
+    <message>
+        <source>Надб.абс.</source>
+        <translation>Надб.абс.</translation>
+    </message>
+    <message>
+        <source>Доплата до МЗП</source>
+        <translation>Доплата до МЗП</translation>
+    </message>
+    <message>
+        <source>Допалата лікарям</source>
+        <translation>Доплата врачам</translation>
+    </message>
+    <message>
+        <source>Доплата середнім</source>
+        <translation>Доплата средним</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Тарифікаційний список</source>
+        <translation>Тарификационный список</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source> Тарифікаційний список </source>
+        <translation> Тарификационный список </translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Використовувати довідник мінімальної заробітної плати</source>
+        <translation>Использовать справочник минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Шапка звіту</source>
+        <translation>Шапка отчёта</translation>
+    </message>
+    <message>
+        <source>пуста</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартна</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>з файлу</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <source>Підпис звіту</source>
+        <translation>Подпись отчёта</translation>
+    </message>
+    <message>
+        <source>пустий</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартний</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Файли електронних таблиць (*.xls *.xlsx *.ods *.fods)</source>
+        <translation>Файлы электронных таблиц (*.xls *.xlsx *.ods *.fods)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitShtatPodr</name>
+    <message>
+        <source>Звіти за штатним розписом</source>
+        <translation>Отчёты по штатному расписанию</translation>
+    </message>
+    <message>
+        <source> Штатний розпис </source>
+        <translation> Штатное расписание </translation>
+    </message>
+    <message>
+        <source>Звичайний звіт</source>
+        <translation>Обычный отчёт</translation>
+    </message>
+    <message>
+        <source>Скорочений звіт</source>
+        <translation>Сокращённый отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт</source>
+        <translation>Расширенный отчёт</translation>
+    </message>
+    <message>
+        <source>Розширений звіт 2</source>
+        <translation>Расширенный отчёт 2</translation>
+    </message>
+    <message>
+        <source>Виводити доплату до мінімальної заробітної плати</source>
+        <translation>Выводить доплату до минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Формувати підсумки</source>
+        <translation>Формировать итоги</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Друкувати підсумки на різних аркушах</source>
+        <translation>Печатать итоги на разных листах</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата закінчення періоду</source>
+        <translation>Дата окончания периода</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Вид звіту:</source>
+        <translation>Вид отчёта:</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Друк штатного розпису</source>
+        <translation>Печать штатного расписания</translation>
+    </message>
+    <message>
+        <source>за типом медперсоналу</source>
+        <translation>по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та професіонали, фахівці та інш.</source>
+        <translation>по типу медперс. и профессионалы, специалисты и пр.</translation>
+    </message>
+    <message>
+        <source>за типом медперс. та інші спеціалісти з вищою освітою</source>
+        <translation>по типу медперс. и прочие специалисты с высшим образованием</translation>
+    </message>
+    <message>
+        <source>Згрупувати посади</source>
+        <translation>Сгруппировать должности</translation>
+    </message>
+    <message>
+        <source>Групувати за:</source>
+        <translation>Группировать по:</translation>
+    </message>
+    <message>
+        <source>шапку</source>
+        <translation>шапку</translation>
+    </message>
+    <message>
+        <source>номери стовпців</source>
+        <translation>номера столбцов</translation>
+    </message>
+    <message>
+        <source>Друкувати на кожній сторінці:</source>
+        <translation>Печатать на каждой странице:</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Посад усього</source>
+        <translation>Должностей всего</translation>
+    </message>
+    <message>
+        <source>Лікарі та провізори</source>
+        <translation>Врачи и провизоры</translation>
+    </message>
+    <message>
+        <source>Середний медперсонал</source>
+        <translation>Средний медперсонал</translation>
+    </message>
+    <message>
+        <source>Молодший медперсонал</source>
+        <translation>Младший медперсонал</translation>
+    </message>
+    <message>
+        <source>Інші</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Оклад</source>
+        <translation>Оклад</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Штатно-посадова книга</source>
+        <translation>Штатно-должностная книга</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source> Зведення штатного розпису по підрозділам </source>
+        <translation> Свод штатного расписания по подразделениям </translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source> Штатно-посадова книга </source>
+        <translation> Штатно-должностная книга </translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Стаж</source>
+        <translation>Стаж</translation>
+    </message>
+    <message>
+        <source>Назва в кожному рядку</source>
+        <translation>Название в каждой строке</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Використовувати довідник мінімальної заробітної плати</source>
+        <translation>Использовать справочник минимальной заработной платы</translation>
+    </message>
+    <message>
+        <source>Виводити назви посад для всіх рядків</source>
+        <translation>Выводить названия должностей для всех строк</translation>
+    </message>
+    <message>
+        <source>Враховувати всі види сумісництв</source>
+        <translation>Учитывать все виды совместительства</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>значення та підсумки на повну ставку</source>
+        <translation>значения и итоги на полную ставку</translation>
+    </message>
+    <message>
+        <source>на зайняту ставку</source>
+        <translation>на занятую ставку</translation>
+    </message>
+    <message>
+        <source>на повну ставку з підсумками по зайнятим</source>
+        <translation>на полную ставку с итогами по занятым</translation>
+    </message>
+    <message>
+        <source>Розрах. оклада та підвищ.:</source>
+        <translation>Расчёт оклада и повыш.:</translation>
+    </message>
+    <message>
+        <source>на повну ставку</source>
+        <translation>на полную ставку</translation>
+    </message>
+    <message>
+        <source>Розрахунок доплат та надбавок:</source>
+        <translation>Расчёт доплат и надбавок:</translation>
+    </message>
+    <message>
+        <source>типом мед.перс., тип. перс., номером рядка</source>
+        <translation>типом мед.перс., тип. перс., номером строки</translation>
+    </message>
+    <message>
+        <source>номером рядка у штатному розписі</source>
+        <translation>номером строки в штатном расписании</translation>
+    </message>
+    <message>
+        <source>Сортувати за:</source>
+        <translation>Сортировать по:</translation>
+    </message>
+    <message>
+        <source>Враховувати кінцевий термін працевлаштування</source>
+        <translation>Учитывать конечный срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>Файли таблиць (*.xls *.xlsx *.ods *.fods)</source>
+        <translation>Файлы таблиц (*.xls *.xlsx *.ods *.fods)</translation>
+    </message>
+    <message>
+        <source>пуста</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартна</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>з файлу</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <source>Шапка звіту</source>
+        <translation>Шапка отчёта</translation>
+    </message>
+    <message>
+        <source>пустий</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>стандартний</source>
+        <translation>стандартная</translation>
+    </message>
+    <message>
+        <source>Підпис звіту</source>
+        <translation>Подпись отчёта</translation>
+    </message>
+    <message>
+        <source>Зведення штатного розпису по підрозділам</source>
+        <translation>Свод штатного расписания по подразделениям</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>    Зведення штатного розпису по підрозділам.</source>
+        <translation>    Свод штатного расписания по подразделениям.</translation>
+    </message>
+    <message>
+        <source>    Відображає кількість зайнятих ставок за штатним розписом в розрізі типу мед. персоналу.</source>
+        <translation>    Отображает количество занятых ставок по штатному расписанию в разрезе типа мед. персонала.</translation>
+    </message>
+    <message>
+        <source>    1. номер підрозділу;</source>
+        <translation>    1. номер подразделения;</translation>
+    </message>
+    <message>
+        <source>    2. назва підрозділу;</source>
+        <translation>    2. название подразделения;</translation>
+    </message>
+    <message>
+        <source>    3. кількість ставок всього за штатним розписом;</source>
+        <translation>    3. количество ставок всего по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    4. кількість зайнятих ставок по лікарям та провізорам;</source>
+        <translation>    4. количество занятых ставок по врачам и провизорам;</translation>
+    </message>
+    <message>
+        <source>    5. кількість зайнятих ставок середнім медперсоналом;</source>
+        <translation>    5. количество занятых ставок средним медперсоналом;</translation>
+    </message>
+    <message>
+        <source>    6. кількість зайнятих ставок молодшим медперсоналом;</source>
+        <translation>    6. количество занятых ставок младшим медперсоналом;</translation>
+    </message>
+    <message>
+        <source>    7. кількість зайнятих ставок іншим персоналом;</source>
+        <translation>    7. количество занятых ставок прочим персоналом;</translation>
+    </message>
+    <message>
+        <source>    8. кількість вакантних посад помножена на оклад згідно категорії (для вакантних посад) за штатним розписом.</source>
+        <translation>    8. количество вакантных должностей, умноженное на оклад согласно категории (для вакантных должностей) по штатному расписанию.</translation>
+    </message>
+    <message>
+        <source>    Цей звіт може бути сформовано як для певного лікувального закладу, так і для будь-якого рівня групування закладів.</source>
+        <translation>    Этот отчёт может быть сформирован как для определённого лечебного учреждения, так и для любого уровня группировки учреждений.</translation>
+    </message>
+    <message>
+        <source>    Штатно-посадова книга.</source>
+        <translation>    Штатно-должностная книга.</translation>
+    </message>
+    <message>
+        <source>    Відображає кількість всього, вільних і зайнятих ставок за штатним розписом, також можна сформувати звіт з працівниками, якщо включити настройку описану нижче.</source>
+        <translation>    Отображает количество всего, свободных и занятых ставок по штатному расписанию, также можно сформировать отчёт с работниками, если включить настройку, описанную ниже.</translation>
+    </message>
+    <message>
+        <source>    Настройки:</source>
+        <translation>    Настройки:</translation>
+    </message>
+    <message>
+        <source>    - &quot;П.І.Б.&quot; - відображає інформацію по працівникам, які займають посади, з відображенням сумісників та тимчасово непрацюючих (відповідна інформація відображається в дужках праворуч від прізвища), також відображається кваліфікаційна категорія, спеціальність з атестації та дата присвоєння категорії (в тому разі якщо є діюча атестація відносно дати звіту);</source>
+        <translation>    - &quot;Ф.И.О.&quot; - отображает информацию по работникам, занимающим должности, с отображением совместителей и временно не работающих (соответствующая информация отображается в скобках справа от фамилии), также отображается квалификационная категория, специальность по аттестации и дата присвоения категории (в том случае, если есть действующая аттестация относительно даты отчёта);</translation>
+    </message>
+    <message>
+        <source>    - &quot;Оклад&quot; - відображає кількість ставок, що займає працівник, помножена на оклад зі штатного розпису згідно атестаційної категорії працівника;</source>
+        <translation>    - &quot;Оклад&quot; - отображает количество ставок, занимаемых работником, умноженное на оклад из штатного расписания согласно аттестационной категории работника;</translation>
+    </message>
+    <message>
+        <source>    - &quot;Нумерація по підрозділам&quot; - &quot;№ п/п&quot; не крізний, а в межах підрозділу.</source>
+        <translation>    - &quot;Нумерация по подразделениям&quot; - &quot;№ п/п&quot; не сквозной, а в пределах подразделения.</translation>
+    </message>
+    <message>
+        <source>    Графи звіту:</source>
+        <translation>    Графы отчёта:</translation>
+    </message>
+    <message>
+        <source>    1.  порядкові номери підрозділів, посад;</source>
+        <translation>    1.  порядковые номера подразделений, должностей;</translation>
+    </message>
+    <message>
+        <source>    2.  назва посади;</source>
+        <translation>    2.  название должности;</translation>
+    </message>
+    <message>
+        <source>    3.  кількість ставок всього за штатним розписом;</source>
+        <translation>    3.  количество ставок всего по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    4.  кількість вільних ставок за штатним розписом;</source>
+        <translation>    4.  количество свободных ставок по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    5.  кількість зайнятих ставок за штатним розписом;</source>
+        <translation>    5.  количество занятых ставок по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    6.  номер особової карти працівника;</source>
+        <translation>    6.  номер личной карточки работника;</translation>
+    </message>
+    <message>
+        <source>    7.  прізвище, ім&apos;я та по-батькові працівника;</source>
+        <translation>    7.  фамилия, имя и отчество работника;</translation>
+    </message>
+    <message>
+        <source>    8.  оклад працівника;</source>
+        <translation>    8.  оклад работника;</translation>
+    </message>
+    <message>
+        <source>    9.  категорія працівника;</source>
+        <translation>    9.  категория работника;</translation>
+    </message>
+    <message>
+        <source>    10. за якою спеціальністю атестувався працівник;</source>
+        <translation>    10. по какой специальности аттестовался работник;</translation>
+    </message>
+    <message>
+        <source>    11. дата присвоєння категорії.</source>
+        <translation>    11. дата присвоения категории.</translation>
+    </message>
+    <message>
+        <source>    Цей звіт може бути сформовано лише для певного лікувального закладу.</source>
+        <translation>    Этот отчёт может быть сформирован только для определённого лечебного учреждения.</translation>
+    </message>
+    <message>
+        <source>    Штатний розпис.</source>
+        <translation>    Штатное расписание.</translation>
+    </message>
+    <message>
+        <source>    Відображає категорію для вакантних посад, кількість всього ставок та оклад: кількість вакантних посад помножена на оклад згідно категорії (для вакантних посад) за штатним розписом.</source>
+        <translation>    Отображает категорию для вакантных должностей, количество всего ставок и оклад: количество вакантных должностей, умноженное на оклад согласно категории (для вакантных должностей) по штатному расписанию.</translation>
+    </message>
+    <message>
+        <source>    2.  назва закладу, підрозділу, посади;</source>
+        <translation>    2.  название учреждения, подразделения, должности;</translation>
+    </message>
+    <message>
+        <source>    3.  категорії для кожної посади (для спеціаліста якої категорії розраховується фонд заробітної плати: якщо посади зайняті - фонд з/п розраховується для категорій фактично працюючих осіб; якщо посади вакантні - фонд з/п розраховується для категорії, яка встановлена для певного рядка штатного розпису в полі Категорія (для вакантних посад));</source>
+        <translation>    3.  категории для каждой должности (для специалиста какой категории рассчитывается фонд заработной платы: если должности заняты - фонд з/п рассчитывается для категорий фактически работающих лиц; если должности вакантны - фонд з/п рассчитывается для категории, установленной для определённой строки штатного расписания в поле Категория (для вакантных должностей));</translation>
+    </message>
+    <message>
+        <source>    4.  кількість посад кожної категорії за штатним розписом;</source>
+        <translation>    4.  количество должностей каждой категории по штатному расписанию;</translation>
+    </message>
+    <message>
+        <source>    5.  посадовий оклад для кожної посади за категоріями;</source>
+        <translation>    5.  должностной оклад для каждой должности по категориям;</translation>
+    </message>
+    <message>
+        <source>    6.  надбавки за класність;</source>
+        <translation>    6.  надбавки за классность;</translation>
+    </message>
+    <message>
+        <source>    7.  надбавки за безперервний стаж роботи;</source>
+        <translation>    7.  надбавки за непрерывный стаж работы;</translation>
+    </message>
+    <message>
+        <source>    8.  доплати за ненормований робочий день;</source>
+        <translation>    8.  доплаты за ненормированный рабочий день;</translation>
+    </message>
+    <message>
+        <source>    9.  доплати за несприятливі умови роботи;</source>
+        <translation>    9.  доплаты за неблагоприятные условия работы;</translation>
+    </message>
+    <message>
+        <source>    10. розрахункова графа - фонд заробітної плати на місяць (гр.4 * гр.5 + гр.6 + гр.7 + гр.8 + гр.9);</source>
+        <translation>    10. расчётная графа - фонд заработной платы на месяц (гр.4 * гр.5 + гр.6 + гр.7 + гр.8 + гр.9);</translation>
+    </message>
+    <message>
+        <source>    11. розрахункова графа - фонд заробітної плати на рік (гр.10 * 12).</source>
+        <translation>    11. расчётная графа - фонд заработной платы на год (гр.10 * 12).</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ListPrint</name>
+    <message>
+        <source>Дата друку:</source>
+        <translation>Дата печати:</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>і більше</source>
+        <translation>и больше</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Період звіту:</source>
+        <translation>Период отчёта:</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата звіту:</source>
+        <translation>Дата отчёта:</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ListQuery</name>
+    <message>
+        <source>Посада: </source>
+        <translation>Должность: </translation>
+    </message>
+    <message>
+        <source>Спеціальність: </source>
+        <translation>Специальность: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>Фінансування: </source>
+        <translation>Финансирование: </translation>
+    </message>
+    <message>
+        <source>Рівень медичної допомоги: </source>
+        <translation>Уровень медицинской помощи: </translation>
+    </message>
+    <message>
+        <source>всі типи</source>
+        <translation>все типы</translation>
+    </message>
+    <message>
+        <source>середній медперсонал, фармацевти</source>
+        <translation>средний медперсонал, фармацевты</translation>
+    </message>
+    <message>
+        <source>інші</source>
+        <translation>другие</translation>
+    </message>
+    <message>
+        <source>лікарі, провізори</source>
+        <translation>врачи, провизоры</translation>
+    </message>
+</context>
+</TS>
