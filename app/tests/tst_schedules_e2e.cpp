@@ -4,9 +4,16 @@
 // them), "Зберегти" stores it; the register lists it; "Змінити" opens it again loaded and
 // unchanged (closing asks nothing); "Вилучити" removes it with its days. "Форма П-5" of the main
 // menu builds the sheet of the demo's stored schedule month; "Імпорт лікарняних листів" refuses a
-// malformed file with its message and imports nothing.
+// malformed file with its message and imports nothing. "Друк" of a schedule over several
+// subdivisions writes it into its spreadsheet template, read back here.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
+#include "core/db/DataSet.h"
+#include "core/settings/Settings.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 
@@ -18,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vc;
@@ -46,6 +56,7 @@ class TstSchedulesE2E : public QObject {
 
 private slots:
     void initTestCase() {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         m_home = std::make_unique<apptest::TDemoHome>();
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
@@ -69,6 +80,7 @@ private slots:
         m_sub = rows.first();
     }
     void cleanupTestCase() {
+        output::OfficeService::instance().shutdown();
         m_program.reset();
         m_home.reset();
     }
@@ -197,6 +209,140 @@ private slots:
                                  {{"id", stored}})
                      .toInt(),
                  0);
+    }
+
+    // "Друк" of April 2024 for a whole institution: a line for each
+    // subdivision, two rows for each post (the start over the finish of a working day, "X" on the
+    // 31st, the month's hours), the weekends filled, the person picked in the worker picker and
+    // the one typed by hand signed with the date, the unnamed one left for hand-filling.
+    void printIntoTheTemplate() {
+        // the institution with the fewest posts over more than one subdivision, printed whole
+        const auto smallest = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 u.povna_nazva, count(distinct s.dic_podrazd_id), count(*) from reg_ustan u"
+                           " join reg_shtat s on s.dic_oblast_id = u.dic_oblast_id and s.gruppa = u.gruppa"
+                           " and s.territoriy = u.territoriy and s.nom_ustan = u.nom_ustan"
+                           " join reg_kadr_rabota r on r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa"
+                           " and r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id"
+                           " where r.stan_zapisi <> '2' and r.dic_tip_sumis_id < 3"
+                           " group by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.povna_nazva"
+                           " having count(distinct s.dic_podrazd_id) > 1 order by 3"));
+        QVERIFY(!smallest.isEmpty());
+        const QString instName = smallest.first()[0].toString();
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(instName));
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                // the responsible person from the worker picker: the first worker it lists
+                QString pickedName;
+                QTimer poll;
+                poll.setInterval(20);
+                connect(&poll, &QTimer::timeout, [&] {
+                    auto* picker = qobject_cast<TWorkerSelectForm*>(QApplication::activeModalWidget());
+                    if (!picker || !picker->isVisible() || !pickedName.isEmpty())
+                        return;
+                    picker->Grid()->setCurrentIndex(picker->Grid()->model()->index(0, 0));
+                    db::DataSet& ds = picker->Workers();
+                    pickedName = apptest::Scalar(database(),
+                                                 QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g"
+                                                                " and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                                 {{"r", ds.asInt(QStringLiteral("dic_oblast_id"))},
+                                                  {"g", ds.asInt(QStringLiteral("gruppa"))},
+                                                  {"t", ds.asInt(QStringLiteral("territoriy"))},
+                                                  {"u", ds.asInt(QStringLiteral("nom_ustan"))},
+                                                  {"w", ds.asInt(QStringLiteral("reg_kadr_pd_id"))}})
+                                     .toString()
+                                     .trimmed();
+                    if (!picker->SelectCurrent())
+                        picker->reject();
+                });
+                poll.start();
+                apptest::Find<QToolButton>(details, QStringLiteral("bSignerSelect0"))->click();
+                poll.stop();
+                QVERIFY(!pickedName.isEmpty());
+                QCOMPARE(apptest::Find<QLineEdit>(details, QStringLiteral("eSignerName0"))->text(), pickedName);
+                const QString pickedPost = apptest::Find<QLineEdit>(details, QStringLiteral("eSignerPost0"))->text();
+                // the personnel service's worker typed by hand, his post only
+                apptest::Find<QLineEdit>(details, QStringLiteral("eSignerPost2"))->insert(QStringLiteral("Інспектор з кадрів"));
+                auto* print = apptest::Find<QAction>(details, QStringLiteral("actPrintReport"));
+                QVERIFY(print && !print->isEnabled());
+                // formed for the whole institution (asked and answered Yes)
+                m_program->SetAnswerer([](const MessageRequest& m) {
+                    return m.text.startsWith(QStringLiteral("Не вибраний підрозділ")) ? int(mrYes) : int(mrNo);
+                });
+                apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                m_program->SetAnswerer({});
+                QVERIFY(details->Month());
+                QVERIFY(print->isEnabled());
+                const QString last = output::lastStoredDocument();
+                print->trigger();
+                QVERIFY(output::lastStoredDocument() != last);
+                const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+
+                QCOMPARE(s.text(0, 1), instName.trimmed());
+                QCOMPARE(s.text(0, 3), QString());
+                QVERIFY(s.at(31, 3).isDate);
+                QCOMPARE(s.text(35, 3), QStringLiteral("01.04.2024"));
+                QCOMPARE(s.text(37, 3), QStringLiteral("30.04.2024"));
+                const TScheduleMonth& month = *details->Month();
+                const QList<int> rows = ScheduleGridRows(month);
+                QVERIFY(rows.contains(-1));
+                int r = 10, number = 0, lines = 0;
+                bool sawWorkingDay = false;
+                for (int k = 0; k < rows.size(); ++k) {
+                    if (rows[k] < 0) {
+                        const QString line = ScheduleSubdivisionLine(month.Posts[rows[k + 1]]);
+                        QCOMPARE(s.text(0, r), line);
+                        QVERIFY(s.at(0, r).bold);
+                        QVERIFY2(s.hasMerge(test::cellName(0, r) + QLatin1Char(':') + test::cellName(38, r)), qPrintable(line));
+                        number = 0;
+                        ++lines;
+                        ++r;
+                        continue;
+                    }
+                    const TSchedulePost& p = month.Posts[rows[k]];
+                    const QString at = QStringLiteral("row %1: ").arg(r + 1) + p.Name;
+                    QCOMPARE(s.at(0, r).number, double(++number));
+                    QVERIFY2(s.text(3, r).startsWith(p.Name.trimmed() + QStringLiteral(", ") + p.PostName.trimmed()), qPrintable(at));
+                    QCOMPARE(s.text(3, r).contains(QStringLiteral(", ставка: ")), p.Rate != 1.0);
+                    QCOMPARE(s.text(35, r), QStringLiteral("X")); // April has no 31st
+                    QCOMPARE(s.text(36, r), MinutesTotalText(p.MinutesTotal));
+                    const TScheduleCell& monday = p.Days[1];
+                    if (monday.IsWorkTime() && monday.StartH != 0) {
+                        sawWorkingDay = true;
+                        QCOMPARE(s.text(5, r), QStringLiteral("%1:%2").arg(monday.StartH).arg(monday.StartM, 2, 10, QLatin1Char('0')));
+                        QCOMPARE(s.text(5, r + 1), QStringLiteral("%1:%2").arg(monday.FinishH).arg(monday.FinishM, 2, 10, QLatin1Char('0')));
+                        QVERIFY2(s.at(5, r).background.isEmpty(), qPrintable(at));
+                    }
+                    // Saturday the 6th: filled grey on both rows
+                    QCOMPARE(s.at(10, r).background.toLower(), QStringLiteral("#c2c2c2"));
+                    QCOMPARE(s.at(10, r + 1).background.toLower(), QStringLiteral("#c2c2c2"));
+                    r += 2;
+                }
+                QVERIFY(sawWorkingDay);
+                QVERIFY(lines > 1);
+                const int T = r;
+                QCOMPARE(T, 10 + 2 * int(rows.size()) - lines);
+                QCOMPARE(s.text(4, T + 1), pickedPost);
+                QCOMPARE(s.text(5, T + 3), pickedName);
+                QVERIFY(s.text(0, T + 3).endsWith(QStringLiteral(" р.")));
+                QCOMPARE(s.text(11, T + 3), QStringLiteral("\"___\" _______20__ р."));
+                QCOMPARE(s.text(31, T + 1), QStringLiteral("Інспектор з кадрів"));
+                QCOMPARE(s.text(33, T + 3), QString());
+                QCOMPARE(s.text(26, T + 3), s.text(0, T + 3));
+                m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+                details->reject();
+                m_program->SetAnswerer({});
+            }));
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
@@ -354,6 +355,72 @@ private slots:
                     QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit1"))->text(), branchName);
             }));
         }
+    }
+
+    // "Вибрати (Ctrl+F1)" of the institution in both report windows opens the institution
+    // register standing on the report's institution; the institution chosen there becomes the
+    // report's, shown by its full name, and the subdivision chosen before is dropped.
+    void institutionFromTheRegister()
+    {
+        const QVariantList other = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan "
+            "where not (dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u) "
+            "order by dic_oblast_id, gruppa, territoriy, nom_ustan"), key()).value(0);
+        QCOMPARE(other.size(), 5);
+        const TInstitutionKey chosen{other[0].toInt(), other[1].toInt(), other[2].toInt(), other[3].toInt()};
+        const QString chosenName = other[4].toString().trimmed();
+        const int branchId = m_codes.key(QStringLiteral("001.001"));
+        for (const QString& command : {QStringLiteral("N83z"), QStringLiteral("DOC_OPL1z")}) {
+            TRegisterState::instance().CurrentInstitution = m_inst;
+            QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                auto* combo = apptest::Find<QComboBox>(w, QStringLiteral("SubdivisionCombo"));
+                // a subdivision chosen first
+                if (combo)
+                    combo->setCurrentIndex(combo->findData(branchId));
+                else if (auto* staffReports = qobject_cast<lists::TZvitShtatPodr*>(w))
+                    staffReports->SetSubdivision(branchId);
+                if (combo)
+                    QCOMPARE(combo->currentData().toInt(), branchId);
+                else
+                    QVERIFY(!apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit1"))->text().isEmpty());
+                TInstitutionKey shownAt{-1, -1, -1, -1};
+                bool picked = false;
+                QTimer poll;
+                poll.setInterval(20);
+                connect(&poll, &QTimer::timeout, [&] {
+                    auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(QApplication::activeModalWidget());
+                    if (!reg || !reg->isVisible() || picked)
+                        return;
+                    picked = true;
+                    shownAt = ustan::RowKey(reg->pFIBDataSetReg_Ustan());
+                    if (reg->pFIBDataSetReg_Ustan().locate(
+                            QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                        QStringLiteral("NOM_USTAN")},
+                            QVariantList{chosen.Region, chosen.Group, chosen.Territory, chosen.Institution}))
+                        reg->Select();
+                    if (reg->isVisible())
+                        reg->reject();
+                });
+                poll.start();
+                auto* pick = apptest::Find<QToolButton>(w, QStringLiteral("SpeedButton5"));
+                QVERIFY(pick && pick->isVisible());
+                pick->click();
+                poll.stop();
+                QVERIFY(picked);
+                QCOMPARE(shownAt, m_inst);
+                if (combo) {
+                    QCOMPARE(apptest::Find<QLabel>(w, QStringLiteral("InstitutionLabel"))->text(), chosenName);
+                    QCOMPARE(combo->currentIndex(), 0);
+                    QCOMPARE(combo->currentData().toInt(), -1);
+                } else {
+                    QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit5"))->text().trimmed(), chosenName);
+                    QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit1"))->text(), QString());
+                }
+            }));
+            QCOMPARE(TRegisterState::instance().CurrentInstitution, chosen);
+        }
+        TRegisterState::instance().CurrentInstitution = m_inst;
     }
 
     // The staff-post book with the workers and their salaries, printed into its template in

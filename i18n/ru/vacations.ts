@@ -93,6 +93,42 @@
         <source>Виділена область містить вихідні дні. Замінити їх новим значенням?</source>
         <translation>Выделенная область содержит выходные дни. Заменить их новым значением?</translation>
     </message>
+    <message>
+        <source>, ставка: </source>
+        <translation>, ставка: </translation>
+    </message>
+    <message>
+        <source>Без заливки</source>
+        <translation>Без заливки</translation>
+    </message>
+    <message>
+        <source>Світло-сірий</source>
+        <translation>Светло-серый</translation>
+    </message>
+    <message>
+        <source>Сірий</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Темно-сірий</source>
+        <translation>Темно-серый</translation>
+    </message>
+    <message>
+        <source>Світло-жовтий</source>
+        <translation>Светло-жёлтый</translation>
+    </message>
+    <message>
+        <source>Світло-зелений</source>
+        <translation>Светло-зелёный</translation>
+    </message>
+    <message>
+        <source>Світло-блакитний</source>
+        <translation>Светло-голубой</translation>
+    </message>
+    <message>
+        <source>Рожевий</source>
+        <translation>Розовый</translation>
+    </message>
 </context>
 <context>
     <name>SickLeaveImport</name>
@@ -966,6 +1002,54 @@
     <message>
         <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
         <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
+    </message>
+    <message>
+        <source>Відповідальна особа</source>
+        <translation>Ответственное лицо</translation>
+    </message>
+    <message>
+        <source>Керівник підрозділу</source>
+        <translation>Руководитель подразделения</translation>
+    </message>
+    <message>
+        <source>Працівник кадр. служби</source>
+        <translation>Работник отдела кадров</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Позначати добові чергування при друку звіту</source>
+        <translation>Обозначать суточные дежурства при печати отчёта</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк графіку роботи</source>
+        <translation>Печать графика работы</translation>
+    </message>
+    <message>
+        <source>Вибір відповідальної особи</source>
+        <translation>Выбор ответственного лица</translation>
+    </message>
+    <message>
+        <source>Вибір керівника підрозділу</source>
+        <translation>Выбор руководителя подразделения</translation>
+    </message>
+    <message>
+        <source>Вибір працівника кадрової служби</source>
+        <translation>Выбор работника кадровой службы</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми</source>
+        <translation>Отсутствуют данные для печати формы</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,30 @@ void TScheduleStore::Sort(TScheduleMonth& month, TScheduleSort sort, bool groupB
     month.Posts = grouped;
 }
 
+std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, const TWorkerKey& worker) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral(
+        "select p.fio, (select first 1 s.nazva from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id"
+        " and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan"
+        " and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa"
+        " and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id"
+        " and r.stan_zapisi = '1' order by case when r.dic_tip_sumis_id = 0 then 0 else 1 end, r.priyiom_date_on desc)"
+        " from reg_kadr_pd p where p.dic_oblast_id = :p_dic_oblast_id and p.gruppa = :p_gruppa"
+        " and p.territoriy = :p_territoriy and p.nom_ustan = :p_nom_ustan and p.reg_kadr_pd_id = :w"));
+    bindInstitution(q, worker.Institution);
+    q.setParam(QStringLiteral("w"), worker.Worker);
+    q.execute();
+    if (!q.next())
+        return std::nullopt;
+    TScheduleSignatory s;
+    s.Worker = worker;
+    s.Name = q.value(0).toString().trimmed();
+    s.PostName = q.value(1).toString().trimmed();
+    return s;
+}
+
 void TScheduleStore::Save(db::Database& db, const TScheduleHeader& header, TScheduleMonth& month) {
     db::Transaction tr(db);
     tr.start();

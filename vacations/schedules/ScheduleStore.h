@@ -66,6 +66,10 @@ enum class TScheduleSort { StaffRow, TabNumber, Name };
 
 class TScheduleStore {
 public:
+    // A person signing the schedule: the worker's full name and the staff post of his current main
+    // post (his first open post when he has no main one); nullopt when the worker is not found.
+    static std::optional<TScheduleSignatory> Signatory(db::Database& db, const TWorkerKey& worker);
+
     // A new schedule id from the generator; 0 when it cannot be read.
     static int NextId(db::Database& db);
 

@@ -43,6 +43,35 @@ TReportConditionsForm::TReportConditionsForm(QWidget* parent) : TFParent(parent)
     }
 }
 
+QWidget* TReportConditionsForm::institutionPicker()
+{
+    auto* box = new QWidget;
+    auto* l = new QHBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_institutionLabel, 1);
+    m_pickInstitution = new QToolButton;
+    m_pickInstitution->setObjectName(QStringLiteral("SpeedButton5"));
+    m_pickInstitution->setText(QStringLiteral("..."));
+    m_pickInstitution->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    l->addWidget(m_pickInstitution);
+    connect(m_pickInstitution, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseInstitution(); }); });
+    m_pickInstitution->installEventFilter(this);
+    return box;
+}
+
+void TReportConditionsForm::chooseInstitution()
+{
+    // the register stands on the institution of the conditions when there is one
+    const TInstitutionKey at = m_institution;
+    if (!RunInstitutionPicker(at.Region > 0 ? &at : nullptr))
+        return;
+    m_institution = RegisterState::instance().CurrentInstitution;
+    m_institutionName = m_institution.IsEmpty() ? QString() : GetInstitutionFullName(m_institution).trimmed();
+    m_institutionLabel->setText(m_institutionName);
+    if (m_subdivision)
+        fillSubdivisions();
+}
+
 QComboBox* TReportConditionsForm::subdivisionCombo(const QVariant& whole)
 {
     m_subdivision = new QComboBox;
@@ -93,10 +122,14 @@ void TReportConditionsForm::pickSubdivision()
 
 bool TReportConditionsForm::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_subdivision && e->type() == QEvent::KeyPress) {
+    if ((watched == m_subdivision || (watched == m_pickInstitution && m_pickInstitution)) &&
+        e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            RunGuarded(this, [this] { pickSubdivision(); });
+            if (watched == m_subdivision)
+                RunGuarded(this, [this] { pickSubdivision(); });
+            else
+                RunGuarded(this, [this] { chooseInstitution(); });
             return true;
         }
     }
@@ -145,13 +178,7 @@ bool TReportConditionsForm::conditionsGiven()
 {
     if (m_institution.IsEmpty()) {
         ShowWarning(tr("Необхідно вибрати установу!"));
-        if (RunInstitutionPicker(nullptr)) {
-            m_institution = RegisterState::instance().CurrentInstitution;
-            m_institutionName = GetInstitutionFullName(m_institution).trimmed();
-            m_institutionLabel->setText(m_institutionName);
-            if (m_subdivision)
-                fillSubdivisions();
-        }
+        chooseInstitution();
         return false;
     }
     if (!m_reportDate->date().isValid()) {

@@ -17,6 +17,8 @@ namespace vc {
 class TDateEdit;
 }
 
+class QToolButton;
+
 namespace vc::lists {
 
 class TReportConditionsForm : public TFParent {
@@ -26,6 +28,10 @@ protected:
     // position.ini); its name and the working date are read.
     explicit TReportConditionsForm(QWidget* parent);
 
+    // The institution's name with the institution register as its picker ("Вибрати (Ctrl+F1)",
+    // also Ctrl+F1 on the button); a new institution empties the subdivision.
+    QWidget* institutionPicker();
+    void chooseInstitution();
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
     // (m_subdivision).
     QComboBox* subdivisionCombo(const QVariant& whole);
@@ -46,6 +52,7 @@ protected:
     TDateEdit* m_reportDate;
     QLabel* m_institutionLabel;       // the institution's full name
     QComboBox* m_subdivision = nullptr;
+    QToolButton* m_pickInstitution = nullptr;
     QVariant m_whole;
 
 private:

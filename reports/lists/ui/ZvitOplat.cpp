@@ -248,7 +248,7 @@ QWidget* TZvitOplat::conditionsPage()
 
     auto* head = new QHBoxLayout;
     auto* conditions = new QFormLayout;
-    conditions->addRow(tr("Назва закладу"), m_institutionLabel);
+    conditions->addRow(tr("Назва закладу"), institutionPicker());
     conditions->addRow(tr("Підрозділ"), subdivisionPicker(-1));
     m_payment = new QComboBox;
     m_payment->setObjectName(QStringLiteral("cbOpl"));

@@ -12,6 +12,9 @@
 #include "core/objects/Institution.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "vacations/schedules/SchedulePrint.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -23,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc::schedules {
@@ -44,6 +49,27 @@ QStringList schedMonthNames() {
             QCoreApplication::translate("Schedule", "Липень"),   QCoreApplication::translate("Schedule", "Серпень"),
             QCoreApplication::translate("Schedule", "Вересень"), QCoreApplication::translate("Schedule", "Жовтень"),
             QCoreApplication::translate("Schedule", "Листопад"), QCoreApplication::translate("Schedule", "Грудень")};
+}
+
+// The fills offered for the printout's days off and duties, as colour values with the blue byte
+// first (-1: no fill).
+QComboBox* colourBox(QWidget* parent, const QString& name, int colour) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    const QList<QPair<QString, int>> colours{
+        {QCoreApplication::translate("Schedule", "Без заливки"), -1},
+        {QCoreApplication::translate("Schedule", "Світло-сірий"), 0xE0E0E0},
+        {QCoreApplication::translate("Schedule", "Сірий"), 0xC2C2C2},
+        {QCoreApplication::translate("Schedule", "Темно-сірий"), 0xA2A2A2},
+        {QCoreApplication::translate("Schedule", "Світло-жовтий"), 0xCCFFFF},
+        {QCoreApplication::translate("Schedule", "Світло-зелений"), 0xCCFFCC},
+        {QCoreApplication::translate("Schedule", "Світло-блакитний"), 0xFFFFCC},
+        {QCoreApplication::translate("Schedule", "Рожевий"), 0xCC99FF},
+    };
+    for (const auto& [caption, value] : colours)
+        box->addItem(caption, value);
+    box->setCurrentIndex(std::max(0, box->findData(colour)));
+    return box;
 }
 
 QTableWidget* schedGrid(QWidget* parent, const QString& name) {
@@ -166,6 +192,39 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_subdivision = new QComboBox(settings);
     m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
     form->addRow(tr("Підрозділ"), m_subdivision);
+    const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QWidget(settings);
+        auto* ll = new QHBoxLayout(line);
+        ll->setContentsMargins(0, 0, 0, 0);
+        m_signerPost[size_t(i)] = new QLineEdit(line);
+        m_signerPost[size_t(i)]->setObjectName(QStringLiteral("eSignerPost%1").arg(i));
+        m_signerPost[size_t(i)]->setPlaceholderText(tr("Посада"));
+        m_signerName[size_t(i)] = new QLineEdit(line);
+        m_signerName[size_t(i)]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
+        m_signerName[size_t(i)]->setPlaceholderText(tr("ПІБ"));
+        auto* pick = new QToolButton(line);
+        pick->setObjectName(QStringLiteral("bSignerSelect%1").arg(i));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        m_signerClear[size_t(i)] = new QToolButton(line);
+        m_signerClear[size_t(i)]->setObjectName(QStringLiteral("bSignerClear%1").arg(i));
+        m_signerClear[size_t(i)]->setText(QStringLiteral("X"));
+        m_signerClear[size_t(i)]->setToolTip(tr("Скинути"));
+        ll->addWidget(m_signerPost[size_t(i)], 1);
+        ll->addWidget(m_signerName[size_t(i)], 1);
+        ll->addWidget(pick);
+        ll->addWidget(m_signerClear[size_t(i)]);
+        form->addRow(signers[i], line);
+        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        connect(m_signerClear[size_t(i)], &QToolButton::clicked, this, [this, i] { ClearSigner(i); });
+        // typed text is the signature as printed and stored
+        connect(m_signerPost[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).PostName = t; });
+        connect(m_signerName[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).Name = t; });
+        for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]})
+            e->installEventFilter(this);
+        showSigner(i);
+    }
     const QStringList rateCaptions{tr("Графік роб. для 1 ставки"), tr("Графік роб. для 0.75 ст."),
                                    tr("Графік роб. для 0.5 ст."), tr("Графік роб. для 0.25 ст.")};
     for (int i = 0; i < 4; ++i) {
@@ -182,7 +241,17 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     form->addRow(tr("Групувати записи що стосуються одного працівника"), m_group);
     m_dayOffCaption = new QLineEdit(tr("ВХ"), settings);
     m_dayOffCaption->setMaxLength(2);
-    form->addRow(tr("Позначати вихідні дні при друку звіту"), m_dayOffCaption);
+    m_dayOffColor = colourBox(settings, QStringLiteral("DayOffColor"), 0xC2C2C2);
+    {
+        auto* line = new QWidget(settings);
+        auto* ll = new QHBoxLayout(line);
+        ll->setContentsMargins(0, 0, 0, 0);
+        ll->addWidget(m_dayOffCaption);
+        ll->addWidget(m_dayOffColor, 1);
+        form->addRow(tr("Позначати вихідні дні при друку звіту"), line);
+    }
+    m_dutyColor = colourBox(settings, QStringLiteral("DutyColor"), 0xA2A2A2);
+    form->addRow(tr("Позначати добові чергування при друку звіту"), m_dutyColor);
     auto* formButton = new QPushButton(tr("Сформувати"), settings);
     formButton->setObjectName(QStringLiteral("FormButton"));
     form->addRow(QString(), formButton);
@@ -222,6 +291,13 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
                      &TFScheduleDetails::PasteCell);
     m_paste->setEnabled(false);
     auto* docs = menu->addMenu(tr("Документи"));
+    m_print = new QAction(tr("Друк"), this);
+    m_print->setObjectName(QStringLiteral("actPrintReport"));
+    m_print->setToolTip(tr("Друк графіку роботи"));
+    docs->addAction(m_print);
+    bar->addAction(m_print);
+    connect(m_print, &QAction::triggered, this, [this] { RunGuarded(this, [this] { PrintSchedule(); }); });
+    m_print->setEnabled(false);
     auto* p5 = new QAction(tr("Форма П-5"), this);
     docs->addAction(p5);
     bar->addAction(p5);
@@ -240,6 +316,19 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SetManual(); }); });
     gl->addWidget(m_grid, 1);
     m_pages->addTab(gridPage, tr("Графік"));
+
+    // the day-off caption and fills of the printout and the grouping are kept between openings
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddValue(QStringLiteral("DayOffCaption"), [this] { return m_dayOffCaption->text(); },
+                        [this](const QString& v) { m_dayOffCaption->setText(v.left(2)); });
+    m_storage->AddValue(QStringLiteral("DayOffColor"), [this] { return m_dayOffColor->currentData().toString(); },
+                        [this](const QString& v) { m_dayOffColor->setCurrentIndex(std::max(0, m_dayOffColor->findData(v.toInt()))); });
+    m_storage->AddValue(QStringLiteral("DutyColor"), [this] { return m_dutyColor->currentData().toString(); },
+                        [this](const QString& v) { m_dutyColor->setCurrentIndex(std::max(0, m_dutyColor->findData(v.toInt()))); });
+    m_storage->AddValue(QStringLiteral("Group"), [this] { return QString::number(m_group->currentIndex()); },
+                        [this](const QString& v) { m_group->setCurrentIndex(std::clamp(v.toInt(), 0, 1)); });
+    m_storage->RestoreFormPlacement();
 
     // the settings' lists
     RunGuarded(this, [this] { readSettings(); });
@@ -365,29 +454,23 @@ void TFScheduleDetails::fillGrid() {
     const QDate next = m_month->Till().addDays(1), prev = m_month->From().addDays(-1);
     m_grid->horizontalHeaderItem(6 + n + 1)->setText(next.toString(QStringLiteral("dd.MM")));
     m_grid->horizontalHeaderItem(6)->setText(prev.toString(QStringLiteral("dd.MM")));
-    QSet<int> subdivisions;
-    for (const auto& p : m_month->Posts)
-        subdivisions.insert(p.SubdivisionId);
-    int lastSub = -1;
-    bool first = true;
-    for (int i = 0; i < m_month->Posts.size(); ++i) {
-        const auto& p = m_month->Posts[i];
-        if (subdivisions.size() > 1 && (first || p.SubdivisionId != lastSub)) {
-            const int row = m_grid->rowCount();
-            m_grid->insertRow(row);
-            auto* item = new QTableWidgetItem(PriorityToDisplay(p.SubdivisionPriority) + QStringLiteral(". ") + p.SubdivisionName);
-            QFont f = item->font();
-            f.setBold(true);
-            item->setFont(f);
-            m_grid->setItem(row, 2, item);
-            m_rowPost << -1;
+    const QList<int> rows = ScheduleGridRows(*m_month);
+    for (int k = 0; k < rows.size(); ++k) {
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        m_rowPost << rows[k];
+        if (rows[k] >= 0) {
+            showRow(row);
+            continue;
         }
-        first = false;
-        lastSub = p.SubdivisionId;
-        m_grid->insertRow(m_grid->rowCount());
-        m_rowPost << i;
-        showRow(m_grid->rowCount() - 1);
+        // the line of the subdivision of the posts that follow it
+        auto* item = new QTableWidgetItem(ScheduleSubdivisionLine(m_month->Posts[rows[k + 1]]));
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+        m_grid->setItem(row, 2, item);
     }
+    m_print->setEnabled(m_grid->rowCount() > 0);
 }
 
 void TFScheduleDetails::showRow(int row) {
@@ -523,7 +606,100 @@ void TFScheduleDetails::done(int result) {
     if (m_month && m_month->NeedSave() &&
         AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
         RunGuarded(this, [this] { SaveSchedule(); });
+    m_storage->SaveFormPlacement();
     QDialog::done(result);
+}
+
+TFScheduleDetails::~TFScheduleDetails() = default;
+
+TScheduleSignatory& TFScheduleDetails::signer(int which) {
+    return which == 0 ? m_header.Responsible : which == 1 ? m_header.SubdivisionHead : m_header.HR;
+}
+
+void TFScheduleDetails::showSigner(int which) {
+    const TScheduleSignatory& s = signer(which);
+    m_signerPost[size_t(which)]->setText(s.PostName);
+    m_signerName[size_t(which)]->setText(s.Name);
+    m_signerClear[size_t(which)]->setEnabled(s.Worker.has_value() || !s.Name.isEmpty() || !s.PostName.isEmpty());
+}
+
+void TFScheduleDetails::PickSigner(int which) {
+    const QString captions[3] = {tr("Вибір відповідальної особи"), tr("Вибір керівника підрозділу"),
+                                 tr("Вибір працівника кадрової служби")};
+    TWorkerSelectForm picker(this);
+    picker.setWindowTitle(captions[which]);
+    if (const auto& held = signer(which).Worker) {
+        picker.Worker = *held;
+        picker.WorkerSet = true;
+    } else {
+        picker.Institution = m_header.Institution;
+        picker.InstitutionSet = true;
+    }
+    if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
+        return;
+    const auto chosen = TScheduleStore::Signatory(SessionDatabase(), picker.Worker);
+    if (!chosen)
+        return;
+    signer(which) = *chosen;
+    showSigner(which);
+}
+
+void TFScheduleDetails::ClearSigner(int which) {
+    signer(which) = TScheduleSignatory{};
+    showSigner(which);
+}
+
+bool TFScheduleDetails::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            for (int i = 0; i < 3; ++i)
+                if (watched == m_signerPost[size_t(i)] || watched == m_signerName[size_t(i)]) {
+                    RunGuarded(this, [this, i] { PickSigner(i); });
+                    return true;
+                }
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool TFScheduleDetails::PrintSchedule() {
+    if (!m_month || m_month->Posts.isEmpty()) {
+        ShowWarning(tr("Відсутні дані для друку форми"));
+        return false;
+    }
+    TSchedulePrintHead head;
+    head.RepDate = m_header.RepDate.isValid() ? m_header.RepDate : WorkingDate();
+    head.SubdivisionText = m_subdivision->currentText();
+    head.DayOffCaption = m_dayOffCaption->text();
+    head.DayOffColor = m_dayOffColor->currentData().toInt();
+    head.DutyColor = m_dutyColor->currentData().toInt();
+    const TScheduleSignatory* signers[3] = {&m_header.Responsible, &m_header.SubdivisionHead, &m_header.HR};
+    for (int i = 0; i < 3; ++i)
+        head.Signers[size_t(i)] = {signers[i]->PostName, signers[i]->Name};
+    {
+        db::Database& db = SessionDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(db, tr);
+        q.setSql(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = :g"
+                                " and territoriy = :t and nom_ustan = :n"));
+        q.setParam(QStringLiteral("r"), m_header.Institution.Region);
+        q.setParam(QStringLiteral("g"), m_header.Institution.Group);
+        q.setParam(QStringLiteral("t"), m_header.Institution.Territory);
+        q.setParam(QStringLiteral("n"), m_header.Institution.Institution);
+        q.execute();
+        if (q.next()) {
+            head.InstitutionName = q.value(0).toString().trimmed();
+            head.Edrpou = q.value(1).toString().trimmed();
+        }
+    }
+    // the grid stays on its cell while the document is written
+    const int row = m_grid->currentRow(), column = m_grid->currentColumn();
+    const bool printed = schedules::PrintSchedule(*m_month, head);
+    if (row >= 0)
+        m_grid->setCurrentCell(row, column);
+    return printed;
 }
 
 // ---------------------------------------------------------------- the register

@@ -13,6 +13,11 @@ class QLineEdit;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
+
+namespace vc {
+class TFormStorage;
+}
 
 namespace vc::schedules {
 
@@ -42,6 +47,7 @@ class TFScheduleDetails : public QDialog {
     Q_OBJECT
 public:
     TFScheduleDetails(const TScheduleHeader& header, bool isNew, QWidget* parent = nullptr);
+    ~TFScheduleDetails() override;
 
     const TScheduleHeader& Header() const { return m_header; }
     bool IsNewSchedule() const { return m_isNew; }
@@ -62,12 +68,21 @@ public:
     void PasteCell();
     // "Форма П-5": the sheet of this schedule's month (unsaved changes stored first on Yes).
     void OpenP5();
+    // "Друк": the grid into the spreadsheet template, shown; false when nothing was printed.
+    bool PrintSchedule();
+    // The settings' persons: 0 the responsible person, 1 the head of the subdivision, 2 the worker
+    // of the personnel service. "Вибрати (Ctrl+F1)" picks the worker, "Скинути" lets him go.
+    void PickSigner(int which);
+    void ClearSigner(int which);
 
 protected:
     void done(int result) override;
 
 private:
     void readSettings();
+    void showSigner(int which);
+    TScheduleSignatory& signer(int which);
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void fillGrid();
     void showRow(int row);
     TScheduleSelection selection() const;
@@ -89,7 +104,14 @@ private:
     QComboBox* m_sort = nullptr;
     QComboBox* m_group = nullptr;
     QLineEdit* m_dayOffCaption = nullptr;
+    QComboBox* m_dayOffColor = nullptr;
+    QComboBox* m_dutyColor = nullptr;
+    std::array<QLineEdit*, 3> m_signerPost{};
+    std::array<QLineEdit*, 3> m_signerName{};
+    std::array<QToolButton*, 3> m_signerClear{};
+    std::unique_ptr<TFormStorage> m_storage;
     QTableWidget* m_grid = nullptr;
+    QAction* m_print = nullptr;
     QAction* m_save = nullptr;
     QAction* m_paste = nullptr;
 };

@@ -1,0 +1,71 @@
+// What the schedule's printout writes for a day and for a post, and the rows of the grid it
+// follows: a subdivision line only when the posts belong to more than one subdivision.
+#include "vacations/schedules/SchedulePrint.h"
+
+#include <QtTest>
+
+using namespace vc::schedules;
+
+class TstSchedulePrint : public QObject {
+    Q_OBJECT
+private slots:
+    void dayValues_data() {
+        QTest::addColumn<TScheduleCell>("cell");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("working day") << TScheduleCell::Time(8, 0, 17, 0) << 1 << 30 << "8:00" << "17:00";
+        QTest::newRow("minutes kept") << TScheduleCell::Time(7, 30, 15, 45) << 2 << 30 << "7:30" << "15:45";
+        QTest::newRow("duty to midnight") << TScheduleCell::Time(0, 0, 24, 0) << 3 << 30 << "0:00" << "24:00";
+        QTest::newRow("31st of a 30-day month") << TScheduleCell{} << 31 << 30 << "X" << "";
+        QTest::newRow("not employed") << TScheduleCell::Mark(MarkNotEmployed) << 4 << 30 << "X" << "";
+        QTest::newRow("vacation") << TScheduleCell::Mark(MarkVacation) << 5 << 30 << "В" << "";
+        QTest::newRow("day off") << TScheduleCell::Mark(MarkDayOff) << 6 << 30 << "ВЙ" << "";
+        QTest::newRow("blank") << TScheduleCell::Mark(MarkBlank) << 7 << 30 << "" << "";
+        QTest::newRow("empty") << TScheduleCell{} << 8 << 30 << "" << "";
+    }
+    void dayValues() {
+        QFETCH(TScheduleCell, cell);
+        QFETCH(int, day);
+        QFETCH(int, days);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const auto printed = ScheduleDayPrint(cell, day, days, QStringLiteral("ВЙ"));
+        QCOMPARE(printed.first, first);
+        QCOMPARE(printed.second, second);
+    }
+
+    void postText() {
+        TSchedulePost p;
+        p.Name = QStringLiteral("Кам'янська Мар'яна Петрівна ");
+        p.PostName = QStringLiteral(" лікар-терапевт");
+        p.Rate = 1.0;
+        QCOMPARE(SchedulePostText(p), QStringLiteral("Кам'янська Мар'яна Петрівна, лікар-терапевт"));
+        p.Rate = 0.5;
+        QCOMPARE(SchedulePostText(p), QStringLiteral("Кам'янська Мар'яна Петрівна, лікар-терапевт, ставка: 0,5"));
+        p.Name.clear();
+        p.Rate = 0.75;
+        QCOMPARE(SchedulePostText(p), QStringLiteral(" , лікар-терапевт, ставка: 0,75"));
+    }
+
+    void gridRows() {
+        TScheduleMonth month(2024, 4, QList<TDayType>(31, dtWorkDay), true);
+        auto post = [](int subdivision) {
+            TSchedulePost p;
+            p.SubdivisionId = subdivision;
+            return p;
+        };
+        month.Posts = {post(5), post(5)};
+        QCOMPARE(ScheduleGridRows(month), (QList<int>{0, 1}));
+        month.Posts = {post(5), post(5), post(7), post(5)};
+        QCOMPARE(ScheduleGridRows(month), (QList<int>{-1, 0, 1, -1, 2, -1, 3}));
+        month.Posts.clear();
+        QCOMPARE(ScheduleGridRows(month), QList<int>());
+    }
+};
+
+Q_DECLARE_METATYPE(TScheduleCell)
+
+QTEST_MAIN(TstSchedulePrint)
+#include "tst_scheduleprint.moc"
