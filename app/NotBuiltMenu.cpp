@@ -12,7 +12,7 @@ void DeclareNotBuiltMenuCommands()
         "N12z", "N19z", "N39z", "N17z", "N16z", "N20z", "N49z", "N23z", "N22z", "N24z", "N26z", "N77z",
         "N29z", "N_vnZ", "N27z", "N31z", "N32z", "N34z", "N106z", "N53z", "N54z", "N52z", "N43z", "N45z",
         "N46z", "N47z", "N65z", "N66z", "N67z", "N59z", "N38z", "N50z", "N41z", "N105z", "N114z", "N126z",
-        "N127z", "actWorkType", "N85z", "N86z", "N73z", "N119z", "N36z", "N_olp_1z",
+        "N127z", "N85z", "N86z", "N73z", "N119z", "N36z", "N_olp_1z",
         "N_opl_2z", "N_opl_3z", "MinimalSalaryAction", "N58z", "N123z", "N_opl_4z", "N92z", "N93z", "n111z",
         "n112z"
     });

@@ -16,8 +16,13 @@
 #include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/SheetWindows.h"
+#include "vacations/schedules/ui/WorkTypeWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -209,6 +214,81 @@ private slots:
                                  {{"id", stored}})
                      .toInt(),
                  0);
+    }
+
+    // "Графік роботи" of the dictionaries: a new type opens with the working week's defaults
+    // (Monday to Friday 8:00-17:00 less an hour's break: 8:00 a day, 40:00 a week); a day that
+    // ends before it starts is refused with its message and nothing is stored; saved, the row
+    // holds the working days' text and the duration 40. A duty counts both of its days.
+    void workTypesFromTheMenu() {
+        const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from dic_work_type")).toInt();
+        int storedId = 0;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actWorkType"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFWorkType*>(w);
+            QVERIFY(list);
+            QCOMPARE(list->d_s().recordCount(), before);
+            QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFWorkTypeEd*>(e);
+                QVERIFY(ed);
+                QCOMPARE(ed->TypeBox()->currentIndex(), 0);
+                QCOMPARE(ed->TotalLabel()->text(), QStringLiteral("40:00"));
+                QVERIFY(ed->DayBox(0)->isChecked());
+                QVERIFY(!ed->DayBox(5)->isChecked());
+                QVERIFY(ed->TimeField(QStringLiteral("sa_s_h"))->isReadOnly());
+                QCOMPARE(ed->TimeField(QStringLiteral("bh_f_m"))->value(), 8);
+                QWidget* name = ed->Editor(QStringLiteral("NAZVA"));
+                if (auto* t = qobject_cast<QPlainTextEdit*>(name))
+                    t->setPlainText(QStringLiteral("Денна зміна Кам'янець-Подільський"));
+                else if (auto* t2 = qobject_cast<QTextEdit*>(name))
+                    t2->setPlainText(QStringLiteral("Денна зміна Кам'янець-Подільський"));
+                else
+                    QFAIL("the name field");
+                // Monday ending before it starts
+                ed->TimeField(QStringLiteral("mo_f_h"))->setValue(7);
+                m_program->ClearMessages();
+                QVERIFY(!ed->SaveRecord());
+                QCOMPARE(m_program->Messages().size(), 1);
+                QCOMPARE(m_program->Messages().first().text, QStringLiteral("Тривалість робочого дня не може бути від'ємною"));
+                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_work_type")).toInt(), before);
+                ed->TimeField(QStringLiteral("mo_f_h"))->setValue(17);
+                QCOMPARE(ed->TotalLabel()->text(), QStringLiteral("40:00"));
+                QVERIFY(ed->SaveRecord());
+            }));
+            storedId = list->d_s().value(QStringLiteral("DIC_WORK_TYPE_ID")).toInt();
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        const auto row = apptest::Rows(database(), QStringLiteral("select nazva, work_days, duration, rec_type, sa_s_h, mo_f_h "
+                                                                  "from dic_work_type where dic_work_type_id = :id"),
+                                       {{"id", storedId}});
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row[0][0].toString().trimmed(), QStringLiteral("Денна зміна Кам'янець-Подільський"));
+        QCOMPARE(row[0][1].toString(), QStringLiteral("Пн.,Вт.,Ср.,Чт.,Пт."));
+        QCOMPARE(row[0][2].toDouble(), 40.0);
+        QCOMPARE(row[0][3].toInt(), 0);
+        QCOMPARE(row[0][4].toInt(), 0);
+        QCOMPARE(row[0][5].toInt(), 17);
+
+        // switched to a duty: 8:00-24:00 and 0:00-8:00, 24:00 in all
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actWorkType"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFWorkType*>(w);
+            QVERIFY(list);
+            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_WORK_TYPE_ID")}, QVariantList{storedId}));
+            QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFWorkTypeEd*>(e);
+                QVERIFY(ed);
+                ed->TypeBox()->setCurrentIndex(1);
+                QVERIFY(ed->DayBox(7)->isChecked() && ed->DayBox(8)->isChecked());
+                QCOMPARE(apptest::Find<QLabel>(ed, QStringLiteral("DutyTotal"))->text(), QStringLiteral("24:00"));
+                QVERIFY(ed->SaveRecord());
+            }));
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
+        const auto duty = apptest::Rows(database(), QStringLiteral("select work_days, duration, rec_type from dic_work_type "
+                                                                   "where dic_work_type_id = :id"),
+                                        {{"id", storedId}});
+        QCOMPARE(duty[0][0].toString(), QStringLiteral("Чергування"));
+        QCOMPARE(duty[0][1].toDouble(), 24.0);
+        QCOMPARE(duty[0][2].toInt(), 1);
     }
 
     // "Друк" of April 2024 for a whole institution: a line for each

@@ -396,6 +396,18 @@
         <source>Перенести на</source>
         <translation>Перенести на</translation>
     </message>
+    <message>
+        <source>Графік роботи</source>
+        <translation>График работы</translation>
+    </message>
+    <message>
+        <source>Робочі дні</source>
+        <translation>Рабочие дни</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
 </context>
 <context>
     <name>TimeSheet</name>
@@ -1105,6 +1117,109 @@
     <message>
         <source>Скасувати</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>vc::schedules::TFWorkTypeEd</name>
+    <message>
+        <source>Робочий тиждень</source>
+        <translation>Рабочая неделя</translation>
+    </message>
+    <message>
+        <source>Чергування</source>
+        <translation>Дежурство</translation>
+    </message>
+    <message>
+        <source>Тип графіку</source>
+        <translation>Тип графика</translation>
+    </message>
+    <message>
+        <source>Початок</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Кінець</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Понеділок</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Вівторок</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Середа</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Четвер</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>П&apos;ятниця</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Субота</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Неділя</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Передсвятковий (Пн-Чт)</source>
+        <translation>Предпраздничный (Пн-Чт)</translation>
+    </message>
+    <message>
+        <source>Передсвятковий (Пт)</source>
+        <translation>Предпраздничный (Пт)</translation>
+    </message>
+    <message>
+        <source>Тривалість перерви</source>
+        <translation>Продолжительность перерыва</translation>
+    </message>
+    <message>
+        <source>Загальна тривалість робочого тижня</source>
+        <translation>Общая продолжительность рабочей недели</translation>
+    </message>
+    <message>
+        <source>Перерва</source>
+        <translation>Перерыв</translation>
+    </message>
+    <message>
+        <source>Перший</source>
+        <translation>Первый</translation>
+    </message>
+    <message>
+        <source>Другий</source>
+        <translation>Второй</translation>
+    </message>
+    <message>
+        <source>Кількість вихідних днів перед чергуванням</source>
+        <translation>Количество выходных дней перед дежурством</translation>
+    </message>
+    <message>
+        <source>Кількість вихідних днів після чергування</source>
+        <translation>Количество выходных дней после дежурства</translation>
+    </message>
+    <message>
+        <source>Загальна тривалість перерви</source>
+        <translation>Общая продолжительность перерыва</translation>
+    </message>
+    <message>
+        <source>Загальна тривалість чергування</source>
+        <translation>Общая продолжительность дежурства</translation>
+    </message>
+    <message>
+        <source>Тривалість робочого дня не може бути від&apos;ємною</source>
+        <translation>Продолжительность рабочего дня не может быть отрицательной</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
 #include "vacations/schedules/ui/SheetWindows.h"
+#include "vacations/schedules/ui/WorkTypeWindows.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
@@ -905,6 +906,7 @@ void TFSchedule::DeleteSchedule() {
 void RegisterScheduleWindows() {
     TCommandDispatcher::instance().RegisterRegisterWindow(7, [] { return std::make_unique<TFSchedule>(); });
     RegisterSheetWindows();
+    RegisterWorkTypeWindows();
 }
 
 } // namespace vc::schedules
