@@ -17,6 +17,7 @@
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
+#include "personnel/card/ui/CardEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -289,6 +290,87 @@ private slots:
         QCOMPARE(duty[0][0].toString(), QStringLiteral("Чергування"));
         QCOMPARE(duty[0][1].toDouble(), 24.0);
         QCOMPARE(duty[0][2].toInt(), 1);
+    }
+
+    // On a formed month, "Довідник" sets the picked work-time type on the selected Monday (its
+    // Monday hours less its break), and "Картка" opens the personnel card of the post's worker.
+    void typeFromTheDictionaryAndCard() {
+        const QString subName = m_sub[5].toString();
+        const QString instName = m_sub[6].toString();
+        // a working-week type whose Monday is not the default 8:00-17:00
+        const auto types = apptest::Rows(database(), QStringLiteral("select first 1 dic_work_type_id, mo_s_h, mo_s_m, mo_f_h, mo_f_m,"
+                                                                    " break_h, break_m from dic_work_type where rec_type = 0"
+                                                                    " and mo_f_h > 0 and not (mo_s_h = 8 and mo_f_h = 17)"
+                                                                    " order by dic_work_type_id"));
+        QVERIFY2(!types.isEmpty(), "no demo work-time type with other Monday hours");
+        const QVariantList t = types.first();
+        const TScheduleCell expected = TScheduleCell::Time(t[1].toInt(), t[2].toInt(), t[3].toInt(), t[4].toInt(), t[5].toInt(),
+                                                           t[6].toInt());
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(instName));
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+                sub->setCurrentIndex(sub->findText(subName));
+                m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+                apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                m_program->SetAnswerer({});
+                QVERIFY(details->Month());
+                // the first post not on vacation nor dismissed on Monday the 1st
+                int row = -1, post = -1;
+                const QList<int> rows = ScheduleGridRows(*details->Month());
+                QCOMPARE(rows.size(), details->Grid()->rowCount());
+                for (int r = 0; r < rows.size() && row < 0; ++r) {
+                    if (rows[r] < 0)
+                        continue;
+                    const TSchedulePost& p = details->Month()->Posts[rows[r]];
+                    if (!p.Days[1].IsMark(MarkVacation) && !p.Days[1].IsMark(MarkNotEmployed) && p.Days[1] != expected) {
+                        row = r;
+                        post = rows[r];
+                        QCOMPARE(details->Grid()->item(r, 2)->text(), p.Name);
+                    }
+                }
+                QVERIFY(row >= 0);
+                details->Grid()->setCurrentCell(row, 7);
+                bool picked = false;
+                QTimer poll;
+                poll.setInterval(20);
+                connect(&poll, &QTimer::timeout, [&] {
+                    auto* list = qobject_cast<TFWorkType*>(QApplication::activeModalWidget());
+                    if (!list || !list->isVisible() || picked)
+                        return;
+                    picked = true;
+                    if (!list->d_s().locate(QStringList{QStringLiteral("DIC_WORK_TYPE_ID")}, QVariantList{t[0]}) ||
+                        !list->SelectRecord())
+                        list->reject();
+                });
+                poll.start();
+                apptest::Find<QAction>(details, QStringLiteral("actSetWorkType"))->trigger();
+                poll.stop();
+                QVERIFY(picked);
+                QCOMPARE(details->Month()->Posts[post].Days[1], expected);
+                QVERIFY(details->Month()->NeedSave());
+                // the worker's card
+                const TWorkerKey worker = details->Month()->Posts[post].Post.Worker;
+                QAction* card = apptest::Find<QAction>(details, QStringLiteral("actPersonnelCard"));
+                QVERIFY(card && card->isVisible());
+                QVERIFY(apptest::WithNextWindow([&] { card->trigger(); }, [&](QWidget* cw) {
+                    auto* ed = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(cw);
+                    QVERIFY2(ed, cw->metaObject()->className());
+                    QVERIFY(ed->WorkerKey() == worker);
+                }));
+                m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+                details->reject();
+                m_program->SetAnswerer({});
+            }));
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }
 
     // "Друк" of April 2024 for a whole institution: a line for each

@@ -1063,6 +1063,22 @@
         <source>Відсутні дані для друку форми</source>
         <translation>Отсутствуют данные для печати формы</translation>
     </message>
+    <message>
+        <source>Довідник</source>
+        <translation>Справочник</translation>
+    </message>
+    <message>
+        <source>Встановити значення з довідника &quot;Графік роботи&quot;</source>
+        <translation>Установить значение из справочника "График работы"</translation>
+    </message>
+    <message>
+        <source>Картка</source>
+        <translation>Карточка</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TFScheduleDetailsEd</name>

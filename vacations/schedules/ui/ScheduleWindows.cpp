@@ -283,6 +283,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
         return a;
     };
     m_save = action(tr("Зберегти"), tr("Зберегти зміни до БД"), QKeySequence(), &TFScheduleDetails::SaveSchedule);
+    action(tr("Довідник"), tr("Встановити значення з довідника \"Графік роботи\""), QKeySequence(), &TFScheduleDetails::SetWorkType)
+        ->setObjectName(QStringLiteral("actSetWorkType"));
     action(tr("Змінити"), tr("Встановити значення вручну"), QKeySequence(), &TFScheduleDetails::SetManual);
     action(tr("Чергування"), tr("Добове чергування"), QKeySequence(), &TFScheduleDetails::SetDuty);
     action(tr("Вихідний"), tr("Встановити вихідний день"), QKeySequence(), &TFScheduleDetails::SetDayOff);
@@ -291,6 +293,9 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_paste = action(tr("Вставити"), tr("Вставити у виділену область"), QKeySequence(Qt::CTRL | Qt::Key_V),
                      &TFScheduleDetails::PasteCell);
     m_paste->setEnabled(false);
+    auto* card = action(tr("Картка"), tr("Особова картка"), QKeySequence(), &TFScheduleDetails::ShowPersonnelCard);
+    card->setObjectName(QStringLiteral("actPersonnelCard"));
+    card->setVisible(!SessionIsScheduler());
     auto* docs = menu->addMenu(tr("Документи"));
     m_print = new QAction(tr("Друк"), this);
     m_print->setObjectName(QStringLiteral("actPrintReport"));
@@ -559,6 +564,33 @@ void TFScheduleDetails::SetDuty() {
         ShowInfo(message);
     for (int r = 0; r < m_grid->rowCount(); ++r)
         showRow(r);
+}
+
+void TFScheduleDetails::SetWorkType() {
+    const TScheduleSelection sel = selection();
+    if (!m_month || sel.Posts.isEmpty())
+        return;
+    int id = 0;
+    if (!TFWorkType::ShowInstance(true, TWorkTypeKind::All, this, &id))
+        return;
+    db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
+    const auto type = TWorkType::Read(SessionDatabase(), tr, id);
+    if (!type)
+        return;
+    const QString message = m_editor->ApplyType(sel, *type, schedQuestions());
+    if (!message.isEmpty())
+        ShowInfo(message);
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
+void TFScheduleDetails::ShowPersonnelCard() {
+    if (!m_month || SessionIsScheduler())
+        return;
+    const int i = m_rowPost.value(m_grid->currentRow(), -1);
+    if (i < 0)
+        return;
+    OpenWorkerCardThroughOpener(m_month->Posts[i].Post.Worker, this);
 }
 
 void TFScheduleDetails::SetDayOff() {

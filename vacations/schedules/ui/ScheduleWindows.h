@@ -64,6 +64,10 @@ public:
     void SetDuty();
     void SetDayOff();
     void SetVacation();
+    // "Довідник": a type picked in the work-time types' list set on the selected days.
+    void SetWorkType();
+    // "Картка": the personnel card of the current post's worker (not for the schedule-only role).
+    void ShowPersonnelCard();
     void CopyCell();
     void PasteCell();
     // "Форма П-5": the sheet of this schedule's month (unsaved changes stored first on Yes).
