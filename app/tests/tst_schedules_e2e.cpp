@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -356,6 +357,24 @@ private slots:
                 QVERIFY(picked);
                 QCOMPARE(details->Month()->Posts[post].Days[1], expected);
                 QVERIFY(details->Month()->NeedSave());
+                // a click on "ПІБ": the names in order, the grid still on the same post; again: reversed
+                const TPostKey standing = details->Month()->Posts[post].Post;
+                auto* header = details->Grid()->horizontalHeader();
+                for (const bool ascending : {true, false}) {
+                    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                      QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+                    const QList<int> now = ScheduleGridRows(*details->Month());
+                    for (int r = 1; r < now.size(); ++r)
+                        if (now[r] >= 0 && now[r - 1] >= 0) {
+                            const int c = details->Grid()->item(r - 1, 2)->text().compare(details->Grid()->item(r, 2)->text(),
+                                                                                         Qt::CaseInsensitive);
+                            QVERIFY2(ascending ? c <= 0 : c >= 0, qPrintable(details->Grid()->item(r, 2)->text()));
+                        }
+                    const int at = now.value(details->Grid()->currentRow(), -1);
+                    QVERIFY(at >= 0);
+                    QVERIFY(details->Month()->Posts[at].Post == standing);
+                    post = at;
+                }
                 // the worker's card
                 const TWorkerKey worker = details->Month()->Posts[post].Post.Worker;
                 QAction* card = apptest::Find<QAction>(details, QStringLiteral("actPersonnelCard"));

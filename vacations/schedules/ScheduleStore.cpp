@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <functional>
 
 namespace vc::schedules {
 
@@ -390,38 +391,78 @@ TScheduleMonth TScheduleStore::Form(db::Database& db, const TScheduleHeader& hea
     return month;
 }
 
-void TScheduleStore::Sort(TScheduleMonth& month, TScheduleSort sort, bool groupByWorker) {
-    // subdivisions keep their order of forming; within one, the chosen key
+namespace {
+
+qint64 tabDigits(const QString& tab) {
+    QString d;
+    for (QChar c : tab)
+        if (c.isDigit())
+            d += c;
+    return d.isEmpty() ? -1LL : d.left(18).toLongLong();
+}
+
+// Sorts the posts by `less` within their subdivisions, which keep their order of forming.
+void sortWithinSubdivisions(TScheduleMonth& month, const std::function<bool(const TSchedulePost&, const TSchedulePost&)>& less) {
     QHash<int, int> subOrder;
     for (const auto& p : month.Posts)
         if (!subOrder.contains(p.SubdivisionId))
             subOrder.insert(p.SubdivisionId, int(subOrder.size()));
-    auto digits = [](const QString& tab) {
-        QString d;
-        for (QChar c : tab)
-            if (c.isDigit())
-                d += c;
-        return d.isEmpty() ? -1LL : d.left(18).toLongLong();
-    };
-    auto less = [&](const TSchedulePost& a, const TSchedulePost& b) {
-        switch (sort) {
-        case TScheduleSort::StaffRow:
-            if (a.StaffId != b.StaffId)
-                return a.StaffId < b.StaffId;
-            return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
-        case TScheduleSort::TabNumber: return digits(a.TabNumber) < digits(b.TabNumber);
-        case TScheduleSort::Name: return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
-        }
-        return false;
-    };
     std::stable_sort(month.Posts.begin(), month.Posts.end(), [&](const TSchedulePost& a, const TSchedulePost& b) {
         const int sa = subOrder.value(a.SubdivisionId), sb = subOrder.value(b.SubdivisionId);
         if (sa != sb)
             return sa < sb;
         return less(a, b);
     });
-    if (!groupByWorker)
-        return;
+}
+
+} // namespace
+
+void TScheduleStore::SortByColumn(TScheduleMonth& month, int column, bool ascending, bool groupByWorker,
+                                  const QString& dayOffCaption) {
+    auto compare = [&](const TSchedulePost& a, const TSchedulePost& b) -> int {
+        auto text = [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive); };
+        auto number = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+        switch (column) {
+        case 0: return number(tabDigits(a.TabNumber), tabDigits(b.TabNumber));
+        case 1: return text(a.Sex, b.Sex);
+        case 2: return text(a.Name, b.Name);
+        case 3: return text(a.PostName, b.PostName);
+        case 4: return number(a.Rate, b.Rate);
+        case 5: return number(a.MinutesTotal, b.MinutesTotal);
+        default: {
+            const int d = column == 6 ? 33 : column - 6;
+            if (d < 1 || d > 33)
+                return 0;
+            return text(a.Days[size_t(d)].Text(dayOffCaption), b.Days[size_t(d)].Text(dayOffCaption));
+        }
+        }
+    };
+    sortWithinSubdivisions(month, [&](const TSchedulePost& a, const TSchedulePost& b) {
+        const int c = compare(a, b);
+        return ascending ? c < 0 : c > 0;
+    });
+    if (groupByWorker)
+        groupPostsByWorker(month);
+}
+
+void TScheduleStore::Sort(TScheduleMonth& month, TScheduleSort sort, bool groupByWorker) {
+    // subdivisions keep their order of forming; within one, the chosen key
+    sortWithinSubdivisions(month, [&](const TSchedulePost& a, const TSchedulePost& b) {
+        switch (sort) {
+        case TScheduleSort::StaffRow:
+            if (a.StaffId != b.StaffId)
+                return a.StaffId < b.StaffId;
+            return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
+        case TScheduleSort::TabNumber: return tabDigits(a.TabNumber) < tabDigits(b.TabNumber);
+        case TScheduleSort::Name: return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
+        }
+        return false;
+    });
+    if (groupByWorker)
+        groupPostsByWorker(month);
+}
+
+void TScheduleStore::groupPostsByWorker(TScheduleMonth& month) {
     // the posts of one worker follow the first of them
     QList<TSchedulePost> grouped;
     QList<bool> taken(month.Posts.size(), false);

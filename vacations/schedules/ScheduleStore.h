@@ -90,12 +90,21 @@ public:
     static TScheduleMonth Form(db::Database& db, const TScheduleHeader& header, bool isNew,
                                const TScheduleScope& scope);
     static void Sort(TScheduleMonth& month, TScheduleSort sort, bool groupByWorker);
+    // The grid's sort by a click on a column's title (0 "Таб.№" by its digits, 1 "Стать", 2 "ПІБ",
+    // 3 "Посада", 4 "Ставка", 5 "Всього" by the minutes, 6 + d day d by its text), without regard
+    // to case; subdivisions keep their order, and with `groupByWorker` the posts of one worker
+    // follow the first of them.
+    static void SortByColumn(TScheduleMonth& month, int column, bool ascending, bool groupByWorker,
+                             const QString& dayOffCaption);
 
     // Stores the header and every changed post of the month in one transaction; on an error
     // nothing is stored and the error is raised. The month counts as stored afterwards.
     static void Save(db::Database& db, const TScheduleHeader& header, TScheduleMonth& month);
     // Deletes a schedule with its days.
     static void Delete(db::Database& db, const TInstitutionKey& institution, int id);
+
+private:
+    static void groupPostsByWorker(TScheduleMonth& month);
 };
 
 } // namespace vc::schedules

@@ -1,6 +1,8 @@
 // What the schedule's printout writes for a day and for a post, and the rows of the grid it
-// follows: a subdivision line only when the posts belong to more than one subdivision.
+// follows: a subdivision line only when the posts belong to more than one subdivision; the
+// grid's sort by a column's title inside each subdivision.
 #include "vacations/schedules/SchedulePrint.h"
+#include "vacations/schedules/ScheduleStore.h"
 
 #include <QtTest>
 
@@ -62,6 +64,56 @@ private slots:
         QCOMPARE(ScheduleGridRows(month), (QList<int>{-1, 0, 1, -1, 2, -1, 3}));
         month.Posts.clear();
         QCOMPARE(ScheduleGridRows(month), QList<int>());
+    }
+
+    // Subdivisions keep their order; inside each, the clicked column decides, both ways; the
+    // personnel numbers by their digits ("9" before "10"); names without regard to case; the
+    // posts of one worker kept together when grouped.
+    void sortByColumn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("tab number by digits") << 0 << true << false << "b a c | e d";
+        QTest::newRow("tab number down") << 0 << false << false << "c a b | d e";
+        QTest::newRow("name, any case") << 2 << true << false << "a c b | d e";
+        QTest::newRow("total") << 5 << true << false << "c b a | e d";
+        QTest::newRow("total, one worker together") << 5 << true << true << "c a b | e d";
+        QTest::newRow("day 1 by its text") << 7 << true << false << "a b c | e d";
+    }
+    void sortByColumn() {
+        QFETCH(int, column);
+        QFETCH(bool, ascending);
+        QFETCH(bool, group);
+        QFETCH(QString, order);
+        TScheduleMonth month(2024, 4, QList<TDayType>(31, dtWorkDay), true);
+        auto post = [](const char* id, int sub, int worker, const char* tab, const QString& name, int minutes,
+                       const TScheduleCell& day1) {
+            TSchedulePost p;
+            p.PostName = QString::fromLatin1(id);
+            p.SubdivisionId = sub;
+            p.Post.Worker.Worker = worker;
+            p.TabNumber = QString::fromLatin1(tab);
+            p.Name = name;
+            p.MinutesTotal = minutes;
+            p.Days[1] = day1;
+            return p;
+        };
+        month.Posts = {post("a", 7, 1, "10", QStringLiteral("Андрієнко"), 300, TScheduleCell::Time(8, 0, 17, 0)),
+                       post("b", 7, 2, "9", QStringLiteral("бойко"), 200, TScheduleCell::Time(9, 0, 18, 0)),
+                       post("c", 7, 1, "Т-11", QStringLiteral("Бабенко"), 100, TScheduleCell::Mark(MarkVacation)),
+                       post("d", 3, 4, "5", QStringLiteral("Данилюк"), 500, TScheduleCell::Time(9, 0, 18, 0)),
+                       post("e", 3, 5, "4", QStringLiteral("Єрмак"), 400, TScheduleCell::Time(8, 0, 17, 0))};
+        TScheduleStore::SortByColumn(month, column, ascending, group, QStringLiteral("ВХ"));
+        QStringList got;
+        int last = month.Posts.first().SubdivisionId;
+        for (const auto& p : month.Posts) {
+            if (p.SubdivisionId != last)
+                got << QStringLiteral("|");
+            last = p.SubdivisionId;
+            got << p.PostName;
+        }
+        QCOMPARE(got.join(QLatin1Char(' ')), order);
     }
 };
 

@@ -317,6 +317,12 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_grid->setColumnCount(int(captions.size()));
     m_grid->setHorizontalHeaderLabels(captions);
     m_grid->horizontalHeader()->setSectionsMovable(false);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    // a click on a title sorts; it does not select the column
+    disconnect(m_grid->horizontalHeader(), SIGNAL(sectionPressed(int)), m_grid, SLOT(selectColumn(int)));
+    disconnect(m_grid->horizontalHeader(), SIGNAL(sectionEntered(int)), m_grid, SLOT(_q_selectColumn(int)));
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded(this, [this, column] { SortByColumn(column); }); });
     for (int c = 6; c < m_grid->columnCount(); ++c)
         m_grid->setColumnWidth(c, 60);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SetManual(); }); });
@@ -582,6 +588,27 @@ void TFScheduleDetails::SetWorkType() {
         ShowInfo(message);
     for (int r = 0; r < m_grid->rowCount(); ++r)
         showRow(r);
+}
+
+void TFScheduleDetails::SortByColumn(int column) {
+    if (!m_month || m_month->Posts.isEmpty())
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    // the grid stays on the post it stood on
+    const int current = m_rowPost.value(m_grid->currentRow(), -1);
+    const std::optional<TPostKey> kept = current >= 0 ? std::optional(m_month->Posts[current].Post) : std::nullopt;
+    const int col = m_grid->currentColumn();
+    TScheduleStore::SortByColumn(*m_month, column, m_sortAscending, m_group->currentIndex() == 0, m_dayOffCaption->text());
+    fillGrid();
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (kept)
+        for (int r = 0; r < m_rowPost.size(); ++r)
+            if (m_rowPost[r] >= 0 && m_month->Posts[m_rowPost[r]].Post == *kept) {
+                m_grid->setCurrentCell(r, std::max(0, col));
+                break;
+            }
 }
 
 void TFScheduleDetails::ShowPersonnelCard() {

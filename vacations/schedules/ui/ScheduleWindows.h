@@ -66,6 +66,8 @@ public:
     void SetVacation();
     // "Довідник": a type picked in the work-time types' list set on the selected days.
     void SetWorkType();
+    // A click on a column's title: the posts sorted by that column (a second click the other way).
+    void SortByColumn(int column);
     // "Картка": the personnel card of the current post's worker (not for the schedule-only role).
     void ShowPersonnelCard();
     void CopyCell();
@@ -116,6 +118,8 @@ private:
     std::unique_ptr<TFormStorage> m_storage;
     QTableWidget* m_grid = nullptr;
     QAction* m_print = nullptr;
+    int m_sortColumn = -1;
+    bool m_sortAscending = true;
     QAction* m_save = nullptr;
     QAction* m_paste = nullptr;
 };
