@@ -375,6 +375,18 @@ private slots:
                     QVERIFY(details->Month()->Posts[at].Post == standing);
                     post = at;
                 }
+                // "Рядок" then "Відпустка": every day of the post's month a vacation
+                details->Grid()->setCurrentCell(details->Grid()->currentRow(), 10);
+                apptest::Find<QAction>(details, QStringLiteral("actRowSelect"))->trigger();
+                actionOf(details, QStringLiteral("Відпустка"))->trigger();
+                for (int d = 1; d <= details->Month()->Days(); ++d)
+                    QVERIFY2(details->Month()->Posts[post].Days[size_t(d)].IsMark(MarkVacation), qPrintable(QString::number(d)));
+                QCOMPARE(details->Month()->Posts[post].MinutesTotal, 0);
+                // "Допомога" (F1) tells how to select
+                m_program->ClearMessages();
+                apptest::Find<QAction>(details, QStringLiteral("actHelp"))->trigger();
+                QCOMPARE(m_program->Messages().size(), 1);
+                QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("Shift - виділення прямокутної області")));
                 // the worker's card
                 const TWorkerKey worker = details->Month()->Posts[post].Post.Worker;
                 QAction* card = apptest::Find<QAction>(details, QStringLiteral("actPersonnelCard"));

@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Встановити значення з довідника &quot;Графік роботи&quot;</source>
-        <translation>Установить значение из справочника "График работы"</translation>
+        <translation>Установить значение из справочника &quot;График работы&quot;</translation>
     </message>
     <message>
         <source>Картка</source>
@@ -1078,6 +1078,50 @@
     <message>
         <source>Особова картка</source>
         <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Виділення</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>розширене виділення</source>
+        <translation>расширенное выделение</translation>
+    </message>
+    <message>
+        <source>Рядок</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Виділити рядок</source>
+        <translation>Выделить строку</translation>
+    </message>
+    <message>
+        <source>Стовбець</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Виділити стовбець</source>
+        <translation>Выделить столбец</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Під час редагування графіку можливе виділення більш ніж однієї комірки:<byte value="xd"/>
+Для цього потрібно увімкнути розширений режим, натиснувши кнопку &apos;Виділення&apos; на панелі інструментів<byte value="xd"/>
+Ctrl - виділення рядка<byte value="xd"/>
+Shift - виділення прямокутної області<byte value="xd"/>
+При виділенні комірок на рівні підрозділу - виділяються відповідні стовбці для всього підрозділу.</source>
+        <translation>Во время редактирования графика возможно выделение более одной ячейки:<byte value="xd"/>
+Для этого нужно включить расширенный режим, нажав кнопку &apos;Выделение&apos; на панели инструментов<byte value="xd"/>
+Ctrl - выделение строки<byte value="xd"/>
+Shift - выделение прямоугольной области<byte value="xd"/>
+При выделении ячеек на уровне подразделения выделяются соответствующие столбцы для всего подразделения.</translation>
+    </message>
+    <message>
+        <source>Ширина колонок</source>
+        <translation>Ширина колонок</translation>
     </message>
 </context>
 <context>

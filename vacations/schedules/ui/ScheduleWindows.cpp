@@ -296,6 +296,42 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     auto* card = action(tr("Картка"), tr("Особова картка"), QKeySequence(), &TFScheduleDetails::ShowPersonnelCard);
     card->setObjectName(QStringLiteral("actPersonnelCard"));
     card->setVisible(!SessionIsScheduler());
+    // selection: a single cell, or (extended) rectangles; a whole row's days; a whole column
+    auto* select = menu->addMenu(tr("Виділення"));
+    auto* expert = new QAction(tr("Виділення"), this);
+    expert->setObjectName(QStringLiteral("actExpertSelect"));
+    expert->setToolTip(tr("розширене виділення"));
+    expert->setCheckable(true);
+    expert->setChecked(true);
+    connect(expert, &QAction::toggled, this, [this](bool on) {
+        m_grid->setSelectionMode(on ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+        if (!on && m_grid->currentItem())
+            m_grid->setCurrentCell(m_grid->currentRow(), m_grid->currentColumn());
+    });
+    auto* rowSelect = new QAction(tr("Рядок"), this);
+    rowSelect->setObjectName(QStringLiteral("actRowSelect"));
+    rowSelect->setToolTip(tr("Виділити рядок"));
+    connect(rowSelect, &QAction::triggered, this, [this] {
+        if (!m_month || m_grid->currentRow() < 0)
+            return;
+        m_grid->clearSelection();
+        m_grid->setRangeSelected(QTableWidgetSelectionRange(m_grid->currentRow(), 7, m_grid->currentRow(), 6 + m_month->Days()), true);
+    });
+    auto* colSelect = new QAction(tr("Стовбець"), this);
+    colSelect->setObjectName(QStringLiteral("actColSelect"));
+    colSelect->setToolTip(tr("Виділити стовбець"));
+    connect(colSelect, &QAction::triggered, this, [this] {
+        if (m_grid->rowCount() == 0 || m_grid->currentColumn() < 0)
+            return;
+        m_grid->clearSelection();
+        m_grid->setRangeSelected(
+            QTableWidgetSelectionRange(0, m_grid->currentColumn(), m_grid->rowCount() - 1, m_grid->currentColumn()), true);
+    });
+    for (QAction* a : {expert, rowSelect, colSelect}) {
+        select->addAction(a);
+        bar->addAction(a);
+        gridPage->addAction(a);
+    }
     auto* docs = menu->addMenu(tr("Документи"));
     m_print = new QAction(tr("Друк"), this);
     m_print->setObjectName(QStringLiteral("actPrintReport"));
@@ -308,6 +344,25 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     docs->addAction(p5);
     bar->addAction(p5);
     connect(p5, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenP5(); }); });
+    auto* help = new QAction(tr("Допомога"), this);
+    help->setObjectName(QStringLiteral("actHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    gridPage->addAction(help);
+    menu->addAction(help);
+    connect(help, &QAction::triggered, this, [] {
+        ShowInfo(tr("Під час редагування графіку можливе виділення більш ніж однієї комірки:\r\n"
+                    "Для цього потрібно увімкнути розширений режим, натиснувши кнопку 'Виділення' на панелі інструментів\r\n"
+                    "Ctrl - виділення рядка\r\nShift - виділення прямокутної області\r\n"
+                    "При виділенні комірок на рівні підрозділу - виділяються відповідні стовбці для всього підрозділу."));
+    });
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Ширина колонок") + QLatin1Char(' '), bar));
+    m_columnWidth = new QSpinBox(bar);
+    m_columnWidth->setObjectName(QStringLiteral("eColWidth"));
+    m_columnWidth->setRange(30, 99);
+    m_columnWidth->setValue(60);
+    bar->addWidget(m_columnWidth);
     m_grid = schedGrid(gridPage, QStringLiteral("ScheduleGrid"));
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -323,8 +378,13 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     disconnect(m_grid->horizontalHeader(), SIGNAL(sectionEntered(int)), m_grid, SLOT(_q_selectColumn(int)));
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded(this, [this, column] { SortByColumn(column); }); });
-    for (int c = 6; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, 60);
+    // the day columns as wide as "Ширина колонок" says
+    auto widths = [this] {
+        for (int c = 6; c < m_grid->columnCount(); ++c)
+            m_grid->setColumnWidth(c, m_columnWidth->value());
+    };
+    widths();
+    connect(m_columnWidth, &QSpinBox::valueChanged, this, widths);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SetManual(); }); });
     gl->addWidget(m_grid, 1);
     m_pages->addTab(gridPage, tr("Графік"));
@@ -338,6 +398,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
                         [this](const QString& v) { m_dayOffColor->setCurrentIndex(std::max(0, m_dayOffColor->findData(v.toInt()))); });
     m_storage->AddValue(QStringLiteral("DutyColor"), [this] { return m_dutyColor->currentData().toString(); },
                         [this](const QString& v) { m_dutyColor->setCurrentIndex(std::max(0, m_dutyColor->findData(v.toInt()))); });
+    m_storage->AddValue(QStringLiteral("eColWidth"), [this] { return QString::number(m_columnWidth->value()); },
+                        [this](const QString& v) { m_columnWidth->setValue(std::clamp(v.toInt(), 30, 99)); });
     m_storage->AddValue(QStringLiteral("Group"), [this] { return QString::number(m_group->currentIndex()); },
                         [this](const QString& v) { m_group->setCurrentIndex(std::clamp(v.toInt(), 0, 1)); });
     m_storage->RestoreFormPlacement();
@@ -513,6 +575,10 @@ TScheduleSelection TFScheduleDetails::selection() const {
         left = ranges.first().leftColumn();
         right = ranges.first().rightColumn();
     }
+    // a subdivision's line alone stands for the same columns of every post of the subdivision
+    if (top == bottom && top >= 0 && m_rowPost.value(top, 0) < 0)
+        while (bottom + 1 < m_rowPost.size() && m_rowPost[bottom + 1] >= 0)
+            ++bottom;
     for (int r = top; r <= bottom && r >= 0; ++r)
         if (m_rowPost.value(r, -1) >= 0)
             sel.Posts << m_rowPost[r];

@@ -118,6 +118,7 @@ private:
     std::unique_ptr<TFormStorage> m_storage;
     QTableWidget* m_grid = nullptr;
     QAction* m_print = nullptr;
+    QSpinBox* m_columnWidth = nullptr;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     QAction* m_save = nullptr;
