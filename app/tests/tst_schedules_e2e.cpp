@@ -61,6 +61,24 @@ class TstSchedulesE2E : public QObject {
     std::unique_ptr<apptest::TTestProgram> m_program;
     QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
 
+    // "Графік роботи" of the main menu, the institution chosen, "Новий" for April 2024: `inNew`
+    // runs on the new month's window. False when a step failed.
+    bool newAprilSchedule(const QString& institution, const std::function<void(TFScheduleDetails*)>& inNew) {
+        return m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            inst->setCurrentIndex(inst->findText(institution));
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                inNew(details);
+            }));
+        });
+    }
+
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
@@ -307,16 +325,7 @@ private slots:
         const QVariantList t = types.first();
         const TScheduleCell expected = TScheduleCell::Time(t[1].toInt(), t[2].toInt(), t[3].toInt(), t[4].toInt(), t[5].toInt(),
                                                            t[6].toInt());
-        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFSchedule*>(w);
-            QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(instName));
-            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
-                auto* details = qobject_cast<TFScheduleDetails*>(dw);
-                QVERIFY(details);
-                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
-                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+        const bool opened = newAprilSchedule(instName, [&](TFScheduleDetails* details) {
                 auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
                 sub->setCurrentIndex(sub->findText(subName));
                 m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
@@ -399,7 +408,6 @@ private slots:
                 m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
                 details->reject();
                 m_program->SetAnswerer({});
-            }));
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }
@@ -423,16 +431,7 @@ private slots:
         QVERIFY(!smallest.isEmpty());
         const QString instName = smallest.first()[0].toString();
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFSchedule*>(w);
-            QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(instName));
-            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
-                auto* details = qobject_cast<TFScheduleDetails*>(dw);
-                QVERIFY(details);
-                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(3);
-                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+        const bool opened = newAprilSchedule(instName, [&](TFScheduleDetails* details) {
                 // the responsible person from the worker picker: the first worker it lists
                 QString pickedName;
                 QTimer poll;
@@ -533,7 +532,6 @@ private slots:
                 m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
                 details->reject();
                 m_program->SetAnswerer({});
-            }));
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }

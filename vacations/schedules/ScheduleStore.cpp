@@ -480,6 +480,19 @@ void TScheduleStore::groupPostsByWorker(TScheduleMonth& month) {
     month.Posts = grouped;
 }
 
+std::pair<QString, QString> TScheduleStore::InstitutionHead(db::Database& db, const TInstitutionKey& institution) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :p_dic_oblast_id"
+                            " and gruppa = :p_gruppa and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan"));
+    bindInstitution(q, institution);
+    q.execute();
+    if (!q.next())
+        return {};
+    return {q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+}
+
 std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, const TWorkerKey& worker) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();

@@ -70,6 +70,9 @@ public:
     // post (his first open post when he has no main one); nullopt when the worker is not found.
     static std::optional<TScheduleSignatory> Signatory(db::Database& db, const TWorkerKey& worker);
 
+    // The institution's full name and EDRPOU code as the printouts head them (empty when unknown).
+    static std::pair<QString, QString> InstitutionHead(db::Database& db, const TInstitutionKey& institution);
+
     // A new schedule id from the generator; 0 when it cannot be read.
     static int NextId(db::Database& db);
 

@@ -803,23 +803,7 @@ bool TFScheduleDetails::PrintSchedule() {
     const TScheduleSignatory* signers[3] = {&m_header.Responsible, &m_header.SubdivisionHead, &m_header.HR};
     for (int i = 0; i < 3; ++i)
         head.Signers[size_t(i)] = {signers[i]->PostName, signers[i]->Name};
-    {
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = :g"
-                                " and territoriy = :t and nom_ustan = :n"));
-        q.setParam(QStringLiteral("r"), m_header.Institution.Region);
-        q.setParam(QStringLiteral("g"), m_header.Institution.Group);
-        q.setParam(QStringLiteral("t"), m_header.Institution.Territory);
-        q.setParam(QStringLiteral("n"), m_header.Institution.Institution);
-        q.execute();
-        if (q.next()) {
-            head.InstitutionName = q.value(0).toString().trimmed();
-            head.Edrpou = q.value(1).toString().trimmed();
-        }
-    }
+    std::tie(head.InstitutionName, head.Edrpou) = TScheduleStore::InstitutionHead(SessionDatabase(), m_header.Institution);
     // the grid stays on its cell while the document is written
     const int row = m_grid->currentRow(), column = m_grid->currentColumn();
     const bool printed = schedules::PrintSchedule(*m_month, head);

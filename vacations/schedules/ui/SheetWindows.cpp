@@ -321,19 +321,7 @@ bool TfP5Tuning::PrintSheet() {
     head.ReportDate = WorkingDate();
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
-    {
-        db::Transaction tr(SessionDatabase(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(SessionDatabase(), tr);
-        q.setSql(QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = :g"
-                                " and territoriy = :t and nom_ustan = :n"));
-        const TInstitutionKey k = institution();
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("n"), k.Institution);
-        head.Edrpou = q.scalar().toString();
-    }
+    head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), institution()).second;
     TOpenOffice doc;
     if (!doc.CreateDocumentCalc())
         return false;
