@@ -83,12 +83,24 @@ class TstInternalListsE2E : public QObject {
         return params;
     }
 
+    // the errors and warnings shown, but for the notes on data a list names (cards without the
+    // speciality of their post, persons without a birth date)
+    QStringList faults() const
+    {
+        QStringList r;
+        for (const QString& e : m_program->Errors())
+            if (!e.startsWith(QStringLiteral("В базі присутні картки")) && !e.startsWith(QStringLiteral("Без дати народження")))
+                r << e;
+        return r;
+    }
+
     // builds a list through its menu command for the institution; `prepare` sets the conditions
     reports::TReportTable run(const QString& action, const TInstitutionKey& inst,
                               const std::function<void(QWidget*)>& prepare = {}, QString* stored = nullptr,
                               int suite = 0)
     {
         TRegisterState::instance().CurrentInstitution = inst;
+        m_program->ClearMessages();
         reports::TReportTable table;
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
             auto* window = qobject_cast<lists::TListReportForm*>(w);
@@ -253,30 +265,49 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("suite");
         QTest::addColumn<int>("firstRow");
-        QTest::newRow("staffing ODS") << "N101z" << 1 << 12;
-        QTest::newRow("staffing XLSX") << "N101z" << 2 << 12;
-        QTest::newRow("ages ODS") << "N89z" << 1 << 14;
-        QTest::newRow("ages XLSX") << "N89z" << 2 << 14;
+        QTest::addColumn<int>("captionRow"); // the post caption's row; 0: none
+        const struct {
+            const char* name;
+            const char* action;
+            int first, caption;
+        } lists[] = {{"staffing", "N101z", 12, 10},       {"ages", "N89z", 14, 10},
+                     {"attestation", "zAttest", 15, 10},  {"attestation (nurses)", "zAttestS", 15, 10},
+                     {"not attested", "zNotAttest", 15, 10}, {"qualification", "zQualification", 16, 11},
+                     {"qualification (nurses)", "zQualificationS", 16, 11}, {"vacant posts", "N100z", 13, 10},
+                     {"pensioners", "N102z", 15, 10},     {"partial rates", "actEmployeesAtPartialRates", 13, 0}};
+        for (const auto& l : lists) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 ODS").arg(QLatin1String(l.name)))) << l.action << 1 << l.first << l.caption;
+            QTest::newRow(qPrintable(QStringLiteral("%1 XLSX").arg(QLatin1String(l.name)))) << l.action << 2 << l.first << l.caption;
+        }
     }
     void printedAndReadBack()
     {
         QFETCH(QString, action);
         QFETCH(int, suite);
         QFETCH(int, firstRow);
+        QFETCH(int, captionRow);
         QString stored;
         const reports::TReportTable t = run(action, m_institutions[0], {}, &stored, suite);
-        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
         QVERIFY(!t.rows.isEmpty());
         const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
         QVERIFY(s.text(0, 0).startsWith(QStringLiteral("Дата друку: ")));
         QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institutions[0]).trimmed());
-        QCOMPARE(s.text(1, 9), QStringLiteral("Посада"));
+        if (captionRow)
+            QCOMPARE(s.text(1, captionRow - 1), QStringLiteral("Посада"));
+        QList<int> shown; // the printed columns: the shown fields
+        for (int c = 0; c < t.fields.size(); ++c)
+            if (t.fields[c].visible)
+                shown << c;
         for (int r = 0; r < t.rows.size(); ++r) {
             QCOMPARE(s.text(0, firstRow - 1 + r).trimmed(), t.rows[r][0].toString().trimmed());
             QCOMPARE(s.text(1, firstRow - 1 + r).trimmed(), t.rows[r][1].toString().trimmed());
-            for (int c = 2; c < t.fields.size(); ++c) {
+            for (int p = 2; p < shown.size(); ++p) {
+                const int c = shown[p];
+                if (!t.rows[r][c].isValid())
+                    continue; // a share left empty
                 const double v = number(t.rows[r][c]);
-                const test::SheetCell cell = s.at(c, firstRow - 1 + r);
+                const test::SheetCell cell = s.at(p, firstRow - 1 + r);
                 QVERIFY2(cell.isNumber, qPrintable(QStringLiteral("row %1 col %2: '%3'").arg(r).arg(c).arg(cell.text)));
                 QVERIFY2(qAbs(cell.number - v) < 0.005, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
             }
@@ -318,6 +349,228 @@ private slots:
             key(inst)));
         QVERIFY(expected > 0);
         QCOMPARE(all, expected);
+    }
+
+    // The lists of the posts with persons: per post, the figure of a column equals a count made
+    // here from the tables, for both institutions (the first has the subdivision with an
+    // apostrophe). `persons` are the persons holding each post of the staff group as their main
+    // job in their own institution; `where` picks those the column counts.
+    void postListsCountedOfTwoInstitutions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("where");
+        const QString attested = QStringLiteral(
+            "exists (select * from reg_kadr_attest a where a.dic_oblast_id = x.dic_oblast_id and a.gruppa = x.gruppa "
+            "and a.territoriy = x.territoriy and a.nom_ustan = x.nom_ustan and a.reg_kadr_pd_id = x.reg_kadr_pd_id "
+            "and a.dic_kateg_id in (1, 2, 3, 4, 7) and a.termin_date_to >= :d and (a.dic_spec_id = x.dic_spec_id "
+            "or (x.dic_spec_id = 4 and a.dic_spec_id = 180) or (x.dic_spec_id = 180 and a.dic_spec_id = 4) "
+            "or (x.dic_spec_id = 54 and a.dic_spec_id = 183) or (x.dic_spec_id = 183 and a.dic_spec_id = 54) "
+            "or (x.dic_spec_id = 73 and a.dic_spec_id = 182) or (x.dic_spec_id = 182 and a.dic_spec_id = 73) "
+            "or (x.dic_spec_id = 114 and a.dic_spec_id = 181) or (x.dic_spec_id = 181 and a.dic_spec_id = 114) "
+            "or (x.dic_spec_id = 122 and a.dic_spec_id = 184) or (x.dic_spec_id = 184 and a.dic_spec_id = 122)))");
+        const QString course = QStringLiteral(
+            "exists (select * from reg_kadr_kval c where c.dic_oblast_id = x.dic_oblast_id and c.gruppa = x.gruppa "
+            "and c.territoriy = x.territoriy and c.nom_ustan = x.nom_ustan and c.reg_kadr_pd_id = x.reg_kadr_pd_id "
+            "and c.dic_vid_pidg_id = %1 and c.prohod_date_to between dateadd(-1 year to cast(:d as date)) and :d "
+            "and c.dic_spec_id = x.dic_spec_id)");
+        // of retirement age on the date: men at 60, women by their cohort
+        const QString pensioner = QStringLiteral(
+            "x.narodg_date is not null and ((x.sex <> 'жіноча' or x.sex is null) and dateadd(60 year to x.narodg_date) <= :d "
+            "or x.sex = 'жіноча' and dateadd((case when x.narodg_date < date '1956-10-01' then 660 else "
+            "minvalue(720, 666 + 6 * (datediff(month from date '1956-10-01' to x.narodg_date) / 6)) end) month "
+            "to x.narodg_date) <= :d)");
+        QTest::newRow("attestation: persons") << "zAttest" << 2 << "1, 4" << "1 = 1";
+        QTest::newRow("attestation: attested") << "zAttest" << 13 << "1, 4" << attested;
+        QTest::newRow("attestation (others): attested") << "zAttestI" << 13 << "6" << attested;
+        QTest::newRow("not attested (nurses)") << "zNotAttestS" << 3 << "2, 5" << (QStringLiteral("not ") + attested);
+        QTest::newRow("not attested") << "zNotAttest" << 3 << "1, 4" << (QStringLiteral("not ") + attested);
+        QTest::newRow("qualification: specialisation") << "zQualification" << 7 << "1, 4" << course.arg(1);
+        QTest::newRow("qualification: thematic") << "zQualification" << 9 << "1, 4" << course.arg(11);
+        QTest::newRow("qualification (nurses): fourth kind") << "zQualificationS" << 10 << "2, 5" << course.arg(31);
+        QTest::newRow("pensioners") << "N102z" << 5 << "" << pensioner;
+    }
+    void postListsCountedOfTwoInstitutions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, column);
+        QFETCH(QString, codes);
+        QFETCH(QString, where);
+        TSettings::GetInstance()->SetValue(TIniSetting::isGetSpecForAttest, true);
+        QVector<double> totals;
+        for (int index = 0; index < 2; ++index) {
+            const TInstitutionKey inst = m_institutions[index];
+            QDate date;
+            const reports::TReportTable t = run(action, inst, [&](QWidget* w) {
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
+                date = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->date();
+                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2")))
+                    date = to->date();
+            });
+            QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+            QVERIFY(date.isValid());
+            const auto lines = byPost(t);
+            const QString persons = QStringLiteral(
+                "select distinct s.k4_prof, s.dic_spec_id, s.reg_shtat_id, k.dic_oblast_id, k.gruppa, k.territoriy, "
+                "k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date from reg_kadr_rabota r join reg_kadr_pd k on "
+                "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id join reg_shtat s on "
+                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy "
+                "and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id where s.dic_oblast_id = :r "
+                "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and r.dic_oblast_id = :r and r.gruppa = :g "
+                "and r.territoriy = :t and r.nom_ustan = :u and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
+                "and r.stan_zapisi <> '2' and s.stavka_fiz > 0") +
+                (codes.isEmpty() ? QString() : QStringLiteral(" and s.dic_med_prac_id in (%1)").arg(codes));
+            const QList<QVariantList> expected = apptest::Rows(
+                database(),
+                QStringLiteral("select d.nazva, count(*) from (%1) x join dic_dolgnost d on d.k4_prof = x.k4_prof "
+                               "where %2 group by d.nazva")
+                    .arg(persons, where),
+                key(inst, {{QStringLiteral("d"), date}}));
+            QMap<QString, double> want;
+            for (const QVariantList& e : expected)
+                want[e[0].toString().trimmed()] = number(e[1]);
+            double sum = 0;
+            for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                QCOMPARE(it.value().value(column - 2), want.value(it.key()));
+                sum += it.value().value(column - 2);
+            }
+            for (auto it = want.cbegin(); it != want.cend(); ++it)
+                QVERIFY2(lines.contains(it.key()), qPrintable(it.key()));
+            totals << sum;
+        }
+        QVERIFY2(totals[0] + totals[1] > 0, "nothing counted in either institution");
+    }
+
+    // Vacant and part-time-held rates per post: the staff schedule's figures and the external
+    // part-timers' rates summed here.
+    void vacantPostsOfTwoInstitutions()
+    {
+        for (int index = 0; index < 2; ++index) {
+            const TInstitutionKey inst = m_institutions[index];
+            const reports::TReportTable t = run(QStringLiteral("N100z"), inst, [](QWidget* w) {
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
+            });
+            QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+            const auto lines = byPost(t);
+            QVERIFY(!lines.isEmpty());
+            const QList<QVariantList> staff = apptest::Rows(
+                database(), QStringLiteral("select d.nazva, sum(s.stavka_svob), sum(s.stavka_zan_dek), sum(s.stavka_zan_sum)") +
+                                QLatin1String(kStaffFilter) + QStringLiteral(" group by d.nazva"),
+                key(inst));
+            const QList<QVariantList> external = apptest::Rows(
+                database(),
+                QStringLiteral("select d.nazva, sum(b.stavka * t.koef) from reg_kadr_rabota b join dic_tip_sumis t on "
+                               "t.dic_tip_sumis_id = b.dic_tip_sumis_id join reg_shtat s on s.dic_oblast_id = "
+                               "b.org_dic_oblast_id and s.gruppa = b.org_gruppa and s.territoriy = b.org_territoriy and "
+                               "s.nom_ustan = b.org_nom_ustan and s.reg_shtat_id = b.reg_shtat_id join dic_dolgnost d on "
+                               "d.k4_prof = s.k4_prof where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
+                               "and s.nom_ustan = :u and b.dic_tip_sumis_id = 1 and b.stan_zapisi = '1' and "
+                               "(coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + coalesce(s.stavka_svob, 0) + "
+                               "coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0 group by d.nazva"),
+                key(inst));
+            QMap<QString, double> externalByPost;
+            for (const QVariantList& e : external)
+                externalByPost[e[0].toString().trimmed()] = number(e[1]);
+            double externalSum = 0;
+            for (const QVariantList& e : staff) {
+                const QString post = e[0].toString().trimmed();
+                const QVector<double> v = lines.value(post, QVector<double>(4));
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY2(qAbs(v.value(i) - number(e[i + 1])) < 0.015, qPrintable(post));
+                QVERIFY2(qAbs(v.value(3) - externalByPost.value(post)) < 0.015, qPrintable(post));
+                externalSum += v.value(3);
+            }
+            QVERIFY(lines.size() <= staff.size());
+        }
+    }
+
+    // Grouped by institution and subdivisions: the institution's line holds the sum of the post
+    // lines, and so do the top subdivisions' lines together (each holds those below it).
+    void groupingTotalsAddUp_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("column");
+        QTest::newRow("attestation: persons") << "zAttest" << 2;
+        QTest::newRow("attestation: highest") << "zAttest" << 5;
+        QTest::newRow("not attested") << "zNotAttest" << 3;
+        QTest::newRow("qualification") << "zQualification" << 3;
+        QTest::newRow("vacant posts") << "N100z" << 2;
+        QTest::newRow("external part-timers") << "N100z" << 5;
+        QTest::newRow("pensioners") << "N102z" << 5;
+    }
+    void groupingTotalsAddUp()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, column);
+        const reports::TReportTable t = run(action, m_institutions[0], [](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbNomUstan"))->setChecked(true);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(true);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
+        });
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+        QVERIFY(t.rows.size() > 2);
+        const QString institutionPrefix = reports::ListLevelPrefixes()[reports::lvInstitution];
+        const QString subdivisionPrefix = reports::ListLevelPrefixes()[reports::lvSubdivision];
+        QCOMPARE(t.rows[0][0].toString().left(institutionPrefix.size()), institutionPrefix);
+        const double all = number(t.rows[0][column]);
+        double top = 0, lines = 0;
+        for (const QVariantList& row : t.rows) {
+            const QString caption = row[0].toString();
+            if (caption.startsWith(subdivisionPrefix) && !caption.mid(subdivisionPrefix.size()).section(u' ', 0, 0).contains(u'.'))
+                top += number(row[column]);
+            if (caption.isEmpty())
+                lines += number(row[column]);
+        }
+        QVERIFY2(qAbs(lines - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(lines).arg(all)));
+        QVERIFY2(qAbs(top - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
+    }
+
+    // Persons at partial rates of each institution: counted here from the post records; the
+    // region's line above sums them and carries the region's key alone (for the drill-down).
+    void partialRatesOfTwoInstitutions()
+    {
+        for (int index = 0; index < 2; ++index) {
+            const TInstitutionKey inst = m_institutions[index];
+            const reports::TReportTable t = run(QStringLiteral("actEmployeesAtPartialRates"), inst, [](QWidget* w) {
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbOblast"))->setChecked(true);
+                QVERIFY(!apptest::Find<QCheckBox>(w, QStringLiteral("cbNomUstan"))->isEnabled());
+            });
+            QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+            QCOMPARE(t.rows.size(), 2);
+            const QVariantList& region = t.rows[0];
+            const QVariantList& institution = t.rows[1];
+            QCOMPARE(institution[0].toString().trimmed(), GetInstitutionFullName(inst).trimmed());
+            QCOMPARE(region.mid(8), (QVariantList{inst.Region, -1, -1, -1}));
+            QCOMPARE(institution.mid(8), (QVariantList{inst.Region, inst.Group, inst.Territory, inst.Institution}));
+            const QList<QVariantList> rates = apptest::Rows(
+                database(),
+                QStringLiteral("select x.total, count(*) from (select k.reg_kadr_pd_id, sum(r.stavka) total from "
+                               "reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
+                               "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                               "r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g and "
+                               "k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+                               "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id) x "
+                               "where x.total in (0.25, 0.5, 0.75) group by x.total"),
+                key(inst));
+            double want[3] = {0, 0, 0};
+            for (const QVariantList& r : rates)
+                want[qRound(number(r[0]) * 4) - 1] = number(r[1]);
+            const double form20 = number(apptest::Scalar(
+                database(), QStringLiteral("select coalesce(sum(stavka_fiz_20), 0) from reg_shtat where dic_oblast_id = :r "
+                                           "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                key(inst)));
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(number(institution[2 + i]), want[i]);
+            QCOMPARE(number(institution[5]), want[0] + want[1] + want[2]);
+            QCOMPARE(number(institution[6]), form20);
+            QCOMPARE(number(institution[7]), form20 > 0 ? std::round((want[0] + want[1] + want[2]) / form20 * 100) : 0.0);
+            for (int c = 2; c < 8; ++c)
+                QCOMPARE(number(region[c]), number(institution[c]));
+        }
     }
 
     // A year of hirings: every worker hired in it once, with the text of the hiring order.

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
+#include "personnel/objects/WorkerNames.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -58,12 +59,12 @@ std::array<QString, 6> prefixes() { return ListLevelPrefixes(); }
 struct StaffRow {
     TWorkRow work;
     int id = 0;
-    double stavka = 0, zan = 0, svob = 0, dek = 0;
+    double stavka = 0, zan = 0, svob = 0, dek = 0, partTime = 0;
     int fiz = 0;
 };
 
 QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const TListConditions& c, bool withInterns,
-                              const QString& own, QString* conditionText)
+                              const QString& own, QString* conditionText, const QVariantMap& ownParams = {})
 {
     TListSql s = BuildStaffListSql(c, withInterns);
     if (conditionText)
@@ -91,6 +92,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
     db::Query q(database, tr);
     q.prepare(s.sql + own);
     bind(q, s.params);
+    bind(q, ownParams);
     q.execute();
     while (q.next()) {
         StaffRow r;
@@ -106,6 +108,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
         r.fiz = toInt(q.value(12), 0);
         r.id = q.value(13).toInt();
         r.dek = toNumber(q.value(14));
+        r.partTime = toNumber(q.value(15));
         const TInstitutionKey& k = r.work.institution;
         r.work.prioritet = codes.value(QStringLiteral("%1.%2.%3.%4.%5")
                                            .arg(k.Region)
@@ -706,5 +709,753 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
 
 TListLayout HiringJournalLayout() { return {QStringLiteral("grn_prin.xlt"), 15, 5, false, true, false}; }
 TListLayout DismissalJournalLayout() { return {QStringLiteral("grn_zviln.xlt"), 15, 5, false, true, false}; }
+
+// ---- the lists of a staff group
+
+namespace {
+
+using WorkerId = std::tuple<int, int, int, int, int>;
+
+struct Person {
+    WorkerId id;
+    int medType2 = -1;
+    bool woman = false;
+    QDate birth;
+    QString fio;
+};
+
+// the persons holding each staff row as their main job in their own institution
+std::map<StaffId, QList<Person>> readPersons(db::Database& database, db::Transaction& tr, const TListConditions& c)
+{
+    QVariantMap params;
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+                  "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                  "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_med_prac_id2, k.sex, "
+                  "k.narodg_date, k.fio from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id "
+                  "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan "
+                  "and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.org_dic_oblast_id = r.dic_oblast_id "
+                  "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
+                  "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
+              keyFilter(c, QStringLiteral("r.org_"), params));
+    bind(q, params);
+    q.execute();
+    std::map<StaffId, QList<Person>> r;
+    while (q.next()) {
+        Person p;
+        p.id = {q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt(), q.value(8).toInt(), q.value(9).toInt()};
+        p.medType2 = toInt(q.value(10));
+        p.woman = q.value(11).toString().trimmed() == QStringLiteral("жіноча");
+        p.birth = isNull(q.value(12)) ? QDate() : q.value(12).toDate();
+        p.fio = q.value(13).toString().trimmed();
+        r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] << p;
+    }
+    return r;
+}
+
+// the staff rows of the group's staff types with persons recorded on them
+QList<StaffRow> readGroupStaffRows(db::Database& database, db::Transaction& tr, const TListConditions& c,
+                                   const QString& medTypeIds, QString* conditionText)
+{
+    const QList<int> codes = StaffTypeCodes(medTypeIds);
+    QVariantMap params;
+    QStringList names;
+    for (int i = 0; i < codes.size(); ++i) {
+        names << QStringLiteral(":medType%1").arg(i);
+        params.insert(QStringLiteral("medType%1").arg(i), codes[i]);
+    }
+    const QString own = QStringLiteral("and shtat.stavka_fiz > 0 and ") +
+                        (codes.isEmpty() ? QStringLiteral("1 = 0 ")
+                                         : QStringLiteral("shtat.dic_med_prac_id in (") + names.join(QStringLiteral(", ")) +
+                                               QStringLiteral(") "));
+    return readStaffRows(database, tr, c, false, own, conditionText, params);
+}
+
+// the speciality of a staff post admits an attestation or course in `speciality`
+bool specialityCounts(int postSpeciality, const QVariant& speciality)
+{
+    if (isNull(speciality))
+        return false;
+    const int s = speciality.toInt();
+    const int pair = personnel::InternSpecialityPair(postSpeciality);
+    return s == postSpeciality || (pair != 0 && s == pair);
+}
+
+bool anySpeciality(const Person& p, const TStaffGroupOptions& o) { return p.medType2 == 2 && !o.specForAttest; }
+
+// the attestations of categories 1, 2, 3, 4 and 7 whose term runs to the date or beyond, each
+// worker's newest first (by order date, then end of term): speciality, category
+std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Database& database, db::Transaction& tr,
+                                                                     const TListConditions& c, const QDate& date)
+{
+    QVariantMap params;
+    QString sql = QStringLiteral(
+        "select a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, a.dic_spec_id, a.dic_kateg_id "
+        "from reg_kadr_attest a where a.dic_kateg_id in (1, 2, 3, 4, 7)");
+    if (date.isValid()) {
+        sql += QStringLiteral(" and a.termin_date_to >= :termDate");
+        params.insert(QStringLiteral("termDate"), date);
+    }
+    sql += keyFilter(c, QStringLiteral("a."), params);
+    sql += QStringLiteral(" order by a.attest_nakaz_date desc nulls last, a.termin_date_to desc nulls last, "
+                          "a.reg_kadr_attest_id desc");
+    db::Query q(database, tr);
+    q.prepare(sql);
+    bind(q, params);
+    q.execute();
+    std::map<WorkerId, QList<std::pair<QVariant, int>>> r;
+    while (q.next())
+        r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
+            << std::pair<QVariant, int>{q.value(5), q.value(6).toInt()};
+    return r;
+}
+
+// the category of the worker's chosen attestation on the post; 0 for none
+int chosenCategory(const std::map<WorkerId, QList<std::pair<QVariant, int>>>& attestations, const Person& p,
+                   int postSpeciality, const TStaffGroupOptions& o)
+{
+    auto it = attestations.find(p.id);
+    if (it == attestations.end())
+        return 0;
+    for (const auto& [speciality, category] : it->second)
+        if (anySpeciality(p, o) || specialityCounts(postSpeciality, speciality))
+            return category;
+    return 0;
+}
+
+double percent(double part, double whole) { return whole != 0 ? std::round(part / whole * 100.0) : 0.0; }
+
+// the persons named in the warning about posts without a speciality
+struct WithoutSpeciality {
+    QStringList names;
+    int count = 0;
+    void add(const Person& p)
+    {
+        ++count;
+        if (names.size() < 7)
+            names << p.fio;
+    }
+};
+
+QList<TListField> staffGroupFields(const QList<std::pair<const char*, const char*>>& counts, bool speciality)
+{
+    QList<TListField> f = fieldsOf(counts, TFieldKind::Integer);
+    if (speciality)
+        f[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    return f;
+}
+
+QList<TListLine> groupLines(db::Database& database, const TListConditions& c, const QList<TWorkRow>& work,
+                            std::function<void(QVector<double>&)> derive)
+{
+    db::Transaction names(database, db::TransactionParams::readOnly());
+    names.start();
+    TListNames lookup(database, names);
+    TGroupingRule grouping;
+    grouping.levels = c.levels;
+    grouping.prefixes = prefixes();
+    grouping.derive = std::move(derive);
+    QList<TListLine> lines = GroupWorkRows(work, grouping, lookup);
+    names.commit();
+    return lines;
+}
+
+} // namespace
+
+QString CardsWithoutSpecialityWarning(const QStringList& names, int count)
+{
+    if (count <= 0)
+        return QString();
+    QString list = names.join(QStringLiteral(", \n"));
+    if (count > 7)
+        list += QStringLiteral(" ...");
+    return QCoreApplication::translate("vc::lists::InternalLists", "В базі присутні картки (") + QString::number(count) +
+           QCoreApplication::translate("vc::lists::InternalLists", "шт., а саме: ") + QLatin1Char('\n') + list +
+           QStringLiteral(")\n") +
+           QCoreApplication::translate("vc::lists::InternalLists",
+                                       "в яких не встановлена спеціальність основної посади,\nзадане значення: «-». "
+                                       "Тому сформований звіт може\nбути неточним. Знайти картки з некоректними "
+                                       "даними\nможливо за допомогою  «Універсального звіту»");
+}
+
+TStaffGroupResult BuildAttestationList(db::Database& database, const TListConditions& c, const TStaffGroupOptions& o,
+                                       QString* conditionText)
+{
+    const bool nurses = o.medTypeIds.simplified() == QLatin1String("2, 5");
+    const bool others = o.medTypeIds.simplified() == QLatin1String("6");
+    TStaffGroupResult result;
+    TReportTable& table = result.table;
+    table.fields = staffGroupFields(
+        {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб")},
+         {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього")},
+         {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього,%")},
+         {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вища")},
+         {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вища,%")},
+         {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "I")},
+         {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "I,%")},
+         {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "II")},
+         {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "II,%")},
+         {"gr12", others ? QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Спеціаліст")
+                         : QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Лікар-спеціаліст")},
+         {"gr13", others ? QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Спеціаліст,%")
+                         : QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Лікар-спеціаліст,%")},
+         {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Атестовано")},
+         {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Атестовано,%")}},
+        !c.levels.post);
+    for (int i = 11; i <= 14; ++i)
+        table.fields[i].visible = !nurses;
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    const QList<StaffRow> staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
+    const auto persons = readPersons(database, tr, c);
+    const auto attestations = readAttestations(database, tr, c, o.date);
+    tr.commit();
+    WithoutSpeciality without;
+    QList<TWorkRow> work;
+    for (const StaffRow& s : staff) {
+        TWorkRow w = s.work;
+        // persons, categorised, highest, first, second, specialist
+        double n = 0, categorised = 0, highest = 0, first = 0, second = 0, specialist = 0;
+        auto it = persons.find(staffIdOf(s));
+        if (it != persons.end())
+            for (const Person& p : it->second) {
+                ++n;
+                const int category = chosenCategory(attestations, p, w.speciality, o);
+                if (category == 4)
+                    ++highest;
+                else if (category == 3)
+                    ++first;
+                else if (category == 2)
+                    ++second;
+                else if (category == 1 || category == 7)
+                    ++specialist;
+                if (category >= 2 && category <= 4)
+                    ++categorised;
+                if (category == 0 && w.speciality == 0 && !anySpeciality(p, o))
+                    without.add(p);
+            }
+        w.counts = {n, categorised, 0, highest, 0, first, 0, second, 0, specialist, 0, 0, 0};
+        work << w;
+    }
+    // the shares of every line from its own counts
+    const QList<TListLine> lines = groupLines(database, c, work, [](QVector<double>& v) {
+        v[11] = v[1] + v[9];
+        v[2] = percent(v[1], v[0]);
+        v[4] = percent(v[3], v[1]);
+        v[6] = percent(v[5], v[1]);
+        v[8] = percent(v[7], v[1]);
+        v[10] = percent(v[9], v[0]);
+        v[12] = percent(v[11], v[0]);
+    });
+    FillResultTable(table, lines);
+    // nobody with a category: no shares of the categories
+    for (QVariantList& row : table.rows)
+        if (row.value(3).toLongLong() == 0)
+            row[6] = row[8] = row[10] = QVariant();
+    result.withoutSpeciality = without.names;
+    result.withoutSpecialityCount = without.count;
+    return result;
+}
+
+TStaffGroupResult BuildNotAttestedList(db::Database& database, const TListConditions& c, const TStaffGroupOptions& o,
+                                       QString* conditionText)
+{
+    TStaffGroupResult result;
+    TReportTable& table = result.table;
+    table.fields = staffGroupFields({{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб")},
+                                     {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Не атестовано")},
+                                     {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Не атестовано,%")}},
+                                    !c.levels.post);
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    const QList<StaffRow> staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
+    const auto persons = readPersons(database, tr, c);
+    const auto attestations = readAttestations(database, tr, c, o.date);
+    tr.commit();
+    WithoutSpeciality without;
+    QList<TWorkRow> work;
+    for (const StaffRow& s : staff) {
+        TWorkRow w = s.work;
+        double n = 0, notAttested = 0;
+        auto it = persons.find(staffIdOf(s));
+        if (it != persons.end())
+            for (const Person& p : it->second) {
+                ++n;
+                if (chosenCategory(attestations, p, w.speciality, o) == 0)
+                    ++notAttested;
+                if (w.speciality == 0 && !anySpeciality(p, o))
+                    without.add(p);
+            }
+        w.counts = {n, notAttested, 0};
+        work << w;
+    }
+    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) { v[2] = percent(v[1], v[0]); }));
+    result.withoutSpeciality = without.names;
+    result.withoutSpecialityCount = without.count;
+    return result;
+}
+
+TReportTable BuildQualificationList(db::Database& database, const TListConditions& c, const TStaffGroupOptions& o,
+                                    QString* conditionText)
+{
+    const QString group = o.medTypeIds.simplified();
+    const bool nurses = group == QLatin1String("2, 5");
+    TReportTable table;
+    table.fields = staffGroupFields(
+        {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб")},
+         {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього")},
+         {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього,%")},
+         {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього")},
+         {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Всього,%")},
+         {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Сеціалізац.")},
+         {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "ПАЦ")},
+         {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "ТУ")},
+         {"gr11", nurses ? QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Удосконалення")
+                         : QT_TRANSLATE_NOOP("vc::lists::InternalLists", "КІС")},
+         {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Місцева база")},
+         {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Місцева база,%")}},
+        !c.levels.post);
+    if (nurses)
+        for (int i : {5, 6, 8, 9, 11, 12})
+            table.fields[i].visible = false;
+    // the kinds of course counted, by counter: specialisation, pre-attestation cycle, thematic
+    // improvement, the group's fourth kind, local base
+    const int specialisation = nurses ? 30 : group == QLatin1String("6") ? 50 : 1;
+    const int fourth = nurses ? 31 : group == QLatin1String("6") ? 51 : 12;
+    const int kinds[5] = {specialisation, 10, 11, fourth, 13};
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    const QList<StaffRow> staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
+    const auto persons = readPersons(database, tr, c);
+    // the courses that ended within the period, each worker's latest start first
+    std::map<WorkerId, QList<std::pair<QVariant, int>>> courses;
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral("select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
+                                     "k.dic_spec_id, k.dic_vid_pidg_id from reg_kadr_kval k where k.prohod_date_to is not null");
+        if (o.from.isValid()) {
+            sql += QStringLiteral(" and k.prohod_date_to >= :periodFrom");
+            params.insert(QStringLiteral("periodFrom"), o.from);
+        }
+        if (o.to.isValid()) {
+            sql += QStringLiteral(" and k.prohod_date_to <= :periodTo");
+            params.insert(QStringLiteral("periodTo"), o.to);
+        }
+        sql += keyFilter(c, QStringLiteral("k."), params);
+        sql += QStringLiteral(" order by k.prohod_date_from desc nulls last, k.reg_kadr_kval_id desc");
+        db::Query q(database, tr);
+        q.prepare(sql);
+        bind(q, params);
+        q.execute();
+        while (q.next())
+            courses[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
+                << std::pair<QVariant, int>{q.value(5), toInt(q.value(6))};
+    }
+    tr.commit();
+    QList<TWorkRow> work;
+    for (const StaffRow& s : staff) {
+        TWorkRow w = s.work;
+        double counters[5] = {0, 0, 0, 0, 0};
+        auto it = persons.find(staffIdOf(s));
+        if (it != persons.end())
+            for (const Person& p : it->second) {
+                auto own = courses.find(p.id);
+                if (own == courses.end())
+                    continue;
+                bool found[5] = {false, false, false, false, false};
+                for (const auto& [speciality, kind] : own->second) {
+                    if (!anySpeciality(p, o) && !(speciality.isValid() && !speciality.isNull() &&
+                                                  speciality.toInt() == w.speciality))
+                        continue;
+                    for (int k = 0; k < 5; ++k)
+                        if (kind == kinds[k])
+                            found[k] = true;
+                    if (o.byPeople)
+                        break; // the latest course alone
+                }
+                for (int k = 0; k < 5; ++k)
+                    counters[k] += found[k] ? 1 : 0;
+            }
+        w.counts = {double(s.fiz), 0, 0, 0, 0, counters[0], counters[1], counters[2], counters[3], counters[4], 0};
+        work << w;
+    }
+    FillResultTable(table, groupLines(database, c, work, [nurses](QVector<double>& v) {
+                        v[3] = v[5] + v[6] + v[7] + v[8];
+                        v[1] = nurses ? v[5] + v[8] : v[3] + v[9];
+                        v[2] = percent(v[1], v[0]);
+                        v[4] = percent(v[3], v[1]);
+                        v[10] = percent(v[9], v[0]);
+                    }));
+    return table;
+}
+
+TListLayout AttestationLayout(const QString& medTypeIds)
+{
+    const QString g = medTypeIds.simplified();
+    const QString name = g == QLatin1String("2, 5") ? QStringLiteral("atest_s.xlt")
+                         : g == QLatin1String("6")  ? QStringLiteral("atest_i.xlt")
+                                                    : QStringLiteral("atest.xlt");
+    return {name, 15, 5, true, false, true};
+}
+TListLayout NotAttestedLayout() { return {QStringLiteral("not_atest.xlt"), 15, 5, true, false, true}; }
+TListLayout QualificationLayout(const QString& medTypeIds)
+{
+    return {medTypeIds.simplified() == QLatin1String("2, 5") ? QStringLiteral("pidv_kval_s.xlt")
+                                                             : QStringLiteral("pidv_kval.xlt"),
+            16, 5, false, true, true};
+}
+
+// ---- vacant and part-time-held posts
+
+TReportTable BuildVacantPostsReport(db::Database& database, const TListConditions& c, QString* conditionText)
+{
+    TReportTable table;
+    table.fields = fieldsOf({{"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантні")},
+                             {"STAVKA_ZAN_D", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. тимчасово вільні")},
+                             {"STAVKA_ZAN_S", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайняті за сумісництвом")},
+                             {"STAVKA_ZAN_S_ZOV", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. зовнішні сумісники")}},
+                            TFieldKind::Float);
+    if (!c.levels.post)
+        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    // the staff rows with the part-time rates the staff schedule keeps
+    const QList<StaffRow> staff = readStaffRows(database, tr, c, false, QString(), conditionText);
+    QVariantMap params;
+    // the rates of external part-timers (kind 1) currently on each staff row, by their kind's weight
+    const auto external = perStaffRow(
+        database, tr,
+        QStringLiteral("select b.org_dic_oblast_id, b.org_gruppa, b.org_territoriy, b.org_nom_ustan, b.reg_shtat_id, "
+                       "round(sum(b.stavka * b1.koef), 2) from reg_kadr_rabota b join dic_tip_sumis b1 on "
+                       "b.dic_tip_sumis_id = b1.dic_tip_sumis_id where b.dic_tip_sumis_id = 1 and b.stan_zapisi = '1'") +
+            keyFilter(c, QStringLiteral("b.org_"), params) +
+            QStringLiteral(" group by b.org_dic_oblast_id, b.org_gruppa, b.org_territoriy, b.org_nom_ustan, b.reg_shtat_id"),
+        params);
+    tr.commit();
+    QList<TWorkRow> work;
+    for (int i = 0; i < staff.size(); ++i) {
+        const StaffRow& s = staff[i];
+        const StaffId id = staffIdOf(s);
+        TWorkRow w = s.work;
+        w.counts = {round2(s.svob), round2(s.dek), round2(s.partTime),
+                    external.count(id) ? round2(external.at(id)) : 0.0};
+        if (w.counts[0] == 0 && w.counts[1] == 0 && w.counts[2] == 0 && w.counts[3] == 0)
+            continue;
+        work << w;
+    }
+    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) {
+                        for (double& x : v)
+                            x = round2(x);
+                    }));
+    return table;
+}
+
+TListLayout VacantPostsLayout() { return {QStringLiteral("vak_pos.xlt"), 13, 3, false, false, true}; }
+
+// ---- working pensioners
+
+namespace {
+int monthsFrom(const QDate& from, const QDate& to) { return (to.year() - from.year()) * 12 + to.month() - from.month(); }
+} // namespace
+
+int WomanPensionAgeMonths(const QDate& birth)
+{
+    const QDate first(1956, 10, 1);
+    if (!birth.isValid() || birth < first)
+        return 660;
+    return std::min(720, 666 + 6 * (monthsFrom(first, birth) / 6));
+}
+
+int PensionAgeMonths(const QDate& date)
+{
+    const QDate start(2011, 10, 1);
+    if (!date.isValid() || date < start)
+        return 660;
+    return std::min(720, 666 + 6 * FullYearsBetween(date, start));
+}
+
+bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date)
+{
+    if (!birth.isValid() || !date.isValid())
+        return false;
+    if (!woman)
+        return birth.addYears(60) <= date;
+    if (date < QDate(2011, 10, 1))
+        return birth.addYears(55) <= date;
+    return birth.addMonths(WomanPensionAgeMonths(birth)) <= date;
+}
+
+TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TListConditions& c,
+                                               const TPensionersOptions& o, QString* conditionText)
+{
+    TPensionersResult result;
+    TReportTable& table = result.table;
+    const double a = std::round(PensionAgeMonths(o.date) / 12.0 * 100.0) / 100.0;
+    auto years = [](double v) { return QLocale().toString(v, 'g', 6); };
+    const QString men = QCoreApplication::translate("vc::lists::InternalLists", "чол.");
+    const QString women = QCoreApplication::translate("vc::lists::InternalLists", "жін.");
+    const QString more = QCoreApplication::translate("vc::lists::InternalLists", "і більше");
+    table.fields = fieldsOf({{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
+                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
+                             {"gr5", "%"},
+                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
+                             {"gr7", "%"},
+                             {"gr8", ""},
+                             {"gr9", "%"},
+                             {"gr10", ""},
+                             {"gr11", "%"},
+                             {"gr12", ""},
+                             {"gr13", "%"},
+                             {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
+                             {"gr15", "%"}},
+                            TFieldKind::Integer);
+    if (!c.levels.post)
+        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields[7].caption = men + QStringLiteral("60-64 ") + women + years(a) + QLatin1Char('-') + years(a + 4);
+    table.fields[9].caption = men + QStringLiteral("65-69 ") + women + years(a + 5) + QLatin1Char('-') + years(a + 9);
+    table.fields[11].caption = men + QStringLiteral(" 70 ") + more + QLatin1Char(' ') + women + QLatin1Char(' ') +
+                               years(a + 10) + QLatin1Char(' ') + more;
+    if (!o.otherPensioners)
+        table.fields = table.fields.mid(0, 13);
+    const int A = PensionAgeMonths(o.date);
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    const QList<StaffRow> staff =
+        readStaffRows(database, tr, c, false, QStringLiteral("and shtat.stavka_fiz > 0 "), conditionText);
+    const auto persons = readPersons(database, tr, c);
+    QSet<QString> pensionGranted; // the persons whose disability entry grants a pension
+    if (o.otherPensioners) {
+        QVariantMap params;
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select distinct kat.dic_oblast_id, kat.gruppa, kat.territoriy, kat.nom_ustan, "
+                                 "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
+                                 "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
+                  keyFilter(c, QStringLiteral("kat."), params));
+        bind(q, params);
+        q.execute();
+        while (q.next())
+            pensionGranted.insert(QStringLiteral("%1.%2.%3.%4.%5")
+                                      .arg(q.value(0).toInt())
+                                      .arg(q.value(1).toInt())
+                                      .arg(q.value(2).toInt())
+                                      .arg(q.value(3).toInt())
+                                      .arg(q.value(4).toInt()));
+    }
+    tr.commit();
+    const QDate d = o.date;
+    QList<TWorkRow> work;
+    for (const StaffRow& s : staff) {
+        TWorkRow w = s.work;
+        double pre = 0, pensioners = 0, band[3] = {0, 0, 0}, other = 0;
+        auto it = persons.find(staffIdOf(s));
+        if (it != persons.end())
+            for (const Person& p : it->second) {
+                if (!p.birth.isValid()) {
+                    // no age to judge by: named, not counted in the age classes
+                    if (!result.withoutBirthDate.contains(p.fio))
+                        result.withoutBirthDate << p.fio;
+                    continue;
+                }
+                const int age = FullYearsBetween(d, p.birth);
+                const bool reached = ReachedPensionAge(p.woman, p.birth, d);
+                if (!reached && (p.woman ? ReachedPensionAge(true, p.birth, d.addYears(5)) : age >= 55 && age <= 59))
+                    ++pre;
+                if (reached) {
+                    ++pensioners;
+                    int b = -1;
+                    if (p.woman)
+                        b = p.birth.addMonths(A + 120) <= d ? 2 : p.birth.addMonths(A + 60) <= d ? 1
+                                                              : p.birth.addMonths(A) <= d    ? 0
+                                                                                             : -1;
+                    else
+                        b = age >= 70 ? 2 : age >= 65 ? 1 : age >= 60 ? 0 : -1;
+                    if (b >= 0)
+                        ++band[b];
+                } else if (o.otherPensioners) {
+                    const auto& [r, g, t, u, id] = p.id;
+                    if (pensionGranted.contains(QStringLiteral("%1.%2.%3.%4.%5").arg(r).arg(g).arg(t).arg(u).arg(id))) {
+                        ++other;
+                        ++pensioners;
+                    }
+                }
+            }
+        w.counts = {double(s.fiz), pre, 0, pensioners, 0, band[0], 0, band[1], 0, band[2], 0, other, 0};
+        work << w;
+    }
+    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) {
+                        v[2] = percent(v[1], v[0]);
+                        v[4] = percent(v[3], v[0]);
+                        v[6] = percent(v[5], v[3]);
+                        v[8] = percent(v[7], v[3]);
+                        v[10] = percent(v[9], v[3]);
+                        v[12] = percent(v[11], v[3]);
+                    }));
+    return result;
+}
+
+TListLayout WorkingPensionersLayout(bool otherPensioners)
+{
+    return {otherPensioners ? QStringLiteral("prac_pens2.xlt") : QStringLiteral("prac_pens.xlt"), 15, 5, true, false, true};
+}
+
+// ---- employees at partial rates
+
+bool AtPartialRate(double chosenSum, double allSum, double rate)
+{
+    return std::llround(chosenSum * 100.0) == std::llround(rate * 100.0) && std::llround(allSum * 100.0) < 100;
+}
+
+TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TListConditions& c, QString* conditionText)
+{
+    TReportTable table;
+    table.fields = fieldsOf({{"gr3", "0,25"},
+                             {"gr4", "0,50"},
+                             {"gr5", "0,75"},
+                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього")},
+                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "фіз. осіб ф20")},
+                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% (всього/фіз.ос.ф20 *100)")}},
+                            TFieldKind::Integer);
+    table.fields[1].caption = QString(10, QLatin1Char(' '));
+    for (const char* key : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+        table.fields << TListField{QLatin1String(key), QString(), TFieldKind::Integer, false};
+    // the conditions named on the printed list
+    QString text;
+    if (!c.medLevel.trimmed().isEmpty())
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Рівень медичної допомоги: ") + c.medLevel.trimmed() + QStringLiteral(". ");
+    if (c.staffType != -1)
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Тип мед. персоналу: ") + c.staffTypeName + QStringLiteral(". ");
+    if (!c.financing.trimmed().isEmpty())
+        text += QCoreApplication::translate("vc::lists::InternalLists", "Фінансування: ") + c.financing.trimmed() + QStringLiteral(". ");
+    if (conditionText)
+        *conditionText = text.isEmpty() ? QString() : QLatin1Char('(') + text.left(text.size() - 2) + QLatin1Char(')');
+
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    QList<TWorkRow> work;
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral("select obl1.sort_id, u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan from reg_ustan u "
+                                     "inner join dic_oblast obl1 on u.dic_oblast_id = obl1.dic_oblast_id where 0 = 0") +
+                      keyFilter(c, QStringLiteral("u."), params);
+        if (!c.medLevel.trimmed().isEmpty()) {
+            sql += QStringLiteral(" and u.med_level = :medLevel");
+            params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
+        }
+        db::Query q(database, tr);
+        q.prepare(sql);
+        bind(q, params);
+        q.execute();
+        while (q.next()) {
+            TWorkRow w;
+            w.sortId = toInt(q.value(0), 0);
+            w.institution = {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()};
+            w.counts = {0, 0, 0, 0, 0, 0};
+            work << w;
+        }
+    }
+    QHash<QString, int> at; // the work row of an institution
+    auto instKey = [](int r, int g, int t, int u) { return QStringLiteral("%1.%2.%3.%4").arg(r).arg(g).arg(t).arg(u); };
+    for (int i = 0; i < work.size(); ++i) {
+        const TInstitutionKey& k = work[i].institution;
+        at.insert(instKey(k.Region, k.Group, k.Territory, k.Institution), i);
+    }
+    // Form 20 persons of the staff schedule
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, sum(s.stavka_fiz_20) "
+                                     "from reg_shtat s where 0 = 0") +
+                      keyFilter(c, QStringLiteral("s."), params);
+        if (c.staffType != -1) {
+            sql += QStringLiteral(" and s.dic_med_prac_id = :staffType");
+            params.insert(QStringLiteral("staffType"), c.staffType);
+        }
+        if (!c.financing.trimmed().isEmpty()) {
+            sql += QStringLiteral(" and s.shtat_bud_hoz = :financing");
+            params.insert(QStringLiteral("financing"), c.financing.trimmed());
+        }
+        sql += QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan");
+        db::Query q(database, tr);
+        q.prepare(sql);
+        bind(q, params);
+        q.execute();
+        while (q.next()) {
+            auto it = at.constFind(instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()));
+            if (it != at.cend())
+                work[it.value()].counts[4] = std::trunc(toNumber(q.value(4)));
+        }
+    }
+    // the main-place rates of the main workers: all of them, and those of the chosen financing
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral(
+            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.stavka, s.shtat_bud_hoz "
+            "from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+            "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
+            "left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa "
+            "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+            "where k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2'") +
+            keyFilter(c, QStringLiteral("k."), params);
+        if (c.staffType != -1) {
+            sql += QStringLiteral(" and k.dic_med_prac_id2 = :staffType");
+            params.insert(QStringLiteral("staffType"), c.staffType);
+        }
+        sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
+        db::Query q(database, tr);
+        q.prepare(sql);
+        bind(q, params);
+        q.execute();
+        const QString financing = c.financing.trimmed();
+        QString current;
+        double all = 0, chosen = 0;
+        int institution = -1;
+        auto close = [&] {
+            if (institution < 0)
+                return;
+            const double rates[3] = {0.25, 0.5, 0.75};
+            for (int i = 0; i < 3; ++i)
+                if (AtPartialRate(chosen, all, rates[i]))
+                    work[institution].counts[i] += 1;
+        };
+        while (q.next()) {
+            const QString person = instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()) +
+                                   QLatin1Char('.') + QString::number(q.value(4).toInt());
+            if (person != current) {
+                close();
+                current = person;
+                all = chosen = 0;
+                institution = at.value(person.section(QLatin1Char('.'), 0, 3), -1);
+            }
+            const double rate = toNumber(q.value(5));
+            all += rate;
+            if (financing.isEmpty() || q.value(6).toString().trimmed() == financing)
+                chosen += rate;
+        }
+        close();
+    }
+    tr.commit();
+    TListConditions levels = c;
+    levels.levels = {};
+    levels.levels.region = c.levels.region;
+    levels.levels.group = c.levels.group;
+    levels.levels.territory = c.levels.territory;
+    levels.levels.institution = true;
+    const QList<TListLine> lines = groupLines(database, levels, work, [](QVector<double>& v) {
+        v[3] = v[0] + v[1] + v[2];
+        v[5] = percent(v[3], v[4]);
+    });
+    FillResultTable(table, lines);
+    // the keys of each line, -1 below its level
+    for (int i = 0; i < lines.size(); ++i) {
+        const TListLine& l = lines[i];
+        QVariantList& row = table.rows[i];
+        row[8] = l.institution.Region;
+        row[9] = l.level >= lvGroup ? l.institution.Group : -1;
+        row[10] = l.level >= lvTerritory ? l.institution.Territory : -1;
+        row[11] = l.level >= lvInstitution ? l.institution.Institution : -1;
+    }
+    return table;
+}
+
+TListLayout PartialRatesLayout() { return {QStringLiteral("EmployeesAtPartialRates.xlt"), 13, 5, false, false, true}; }
 
 } // namespace vc::lists

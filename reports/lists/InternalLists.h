@@ -78,4 +78,80 @@ TListLayout DismissalJournalLayout();
 // "№12 від 01.02.2026р.", "від 01.02.2026р." or "№12 " by the order's number and date.
 QString OrderText(const QVariant& number, const QVariant& date);
 
+// ---- the lists of a staff group: attestation, not attested, qualification improvement
+// The staff group is a list of staff-type codes ("1, 4" doctors and pharmacists, "2, 5" nurses
+// and pharmacists' assistants, "6" others). Only posts of those types on which the staff schedule
+// records persons take part, and on them the persons who hold the post as their main job (main
+// employment, main post, not dismissed from it) in their own institution.
+struct TStaffGroupOptions {
+    QString medTypeIds = QStringLiteral("1, 4");
+    QDate date;                 // attestation lists: terms running to this date or beyond; empty: any term
+    QDate from, to;             // qualification list: courses that ended within; either may be empty
+    bool byPeople = false;      // qualification list, "По кількості лікарів": a person once, by the latest course
+    // isGetSpecForAttest: unset, the attestations and courses of nurses (staff type 2) count in
+    // any speciality
+    bool specForAttest = true;
+};
+struct TStaffGroupResult {
+    TReportTable table;
+    // persons without a counted attestation on posts without a speciality (up to 7 named)
+    QStringList withoutSpeciality;
+    int withoutSpecialityCount = 0;
+};
+// POVNA_NAZVA, NAZVA, STAVKA_FIZ, gr4 .. gr15 (gr12 .. gr15 hidden for "2, 5"); the shares of
+// the categories (gr7, gr9, gr11) empty where nobody has a category.
+TStaffGroupResult BuildAttestationList(db::Database& database, const reports::TListConditions& c,
+                                       const TStaffGroupOptions& o, QString* conditionText = nullptr);
+// POVNA_NAZVA, NAZVA, STAVKA_FIZ, gr4, gr5
+TStaffGroupResult BuildNotAttestedList(db::Database& database, const reports::TListConditions& c,
+                                       const TStaffGroupOptions& o, QString* conditionText = nullptr);
+// POVNA_NAZVA, NAZVA, STAVKA_FIZ, gr4 .. gr13 (gr6, gr7, gr9, gr10, gr12, gr13 hidden for "2, 5")
+TReportTable BuildQualificationList(db::Database& database, const reports::TListConditions& c,
+                                    const TStaffGroupOptions& o, QString* conditionText = nullptr);
+TListLayout AttestationLayout(const QString& medTypeIds);
+TListLayout NotAttestedLayout();
+TListLayout QualificationLayout(const QString& medTypeIds);
+// The warning about the cards without the speciality of their main post; empty for none.
+QString CardsWithoutSpecialityWarning(const QStringList& names, int count);
+
+// ---- vacant and part-time-held posts
+// POVNA_NAZVA, NAZVA, STAVKA_SVOB, STAVKA_ZAN_D, STAVKA_ZAN_S, STAVKA_ZAN_S_ZOV (rates); posts
+// with all four 0 left out.
+TReportTable BuildVacantPostsReport(db::Database& database, const reports::TListConditions& c,
+                                    QString* conditionText = nullptr);
+TListLayout VacantPostsLayout();
+
+// ---- working pensioners
+// Women's retirement age: 55 years until 30 September 2011; for the cohorts born from
+// 1 October 1956 half a year more per half-year of birth, up to 60 years for those born from
+// 1 April 1961. Men: 60 years.
+int WomanPensionAgeMonths(const QDate& birth);
+// The women's retirement age in months that applies on `date` (660 .. 720): raised by half a
+// year on every 1 October from 2011.
+int PensionAgeMonths(const QDate& date);
+bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date);
+struct TPensionersOptions {
+    QDate date;                    // the report date
+    bool otherPensioners = false;  // CheckBox21: those drawing a pension for a disability and the like
+};
+struct TPensionersResult {
+    TReportTable table; // POVNA_NAZVA, NAZVA, STAVKA_FIZ, gr4 .. gr13 (.. gr15 with the other pensioners)
+    QStringList withoutBirthDate; // left out of the age classes
+};
+TPensionersResult BuildWorkingPensionersReport(db::Database& database, const reports::TListConditions& c,
+                                               const TPensionersOptions& o, QString* conditionText = nullptr);
+TListLayout WorkingPensionersLayout(bool otherPensioners);
+
+// ---- employees at partial rates
+// One line per institution with its region, group and territory totals above when ticked:
+// POVNA_NAZVA, NAZVA, gr3 (0.25), gr4 (0.5), gr5 (0.75), gr6, gr7 (Form 20 persons), gr8 (%), then
+// the hidden keys DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN of the line (-1 below its level)
+// for the drill-down into the persons of a line.
+TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const reports::TListConditions& c,
+                                                QString* conditionText = nullptr);
+TListLayout PartialRatesLayout();
+// A person counts at `rate` when the main-place rates of the chosen financing sum to it and all
+// main-place rates to less than 1.
+bool AtPartialRate(double chosenSum, double allSum, double rate);
+
 } // namespace vc::lists

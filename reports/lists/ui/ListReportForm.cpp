@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Lookups.h"
+#include "core/settings/Settings.h"
 #include "office/export/SuiteChoice.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/WaitForm.h"
@@ -23,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace vc::lists {
 
 namespace {
@@ -31,6 +34,9 @@ const char* const kLevelNames[8] = {"cbOblast", "cbGruppa", "cbTerritoriy", "cbN
                                     "cbPodrazd", "cbMedPrac", "cbPos", "cbSpec"};
 
 bool isJournal(TListKind k) { return k == TListKind::HiringJournal || k == TListKind::DismissalJournal; }
+
+// the staff-type codes of a staff group
+QList<int> groupCodes(const QString& medTypeIds) { return reports::StaffTypeCodes(medTypeIds); }
 
 QString cellText(const QVariant& v, reports::TFieldKind kind)
 {
@@ -43,8 +49,8 @@ QString cellText(const QVariant& v, reports::TFieldKind kind)
 
 } // namespace
 
-TListReportForm::TListReportForm(TListKind kind, const QString& caption, QWidget* parent)
-    : TReportConditionsForm(parent), m_kind(kind)
+TListReportForm::TListReportForm(TListKind kind, const QString& caption, QWidget* parent, const QString& medTypeIds)
+    : TReportConditionsForm(parent), m_kind(kind), m_medTypeIds(medTypeIds)
 {
     setObjectName(QStringLiteral("TZvitTuning"));
     setWindowTitle(caption);
@@ -76,6 +82,11 @@ TListReportForm::TListReportForm(TListKind kind, const QString& caption, QWidget
     resize(900, 620);
 }
 
+bool TListReportForm::staffGroup() const
+{
+    return m_kind == TListKind::Attestation || m_kind == TListKind::NotAttested || m_kind == TListKind::Qualification;
+}
+
 QWidget* TListReportForm::conditionsPage()
 {
     auto* page = new QWidget;
@@ -96,8 +107,10 @@ QWidget* TListReportForm::conditionsPage()
             db::Query q(*database, tr);
             q.prepare(QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by prioritet, dic_med_prac_id"));
             q.execute();
+            const QList<int> codes = groupCodes(m_medTypeIds);
             while (q.next())
-                m_staffType->addItem(q.value(1).toString().trimmed(), q.value(0));
+                if (!staffGroup() || codes.contains(q.value(0).toInt()))
+                    m_staffType->addItem(q.value(1).toString().trimmed(), q.value(0));
         }, db::TransactionParams::readOnly());
     }
     form->addRow(tr("Тип мед. персоналу"), m_staffType);
@@ -117,9 +130,29 @@ QWidget* TListReportForm::conditionsPage()
         dates->addWidget(m_dateTo);
         dates->addStretch();
         form->addRow(tr("Дата з"), dates);
-    } else if (m_kind == TListKind::AgeDistribution) {
+    } else if (m_kind == TListKind::AgeDistribution || m_kind == TListKind::WorkingPensioners) {
         m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
         form->addRow(tr("Дата звіту"), m_reportDate);
+    } else if (m_kind == TListKind::Attestation || m_kind == TListKind::NotAttested) {
+        m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
+        auto* term = new QHBoxLayout;
+        term->addWidget(m_reportDate);
+        term->addWidget(new QLabel(m_kind == TListKind::Attestation ? tr("або більше") : tr("або менше")));
+        term->addStretch();
+        form->addRow(tr("Термін атестації по:"), term);
+    } else if (m_kind == TListKind::Qualification) {
+        // a year back from the working date to it
+        m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
+        m_dateTo = new TDateEdit;
+        m_dateTo->setObjectName(QStringLiteral("DateEdit2"));
+        m_dateTo->setDate(m_reportDate->date());
+        m_reportDate->setDate(m_reportDate->date().addYears(-1));
+        auto* period = new QHBoxLayout;
+        period->addWidget(m_reportDate);
+        period->addWidget(new QLabel(tr("по")));
+        period->addWidget(m_dateTo);
+        period->addStretch();
+        form->addRow(tr("Звітний період: з"), period);
     } else {
         m_reportDate->hide();
     }
@@ -141,6 +174,16 @@ QWidget* TListReportForm::conditionsPage()
         m_levels[5]->setVisible(m_kind == TListKind::HiringJournal);
         m_levels[6]->hide();
         m_levels[7]->hide();
+    } else if (m_kind == TListKind::PartialRates) {
+        // institutions with their territories, groups and regions; the institution always
+        m_levels[3]->setChecked(true);
+        m_levels[3]->setEnabled(false);
+        for (int i = 4; i < 8; ++i)
+            m_levels[i]->hide();
+        m_subdivision->hide();
+        m_subdivisionPrefix->hide();
+        form->labelForField(m_subdivision)->hide();
+        form->labelForField(m_subdivisionPrefix)->hide();
     } else {
         m_levels[4]->setChecked(true);
         m_levels[6]->setChecked(true);
@@ -174,7 +217,7 @@ QWidget* TListReportForm::conditionsPage()
             all(true);
         }
         options->addWidget(box);
-    } else {
+    } else if (m_kind != TListKind::PartialRates) {
         m_considerInterns = new QCheckBox(tr("Враховувати інтернів"));
         m_considerInterns->setObjectName(QStringLiteral("cbConsiderInterns"));
         m_considerInterns->setChecked(true);
@@ -184,6 +227,16 @@ QWidget* TListReportForm::conditionsPage()
                 new QCheckBox(tr("Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах"));
             m_ignoreWithoutWorking->setObjectName(QStringLiteral("cbIgnoreWithoutWorking"));
             options->addWidget(m_ignoreWithoutWorking);
+        }
+        if (m_kind == TListKind::Qualification) {
+            m_byPeople = new QCheckBox(tr("По кількості лікарів"));
+            m_byPeople->setObjectName(QStringLiteral("cbByPeople"));
+            options->addWidget(m_byPeople);
+        }
+        if (m_kind == TListKind::WorkingPensioners) {
+            m_otherPensioners = new QCheckBox(tr("інших пенсіонерів (пільг., за інвалід. та інш.)"));
+            m_otherPensioners->setObjectName(QStringLiteral("CheckBox21"));
+            options->addWidget(m_otherPensioners);
         }
     }
     layout->addLayout(options);
@@ -231,6 +284,12 @@ TListLayout TListReportForm::layout() const
     case TListKind::AgeDistribution: return AgeDistributionLayout();
     case TListKind::HiringJournal: return HiringJournalLayout();
     case TListKind::DismissalJournal: return DismissalJournalLayout();
+    case TListKind::Attestation: return AttestationLayout(m_medTypeIds);
+    case TListKind::NotAttested: return NotAttestedLayout();
+    case TListKind::Qualification: return QualificationLayout(m_medTypeIds);
+    case TListKind::VacantPosts: return VacantPostsLayout();
+    case TListKind::WorkingPensioners: return WorkingPensionersLayout(m_table.fields.size() > 13);
+    case TListKind::PartialRates: return PartialRatesLayout();
     }
     return {};
 }
@@ -241,7 +300,8 @@ bool TListReportForm::Build()
         conditionsGiven();
         return false;
     }
-    if (m_kind == TListKind::AgeDistribution && !m_reportDate->date().isValid()) {
+    if ((m_kind == TListKind::AgeDistribution || m_kind == TListKind::WorkingPensioners) &&
+        !m_reportDate->date().isValid()) {
         m_reportDate->setFocus();
         ShowWarning(tr("Необхідно вказати дату звіту!"));
         return false;
@@ -263,7 +323,39 @@ bool TListReportForm::Build()
     QCoreApplication::processEvents();
     try {
         m_withoutBirthDate.clear();
+        m_warning.clear();
+        TStaffGroupOptions group;
+        group.medTypeIds = m_medTypeIds;
+        group.date = c.dateFrom;
+        group.from = c.dateFrom;
+        group.to = c.dateTo;
+        group.byPeople = m_byPeople && m_byPeople->isChecked();
+        group.specForAttest = TSettings::GetInstance()->boolValue(TIniSetting::isGetSpecForAttest);
         switch (m_kind) {
+        case TListKind::Attestation:
+        case TListKind::NotAttested: {
+            TStaffGroupResult r = m_kind == TListKind::Attestation ? BuildAttestationList(*database, c, group, &m_conditionText)
+                                                                   : BuildNotAttestedList(*database, c, group, &m_conditionText);
+            m_table = r.table;
+            m_warning = CardsWithoutSpecialityWarning(r.withoutSpeciality, r.withoutSpecialityCount);
+            break;
+        }
+        case TListKind::Qualification:
+            m_table = BuildQualificationList(*database, c, group, &m_conditionText);
+            break;
+        case TListKind::VacantPosts:
+            m_table = BuildVacantPostsReport(*database, c, &m_conditionText);
+            break;
+        case TListKind::WorkingPensioners: {
+            TPensionersResult r = BuildWorkingPensionersReport(*database, c, {c.dateFrom, m_otherPensioners->isChecked()},
+                                                               &m_conditionText);
+            m_table = r.table;
+            m_withoutBirthDate = r.withoutBirthDate;
+            break;
+        }
+        case TListKind::PartialRates:
+            m_table = BuildEmployeesAtPartialRatesReport(*database, c, &m_conditionText);
+            break;
         case TListKind::Staffing:
             m_table = BuildStaffingReport(*database, c, {m_ignoreWithoutWorking->isChecked()}, &m_conditionText);
             break;
@@ -293,6 +385,8 @@ bool TListReportForm::Build()
     wait->Close();
     m_built = c;
     fillGrid();
+    if (!m_warning.isEmpty())
+        ShowWarning(m_warning);
     if (!m_withoutBirthDate.isEmpty())
         ShowWarning(tr("Без дати народження (не враховані у звіті): %1").arg(m_withoutBirthDate.join(QStringLiteral(", "))));
     if (isJournal(m_kind)) {
@@ -362,6 +456,10 @@ bool TListReportForm::Print()
     job.date1 = m_built.dateFrom;
     job.date2 = m_built.dateTo;
     job.prefixes = reports::ListLevelPrefixes();
+    if (staffGroup())
+        job.staffTypeText = reports::GetMedStaffGroupName(m_built, m_medTypeIds);
+    if (m_kind == TListKind::WorkingPensioners)
+        job.baseAge = std::round(PensionAgeMonths(m_built.dateFrom) / 12.0 * 100.0) / 100.0;
     TWaitForm* wait = TWaitForm::Instance();
     wait->Show();
     const bool ok = reports::PrintListReport(job, suite);

@@ -1,6 +1,7 @@
 #pragma once
 // The window of the internal lists ("Укомплектованість", "Розподіл по віку", the hiring and
-// dismissal journals): the conditions of the list (the current institution, a subdivision picked
+// dismissal journals, the attestation, not-attested and qualification lists of a staff group,
+// the vacant posts, the working pensioners, the employees at partial rates): the conditions of the list (the current institution, a subdivision picked
 // or the beginning of subdivision names typed, the staff type, the financing source, the
 // grouping levels, the dates), "Сформувати" that builds the list into the result tab "Звіт",
 // and "Друк звіту" that prints it into its template. The journals print as soon as they are
@@ -18,12 +19,25 @@ class QTableWidget;
 
 namespace vc::lists {
 
-enum class TListKind { Staffing, AgeDistribution, HiringJournal, DismissalJournal };
+enum class TListKind {
+    Staffing,
+    AgeDistribution,
+    HiringJournal,
+    DismissalJournal,
+    Attestation,
+    NotAttested,
+    Qualification,
+    VacantPosts,
+    WorkingPensioners,
+    PartialRates
+};
 
 class TListReportForm : public TReportConditionsForm {
     Q_OBJECT
 public:
-    TListReportForm(TListKind kind, const QString& caption, QWidget* parent = nullptr);
+    // `medTypeIds`: the staff group of the attestation, not-attested and qualification lists ("1, 4")
+    TListReportForm(TListKind kind, const QString& caption, QWidget* parent = nullptr,
+                    const QString& medTypeIds = QString());
 
     // the conditions as chosen in the window
     reports::TListConditions Conditions() const;
@@ -42,7 +56,10 @@ private:
     void fillGrid();
     TListLayout layout() const;
 
+    bool staffGroup() const;
+
     TListKind m_kind;
+    QString m_medTypeIds;
     QTabWidget* m_pages;
     QLineEdit* m_subdivisionPrefix;
     QComboBox* m_staffType;
@@ -50,6 +67,8 @@ private:
     QCheckBox* m_levels[8];
     QCheckBox* m_considerInterns = nullptr;
     QCheckBox* m_ignoreWithoutWorking = nullptr;
+    QCheckBox* m_byPeople = nullptr;        // "По кількості лікарів"
+    QCheckBox* m_otherPensioners = nullptr; // CheckBox21
     QCheckBox* m_categories[3] = {nullptr, nullptr, nullptr};
     TDateEdit* m_dateTo = nullptr;
     QTableWidget* m_grid;
@@ -59,6 +78,7 @@ private:
     reports::TListConditions m_built;   // the conditions it was built with
     QString m_conditionText;
     QStringList m_withoutBirthDate;
+    QString m_warning; // shown after the build
 };
 
 } // namespace vc::lists

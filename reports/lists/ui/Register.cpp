@@ -33,13 +33,26 @@ void RegisterSubsystem()
          QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
         {"BuildDismissalJournal", TListKind::DismissalJournal,
          QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
+        {"BuildVacantPostsReport", TListKind::VacantPosts,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
+        {"BuildWorkingPensionersReport", TListKind::WorkingPensioners,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
+        {"BuildEmployeesAtPartialRatesReport", TListKind::PartialRates,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість працівників на неповних ставках")},
+        // the lists of a staff group: the menu item gives the group's staff-type codes
+        {"BuildAttestationList", TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
+        {"BuildNotAttestedList", TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},
+        {"BuildQualificationList", TListKind::Qualification, QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації")},
     };
     for (const auto& l : lists) {
         const TListKind kind = l.kind;
         const char* caption = l.caption;
-        TCommandDispatcher::instance().RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant&) {
-            TListReportForm window(kind, QCoreApplication::translate("MainMenu", caption),
-                                   TCommandDispatcher::instance().OwnerWindow());
+        TCommandDispatcher::instance().RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant& param) {
+            const QString medTypeIds = param.toString();
+            QString title = QCoreApplication::translate("MainMenu", caption);
+            if (kind == TListKind::Attestation || kind == TListKind::NotAttested || kind == TListKind::Qualification)
+                title += QStringLiteral(" (") + reports::GetMedStaffGroupName({}, medTypeIds) + QLatin1Char(')');
+            TListReportForm window(kind, title, TCommandDispatcher::instance().OwnerWindow(), medTypeIds);
             window.exec();
         });
     }
