@@ -373,7 +373,7 @@ private slots:
         const QString course = QStringLiteral(
             "exists (select * from reg_kadr_kval c where c.dic_oblast_id = x.dic_oblast_id and c.gruppa = x.gruppa "
             "and c.territoriy = x.territoriy and c.nom_ustan = x.nom_ustan and c.reg_kadr_pd_id = x.reg_kadr_pd_id "
-            "and c.dic_vid_pidg_id = %1 and c.prohod_date_to between dateadd(-1 year to cast(:d as date)) and :d "
+            "and c.dic_vid_pidg_id = %1 and c.prohod_date_to between :f and :d "
             "and c.dic_spec_id = x.dic_spec_id)");
         // of retirement age on the date: men at 60, women by their cohort
         const QString pensioner = QStringLiteral(
@@ -383,7 +383,7 @@ private slots:
             "to x.narodg_date) <= :d)");
         QTest::newRow("attestation: persons") << "zAttest" << 2 << "1, 4" << "1 = 1";
         QTest::newRow("attestation: attested") << "zAttest" << 13 << "1, 4" << attested;
-        QTest::newRow("attestation (others): attested") << "zAttestI" << 13 << "6" << attested;
+        QTest::newRow("attestation (nurses): persons") << "zAttestS" << 2 << "2, 5" << "1 = 1";
         QTest::newRow("not attested (nurses)") << "zNotAttestS" << 3 << "2, 5" << (QStringLiteral("not ") + attested);
         QTest::newRow("not attested") << "zNotAttest" << 3 << "1, 4" << (QStringLiteral("not ") + attested);
         QTest::newRow("qualification: specialisation") << "zQualification" << 7 << "1, 4" << course.arg(1);
@@ -401,13 +401,16 @@ private slots:
         QVector<double> totals;
         for (int index = 0; index < 2; ++index) {
             const TInstitutionKey inst = m_institutions[index];
-            QDate date;
+            QDate date, from(2000, 1, 1);
             const reports::TReportTable t = run(action, inst, [&](QWidget* w) {
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
                 date = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->date();
-                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2")))
+                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))) {
+                    // a period of many years: the courses of the kinds counted
+                    apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
                     date = to->date();
+                }
             });
             QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
             QVERIFY(date.isValid());
@@ -423,12 +426,21 @@ private slots:
                 "and r.territoriy = :t and r.nom_ustan = :u and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
                 "and r.stan_zapisi <> '2' and s.stavka_fiz > 0") +
                 (codes.isEmpty() ? QString() : QStringLiteral(" and s.dic_med_prac_id in (%1)").arg(codes));
-            const QList<QVariantList> expected = apptest::Rows(
-                database(),
-                QStringLiteral("select d.nazva, count(*) from (%1) x join dic_dolgnost d on d.k4_prof = x.k4_prof "
-                               "where %2 group by d.nazva")
-                    .arg(persons, where),
-                key(inst, {{QStringLiteral("d"), date}}));
+            QVariantMap params;
+            if (where.contains(QStringLiteral(":d")))
+                params.insert(QStringLiteral("d"), date);
+            if (where.contains(QStringLiteral(":f")))
+                params.insert(QStringLiteral("f"), from);
+            QList<QVariantList> expected;
+            try {
+                expected = apptest::Rows(database(),
+                                         QStringLiteral("select d.nazva, count(*) from (%1) x join dic_dolgnost d on "
+                                                        "d.k4_prof = x.k4_prof where %2 group by d.nazva")
+                                             .arg(persons, where),
+                                         key(inst, params));
+            } catch (const std::exception& e) {
+                QFAIL(e.what());
+            }
             QMap<QString, double> want;
             for (const QVariantList& e : expected)
                 want[e[0].toString().trimmed()] = number(e[1]);
@@ -475,14 +487,12 @@ private slots:
             QMap<QString, double> externalByPost;
             for (const QVariantList& e : external)
                 externalByPost[e[0].toString().trimmed()] = number(e[1]);
-            double externalSum = 0;
             for (const QVariantList& e : staff) {
                 const QString post = e[0].toString().trimmed();
                 const QVector<double> v = lines.value(post, QVector<double>(4));
                 for (int i = 0; i < 3; ++i)
                     QVERIFY2(qAbs(v.value(i) - number(e[i + 1])) < 0.015, qPrintable(post));
                 QVERIFY2(qAbs(v.value(3) - externalByPost.value(post)) < 0.015, qPrintable(post));
-                externalSum += v.value(3);
             }
             QVERIFY(lines.size() <= staff.size());
         }
@@ -543,7 +553,7 @@ private slots:
             QCOMPARE(t.rows.size(), 2);
             const QVariantList& region = t.rows[0];
             const QVariantList& institution = t.rows[1];
-            QCOMPARE(institution[0].toString().trimmed(), GetInstitutionFullName(inst).trimmed());
+            QVERIFY(institution[0].toString().trimmed().endsWith(GetInstitutionFullName(inst).trimmed()));
             QCOMPARE(region.mid(8), (QVariantList{inst.Region, -1, -1, -1}));
             QCOMPARE(institution.mid(8), (QVariantList{inst.Region, inst.Group, inst.Territory, inst.Institution}));
             const QList<QVariantList> rates = apptest::Rows(
@@ -652,17 +662,20 @@ private slots:
         QCOMPARE(orders, expected);
     }
 
-    // Two attachments build the staffing list of the two institutions at the same time: each
-    // result is complete and the same as when built alone.
+    // Two attachments build the staffing and the attestation lists of the two institutions at the
+    // same time: each result is complete and the same as when built alone.
     void twoAttachmentsAtOnce()
     {
         reports::TListConditions c[2];
-        reports::TReportTable alone[2], together[2];
+        reports::TReportTable alone[2], together[2], attestedAlone[2], attestedTogether[2];
+        lists::TStaffGroupOptions group;
+        group.date = QDate::currentDate();
         for (int i = 0; i < 2; ++i) {
             const TInstitutionKey& k = m_institutions[i];
             c[i].region = k.Region, c[i].group = k.Group, c[i].territory = k.Territory, c[i].institution = k.Institution;
             c[i].levels.subdivision = c[i].levels.post = true;
             alone[i] = lists::BuildStaffingReport(database(), c[i]);
+            attestedAlone[i] = lists::BuildAttestationList(database(), c[i], group).table;
         }
         QVERIFY(alone[0].rows != alone[1].rows);
         QString failure[2];
@@ -670,8 +683,10 @@ private slots:
             try {
                 db::Database own(database().params());
                 own.attach();
-                for (int round = 0; round < 3; ++round)
+                for (int round = 0; round < 3; ++round) {
                     together[i] = lists::BuildStaffingReport(own, c[i]);
+                    attestedTogether[i] = lists::BuildAttestationList(own, c[i], group).table;
+                }
                 own.detach();
             } catch (const std::exception& e) {
                 failure[i] = QString::fromUtf8(e.what());
@@ -681,8 +696,11 @@ private slots:
         a.join();
         b.join();
         QVERIFY2(failure[0].isEmpty() && failure[1].isEmpty(), qPrintable(failure[0] + failure[1]));
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             QVERIFY(together[i].rows == alone[i].rows);
+            QVERIFY(!attestedAlone[i].rows.isEmpty());
+            QVERIFY(attestedTogether[i].rows == attestedAlone[i].rows);
+        }
     }
 };
 

@@ -795,6 +795,8 @@ std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Databas
     if (date.isValid()) {
         sql += QStringLiteral(" and a.termin_date_to >= :termDate");
         params.insert(QStringLiteral("termDate"), date);
+    } else {
+        sql += QStringLiteral(" and a.termin_date_to is not null"); // any term, but a term
     }
     sql += keyFilter(c, QStringLiteral("a."), params);
     sql += QStringLiteral(" order by a.attest_nakaz_date desc nulls last, a.termin_date_to desc nulls last, "
@@ -1197,17 +1199,17 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
     const QString more = QCoreApplication::translate("vc::lists::InternalLists", "і більше");
     table.fields = fieldsOf({{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
                              {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
-                             {"gr5", "%"},
+                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
                              {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
-                             {"gr7", "%"},
-                             {"gr8", ""},
-                             {"gr9", "%"},
-                             {"gr10", ""},
-                             {"gr11", "%"},
-                             {"gr12", ""},
-                             {"gr13", "%"},
+                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                             {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
                              {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
-                             {"gr15", "%"}},
+                             {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")}},
                             TFieldKind::Integer);
     if (!c.levels.post)
         table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
@@ -1308,9 +1310,9 @@ bool AtPartialRate(double chosenSum, double allSum, double rate)
 TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TListConditions& c, QString* conditionText)
 {
     TReportTable table;
-    table.fields = fieldsOf({{"gr3", "0,25"},
-                             {"gr4", "0,50"},
-                             {"gr5", "0,75"},
+    table.fields = fieldsOf({{"gr3", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "0,25")},
+                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "0,50")},
+                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "0,75")},
                              {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього")},
                              {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "фіз. осіб ф20")},
                              {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% (всього/фіз.ос.ф20 *100)")}},
