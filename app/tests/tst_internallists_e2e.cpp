@@ -386,7 +386,7 @@ private slots:
         QTest::newRow("attestation (nurses): persons") << "zAttestS" << 2 << "2, 5" << "1 = 1";
         QTest::newRow("not attested (nurses)") << "zNotAttestS" << 3 << "2, 5" << (QStringLiteral("not ") + attested);
         QTest::newRow("not attested") << "zNotAttest" << 3 << "1, 4" << (QStringLiteral("not ") + attested);
-        QTest::newRow("qualification: specialisation") << "zQualification" << 7 << "1, 4" << course.arg(1);
+        QTest::newRow("qualification: pre-attestation cycle") << "zQualification" << 8 << "1, 4" << course.arg(10);
         QTest::newRow("qualification: thematic") << "zQualification" << 9 << "1, 4" << course.arg(11);
         QTest::newRow("qualification (nurses): fourth kind") << "zQualificationS" << 10 << "2, 5" << course.arg(31);
         QTest::newRow("pensioners") << "N102z" << 5 << "" << pensioner;

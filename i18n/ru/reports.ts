@@ -19,6 +19,30 @@
         <source>Розподіл по віку</source>
         <translation>Распределение по возрасту</translation>
     </message>
+    <message>
+        <source>Кількість вакантних посад та зайнятих за сумісництвом</source>
+        <translation>Количество вакантных должностей и занятых по совместительству</translation>
+    </message>
+    <message>
+        <source>Кількість працюючих пенсіонерів</source>
+        <translation>Количество работающих пенсионеров</translation>
+    </message>
+    <message>
+        <source>Кількість працівників на неповних ставках</source>
+        <translation>Количество работников на неполных ставках</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Не атестовані</source>
+        <translation>Не аттестованные</translation>
+    </message>
+    <message>
+        <source>Підвищення кваліфікації</source>
+        <translation>Повышение квалификации</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::InternalLists</name>
@@ -201,6 +225,180 @@
     <message>
         <source>зовнішнє сумісництво</source>
         <translation>внешнее совместительство</translation>
+    </message>
+    <message>
+        <source>В базі присутні картки (</source>
+        <translation>В базе присутствуют карточки (</translation>
+    </message>
+    <message>
+        <source>шт., а саме: </source>
+        <translation>шт., а именно: </translation>
+    </message>
+    <message>
+        <source>в яких не встановлена спеціальність основної посади,
+задане значення: «-». Тому сформований звіт може
+бути неточним. Знайти картки з некоректними даними
+можливо за допомогою  «Універсального звіту»</source>
+        <translation>в которых не установлена специальность основной должности,
+задано значение: «-». Поэтому сформированный отчёт может
+быть неточным. Найти карточки с некорректными данными
+можно с помощью  «Универсального отчёта»</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб</source>
+        <translation>Физ. лиц</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Всього,%</source>
+        <translation>Всего,%</translation>
+    </message>
+    <message>
+        <source>Вища</source>
+        <translation>Высшая</translation>
+    </message>
+    <message>
+        <source>Вища,%</source>
+        <translation>Высшая,%</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>I,%</source>
+        <translation>I,%</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>II,%</source>
+        <translation>II,%</translation>
+    </message>
+    <message>
+        <source>Спеціаліст</source>
+        <translation>Специалист</translation>
+    </message>
+    <message>
+        <source>Лікар-спеціаліст</source>
+        <translation>Врач-специалист</translation>
+    </message>
+    <message>
+        <source>Спеціаліст,%</source>
+        <translation>Специалист,%</translation>
+    </message>
+    <message>
+        <source>Лікар-спеціаліст,%</source>
+        <translation>Врач-специалист,%</translation>
+    </message>
+    <message>
+        <source>Атестовано</source>
+        <translation>Аттестовано</translation>
+    </message>
+    <message>
+        <source>Атестовано,%</source>
+        <translation>Аттестовано,%</translation>
+    </message>
+    <message>
+        <source>Не атестовано</source>
+        <translation>Не аттестовано</translation>
+    </message>
+    <message>
+        <source>Не атестовано,%</source>
+        <translation>Не аттестовано,%</translation>
+    </message>
+    <message>
+        <source>Сеціалізац.</source>
+        <translation>Специализац.</translation>
+    </message>
+    <message>
+        <source>ПАЦ</source>
+        <translation>ПАЦ</translation>
+    </message>
+    <message>
+        <source>ТУ</source>
+        <translation>ТУ</translation>
+    </message>
+    <message>
+        <source>Удосконалення</source>
+        <translation>Усовершенствование</translation>
+    </message>
+    <message>
+        <source>КІС</source>
+        <translation>КИС</translation>
+    </message>
+    <message>
+        <source>Місцева база</source>
+        <translation>Местная база</translation>
+    </message>
+    <message>
+        <source>Місцева база,%</source>
+        <translation>Местная база,%</translation>
+    </message>
+    <message>
+        <source>Вакантні</source>
+        <translation>Вакантные</translation>
+    </message>
+    <message>
+        <source>в т.ч. тимчасово вільні</source>
+        <translation>в т.ч. временно свободные</translation>
+    </message>
+    <message>
+        <source>Зайняті за сумісництвом</source>
+        <translation>Заняты по совместительству</translation>
+    </message>
+    <message>
+        <source>в т.ч. зовнішні сумісники</source>
+        <translation>в т.ч. внешние совместители</translation>
+    </message>
+    <message>
+        <source>і більше</source>
+        <translation>и более</translation>
+    </message>
+    <message>
+        <source>передпенс. вік</source>
+        <translation>предпенс. возраст</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>всього пенсіонерів</source>
+        <translation>всего пенсионеров</translation>
+    </message>
+    <message>
+        <source>інші</source>
+        <translation>другие</translation>
+    </message>
+    <message>
+        <source>0,25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0,50</source>
+        <translation>0,50</translation>
+    </message>
+    <message>
+        <source>0,75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>всього</source>
+        <translation>всего</translation>
+    </message>
+    <message>
+        <source>фіз. осіб ф20</source>
+        <translation>физ. лиц ф20</translation>
+    </message>
+    <message>
+        <source>% (всього/фіз.ос.ф20 *100)</source>
+        <translation>% (всего/физ.лиц ф20 *100)</translation>
     </message>
 </context>
 <context>
@@ -442,6 +640,30 @@
     <message>
         <source>Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)</source>
         <translation>Отчёт не напечатан: ошибка офисного пакета (подробности в журнале программы)</translation>
+    </message>
+    <message>
+        <source>або більше</source>
+        <translation>или больше</translation>
+    </message>
+    <message>
+        <source>або менше</source>
+        <translation>или меньше</translation>
+    </message>
+    <message>
+        <source>Термін атестації по:</source>
+        <translation>Срок аттестации по:</translation>
+    </message>
+    <message>
+        <source>Звітний період: з</source>
+        <translation>Отчётный период: с</translation>
+    </message>
+    <message>
+        <source>По кількості лікарів</source>
+        <translation>По количеству врачей</translation>
+    </message>
+    <message>
+        <source>інших пенсіонерів (пільг., за інвалід. та інш.)</source>
+        <translation>других пенсионеров (льгот., по инвалид. и др.)</translation>
     </message>
 </context>
 <context>
