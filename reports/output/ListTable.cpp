@@ -106,25 +106,66 @@ QString TListNames::Institution(const TInstitutionKey& k)
 
 QString TListNames::Subdivision(const TInstitutionKey& k, int subdivision)
 {
-    const QString key = QStringLiteral("p%1.%2.%3.%4.%5").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution).arg(subdivision);
+    const QString institution = QStringLiteral("p%1.%2.%3.%4.").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution);
+    const QString key = institution + QString::number(subdivision);
     const auto it = m_cache.constFind(key);
     if (it != m_cache.cend())
         return it.value();
-    db::Query q(*m_db, *m_tr);
-    q.prepare(QStringLiteral("select prioritet, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
-                             "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"));
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
-    q.setParam(QStringLiteral("p"), subdivision);
-    q.execute();
-    QString v;
-    if (q.next())
-        v = PriorityToDisplay(q.value(0).toString().trimmed()) + QStringLiteral("  ") + q.value(1).toString().trimmed();
-    q.close();
-    m_cache.insert(key, v);
-    return v;
+    // the institution's subdivisions all at once
+    const QString loaded = QStringLiteral("loaded:") + institution;
+    if (!m_cache.contains(loaded)) {
+        m_cache.insert(loaded, QString());
+        db::Query q(*m_db, *m_tr);
+        q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
+                                 "and gruppa = :g and territoriy = :t and nom_ustan = :u"));
+        q.setParam(QStringLiteral("r"), k.Region);
+        q.setParam(QStringLiteral("g"), k.Group);
+        q.setParam(QStringLiteral("t"), k.Territory);
+        q.setParam(QStringLiteral("u"), k.Institution);
+        q.execute();
+        while (q.next())
+            m_cache.insert(institution + QString::number(q.value(0).toInt()),
+                           PriorityToDisplay(q.value(1).toString().trimmed()) + QStringLiteral("  ") +
+                               q.value(2).toString().trimmed());
+        q.close();
+    }
+    return m_cache.value(key);
+}
+
+void TListNames::prefetch(const QString& stem, const QString& table, const QString& column, const QList<int>& ids)
+{
+    if (!m_db)
+        return;
+    QList<int> missing;
+    for (int id : ids)
+        if (!m_cache.contains(stem + QString::number(id)) && !missing.contains(id))
+            missing << id;
+    for (int from = 0; from < missing.size(); from += 500) {
+        const QList<int> part = missing.mid(from, 500);
+        QStringList names;
+        for (int i = 0; i < part.size(); ++i)
+            names << QStringLiteral(":id%1").arg(i);
+        db::Query q(*m_db, *m_tr);
+        q.prepare(QStringLiteral("select %1, nazva from %2 where %1 in (").arg(column, table) + names.join(QStringLiteral(", ")) +
+                  QLatin1Char(')'));
+        for (int i = 0; i < part.size(); ++i)
+            q.setParam(QStringLiteral("id%1").arg(i), part[i]);
+        q.execute();
+        while (q.next())
+            m_cache.insert(stem + QString::number(q.value(0).toInt()),
+                           q.value(1).isValid() ? q.value(1).toString().trimmed() : QString());
+        q.close();
+        for (int id : part)
+            if (!m_cache.contains(stem + QString::number(id)))
+                m_cache.insert(stem + QString::number(id), QString());
+    }
+}
+
+void TListNames::PrefetchPosts(const QList<int>& ids) { prefetch(QStringLiteral("d"), QStringLiteral("dic_dolgnost"), QStringLiteral("k4_prof"), ids); }
+
+void TListNames::PrefetchSpecialities(const QList<int>& ids)
+{
+    prefetch(QStringLiteral("s"), QStringLiteral("dic_spec"), QStringLiteral("dic_spec_id"), ids);
 }
 
 QString TListNames::StaffType(int id)
@@ -228,9 +269,18 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& groupi
             it = lineNames.insert(k, k < 0 ? QString() : l.post ? names.Post(k) : names.Speciality(k));
         return it.value();
     };
-    if (lines)
+    if (lines) {
+        QList<int> keys;
+        for (const TWorkRow& r : rows)
+            if (lineKey(r) >= 0)
+                keys << lineKey(r);
+        if (l.post)
+            names.PrefetchPosts(keys);
+        else
+            names.PrefetchSpecialities(keys);
         for (const TWorkRow& r : rows)
             lineName(r);
+    }
     // ascending: the units in the order of their keys, the subdivisions by their codes, the
     // lines by their names
     std::stable_sort(rows.begin(), rows.end(), [&](const TWorkRow& a, const TWorkRow& b) {

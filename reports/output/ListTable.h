@@ -94,12 +94,16 @@ public:
     virtual QString StaffType(int id);
     virtual QString Post(int k4prof);
     virtual QString Speciality(int id);
+    // reads the names of these posts or specialities with one statement (a run names every line)
+    void PrefetchPosts(const QList<int>& ids);
+    void PrefetchSpecialities(const QList<int>& ids);
 
 protected:
     TListNames() = default; // names from elsewhere
 
 private:
     QString lookup(const QString& cacheKey, const QString& sql, const QVariantMap& params);
+    void prefetch(const QString& stem, const QString& table, const QString& column, const QList<int>& ids);
     db::Database* m_db = nullptr;
     db::Transaction* m_tr = nullptr;
     QHash<QString, QString> m_cache;
