@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(kindRow(1, 1, made).size(), 1);
     }
 
-    // A type without kinds shows as a row of its own; deleting it removes the type and its
-    // placeholder kind.
+    // A type without kinds shows as a row of its own, edited in the type editor; deleting it
+    // removes the type and its placeholder kind.
     void typeWithoutKindsDeleted() {
         orders::TDicOrderParagraph type(database());
         type.New(1);
@@ -229,6 +229,19 @@ private slots:
             QVERIFY(at >= 0);
             QCOMPARE(grid->item(at, 1)->text(), QStringLiteral("Кадровий резерв"));
             grid->selectRow(at);
+            // "Змінити" on the type: the type editor, its list name changed.
+            bool edited = false;
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(find<QLineEdit>(ed, "TextEdit")->text(), QStringLiteral("Про зарахування до кадрового резерву"));
+                find<QLineEdit>(ed, "NameEdit")->setText(QStringLiteral("Кадровий резерв закладу"));
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                edited = true;
+            }));
+            QVERIFY(edited);
+            QCOMPARE(grid->currentRow(), rowOf(grid, 1, t, 0));
+            QCOMPARE(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Кадровий резерв закладу"));
             m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
             QTest::mouseClick(find<QPushButton>(kinds, "DeleteButton"), Qt::LeftButton);
             m_program->SetAnswerer({});

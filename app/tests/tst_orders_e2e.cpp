@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -410,6 +411,40 @@ private slots:
         });
         QCOMPARE(kindsShown, 2);
         QCOMPARE(items(), 1);
+    }
+
+    // The register's copy of the main menu: its own commands under "Правка", its own register
+    // entry ticked and inert, another register's entry enabled as the main window's, and a
+    // dictionary ("Вид наказу") opened over the register.
+    void menuCopyOfTheRegister() {
+        withRegister([&](orders::TOrderForm* reg) {
+            auto* bar = reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"));
+            QVERIFY(bar);
+            QAction* own = nullptr;
+            QAction* personnel = nullptr;
+            QAction* kinds = nullptr;
+            for (QAction* a : bar->findChildren<QAction*>()) {
+                if (a->objectName() == QLatin1String("N88z"))
+                    own = a;
+                if (a->objectName() == QLatin1String("N18z"))
+                    personnel = a;
+                if (a->objectName() == QLatin1String("N73z"))
+                    kinds = a;
+            }
+            QVERIFY(own && personnel && kinds);
+            QVERIFY(apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Новий наказ")}));
+            QVERIFY(own->isChecked());
+            own->trigger();
+            QVERIFY(reg->isVisible());
+            QCOMPARE(int(RegisterState::instance().NextRegisterCode), 0);
+            QCOMPARE(personnel->isEnabled(), m_program->MainForm().Action(QStringLiteral("N18z"))->isEnabled());
+            QVERIFY(apptest::WithNextWindow([kinds] { kinds->trigger(); }, [](QWidget* w) {
+                auto* dictionary = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                QVERIFY(dictionary);
+                QVERIFY(!dictionary->SelectMode());
+            }));
+            QVERIFY(reg->isVisible());
+        });
     }
 
     // In the register: two vacation items of the worker merged into one; an item deleted keeping

@@ -292,6 +292,26 @@ bool TDicOrderItemsForm::CopyKind() {
 bool TDicOrderItemsForm::EditKind() {
     int key[3] = {-1, -1, -1};
     TDicOrderKindRow row;
+    // A type without kinds: its names and parent in the type editor.
+    if (currentKey(key) && key[2] <= 0 && key[1] > 0) {
+        if (!CanChangeRecord(QString::number(key[1]), QString(), TRecordAction::Edit)) {
+            ShowError(tr("Ви не маєте прав для зміни цього запису!"));
+            return false;
+        }
+        TDicOrderParagraph type(m_db);
+        if (!type.Load(key[0], key[1]))
+            return false;
+        TDicOrderParagraphForm editor(m_db, type, this);
+        if (editor.exec() != QDialog::Accepted)
+            return false;
+        if (!type.Save()) {
+            ShowError(tr("Запис не збережено."));
+            return false;
+        }
+        reload();
+        Locate(key[0], key[1], 0);
+        return true;
+    }
     if (!currentKey(key) || key[2] <= 0 || !kinds::Read(m_db, key[0], key[1], key[2], row)) {
         ShowInfo(tr("Треба вибрати пункт наказу!"));
         return false;
