@@ -402,6 +402,102 @@ private slots:
         QCOMPARE(rows(count).value(0).toInt(), before);
     }
 
+    // "Створити" of a new attestation, then "Зберегти": the item stays, the attestation refers to
+    // it, and the item's text is generated for the worker (the kind's template filled with the
+    // worker's name) when the record is stored; the term of an assigned category typed before
+    // the order is counted again from the order's date.
+    void orderMadeFromTheAttestationEditorGetsItsText() {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        QVariantMap p = apptest::WorkerKeyParams(m_key);
+        p.remove(QStringLiteral("w"));
+        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
+                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
+                              .toInt();
+        p.insert(QStringLiteral("o"), order);
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
+        const QString issuer = rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
+                                                   "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
+                                                   "order by 1")).value(0);
+        QVERIFY(!issuer.isEmpty());
+        const QString surname =
+            rows(QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhere), apptest::WorkerKeyParams(m_key)).value(0);
+        QVERIFY(!surname.isEmpty());
+        bool saved = false;
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
+                QVERIFY(button);
+                bool chose = false;
+                QTimer poll;
+                poll.setInterval(20);
+                QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
+                connect(&poll, &QTimer::timeout, [&] {
+                    QWidget* w = QApplication::activeModalWidget();
+                    if (!w || seen.contains(w) || !w->isVisible())
+                        return;
+                    seen << w;
+                    if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
+                        if (reg->LocateGroup(1) && reg->LocateOrder(order)) {
+                            reg->SetItemAction(false);
+                            reg->Command(QStringLiteral("SelectZ"))->trigger();
+                        }
+                        if (reg->isVisible())
+                            reg->reject();
+                    } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
+                        kinds->Locate(1, 7, 1);
+                        chose = kinds->Choose();
+                        if (!chose)
+                            kinds->reject();
+                    } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+                        dlg->reject();
+                    }
+                });
+                // An assigned category with a term typed before the order: the order starts it again.
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* type = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("KATEGORIYA_TIP")));
+                auto* term = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("TERMIN_DATE_TO")));
+                QVERIFY(type && term);
+                type->setCurrentIndex(type->findText(QStringLiteral("присвоєна")));
+                QVERIFY(type->currentIndex() >= 0);
+                term->setDate(QDate(2020, 1, 1));
+                poll.start();
+                button->click();
+                poll.stop();
+                QVERIFY(chose);
+                QCOMPARE(term->date(), QDate(2030, 1, 9));
+                if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KATEG_ID"))))
+                    l->setValue(4);
+                if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_A_ORGAN_ID"))))
+                    l->setValue(issuer.toInt());
+                saved = ed->SaveRecord();
+            }));
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QVERIFY(saved);
+        // The one item of the order, its text generated for the worker, the attestation linked to it.
+        const QStringList items = rows(QStringLiteral("select reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt from reg_nakaz_txt_p where "
+                                                      "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                      "dic_gr_nakaz_id = 1 and reg_nakaz_id = :o"),
+                                       p);
+        QCOMPARE(items.size(), 1);
+        const QString text = items.first().section(QLatin1Char('|'), 2);
+        QVERIFY2(text.contains(surname.left(4), Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1Char('[')), qPrintable(text)); // no placeholder left unfilled
+        QVariantMap link = apptest::WorkerKeyParams(m_key);
+        link.insert(QStringLiteral("o"), order);
+        QCOMPARE(rows(QStringLiteral("select termin_date_to from reg_kadr_attest") + QString::fromLatin1(kWhere) +
+                          QStringLiteral(" and reg_nakaz_id = :o and dic_gr_nakaz_id = 1"),
+                      link),
+                 QStringList{QStringLiteral("2030-01-09")});
+    }
+
     // The attestation page lists the worker's courses under the attestations; New with the
     // courses' grid in use stores a course.
     void coursesOnTheAttestationPage() {

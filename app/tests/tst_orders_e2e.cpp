@@ -21,11 +21,14 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/declension/PersonalName.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -298,6 +301,150 @@ private slots:
             }));
         });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // The personnel register's "Накази": the worker's order items, the hiring item made above
+    // among them, opened in the item editor; a worker without items gets an empty list.
+    void workerOrdersFromThePersonnelRegister() {
+        QVERIFY(order > 0);
+        const auto withOrders = [&](const TWorkerKey& worker, const std::function<void(orders::TFormNakaz_Kadr*)>& inWindow) {
+            bool shown = false;
+            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+                auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+                QVERIFY(reg);
+                reg->ChooseInstitutions(worker.Institution.Region, worker.Institution.Group, worker.Institution.Territory,
+                                        worker.Institution.Institution);
+                reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+                reg->KadrFilter();
+                QVERIFY(reg->LocateWorker(worker));
+                QAction* command = apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Накази")});
+                QVERIFY(command);
+                QVERIFY(apptest::WithNextWindow([command] { command->trigger(); }, [&](QWidget* w) {
+                    auto* list = qobject_cast<orders::TFormNakaz_Kadr*>(w);
+                    QVERIFY(list);
+                    shown = true;
+                    inWindow(list);
+                }));
+            }));
+            QVERIFY(shown);
+        };
+        withOrders(W, [&](orders::TFormNakaz_Kadr* list) {
+            int at = -1;
+            for (int i = 0; i < list->Rows().size(); ++i)
+                if (list->Rows()[i].Key.Order.Order == order && list->Rows()[i].Key.Order.Group == 1)
+                    at = i;
+            QVERIFY(at >= 0);
+            QVERIFY(list->Grid()->item(at, 6)->text().contains(surname.left(4), Qt::CaseInsensitive));
+            list->Grid()->selectRow(at);
+            QVERIFY(apptest::WithNextWindow([list] { list->OpenCurrent(); },
+                                            [](QWidget* w) { QVERIFY(qobject_cast<orders::TOrderItemForm*>(w)); }));
+        });
+        // A worker of the institution that no order names.
+        const auto none = apptest::Rows(database(),
+                                        "select first 1 k.reg_kadr_pd_id from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g "
+                                        "and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and not exists (select 1 "
+                                        "from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+                                        "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id "
+                                        "and r.reg_nakaz_id is not null) order by 1",
+                                        {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                                         {"u", W.Institution.Institution}});
+        if (none.isEmpty())
+            return;
+        TWorkerKey other{W.Institution, none.first().first().toInt()};
+        m_program->ClearMessages();
+        withOrders(other, [&](orders::TFormNakaz_Kadr* list) {
+            if (list->Rows().isEmpty())
+                QCOMPARE(list->Grid()->rowCount(), 0);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // "Повтор пункту": new items one after another (a kind that only names its worker, the worker
+    // picked) until the kind choice is cancelled; the cancelled pass leaves nothing behind.
+    void itemsRepeatedUntilTheKindIsCancelled() {
+        db::Database& d = database();
+        QVariantMap p = orderParams();
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 3", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
+                           .toInt();
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 3, :o, '2025-04-01', :o, '0')", p);
+        const auto items = [&] {
+            return apptest::Scalar(d, "select count(*) from reg_nakaz_txt_p where" + kOfInstitution +
+                                          " and dic_gr_nakaz_id = 3 and reg_nakaz_id = :o", p)
+                .toInt();
+        };
+        int kindsShown = 0;
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(3));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            reg->SetItemAction(false);
+            auto* repeat = reg->findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"));
+            QVERIFY(repeat);
+            repeat->setChecked(true);
+            const auto kinds = [&](bool choose) {
+                return [&, choose](QWidget* w) {
+                    auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                    QVERIFY(picker);
+                    ++kindsShown;
+                    if (choose) {
+                        picker->Locate(3, 1, 1);
+                        QVERIFY(picker->Choose());
+                    }
+                };
+            };
+            QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
+                                {kinds(true),
+                                 [&](QWidget* w) {
+                                     auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+                                     QVERIFY(picker);
+                                     picker->Worker = W;
+                                     picker->WorkerSet = true;
+                                     picker->OpenList();
+                                     QVERIFY(picker->SelectCurrent());
+                                 },
+                                 kinds(false)}));
+            repeat->setChecked(false);
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+        });
+        QCOMPARE(kindsShown, 2);
+        QCOMPARE(items(), 1);
+    }
+
+    // The register's copy of the main menu: its own commands under "Правка", its own register
+    // entry ticked and inert, another register's entry enabled as the main window's, and a
+    // dictionary ("Вид наказу") opened over the register.
+    void menuCopyOfTheRegister() {
+        withRegister([&](orders::TOrderForm* reg) {
+            auto* bar = reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"));
+            QVERIFY(bar);
+            QAction* own = nullptr;
+            QAction* personnel = nullptr;
+            QAction* kinds = nullptr;
+            for (QAction* a : bar->findChildren<QAction*>()) {
+                if (a->objectName() == QLatin1String("N88z"))
+                    own = a;
+                if (a->objectName() == QLatin1String("N18z"))
+                    personnel = a;
+                if (a->objectName() == QLatin1String("N73z"))
+                    kinds = a;
+            }
+            QVERIFY(own && personnel && kinds);
+            QVERIFY(apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Новий наказ")}));
+            QVERIFY(own->isChecked());
+            own->trigger();
+            QVERIFY(reg->isVisible());
+            QCOMPARE(int(RegisterState::instance().NextRegisterCode), 0);
+            QCOMPARE(personnel->isEnabled(), m_program->MainForm().Action(QStringLiteral("N18z"))->isEnabled());
+            QVERIFY(apptest::WithNextWindow([kinds] { kinds->trigger(); }, [](QWidget* w) {
+                auto* dictionary = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                QVERIFY(dictionary);
+                QVERIFY(!dictionary->SelectMode());
+            }));
+            QVERIFY(reg->isVisible());
+        });
     }
 
     // In the register: two vacation items of the worker merged into one; an item deleted keeping

@@ -33,6 +33,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
@@ -210,6 +211,39 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
+    // The kind editor of the order-kind dictionary ("Вид наказу" of the dictionaries menu), from
+    // its "Новий".
+    void orderKindEditorFits()
+    {
+        QStringList faults;
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N73z"), [&](QWidget* w) {
+            auto* newKind = w->findChild<QPushButton*>(QStringLiteral("NewButton"));
+            QVERIFY(newKind);
+            QVERIFY(WithModal([&] { newKind->click(); }, [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The staff orders' register (the main window's invisible command, run by name) and its order window,
+    // from "Створити наказ".
+    void staffOrderWindowsFit()
+    {
+        QStringList faults;
+        bool ran = false;
+        QVERIFY(WithModal([] { TCommandDispatcher::instance().Run(QStringLiteral("acShowStaffOrders")); }, [&](QWidget* w) {
+            faults << faultsOf(w, w->objectName());
+            auto* create = w->findChild<QAction*>(QStringLiteral("acCreateOrder"));
+            QVERIFY(create);
+            QVERIFY(WithModal([create] { create->trigger(); }, [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            ran = true;
+        }));
+        QVERIFY(ran);
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
     // Every dictionary of the main menu, and the editor of a described list.
     void dictionaryFits_data()
     {
@@ -251,7 +285,8 @@ private slots:
                 for (const TMenuEntry* e : FlattenMenu(top.children))
                     developers.insert(e->action);
         for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
-            if (developers.contains(e->action))
+            // an invisible entry no user reaches (its window has a test of its own below)
+            if (developers.contains(e->action) || e->hidden)
                 continue;
             switch (e->family) {
             case TCommandFamily::Tool:

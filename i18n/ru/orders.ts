@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>vc::orders::TDicOrderItemForm</name>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>редагувати запис</source>
+        <translation>редактировать запись</translation>
+    </message>
+    <message>
+        <source>новий запис</source>
+        <translation>новая запись</translation>
+    </message>
+    <message>
+        <source>реєстр</source>
+        <translation>реестр</translation>
+    </message>
+    <message>
+        <source>часто</source>
+        <translation>часто</translation>
+    </message>
+    <message>
+        <source>середньо</source>
+        <translation>средне</translation>
+    </message>
+    <message>
+        <source>рідко</source>
+        <translation>редко</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Реєстр</source>
+        <translation>Реестр</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Стаття КЗоТ</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Запис у трудовій</source>
+        <translation>Запись в трудовой</translation>
+    </message>
+    <message>
+        <source>Використання</source>
+        <translation>Использование</translation>
+    </message>
+    <message>
+        <source>Дія наказу</source>
+        <translation>Действие приказа</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Форми</source>
+        <translation>Формы</translation>
+    </message>
+    <message>
+        <source>Значення полів</source>
+        <translation>Значения полей</translation>
+    </message>
+    <message>
+        <source>Зразок</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Закінчення</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Необхідно ввести назву виду наказу.</source>
+        <translation>Необходимо ввести название вида приказа.</translation>
+    </message>
+    <message>
+        <source>Оберіть реєстр і тип наказу.</source>
+        <translation>Выберите реестр и тип приказа.</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TDicOrderItemsForm</name>
     <message>
         <source>Вид наказу</source>
@@ -30,6 +129,91 @@
     <message>
         <source>Треба вибрати пункт наказу!</source>
         <translation>Нужно выбрать пункт приказа!</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>часто</source>
+        <translation>часто</translation>
+    </message>
+    <message>
+        <source>часто та середньо</source>
+        <translation>часто и средне</translation>
+    </message>
+    <message>
+        <source>часто, середньо та рідко</source>
+        <translation>часто, средне и редко</translation>
+    </message>
+    <message>
+        <source>Використання</source>
+        <translation>Использование</translation>
+    </message>
+    <message>
+        <source>Зразок наказу</source>
+        <translation>Образец приказа</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для зміни цього запису!</source>
+        <translation>У вас нет прав на изменение этой записи!</translation>
+    </message>
+    <message>
+        <source>Запис не збережено.</source>
+        <translation>Запись не сохранена.</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Запис не вилучено.</source>
+        <translation>Запись не удалена.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TDicOrderParagraphForm</name>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Текст в наказі</source>
+        <translation>Текст в приказе</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; не є цілим числом</source>
+        <translation>&apos;%1&apos; не является целым числом</translation>
+    </message>
+    <message>
+        <source>Неможливо зберегти!!!
+Вид наказу з таким кодом вже існує. Введіть інший код</source>
+        <translation>Невозможно сохранить!!!
+Вид приказа с таким кодом уже существует. Введите другой код</translation>
     </message>
 </context>
 <context>
@@ -325,6 +509,10 @@
         <source>Наказ не вдалося надрукувати</source>
         <translation>Приказ не удалось напечатать</translation>
     </message>
+    <message>
+        <source>Повтор пункту</source>
+        <translation>Повтор пункта</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderItem</name>
@@ -472,6 +660,64 @@
     <message>
         <source>Закрити</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TStaffOrderForm</name>
+    <message>
+        <source>Наказ</source>
+        <translation>Приказ</translation>
+    </message>
+    <message>
+        <source>Надати відпустку</source>
+        <translation>Предоставить отпуск</translation>
+    </message>
+    <message>
+        <source>Номер наказу</source>
+        <translation>Номер приказа</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Опис наказу</source>
+        <translation>Описание приказа</translation>
+    </message>
+    <message>
+        <source>Шаблон</source>
+        <translation>Шаблон</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TStaffOrdersForm</name>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Створити наказ</source>
+        <translation>Создать приказ</translation>
+    </message>
+    <message>
+        <source>Видалити наказ</source>
+        <translation>Удалить приказ</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Видалити наказ № %1 від %2?</source>
+        <translation>Удалить приказ № %1 от %2?</translation>
     </message>
 </context>
 </TS>

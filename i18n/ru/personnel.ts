@@ -5255,6 +5255,10 @@
         <source>Друк</source>
         <translation>Печать</translation>
     </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

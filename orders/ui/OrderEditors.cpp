@@ -8,7 +8,9 @@
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
+#include "orders/ui/OrderKindEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "core/rules/RecordRights.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -106,70 +108,115 @@ bool TFormReg_NakazEd::Save() {
 
 // --- TDicOrderItemsForm
 
-TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent)
-    : TFParent(parent) {
+TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent, bool selectMode)
+    : TFParent(parent), m_db(db), m_group(group), m_selectMode(selectMode) {
     setObjectName(QStringLiteral("DicOrderItemsForm"));
     setWindowTitle(tr("Вид наказу"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     auto* top = new QVBoxLayout(this);
+    if (!selectMode) {
+        auto* bar = new QHBoxLayout;
+        const auto command = [this, bar](const QString& caption, const char* name, const QKeySequence& key, auto run) {
+            auto* b = new QPushButton(caption);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setAutoDefault(false);
+            b->setToolTip(key.toString(QKeySequence::NativeText));
+            bar->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, run] { RunGuarded(this, [this, run] { (this->*run)(); }); });
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, b, &QPushButton::click);
+        };
+        command(tr("Новий"), "NewButton", QKeySequence(Qt::Key_F7), &TDicOrderItemsForm::NewKind);
+        command(tr("Копія"), "CopyButton", QKeySequence(Qt::Key_F5), &TDicOrderItemsForm::CopyKind);
+        command(tr("Змінити"), "EditButton", QKeySequence(Qt::Key_F4), &TDicOrderItemsForm::EditKind);
+        command(tr("Вилучити"), "DeleteButton", QKeySequence(Qt::Key_F8), &TDicOrderItemsForm::DeleteKind);
+        bar->addStretch(1);
+        top->addLayout(bar);
+    }
     auto* filter = new QHBoxLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("KindEdit"));
     m_name->setMaxLength(140);
     filter->addWidget(new QLabel(tr("Вид наказу")));
     filter->addWidget(m_name, 1);
+    m_usage = new QComboBox;
+    m_usage->setObjectName(QStringLiteral("UsageBox"));
+    m_usage->addItems({QString(), tr("часто"), tr("часто та середньо"), tr("часто, середньо та рідко")});
+    filter->addWidget(new QLabel(tr("Використання")));
+    filter->addWidget(m_usage);
     top->addLayout(filter);
+    auto* split = new QSplitter(Qt::Horizontal);
     m_grid = readOnlyGrid(QStringLiteral("DBGrid1"),
                           {tr("Реєстр наказів"), tr("Тип наказу"), tr("Вид наказу"), tr("Стаття КЗоТ"), tr("Зразок")}, this);
-    top->addWidget(m_grid, 1);
+    split->addWidget(m_grid);
+    auto* samplePanel = new QWidget;
+    auto* sl = new QVBoxLayout(samplePanel);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->addWidget(new QLabel(tr("Зразок наказу")));
+    m_sample = new QPlainTextEdit;
+    m_sample->setObjectName(QStringLiteral("SampleMemo"));
+    m_sample->setReadOnly(true);
+    sl->addWidget(m_sample, 1);
+    split->addWidget(samplePanel);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    top->addWidget(split, 1);
     const TDialogButtons buttons = AddDialogButtons(top, tr("Вибрати"));
+    buttons.ok->setVisible(selectMode);
+    if (!selectMode)
+        buttons.cancel->setText(tr("Закрити"));
     connect(buttons.ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Choose(); }); });
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Choose(); }); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (m_selectMode)
+                Choose();
+            else
+                EditKind();
+        });
+    });
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+        m_sample->setPlainText(row >= 0 && m_grid->item(row, 4) ? m_grid->item(row, 4)->text() : QString());
+    });
     connect(m_name, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    connect(m_usage, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
 
-    QStringList names;
     for (const QString& f : forms)
         if (!f.trimmed().isEmpty())
-            names << f.trimmed();
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    QVariantMap p;
-    QString text = QStringLiteral("select d.dic_gr_nakaz_id, d.dic_gr_pitan_id, d.dic_tip_dogov_id, g.nazva, p.nazva_2, d.nazva, "
-                                  "d.kzot, d.txt_help, d.forms from dic_tip_dogov d "
-                                  "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = d.dic_gr_nakaz_id) "
-                                  "left join dic_gr_pitan p on (p.dic_gr_nakaz_id = d.dic_gr_nakaz_id and "
-                                  "p.dic_gr_pitan_id = d.dic_gr_pitan_id) where d.dic_tip_dogov_id > 0");
-    if (group > 0) {
-        text += QStringLiteral(" and d.dic_gr_nakaz_id = :g");
-        p.insert(QStringLiteral("g"), group);
+            m_forms << f.trimmed();
+    reload();
+    resize(1000, 560);
+}
+
+void TDicOrderItemsForm::reload() {
+    m_rows.clear();
+    for (const TDicOrderKindLine& l : kinds::List(m_db, m_group, !m_selectMode)) {
+        bool fits = m_forms.isEmpty();
+        for (const QString& n : m_forms)
+            fits = fits || l.forms.contains(n, Qt::CaseInsensitive);
+        if (!fits)
+            continue;
+        m_rows.append(Row{l.registry, l.paragraph, l.item,
+                          {l.groupName, l.subTypeName.isEmpty() ? l.typeName : l.typeName + QStringLiteral(" / ") + l.subTypeName,
+                           l.kindName, l.kzot, l.sample},
+                          l.forms, l.ratio});
     }
-    text += QStringLiteral(" order by d.dic_gr_nakaz_id, d.dic_gr_pitan_id, d.dic_tip_dogov_id");
-    sql::Run(q, text, p);
-    while (q.next()) {
-        Row r{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
-              {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString()},
-              q.value(8).toString()};
-        bool fits = names.isEmpty();
-        for (const QString& n : names)
-            fits = fits || r.forms.contains(n, Qt::CaseInsensitive);
-        if (fits)
-            m_rows.append(r);
-    }
-    q.close();
-    tr.commit();
     ApplyFilter();
-    resize(900, 480);
 }
 
 void TDicOrderItemsForm::ApplyFilter() {
-    const int group = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 0)->data(Qt::UserRole).toInt() : -1;
-    const int type = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 1)->data(Qt::UserRole).toInt() : -1;
-    const int kind = m_grid->currentRow() >= 0 ? m_grid->item(m_grid->currentRow(), 2)->data(Qt::UserRole).toInt() : -1;
+    int key[3] = {-1, -1, -1};
+    currentKey(key);
     m_grid->setRowCount(0);
+    const int usage = m_usage->currentIndex();
     for (const Row& r : m_rows) {
-        if (!FilterTextMatches(m_name->text(), r.cells[2]))
+        if (!m_name->text().isEmpty() && (r.kind <= 0 || !FilterTextMatches(m_name->text(), r.cells[2])))
             continue;
+        if (usage > 0) {
+            const int ratio = r.ratio.isNull() ? -1 : r.ratio.toInt();
+            if ((usage == 1 && ratio != 2) || (usage == 2 && ratio < 1) || (usage == 3 && !(r.ratio.isNull() || ratio >= 0)))
+                continue;
+        }
         const int n = m_grid->rowCount();
         m_grid->insertRow(n);
         setRow(m_grid, n, r.cells);
@@ -177,9 +224,18 @@ void TDicOrderItemsForm::ApplyFilter() {
         m_grid->item(n, 1)->setData(Qt::UserRole, r.type);
         m_grid->item(n, 2)->setData(Qt::UserRole, r.kind);
     }
-    Locate(group, type, kind);
+    Locate(key[0], key[1], key[2]);
     if (m_grid->currentRow() < 0 && m_grid->rowCount() > 0)
         m_grid->selectRow(0);
+}
+
+bool TDicOrderItemsForm::currentKey(int key[3]) const {
+    const int row = m_grid->currentRow();
+    if (row < 0 || !m_grid->item(row, 2))
+        return false;
+    for (int c = 0; c < 3; ++c)
+        key[c] = m_grid->item(row, c)->data(Qt::UserRole).toInt();
+    return true;
 }
 
 void TDicOrderItemsForm::Locate(int group, int type, int kind) {
@@ -202,6 +258,96 @@ bool TDicOrderItemsForm::Choose() {
     m_chosen[2] = m_grid->item(row, 2)->data(Qt::UserRole).toInt();
     accept();
     return true;
+}
+
+bool TDicOrderItemsForm::runEditor(TDicOrderKindRow& row, bool asNew) {
+    if (!TDicOrderItemForm::Edit(m_db, row, asNew, this))
+        return false;
+    reload();
+    Locate(row.registry, row.paragraph, row.item);
+    return true;
+}
+
+bool TDicOrderItemsForm::NewKind() {
+    int key[3] = {-1, -1, -1};
+    TDicOrderKindRow row;
+    if (currentKey(key)) {
+        row.registry = key[0];
+        row.paragraph = key[1];
+    }
+    return runEditor(row, true);
+}
+
+bool TDicOrderItemsForm::CopyKind() {
+    int key[3] = {-1, -1, -1};
+    TDicOrderKindRow row;
+    if (!currentKey(key) || key[2] <= 0 || !kinds::Read(m_db, key[0], key[1], key[2], row)) {
+        ShowInfo(tr("Треба вибрати пункт наказу!"));
+        return false;
+    }
+    row.ratio = QVariant();
+    return runEditor(row, true);
+}
+
+bool TDicOrderItemsForm::EditKind() {
+    int key[3] = {-1, -1, -1};
+    TDicOrderKindRow row;
+    // A type without kinds: its names and parent in the type editor.
+    if (currentKey(key) && key[2] <= 0 && key[1] > 0) {
+        if (!CanChangeRecord(QString::number(key[1]), QString(), TRecordAction::Edit)) {
+            ShowError(tr("Ви не маєте прав для зміни цього запису!"));
+            return false;
+        }
+        TDicOrderParagraph type(m_db);
+        if (!type.Load(key[0], key[1]))
+            return false;
+        TDicOrderParagraphForm editor(m_db, type, this);
+        if (editor.exec() != QDialog::Accepted)
+            return false;
+        if (!type.Save()) {
+            ShowError(tr("Запис не збережено."));
+            return false;
+        }
+        reload();
+        Locate(key[0], key[1], 0);
+        return true;
+    }
+    if (!currentKey(key) || key[2] <= 0 || !kinds::Read(m_db, key[0], key[1], key[2], row)) {
+        ShowInfo(tr("Треба вибрати пункт наказу!"));
+        return false;
+    }
+    if (!CanChangeRecord(QString::number(key[2]), QString(), TRecordAction::Edit)) {
+        ShowError(tr("Ви не маєте прав для зміни цього запису!"));
+        return false;
+    }
+    return runEditor(row, false);
+}
+
+bool TDicOrderItemsForm::DeleteKind() {
+    int key[3] = {-1, -1, -1};
+    if (!currentKey(key) || (key[2] <= 0 && key[1] <= 0))
+        return false;
+    const int code = key[2] > 0 ? key[2] : key[1];
+    if (!CanChangeRecord(QString::number(code), QString(), TRecordAction::Delete)) {
+        ShowError(tr("Ви не маєте прав для зміни цього запису!"));
+        return false;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+        return false;
+    if (!TDicOrderItem::Delete(m_db, key[0], key[1], key[2] > 0 ? key[2] : -1)) {
+        ShowError(tr("Запис не вилучено."));
+        return false;
+    }
+    const int row = m_grid->currentRow();
+    reload();
+    if (m_grid->rowCount() > 0)
+        m_grid->selectRow(std::min(row, m_grid->rowCount() - 1));
+    return true;
+}
+
+void TDicOrderItemsForm::ShowDictionary(db::Database& db, QWidget* parent) {
+    TDicOrderItemsForm window(db, -1, {}, parent, false);
+    window.exec();
 }
 
 bool TDicOrderItemsForm::SelectKind(db::Database& db, TDicOrderItem& kind, const QStringList& forms, int group, QWidget* parent) {

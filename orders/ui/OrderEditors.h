@@ -5,6 +5,7 @@
 
 #include "core/keys/Keys.h"
 #include "orders/LinkedOrderItem.h"
+#include "orders/OrderKinds.h"
 #include "orders/OrderLists.h"
 #include "shell/forms/FormBases.h"
 
@@ -38,20 +39,31 @@ private:
     QLineEdit* m_note;
 };
 
-// "Вид наказу" as a picker: the kinds (not the placeholders "-") of one group or of all, only
-// those whose FORMS names one of the given record editors when any are given.
+// "Вид наказу": the order kinds with their groups and types. As a picker (selectMode): the
+// kinds (not the placeholders "-") of one group or of all, only those whose FORMS names one of
+// the given record editors when any are given. As the dictionary (from the main menu): also the
+// types without kinds, with "Новий", "Копія", "Змінити" and "Вилучити".
 class TDicOrderItemsForm : public TFParent {
     Q_OBJECT
 public:
-    TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent = nullptr);
+    TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent = nullptr,
+                       bool selectMode = true);
     // Shows the picker positioned on `kind` (when set); on OK the chosen kind is loaded into it.
     static bool SelectKind(db::Database& db, TDicOrderItem& kind, const QStringList& forms, int group, QWidget* parent);
+    // The dictionary window of every group.
+    static void ShowDictionary(db::Database& db, QWidget* parent);
 
     QTableWidget* Grid() const { return m_grid; }
-    // Narrows the list by the kind name text (see FilterTextMatches).
+    bool SelectMode() const { return m_selectMode; }
+    // Narrows the list by the kind name text (see FilterTextMatches) and the usage.
     void ApplyFilter();
     // "Вибрати": true (the window closes with OK) when the current row is a kind.
     bool Choose();
+    // "Новий", "Копія", "Змінити", "Вилучити" of the dictionary; true when something was stored.
+    bool NewKind();
+    bool CopyKind();
+    bool EditKind();
+    bool DeleteKind();
     // The chosen kind's key.
     int Group() const { return m_chosen[0]; }
     int Type() const { return m_chosen[1]; }
@@ -63,10 +75,21 @@ private:
         int group, type, kind;
         QStringList cells;
         QString forms;
+        QVariant ratio;
     };
+    void reload();
+    bool currentKey(int key[3]) const;
+    bool runEditor(TDicOrderKindRow& row, bool asNew);
+
+    db::Database& m_db;
+    int m_group;
+    QStringList m_forms;
+    bool m_selectMode;
     QList<Row> m_rows;
     QTableWidget* m_grid;
     QLineEdit* m_name;
+    QComboBox* m_usage;
+    QPlainTextEdit* m_sample;
     int m_chosen[3] = {-1, -1, -1};
 };
 

@@ -1,6 +1,7 @@
 #include "orders/ui/OrderForm.h"
 
 #include "core/db/Database.h"
+#include "institutions/ustan/RegisterMenuCopy.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -28,6 +29,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace vc::orders {
@@ -105,6 +107,8 @@ void TOrderForm::SetSelectionMode(TOrder& order, const QStringList& forms) {
     m_forms = forms;
     setCaption();
     Command(QStringLiteral("SelectZ"))->setVisible(true);
+    if (auto* menu = findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1")))
+        ustan::SetRegisterMenuCopyPickMode(menu, true);
     LoadRegistries();
 }
 
@@ -143,6 +147,18 @@ void TOrderForm::build() {
     action(tr("Фiльтр"), "FilterSetButtonZ", QKeySequence(Qt::Key_F12), &TOrderForm::ApplyFilters, false);
     action(tr("Скасувати фільтр"), "FilterClearButtonZ", QKeySequence(Qt::Key_F9), &TOrderForm::ClearFilters, false);
     top->addWidget(m_toolbar);
+    // The copy of the main menu: the register's own commands in "Правка", "Вид" and
+    // "Документи", the other registers, dictionaries and reports as in the main window.
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    top->setMenuBar(menu);
+    ustan::TRegisterMenuCopyOwn own;
+    own.edit = {Command(QStringLiteral("SelectZ")), Command(QStringLiteral("NewOrderButtonZ")), Command(QStringLiteral("NewItemButtonZ")),
+                Command(QStringLiteral("EditOrderButtonZ")), Command(QStringLiteral("DeleteOrderButtonZ")), nullptr,
+                Command(QStringLiteral("acMergeItems")), Command(QStringLiteral("ViewItemButtonZ")), Command(QStringLiteral("SetTextButtonZ"))};
+    own.view = {Command(QStringLiteral("FilterSetButtonZ")), Command(QStringLiteral("FilterClearButtonZ"))};
+    own.documents = {Command(QStringLiteral("SpeedButton9z"))};
+    ustan::BuildRegisterMenuCopy(menu, this, int(TRegisterCode::Orders), own);
 
     auto* split = new QSplitter(Qt::Horizontal);
     auto* left = new QSplitter(Qt::Vertical);
@@ -239,6 +255,10 @@ void TOrderForm::build() {
     fl->addWidget(clearButton, 1, 7);
     fl->addWidget(new QLabel(tr("Показувати")), 2, 0);
     fl->addWidget(m_signed, 2, 1, 1, 3);
+    // Items made one after another until the kind or the worker choice is cancelled.
+    auto* repeat = new QCheckBox(tr("Повтор пункту"));
+    repeat->setObjectName(QStringLiteral("RepeatItemCheck"));
+    fl->addWidget(repeat, 2, 6);
     fl->addWidget(new QLabel(tr("Прізвище")), 2, 4);
     fl->addWidget(m_lastName, 2, 5);
     fl->setColumnStretch(5, 1);
@@ -505,21 +525,25 @@ void TOrderForm::NewItem() {
         accept();
         return;
     }
-    TDicOrderItem start(m_db);
-    if (const TOrderItemRow* r = CurrentItemRow())
-        start.Load(r->Group, r->Type, r->Kind);
-    TOrderItemKey made;
-    if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this))
-        return;
-    LoadOrderItems();
-    LocateItem(made.Paragraph, made.Item);
-    UpdateActionStates();
-    if (m_editEnding->isChecked()) {
-        TOrderItem item(*m_orderPtr);
-        if (item.Load(made.Paragraph, made.Item))
-            TOrderUtil::ShowOrderItem(item, this);
+    const auto* repeat = findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"));
+    do {
+        TDicOrderItem start(m_db);
+        if (const TOrderItemRow* r = CurrentItemRow())
+            start.Load(r->Group, r->Type, r->Kind);
+        TOrderItemKey made;
+        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this))
+            return;
         LoadOrderItems();
-    }
+        LocateItem(made.Paragraph, made.Item);
+        UpdateActionStates();
+        if (m_editEnding->isChecked()) {
+            TOrderItem item(*m_orderPtr);
+            if (item.Load(made.Paragraph, made.Item))
+                TOrderUtil::ShowOrderItem(item, this);
+            LoadOrderItems();
+            LocateItem(made.Paragraph, made.Item);
+        }
+    } while (repeat && repeat->isChecked());
 }
 
 void TOrderForm::EditCommand() {

@@ -8,6 +8,7 @@
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderUtil.h"
+#include "orders/ui/StaffOrderForms.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QApplication>
@@ -30,6 +31,14 @@ void RegisterSubsystem() {
         TOrderItemForm editor(item, QApplication::activeWindow());
         editor.exec();
     };
+    // "Вид наказу" of the dictionaries menu: the order-kind dictionary.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TDicOrderItemsForm"), [](QObject*, const QVariant&) {
+        TDicOrderItemsForm::ShowDictionary(requireVellData().pFIBDatabase(), QApplication::activeWindow());
+    });
+    // The staff orders' register.
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TStaffOrdersForm.ShowStaffOrders"), [](QObject*, const QVariant&) {
+        TStaffOrdersForm::ShowStaffOrders(requireVellData().pFIBDatabase(), QApplication::activeWindow());
+    });
     // The order register, register 6 of the dispatcher ("Накази").
     TCommandDispatcher::instance().RegisterRegisterWindow(6, [] {
         return std::make_unique<TOrderForm>(requireVellData().pFIBDatabase());

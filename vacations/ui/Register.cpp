@@ -1,7 +1,13 @@
 #include "vacations/ui/Register.h"
 
 #include "personnel/ui/PersonnelWindows.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
 #include "core/db/Transaction.h"
+#include "orders/ui/StaffOrderForms.h"
+#include "shell/forms/WorkingDate.h"
+#include "vacations/VacationEdit.h"
+#include "vacations/ui/VacationForm.h"
 #include "vacations/WorkerVacations.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/ui/VacationsForm.h"
@@ -42,6 +48,23 @@ void RegisterSubsystem() {
             page->layout()->addWidget(form);
         return form;
     };
+    // a new staff order grants a vacation: the vacation editor of the chosen worker, the order's
+    // number and date preset
+    orders::TStaffOrdersForm::SetVacationEntry([](const TWorkerKey& worker, const QString& number, const QDate& date,
+                                                  QWidget* parent) -> int {
+        db::Database& db = requireVellData().pFIBDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        const TVacationKinds kinds = ReadVacationKinds(db, tr);
+        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
+        const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+        tr.commit();
+        TVacationRow row = NewVacationRow(data, kinds, calendar, MainVacationKind, MainPostId(data), WorkingDate());
+        row.orderNumber = number;
+        row.orderDate = date;
+        TVacationForm editor(data, kinds, calendar, row, parent);
+        return editor.exec() == QDialog::Accepted ? editor.SavedId() : 0;
+    });
     // a sick leave saved in the card's absences tab gives back its days to the vacations it falls into
     personnel::PersonnelWindows().sickLeaveSaved = [](db::Transaction& tr, const TWorkerKey& worker, const QDate& from,
                                                       const QDate& to) { SetVacationAddDays(tr, worker, from, to); };

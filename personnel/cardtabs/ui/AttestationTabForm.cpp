@@ -255,7 +255,19 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
     AddOrderButton(editor, {.kinds = {QStringLiteral("Атестація")},
                             .numberField = QStringLiteral("ATTEST_NAKAZ_NOM"),
                             .dateField = QStringLiteral("ATTEST_NAKAZ_DATE"),
-                            .keyFields = {QStringLiteral("A_ORGAN_TXT"), QStringLiteral("CERTIFICATE_NUM_A")}});
+                            .keyFields = {QStringLiteral("A_ORGAN_TXT"), QStringLiteral("CERTIFICATE_NUM_A")},
+                            // A new order starts the term again: emptied, then counted from the order's date.
+                            .itemTaken = [](TTableEditForm* ed) {
+                                auto* order = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")));
+                                auto* termTo = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("TERMIN_DATE_TO")));
+                                auto* type = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("KATEGORIYA_TIP")));
+                                if (!order || !termTo || !type)
+                                    return;
+                                termTo->setDate(QDate());
+                                const QString k = type->currentText();
+                                if (order->date().isValid() && (k == QStringLiteral("присвоєна") || k == QStringLiteral("підтверджена")))
+                                    termTo->setDate(AttestationTermEnd(order->date()));
+                            }});
     FollowSpecialityText(editor);
     AttachSpecialityPicker(editor, [this] { return Worker(); });
     AttachCategoryPicker(editor, [this] { return Worker(); });

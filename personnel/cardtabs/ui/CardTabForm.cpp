@@ -289,6 +289,8 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
             editor->Binding().store();
             item->SetDataset(editor->DataSet(), def.suffix, def.numberField, def.dateField);
             editor->Binding().load();
+            if (def.itemTaken)
+                def.itemTaken(editor);
             showState();
         });
     });

@@ -41,6 +41,8 @@ struct TOrderButtonDef {
     QString dateField = QStringLiteral("NAKAZ_DATA");
     // Ctrl+F1 presses the button in the number and date fields and in these.
     QStringList keyFields{};
+    // Runs once the row has taken a new or chosen item's number and date (the editor shows them).
+    std::function<void(TTableEditForm*)> itemTaken{};
 };
 
 class TCardTabForm : public TTableListForm {

@@ -3,6 +3,7 @@
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
 #include "personnel/register/ui/PhotoMarkColours.h"
 #include "orders/OrderItem.h"
+#include "orders/ui/OrderUtil.h"
 #include "verification/ui/VerifyWindow.h"
 
 #include "institutions/podrazd/SubdivisionData.h"
@@ -745,6 +746,12 @@ void TFormReg_Kadr_PD::buildActions()
         LocateWorker(w);
     });
     QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
+    // "Накази": the order items of the current row's worker.
+    QAction* workerOrders = addAction("N13z", tr("Накази"), {}, [this] {
+        TWorkerKey current;
+        if (CurrentWorker(&current))
+            orders::TOrderUtil::ShowWorkerOrders(m_db, current, this);
+    });
     // Dismissal and temporary dismissal (or its end) through the worker operations' own dialogs,
     // which check the user's rights and run in one transaction.
     QAction* dismiss = addAction("N143z", tr("Звільнити з роботи"), {}, [this] {
@@ -865,7 +872,7 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addAction(verifyList);
 
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, postsWindow, dismiss, temporary, absent, status, copyOut};
+    own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
     own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {print, nullptr, p2, attestation, exportList, nullptr, photos};

@@ -1,0 +1,256 @@
+// The order-kind dictionary as an administrator keeps it, through the program's own start-up on
+// the demo database: "Вид наказу" of the dictionaries menu lists the kinds with the types that
+// have none; a new kind is written in the kind editor (a name with an apostrophe, its text, its
+// record editor, its usage) and stored under a code of this installation in the group and type
+// of the row it was made from; a copy takes every text but not the usage; an edit changes one
+// kind; a kind without a name is refused; deleting a kind leaves its type, deleting a type
+// without kinds removes it with its placeholder.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/hooks/MessageDialog.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderKindEditors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+// Runs `trigger`; `handler` runs on the next modal window that opens (rejected afterwards when
+// still open). True when it ran.
+bool WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handler) {
+    QWidget* const before = QApplication::activeModalWidget();
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (ran || !modal || modal == before || !modal->isVisible())
+            return;
+        ran = true;
+        QPointer<QWidget> guard(modal);
+        handler(modal);
+        if (guard && guard->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+    });
+    poll.start();
+    trigger();
+    return ran;
+}
+
+template <class T> T* find(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qWarning("no control %s", name);
+    return c;
+}
+
+int rowOf(QTableWidget* grid, int group, int type, int kind) {
+    for (int i = 0; i < grid->rowCount(); ++i)
+        if (grid->item(i, 0)->data(Qt::UserRole).toInt() == group && grid->item(i, 1)->data(Qt::UserRole).toInt() == type &&
+            grid->item(i, 2)->data(Qt::UserRole).toInt() == kind)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TstOrderKindsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    QList<QVariantList> kindRow(int g, int t, int k) {
+        return apptest::Rows(database(),
+                             "select nazva, prikaz, forms, ratio, kzot, dic_pidstava_id, dic_txt_nakaz_id1 from dic_tip_dogov "
+                             "where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t and dic_tip_dogov_id = :k",
+                             {{"g", g}, {"t", t}, {"k", k}});
+    }
+    int maxKind(int g, int t) {
+        return apptest::Scalar(database(), "select max(dic_tip_dogov_id) from dic_tip_dogov where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t",
+                               {{"g", g}, {"t", t}})
+            .toInt();
+    }
+    // Opens the dictionary from the main menu.
+    void withKinds(const std::function<void(orders::TDicOrderItemsForm*)>& whileOpen) {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N73z"), [&](QWidget* w) {
+            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+            QVERIFY(kinds);
+            QVERIFY(!kinds->SelectMode());
+            ran = true;
+            whileOpen(kinds);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>(20);
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // New, copy, edit, a refused empty name and delete, each from its button.
+    void kindWrittenCopiedEditedAndDeleted() {
+        const int before = maxKind(1, 1);
+        const QString name = QStringLiteral("Прийняти на посаду в Кам'янець-Подільський філіал");
+        int made = 0, copy = 0;
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int at = rowOf(grid, 1, 1, 1);
+            QVERIFY(at >= 0);
+            grid->selectRow(at);
+            QCOMPARE(find<QPlainTextEdit>(kinds, "SampleMemo")->toPlainText(), grid->item(at, 4)->text());
+            // New: a kind of the row's group and type.
+            bool edited = false;
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(find<QComboBox>(ed, "GroupBox")->currentData().toInt(), 1);
+                QCOMPARE(find<QComboBox>(ed, "TypeBox")->currentData().toInt(), 1);
+                // Without a name the kind is refused and the editor stays.
+                m_program->ClearMessages();
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY(ed->isVisible());
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Необхідно ввести назву виду наказу.")});
+                find<QLineEdit>(ed, "NameEdit")->setText(name);
+                find<QPlainTextEdit>(ed, "TextMemo")->setPlainText(QStringLiteral("[REG_KADR_PD.FIO_Z] прийняти на посаду"));
+                find<QComboBox>(ed, "FormNameBox")->setCurrentText(QStringLiteral("Посада"));
+                QTest::mouseClick(find<QPushButton>(ed, "AddFormButton"), Qt::LeftButton);
+                find<QComboBox>(ed, "UsageBox")->setCurrentIndex(1); // "часто"
+                find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("ст. 24"));
+                QComboBox* reason = find<QComboBox>(ed, "ReasonBox");
+                if (reason->count() > 1)
+                    reason->setCurrentIndex(1);
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY(!ed->isVisible());
+                edited = true;
+            }));
+            QVERIFY(edited);
+            made = maxKind(1, 1);
+            QVERIFY(made > before);
+            QVERIFY(made >= 10000); // a code of this installation, not of the system's own
+            // The list shows it and stands on it.
+            QCOMPARE(grid->currentRow(), rowOf(grid, 1, 1, made));
+            QCOMPARE(grid->item(grid->currentRow(), 2)->text(), name);
+
+            // Copy: every text, a new code, no usage.
+            edited = false;
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "CopyButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(find<QLineEdit>(ed, "NameEdit")->text(), name);
+                QCOMPARE(find<QComboBox>(ed, "UsageBox")->currentIndex(), 0);
+                find<QLineEdit>(ed, "NameEdit")->setText(name + QStringLiteral(" (копія)"));
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                edited = true;
+            }));
+            QVERIFY(edited);
+            copy = maxKind(1, 1);
+            QVERIFY(copy > made);
+
+            // Edit of the copy: its article only.
+            grid->selectRow(rowOf(grid, 1, 1, copy));
+            edited = false;
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(!find<QComboBox>(ed, "GroupBox")->isEnabled());
+                find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("п. 1 ст. 40"));
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                edited = true;
+            }));
+            QVERIFY(edited);
+        });
+        const auto a = kindRow(1, 1, made);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0][0].toString(), name);
+        QCOMPARE(a[0][1].toString(), QStringLiteral("[REG_KADR_PD.FIO_Z] прийняти на посаду"));
+        QCOMPARE(a[0][2].toString(), QStringLiteral("Посада"));
+        QCOMPARE(a[0][3].toInt(), 2);
+        QCOMPARE(a[0][4].toString(), QStringLiteral("ст. 24"));
+        const auto b = kindRow(1, 1, copy);
+        QCOMPARE(b.size(), 1);
+        QCOMPARE(b[0][0].toString(), name + QStringLiteral(" (копія)"));
+        QCOMPARE(b[0][1], a[0][1]);
+        QCOMPARE(b[0][2], a[0][2]);
+        QVERIFY(b[0][3].isNull());
+        QCOMPARE(b[0][4].toString(), QStringLiteral("п. 1 ст. 40"));
+        QCOMPARE(b[0][5], a[0][5]);
+        QCOMPARE(b[0][6], a[0][6]);
+
+        // Delete of the copy after the question (default No: the first answer keeps it).
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            grid->selectRow(rowOf(grid, 1, 1, copy));
+            QTest::mouseClick(find<QPushButton>(kinds, "DeleteButton"), Qt::LeftButton);
+            QVERIFY(rowOf(grid, 1, 1, copy) >= 0);
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                return r.text == QStringLiteral("Ви дійсно бажаєте вилучити цей запис?") ? int(mrYes) : ModalResultOf(r.defaultButton);
+            });
+            QTest::mouseClick(find<QPushButton>(kinds, "DeleteButton"), Qt::LeftButton);
+            m_program->SetAnswerer({});
+            QCOMPARE(rowOf(grid, 1, 1, copy), -1);
+            QVERIFY(rowOf(grid, 1, 1, made) >= 0);
+        });
+        QVERIFY(kindRow(1, 1, copy).isEmpty());
+        QCOMPARE(kindRow(1, 1, made).size(), 1);
+    }
+
+    // A type without kinds shows as a row of its own, edited in the type editor; deleting it
+    // removes the type and its placeholder kind.
+    void typeWithoutKindsDeleted() {
+        orders::TDicOrderParagraph type(database());
+        type.New(1);
+        type.SetName(QStringLiteral("Про зарахування до кадрового резерву"));
+        type.SetFullName(QStringLiteral("Кадровий резерв"));
+        QVERIFY(type.Save());
+        const int t = type.Paragraph();
+        QVERIFY(t > 0);
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int at = rowOf(grid, 1, t, 0);
+            QVERIFY(at >= 0);
+            QCOMPARE(grid->item(at, 1)->text(), QStringLiteral("Кадровий резерв"));
+            grid->selectRow(at);
+            // "Змінити" on the type: the type editor, its list name changed.
+            bool edited = false;
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(find<QLineEdit>(ed, "TextEdit")->text(), QStringLiteral("Про зарахування до кадрового резерву"));
+                find<QLineEdit>(ed, "NameEdit")->setText(QStringLiteral("Кадровий резерв закладу"));
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                edited = true;
+            }));
+            QVERIFY(edited);
+            QCOMPARE(grid->currentRow(), rowOf(grid, 1, t, 0));
+            QCOMPARE(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Кадровий резерв закладу"));
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            QTest::mouseClick(find<QPushButton>(kinds, "DeleteButton"), Qt::LeftButton);
+            m_program->SetAnswerer({});
+            QCOMPARE(rowOf(grid, 1, t, 0), -1);
+        });
+        QCOMPARE(apptest::Scalar(database(), "select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = :t", {{"t", t}}).toInt(), 0);
+        QCOMPARE(apptest::Scalar(database(), "select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = :t", {{"t", t}}).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TstOrderKindsE2E)
+#include "tst_orderkinds_e2e.moc"

@@ -1,0 +1,228 @@
+// Staff orders through the program's own start-up on the demo database: the main window's
+// command "Реєстр наказів" (invisible in its menu, run by name) lists the orders of the current institution only;
+// "Створити наказ" takes the order's number, date and description, the worker from the worker
+// picker and the vacation from the vacation editor, and stores the order with its link to the
+// vacation; a worker choice cancelled stores nothing; a double click edits the order; "Видалити
+// наказ" deletes it with its link after the question (default No), the vacation staying.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/state/RegisterState.h"
+#include "orders/ui/StaffOrderForms.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/DateEdit.h"
+#include "vacations/ui/VacationForm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
+// handler leaves open is rejected). The number of handlers that ran.
+int WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
+    QList<QPointer<QWidget>> seen;
+    if (QWidget* m = QApplication::activeModalWidget())
+        seen << m;
+    int next = 0;
+    bool running = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (running || next >= handlers.size())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen.contains(modal))
+            return;
+        seen << modal;
+        running = true;
+        QPointer<QWidget> guard(modal);
+        handlers[next++](modal);
+        if (guard && guard->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+        running = false;
+    });
+    poll.start();
+    trigger();
+    return next;
+}
+
+} // namespace
+
+class TstStaffOrdersE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey W;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    int orderCount() { return apptest::Scalar(database(), "select count(*) from stafforders").toInt(); }
+
+    void withRegister(const std::function<void(orders::TStaffOrdersForm*)>& whileOpen) {
+        // The main window's command is invisible (no menu shows it): run through the dispatcher,
+        // as the program runs a command by its name.
+        QVERIFY(TCommandDispatcher::instance().IsAvailable(QStringLiteral("acShowStaffOrders")));
+        bool ran = false;
+        QVERIFY(apptest::WithNextWindow([] { TCommandDispatcher::instance().Run(QStringLiteral("acShowStaffOrders")); }, [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TStaffOrdersForm*>(w);
+            QVERIFY(reg);
+            ran = true;
+            whileOpen(reg);
+        }));
+        QVERIFY(ran);
+    }
+    std::function<void(QWidget*)> orderWindow(const QString& number, const QString& name) {
+        return [number, name](QWidget* w) {
+            auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
+            QVERIFY(ed);
+            ed->findChild<QLineEdit*>(QStringLiteral("NumberEdit"))->setText(number);
+            ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"))->setDate(QDate(2031, 2, 20));
+            ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(name);
+            QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+        };
+    }
+    std::function<void(QWidget*)> workerPicker() {
+        return [this](QWidget* w) {
+            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+            QVERIFY(picker);
+            picker->Worker = W;
+            picker->WorkerSet = true;
+            picker->OpenList();
+            QVERIFY(picker->SelectCurrent());
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        // A working worker on one post, with main vacations already granted.
+        const QList<QVariantList> ws = apptest::Rows(
+            database(),
+            "select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+            "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
+            "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
+            "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
+            "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
+            "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+            "and v.dic_vidpustka_vid_id = 1) "
+            "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
+            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
+            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
+            "order by 1, 2, 3, 4, 5");
+        QCOMPARE(ws.size(), 1);
+        W = {{ws[0][0].toInt(), ws[0][1].toInt(), ws[0][2].toInt(), ws[0][3].toInt()}, ws[0][4].toInt()};
+        RegisterState::instance().CurrentInstitution = W.Institution;
+        // An order of another institution, which the register does not list.
+        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
+                                  "('x-other', 'Чужий', 'x-other', '99', '2030-01-01')");
+        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
+                                  "institutionid, workerid, dataid) values ('x-other', 2, :r, :g, :t, :u, 1, 1)",
+                      {{"r", W.Institution.Region + 1000}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                       {"u", W.Institution.Institution}});
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void orderMadeEditedAndDeleted() {
+        const int before = orderCount();
+        const QString name = QStringLiteral("Відпустка Кам'янець-Подільського відділення");
+        int vacation = 0;
+        QString id;
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            QCOMPARE(reg->Grid()->rowCount(), 0); // the other institution's order is not listed
+            QAction* create = reg->findChild<QAction*>(QStringLiteral("acCreateOrder"));
+            QVERIFY(create);
+            // The worker choice cancelled: nothing is stored.
+            QCOMPARE(WithWindows([create] { create->trigger(); },
+                                 {orderWindow(QStringLiteral("6-в"), name), [](QWidget* w) {
+                                      QVERIFY(qobject_cast<TWorkerSelectForm*>(w));
+                                      qobject_cast<QDialog*>(w)->reject();
+                                  }}),
+                     2);
+            QCOMPARE(orderCount(), before);
+            QCOMPARE(reg->Grid()->rowCount(), 0);
+            // The whole way: the order, the worker, the vacation.
+            QCOMPARE(WithWindows([create] { create->trigger(); },
+                                 {orderWindow(QStringLiteral("7-в"), name), workerPicker(),
+                                  [&](QWidget* w) {
+                                      auto* ed = qobject_cast<vacations::TVacationForm*>(w);
+                                      QVERIFY(ed);
+                                      QCOMPARE(ed->OrderNumberEdit()->text(), QStringLiteral("7-в"));
+                                      QCOMPARE(ed->OrderDateEdit()->date(), QDate(2031, 2, 20));
+                                      ed->DurationUseEdit()->setValue(3);
+                                      ed->VacationFromEdit()->setDate(QDate(2031, 3, 3));
+                                      ed->Recalculate();
+                                      QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+                                      vacation = ed->SavedId();
+                                  }}),
+                     3);
+            QVERIFY(vacation > 0);
+            QCOMPARE(reg->Grid()->rowCount(), 1);
+            QCOMPARE(reg->Grid()->item(0, 0)->text(), QStringLiteral("7-в"));
+            QCOMPARE(reg->Grid()->item(0, 2)->text(), name);
+            id = reg->Orders().first().Id;
+            // A double click edits the description.
+            reg->Grid()->selectRow(0);
+            QCOMPARE(WithWindows([reg] { emit reg->Grid()->cellDoubleClicked(0, 0); },
+                                 {orderWindow(QStringLiteral("7-в"), QStringLiteral("Щорічна відпустка"))}),
+                     1);
+            QCOMPARE(reg->Grid()->item(0, 2)->text(), QStringLiteral("Щорічна відпустка"));
+        });
+        QCOMPARE(orderCount(), before + 1);
+        QVERIFY(id.size() == 36);
+        const auto link = apptest::Rows(database(),
+                                        "select tablecode, regionid, groupid, territoryid, institutionid, workerid, dataid "
+                                        "from stafforderdepends where orderid = :id",
+                                        {{"id", id}});
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link[0], (QVariantList{2, W.Institution.Region, W.Institution.Group, W.Institution.Territory,
+                                        W.Institution.Institution, W.Worker, vacation}));
+        QCOMPARE(apptest::Scalar(database(), "select name from stafforders where id = :id", {{"id", id}}).toString(),
+                 QStringLiteral("Щорічна відпустка"));
+
+        // Delete: the question's default keeps it, "Так" deletes the order and its link.
+        m_program->SetAnswerer({});
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            QAction* del = reg->findChild<QAction*>(QStringLiteral("acDeleteOrder"));
+            QVERIFY(del);
+            reg->Grid()->selectRow(0);
+            del->trigger();
+            QCOMPARE(reg->Grid()->rowCount(), 1);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            del->trigger();
+            m_program->SetAnswerer({});
+            QCOMPARE(reg->Grid()->rowCount(), 0);
+        });
+        QCOMPARE(orderCount(), before);
+        QCOMPARE(apptest::Scalar(database(), "select count(*) from stafforderdepends where orderid = :id", {{"id", id}}).toInt(), 0);
+        QVariantMap p = apptest::WorkerKeyParams(W);
+        p.insert("id", vacation);
+        QCOMPARE(apptest::Scalar(database(),
+                                 "select count(*) from reg_kadr_vidp where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                 "nom_ustan = :u and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id",
+                                 p)
+                     .toInt(),
+                 1);
+    }
+};
+
+QTEST_MAIN(TstStaffOrdersE2E)
+#include "tst_stafforders_e2e.moc"

@@ -1,0 +1,297 @@
+#include "orders/ui/OrderKindEditors.h"
+
+#include "core/db/DbError.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/RecordRights.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vc::orders {
+
+namespace {
+
+QPlainTextEdit* memo(const char* name, int lines) {
+    auto* m = new QPlainTextEdit;
+    m->setObjectName(QString::fromLatin1(name));
+    m->setTabChangesFocus(true);
+    m->setMinimumHeight(lines * 18);
+    return m;
+}
+
+void fillCodes(QComboBox* box, const TCodeNames& names, int current, bool blankFirst) {
+    box->clear();
+    if (blankFirst)
+        box->addItem(QString(), 0);
+    for (const auto& [code, name] : names)
+        box->addItem(name, code);
+    const int at = box->findData(current);
+    box->setCurrentIndex(at >= 0 ? at : (blankFirst || box->count() == 0 ? 0 : 0));
+}
+
+} // namespace
+
+// --- TDicOrderItemForm
+
+TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bool newItem, QWidget* parent)
+    : TFParentEd(parent), m_db(db), m_row(row), m_new(newItem || row.item <= 0) {
+    setObjectName(QStringLiteral("DicOrderItemForm"));
+    setWindowTitle(tr("Вид наказу"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_code = new QLineEdit(m_new ? QString() : QString::number(row.item));
+    m_code->setObjectName(QStringLiteral("CodeEdit"));
+    m_code->setReadOnly(true);
+    m_code->setMaxLength(9);
+    m_group = new QComboBox;
+    m_group->setObjectName(QStringLiteral("GroupBox"));
+    m_type = new QComboBox;
+    m_type->setObjectName(QStringLiteral("TypeBox"));
+    m_name = new QLineEdit(row.name);
+    m_name->setObjectName(QStringLiteral("NameEdit"));
+    m_name->setMaxLength(1000);
+    m_kzot = new QLineEdit(row.kzot);
+    m_kzot->setObjectName(QStringLiteral("KzotEdit"));
+    m_kzot->setMaxLength(1000);
+    m_trud = new QLineEdit(row.trudText);
+    m_trud->setObjectName(QStringLiteral("TrudEdit"));
+    m_trud->setMaxLength(4000);
+    m_action = new QComboBox;
+    m_action->setObjectName(QStringLiteral("ActionBox"));
+    m_action->addItems({tr("редагувати запис"), tr("новий запис"), tr("реєстр")});
+    bool actionOk = false;
+    const int action = row.action.toInt(&actionOk);
+    m_action->setCurrentIndex(actionOk && action >= 0 && action <= 2 ? action : 0);
+    m_usage = new QComboBox;
+    m_usage->setObjectName(QStringLiteral("UsageBox"));
+    m_usage->addItems({QString(), tr("часто"), tr("середньо"), tr("рідко")});
+    m_usage->setCurrentIndex(kinds::UsageIndex(row.ratio));
+    form->addRow(tr("Код"), m_code);
+    form->addRow(tr("Реєстр"), m_group);
+    form->addRow(tr("Тип"), m_type);
+    form->addRow(tr("Назва"), m_name);
+    form->addRow(tr("Стаття КЗоТ"), m_kzot);
+    form->addRow(tr("Запис у трудовій"), m_trud);
+    auto* actionRow = new QHBoxLayout;
+    actionRow->addWidget(m_action, 1);
+    actionRow->addWidget(new QLabel(tr("Використання")));
+    actionRow->addWidget(m_usage, 1);
+    form->addRow(tr("Дія наказу"), actionRow);
+    m_text = memo("TextMemo", 4);
+    m_text->setPlainText(row.text);
+    m_text->setTabChangesFocus(false);
+    form->addRow(tr("Текст"), m_text);
+    auto* formsRow = new QHBoxLayout;
+    m_forms = memo("FormsMemo", 2);
+    m_forms->setPlainText(row.forms);
+    m_forms->setFocusPolicy(Qt::ClickFocus);
+    formsRow->addWidget(m_forms, 1);
+    auto* formsSide = new QVBoxLayout;
+    m_formName = new QComboBox;
+    m_formName->setObjectName(QStringLiteral("FormNameBox"));
+    // The record editors' names as FORMS spells them (not translated: they are data).
+    for (const char* n : {"Посада", "Відпустка", "Переведення", "Атестація", "Оплата", "ЗняттяОплати", "Кваліфікація", "Відрядження"})
+        m_formName->addItem(QString::fromUtf8(n));
+    auto* add = new QPushButton(tr("Додати"));
+    add->setObjectName(QStringLiteral("AddFormButton"));
+    add->setAutoDefault(false);
+    formsSide->addWidget(m_formName);
+    formsSide->addWidget(add);
+    formsSide->addStretch(1);
+    formsRow->addLayout(formsSide);
+    form->addRow(tr("Форми"), formsRow);
+    m_parameters = memo("ParametersMemo", 2);
+    m_parameters->setPlainText(row.parameters);
+    form->addRow(tr("Значення полів"), m_parameters);
+    m_sample = memo("SampleMemo", 3);
+    m_sample->setPlainText(row.sample);
+    m_sample->setTabChangesFocus(false);
+    form->addRow(tr("Зразок"), m_sample);
+    m_basis = kinds::BasisTexts(db);
+    m_endings = kinds::EndingTexts(db);
+    m_ending = new QComboBox;
+    m_ending->setObjectName(QStringLiteral("EndingBox"));
+    fillCodes(m_ending, m_endings, row.endText, true);
+    m_reason = new QComboBox;
+    m_reason->setObjectName(QStringLiteral("ReasonBox"));
+    fillCodes(m_reason, m_basis, row.reason, true);
+    for (QComboBox* b : {m_ending, m_reason, m_group, m_type})
+        b->setMinimumContentsLength(20), b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    form->addRow(tr("Закінчення"), m_ending);
+    form->addRow(tr("Підстава"), m_reason);
+    top->addLayout(form, 1);
+    const TDialogButtons buttons = AddDialogButtons(top);
+    m_ok = buttons.ok;
+    m_ok->setObjectName(QStringLiteral("bOk"));
+
+    fillCodes(m_group, kinds::Groups(db), row.registry, false);
+    fillTypes(m_group->currentData().toInt(), row.paragraph);
+    // A stored kind stays in its group and type: order items refer to it by that key.
+    m_group->setEnabled(m_new);
+    m_type->setEnabled(m_new);
+    m_ok->setEnabled(m_new || CanChangeRecord(QString::number(row.item), QString(), TRecordAction::Delete));
+
+    connect(m_group, &QComboBox::currentIndexChanged, this, [this] { fillTypes(m_group->currentData().toInt(), -1); });
+    connect(add, &QPushButton::clicked, this, [this] { AddForm(); });
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(760, 680);
+}
+
+void TDicOrderItemForm::fillTypes(int group, int type) {
+    fillCodes(m_type, kinds::Types(m_db, group), type, false);
+}
+
+void TDicOrderItemForm::AddForm() {
+    const QString name = m_formName->currentText().trimmed();
+    if (name.isEmpty())
+        return;
+    QString text = m_forms->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    m_forms->setPlainText(text + name);
+}
+
+bool TDicOrderItemForm::Save() {
+    if (!m_ok->isEnabled())
+        return false;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        ShowError(tr("Необхідно ввести назву виду наказу."));
+        m_name->setFocus();
+        return false;
+    }
+    TDicOrderKindRow row = m_row;
+    if (m_group->currentIndex() >= 0 && m_group->currentData().toInt() > 0)
+        row.registry = m_group->currentData().toInt();
+    if (m_type->currentIndex() >= 0 && m_type->currentData().toInt() > 0)
+        row.paragraph = m_type->currentData().toInt();
+    if (row.registry < 1 || row.paragraph < 1) {
+        ShowError(tr("Оберіть реєстр і тип наказу."));
+        return false;
+    }
+    row.name = name;
+    row.kzot = m_kzot->text().trimmed();
+    row.trudText = m_trud->text();
+    row.action = QString::number(m_action->currentIndex());
+    row.ratio = kinds::RatioOfUsage(m_usage->currentIndex());
+    row.text = m_text->toPlainText();
+    row.forms = m_forms->toPlainText();
+    row.parameters = m_parameters->toPlainText();
+    row.sample = m_sample->toPlainText();
+    row.endText = m_ending->currentData().toInt();
+    row.reason = m_reason->currentData().toInt();
+    try {
+        if (!kinds::Store(m_db, row, m_new))
+            return false;
+    } catch (const db::DbError& e) {
+        ShowError(e.text());
+        return false;
+    }
+    m_row = row;
+    m_new = false;
+    return true;
+}
+
+bool TDicOrderItemForm::Edit(db::Database& db, TDicOrderKindRow& row, bool newItem, QWidget* parent) {
+    TDicOrderItemForm editor(db, row, newItem, parent);
+    return editor.exec() == QDialog::Accepted;
+}
+
+// --- TDicOrderParagraphForm
+
+TDicOrderParagraphForm::TDicOrderParagraphForm(db::Database& db, TDicOrderParagraph& paragraph, QWidget* parent)
+    : TFParentEd(parent), m_db(db), m_paragraph(paragraph) {
+    setObjectName(QStringLiteral("DicOrderParagraphForm"));
+    setWindowTitle(tr("Тип наказу"));
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_code = new QLineEdit(paragraph.Paragraph() >= 0 ? QString::number(paragraph.Paragraph()) : QString());
+    m_code->setObjectName(QStringLiteral("CodeEdit"));
+    m_code->setMaxLength(9);
+    m_code->setEnabled(paragraph.IsNew());
+    m_text = new QLineEdit(paragraph.Name());
+    m_text->setObjectName(QStringLiteral("TextEdit"));
+    m_text->setMaxLength(1000);
+    m_name = new QLineEdit(paragraph.FullName());
+    m_name->setObjectName(QStringLiteral("NameEdit"));
+    m_name->setMaxLength(1000);
+    m_parent = new QComboBox;
+    m_parent->setObjectName(QStringLiteral("ParentBox"));
+    m_parent->addItem(QStringLiteral("-"));
+    m_parents = kinds::ParentTypes(db, paragraph.Registry(), paragraph.Paragraph());
+    for (const auto& p : m_parents)
+        m_parent->addItem(p.name, p.id);
+    form->addRow(tr("Код"), m_code);
+    form->addRow(tr("Текст в наказі"), m_text);
+    form->addRow(tr("Назва"), m_name);
+    form->addRow(tr("Тип наказу"), m_parent);
+    top->addLayout(form);
+    const TDialogButtons buttons = AddDialogButtons(top);
+    buttons.ok->setObjectName(QStringLiteral("bOk"));
+    const auto parentChosen = [this] {
+        const int at = m_parent->currentIndex();
+        if (at > 0) {
+            m_text->setText(m_parents.at(at - 1).text);
+            m_text->setEnabled(false);
+        } else {
+            m_text->setEnabled(true);
+        }
+    };
+    const int at = m_parent->findData(paragraph.Parent());
+    if (paragraph.Parent() > 0 && at > 0) {
+        m_parent->setCurrentIndex(at);
+        parentChosen();
+    }
+    connect(m_parent, &QComboBox::currentIndexChanged, this, parentChosen);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            if (Save())
+                accept();
+        });
+    });
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(520, sizeHint().height());
+}
+
+bool TDicOrderParagraphForm::Save() {
+    bool ok = false;
+    const int code = m_code->text().trimmed().toInt(&ok);
+    if (!ok || code <= 0) {
+        ShowError(tr("'%1' не є цілим числом").arg(m_code->text()));
+        m_code->setFocus();
+        return false;
+    }
+    const int previous = m_paragraph.Paragraph();
+    m_paragraph.SetParagraph(code);
+    m_paragraph.SetName(m_text->text().trimmed());
+    m_paragraph.SetFullName(m_name->text().trimmed());
+    m_paragraph.SetParent(-1);
+    if (const int at = m_parent->currentIndex(); at > 0) {
+        m_paragraph.SetParent(m_parents.at(at - 1).id);
+        m_paragraph.SetName(m_parents.at(at - 1).text);
+    }
+    if (!m_paragraph.CanSave()) {
+        m_paragraph.SetParagraph(previous);
+        ShowWarning(tr("Неможливо зберегти!!!\nВид наказу з таким кодом вже існує. Введіть інший код"));
+        m_code->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vc::orders

@@ -1,0 +1,75 @@
+#pragma once
+// The editors of the order-kind dictionary: the kind editor "Вид наказу" (its group and type,
+// name, labour-code article, work-book entry, what the item does, how often it is used, the item
+// text template, the record editors it opens and their fixed values, the sample, the default
+// ending and basis) and the type editor "Тип наказу".
+
+#include "orders/DicOrderItem.h"
+#include "orders/OrderKinds.h"
+#include "shell/forms/FormBases.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vc::orders {
+
+class TDicOrderItemForm : public TFParentEd {
+    Q_OBJECT
+public:
+    // `row` holds the kind to edit (or the group and type of a new one); `newItem` stores it
+    // under a new code even when it was read from a stored kind (a copy).
+    TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bool newItem, QWidget* parent = nullptr);
+    // Edits a stored kind, or makes a new one (item <= 0) or a copy; true when stored, the
+    // stored key then in `row`.
+    static bool Edit(db::Database& db, TDicOrderKindRow& row, bool newItem, QWidget* parent);
+
+    bool Save() override;
+    // "Додати": the chosen editor name as a new line of the forms.
+    void AddForm();
+
+private:
+    void fillTypes(int group, int type);
+
+    db::Database& m_db;
+    TDicOrderKindRow& m_row;
+    bool m_new;
+    TCodeNames m_basis, m_endings;
+    QLineEdit* m_code;
+    QComboBox* m_group;
+    QComboBox* m_type;
+    QLineEdit* m_name;
+    QLineEdit* m_kzot;
+    QLineEdit* m_trud;
+    QComboBox* m_action;
+    QComboBox* m_usage;
+    QPlainTextEdit* m_text;
+    QPlainTextEdit* m_forms;
+    QComboBox* m_formName;
+    QPlainTextEdit* m_parameters;
+    QPlainTextEdit* m_sample;
+    QComboBox* m_ending;
+    QComboBox* m_reason;
+    QPushButton* m_ok;
+};
+
+// "Тип наказу": a type's code, its text in orders and its list name, and its parent type. OK
+// means the values were written into the type (the caller stores it).
+class TDicOrderParagraphForm : public TFParentEd {
+    Q_OBJECT
+public:
+    TDicOrderParagraphForm(db::Database& db, TDicOrderParagraph& paragraph, QWidget* parent = nullptr);
+    bool Save() override;
+
+private:
+    db::Database& m_db;
+    TDicOrderParagraph& m_paragraph;
+    QList<kinds::TTypeChoice> m_parents;
+    QLineEdit* m_code;
+    QLineEdit* m_text;
+    QLineEdit* m_name;
+    QComboBox* m_parent;
+};
+
+} // namespace vc::orders
