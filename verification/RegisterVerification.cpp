@@ -692,7 +692,8 @@ void TRegisterVerification::checkWorkerEducation(db::Transaction& tr, const QVar
                 missing << m_diplomaFieldNames[2];
         }
         // the diploma's speciality
-        const int s = isNull(o.value(QStringLiteral("DIC_SPEC_DIPL_ID"))) ? -1 : integer(o, "DIC_SPEC_DIPL_ID");
+        // the dictionaries' row 0 is their "-": nothing chosen
+        const int s = integer(o, "DIC_SPEC_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_SPEC_DIPL_ID");
         const QString sName = m_diplomaSpecialities.value(s);
         if (s != -1) {
             const QString text = QCoreApplication::translate("TRegisterVerification",
@@ -727,7 +728,7 @@ void TRegisterVerification::checkWorkerEducation(db::Transaction& tr, const QVar
                           .arg(sName),
                       false);
         // the diploma's qualification
-        const int q = isNull(o.value(QStringLiteral("DIC_KVAL_DIPL_ID"))) ? -1 : integer(o, "DIC_KVAL_DIPL_ID");
+        const int q = integer(o, "DIC_KVAL_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_KVAL_DIPL_ID");
         const QString qName = m_diplomaQualifications.value(q);
         if (q != -1) {
             const QString text = QCoreApplication::translate("TRegisterVerification",
