@@ -8,9 +8,8 @@
 // card, a post command, leaving the posts page) commits or rolls back what it wrote.
 //
 // What is here: the status and rate rules, the education the posts need, the staff type against
-// the main post, the speciality of the main post, the post rules and the post-row rules. The
-// checks of the required fields and of intern links belong to the full register verification and
-// answer nothing yet.
+// the main post, the speciality of the main post, the post rules and the post-row rules, with
+// the intern link of an intern post and the required fields of the post rows.
 
 #include "core/keys/Keys.h"
 
