@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/settings/ProgramTuning.h"
+#include "core/settings/Settings.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,9 @@ bool isInternCode(const QVariant& k4) {
     const QString code = valueText(k4);
     return code == QLatin1String("1035") || code == QLatin1String("4006");
 }
+
+// Specialities of other staff counted with doctors.
+bool isDoctorLikeSpec(int spec) { return spec == 800 || spec == 802 || (spec >= 805 && spec <= 812); }
 
 // The specialities an attestation may carry for a post's speciality (the internship ones count).
 QList<int> attestationSpecialities(int spec) {
@@ -478,7 +482,50 @@ void TRegisterVerification::checkWorkerPosts(db::Transaction& tr, const QVariant
         addWorker(card, 36, {}, false);
 }
 
+void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card) {
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    const QList<QVariantMap> rows = select(
+        m_db, tr,
+        QStringLiteral("select a.reg_kadr_attest_id, a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, "
+                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
+                       "a.dic_spec_id where ") +
+            keyCondition(QStringLiteral("a.")) + QStringLiteral(" and a.reg_kadr_pd_id = :w order by a.reg_kadr_attest_id"),
+        p);
+    for (const QVariantMap& a : rows) {
+        const int spec = integer(a, "DIC_SPEC_ID");
+        const int rc = spec > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+        const QString kind = str(a, "KATEGORIYA_TIP");
+        const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpec(spec))) || !order.isValid() ||
+            (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
+            continue;
+        // the term of an attestation ends the day before the fifth anniversary of its order
+        const QDate term = order.addYears(5).addDays(-1);
+        if (date(a, "TERMIN_DATE_TO") == term)
+            continue;
+        TSettings* settings = TSettings::GetInstance();
+        if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
+            addWorker(card, 44, {}, false);
+            continue;
+        }
+        change(QStringLiteral("REG_KADR_ATTEST"),
+               TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
+                                         integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"),
+                                         integer(a, "REG_KADR_ATTEST_ID")),
+               QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
+        QVariantMap u = p;
+        u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
+        u.insert(QStringLiteral("todate"), term);
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
+             u);
+    }
+}
+
 void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card) {
+    correctAttestationTerms(tr, card);
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     if ((type != 1 && type != 4) || status == 8 || status == 9)
@@ -553,7 +600,6 @@ bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || typ
 // Institution kinds whose workers the attestation and qualification rules of doctors leave out.
 bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
 
-bool isDoctorLikeSpec(int spec) { return spec == 800 || spec == 802 || (spec >= 805 && spec <= 812); }
 
 // The qualifications a diploma speciality allows, by the base level of the education.
 QString allowedQualifications(int base, int spec) {

@@ -94,6 +94,9 @@ private:
     void checkWorker(db::Transaction& tr, const QVariantMap& card);
     void checkWorkerPosts(db::Transaction& tr, const QVariantMap& card);
     void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card);
+    // Attestation terms that do not end the day before their order's fifth anniversary: rewritten
+    // when the settings ask for it, else reported (44).
+    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card);
     void correctWorkerStatus(db::Transaction& tr, const QVariantMap& card);
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
