@@ -1064,6 +1064,27 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         if (tempFree - substitutes < 0)
             addStaff(row, 75, {}, false);
         checkStaffSpeciality(tr, row);
+        // the post and speciality the reports count the row under
+        {
+            const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
+            const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
+            auto typeOf = [&](const QString& sql, const QVariant& key) {
+                const QList<QVariantMap> r = select(m_db, tr, sql, {{QStringLiteral("k"), key}});
+                return r.isEmpty() ? QVariant() : r.front().value(QStringLiteral("DIC_MED_PRAC_ID"));
+            };
+            if (isNull(reportPost) || isNull(reportSpec)) {
+                addStaff(row, 57, {}, false);
+            } else {
+                const QVariant postType =
+                    typeOf(QStringLiteral("select first 1 dic_med_prac_id from dic_dolgnost where k4_prof = :k"), reportPost);
+                if (!isNull(postType) && (isNull(type) || postType.toInt() != type.toInt()))
+                    addStaff(row, 55, {}, false);
+                const QVariant specType =
+                    typeOf(QStringLiteral("select dic_med_prac_id from dic_spec where dic_spec_id = :k"), reportSpec);
+                if (!isNull(specType) && (isNull(type) || specType.toInt() != type.toInt()))
+                    addStaff(row, 56, {}, false);
+            }
+        }
         // duplicate names in one subdivision and schedule kind
         if (rates > 0) {
             QVariantMap d = p;
