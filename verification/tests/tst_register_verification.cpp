@@ -144,7 +144,23 @@ private slots:
     void plantedFaults() {
         const TInstitutionKey home = institutions.front();
         const TRegisterVerification clean = run(true, home);
-        auto quiet = [&](int worker) { return linesOf(clean, TVerifyProtocolLine::Personnel, home, worker).isEmpty(); };
+        // workers none of whose findings the planted faults would bring (the diploma and course
+        // findings of the demo's workers stay as they are)
+        auto quiet = [&](int worker) {
+            for (const TVerifyProtocolLine& l : linesOf(clean, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 69 || l.code == 191 || l.code == 192 || l.code == 186)
+                    return false;
+            return true;
+        };
+        // the lines of a record the clean run did not have
+        auto fresh = [&](const TRegisterVerification& v, TVerifyProtocolLine::Register reg, int id) {
+            QList<TVerifyProtocolLine> out;
+            const QList<TVerifyProtocolLine> was = linesOf(clean, reg, home, id);
+            for (const TVerifyProtocolLine& l : linesOf(v, reg, home, id))
+                if (std::none_of(was.begin(), was.end(), [&](const TVerifyProtocolLine& w) { return w.code == l.code && w.text == l.text; }))
+                    out.append(l);
+            return out;
+        };
         // a worker without a required field, and a doctor whose attestation for the main post ran out
         QList<int> candidates;
         for (const auto& r : rows(*d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd") + kWhere +
@@ -188,7 +204,7 @@ private slots:
                      QStringLiteral(" and reg_shtat_id = :id"),
              keyParams(home, counted));
 
-        // check only: every fault once, nothing else for the planted records, nothing written
+        // check only: every fault once, nothing else new for the planted records, nothing written
         const QString before = snapshot(*d);
         const int logBefore = scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt();
         const TRegisterVerification check = run(true, home);
@@ -208,7 +224,7 @@ private slots:
             {TVerifyProtocolLine::Staff, over, 73, QStringLiteral("Кількість зайнятих ставок більше їх загальної кількості"), false},
         };
         for (const Expected& e : expected) {
-            const QList<TVerifyProtocolLine> found = linesOf(check, e.reg, home, e.id);
+            const QList<TVerifyProtocolLine> found = fresh(check, e.reg, e.id);
             QCOMPARE(found.size(), 1);
             QCOMPARE(found[0].code, e.code);
             QVERIFY2(found[0].text.startsWith(e.text), qPrintable(found[0].text));
