@@ -187,7 +187,7 @@ private slots:
         QVERIFY2(ws.size() >= 2, "the demo has two workers on one full main post each");
         auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         // W and X of one institution and type of medical personnel (the staff-row list offers the rows
-        // of the worker's type), with two other rows of that type that have a quarter rate free.
+        // of the worker's type), with two other rows of that type that have a quarter rate free to take for good.
         for (int a = 0; a < ws.size() && S2 == 0; ++a) {
             const TWorkerKey w = key(ws[a]);
             const QVariant medType = ws[a][7];
@@ -198,7 +198,7 @@ private slots:
             if (x.Worker == 0)
                 continue;
             const auto free = rows("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
-                                   "nom_ustan = :u and stavka_svob >= 0.25 and reg_shtat_id <> :s and dic_med_prac_id = :mt "
+                                   "nom_ustan = :u and stavka_svob - coalesce(stavka_zan_dek, 0) >= 0.25 and reg_shtat_id <> :s and dic_med_prac_id = :mt "
                                    "order by reg_shtat_id",
                                    {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory},
                                     {"u", w.Institution.Institution}, {"s", ws[a][6]}, {"mt", medType}});

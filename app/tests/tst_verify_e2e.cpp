@@ -213,12 +213,18 @@ private slots:
     // reported once with its text and nothing else changes in the protocols; the check-only run
     // writes nothing, the run with repairs mends the counter only.
     void plantedFaultsReportedOnce() {
+        try { planted(); } catch (const std::exception& e) { QFAIL(e.what()); }
+    }
+
+private:
+    void planted() {
         runWithRepairs();
         const Outcome before = checkOnly();
         auto diff = [](const QStringList& a, const QStringList& b) {
             QStringList out = a;
             for (const QString& x : b)
                 out.removeOne(x);
+            out.sort();
             return out;
         };
         // an expired attestation: a working doctor whose main post's speciality has a valid one
@@ -246,7 +252,8 @@ private slots:
         const QString ofWorker = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
                                                 "and reg_kadr_pd_id = :w");
         apptest::Exec(database(),
-                      QStringLiteral("update reg_kadr_attest set termin_date_to = date '2001-01-01'") + ofWorker +
+                      QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
+                                     "termin_date_to = dateadd(-6 year to termin_date_to)") + ofWorker +
                           QStringLiteral(" and dic_spec_id = :s"),
                       doctor);
         // a worker without a required field ("Стать")
@@ -257,7 +264,11 @@ private slots:
                                        "where k.dic_stan_zapisi_id = 0 and k.sex is not null and not (k.dic_oblast_id = :r and "
                                        "k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and k.reg_kadr_pd_id = :w) "
                                        "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id"),
-            doctor);
+            [&] {
+                QVariantMap p = doctor;
+                p.remove(QStringLiteral("s"));
+                return p;
+            }());
         QCOMPARE(workers.size(), 1);
         const QVariantList& a = workers.front();
         apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set sex = null") + ofWorker,
@@ -293,16 +304,17 @@ private slots:
         const Outcome after = checkOnly();
         auto number = [](const QVariant& v) { return QString::number(v.toInt()); };
         QCOMPARE(diff(after.personnel, before.personnel),
-                 (QStringList{a[5].toString().trimmed() + QLatin1Char('|') + number(a[4]) +
-                                  QStringLiteral("|Заповнені не всі необхідні поля: Стать"),
+                 diff(QStringList{a[5].toString().trimmed() + QLatin1Char('|') + number(a[4]) +
+                                  QStringLiteral("|69. Заповнені не всі необхідні поля: Стать"),
                               c[5].toString().trimmed() + QLatin1Char('|') + number(c[4]) +
-                                  QStringLiteral("|Відсутня діюча атестація за спеціальністю основної посади (") +
-                                  c[6].toString().trimmed() + QLatin1Char(')')}));
+                                  QStringLiteral("|192. Відсутня діюча атестація за спеціальністю основної посади (") +
+                                  c[6].toString().trimmed() + QLatin1Char(')')},
+                      {}));
         QCOMPARE(diff(before.personnel, after.personnel), QStringList());
         QCOMPARE(diff(after.staff, before.staff),
                  QStringList{over[5].toString().trimmed() + QLatin1Char('|') + over[6].toString().trimmed() + QLatin1Char('|') +
                              over[7].toString().trimmed() + QLatin1Char('|') + over[8].toString().trimmed() +
-                             QStringLiteral("|Кількість зайнятих ставок більше їх загальної кількості")});
+                             QStringLiteral("|73. Кількість зайнятих ставок більше їх загальної кількості")});
         QCOMPARE(diff(before.staff, after.staff), QStringList());
         const QString countedRecord =
             QStringLiteral("[%1,%2,%3,%4,%5] ").arg(number(counted[0]), number(counted[1]), number(counted[2]), number(counted[3]), number(counted[4]));
