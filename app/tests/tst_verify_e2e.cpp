@@ -1,14 +1,15 @@
 // "Перевірка" of the main menu through the program's own start-up, as the demo database's
 // user: the options window, a check-only run that changes nothing but lists what it would
 // repair, the outcome message, the protocols exported to a spreadsheet and read back, a run
-// with repairs that mends a staff row's counters, and faults planted in the demo each reported
-// once.
+// with repairs that mends a staff row's counters, faults planted in the demo each reported
+// once, and a bad phone number listed by the phone check.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "verification/ui/VerifyPhoneWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,6 +215,52 @@ private slots:
     // writes nothing, the run with repairs mends the counter only.
     void plantedFaultsReportedOnce() {
         try { planted(); } catch (const std::exception& e) { QFAIL(e.what()); }
+    }
+
+    // "Перевірка телефонних номерів" of the main menu: a bad number planted on a working card is
+    // listed once, with the card's name and the number, and the check-only run writes nothing.
+    void badPhoneListedOnce() {
+        auto lines = [&] {
+            QStringList out;
+            m_program->ClearMessages();
+            ModalHandlers modals({{QStringLiteral("TFVerifyPhone"),
+                                   [](QWidget* w) {
+                                       auto* form = qobject_cast<TFVerifyPhoneForm*>(w);
+                                       QVERIFY(form);
+                                       form->cbEmpty->setChecked(false);
+                                       form->cbRegion->setChecked(false);
+                                       form->cbCheckOnly->setChecked(true);
+                                       w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }},
+                                  {QStringLiteral("TFVerifyPhoneResult"), [&](QWidget* w) {
+                                       QVERIFY(w->width() <= 1366 && w->height() <= 768);
+                                       auto* grid = w->findChild<QTableWidget*>(QStringLiteral("RxDBGrid1"));
+                                       for (int r = 0; r < grid->rowCount(); ++r)
+                                           out << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 4)->text();
+                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                   }}});
+            QAction* action = m_program->MainForm().Action(QStringLiteral("actVerifyPhone"));
+            [&] { QVERIFY(action && action->isEnabled()); }();
+            action->trigger();
+            return out;
+        };
+        const QStringList before = lines();
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from "
+                                       "reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
+        QCOMPARE(found.size(), 1);
+        const QVariantMap key{{QStringLiteral("r"), found[0][0]}, {QStringLiteral("g"), found[0][1]},
+                              {QStringLiteral("t"), found[0][2]}, {QStringLiteral("n"), found[0][3]},
+                              {QStringLiteral("w"), found[0][4]}};
+        const QString ofWorker = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                                "and reg_kadr_pd_id = :w");
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set tel = '12-аб'") + ofWorker, key);
+        QStringList added = lines();
+        for (const QString& l : before)
+            added.removeOne(l);
+        QCOMPARE(added, QStringList{found[0][5].toString().trimmed() + QStringLiteral("|12-аб")});
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select tel from reg_kadr_pd") + ofWorker, key).toString(),
+                 QStringLiteral("12-аб"));
     }
 
 private:
