@@ -5,7 +5,6 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
-#include "verification/CheckFields.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -518,20 +517,6 @@ void TNVerifyWorker::checkPostRows() {
             m_messages.AddError(code);
     if (internUnlinked)
         m_messages.AddError(43);
-    // the required fields of the post rows, up to the first row that fails
-    const TCheckFieldList rules = PrepareCheckField(m_db, m_tr, QStringLiteral("REG_KADR_RABOTA"));
-    for (const QVariantMap& post : m_posts) {
-        if (internContractPost(post))
-            continue;
-        QString errors, warnings;
-        if (VerifyCheckFields(rules, errors, warnings, post))
-            continue;
-        if (!errors.isEmpty())
-            m_messages.AddError(28, {errors});
-        if (!warnings.isEmpty())
-            m_messages.AddWarning(28, {warnings});
-        break;
-    }
 }
 
 bool TNVerifyWorker::Verify() {

@@ -49,11 +49,7 @@ class TstWorkerVerifier : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        f.open();
-        // the cases are about the other rules: the required fields of post rows have their own
-        f.exec("delete from dic_fields where dic_tables_id in (select dic_tables_id from dic_tables where nazva = 'REG_KADR_RABOTA')");
-    }
+    void initTestCase() { f.open(); }
 
     void init() {
         f.exec("delete from reg_kadr_obraz");
@@ -212,9 +208,8 @@ private slots:
         QCOMPARE(implied, derived);
     }
 
-    // An occupied intern post without the post the intern is assigned to (43), and the required
-    // fields of the post rows from the field dictionary (28: the error and the warning lists).
-    void internLinkAndRequiredFields() {
+    // An occupied intern post without the post the intern is assigned to (43).
+    void internLink() {
         const TWorkerKey w = f.addWorker(1, "Бондар Петро");
         f.addPost(w, 1, 1, 1);
         f.addPost(w, 2, 2, 0.25, 2, "1", {{"noviy", "ні"}});
@@ -223,25 +218,6 @@ private slots:
         f.exec("update reg_kadr_rabota set intern_dic_oblast_id = 3, intern_gruppa = 1, intern_territoriy = 2, intern_nom_ustan = 1, "
                "intern_reg_shtat_id = 1 where reg_kadr_rabota_id = 2");
         QVERIFY(!verify(w).contains(43));
-        QVERIFY(!verify(w).contains(28));
-        const QString table = QStringLiteral("(select dic_tables_id from dic_tables where nazva = 'REG_KADR_RABOTA')");
-        f.exec("insert into dic_fields (dic_tables_id, dic_fields_id, nazva, nazva_rus, check_type, control_type) values (" + table +
-               ", 9001, 'NAKAZ_NOM', 'Номер наказу', 1, 1)");
-        f.exec("insert into dic_fields (dic_tables_id, dic_fields_id, nazva, nazva_rus, check_type, control_type) values (" + table +
-               ", 9002, 'NAKAZ_DATA', 'Дата наказу', 1, 2)");
-        QStringList texts;
-        {
-            db::Transaction tr(*f.db);
-            TNVerifyWorker v(*f.db, tr);
-            QVERIFY(v.Prepare(w));
-            v.Verify();
-            for (int i = 0; i < v.Messages().Count(); ++i)
-                if (const TCodedMessage& m = v.Messages().Item(i); m.code == 28)
-                    texts << (m.type == TVerifyMessageType::vmtWarning ? QStringLiteral("W ") : QStringLiteral("E ")) + m.Text();
-        }
-        f.exec("delete from dic_fields where dic_fields_id in (9001, 9002)");
-        QCOMPARE(texts, (QStringList{"E В закладці посади заповнені не всі необхідні поля: Номер наказу",
-                                     "W В закладці посади заповнені не всі необхідні поля: Дата наказу"}));
     }
 
     // A candidate without posts becomes dismissed once a whole month has passed since the card
