@@ -15,7 +15,7 @@
 namespace vc {
 
 TPostVerifier& postVerifier() {
-    static TPostVerifier verifier = VerifyPostBasic;
+    static TPostVerifier verifier = VerifyPost;
     return verifier;
 }
 

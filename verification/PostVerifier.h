@@ -1,7 +1,6 @@
 #pragma once
 // The checks of one post row against the staff schedule and the worker's other posts, run by
-// the post rules before a post is stored. The verification subsystem owns the full set; what is
-// here answers the staff-position and staff-type checks and can be replaced at start-up.
+// the post rules before a post is stored; the verifier in use can be replaced (tests do).
 
 #include <QList>
 #include <QString>
@@ -30,9 +29,9 @@ using TPostVerifier = std::function<TPostVerifyResult(db::Database& database, db
                                                       const QVariantMap& row, const QList<int>& ignore,
                                                       TLevelValidation level)>;
 
-// The verifier in use (never empty: VerifyPostBasic until another is set). The post editor's
-// transfer dialog hands over rows that the full checks of VerifyPost misread (a rate and post id
-// of the post it leaves), so VerifyPost is not the default yet.
+// The verifier in use (never empty: VerifyPost until another is set). The worker operations
+// that leave one post for another (transfer, rotation) recount the staff row they leave before
+// the new post is checked, so its rate counts as free.
 TPostVerifier& postVerifier();
 // The checks of a post before it is stored, the first finding ending them (an ignored finding
 // of the dates, of the kind of employment or of the main worker lets them go on; an ignored rate

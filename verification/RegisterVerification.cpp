@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/settings/ProgramTuning.h"
+#include "core/settings/Settings.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,9 @@ bool isInternCode(const QVariant& k4) {
     return code == QLatin1String("1035") || code == QLatin1String("4006");
 }
 
+// Specialities of other staff counted with doctors.
+bool isDoctorLikeSpec(int spec) { return spec == 800 || spec == 802 || (spec >= 805 && spec <= 812); }
+
 // The specialities an attestation may carry for a post's speciality (the internship ones count).
 QList<int> attestationSpecialities(int spec) {
     switch (spec) {
@@ -161,9 +165,14 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         m_workerRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_PD"));
         m_postRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
         m_staffRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_SHTAT"));
+        m_educationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
+        m_qualificationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
         if (m_opt.personnel) {
             noteBadRules(m_workerRules);
             noteBadRules(m_postRules);
+            noteBadRules(m_educationRules);
+            noteBadRules(m_qualificationRules);
+            loadDictionaries(tr);
         }
         if (m_opt.staff)
             noteBadRules(m_staffRules);
@@ -214,7 +223,7 @@ void TRegisterVerification::addStaff(const QVariantMap& row, int code, const QSt
 
 void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     const QString sql =
-        QStringLiteral("select k.*, u.povna_nazva vc_ustan, st.nazva2 vc_status, m.nazva_short vc_med from reg_kadr_pd k "
+        QStringLiteral("select k.*, u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med from reg_kadr_pd k "
                        "join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = "
                        "k.territoriy and u.nom_ustan = k.nom_ustan) "
                        "left join dic_stan_zapisi st on st.dic_stan_zapisi_id = k.dic_stan_zapisi_id "
@@ -356,6 +365,9 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     correctWorkerStatus(tr, card);
     checkWorkerPosts(tr, card);
     checkWorkerAttestation(tr, card);
+    WorkerFacts facts = workerFacts(tr, card);
+    checkWorkerEducation(tr, card, facts);
+    checkWorkerQualification(tr, card, facts);
 }
 
 void TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVariantMap& card) {
@@ -470,7 +482,50 @@ void TRegisterVerification::checkWorkerPosts(db::Transaction& tr, const QVariant
         addWorker(card, 36, {}, false);
 }
 
+void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card) {
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    const QList<QVariantMap> rows = select(
+        m_db, tr,
+        QStringLiteral("select a.reg_kadr_attest_id, a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, "
+                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
+                       "a.dic_spec_id where ") +
+            keyCondition(QStringLiteral("a.")) + QStringLiteral(" and a.reg_kadr_pd_id = :w order by a.reg_kadr_attest_id"),
+        p);
+    for (const QVariantMap& a : rows) {
+        const int spec = integer(a, "DIC_SPEC_ID");
+        const int rc = spec > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+        const QString kind = str(a, "KATEGORIYA_TIP");
+        const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpec(spec))) || !order.isValid() ||
+            (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
+            continue;
+        // the term of an attestation ends the day before the fifth anniversary of its order
+        const QDate term = order.addYears(5).addDays(-1);
+        if (date(a, "TERMIN_DATE_TO") == term)
+            continue;
+        TSettings* settings = TSettings::GetInstance();
+        if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
+            addWorker(card, 44, {}, false);
+            continue;
+        }
+        change(QStringLiteral("REG_KADR_ATTEST"),
+               TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
+                                         integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"),
+                                         integer(a, "REG_KADR_ATTEST_ID")),
+               QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
+        QVariantMap u = p;
+        u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
+        u.insert(QStringLiteral("todate"), term);
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
+             u);
+    }
+}
+
 void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card) {
+    correctAttestationTerms(tr, card);
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     if ((type != 1 && type != 4) || status == 8 || status == 9)
@@ -532,6 +587,425 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
                   true);
 }
 
+// ------------------------------------------------------------------ education and qualification
+
+namespace {
+
+// Whole years of 365.25 days between two dates, truncated.
+int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(double(from.daysTo(to)) / 365.25)); }
+
+bool isDoctorType(int type) { return type == 1 || type == 4; }
+bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
+
+// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
+bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
+
+
+// The qualifications a diploma speciality allows, by the base level of the education.
+QString allowedQualifications(int base, int spec) {
+    struct Row {
+        int base;
+        QList<int> specs;
+        const char* allowed;
+    };
+    static const QList<Row> table = {
+        {1, {1, 40}, "1, 2, 3"}, {1, {2}, "1, 4"},      {1, {3, 4, 11, 12}, "6"}, {1, {5}, "1"},       {1, {6}, "10"},
+        {1, {7}, "11"},          {1, {8}, "12"},        {1, {9}, "13"},           {1, {10}, "14"},     {1, {41}, "5"},
+        {1, {42}, "1, 8"},       {1, {43}, "7"},        {1, {44}, "9"},           {1, {45}, "15"},     {2, {40, 62}, "61, 54"},
+        {2, {41}, "76, 77, 78"}, {2, {42}, "68, 69"},   {2, {43, 70}, "68"},      {2, {44, 73}, "71, 52"},
+        {2, {45}, "74, 75, 53"}, {2, {60, 61}, "60"},   {2, {63}, "62"},          {2, {64, 65}, "63, 51, 50"},
+        {2, {66}, "64"},         {2, {67}, "65"},       {2, {68}, "66"},          {2, {69}, "67"},     {2, {71, 72}, "70"},
+        {2, {74}, "72, 73"},     {2, {75}, "74, 53"},   {2, {77}, "76"},          {2, {78}, "75"},     {2, {79}, "74"}};
+    for (const Row& r : table)
+        if (r.base == base && r.specs.contains(spec))
+            return QString::fromLatin1(r.allowed);
+    return {};
+}
+
+} // namespace
+
+void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
+    m_typeNames.clear();
+    m_diplomaSpecialities.clear();
+    m_diplomaQualifications.clear();
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id id, nazva from dic_med_prac"), {}))
+        m_typeNames.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_dipl_id id, nazva from dic_spec_dipl"), {}))
+        m_diplomaSpecialities.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
+        m_diplomaQualifications.insert(integer(r, "ID"), str(r, "NAZVA"));
+    const char* fields[3] = {"NAZVA_INSTITUT", "DIPLOM_NOM", "DIPLOM_VID_DATE"};
+    for (int i = 0; i < 3; ++i) {
+        const QList<QVariantMap> r = select(
+            m_db, tr,
+            QStringLiteral("select first 1 f.nazva_rus from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                           "where upper(trim(t.nazva)) = 'REG_KADR_OBRAZ' and upper(trim(f.nazva)) = :f"),
+            {{QStringLiteral("f"), QString::fromLatin1(fields[i])}});
+        m_diplomaFieldNames[i] = r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? QString::fromLatin1(fields[i])
+                                                                                      : str(r.front(), "NAZVA_RUS");
+    }
+}
+
+TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(db::Transaction& tr, const QVariantMap& card) {
+    WorkerFacts f;
+    f.type = integer(card, "DIC_MED_PRAC_ID2");
+    f.typeName = m_typeNames.value(f.type);
+    f.listed = isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    int mainSpec = 0;
+    for (const QVariantMap& post :
+         select(m_db, tr,
+                QStringLiteral("select r.noviy, s.k4_prof, s.dic_spec_id from reg_kadr_rabota r left join reg_shtat s on "
+                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where ") +
+                    keyCondition(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2'"),
+                p)) {
+        const bool main = str(post, "NOVIY") == QStringLiteral("так");
+        const int spec = integer(post, "DIC_SPEC_ID");
+        if (main && isInternCode(post.value(QStringLiteral("K4_PROF"))))
+            f.intern = true;
+        if (main && mainSpec == 0)
+            mainSpec = spec;
+        if (spec > 0 && !f.postSpecialities.contains(spec))
+            f.postSpecialities.append(spec);
+    }
+    f.special6 = f.type == 6 && isDoctorLikeSpec(mainSpec) && !f.listed;
+    return f;
+}
+
+void TRegisterVerification::checkWorkerEducation(db::Transaction& tr, const QVariantMap& card, WorkerFacts& facts) {
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    const QList<QVariantMap> rows =
+        select(m_db, tr,
+               QStringLiteral("select o.*, ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
+                              "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where ") +
+                   keyCondition(QStringLiteral("o.")) + QStringLiteral(" and o.reg_kadr_pd_id = :w order by o.reg_kadr_obraz_id"),
+               p);
+    const int type = facts.type;
+    const QString typeName = facts.typeName;
+    const QDate birth = date(card, "NARODG_DATE");
+    const int mainId = integer(card, "REG_KADR_OBRAZ_ID");
+    bool fieldsFailed = false, d14 = false, d70 = false, d17 = false, d50 = false, dnull = false, levelWrong = false;
+    bool missingAsError = false;
+    QString fieldErrors, fieldWarnings, levelName;
+    QStringList missing;
+    for (const QVariantMap& o : rows) {
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_educationRules, e, w, o)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        const QDate diploma = date(o, "DIPLOM_VID_DATE");
+        if (isMedicalType(type)) {
+            if (!diploma.isValid()) {
+                dnull = true;
+            } else if (birth.isValid()) {
+                d14 = d14 || diploma < birth.addYears(14);
+                d70 = d70 || diploma > birth.addYears(70);
+                d17 = d17 || (integer(o, "DIC_RIVEN_OSVIT_ID") != 1 && diploma < birth.addYears(17));
+                d50 = d50 || diploma > birth.addYears(50);
+            }
+        }
+        if (mainId <= 0 || integer(o, "REG_KADR_OBRAZ_ID") != mainId)
+            continue;
+        facts.graduated = diploma;
+        const bool medical = str(o, "MED_NOT") == QStringLiteral("медична");
+        const QString baseText = str(o, "VC_RIVEN_BASE");
+        const int base = baseText.isEmpty() ? -1 : baseText.toInt();
+        if (medical && base != 1 && base != 2) {
+            levelWrong = true;
+            levelName = base == 3 ? QStringLiteral("-") : QString();
+        }
+        // the diploma's data
+        const bool noNumber = str(o, "DIPLOM_NOM").isEmpty(), noDate = !diploma.isValid();
+        if (medical && isMedicalType(type) && (base == 1 || base == 2)) {
+            missingAsError = true;
+            if (str(o, "NAZVA_INSTITUT").isEmpty())
+                missing << m_diplomaFieldNames[0];
+            if (noNumber)
+                missing << m_diplomaFieldNames[1];
+            if (noDate)
+                missing << m_diplomaFieldNames[2];
+        } else if (!medical && base == 1) {
+            if (noNumber)
+                missing << m_diplomaFieldNames[1];
+            if (noDate)
+                missing << m_diplomaFieldNames[2];
+        }
+        // the diploma's speciality
+        // the dictionaries' row 0 is their "-": nothing chosen
+        const int s = integer(o, "DIC_SPEC_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_SPEC_DIPL_ID");
+        const QString sName = m_diplomaSpecialities.value(s);
+        if (s != -1) {
+            const QString text = QCoreApplication::translate("TRegisterVerification",
+                                                             "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
+                                                             "типу мед. персоналу працівника - \"%2\".")
+                                     .arg(sName, typeName);
+            if (isDoctorType(type) && (s < 1 || s > 59))
+                addWorker(card, 112, text, false);
+            else if ((type == 2 || type == 5) && (s < 40 || s > 99))
+                addWorker(card, 112, text, true);
+            else if (type == 3 || type == 6)
+                addWorker(card, 112, text, false);
+        }
+        const QString sText = str(o, "NAZVA_SPEC_DIPL");
+        if (medical && isMedicalType(type) && (s == -1 || sText.isEmpty() || sText == QStringLiteral("-")))
+            addWorker(card, 114,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                                           "типу мед. персоналу - \"%2\" повинно вибиратись з довідника.")
+                          .arg(sName, typeName),
+                      true);
+        else if ((type == 3 || type == 6) && s != -1)
+            addWorker(card, 115,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                                           "типу мед. персоналу - \"%2\" повинно вводитись текстом.")
+                          .arg(sName, typeName),
+                      false);
+        if (s > 10000)
+            addWorker(card, 116,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
+                                                  "вибиратись лише значення з системними (менше 10000) кодами.")
+                          .arg(sName),
+                      false);
+        // the diploma's qualification
+        const int q = integer(o, "DIC_KVAL_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_KVAL_DIPL_ID");
+        const QString qName = m_diplomaQualifications.value(q);
+        if (q != -1) {
+            const QString text = QCoreApplication::translate("TRegisterVerification",
+                                                             "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
+                                                             "типу мед. персоналу працівника - \"%2\".")
+                                     .arg(qName, typeName);
+            if (isDoctorType(type) && (q < 1 || q > 59))
+                addWorker(card, 117, text, false);
+            else if ((type == 2 || type == 5) && (q < 50 || q > 99))
+                addWorker(card, 117, text, true);
+            else if (type == 3 || type == 6)
+                addWorker(card, 117, text, false);
+        }
+        const QString qText = str(o, "NAZVA_KVAL_DIPL");
+        if (medical && isMedicalType(type) && (q == -1 || qText.isEmpty() || qText == QStringLiteral("-")))
+            addWorker(card, 119,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                                           "типу мед. персоналу - \"%2\" повинно вибиратись з довідника.")
+                          .arg(qName, typeName),
+                      true);
+        else if ((type == 3 || type == 6) && q != -1)
+            addWorker(card, 120,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                                           "типу мед. персоналу - \"%2\" повинно вводитись текстом.")
+                          .arg(qName, typeName),
+                      false);
+        if (q > 10000)
+            addWorker(card, 121,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
+                                                  "вибиратись лише значення з системними (менше 10000) кодами.")
+                          .arg(qName),
+                      false);
+        if (medical && isMedicalType(type) && isNull(o.value(QStringLiteral("DIC_INSTITUT_ID"))))
+            addWorker(card, 181,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
+                                                                           "персоналу - \"%1\" повинно вибиратись з довідника.")
+                          .arg(typeName),
+                      true);
+        // the qualification the speciality allows
+        const QString allowed = allowedQualifications(base, s);
+        if (!allowed.isEmpty()) {
+            QStringList ids = allowed.split(QStringLiteral(", "));
+            if (!ids.contains(QString::number(q))) {
+                QStringList names;
+                for (const QString& id : ids)
+                    names << m_diplomaQualifications.value(id.toInt());
+                addWorker(card, 122,
+                          QCoreApplication::translate("TRegisterVerification",
+                                                      "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає значенню "
+                                                      "поля \"Спеціальність по диплому\" - \"%2\". Коректні значення: ")
+                                  .arg(qName, sName) +
+                              names.join(QStringLiteral("; ")) + QLatin1Char('.'),
+                          true);
+            }
+        }
+    }
+    if (d17 && !dnull && !d14)
+        addWorker(card, 77, {}, true);
+    if (d50 && !dnull && !d70)
+        addWorker(card, 78, {}, true);
+    if (d14 && !dnull)
+        addWorker(card, 103, {}, false);
+    if (d70 && !dnull)
+        addWorker(card, 104, {}, false);
+    if (levelWrong)
+        addWorker(card, 128, QStringLiteral("\"") + levelName + QStringLiteral("\""), false);
+    if (!missing.isEmpty())
+        addWorker(card, 106, missing.join(QStringLiteral(", ")), !missingAsError);
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 106, fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 106, fieldWarnings, true);
+    }
+}
+
+void TRegisterVerification::checkWorkerQualification(db::Transaction& tr, const QVariantMap& card, const WorkerFacts& facts) {
+    QVariantMap p = institutionParams(institutionOf(card));
+    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    const QList<QVariantMap> rows =
+        select(m_db, tr,
+               QStringLiteral("select k.*, s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
+                              "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
+                              "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where ") +
+                   keyCondition(QStringLiteral("k.")) +
+                   QStringLiteral(" and k.reg_kadr_pd_id = :w order by k.dic_spec_id, k.prohod_date_from desc"),
+               p);
+    const int type = facts.type;
+    const int ownType = integer(card, "DIC_MED_PRAC_ID");
+    const QDate today = m_opt.workingDate;
+    const bool young = facts.graduated.isValid() && wholeYears(facts.graduated, today) < 10;
+    if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
+        addWorker(card, 187, {}, false);
+    QList<QVariantMap> attestations;
+    if (!rows.isEmpty() && isDoctorType(type))
+        attestations = select(m_db, tr,
+                              QStringLiteral("select dic_spec_id, dic_kateg_id, attest_date from reg_kadr_attest where ") +
+                                  keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w"),
+                              p);
+    auto attested = [&](int spec, const QList<int>& categories, const QDate& from, const QDate& to) {
+        for (const QVariantMap& a : attestations) {
+            const QDate on = date(a, "ATTEST_DATE");
+            if (integer(a, "DIC_SPEC_ID") == spec && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
+                on <= to)
+                return true;
+        }
+        return false;
+    };
+    const int institutionKind = integer(card, "VC_TIP_ZAKLADU");
+    bool fieldsFailed = false, f118 = false, f45 = false, f46 = false, f168 = false, f47 = false, f206 = false,
+         internship = false;
+    QString fieldErrors, fieldWarnings;
+    for (const QVariantMap& k : rows) {
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_qualificationRules, e, w, k)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        const bool specNull = isNull(k.value(QStringLiteral("DIC_SPEC_ID")));
+        const int spec = integer(k, "DIC_SPEC_ID");
+        const bool kindNull = isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID")));
+        const int kind = kindNull ? -1 : integer(k, "DIC_VID_PIDG_ID");
+        const QString specText = str(k, "NAZVA_SPEC");
+        const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
+        if (((type == 3 || type == 6) || (isDoctorType(type) && kind == 17)) && specNull) {
+            if (specText.isEmpty())
+                f118 = true;
+            else if (specText == QStringLiteral("-"))
+                f45 = true;
+        } else if (specNull) {
+            f118 = true;
+        } else if (spec == 0) {
+            f45 = true;
+        }
+        if (!kindNull && kind == 0)
+            f46 = true;
+        if (kind != 2 && spec >= 180 && spec <= 184)
+            addWorker(card, 148,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
+                                                  "інтернатури.")
+                          .arg(specText),
+                      false);
+        const bool basicKind = kind == 1 || kind == 2 || kind == 3;
+        if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
+            for (const QVariantMap& other : rows)
+                if (integer(other, "REG_KADR_KVAL_ID") != integer(k, "REG_KADR_KVAL_ID") &&
+                    !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == spec &&
+                    QList<int>{1, 2, 3}.contains(integer(other, "DIC_VID_PIDG_ID"))) {
+                    addWorker(card, 184,
+                              QCoreApplication::translate("TRegisterVerification",
+                                                          "У закладці \"Кваліфікація\" внесено два або більше записів з видом "
+                                                          "підготовки: інтернатура, магістратура або спеціалізація за спеціальністю "
+                                                          "\"%1\"")
+                                  .arg(specText),
+                              true);
+                    break;
+                }
+        }
+        const QVariant specType = k.value(QStringLiteral("VC_MED_PRAC_SPEC")), kindType = k.value(QStringLiteral("VC_MED_PRAC_VID"));
+        if (!isNull(specType) && !isNull(kindType)) {
+            const int st = specType.toInt(), kt = kindType.toInt();
+            if ((isDoctorType(st) && !isDoctorType(kt)) || ((st == 2 || st == 5) && kt != 2 && kt != 5) ||
+                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpec(spec))))
+                f168 = true;
+        }
+        if (!from.isValid() || !to.isValid())
+            f47 = true;
+        if (!specNull && integer(k, "VC_MED_PRAC_SPEC") != type && institutionKind != 208 && institutionKind != 209)
+            addWorker(card, 123,
+                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
+                                                                           "відповідає типу мед. персоналу працівника - \"%1\".")
+                          .arg(facts.typeName),
+                      true);
+        if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
+            !attested(spec, {1}, to.addDays(-90), to.addDays(90)))
+            addWorker(card, 185,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по "
+                                                  "спеціальності \"%2\" після закінчення інтернатури або спеціалізації, або дата "
+                                                  "атестації відрізняється більш ніж на 90 днів від дати закінчення кваліфікації")
+                          .arg(type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                                         : QCoreApplication::translate("TRegisterVerification", "лікар"),
+                               specText),
+                      true);
+        if (kind == 2 || kind == 3)
+            internship = true;
+        if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(spec) && kind == 10 &&
+            to.isValid() && to >= today.addYears(-6) && to <= today.addYears(-1)) {
+            bool later = false;
+            for (const QVariantMap& other : rows)
+                if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == spec &&
+                    date(other, "PROHOD_DATE_TO").isValid() && date(other, "PROHOD_DATE_TO") > to)
+                    later = true;
+            if (!later && !attested(spec, {2, 3, 4}, from.isValid() ? from : to, to.addMonths(12)))
+                addWorker(card, 190,
+                          QCoreApplication::translate("TRegisterVerification",
+                                                      "У закладці \"Атестація\" не внесено запис про присвоєння категорії за "
+                                                      "спеціальністю \"%1\" на протязі одного року після закінчення ПАЦ")
+                              .arg(specText),
+                          true);
+        }
+        if (from.isValid() && from > today)
+            f206 = true;
+    }
+    if (isDoctorType(ownType) && !internship && young)
+        addWorker(card, 188, {}, false);
+    if (f168)
+        addWorker(card, 168, {}, false);
+    if (f46)
+        addWorker(card, 46, {}, false);
+    if (f47)
+        addWorker(card, 47, {}, false);
+    if (f118)
+        addWorker(card, 118, {}, false);
+    if (f45)
+        addWorker(card, 45, {}, false);
+    if (f206)
+        addWorker(card, 206, {}, true);
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 71, QStringLiteral(": ") + fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 71, QStringLiteral(": ") + fieldWarnings, true);
+    }
+}
+
 // -------------------------------------------------------------------------------------- staff
 
 void TRegisterVerification::checkStaff(db::Transaction& tr) {
@@ -590,6 +1064,27 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         if (tempFree - substitutes < 0)
             addStaff(row, 75, {}, false);
         checkStaffSpeciality(tr, row);
+        // the post and speciality the reports count the row under
+        {
+            const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
+            const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
+            auto typeOf = [&](const QString& sql, const QVariant& key) {
+                const QList<QVariantMap> r = select(m_db, tr, sql, {{QStringLiteral("k"), key}});
+                return r.isEmpty() ? QVariant() : r.front().value(QStringLiteral("DIC_MED_PRAC_ID"));
+            };
+            if (isNull(reportPost) || isNull(reportSpec)) {
+                addStaff(row, 57, {}, false);
+            } else {
+                const QVariant postType =
+                    typeOf(QStringLiteral("select first 1 dic_med_prac_id from dic_dolgnost where k4_prof = :k"), reportPost);
+                if (!isNull(postType) && (isNull(type) || postType.toInt() != type.toInt()))
+                    addStaff(row, 55, {}, false);
+                const QVariant specType =
+                    typeOf(QStringLiteral("select dic_med_prac_id from dic_spec where dic_spec_id = :k"), reportSpec);
+                if (!isNull(specType) && (isNull(type) || specType.toInt() != type.toInt()))
+                    addStaff(row, 56, {}, false);
+            }
+        }
         // duplicate names in one subdivision and schedule kind
         if (rates > 0) {
             QVariantMap d = p;

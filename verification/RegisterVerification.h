@@ -16,6 +16,7 @@
 #include "verification/VerifyResult.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -93,7 +94,24 @@ private:
     void checkWorker(db::Transaction& tr, const QVariantMap& card);
     void checkWorkerPosts(db::Transaction& tr, const QVariantMap& card);
     void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card);
+    // Attestation terms that do not end the day before their order's fifth anniversary: rewritten
+    // when the settings ask for it, else reported (44).
+    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card);
     void correctWorkerStatus(db::Transaction& tr, const QVariantMap& card);
+    // What the education and qualification checks share of one worker.
+    struct WorkerFacts {
+        int type = 0;            // dic_med_prac_id2
+        QString typeName;
+        bool intern = false;     // holds an intern post among his main posts
+        bool listed = false;     // his institution is of a kind the attestation rules leave out
+        bool special6 = false;   // other staff on a main post of a doctor-like speciality
+        QList<int> postSpecialities;
+        QDate graduated;         // the diploma date of his main education
+    };
+    WorkerFacts workerFacts(db::Transaction& tr, const QVariantMap& card);
+    void checkWorkerEducation(db::Transaction& tr, const QVariantMap& card, WorkerFacts& facts);
+    void checkWorkerQualification(db::Transaction& tr, const QVariantMap& card, const WorkerFacts& facts);
+    void loadDictionaries(db::Transaction& tr);
     void writeAudit(db::Transaction& tr);
     void noteBadRules(const TCheckFieldList& rules);
     void addWorker(const QVariantMap& card, int code, const QString& text, bool warning);
@@ -109,7 +127,10 @@ private:
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
     int m_workers = 0, m_staffRows = 0;
-    TCheckFieldList m_workerRules, m_postRules, m_staffRules;
+    TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules;
+    // names of the dictionaries the education and qualification texts quote
+    QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
+    QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
 };
 
 // The captions of the personnel and staff protocols' seven columns.

@@ -476,7 +476,7 @@ void TNVerifyWorker::checkPosts() {
 
 void TNVerifyWorker::checkPostRows() {
     bool orders = false, young = false, p2 = false, temporary = false, contract = false, contractKind = false,
-         dismissedLive = false, closedUndated = false;
+         dismissedLive = false, closedUndated = false, internUnlinked = false;
     const QDate birth12 = dateOrZero(m_card, "NARODG_DATE").addMonths(144);
     const QDate p2Date = date(m_card, "T2_DATE");
     auto hasNumber = [](const QVariantMap& post, const char* c) {
@@ -501,12 +501,22 @@ void TNVerifyWorker::checkPostRows() {
         contractKind = contractKind || (postiyno == QStringLiteral("контракт") && kindOf(post) != 0);
         dismissedLive = dismissedLive || (off.isValid() && state != 2);
         closedUndated = closedUndated || (!off.isValid() && state == 2);
+        if (!internUnlinked && number(post, "STAVKA") > kEps && state != 2) {
+            const int k4 = integer(post, "VC_K4_PROF");
+            bool linked = true;
+            for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN",
+                                  "INTERN_REG_SHTAT_ID"})
+                linked = linked && !isNull(post.value(QString::fromLatin1(c))) && !text(post, c).isEmpty();
+            internUnlinked = (k4 == 1035 || k4 == 4006) && !linked;
+        }
     }
     const std::pair<bool, int> flags[] = {{orders, 29},    {young, 31},        {p2, 35},            {temporary, 32},
                                           {contract, 33}, {contractKind, 34}, {dismissedLive, 36}, {closedUndated, 21}};
     for (const auto& [set, code] : flags)
         if (set)
             m_messages.AddError(code);
+    if (internUnlinked)
+        m_messages.AddError(43);
 }
 
 bool TNVerifyWorker::Verify() {

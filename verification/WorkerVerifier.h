@@ -8,9 +8,9 @@
 // card, a post command, leaving the posts page) commits or rolls back what it wrote.
 //
 // What is here: the status and rate rules, the education the posts need, the staff type against
-// the main post, the speciality of the main post, the post rules and the post-row rules. The
-// checks of the required fields and of intern links belong to the full register verification and
-// answer nothing yet.
+// the main post, the speciality of the main post, the post rules and the post-row rules with the
+// intern link of an intern post. The required fields of the post rows are checked by the full
+// register verification (its code 72), not here.
 
 #include "core/keys/Keys.h"
 

@@ -2,7 +2,7 @@
 // register of the main menu and through the personnel windows' table, a hire onto a staff row picked in the staff-row list, a transfer, a
 // temporary dismissal, a substitute hired in place of the absent worker, a reinstatement refused
 // while the substitute works and done once the substitute's post is left, and a dismissal from
-// work; each step checked row by row in the database.
+// work, and a hire beyond a staff row's free rate refused; each step checked row by row in the database.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -186,7 +187,7 @@ private slots:
         QVERIFY2(ws.size() >= 2, "the demo has two workers on one full main post each");
         auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         // W and X of one institution and type of medical personnel (the staff-row list offers the rows
-        // of the worker's type), with two other rows of that type that have a quarter rate free.
+        // of the worker's type), with two other rows of that type that have a quarter rate free to take for good.
         for (int a = 0; a < ws.size() && S2 == 0; ++a) {
             const TWorkerKey w = key(ws[a]);
             const QVariant medType = ws[a][7];
@@ -197,7 +198,7 @@ private slots:
             if (x.Worker == 0)
                 continue;
             const auto free = rows("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
-                                   "nom_ustan = :u and stavka_svob >= 0.25 and reg_shtat_id <> :s and dic_med_prac_id = :mt "
+                                   "nom_ustan = :u and stavka_svob - coalesce(stavka_zan_dek, 0) >= 0.25 and reg_shtat_id <> :s and dic_med_prac_id = :mt "
                                    "order by reg_shtat_id",
                                    {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory},
                                     {"u", w.Institution.Institution}, {"s", ws[a][6]}, {"mt", medType}});
@@ -424,6 +425,36 @@ private slots:
             const QImage shot = grid->viewport()->grab().toImage();
             QCOMPARE(QColor(shot.pixel(cell.left() + 1, cell.top() + 1)), QColor(0xFF, 0xD2, 0xD2));
         });
+    }
+
+    // A hire onto a staff row with less free rate than asked for is refused with the post check's
+    // own text, and nothing is written.
+    void hireBeyondTheFreeRateRefused() {
+        const QVariantMap row{{"r", X.Institution.Region}, {"g", X.Institution.Group}, {"t", X.Institution.Territory},
+                              {"n", X.Institution.Institution}, {"s", S2}};
+        const QString where = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_shtat_id = :s";
+        // a quarter rate left free on the row, its counters agreeing
+        apptest::Exec(*mainConnection(), "update reg_shtat set stavka = stavka_zan + 0.25, stavka_svob = 0.25" + where, row);
+        const int busyBefore = busy(X.Institution, S2);
+        const QStringList before = posts(X);
+        m_program->ClearMessages();
+        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, S2); }));
+                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
+                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.5");
+                setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
+                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
+                setDate(editor, "NAKAZ_DATA", base.addDays(70));
+                ok(editor);
+                QVERIFY(editor->isVisible());
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
+                qobject_cast<QDialog*>(editor)->reject();
+            });
+        });
+        QCOMPARE(posts(X), before);
+        QCOMPARE(busy(X.Institution, S2), busyBefore);
     }
 };
 

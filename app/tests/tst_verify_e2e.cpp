@@ -1,13 +1,15 @@
 // "Перевірка" of the main menu through the program's own start-up, as the demo database's
 // user: the options window, a check-only run that changes nothing but lists what it would
-// repair, the outcome message, the protocols exported to a spreadsheet and read back, and a
-// run with repairs that mends a staff row's counters.
+// repair, the outcome message, the protocols exported to a spreadsheet and read back, a run
+// with repairs that mends a staff row's counters, faults planted in the demo each reported
+// once, and a bad phone number listed by the phone check.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "verification/ui/VerifyPhoneWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +76,38 @@ class TestVerifyE2E : public QObject {
                                [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click(); }}});
         verifyAction()->trigger();
         QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyRegisters")));
+    }
+
+    struct Outcome {
+        QStringList personnel, staff, changes;
+    };
+    // A check-only run: the protocols' lines (institution, id or subdivision and row, text) and
+    // the changes it would make.
+    Outcome checkOnly() {
+        Outcome out;
+        m_program->ClearMessages();
+        ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                               [](QWidget* w) {
+                                   w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
+                                   w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                               }},
+                              {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                   auto* personnel = w->findChild<QTableWidget*>(QStringLiteral("PersonnelGrid"));
+                                   auto* staff = w->findChild<QTableWidget*>(QStringLiteral("StaffGrid"));
+                                   auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
+                                   for (int r = 0; r < personnel->rowCount(); ++r)
+                                       out.personnel << personnel->item(r, 0)->text() + QLatin1Char('|') + personnel->item(r, 1)->text() +
+                                                            QLatin1Char('|') + personnel->item(r, 5)->text();
+                                   for (int r = 0; r < staff->rowCount(); ++r)
+                                       out.staff << staff->item(r, 0)->text() + QLatin1Char('|') + staff->item(r, 1)->text() +
+                                                        QLatin1Char('|') + staff->item(r, 2)->text() + QLatin1Char('|') +
+                                                        staff->item(r, 3)->text() + QLatin1Char('|') + staff->item(r, 5)->text();
+                                   for (int r = 0; r < changes->rowCount(); ++r)
+                                       out.changes << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                   w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                               }}});
+        verifyAction()->trigger();
+        return out;
     }
 
 private slots:
@@ -173,6 +207,180 @@ private slots:
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
                      .toString(),
                  right);
+    }
+
+    // Faults planted in the demo: a worker without a required field, a staff row whose posts hold
+    // more than its rates, an expired attestation, a staff row whose counters disagree. Each is
+    // reported once with its text and nothing else changes in the protocols; the check-only run
+    // writes nothing, the run with repairs mends the counter only.
+    void plantedFaultsReportedOnce() {
+        try { planted(); } catch (const std::exception& e) { QFAIL(e.what()); }
+    }
+
+    // "Перевірка телефонних номерів" of the main menu: a bad number planted on a working card is
+    // listed once, with the card's name and the number, and the check-only run writes nothing.
+    void badPhoneListedOnce() {
+        auto lines = [&] {
+            QStringList out;
+            m_program->ClearMessages();
+            ModalHandlers modals({{QStringLiteral("TFVerifyPhone"),
+                                   [](QWidget* w) {
+                                       auto* form = qobject_cast<TFVerifyPhoneForm*>(w);
+                                       QVERIFY(form);
+                                       form->cbEmpty->setChecked(false);
+                                       form->cbRegion->setChecked(false);
+                                       form->cbCheckOnly->setChecked(true);
+                                       w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }},
+                                  {QStringLiteral("TFVerifyPhoneResult"), [&](QWidget* w) {
+                                       QVERIFY(w->width() <= 1366 && w->height() <= 768);
+                                       auto* grid = w->findChild<QTableWidget*>(QStringLiteral("RxDBGrid1"));
+                                       for (int r = 0; r < grid->rowCount(); ++r)
+                                           out << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 4)->text();
+                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                   }}});
+            QAction* action = m_program->MainForm().Action(QStringLiteral("actVerifyPhone"));
+            [&] { QVERIFY(action && action->isEnabled()); }();
+            action->trigger();
+            return out;
+        };
+        const QStringList before = lines();
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from "
+                                       "reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
+        QCOMPARE(found.size(), 1);
+        const QVariantMap key{{QStringLiteral("r"), found[0][0]}, {QStringLiteral("g"), found[0][1]},
+                              {QStringLiteral("t"), found[0][2]}, {QStringLiteral("n"), found[0][3]},
+                              {QStringLiteral("w"), found[0][4]}};
+        const QString ofWorker = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                                "and reg_kadr_pd_id = :w");
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set tel = '12-аб'") + ofWorker, key);
+        QStringList added = lines();
+        for (const QString& l : before)
+            added.removeOne(l);
+        QCOMPARE(added, QStringList{found[0][5].toString().trimmed() + QStringLiteral("|12-аб")});
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select tel from reg_kadr_pd") + ofWorker, key).toString(),
+                 QStringLiteral("12-аб"));
+    }
+
+private:
+    void planted() {
+        runWithRepairs();
+        const Outcome before = checkOnly();
+        auto diff = [](const QStringList& a, const QStringList& b) {
+            QStringList out = a;
+            for (const QString& x : b)
+                out.removeOne(x);
+            out.sort();
+            return out;
+        };
+        // an expired attestation: a working doctor whose main post's speciality has a valid one
+        const QList<QVariantList> doctors = apptest::Rows(
+            database(),
+            QStringLiteral(
+                "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, u.povna_nazva, r.nazva_pos, "
+                "s.dic_spec_id from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa "
+                "and u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) join reg_kadr_rabota r on (r.dic_oblast_id = "
+                "k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and "
+                "r.org_nom_ustan = r.nom_ustan and r.org_territoriy = r.territoriy and r.org_gruppa = r.gruppa and "
+                "r.org_dic_oblast_id = r.dic_oblast_id) join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = "
+                "r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+                "r.reg_shtat_id) where k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 1 and s.dic_spec_id > 0 and s.dic_spec_id "
+                "not in (4, 54, 73, 114, 122) and s.k4_prof not in ('1035', '4006') and r.nazva_pos is not null and exists (select "
+                "1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and a.territoriy = "
+                "k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id and a.dic_spec_id = "
+                "s.dic_spec_id and a.termin_date_to > current_date + 30) order by k.dic_oblast_id, k.gruppa, k.territoriy, "
+                "k.nom_ustan, k.reg_kadr_pd_id"));
+        QCOMPARE(doctors.size(), 1);
+        const QVariantList& c = doctors.front();
+        QVariantMap doctor{{QStringLiteral("r"), c[0]}, {QStringLiteral("g"), c[1]}, {QStringLiteral("t"), c[2]},
+                           {QStringLiteral("n"), c[3]}, {QStringLiteral("w"), c[4]}, {QStringLiteral("s"), c[7]}};
+        const QString ofWorker = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                                "and reg_kadr_pd_id = :w");
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
+                                     "termin_date_to = dateadd(-6 year to termin_date_to)") + ofWorker +
+                          QStringLiteral(" and dic_spec_id = :s"),
+                      doctor);
+        // a worker without a required field ("Стать")
+        const QList<QVariantList> workers = apptest::Rows(
+            database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
+                                       "u.povna_nazva from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id "
+                                       "and u.gruppa = k.gruppa and u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) "
+                                       "where k.dic_stan_zapisi_id = 0 and k.sex is not null and not (k.dic_oblast_id = :r and "
+                                       "k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and k.reg_kadr_pd_id = :w) "
+                                       "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id"),
+            [&] {
+                QVariantMap p = doctor;
+                p.remove(QStringLiteral("s"));
+                return p;
+            }());
+        QCOMPARE(workers.size(), 1);
+        const QVariantList& a = workers.front();
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set sex = null") + ofWorker,
+                      {{QStringLiteral("r"), a[0]}, {QStringLiteral("g"), a[1]}, {QStringLiteral("t"), a[2]},
+                       {QStringLiteral("n"), a[3]}, {QStringLiteral("w"), a[4]}});
+        // staff rows: one whose posts hold a quarter more than its rates, one whose counter is wrong
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select first 2 s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id, u.povna_nazva, "
+                           "p.nazva, s.prioritet, s.nazva, cast(s.stavka_zan as varchar(20)) from reg_shtat s join reg_ustan u on "
+                           "(u.dic_oblast_id = s.dic_oblast_id and u.gruppa = s.gruppa and u.territoriy = s.territoriy and "
+                           "u.nom_ustan = s.nom_ustan) join dic_podrazd p on (p.dic_oblast_id = s.dic_oblast_id and p.gruppa = "
+                           "s.gruppa and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = "
+                           "s.dic_podrazd_id) where s.stavka_zan >= 0.5 and s.stavka_zan <= s.stavka and mod(cast(s.stavka_zan * "
+                           "100 as integer), 25) = 0 order by 1, 2, 3, 4, 5"));
+        QCOMPARE(rows.size(), 2);
+        auto staffKey = [](const QVariantList& k) {
+            return QVariantMap{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
+                               {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
+        };
+        const QString ofRow = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                             "and reg_shtat_id = :s");
+        const QVariantList& over = rows[0];
+        const QVariantList& counted = rows[1];
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = stavka_zan - 0.25, stavka_svob = 0") + ofRow,
+                      staffKey(over));
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + ofRow, staffKey(counted));
+        const QString wrong =
+            apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
+                            staffKey(counted))
+                .toString();
+
+        const Outcome after = checkOnly();
+        auto number = [](const QVariant& v) { return QString::number(v.toInt()); };
+        QCOMPARE(diff(after.personnel, before.personnel),
+                 diff(QStringList{a[5].toString().trimmed() + QLatin1Char('|') + number(a[4]) +
+                                  QStringLiteral("|69. Заповнені не всі необхідні поля: Стать"),
+                              c[5].toString().trimmed() + QLatin1Char('|') + number(c[4]) +
+                                  QStringLiteral("|192. Відсутня діюча атестація за спеціальністю основної посади (") +
+                                  c[6].toString().trimmed() + QLatin1Char(')')},
+                      {}));
+        QCOMPARE(diff(before.personnel, after.personnel), QStringList());
+        QCOMPARE(diff(after.staff, before.staff),
+                 QStringList{over[5].toString().trimmed() + QLatin1Char('|') + over[6].toString().trimmed() + QLatin1Char('|') +
+                             over[7].toString().trimmed() + QLatin1Char('|') + over[8].toString().trimmed() +
+                             QStringLiteral("|73. Кількість зайнятих ставок більше їх загальної кількості")});
+        QCOMPARE(diff(before.staff, after.staff), QStringList());
+        const QString countedRecord =
+            QStringLiteral("[%1,%2,%3,%4,%5] ").arg(number(counted[0]), number(counted[1]), number(counted[2]), number(counted[3]), number(counted[4]));
+        QCOMPARE(diff(after.changes, before.changes), QStringList{countedRecord + QStringLiteral("STAVKA_ZAN")});
+        // the check-only run wrote nothing
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
+                                 staffKey(counted))
+                     .toString(),
+                 wrong);
+        // the run with repairs mends the counter and leaves the planted faults to the user
+        runWithRepairs();
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
+                                 staffKey(counted))
+                     .toString(),
+                 counted[9].toString());
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan - stavka as varchar(20)) from reg_shtat") + ofRow,
+                                 staffKey(over))
+                     .toString(),
+                 QStringLiteral("0.25"));
     }
 };
 

@@ -633,6 +633,9 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
                           QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
                           oldAccede.toString(QStringLiteral("dd.MM.yyyy")));
         leavePost(database, tr, oldPost, discardDate, input.order);
+        // The rate the worker leaves is free again before the new post's rate is checked against
+        // the staff row (a transfer on the same staff row keeps its rate).
+        recount(database, tr, {staffOf(old)});
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
@@ -683,6 +686,8 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         leavePost(database, tr, second, discardDate, order);
         closePay(database, tr, first, discardDate, order);
         closePay(database, tr, second, discardDate, order);
+        // both rates are free again before each worker's new post is checked against its staff row
+        recount(database, tr, {staffOf(a), staffOf(b)});
         auto takeOver = [&](const TPostKey& src, const QVariantMap& own, const QVariantMap& other) -> std::pair<int, TPostKey> {
             TAccedeInput in;
             in.worker = src.Worker;

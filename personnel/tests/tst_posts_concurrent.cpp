@@ -8,6 +8,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <latch>
@@ -109,6 +110,9 @@ private slots:
     // nothing is written; a change of another column stays beside this one; a post deleted
     // meanwhile is not made again.
     void editOfAChangedPost() {
+        // the rules of the post itself are not what this case is about
+        postVerifier() = VerifyPostBasic;
+        const auto restore = qScopeGuard([] { postVerifier() = VerifyPost; });
         const TWorkerKey w = f.addWorker(2000, "Редагована Мар'яна");
         f.addPost(w, 1, 90, 0.25, 2);
         const QVariantMap read = ReadPostRow(*f.db, {w, 1});

@@ -4,6 +4,8 @@
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/posts/ui/TransferDialogs.h"
 #include "personnel/tests/PersonnelFixture.h"
+#include "staff/PersonnelFacing.h"
+#include "staff/StaffUtil.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 
@@ -32,7 +34,15 @@ class TstTransferDialogs : public QObject {
     }
 
 private slots:
-    void initTestCase() { f.open(); }
+    void initTestCase() {
+        f.open();
+        // the staff rows' counters as the program recounts them, and room on every row for the
+        // posts the cases put there: the operations check the free rates
+        personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& s) {
+            staff::RecountStaffRates(s, tr);
+        };
+        f.exec("update reg_shtat set stavka = stavka + 20, stavka_svob = stavka_svob + 20");
+    }
     void cleanup() {
         staff::staffRowPicker() = staff::PickStaffRowFromList;
         f.answer = mrNo;

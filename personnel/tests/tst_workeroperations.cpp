@@ -4,6 +4,8 @@
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
+#include "staff/PersonnelFacing.h"
+#include "staff/StaffUtil.h"
 
 #include <QtTest>
 
@@ -47,6 +49,12 @@ private slots:
         // a constraint the tests can make fail on the last write of every operation (the staff
         // row counters)
         f.exec("alter table reg_shtat add constraint vc_test_fail check (rdb$get_context('USER_SESSION', 'VC_FAIL') is distinct from '1')");
+        // the staff rows' counters as the program recounts them (temporarily free rates apart), and
+        // room on every row for the posts the cases put there: the operations check the free rates
+        personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& s) {
+            staff::RecountStaffRates(s, tr);
+        };
+        f.exec("update reg_shtat set stavka = stavka + 20, stavka_svob = stavka_svob + 20");
     }
 
     void hiringOntoStaffRow() {

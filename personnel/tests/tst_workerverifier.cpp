@@ -208,6 +208,18 @@ private slots:
         QCOMPARE(implied, derived);
     }
 
+    // An occupied intern post without the post the intern is assigned to (43).
+    void internLink() {
+        const TWorkerKey w = f.addWorker(1, "Бондар Петро");
+        f.addPost(w, 1, 1, 1);
+        f.addPost(w, 2, 2, 0.25, 2, "1", {{"noviy", "ні"}});
+        educate(w);
+        QVERIFY(verify(w).contains(43));
+        f.exec("update reg_kadr_rabota set intern_dic_oblast_id = 3, intern_gruppa = 1, intern_territoriy = 2, intern_nom_ustan = 1, "
+               "intern_reg_shtat_id = 1 where reg_kadr_rabota_id = 2");
+        QVERIFY(!verify(w).contains(43));
+    }
+
     // A candidate without posts becomes dismissed once a whole month has passed since the card
     // was made.
     void candidateAfterAMonth() {

@@ -144,7 +144,23 @@ private slots:
     void plantedFaults() {
         const TInstitutionKey home = institutions.front();
         const TRegisterVerification clean = run(true, home);
-        auto quiet = [&](int worker) { return linesOf(clean, TVerifyProtocolLine::Personnel, home, worker).isEmpty(); };
+        // workers none of whose findings the planted faults would bring (the diploma and course
+        // findings of the demo's workers stay as they are)
+        auto quiet = [&](int worker) {
+            for (const TVerifyProtocolLine& l : linesOf(clean, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 69 || l.code == 191 || l.code == 192 || l.code == 186)
+                    return false;
+            return true;
+        };
+        // the lines of a record the clean run did not have
+        auto fresh = [&](const TRegisterVerification& v, TVerifyProtocolLine::Register reg, int id) {
+            QList<TVerifyProtocolLine> out;
+            const QList<TVerifyProtocolLine> was = linesOf(clean, reg, home, id);
+            for (const TVerifyProtocolLine& l : linesOf(v, reg, home, id))
+                if (std::none_of(was.begin(), was.end(), [&](const TVerifyProtocolLine& w) { return w.code == l.code && w.text == l.text; }))
+                    out.append(l);
+            return out;
+        };
         // a worker without a required field, and a doctor whose attestation for the main post ran out
         QList<int> candidates;
         for (const auto& r : rows(*d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd") + kWhere +
@@ -188,7 +204,7 @@ private slots:
                      QStringLiteral(" and reg_shtat_id = :id"),
              keyParams(home, counted));
 
-        // check only: every fault once, nothing else for the planted records, nothing written
+        // check only: every fault once, nothing else new for the planted records, nothing written
         const QString before = snapshot(*d);
         const int logBefore = scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt();
         const TRegisterVerification check = run(true, home);
@@ -208,7 +224,7 @@ private slots:
             {TVerifyProtocolLine::Staff, over, 73, QStringLiteral("Кількість зайнятих ставок більше їх загальної кількості"), false},
         };
         for (const Expected& e : expected) {
-            const QList<TVerifyProtocolLine> found = linesOf(check, e.reg, home, e.id);
+            const QList<TVerifyProtocolLine> found = fresh(check, e.reg, e.id);
             QCOMPARE(found.size(), 1);
             QCOMPARE(found[0].code, e.code);
             QVERIFY2(found[0].text.startsWith(e.text), qPrintable(found[0].text));
@@ -311,6 +327,113 @@ private slots:
                 c.newValue != QStringLiteral("8"))
                 listed = true;
         QVERIFY(listed);
+    }
+
+    // The diploma and course checks: each planted fault brings its code (and text) to the worker,
+    // and nothing but what the fault explains changes in his lines.
+    void educationAndQualification() {
+        const TInstitutionKey home = institutions.front();
+        exec(*d, QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (70, 'Сестринська справа') "
+                                "matching (dic_spec_dipl_id)"));
+        auto codes = [&](const TRegisterVerification& v, int worker) {
+            QMap<int, QString> out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out.insert(l.code, (l.warning ? QStringLiteral("W ") : QStringLiteral("E ")) + l.text);
+            return out;
+        };
+        // workers of the type with a main education and courses, one for each case
+        auto workersOfType = [&](int type) {
+            QList<int> out;
+            for (const auto& r : rows(*d, QStringLiteral("select k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
+                                              QStringLiteral(" and k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = :id and "
+                                                             "k.reg_kadr_obraz_id is not null and k.narodg_date is not null and "
+                                                             "exists (select 1 from reg_kadr_kval c where c.dic_oblast_id = "
+                                                             "k.dic_oblast_id and c.gruppa = k.gruppa and c.territoriy = "
+                                                             "k.territoriy and c.nom_ustan = k.nom_ustan and c.reg_kadr_pd_id = "
+                                                             "k.reg_kadr_pd_id) order by k.reg_kadr_pd_id"),
+                                      keyParams(home, type)))
+                out.append(r[0].toInt());
+            return out;
+        };
+        const QList<int> doctors = workersOfType(1), nurses = workersOfType(2);
+        QVERIFY2(doctors.size() >= 3 && nurses.size() >= 1, "the demo has doctors and nurses with diplomas and courses");
+        const QString ofWorker = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+        const QString mainEducation =
+            ofWorker + QStringLiteral(" and reg_kadr_obraz_id = (select reg_kadr_obraz_id from reg_kadr_pd") + ofWorker +
+            QStringLiteral(")");
+        struct Case {
+            const char* name;
+            int worker;
+            QString plant;
+            int code;
+            QString text; // the line starts with it ("E " error, "W " warning)
+        };
+        const Case cases[] = {
+            {"a doctor's diploma speciality of nurses", doctors[0],
+             QStringLiteral("update reg_kadr_obraz set dic_spec_dipl_id = 70, med_not = 'медична'") + mainEducation, 112,
+             QStringLiteral("E Значення поля \"Спеціальність по диплому\" - \"Сестринська справа\" не відповідає типу мед. "
+                            "персоналу працівника - \"")},
+            {"a nurse's diploma before fourteen", nurses[0],
+             QStringLiteral("update reg_kadr_obraz set diplom_vid_date = (select dateadd(10 year to narodg_date) from "
+                            "reg_kadr_pd") + ofWorker + QStringLiteral(")") + mainEducation,
+             103, QStringLiteral("E В закладці освіта дата отримання диплома менша за дату народження + 14 років")},
+            {"an internship speciality on a course that is not the internship", doctors[1],
+             QStringLiteral("update reg_kadr_kval set dic_spec_id = 180, nazva_spec = 'Терапія (інтернатура)', dic_vid_pidg_id = 1") +
+                 ofWorker,
+             148, QStringLiteral("E В закладці кваліфікація cпеціальність \"Терапія (інтернатура)\"дозволено використовувати "
+                                 "лише для інтернатури.")},
+            {"a doctor without courses", doctors[2], QStringLiteral("delete from reg_kadr_kval") + ofWorker, 187,
+             QStringLiteral("E Не заповнена закладка \"Кваліфікація\"")},
+        };
+        const TRegisterVerification before = run(true, home);
+        for (const Case& c : cases)
+            exec(*d, c.plant, keyParams(home, c.worker));
+        const TRegisterVerification after = run(true, home);
+        for (const Case& c : cases) {
+            const QMap<int, QString> was = codes(before, c.worker), now = codes(after, c.worker);
+            QVERIFY2(!was.contains(c.code), c.name);
+            QVERIFY2(now.value(c.code).startsWith(c.text), qPrintable(QString::fromLatin1(c.name) + ": " + now.value(c.code)));
+        }
+        // the diploma date before fourteen is not also a date before seventeen, nor any other finding
+        QMap<int, QString> nurseNew = codes(after, nurses[0]);
+        for (int code : codes(before, nurses[0]).keys())
+            nurseNew.remove(code);
+        QCOMPARE(nurseNew.keys(), QList<int>{103});
+    }
+
+    // An attestation whose term does not end the day before its order's fifth anniversary: the
+    // run rewrites the term, lists it, and a check-only run writes nothing.
+    void attestationTermRewritten() {
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(*d, QStringLiteral("select first 1 a.reg_kadr_pd_id, a.reg_kadr_attest_id, a.termin_date_to from "
+                                                   "reg_kadr_attest a join dic_spec s on s.dic_spec_id = a.dic_spec_id where "
+                                                   "a.dic_oblast_id = :r and a.gruppa = :g and a.territoriy = :t and a.nom_ustan = :n "
+                                                   "and s.dic_med_prac_id in (1, 2) and a.kategoriya_tip in ('присвоєна', "
+                                                   "'підтверджена') and a.termin_date_to = dateadd(-1 day to dateadd(5 year to "
+                                                   "a.attest_nakaz_date)) order by 1, 2"),
+                                keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        QVariantMap key = keyParams(home, found[0][0].toInt());
+        key.insert(QStringLiteral("a"), found[0][1]);
+        const QString ofAttestation = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a");
+        const QDate right = found[0][2].toDate();
+        exec(*d, QStringLiteral("update reg_kadr_attest set termin_date_to = dateadd(1 day to termin_date_to)") + ofAttestation, key);
+        auto listed = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyChange& c : v.Changes())
+                if (c.table == QStringLiteral("REG_KADR_ATTEST"))
+                    out << c.record + QLatin1Char(' ') + c.column + QLatin1Char(' ') + c.oldValue + QStringLiteral("->") + c.newValue;
+            return out;
+        };
+        const QString expected = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
+                                                           found[0][0].toInt(), found[0][1].toInt()) +
+                                 QStringLiteral(" TERMIN_DATE_TO ") + right.addDays(1).toString(QStringLiteral("dd.MM.yyyy")) +
+                                 QStringLiteral("->") + right.toString(QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(listed(run(true, home)), QStringList{expected});
+        QCOMPARE(scalar(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right.addDays(1));
+        QCOMPARE(listed(run(false, home)), QStringList{expected});
+        QCOMPARE(scalar(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right);
+        QVERIFY(listed(run(true, home)).isEmpty());
     }
 
     // A run for one institution: another institution's wrong counter stays, its rows are not listed.

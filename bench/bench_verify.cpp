@@ -1,0 +1,97 @@
+// The register check of the whole 50,000-worker demo (personnel register and staff schedule, all
+// institutions, repairs worked out and rolled back) against reading the rows it checks bare
+// through the data layer in the same run; the process's peak memory is reported with each. The
+// database is made with vc-makedb --demo --workers 50000 FILE and named by VC_BENCH_DB or the
+// first argument:
+//   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=3
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "verification/RegisterVerification.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+using namespace vc;
+
+namespace {
+
+QString g_path;
+
+db::ConnectParams params() {
+    db::ConnectParams p;
+    p.databaseName = g_path;
+    return p;
+}
+
+double peakMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+// Every row of the tables the check reads, every column, read and dropped.
+void BM_BareRead(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Database db(params());
+        db.attach();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        qint64 rows = 0;
+        for (const char* table : {"reg_kadr_pd", "reg_kadr_rabota", "reg_shtat", "reg_kadr_attest", "reg_kadr_obraz",
+                                  "reg_kadr_kval"}) {
+            db::Query q(db, tr);
+            q.prepare(QStringLiteral("select * from ") + QString::fromLatin1(table));
+            q.execute();
+            while (q.next()) {
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    benchmark::DoNotOptimize(q.value(i));
+                ++rows;
+            }
+        }
+        tr.commit();
+        state.counters["rows"] = double(rows);
+        state.counters["peak_MB"] = peakMegabytes();
+    }
+}
+
+// The whole check, nothing written.
+void BM_VerifyAll(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Database db(params());
+        db.attach();
+        TRegisterVerification v(db);
+        TRegisterVerifyOptions o;
+        o.checkOnly = true;
+        v.Run(o);
+        state.counters["workers"] = double(v.WorkersChecked());
+        state.counters["staff_rows"] = double(v.StaffRowsChecked());
+        state.counters["lines"] = double(v.Protocol().size());
+        state.counters["peak_MB"] = peakMegabytes();
+    }
+}
+
+BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_VerifyAll)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    g_path = qEnvironmentVariable("VC_BENCH_DB");
+    if (argc > 1 && argv[1][0] != '-') {
+        g_path = QString::fromLocal8Bit(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    if (g_path.isEmpty()) {
+        fprintf(stderr, "name the demo database: VC_BENCH_DB or the first argument\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
