@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+
 namespace vc::ustan {
 
 namespace {
@@ -139,6 +141,41 @@ void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, 
     QAction* exit = bar->addAction(QObject::tr("Вихід"));
     exit->setObjectName(QStringLiteral("ExitZ"));
     QObject::connect(exit, &QAction::triggered, window, [window] { RunUstanMenuCommand(QStringLiteral("ExitZ"), window); });
+}
+
+void BuildSchedulerRegisterMenu(QMenuBar* bar, QDialog* window, int ownRegisterCode)
+{
+    // the schedule-only main menu without the register entries (and the separators they leave)
+    std::function<std::vector<TMenuEntry>(const std::vector<TMenuEntry>&)> withoutRegisters =
+        [&](const std::vector<TMenuEntry>& entries) {
+            std::vector<TMenuEntry> kept;
+            for (const TMenuEntry& e : entries) {
+                if (e.family == TCommandFamily::Register)
+                    continue;
+                if (e.family == TCommandFamily::Separator && (kept.empty() || kept.back().family == TCommandFamily::Separator))
+                    continue;
+                TMenuEntry copy = e;
+                copy.children = withoutRegisters(e.children);
+                kept.push_back(copy);
+            }
+            while (!kept.empty() && kept.back().family == TCommandFamily::Separator)
+                kept.pop_back();
+            return kept;
+        };
+    for (const TMenuEntry& top : withoutRegisters(SchedulerMenuBar())) {
+        if (top.children.empty()) {
+            if (top.family == TCommandFamily::Separator)
+                continue;
+            QAction* a = bar->addAction(MenuCaption(top.caption));
+            const QString name = top.action;
+            a->setObjectName(name);
+            QObject::connect(a, &QAction::triggered, window, [name, window] { RunUstanMenuCommand(name, window); });
+            continue;
+        }
+        QMenu* m = bar->addMenu(MenuCaption(top.caption));
+        m->setObjectName(top.action);
+        addEntries(m, top.children, window, ownRegisterCode);
+    }
 }
 
 void SetRegisterMenuCopyPickMode(QMenuBar* bar, bool picking)

@@ -24,6 +24,10 @@ struct TRegisterMenuCopyOwn {
 };
 
 void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, const TRegisterMenuCopyOwn& own);
+// The reduced menu bar a schedule register shows to a user of the schedule-only role instead of
+// the copy: the work-time types of "Довідники", the P-5 sheet and the planned-vacation lists of
+// "Документи", "Допомога" and "Вихід" (the schedule-only main menu without its registers).
+void BuildSchedulerRegisterMenu(QMenuBar* bar, QDialog* window, int ownRegisterCode);
 // Picking mode hides "Реєстр", "Документи" and "Сервіс", so that no entry closes a picker with a code.
 void SetRegisterMenuCopyPickMode(QMenuBar* bar, bool picking);
 

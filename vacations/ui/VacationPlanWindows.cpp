@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -600,10 +601,14 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     QAction* filter = command(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
     QAction* cancel =
         command(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
-    QMenu* editMenu = menu->addMenu(tr("Правка"));
-    editMenu->addActions({add, copy, edit, del});
-    editMenu->addSeparator();
-    editMenu->addActions({filter, cancel});
+    // the copy of the main menu, or the reduced menu of the schedule-only role
+    if (isScheduler()) {
+        ustan::BuildSchedulerRegisterMenu(menu, this, 8);
+    } else {
+        ustan::TRegisterMenuCopyOwn own;
+        own.edit = {add, copy, edit, del, nullptr, filter, cancel};
+        ustan::BuildRegisterMenuCopy(menu, this, 8, own);
+    }
     bar->addActions({add, copy, edit, del});
     bar->addSeparator();
     bar->addActions({filter, cancel});

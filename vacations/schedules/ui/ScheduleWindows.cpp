@@ -12,6 +12,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -823,14 +824,14 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(bar);
-    auto* edit = menu->addMenu(tr("Правка"));
+    QList<QAction*> own;
     auto action = [&](const QString& text, const QKeySequence& key, void (TFSchedule::*slot)()) {
         auto* a = new QAction(text, this);
         a->setObjectName(text);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
-        edit->addAction(a);
+        own << a;
         bar->addAction(a);
         connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [this, slot] { (this->*slot)(); }); });
         return a;
@@ -840,7 +841,17 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     action(tr("Змінити"), QKeySequence(Qt::Key_F4), &TFSchedule::EditSchedule);
     action(tr("Вилучити"), QKeySequence(Qt::Key_F8), &TFSchedule::DeleteSchedule);
     bar->addSeparator();
+    own << nullptr;
     action(tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TFSchedule::Filter);
+    // the copy of the main menu, or the reduced menu of the schedule-only role
+    menu->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    if (SessionIsScheduler()) {
+        ustan::BuildSchedulerRegisterMenu(menu, this, 7);
+    } else {
+        ustan::TRegisterMenuCopyOwn copy;
+        copy.edit = own;
+        ustan::BuildRegisterMenuCopy(menu, this, 7, copy);
+    }
 
     auto* filter = new QHBoxLayout;
     m_institution = new QComboBox(this);
