@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QHeaderView>
@@ -177,6 +178,15 @@ private slots:
             apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
             apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
             const int before = reg->Grid()->rowCount();
+            // the register carries the copy of the main menu, its own entry ticked and doing nothing
+            auto* bar = reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"));
+            QVERIFY(bar);
+            QAction* self = bar->findChild<QAction*>(QStringLiteral("actSchedule"));
+            QVERIFY(self && self->isCheckable() && self->isChecked());
+            self->trigger();
+            QVERIFY(reg->isVisible());
+            QVERIFY(apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Новий")}));
+            QVERIFY(bar->findChild<QAction*>(QStringLiteral("actWorkType")));
             // "Новий": the month's schedule, formed for the subdivision and stored
             QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
                 auto* details = qobject_cast<TFScheduleDetails*>(dw);

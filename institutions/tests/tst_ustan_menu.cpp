@@ -7,6 +7,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
 #include "institutions/tests/UstanFixture.h"
+#include "institutions/ustan/RegisterMenuCopy.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -14,6 +15,7 @@
 #include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -500,6 +502,30 @@ private slots:
         w->SetPickMode(false);
         QVERIFY(titles(bar).contains(QStringLiteral("Сервіс")));
         QVERIFY(w->Action(QStringLiteral("NewZ"))->isEnabled());
+    }
+
+
+    // The reduced menu of the schedule-only role: the work-time types, the P-5 sheet and the
+    // planned-vacation lists, help and exit; no register entry, no dangling separator.
+    void schedulerRegisterMenu() {
+        QDialog window;
+        QMenuBar bar(&window);
+        BuildSchedulerRegisterMenu(&bar, &window, 7);
+        QCOMPARE(titles(&bar), (QStringList{"Довідники", "Документи", "Допомога", "Вихід"}));
+        QStringList names;
+        for (const QAction* a : bar.findChildren<QAction*>())
+            if (!a->objectName().isEmpty())
+                names << a->objectName();
+        for (const char* wanted : {"actWorkType", "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
+                                   "AboutZ", "actScheduleManual", "ExitZ"})
+            QVERIFY2(names.contains(QString::fromLatin1(wanted)), wanted);
+        QVERIFY(!names.contains(QStringLiteral("actSchedule")));
+        QVERIFY(!names.contains(QStringLiteral("actVacationSchedule")));
+        for (const QMenu* m : bar.findChildren<QMenu*>()) {
+            const QList<QAction*> entries = m->actions();
+            QVERIFY(!entries.isEmpty());
+            QVERIFY2(!entries.first()->isSeparator() && !entries.last()->isSeparator(), qPrintable(m->title()));
+        }
     }
 
     void eHealthWithoutDictionariesWarns() {
