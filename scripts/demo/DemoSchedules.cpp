@@ -1,11 +1,13 @@
-// Monthly work schedules of the demo: for each institution, the subdivision with the most open
-// posts gets the schedules of the month before the reference date and of its month, the second
-// continuing the duties of the first; both are formed from the posts' work-time types and the
-// workers' vacations as the program forms them, and stored.
+// Work and vacation schedules of the demo: for each institution, the subdivision with the most
+// open posts gets the monthly work schedules of the month before the reference date and of its
+// month, the second continuing the duties of the first, both formed from the posts' work-time
+// types and the workers' vacations as the program forms them; and the vacation schedule of the
+// coming year, planned from each worker's last main vacation as the program plans it.
 #include "scripts/demo/DemoFiller.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "vacations/VacationPlan.h"
 #include "vacations/schedules/ScheduleStore.h"
 
 namespace vc::demo::detail {
@@ -47,6 +49,27 @@ void Filler::writeSchedules(const std::vector<Institution>& plan) {
             schedules::TScheduleStore::Sort(m, schedules::TScheduleSort::StaffRow, true);
             schedules::TScheduleStore::Save(m_db, h, m);
         }
+        vacations::TVacationPlanHeader plan;
+        QList<vacations::TVacationPlanRow> rows;
+        {
+            db::Transaction tr(m_db, db::TransactionParams::readOnly());
+            tr.start();
+            plan = vacations::NewPlanHeader(m_db, tr, key, m_today);
+            plan.year = m_today.year() + 1;
+            plan.subdivisionId = subdivision;
+            db::Query q(m_db, tr);
+            q.setSql(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
+                                    " and territoriy = :t and nom_ustan = :n and dic_podrazd_id = :id"));
+            q.setParam(QStringLiteral("r"), key.Region);
+            q.setParam(QStringLiteral("g"), key.Group);
+            q.setParam(QStringLiteral("t"), key.Territory);
+            q.setParam(QStringLiteral("n"), key.Institution);
+            q.setParam(QStringLiteral("id"), subdivision);
+            plan.subdivisionName = q.scalar().toString().trimmed();
+            rows = vacations::FormPlan(m_db, tr, plan);
+        }
+        if (!rows.isEmpty())
+            vacations::SavePlan(m_db, plan, rows);
     }
     if (id > 0) {
         // the register's next schedule follows the demo's

@@ -102,6 +102,7 @@ private slots:
     void auditLogIsOffWhileFillingAndComesBack();
     void aSecondFillAddsNewInstitutions();
     void everyProcedureRunsOnTheDemoData();
+    void schedulesOfEachInstitution();
 
 private:
     std::unique_ptr<Filled> m_demo;
@@ -403,7 +404,6 @@ void TestDemo::aSecondFillAddsNewInstitutions() {
 }
 
 QTEST_GUILESS_MAIN(TestDemo)
-#include "tst_demo.moc"
 
 // Every stored procedure runs on filled registers: key parameters get the first demo
 // institution's key, dates the reference date, other numbers 0 and texts an empty string;
@@ -479,3 +479,26 @@ void TestDemo::everyProcedureRunsOnTheDemoData() {
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
     QVERIFY(rowsRead > 0); // the operational lists see the demo workers
 }
+
+// Each institution with open posts gets its two monthly work schedules and its vacation schedule
+// of the coming year, for the same subdivision, with a row for each worker planned there.
+void TestDemo::schedulesOfEachInstitution() {
+    Database& db = m_demo->db;
+    const int institutions = count(db, QStringLiteral("select count(*) from reg_ustan u where exists (select 1 from reg_kadr_rabota r"
+                                                      " where r.dic_oblast_id = u.dic_oblast_id and r.gruppa = u.gruppa"
+                                                      " and r.territoriy = u.territoriy and r.nom_ustan = u.nom_ustan"
+                                                      " and r.stan_zapisi <> '2')"));
+    QVERIFY(institutions > 0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_schedule")), 2 * institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_vacation")), institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_vacation v where not exists (select 1 from reg_schedule s"
+                                      " where s.dic_oblast_id = v.dic_oblast_id and s.gruppa = v.gruppa and s.territoriy ="
+                                      " v.territoriy and s.nom_ustan = v.nom_ustan and s.dic_podrazd_id = v.dic_podrazd_id)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_vacation v where not exists (select 1 from reg_vacation_details d"
+                                      " where d.dic_oblast_id = v.dic_oblast_id and d.gruppa = v.gruppa and d.territoriy ="
+                                      " v.territoriy and d.nom_ustan = v.nom_ustan and d.reg_vacation_id = v.reg_vacation_id)")),
+             0);
+}
+
+#include "tst_demo.moc"
