@@ -44,7 +44,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
     if (c.levels.post || !c.posts.isEmpty())
         sql += QStringLiteral("left join dic_dolgnost dolgn on shtat.k4_prof = dolgn.k4_prof ");
     if (c.levels.speciality || !c.specialities.isEmpty())
-        sql += QStringLiteral("left join dic_spec spec on shtat.dic_spec_id = spec.dic_spec_id ");
+        sql += QStringLiteral("left join dic_spec sp on shtat.dic_spec_id = sp.dic_spec_id ");
     if (withInterns)
         sql += QStringLiteral(
             "where (((coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
@@ -71,7 +71,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         sql += QStringLiteral("and shtat.k4_prof in (") + boundList(QStringLiteral("post"), c.posts, p) + QStringLiteral(") ");
     } else if (!c.specialities.isEmpty()) {
         text += QCoreApplication::translate("vc::reports::ListQuery", "Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
-        sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("spec"), c.specialities, p) +
+        sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("speciality"), c.specialities, p) +
                QStringLiteral(") ");
     }
     if (c.subdivision != -1) {
@@ -138,7 +138,7 @@ QString GetStaffOrderBy(const TListLevels& l)
     if (l.post)
         s += QStringLiteral(" dolgn.nazva desc ");
     else if (l.speciality)
-        s += QStringLiteral(" spec.nazva desc ");
+        s += QStringLiteral(" sp.nazva desc ");
     else if (s != start)
         s.chop(1); // the last ","
     return s == start ? QString() : s;

@@ -47,19 +47,19 @@ class TstStaffListCounts : public QObject {
                            "(5, 1, 1, 3, %1, %2, 5, 1, 1, 3, 10, '1', %3, 1, 'так', '2020-01-01')")
                 .arg(w).arg(id).arg(kind));
     }
-    void attestation(int w, int id, int category, int spec, const char* order, const char* to)
+    void attestation(int w, int id, int category, int speciality, const char* order, const char* to)
     {
         sql(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                            "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, attest_date, attest_nakaz_date, termin_date_to) "
                            "values (5, 1, 1, 3, %1, %2, %3, %4, '%5', '%5', '%6')")
-                .arg(w).arg(id).arg(category).arg(spec).arg(QLatin1String(order), QLatin1String(to)));
+                .arg(w).arg(id).arg(category).arg(speciality).arg(QLatin1String(order), QLatin1String(to)));
     }
-    void course(int w, int id, int kind, int spec, const char* from, const char* to)
+    void course(int w, int id, int kind, int speciality, const char* from, const char* to)
     {
         sql(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                            "reg_kadr_kval_id, dic_vid_pidg_id, dic_spec_id, prohod_date_from, prohod_date_to) values "
                            "(5, 1, 1, 3, %1, %2, %3, %4, '%5', '%6')")
-                .arg(w).arg(id).arg(kind).arg(spec).arg(QLatin1String(from), QLatin1String(to)));
+                .arg(w).arg(id).arg(kind).arg(speciality).arg(QLatin1String(from), QLatin1String(to)));
     }
     reports::TListConditions conditions() const
     {

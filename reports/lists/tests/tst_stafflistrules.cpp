@@ -64,13 +64,13 @@ class TstStaffListRules : public QObject {
                 .arg(attest ? QString::number(attest) : QStringLiteral("null"))
                 .arg(replaces ? QStringLiteral("5, 1, 1, 3, %1").arg(replaces) : QStringLiteral("null, null, null, null, null")));
     }
-    void attestation(int w, int id, int category, int spec, const char* kind, const char* order, const char* to)
+    void attestation(int w, int id, int category, int speciality, const char* kind, const char* order, const char* to)
     {
         sql(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                            "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, nazva_spec, kategoriya_tip, attest_date, "
                            "attest_nakaz_date, termin_date_to) values (5, 1, 1, 3, %1, %2, %3, %4, 'Терапія %2', :k, "
                            "'%5', '%5', %6)")
-                .arg(w).arg(id).arg(category).arg(spec).arg(QLatin1String(order))
+                .arg(w).arg(id).arg(category).arg(speciality).arg(QLatin1String(order))
                 .arg(to ? QStringLiteral("'%1'").arg(QLatin1String(to)) : QStringLiteral("null")),
             {{QStringLiteral("k"), QString::fromUtf8(kind)}});
     }

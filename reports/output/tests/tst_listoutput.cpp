@@ -116,7 +116,7 @@ private slots:
                                                 "shtat.dic_oblast_id desc, shtat.GRUPPA desc, dolgn.nazva desc ";
         QTest::newRow("staff type alone") << 0x20 << "order by shtat.dic_med_prac_id desc";
         QTest::newRow("nothing") << 0 << "";
-        QTest::newRow("speciality") << 0x80 << "order by spec.nazva desc ";
+        QTest::newRow("speciality") << 0x80 << "order by sp.nazva desc ";
     }
     void orderOfLevels()
     {
@@ -150,11 +150,11 @@ private slots:
         QList<TWorkRow> rows{row(3, 2, QStringLiteral("001.002"), 2, 1.5, 1), row(3, 1, QStringLiteral("001"), 2, 2, 2),
                              row(3, 1, QStringLiteral("001"), 2, 0.5, 1), row(3, 1, QStringLiteral("001"), 3, 1, 0),
                              row(3, 99, QStringLiteral("001.003"), 3, 4, 4), row(4, 7, QStringLiteral("001"), 3, 1, 1)};
-        TGroupingRule spec;
-        spec.levels.institution = spec.levels.subdivision = spec.levels.post = true;
-        spec.prefixes = ListLevelPrefixes(false);
+        TGroupingRule rule;
+        rule.levels.institution = rule.levels.subdivision = rule.levels.post = true;
+        rule.prefixes = ListLevelPrefixes(false);
         Names names;
-        const QList<TListLine> lines = GroupWorkRows(rows, spec, names);
+        const QList<TListLine> lines = GroupWorkRows(rows, rule, names);
         QStringList shown;
         for (const TListLine& l : lines)
             shown << (l.caption.isEmpty() ? QStringLiteral("- ") + l.name : l.caption.trimmed()) +
@@ -171,11 +171,11 @@ private slots:
     void derivedFieldsFromSums()
     {
         QList<TWorkRow> rows{row(3, 1, QStringLiteral("001"), 2, 3, 2), row(3, 1, QStringLiteral("001"), 2, 5, 0)};
-        TGroupingRule spec;
-        spec.levels.subdivision = spec.levels.post = true;
-        spec.derive = [](QVector<double>& v) { v[2] = v[0] != 0 ? std::round(v[1] / v[0] * 100) : 0; };
+        TGroupingRule rule;
+        rule.levels.subdivision = rule.levels.post = true;
+        rule.derive = [](QVector<double>& v) { v[2] = v[0] != 0 ? std::round(v[1] / v[0] * 100) : 0; };
         Names names;
-        const QList<TListLine> lines = GroupWorkRows(rows, spec, names);
+        const QList<TListLine> lines = GroupWorkRows(rows, rule, names);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0].counts[2], 25.0); // 2 of 8
         QCOMPARE(lines[1].counts[2], 25.0);
