@@ -1,5 +1,7 @@
 #include "reports/output/ListQuery.h"
 
+#include "reports/output/ReportConditions.h"
+
 #include <QCoreApplication>
 
 namespace vc::reports {
@@ -74,26 +76,25 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("speciality"), c.specialities, p) +
                QStringLiteral(") ");
     }
+    // the subdivision: a picked one with those below it, or the typed beginning of a name, and
+    // its type (the shared pieces of the reports, every value bound)
+    TConditionRecord record;
     if (c.subdivision != -1) {
-        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
+        text += GetSubdivisionText(c.subdivisionName.trimmed());
+        record.subdivision = c.subdivision;
         const QString code = c.prioritet.trimmed();
-        if (code.isEmpty()) {
-            sql += QStringLiteral("and podrazd.dic_podrazd_id = :subdivision ");
-        } else {
-            sql += QStringLiteral("and (podrazd.dic_podrazd_id = :subdivision or podrazd.prioritet starting with :branch) ");
-            p.insert(QStringLiteral("branch"), code + QLatin1Char('.'));
-        }
-        p.insert(QStringLiteral("subdivision"), c.subdivision);
+        if (!code.isEmpty())
+            record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
     } else if (bySubdivisionName) {
-        // the typed beginning of the name, bound: an apostrophe, "%" or "_" are only letters here
-        text += QCoreApplication::translate("vc::reports::ListQuery", "Підрозділ: ") + c.subdivisionName.trimmed() + QStringLiteral(". ");
-        sql += QStringLiteral("and upper(podrazd.nazva collate win1251_ua) starting with upper(cast(:subdivisionName as varchar(1000) character set win1251) collate win1251_ua) ");
-        p.insert(QStringLiteral("subdivisionName"), c.subdivisionName.trimmed());
+        text += GetSubdivisionText(c.subdivisionName.trimmed());
+        record.subdivisionName = c.subdivisionName.trimmed();
     }
-    if (c.subdivisionType != -1) {
-        sql += QStringLiteral("and podrazd.dic_tip_podrazd_id = :subdivisionType ");
-        p.insert(QStringLiteral("subdivisionType"), c.subdivisionType);
-    }
+    if (c.subdivisionType != -1)
+        record.subdivisionType = c.subdivisionType;
+    const TSqlPart subdivision = GetSubdivisionCondition(record, QStringLiteral("podrazd"), true, true);
+    sql += subdivision.sql + QLatin1Char(' ');
+    for (auto it = subdivision.params.cbegin(); it != subdivision.params.cend(); ++it)
+        p.insert(it.key(), it.value());
     if (c.staffType != -1) {
         sql += QStringLiteral("and shtat.dic_med_prac_id = :staffType ");
         p.insert(QStringLiteral("staffType"), c.staffType);

@@ -86,13 +86,13 @@ private slots:
         QVERIFY(!s.params.contains(QStringLiteral("gruppa"))); // not chosen: not filtered
         switch (kind) {
         case 0:
-            QCOMPARE(s.params.value(QStringLiteral("subdivisionName")).toString(), c.subdivisionName);
+            QCOMPARE(s.params.value(QStringLiteral("sub_name")).toString(), c.subdivisionName);
             QVERIFY(s.sql.contains(QStringLiteral("starting with")));
             QCOMPARE(s.conditionText, QStringLiteral("(Підрозділ: Відділення здоров'я 100%_)"));
             break;
         case 1:
-            QCOMPARE(s.params.value(QStringLiteral("subdivision")).toInt(), 5);
-            QCOMPARE(s.params.value(QStringLiteral("branch")).toString(), QStringLiteral("001.002."));
+            QCOMPARE(s.params.value(QStringLiteral("sub_i0")).toInt(), 5);
+            QCOMPARE(s.params.value(QStringLiteral("sub_p0")).toString(), QStringLiteral("001.002."));
             QVERIFY(!s.sql.contains(QStringLiteral("Кам")));
             break;
         case 2:
