@@ -1621,10 +1621,6 @@
         <translation>Специальность: </translation>
     </message>
     <message>
-        <source>Підрозділ: </source>
-        <translation>Подразделение: </translation>
-    </message>
-    <message>
         <source>Фінансування: </source>
         <translation>Финансирование: </translation>
     </message>
@@ -1647,6 +1643,80 @@
     <message>
         <source>лікарі, провізори</source>
         <translation>врачи, провизоры</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::OperationalReport</name>
+    <message>
+        <source>Списки по віку</source>
+        <translation>Списки по возрасту</translation>
+    </message>
+    <message>
+        <source>Дні народження</source>
+        <translation>Дни рождения</translation>
+    </message>
+    <message>
+        <source>Тимчасово відсутні</source>
+        <translation>Временно отсутствующие</translation>
+    </message>
+    <message>
+        <source>Тимчасово працюючі</source>
+        <translation>Временно работающие</translation>
+    </message>
+    <message>
+        <source>Список дітей на дату: </source>
+        <translation>Список детей на дату: </translation>
+    </message>
+    <message>
+        <source>Нові картки, зміни в даних (нові посади тощо)</source>
+        <translation>Новые карточки, изменения в данных (новые должности и т. п.)</translation>
+    </message>
+    <message>
+        <source>Списки з атестації</source>
+        <translation>Списки по аттестации</translation>
+    </message>
+    <message>
+        <source>Списки з кваліфікації</source>
+        <translation>Списки по квалификации</translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ReportConditions</name>
+    <message>
+        <source>Тип підрозділу: </source>
+        <translation>Тип подразделения: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>Невідомий оператор умови: </source>
+        <translation>Неизвестный оператор условия: </translation>
+    </message>
+    <message>
+        <source>Тип закладу (скор.): </source>
+        <translation>Тип учреждения (сокр.): </translation>
+    </message>
+    <message>
+        <source>Тип закладу (повн.): </source>
+        <translation>Тип учреждения (полн.): </translation>
+    </message>
+    <message>
+        <source>Рівень надання мед. допомоги: </source>
+        <translation>Уровень оказания мед. помощи: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
     </message>
 </context>
 </TS>

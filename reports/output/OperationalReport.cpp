@@ -15,7 +15,6 @@ namespace vc::reports {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vc::reports::OperationalReport", text); }
 
 QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
@@ -34,31 +33,31 @@ TOperationalList OperationalList(TReportOperationalType kind, const QDate& repor
     using K = TReportOperationalType;
     switch (kind) {
     case K::roAgeList:
-        return {tr("Списки по віку"), QStringLiteral("ro_age_list.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Списки по віку"), QStringLiteral("ro_age_list.xlt"),
                 fields({"NOM_PP", "name", "TabNumber", "postname", "Sex", "BirthDate", "Age"}), opoPortrait, 4};
     case K::roBirthList:
-        return {tr("Дні народження"), QStringLiteral("ro_birth_list.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Дні народження"), QStringLiteral("ro_birth_list.xlt"),
                 fields({"NOM_PP", "name", "TabNumber", "postname", "BirthDate", "Age", "Jubilee"}), opoPortrait, 4};
     case K::roTemporarilyAway:
-        return {tr("Тимчасово відсутні"), QStringLiteral("ro_temp_away.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Тимчасово відсутні"), QStringLiteral("ro_temp_away.xlt"),
                 fields({"NOM_PP", "name", "TabNumber", "postname", "VacationType", "VacationPeriodFrom", "VacationPeriodTill"}),
                 opoLandscape, 5};
     case K::roTemporarilyWork:
-        return {tr("Тимчасово працюючі"), QStringLiteral("ro_temp_work.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Тимчасово працюючі"), QStringLiteral("ro_temp_work.xlt"),
                 fields({"NOM_PP", "name", "TabNumber", "postname", "JobType", "stavka", "JobLimitDate"}), opoPortrait, 4};
     case K::roChildren:
-        return {tr("Список дітей на дату: ") + dateText(reportDate), QStringLiteral("ro_child_list.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Список дітей на дату: ") + dateText(reportDate), QStringLiteral("ro_child_list.xlt"),
                 fields({"NOM_PP", "name", "postname", "BirthDate", "Age", "FamilyRelation", "ChildrenName"}), opoPortrait, 4};
     case K::roChangeList:
-        return {tr("Нові картки, зміни в даних (нові посади тощо)"), QStringLiteral("ro_change_list.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Нові картки, зміни в даних (нові посади тощо)"), QStringLiteral("ro_change_list.xlt"),
                 fields({"NOM_PP", "name", "TabNumber", "postname", "create_date", "change_date", "note"}), opoLandscape, 4};
     case K::roAttestation:
-        return {tr("Списки з атестації"), QStringLiteral("ro_attestation.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Списки з атестації"), QStringLiteral("ro_attestation.xlt"),
                 fields({"NOM_PP", "name", "StatusName", "PostType", "postname", "SpecialityName", "KategoryName",
                         "JobLimitDate", "note"}),
                 opoLandscape, 4};
     case K::roQualification:
-        return {tr("Списки з кваліфікації"), QStringLiteral("ro_qualification.xlt"),
+        return {QCoreApplication::translate("vc::reports::OperationalReport", "Списки з кваліфікації"), QStringLiteral("ro_qualification.xlt"),
                 fields({"NOM_PP", "name", "StatusName", "PostType", "postname", "SpecialityName", "TrainingType",
                         "TrainingFrom", "TrainingTo", "note"}),
                 opoLandscape, 5};
@@ -157,7 +156,7 @@ bool PrintOperationalReport(TGridData& grid, const QString& institutionName, TRe
             x.InsertIntoCell(0, 2, list.title);
             if (!institutionName.isEmpty())
                 x.InsertIntoCell(0, 0, institutionName);
-            x.InsertIntoCell(0, 1, tr("Дата друку: ") + dateText(printedAt.date()));
+            x.InsertIntoCell(0, 1, QCoreApplication::translate("vc::reports::OperationalReport", "Дата друку: ") + dateText(printedAt.date()));
             ok = x.ShowReport();
         }
     } catch (const std::exception& e) {
@@ -165,7 +164,7 @@ bool PrintOperationalReport(TGridData& grid, const QString& institutionName, TRe
         ok = false;
     }
     if (!ok && output::FailuresTold() == told)
-        ShowError(tr("Помилка під час експорту звіту"));
+        ShowError(QCoreApplication::translate("vc::reports::OperationalReport", "Помилка під час експорту звіту"));
     return ok;
 }
 

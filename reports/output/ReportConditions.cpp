@@ -19,7 +19,6 @@ TSqlPart& TSqlPart::operator+=(const TSqlPart& other)
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vc::reports::ReportConditions", text); }
 
 QString names(const QString& list) { return QString(list).replace(QLatin1Char(';'), QStringLiteral("; ")); }
 
@@ -63,10 +62,10 @@ QString conditionText(const TConditionRecord& c, const TSubdivisionTypeName& typ
     const QString lineBreak = QStringLiteral("\n");
     if (c.subdivisionType) {
         const QString name = typeName ? typeName(*c.subdivisionType) : QString();
-        text += (text.isEmpty() ? QString() : lineBreak) + tr("Тип підрозділу: ") + name + QStringLiteral(". ");
+        text += (text.isEmpty() ? QString() : lineBreak) + QCoreApplication::translate("vc::reports::ReportConditions", "Тип підрозділу: ") + name + QStringLiteral(". ");
     }
     if ((!c.subdivision && !c.subdivisionName.isEmpty()) || c.subdivision)
-        text += (text.isEmpty() ? QString() : lineBreak) + tr("Підрозділ: ") + c.subdivisionName + QStringLiteral(". ");
+        text += (text.isEmpty() ? QString() : lineBreak) + QCoreApplication::translate("vc::reports::ReportConditions", "Підрозділ: ") + c.subdivisionName + QStringLiteral(". ");
     if (text.isEmpty())
         return text;
     return QLatin1Char('(') + text.left(text.size() - 2) + QLatin1Char(')');
@@ -96,7 +95,7 @@ QString compare(const QString& column, const QString& op, const QString& param)
 {
     if (!IsConditionOperator(op))
         throw std::invalid_argument(
-            (tr("Невідомий оператор умови: ") + op).toStdString());
+            (QCoreApplication::translate("vc::reports::ReportConditions", "Невідомий оператор умови: ") + op).toStdString());
     if (op == QLatin1String("<>"))
         return QStringLiteral("(%1<>:%2 or %1 is null)").arg(column, param);
     return QStringLiteral("%1%2:%3").arg(column, op, param);
@@ -145,15 +144,15 @@ QString GetInstitutionTypeText(const TConditionRecord& c)
 {
     QString text;
     if (!c.institutionTypeNames.isEmpty())
-        text += tr("Тип закладу (скор.): ") + names(c.institutionTypeNames) + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ReportConditions", "Тип закладу (скор.): ") + names(c.institutionTypeNames) + QStringLiteral(". ");
     if (!c.institutionKindNames.isEmpty())
-        text += tr("Тип закладу (повн.): ") + names(c.institutionKindNames) + QStringLiteral(". ");
+        text += QCoreApplication::translate("vc::reports::ReportConditions", "Тип закладу (повн.): ") + names(c.institutionKindNames) + QStringLiteral(". ");
     return text;
 }
 
 QString GetMedLevelText(const QString& value)
 {
-    return value.isEmpty() ? QString() : tr("Рівень надання мед. допомоги: ") + value + QStringLiteral(". ");
+    return value.isEmpty() ? QString() : QCoreApplication::translate("vc::reports::ReportConditions", "Рівень надання мед. допомоги: ") + value + QStringLiteral(". ");
 }
 
 QString GetFinancingText(const QString& value)
@@ -165,12 +164,12 @@ QString GetFinancingText(const QString& value)
 
 QString GetMedStaffTypeText(const QString& name)
 {
-    return name.isEmpty() ? QString() : tr("Тип мед.персоналу: ") + name + QStringLiteral(". ");
+    return name.isEmpty() ? QString() : QCoreApplication::translate("vc::reports::ReportConditions", "Тип мед.персоналу: ") + name + QStringLiteral(". ");
 }
 
 QString GetSubdivisionText(const QString& name)
 {
-    return name.isEmpty() ? QString() : tr("Підрозділ: ") + name + QStringLiteral(". ");
+    return name.isEmpty() ? QString() : QCoreApplication::translate("vc::reports::ReportConditions", "Підрозділ: ") + name + QStringLiteral(". ");
 }
 
 TSubdivisionTypeName SubdivisionTypeNames(db::Database& database, db::Transaction& tr)
