@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <thread>
@@ -581,6 +582,61 @@ private slots:
             for (int c = 2; c < 8; ++c)
                 QCOMPARE(number(region[c]), number(institution[c]));
         }
+    }
+
+    // "Роз'яснення звіту" (Ctrl+D) on the partial-rates list: the persons of the current line are
+    // those the line counts, named as a SELECT here names them; the region's line lists the
+    // region's; Ctrl+D again hides the list.
+    void partialRatesExplained()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        TRegisterState::instance().CurrentInstitution = inst;
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbOblast"))->setChecked(true);
+            click(window, "bOk");
+            const reports::TReportTable& t = window->Table();
+            QCOMPARE(t.rows.size(), 2);
+            QTableWidget* persons = window->Persons();
+            QVERIFY(persons && !persons->isVisible());
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            window->Grid()->setFocus();
+            QTest::keyClick(window->Grid(), Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(persons->isVisible());
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            window->Grid()->setCurrentCell(1, 0);
+            QStringList shown;
+            for (int r = 0; r < persons->rowCount(); ++r)
+                shown << persons->item(r, 0)->text();
+            shown.sort();
+            const QList<QVariantList> rows = apptest::Rows(
+                database(),
+                QStringLiteral("select k.fio from reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = k.dic_oblast_id "
+                               "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                               "r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g and "
+                               "k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+                               "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.fio "
+                               "having sum(r.stavka) in (0.25, 0.5, 0.75)"),
+                key(inst));
+            QStringList expected;
+            for (const QVariantList& r : rows)
+                expected << r[0].toString().trimmed();
+            expected.sort();
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(shown, expected);
+            QCOMPARE(double(persons->rowCount()), number(t.rows[1][5]));
+            window->Grid()->setCurrentCell(0, 0); // the region's line
+            QCOMPARE(double(persons->rowCount()), number(t.rows[0][5]));
+            QTest::keyClick(window->Grid(), Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(!persons->isVisible());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
     }
 
     // A year of hirings: every worker hired in it once, with the text of the hiring order.

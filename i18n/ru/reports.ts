@@ -665,6 +665,26 @@
         <source>інших пенсіонерів (пільг., за інвалід. та інш.)</source>
         <translation>других пенсионеров (льгот., по инвалид. и др.)</translation>
     </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Расшифровка отчёта</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту (Ctrl+D)</source>
+        <translation>Расшифровка отчёта (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TReportConditionsForm</name>

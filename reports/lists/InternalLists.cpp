@@ -1307,6 +1307,101 @@ bool AtPartialRate(double chosenSum, double allSum, double rate)
     return std::llround(chosenSum * 100.0) == std::llround(rate * 100.0) && std::llround(allSum * 100.0) < 100;
 }
 
+namespace {
+
+// The persons the report counts: the main workers whose main-place rates of the chosen financing
+// sum to 0.25, 0.5 or 0.75 and all of whose main-place rates sum to less than 1, of the chosen
+// staff type (the card's dic_med_prac_id2); within `line` when given (-1: any value below its
+// level), of the institutions of the chosen level of care. The count and the explanation of a
+// line read them here alike.
+QList<TPartialRatePerson> readPartialRatePersons(db::Database& database, db::Transaction& tr, const TListConditions& c,
+                                                 const TInstitutionKey* line)
+{
+    QVariantMap params;
+    QString sql = QStringLiteral(
+        "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.stavka, s.shtat_bud_hoz, "
+        "k.fio, k.tab_nom "
+        "from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+        "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
+        "left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa "
+        "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+        "where k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2'") +
+        keyFilter(c, QStringLiteral("k."), params);
+    if (line) {
+        const std::pair<const char*, int> parts[] = {{"dic_oblast_id", line->Region},
+                                                     {"gruppa", line->Group},
+                                                     {"territoriy", line->Territory},
+                                                     {"nom_ustan", line->Institution}};
+        for (const auto& [column, value] : parts)
+            if (value != -1) {
+                sql += QStringLiteral(" and k.%1 = :line_%1").arg(QLatin1String(column));
+                params.insert(QStringLiteral("line_") + QLatin1String(column), value);
+            }
+    }
+    if (!c.medLevel.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and exists (select 1 from reg_ustan u where u.dic_oblast_id = k.dic_oblast_id and "
+                              "u.gruppa = k.gruppa and u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan "
+                              "and u.med_level = :medLevel)");
+        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
+    }
+    if (c.staffType != -1) {
+        sql += QStringLiteral(" and k.dic_med_prac_id2 = :staffType");
+        params.insert(QStringLiteral("staffType"), c.staffType);
+    }
+    sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
+    db::Query q(database, tr);
+    q.prepare(sql);
+    bind(q, params);
+    q.execute();
+    const QString financing = c.financing.trimmed();
+    QList<TPartialRatePerson> persons;
+    TPartialRatePerson current;
+    bool any = false;
+    double all = 0, chosen = 0;
+    auto close = [&] {
+        if (!any)
+            return;
+        const double rates[3] = {0.25, 0.5, 0.75};
+        for (int i = 0; i < 3; ++i)
+            if (AtPartialRate(chosen, all, rates[i])) {
+                current.rateIndex = i;
+                current.rate = rates[i];
+                persons << current;
+            }
+    };
+    while (q.next()) {
+        const TInstitutionKey k{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        const int worker = q.value(4).toInt();
+        if (!any || !(k == current.institution) || worker != current.worker) {
+            close();
+            current = {};
+            current.institution = k;
+            current.worker = worker;
+            current.name = q.value(7).toString().trimmed();
+            current.tabNumber = q.value(8).toString().trimmed();
+            any = true;
+            all = chosen = 0;
+        }
+        const double rate = toNumber(q.value(5));
+        all += rate;
+        if (financing.isEmpty() || q.value(6).toString().trimmed() == financing)
+            chosen += rate;
+    }
+    close();
+    return persons;
+}
+
+} // namespace
+
+QList<TPartialRatePerson> PartialRatePersons(db::Database& database, const TListConditions& c, const TInstitutionKey& line)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    QList<TPartialRatePerson> persons = readPartialRatePersons(database, tr, c, &line);
+    tr.commit();
+    return persons;
+}
+
 TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TListConditions& c, QString* conditionText)
 {
     TReportTable table;
@@ -1386,53 +1481,12 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
                 work[it.value()].counts[4] = std::trunc(toNumber(q.value(4)));
         }
     }
-    // the main-place rates of the main workers: all of them, and those of the chosen financing
-    {
-        QVariantMap params;
-        QString sql = QStringLiteral(
-            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.stavka, s.shtat_bud_hoz "
-            "from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
-            "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
-            "left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa "
-            "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
-            "where k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2'") +
-            keyFilter(c, QStringLiteral("k."), params);
-        if (c.staffType != -1) {
-            sql += QStringLiteral(" and k.dic_med_prac_id2 = :staffType");
-            params.insert(QStringLiteral("staffType"), c.staffType);
-        }
-        sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
-        db::Query q(database, tr);
-        q.prepare(sql);
-        bind(q, params);
-        q.execute();
-        const QString financing = c.financing.trimmed();
-        QString current;
-        double all = 0, chosen = 0;
-        int institution = -1;
-        auto close = [&] {
-            if (institution < 0)
-                return;
-            const double rates[3] = {0.25, 0.5, 0.75};
-            for (int i = 0; i < 3; ++i)
-                if (AtPartialRate(chosen, all, rates[i]))
-                    work[institution].counts[i] += 1;
-        };
-        while (q.next()) {
-            const QString person = instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()) +
-                                   QLatin1Char('.') + QString::number(q.value(4).toInt());
-            if (person != current) {
-                close();
-                current = person;
-                all = chosen = 0;
-                institution = at.value(person.section(QLatin1Char('.'), 0, 3), -1);
-            }
-            const double rate = toNumber(q.value(5));
-            all += rate;
-            if (financing.isEmpty() || q.value(6).toString().trimmed() == financing)
-                chosen += rate;
-        }
-        close();
+    // the persons at partial rates, each counted at its rate
+    for (const TPartialRatePerson& person : readPartialRatePersons(database, tr, c, nullptr)) {
+        const TInstitutionKey& k = person.institution;
+        const int institution = at.value(instKey(k.Region, k.Group, k.Territory, k.Institution), -1);
+        if (institution >= 0)
+            work[institution].counts[person.rateIndex] += 1;
     }
     tr.commit();
     TListConditions levels = c;

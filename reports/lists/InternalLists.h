@@ -150,6 +150,18 @@ TListLayout WorkingPensionersLayout(bool otherPensioners);
 TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const reports::TListConditions& c,
                                                 QString* conditionText = nullptr);
 TListLayout PartialRatesLayout();
+// A person the report counts, with the rate it is counted at.
+struct TPartialRatePerson {
+    TInstitutionKey institution;
+    int worker = 0;
+    QString name, tabNumber;
+    int rateIndex = 0; // 0: 0.25, 1: 0.5, 2: 0.75
+    double rate = 0;
+};
+// The persons behind a line of the report ("Роз'яснення звіту"): those the line counts, by the
+// line's keys (-1: every value below its level) and the report's conditions.
+QList<TPartialRatePerson> PartialRatePersons(db::Database& database, const reports::TListConditions& c,
+                                             const TInstitutionKey& line);
 // A person counts at `rate` when the main-place rates of the chosen financing sum to it and all
 // main-place rates to less than 1.
 bool AtPartialRate(double chosenSum, double allSum, double rate);

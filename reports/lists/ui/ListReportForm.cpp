@@ -19,7 +19,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,7 +73,44 @@ TListReportForm::TListReportForm(TListKind kind, const QString& caption, QWidget
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setDefaultSectionSize(90);
-    resultLayout->addWidget(m_grid, 1);
+    if (kind == TListKind::PartialRates) {
+        // "Роз'яснення звіту": the persons behind the current line, under the result
+        m_explain = new QCheckBox(tr("Роз'яснення звіту"));
+        m_explain->setObjectName(QStringLiteral("CheckBox1"));
+        m_explain->setToolTip(tr("Роз'яснення звіту (Ctrl+D)"));
+        resultLayout->insertWidget(0, m_explain);
+        auto* toggle = new QAction(this);
+        toggle->setObjectName(QStringLiteral("actDecrypt"));
+        toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        toggle->setShortcutContext(Qt::WindowShortcut);
+        addAction(toggle);
+        connect(toggle, &QAction::triggered, this, [this] { m_explain->toggle(); });
+        m_persons = new QTableWidget(0, 3);
+        m_persons->setObjectName(QStringLiteral("RxDBGrid4"));
+        m_persons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_persons->verticalHeader()->hide();
+        m_persons->setHorizontalHeaderLabels({tr("Прізвище, ім'я, по батькові"), tr("Таб. №"), tr("Ставка")});
+        m_persons->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        m_persons->hide();
+        auto* split = new QSplitter(Qt::Vertical);
+        split->setObjectName(QStringLiteral("Splitter1"));
+        split->addWidget(m_grid);
+        split->addWidget(m_persons);
+        split->setStretchFactor(0, 3);
+        split->setStretchFactor(1, 1);
+        resultLayout->addWidget(split, 1);
+        connect(m_explain, &QCheckBox::toggled, this, [this](bool on) {
+            m_persons->setVisible(on);
+            if (on)
+                explainLine();
+        });
+        connect(m_grid, &QTableWidget::currentCellChanged, this, [this] {
+            if (m_explain->isChecked())
+                explainLine();
+        });
+    } else {
+        resultLayout->addWidget(m_grid, 1);
+    }
     if (!isJournal(kind))
         m_pages->addTab(result, tr("Звіт"));
     top->addWidget(m_pages, 1);
@@ -424,7 +463,42 @@ void TListReportForm::fillGrid()
             }
             m_grid->setItem(r, c, item);
         }
+    // every column at least as wide as its title
+    const QFontMetrics titles = m_grid->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < captions.size(); ++c)
+        m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c), titles.horizontalAdvance(captions[c]) + 16));
     m_empty->setVisible(m_table.rows.isEmpty());
+    if (m_explain && m_explain->isChecked())
+        explainLine();
+}
+
+void TListReportForm::explainLine()
+{
+    m_persons->setRowCount(0);
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_table.rows.size())
+        return;
+    const int region = m_table.FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
+    if (region < 0)
+        return;
+    const QVariantList& line = m_table.rows[row];
+    // a line without its keys (a post line) explains nothing
+    if (!line.value(region).isValid())
+        return;
+    const TInstitutionKey key{line.value(region).toInt(), line.value(region + 1).toInt(), line.value(region + 2).toInt(),
+                              line.value(region + 3).toInt()};
+    db::Database* database = mainConnection();
+    if (!database)
+        return;
+    const QList<TPartialRatePerson> persons = PartialRatePersons(*database, m_built, key);
+    m_persons->setRowCount(int(persons.size()));
+    for (int r = 0; r < persons.size(); ++r) {
+        m_persons->setItem(r, 0, new QTableWidgetItem(persons[r].name));
+        m_persons->setItem(r, 1, new QTableWidgetItem(persons[r].tabNumber));
+        auto* rate = new QTableWidgetItem(QLocale().toString(persons[r].rate, 'f', 2));
+        rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_persons->setItem(r, 2, rate);
+    }
 }
 
 bool TListReportForm::Print()

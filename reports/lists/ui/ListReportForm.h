@@ -50,10 +50,13 @@ public:
     const QString& ConditionText() const { return m_conditionText; }
     QTableWidget* Grid() const { return m_grid; }
     QTabWidget* Pages() const { return m_pages; }
+    // the persons of the current line ("Роз'яснення звіту"; the partial-rates list only)
+    QTableWidget* Persons() const { return m_persons; }
 
 private:
     QWidget* conditionsPage();
     void fillGrid();
+    void explainLine();
     TListLayout layout() const;
 
     bool staffGroup() const;
@@ -73,6 +76,8 @@ private:
     TDateEdit* m_dateTo = nullptr;
     QTableWidget* m_grid;
     QLabel* m_empty;
+    QCheckBox* m_explain = nullptr;
+    QTableWidget* m_persons = nullptr;
 
     TReportTable m_table;      // this window's own result
     reports::TListConditions m_built;   // the conditions it was built with
