@@ -1584,6 +1584,29 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::FormPrint</name>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Період звіту: з </source>
+        <translation>Период отчёта: с </translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>Дата звіту: </source>
+        <translation>Дата отчёта: </translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::ListPrint</name>
     <message>
         <source>Дата друку:</source>

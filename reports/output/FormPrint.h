@@ -1,0 +1,52 @@
+#pragma once
+// The statutory forms and the configurable reports printed from their result grid into their
+// spreadsheet template through the report export table: the grid from the template's first data
+// row, numbers as numbers, the grouping rows in the font of their level, then the header cells
+// (institution, print date, report date or period, the conditions). The forms and the
+// configurable reports themselves come with their windows; this is the printing they share.
+
+#include "reports/output/ListPrint.h"
+
+#include "office/office/GridData.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vc::reports {
+
+struct TFormPrintJob {
+    int firstDataRow = 10;     // 1-based sheet row of the first data row
+    QString templatePath;      // only its file name counts: a template of the Dot folder; empty: a new document
+    int conditionRow = 0;      // 1-based row of the condition text; 0: none
+    QString conditionText;
+    QString institutionName;   // A1
+    bool dateShown = false;    // "Дата звіту: " d1 in C1 (the print date goes to A2)
+    bool periodShown = false;  // "Період звіту: з d1 по d2" in C1
+    QDate date1, date2;
+    QString rowList;           // the chosen report rows ("1,2,3"); with some, lines indented by eight blanks are bold
+    QDateTime printedAt = QDateTime::currentDateTime();
+    std::array<QString, 6> prefixes = ListLevelPrefixes(false);
+    std::array<int, 6> levelFonts{lfBold, lfBold, lfBold, lfBold, lfBold, lfBold};
+};
+
+// The header cells ("A1", "A2", "C1", ...) of a statutory form.
+QMap<QString, QString> FormHeaderCells(const TFormPrintJob& job);
+// The font of a form's line by its first column: the "УСЬОГО ПОСАД" and "вcьoгo:" lines bold, with
+// chosen report rows a line indented by eight blanks bold, an institution, territory, group or
+// region line its level's font; any other line -1 (left as the template has it).
+int FormLineFont(const TFormPrintJob& job, const QString& firstColumn);
+
+// Prints the grid with the suite (asked when not given). False (after "Помилка під час експорту
+// звіту") when the export failed.
+bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
+// A configurable report: the grid from the first data row, A1 the title, A2 the print date.
+bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
+                                 std::optional<int> suite = std::nullopt,
+                                 const QDateTime& printedAt = QDateTime::currentDateTime());
+
+} // namespace vc::reports
