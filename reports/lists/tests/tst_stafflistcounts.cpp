@@ -9,6 +9,7 @@
 
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 using namespace vc;
 using namespace vc::lists;
@@ -168,6 +169,76 @@ private slots:
         QCOMPARE(at(t, 0, "gr7"), 100);
         o.to = QDate(2026, 6, 2);
         QCOMPARE(at(BuildQualificationList(m_f->database(), conditions(), o), 0, "gr10"), 1);
+    }
+
+    // The persons behind a line of the partial-rates list are those its count counts: main-place
+    // rates summed (part-time ones left out), the financing of the staff row, the card's staff
+    // type dic_med_prac_id2 (not dic_med_prac_id); a region line lists its institutions' persons.
+    void partialRatePersonsAreThoseCounted()
+    {
+        sql(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) values "
+                           "(5, 1, 1, 4, 'Амбулаторія', 'Амбулаторія Кам''янця')"));
+        sql(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_med_prac_id, "
+                           "k4_prof, stavka, stavka_fiz_20, shtat_bud_hoz) values (5, 1, 1, 4, 20, 1, 1118, 5, 4, 'бюджет')"));
+        sql(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_med_prac_id, "
+                           "k4_prof, stavka, stavka_fiz_20, shtat_bud_hoz) values (5, 1, 1, 4, 21, 1, 1118, 5, 0, "
+                           "'госпрозрахунок')"));
+        // worker, surname, card staff types (dic_med_prac_id, dic_med_prac_id2), posts (row, rate, kind)
+        const struct {
+            int id;
+            const char* name;
+            int type, type2;
+            QList<std::tuple<int, double, int>> posts;
+        } people[] = {{61, "Мар'яненко", 2, 1, {{20, 0.5, 0}}},                   // 0.5
+                      {62, "Кам'янчук", 1, 1, {{20, 0.25, 0}, {21, 0.25, 0}}},    // 0.5 (0.25 of the budget)
+                      {63, "Олійник", 1, 1, {{20, 0.5, 0}, {20, 0.5, 1}}},        // 0.5: the part-time post left out
+                      {64, "Рибак", 1, 1, {{20, 0.75, 0}, {21, 0.5, 0}}},         // 1.25: none
+                      {65, "Данилюк", 1, 2, {{20, 0.75, 0}}}};                    // another staff type by its second
+        for (const auto& w : people) {
+            sql(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, "
+                               "fio, tab_nom, dic_stan_zapisi_id, dic_med_prac_id, dic_med_prac_id2) values "
+                               "(5, 1, 1, 4, :id, :n, :n, :id, 0, :t, :t2)"),
+                {{QStringLiteral("id"), w.id}, {QStringLiteral("n"), QString::fromUtf8(w.name)},
+                 {QStringLiteral("t"), w.type}, {QStringLiteral("t2"), w.type2}});
+            int n = 0;
+            for (const auto& [row, rate, kind] : w.posts)
+                sql(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                   "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, "
+                                   "reg_shtat_id, stan_zapisi, dic_tip_sumis_id, stavka, noviy, priyiom_date_on) values "
+                                   "(5, 1, 1, 4, :w, :id, 5, 1, 1, 4, :row, '1', :kind, :rate, 'так', '2020-01-01')"),
+                    {{QStringLiteral("w"), w.id}, {QStringLiteral("id"), w.id * 10 + n++}, {QStringLiteral("row"), row},
+                     {QStringLiteral("kind"), kind}, {QStringLiteral("rate"), rate}});
+        }
+        reports::TListConditions c;
+        c.region = 5, c.group = 1, c.territory = 1, c.institution = 4;
+        c.staffType = 1;
+        c.levels.region = true;
+        auto names = [](const QList<TPartialRatePerson>& persons) {
+            QStringList r;
+            for (const TPartialRatePerson& p : persons)
+                r << p.name + QLatin1Char(' ') + QString::number(p.rate);
+            r.sort();
+            return r;
+        };
+        const reports::TReportTable t = BuildEmployeesAtPartialRatesReport(m_f->database(), c);
+        QCOMPARE(t.rows.size(), 2); // the region, the institution
+        QCOMPARE(at(t, 1, "gr4"), 3);
+        QCOMPARE(at(t, 1, "gr6"), 3);
+        const QStringList all{QStringLiteral("Кам'янчук 0.5"), QStringLiteral("Мар'яненко 0.5"), QStringLiteral("Олійник 0.5")};
+        QCOMPARE(names(PartialRatePersons(m_f->database(), c, {5, 1, 1, 4})), all);
+        QCOMPARE(names(PartialRatePersons(m_f->database(), c, {5, -1, -1, -1})), all);
+        // the budget alone: Кам'янчук's budget rates sum to 0.25, all of them to less than 1
+        c.financing = QStringLiteral("бюджет");
+        const reports::TReportTable budget = BuildEmployeesAtPartialRatesReport(m_f->database(), c);
+        QCOMPARE(at(budget, 1, "gr3"), 1);
+        QCOMPARE(at(budget, 1, "gr4"), 2);
+        QCOMPARE(names(PartialRatePersons(m_f->database(), c, {5, 1, 1, 4})),
+                 (QStringList{QStringLiteral("Кам'янчук 0.25"), QStringLiteral("Мар'яненко 0.5"), QStringLiteral("Олійник 0.5")}));
+        // the second staff type
+        c.financing.clear();
+        c.staffType = 2;
+        QCOMPARE(at(BuildEmployeesAtPartialRatesReport(m_f->database(), c), 1, "gr5"), 1);
+        QCOMPARE(names(PartialRatePersons(m_f->database(), c, {5, 1, 1, 4})), QStringList{QStringLiteral("Данилюк 0.75")});
     }
 
     void pensionersByClass()
