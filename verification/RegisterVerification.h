@@ -6,7 +6,7 @@
 //
 // The whole run is one transaction: it is committed at the end, or rolled back when anything
 // fails, so a broken run leaves the database as it was. A check-only run works out the same
-// repairs and lists them, then rolls them back. Every row a repair changed (or would change) is
+// repairs and lists them without writing them (it takes no row locks away from other users). Every row a repair changed (or would change) is
 // listed with its old and new value. The audit log stays switched on for everyone: a run that
 // wrote something adds its own entry (who, when, what was checked, how many rows changed).
 // With an institution given, nothing of another institution is read or written.
@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -31,11 +32,13 @@ class Transaction;
 
 namespace vc {
 
+class TRowStream;
+
 struct TRegisterVerifyOptions {
     bool personnel = true;
     bool staff = true;
     std::optional<TInstitutionKey> institution; // none: every institution
-    bool checkOnly = false;                     // repairs listed, nothing written
+    bool checkOnly = false;                     // repairs worked out and listed, nothing written
     bool checkFormDate = true;                  // the date of the form P-2 against the hire date
     bool showWarnings = true;
     bool showDismissed = false;                 // dismissed workers' findings in the protocol
@@ -87,17 +90,28 @@ public:
     int StaffRowsChecked() const { return m_staffRows; }
 
 private:
+    // The rows of one worker the checks read, each table read once per run in the worker's order.
+    struct WorkerRows {
+        QList<QVariantMap> posts;          // every post, with its staff position's VC_K4_PROF, VC_SHTAT_SPEC, VC_SHTAT_ID
+        QList<QVariantMap> attestations;   // with VC_SPEC_TYPE
+        QList<QVariantMap> educations;     // with VC_RIVEN_BASE
+        QList<QVariantMap> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
+    };
     void checkStaff(db::Transaction& tr);
-    void checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row);
+    void checkStaffRows(db::Transaction& tr, QList<QVariantMap>& rows);
+    void checkStaffSpeciality(const QVariantMap& row);
     void checkPersonnel(db::Transaction& tr);
-    void repairInstitutionPosts(db::Transaction& tr, const TInstitutionKey& key);
-    void checkWorker(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerPosts(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card);
+    void repairPosts(db::Transaction& tr);
+    void checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
+                                 TRowStream& attestations, TRowStream& educations, TRowStream& qualifications);
+    void checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
+                     int* statusAfter);
+    void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
     // Attestation terms that do not end the day before their order's fifth anniversary: rewritten
     // when the settings ask for it, else reported (44).
-    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card);
-    void correctWorkerStatus(db::Transaction& tr, const QVariantMap& card);
+    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& attestations);
+    int correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
         int type = 0;            // dic_med_prac_id2
@@ -108,9 +122,10 @@ private:
         QList<int> postSpecialities;
         QDate graduated;         // the diploma date of his main education
     };
-    WorkerFacts workerFacts(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerEducation(db::Transaction& tr, const QVariantMap& card, WorkerFacts& facts);
-    void checkWorkerQualification(db::Transaction& tr, const QVariantMap& card, const WorkerFacts& facts);
+    WorkerFacts workerFacts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkWorkerEducation(const QVariantMap& card, const QList<QVariantMap>& educations, WorkerFacts& facts);
+    void checkWorkerQualification(const QVariantMap& card, const QList<QVariantMap>& qualifications,
+                                  const QList<QVariantMap>& attestations, const WorkerFacts& facts);
     void loadDictionaries(db::Transaction& tr);
     void writeAudit(db::Transaction& tr);
     void noteBadRules(const TCheckFieldList& rules);
@@ -131,6 +146,30 @@ private:
     // names of the dictionaries the education and qualification texts quote
     QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
     QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
+    // what the staff checks quote of the post, speciality and staff type dictionaries
+    struct PostEntry {
+        QVariant name, speciality, type;
+    };
+    struct SpecialityEntry {
+        QVariant name, type;
+    };
+    QHash<QString, PostEntry> m_posts; // by the classifier code
+    QHash<int, SpecialityEntry> m_specialities;
+    QHash<int, QString> m_staffTypeNames;
+    // what the posts give each staff row (by its key), in hundredths of a rate
+    struct StaffSums {
+        qint64 occupied = 0, tempFree = 0, substitutes = 0, combined = 0;
+        int persons = 0, persons20 = 0;
+    };
+    QHash<QString, StaffSums> m_staffSums;
+    // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
+    QSet<QString> m_removedPosts;
+    QHash<QString, QVariant> m_postNumbers;
+    QMap<TInstitutionKey, QVariant> m_institutionNames;
+    struct Subdivision {
+        QVariant name, order;
+    };
+    QHash<QString, Subdivision> m_subdivisions; // by the subdivision's key
 };
 
 // The captions of the personnel and staff protocols' seven columns.
