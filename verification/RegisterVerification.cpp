@@ -155,10 +155,12 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     PersonnelWarnings.Clear();
     StaffErrors.Clear();
     StaffWarnings.Clear();
+    InstitutionErrors.Clear();
+    InstitutionWarnings.Clear();
     m_lines.clear();
     m_changes.clear();
     m_badRules.clear();
-    m_workers = m_staffRows = 0;
+    m_workers = m_staffRows = m_institutions = 0;
     db::Transaction tr(m_db);
     tr.start();
     try {
@@ -181,11 +183,16 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         }
         if (m_opt.staff)
             noteBadRules(m_staffRules);
-        // the workers first: their repairs (statuses, posts) come before the rate counters
+        // the repairs of the posts come before they are read; the workers then come first: their
+        // repairs (statuses, posts) come before the rate counters
+        if (m_opt.personnel || m_opt.staff)
+            repairPosts(tr);
         if (m_opt.personnel)
             checkPersonnel(tr);
         if (m_opt.staff)
             checkStaff(tr);
+        if (m_opt.institutions)
+            checkInstitutions(tr);
         if (m_opt.checkOnly) {
             tr.rollback();
         } else {
@@ -358,8 +365,6 @@ bool notClosed(const QVariantMap& post) {
 } // namespace
 
 void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
-    // the repairs of the posts come before the workers are checked
-    repairPosts(tr);
 
     const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
     const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
@@ -566,6 +571,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     m_removedPosts.clear();
     m_postNumbers.clear();
     const QVariantMap scope = scopeParams();
+    if (m_opt.personnel) {
     // dismissed posts held on another institution's staff schedule
     const QList<QVariantMap> gone =
         select(m_db, tr,
@@ -594,6 +600,54 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
              k);
     }
+    }
+    // the flags that tie temporary posts to absent main workers (the staff counters read them):
+    // a permanent post without an absent worker is not held for one, a temporary post with one
+    // is, and a post not held for anyone names no absent worker; written in both kinds of run
+    // (a check-only run rolls them back)
+    if (m_opt.staff) {
+        const QList<QVariantMap> flags = select(
+            m_db, tr,
+            QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                           "r.za_osn, r.postiyno, r.reg_kadr_pd_id_v from reg_kadr_rabota r where ((r.za_osn <> 'ні' and "
+                           "r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and r.postiyno = "
+                           "'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
+                           "'ні'))") +
+                scopeCondition(QStringLiteral("r.")) +
+                QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                               "r.reg_kadr_rabota_id"),
+            scope);
+        for (const QVariantMap& row : flags) {
+            const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
+            QVariant newZa = za, newAbsent = absent;
+            if (!isNull(za) && compared(za) != QStringLiteral("ні") && equalsText(row, "POSTIYNO", QStringLiteral("постійно")) &&
+                isNull(absent))
+                newZa = QStringLiteral("ні");
+            else if (!isNull(za) && compared(za) != QStringLiteral("так") &&
+                     equalsText(row, "POSTIYNO", QStringLiteral("тимчасово")) && !isNull(absent))
+                newZa = QStringLiteral("так");
+            if (!isNull(absent) && !isNull(newZa) && compared(newZa) == QStringLiteral("ні"))
+                newAbsent = QVariant();
+            const TInstitutionKey key = institutionOf(row);
+            const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                             integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+            QVariantMap k = institutionParams(key);
+            k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+            k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            k.insert(QStringLiteral("za"), newZa);
+            k.insert(QStringLiteral("v"), newAbsent);
+            if (newZa != za)
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("ZA_OSN"), za, newZa);
+            if (isNull(newAbsent) != isNull(absent))
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_PD_ID_V"), absent, newAbsent);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set za_osn = :za, reg_kadr_pd_id_v = :v where ") + keyCondition(QString()) +
+                     QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 k);
+        }
+    }
+    if (!m_opt.personnel)
+        return;
     // posts without the worker's personnel number
     const QList<QVariantMap> noNumber = select(
         m_db, tr,
@@ -1266,11 +1320,11 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     m_specialities.clear();
     m_staffTypeNames.clear();
     for (const QVariantMap& r :
-         select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id from dic_dolgnost where k4_prof is not null"), {})) {
+         select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id, dic_tip_prac_id from dic_dolgnost where k4_prof is not null"), {})) {
         const QString code = compared(r.value(QStringLiteral("K4_PROF")));
         if (!m_posts.contains(code))
             m_posts.insert(code, {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_SPEC_ID")),
-                                  r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
+                                  r.value(QStringLiteral("DIC_MED_PRAC_ID")), r.value(QStringLiteral("DIC_TIP_PRAC_ID"))});
     }
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_id, nazva, dic_med_prac_id from dic_spec"), {}))
         m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
@@ -1336,7 +1390,8 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
                     QStringLiteral("SHTAT_BUD_HOZ"), QStringLiteral("DIC_PODRAZD_ID"), QStringLiteral("STAVKA_ZAN"),
                     QStringLiteral("STAVKA_SVOB"), QStringLiteral("STAVKA_ZAN_DEK"), QStringLiteral("STAVKA_ZAN_SUM"),
                     QStringLiteral("STAVKA_FIZ"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("PRIORITET"),
-                    QStringLiteral("DIC_SPEC_ID"), QStringLiteral("K4_PROF")},
+                    QStringLiteral("DIC_SPEC_ID"), QStringLiteral("K4_PROF"), QStringLiteral("NOM_STR"), QStringLiteral("TRG"),
+                    QStringLiteral("DIC_TIP_PRAC_ID"), QStringLiteral("RIVEN_BASE")},
                    m_staffRules, columns) +
         QStringLiteral(" from reg_shtat s where 1 = 1") + scopeCondition(QStringLiteral("s.")) +
         QStringLiteral(" order by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id");
@@ -1425,10 +1480,11 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMa
         if (!isNull(row.value(QStringLiteral("NAZVA"))) && !isNull(row.value(QStringLiteral("DIC_PODRAZD_ID"))) &&
             num(row.value(QStringLiteral("STAVKA"))) > 0)
             ++withRates[nameKey(row)];
-    for (const QVariantMap& row : all) {
+    for (QVariantMap& row : all) {
         if (isNull(row.value(QStringLiteral("VC_PODR_ID"))))
             continue;
         ++m_staffRows;
+        repairStaffRow(tr, row);
         QString errors, warnings;
         if (!VerifyCheckFields(m_staffRules, errors, warnings, row)) {
             if (!errors.isEmpty())
@@ -1528,6 +1584,49 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMa
     }
 }
 
+void TRegisterVerification::repairStaffRow(db::Transaction& tr, QVariantMap& row) {
+    // the row's number and flag of the old schedule forms cleared, and the kind of work, type
+    // of medical staff and level of education its post has in the post dictionary
+    QList<QPair<QString, QVariant>> values;
+    if (!isNull(row.value(QStringLiteral("NOM_STR"))))
+        values.append({QStringLiteral("NOM_STR"), QVariant()});
+    const QVariant trg = row.value(QStringLiteral("TRG"));
+    if (!isNull(trg) && compared(trg) != QLatin1String("0"))
+        values.append({QStringLiteral("TRG"), QStringLiteral("0")});
+    const QVariant post = row.value(QStringLiteral("K4_PROF"));
+    if (!isNull(post) && m_posts.contains(compared(post))) {
+        const PostEntry& d = m_posts[compared(post)];
+        const QVariant kind = row.value(QStringLiteral("DIC_TIP_PRAC_ID"));
+        if (!isNull(d.kind) && d.kind.toInt() != 0 && (isNull(kind) || kind.toInt() != d.kind.toInt()))
+            values.append({QStringLiteral("DIC_TIP_PRAC_ID"), d.kind.toInt()});
+        const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
+        if (!isNull(d.type) && (isNull(type) || type.toInt() != d.type.toInt())) {
+            values.append({QStringLiteral("DIC_MED_PRAC_ID"), d.type.toInt()});
+            const int t = d.type.toInt();
+            const QString base = t == 1 || t == 4 ? QStringLiteral("1") : (t == 2 || t == 5 ? QStringLiteral("2") : QString());
+            if (!base.isEmpty() && compared(row.value(QStringLiteral("RIVEN_BASE"))) != base)
+                values.append({QStringLiteral("RIVEN_BASE"), base});
+        }
+    }
+    if (values.isEmpty())
+        return;
+    QVariantMap u = institutionParams(institutionOf(row));
+    u.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
+    QStringList sets;
+    for (const auto& [column, value] : values) {
+        change(QStringLiteral("REG_SHTAT"), staffRecord(row), column, row.value(column),
+               isNull(value) ? QVariant(QString()) : value);
+        sets << QStringLiteral("%1 = :%2").arg(column, column.toLower());
+        u.insert(column.toLower(), value);
+        row.insert(column, value); // the checks below see the repaired row
+    }
+    if (!m_opt.checkOnly)
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_shtat_id = :s"),
+             u);
+}
+
 void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
     const int spec = integer(row, "DIC_SPEC_ID");
     const int type = integer(row, "DIC_MED_PRAC_ID");
@@ -1591,6 +1690,154 @@ void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
                  QCoreApplication::translate("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")
                      .arg(text("TYPE_NAME")),
                  false);
+}
+
+// ------------------------------------------------------------------------------- institutions
+
+void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+    // kinds of institution whose secretary and head of personnel need not be named
+    static const QList<int> smallKinds = {1, 2, 144, 173, 174};
+    const TCheckFieldList allRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"));
+    const TCheckFieldList smallRules =
+        PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"),
+                          {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
+                           QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
+    noteBadRules(allRules);
+    const QSet<QString> columns = tableColumns(m_db, tr, QStringLiteral("REG_USTAN"));
+    const QList<QVariantMap> rows = select(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("u"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("POVNA_NAZVA"), QStringLiteral("DIC_TIP_ZAKLADU_ID"),
+                        QStringLiteral("DIC_TIP_USTAN_ID"), QStringLiteral("SES_KATEG"), QStringLiteral("NACH_DIC_OBLAST_ID"),
+                        QStringLiteral("NACH_GRUPPA"), QStringLiteral("NACH_TERRITORIY"), QStringLiteral("NACH_NOM_USTAN"),
+                        QStringLiteral("NACH_REG_SHTAT_ID"), QStringLiteral("NACH_FIO"), QStringLiteral("NAM_GL_VRACH"),
+                        QStringLiteral("STAVKA"), QStringLiteral("STAVKA_MED1"), QStringLiteral("STAVKA_MED2"),
+                        QStringLiteral("STAVKA_MED3"), QStringLiteral("STAVKA_MED4"), QStringLiteral("STAVKA_MED5"),
+                        QStringLiteral("STAVKA_MED6")},
+                       allRules, columns) +
+            QStringLiteral(", z.dod2 vc_dod2, o.nazva vc_oblast from reg_ustan u left join dic_tip_zakladu z on "
+                           "z.dic_tip_zakladu_id = u.dic_tip_zakladu_id left join dic_oblast o on o.dic_oblast_id = "
+                           "u.dic_oblast_id where 1 = 1") +
+            scopeCondition(QStringLiteral("u.")) +
+            QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+        scopeParams());
+    // institutions with an accreditation valid after the working date
+    QSet<QString> accredited;
+    {
+        QVariantMap p = scopeParams();
+        p.insert(QStringLiteral("d"), m_opt.workingDate);
+        for (const QVariantMap& r :
+             select(m_db, tr,
+                    QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
+                                   "where c.sert_date_to > :d") +
+                        scopeCondition(QStringLiteral("c.")),
+                    p))
+            accredited.insert(TVerifyResult::RecordKey(integer(r, "DIC_OBLAST_ID"), integer(r, "GRUPPA"), integer(r, "TERRITORIY"),
+                                                       integer(r, "NOM_USTAN"), 0));
+    }
+    // the staff schedule's rates by institution and type of medical staff (when asked for)
+    TSettings* settings = TSettings::GetInstance();
+    const bool rates = settings && settings->boolValue(TIniSetting::isUstanRateVerify);
+    QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
+    if (rates)
+        for (const QVariantMap& r :
+             select(m_db, tr,
+                    QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
+                                   "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
+                        scopeCondition(QStringLiteral("s.")) +
+                        QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
+                    scopeParams())) {
+            QMap<int, qint64>& sums = rateSums[institutionOf(r)];
+            const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
+            sums[-1] += sum;
+            if (!isNull(r.value(QStringLiteral("DIC_MED_PRAC_ID"))))
+                sums[integer(r, "DIC_MED_PRAC_ID")] += sum;
+        }
+    static const char* const typeNames[6] = {QT_TRANSLATE_NOOP("TRegisterVerification", "лікарі"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "середній медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "молодший медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
+    for (const QVariantMap& row : rows) {
+        ++m_institutions;
+        const TInstitutionKey k = institutionOf(row);
+        auto add = [&](int code, const QString& text, bool warning) {
+            (warning ? InstitutionWarnings : InstitutionErrors)
+                .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
+        };
+        // required fields
+        QString errors, warnings;
+        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, errors, warnings,
+                               row)) {
+            if (!errors.isEmpty())
+                add(69, QStringLiteral(": ") + errors, false);
+            if (!warnings.isEmpty())
+                add(69, QStringLiteral(": ") + warnings, true);
+        }
+        // a valid accreditation (institutions of type 13 need none)
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
+        if (integer(row, "DIC_TIP_USTAN_ID") != 13 && !accredited.contains(key))
+            add(76, {}, false);
+        // the category of a sanitary-epidemiological station
+        if (str(row, "VC_DOD2") == QStringLiteral("СЕС") && isNull(row.value(QStringLiteral("SES_KATEG"))))
+            add(130, {}, false);
+        // the head on the staff schedule
+        bool headPlaced = true;
+        for (const char* c : {"NACH_DIC_OBLAST_ID", "NACH_GRUPPA", "NACH_TERRITORIY", "NACH_NOM_USTAN", "NACH_REG_SHTAT_ID"})
+            headPlaced = headPlaced && !isNull(row.value(QLatin1String(c)));
+        if (!headPlaced) {
+            add(145, {}, true);
+        } else {
+            if (str(row, "NACH_FIO").isEmpty())
+                add(146, {}, true);
+            if (str(row, "NACH_FIO").toUpper() != str(row, "NAM_GL_VRACH").toUpper())
+                add(147, {}, true);
+        }
+        // the institution's rates against its staff schedule
+        if (rates) {
+            const QMap<int, qint64> sums = rateSums.value(k);
+            const qint64 total = sums.value(-1);
+            if (cents(num(row.value(QStringLiteral("STAVKA")))) != total)
+                add(202,
+                    QCoreApplication::translate("TRegisterVerification", "Загальна кількість ставок закладу (%1) не відповідає "
+                                                                         "кількості ставок у штатному розписі (%2)")
+                        .arg(str(row, "STAVKA"), rateText(double(total) / 100.0)),
+                    true);
+            for (int t = 1; t <= 6; ++t) {
+                const QString column = QStringLiteral("STAVKA_MED%1").arg(t);
+                const qint64 sum = sums.value(t);
+                if (cents(num(row.value(column))) != sum)
+                    add(196 + t - 1,
+                        QCoreApplication::translate("TRegisterVerification", "Кількість ставок за типом медперсоналу \"%1\" (%2) "
+                                                                             "не відповідає кількості ставок у штатному розписі (%3)")
+                            .arg(QCoreApplication::translate("TRegisterVerification", typeNames[t - 1]),
+                                 valueText(row.value(column)).isEmpty() ? QStringLiteral("0") : valueText(row.value(column)),
+                                 rateText(double(sum) / 100.0)),
+                        true);
+            }
+        }
+        // the protocol lines of the institution: errors, then warnings
+        auto lines = [&](const TVerifyResult& list, bool warning) {
+            for (int code : list.CodesError(key)) {
+                TVerifyProtocolLine l;
+                l.reg = TVerifyProtocolLine::Institution;
+                l.institution = k;
+                l.id = 0;
+                l.institutionName = str(row, "POVNA_NAZVA");
+                l.number = str(row, "VC_OBLAST");
+                l.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
+                l.code = code;
+                l.text = list.MessageLine(key, code);
+                l.warning = warning;
+                m_lines.append(l);
+            }
+        };
+        lines(InstitutionErrors, false);
+        lines(InstitutionWarnings, true);
+    }
 }
 
 // -------------------------------------------------------------------------------------- audit

@@ -2,7 +2,9 @@
 // One run of the register check over the personnel register and the staff schedule of one
 // institution or of all of them: the coded findings per worker and per staff row, and the
 // repairs the checks make (the status the posts imply, the rate counters of staff rows, the
-// personnel numbers of posts, dismissed posts taken from another institution's schedule).
+// personnel numbers of posts, dismissed posts taken from another institution's schedule, the
+// flags tying temporary posts to absent workers, the type values staff rows take from the post
+// dictionary).
 //
 // The whole run is one transaction: it is committed at the end, or rolled back when anything
 // fails, so a broken run leaves the database as it was. A check-only run works out the same
@@ -37,6 +39,7 @@ class TRowStream;
 struct TRegisterVerifyOptions {
     bool personnel = true;
     bool staff = true;
+    bool institutions = false;                  // the institution register (it changes nothing)
     std::optional<TInstitutionKey> institution; // none: every institution
     bool checkOnly = false;                     // repairs worked out and listed, nothing written
     bool checkFormDate = true;                  // the date of the form P-2 against the hire date
@@ -47,12 +50,12 @@ struct TRegisterVerifyOptions {
 
 // One line of a protocol.
 struct TVerifyProtocolLine {
-    enum Register { Personnel, Staff };
+    enum Register { Personnel, Staff, Institution };
     Register reg = Personnel;
     TInstitutionKey institution;
-    int id = 0;           // reg_kadr_pd_id or reg_shtat_id
+    int id = 0;           // reg_kadr_pd_id or reg_shtat_id (0 for an institution)
     QString institutionName;
-    QString number;       // the personnel number, or the staff row's subdivision
+    QString number;       // the personnel number, the staff row's subdivision, or the institution's region
     QString name;         // the worker's name, or the post of the staff row
     QString status;       // the worker's status, or the row's number in the schedule
     QString medType;      // the worker's type of medical staff, or the staff row's speciality
@@ -79,8 +82,14 @@ public:
     void Run(const TRegisterVerifyOptions& options);
 
     TVerifyResult PersonnelErrors, PersonnelWarnings, StaffErrors, StaffWarnings;
-    // Errors (or, with warnings shown, warnings) were found.
+    // The institutions' findings, keyed by the institution with the record id 0.
+    TVerifyResult InstitutionErrors, InstitutionWarnings;
+    // Errors (or, with warnings shown, warnings) were found in the personnel register or the
+    // staff schedule.
     bool Failed() const;
+    // An institution has an error or a warning (its warnings always count).
+    bool InstitutionsFailed() const { return InstitutionErrors.Failed() || InstitutionWarnings.Failed(); }
+    int InstitutionsChecked() const { return m_institutions; }
     // The protocol lines in the order the records were checked.
     QList<TVerifyProtocolLine> Protocol() const { return m_lines; }
     QList<TVerifyChange> Changes() const { return m_changes; }
@@ -98,8 +107,10 @@ private:
         QList<QVariantMap> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
     };
     void checkStaff(db::Transaction& tr);
+    void checkInstitutions(db::Transaction& tr);
     void checkStaffRows(db::Transaction& tr, QList<QVariantMap>& rows);
     void checkStaffSpeciality(const QVariantMap& row);
+    void repairStaffRow(db::Transaction& tr, QVariantMap& row);
     void checkPersonnel(db::Transaction& tr);
     void repairPosts(db::Transaction& tr);
     void checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
@@ -141,14 +152,14 @@ private:
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
-    int m_workers = 0, m_staffRows = 0;
+    int m_workers = 0, m_staffRows = 0, m_institutions = 0;
     TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules;
     // names of the dictionaries the education and qualification texts quote
     QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
     QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
     // what the staff checks quote of the post, speciality and staff type dictionaries
     struct PostEntry {
-        QVariant name, speciality, type;
+        QVariant name, speciality, type, kind;
     };
     struct SpecialityEntry {
         QVariant name, type;
