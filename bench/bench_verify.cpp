@@ -4,12 +4,16 @@
 // database is made with vc-makedb --demo --workers 50000 FILE and named by VC_BENCH_DB or the
 // first argument:
 //   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=3
+// With VC_BENCH_DUMP naming a file, the check's protocol lines and changed values are written
+// there, one a line, to compare the findings of two builds.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "verification/RegisterVerification.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -69,6 +73,21 @@ void BM_VerifyAll(benchmark::State& state) {
         state.counters["staff_rows"] = double(v.StaffRowsChecked());
         state.counters["lines"] = double(v.Protocol().size());
         state.counters["peak_MB"] = peakMegabytes();
+        const QString dump = qEnvironmentVariable("VC_BENCH_DUMP");
+        if (!dump.isEmpty()) {
+            QFile f(dump);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                QTextStream out(&f);
+                for (const TVerifyProtocolLine& l : v.Protocol())
+                    out << (l.reg == TVerifyProtocolLine::Personnel ? "P" : "S") << '|' << l.institution.Region << '.'
+                        << l.institution.Group << '.' << l.institution.Territory << '.' << l.institution.Institution << '|'
+                        << l.id << '|' << l.code << '|' << (l.warning ? "w" : "e") << '|' << l.text << '|' << l.number << '|'
+                        << l.name << '|' << l.status << '|' << l.medType << '|' << l.institutionName << '\n';
+                for (const TVerifyChange& c : v.Changes())
+                    out << "C|" << c.table << '|' << c.record << '|' << c.column << '|' << c.oldValue << '|' << c.newValue
+                        << '\n';
+            }
+        }
     }
 }
 

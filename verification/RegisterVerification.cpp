@@ -10,7 +10,12 @@
 
 #include <QCoreApplication>
 
+#include <QSet>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace vc {
 
@@ -150,10 +155,12 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     PersonnelWarnings.Clear();
     StaffErrors.Clear();
     StaffWarnings.Clear();
+    InstitutionErrors.Clear();
+    InstitutionWarnings.Clear();
     m_lines.clear();
     m_changes.clear();
     m_badRules.clear();
-    m_workers = m_staffRows = 0;
+    m_workers = m_staffRows = m_institutions = 0;
     db::Transaction tr(m_db);
     tr.start();
     try {
@@ -176,11 +183,16 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         }
         if (m_opt.staff)
             noteBadRules(m_staffRules);
-        // the workers first: their repairs (statuses, posts) come before the rate counters
+        // the repairs of the posts come before they are read; the workers then come first: their
+        // repairs (statuses, posts) come before the rate counters
+        if (m_opt.personnel || m_opt.staff)
+            repairPosts(tr);
         if (m_opt.personnel)
             checkPersonnel(tr);
         if (m_opt.staff)
             checkStaff(tr);
+        if (m_opt.institutions)
+            checkInstitutions(tr);
         if (m_opt.checkOnly) {
             tr.rollback();
         } else {
@@ -221,30 +233,311 @@ void TRegisterVerification::addStaff(const QVariantMap& row, int code, const QSt
 
 // ---------------------------------------------------------------------------------- personnel
 
+namespace {
+
+// The columns of a statement's rows as the checks name them.
+QStringList upperNames(const db::Query& q) {
+    QStringList names;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        names << q.field(i).name.toUpper();
+    return names;
+}
+
+} // namespace
+
+// The rows of a table ordered by institution and worker, read once and handed out worker by
+// worker: each call takes the rows of one worker, the rows of workers without a card are passed
+// over.
+class TRowStream {
+public:
+    using Key = std::array<qint64, 5>;
+
+    TRowStream(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
+        : m_q(database, tr) {
+        m_q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (m_q.hasParam(it.key()))
+                m_q.setParam(it.key(), it.value());
+        m_q.execute();
+        fetch();
+    }
+
+    static Key keyOf(const QVariantMap& row) {
+        return {qint64(integer(row, "DIC_OBLAST_ID")), qint64(integer(row, "GRUPPA")), qint64(integer(row, "TERRITORIY")),
+                qint64(integer(row, "NOM_USTAN")), qint64(integer(row, "REG_KADR_PD_ID"))};
+    }
+
+    QList<QVariantMap> take(const Key& key) {
+        QList<QVariantMap> rows;
+        while (m_has && m_key < key)
+            fetch();
+        while (m_has && m_key == key) {
+            rows.append(std::move(m_row));
+            fetch();
+        }
+        return rows;
+    }
+
+private:
+    void fetch() {
+        m_has = m_q.next();
+        if (!m_has) {
+            m_q.close();
+            return;
+        }
+        if (m_names.isEmpty())
+            m_names = upperNames(m_q);
+        m_row = QVariantMap();
+        for (int i = 0; i < m_names.size(); ++i)
+            m_row.insert(m_names[i], m_q.value(i));
+        m_key = keyOf(m_row);
+    }
+
+    db::Query m_q;
+    QStringList m_names;
+    bool m_has = false;
+    QVariantMap m_row;
+    Key m_key{};
+};
+
+namespace {
+
+// The columns of a table as the engine names them.
+QSet<QString> tableColumns(db::Database& database, db::Transaction& tr, const QString& table) {
+    QSet<QString> columns;
+    for (const QVariantMap& r :
+         select(database, tr, QStringLiteral("select trim(rdb$field_name) f from rdb$relation_fields where rdb$relation_name = :t"),
+                {{QStringLiteral("t"), table}}))
+        columns.insert(str(r, "F").toUpper());
+    return columns;
+}
+
+// A select list: the columns the checks read, then those the field rules test (the ones the
+// table has), each once.
+QString columnList(const QString& alias, const QStringList& fixed, const TCheckFieldList& rules, const QSet<QString>& existing) {
+    QStringList names, list;
+    for (const QString& c : fixed) {
+        names << c.toUpper();
+        list << alias + QLatin1Char('.') + c;
+    }
+    for (const TCheckFields& rule : rules) {
+        const QString f = rule.Field().trimmed().toUpper();
+        if (!rule.Problem().isEmpty() || !existing.contains(f) || names.contains(f))
+            continue;
+        names << f;
+        list << alias + QLatin1Char('.') + f;
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+// A value as the engine compares it in an equality: text without its trailing blanks.
+QString compared(const QVariant& v) {
+    QString s = v.toString();
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    return s;
+}
+
+// Whether a value the engine reads as text equals a literal (trailing blanks ignored).
+bool equalsText(const QVariantMap& row, const char* column, const QString& literal) {
+    const QVariant v = row.value(QLatin1String(column));
+    return !isNull(v) && compared(v) == literal;
+}
+
+// The engine's ascending order of two values: nulls first, numbers by value, texts as texts.
+int compareOrder(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b))
+        return isNull(a) == isNull(b) ? 0 : (isNull(a) ? -1 : 1);
+    if (a.metaType().id() == QMetaType::QString || b.metaType().id() == QMetaType::QString) {
+        const int c = QString::compare(compared(a), compared(b));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const double x = num(a), y = num(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// stan_zapisi <> '2' as the engine sees it: a post without a state is neither.
+bool notClosed(const QVariantMap& post) {
+    const QVariant v = post.value(QStringLiteral("STAN_ZAPISI"));
+    return !isNull(v) && compared(v) != QLatin1String("2");
+}
+
+} // namespace
+
 void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
-    const QString sql =
-        QStringLiteral("select k.*, u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med from reg_kadr_pd k "
-                       "join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = "
-                       "k.territoriy and u.nom_ustan = k.nom_ustan) "
+
+    const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
+    const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
+    const QSet<QString> educationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
+    const QSet<QString> qualificationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
+    const QString order = QStringLiteral(" order by %1dic_oblast_id, %1gruppa, %1territoriy, %1nom_ustan, %1reg_kadr_pd_id");
+    const QString cards =
+        QStringLiteral("select ") +
+        columnList(QStringLiteral("k"),
+                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                    QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("DIC_STAN_ZAPISI_ID"), QStringLiteral("ZVILN_DATA"),
+                    QStringLiteral("PRIN_DATE"), QStringLiteral("T2_DATE"), QStringLiteral("PRIN_NAKAZ_NOM"),
+                    QStringLiteral("PRIN_NAKAZ_DATA"), QStringLiteral("IDENT_KOD"), QStringLiteral("TAB_NOM"), QStringLiteral("FIO"),
+                    QStringLiteral("C_DATE"), QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("NARODG_DATE"),
+                    QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("DIC_MED_PRAC_ID2"), QStringLiteral("DIC_SPEC_ID2"),
+                    QStringLiteral("REG_KADR_OBRAZ_ID")},
+                   m_workerRules, cardColumns) +
+        QStringLiteral(", u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med "
+                       "from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and "
+                       "u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) "
                        "left join dic_stan_zapisi st on st.dic_stan_zapisi_id = k.dic_stan_zapisi_id "
                        "left join dic_med_prac m on m.dic_med_prac_id = k.dic_med_prac_id2 where 1 = 1") +
-        scopeCondition(QStringLiteral("k.")) +
-        QStringLiteral(" order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
-    // the repairs of each institution come before its workers are checked
-    QList<TInstitutionKey> institutions;
-    if (m_opt.institution)
-        institutions.append(*m_opt.institution);
-    else
-        for (const QVariantMap& row : select(m_db, tr, QStringLiteral("select distinct dic_oblast_id, gruppa, territoriy, "
-                                                                      "nom_ustan from reg_kadr_pd"), {}))
-            institutions.append(institutionOf(row));
-    for (const TInstitutionKey& key : institutions)
-        repairInstitutionPosts(tr, key);
+        scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k."));
+    TRowStream posts(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("r"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_RABOTA_ID"),
+                        QStringLiteral("STAN_ZAPISI"), QStringLiteral("DIC_TIP_SUMIS_ID"), QStringLiteral("NOVIY"),
+                        QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
+                        QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
+                        QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
+                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS")},
+                       m_postRules, postColumns) +
+            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id from reg_kadr_rabota r "
+                           "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                           "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+                           "r.reg_shtat_id) where 1 = 1") +
+            scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
+        scopeParams());
+    TRowStream attestations(
+        m_db, tr,
+        QStringLiteral("select a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, a.reg_kadr_attest_id, "
+                       "a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, a.dic_kateg_id, a.attest_date, "
+                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
+                       "a.dic_spec_id where 1 = 1") +
+            scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
+        scopeParams());
+    TRowStream educations(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("o"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_OBRAZ_ID"),
+                        QStringLiteral("DIPLOM_VID_DATE"), QStringLiteral("DIC_RIVEN_OSVIT_ID"), QStringLiteral("MED_NOT"),
+                        QStringLiteral("DIPLOM_NOM"), QStringLiteral("NAZVA_INSTITUT"), QStringLiteral("DIC_SPEC_DIPL_ID"),
+                        QStringLiteral("NAZVA_SPEC_DIPL"), QStringLiteral("DIC_KVAL_DIPL_ID"), QStringLiteral("NAZVA_KVAL_DIPL"),
+                        QStringLiteral("DIC_INSTITUT_ID")},
+                       m_educationRules, educationColumns) +
+            QStringLiteral(", ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
+                           "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where 1 = 1") +
+            scopeCondition(QStringLiteral("o.")) + order.arg(QStringLiteral("o.")) + QStringLiteral(", o.reg_kadr_obraz_id"),
+        scopeParams());
+    TRowStream qualifications(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("k"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_KVAL_ID"),
+                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_VID_PIDG_ID"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("PROHOD_DATE_FROM"), QStringLiteral("PROHOD_DATE_TO")},
+                       m_qualificationRules, qualificationColumns) +
+            QStringLiteral(", s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
+                           "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
+                           "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where 1 = 1") +
+            scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k.")) + QStringLiteral(", k.reg_kadr_kval_id"),
+        scopeParams());
 
-    const QList<QVariantMap> cards = select(m_db, tr, sql, scopeParams());
-    for (const QVariantMap& card : cards) {
+    // the cards institution by institution: the numbers two cards share are found among them
+    db::Query q(m_db, tr);
+    q.prepare(cards);
+    const QVariantMap params = scopeParams();
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    QList<QVariantMap> batch;
+    QStringList names;
+    while (q.next()) {
+        if (names.isEmpty())
+            names = upperNames(q);
+        QVariantMap card;
+        for (int i = 0; i < names.size(); ++i)
+            card.insert(names[i], q.value(i));
+        if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
+            checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
+            batch.clear();
+        }
+        batch.append(std::move(card));
+    }
+    q.close();
+    if (!batch.isEmpty())
+        checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
+}
+
+void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
+                                                    TRowStream& attestations, TRowStream& educations,
+                                                    TRowStream& qualifications) {
+    // the statuses as the run has left them so far, and the cards by their numbers
+    QList<QVariant> statuses;
+    QHash<QString, QList<int>> byIdent, byNumber;
+    for (int i = 0; i < cards.size(); ++i) {
+        statuses.append(cards[i].value(QStringLiteral("DIC_STAN_ZAPISI_ID")));
+        const QVariant ident = cards[i].value(QStringLiteral("IDENT_KOD")), number = cards[i].value(QStringLiteral("TAB_NOM"));
+        if (!isNull(ident))
+            byIdent[compared(ident)].append(i);
+        if (!isNull(number))
+            byNumber[compared(number)].append(i);
+    }
+    // another working card with the same number
+    auto shared = [&](const QHash<QString, QList<int>>& index, int self, const QVariant& value) {
+        for (int other : index.value(compared(value)))
+            if (other != self && !isNull(statuses[other]) && statuses[other].toInt() != 9)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < cards.size(); ++i) {
+        const QVariantMap& card = cards[i];
         ++m_workers;
-        checkWorker(tr, card);
+        const TRowStream::Key key = TRowStream::keyOf(card);
+        WorkerRows rows;
+        rows.posts = posts.take(key);
+        // the repairs before the run: posts removed, personnel numbers given (in a check-only run
+        // they are not written, and the rows read still show the old state)
+        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty())
+            for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
+                const QVariantMap& post = rows.posts[p];
+                const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
+                                                                  integer(post, "TERRITORIY"), integer(post, "NOM_USTAN"),
+                                                                  integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+                if (m_removedPosts.contains(postKey)) {
+                    rows.posts.removeAt(p);
+                    continue;
+                }
+                const auto number = m_postNumbers.constFind(postKey);
+                if (number != m_postNumbers.constEnd() && rows.posts[p].contains(QStringLiteral("TAB_NOM")))
+                    rows.posts[p].insert(QStringLiteral("TAB_NOM"), *number);
+            }
+        rows.attestations = attestations.take(key);
+        rows.educations = educations.take(key);
+        rows.qualifications = qualifications.take(key);
+        // by speciality, the latest course first (no speciality first, no start date last)
+        std::stable_sort(rows.qualifications.begin(), rows.qualifications.end(), [](const QVariantMap& a, const QVariantMap& b) {
+            const QVariant sa = a.value(QStringLiteral("DIC_SPEC_ID")), sb = b.value(QStringLiteral("DIC_SPEC_ID"));
+            if (isNull(sa) != isNull(sb))
+                return isNull(sa);
+            if (!isNull(sa) && sa.toInt() != sb.toInt())
+                return sa.toInt() < sb.toInt();
+            const QDate fa = date(a, "PROHOD_DATE_FROM"), fb = date(b, "PROHOD_DATE_FROM");
+            if (fa.isValid() != fb.isValid())
+                return fa.isValid();
+            return fa > fb;
+        });
+        const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+        const QString ident = str(card, "IDENT_KOD");
+        const bool sameIdent = status != 9 && !ident.isEmpty() && ident != QLatin1String("0") &&
+                               shared(byIdent, i, card.value(QStringLiteral("IDENT_KOD")));
+        const bool sameNumber = !str(card, "TAB_NOM").isEmpty() && shared(byNumber, i, card.value(QStringLiteral("TAB_NOM")));
+        int after = status;
+        checkWorker(tr, card, rows, sameIdent, sameNumber, &after);
+        if (after != status)
+            statuses[i] = after;
     }
     // the protocol, worker by worker
     for (const QVariantMap& card : cards) {
@@ -274,53 +567,120 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     }
 }
 
-void TRegisterVerification::repairInstitutionPosts(db::Transaction& tr, const TInstitutionKey& key) {
-    const QVariantMap p = institutionParams(key);
-    // dismissed posts of the institution's workers held on another institution's staff schedule
-    const QString foreign = keyCondition(QStringLiteral("r.")) +
-                            QStringLiteral(" and r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and "
-                                           "r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = "
-                                           "r.nom_ustan)");
+void TRegisterVerification::repairPosts(db::Transaction& tr) {
+    m_removedPosts.clear();
+    m_postNumbers.clear();
+    const QVariantMap scope = scopeParams();
+    if (m_opt.personnel) {
+    // dismissed posts held on another institution's staff schedule
     const QList<QVariantMap> gone =
-        select(m_db, tr, QStringLiteral("select r.* from reg_kadr_rabota r where ") + foreign, p);
+        select(m_db, tr,
+               QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                              "r.reg_kadr_rabota_id, r.nazva_pos from reg_kadr_rabota r where r.stan_zapisi = '2' and not "
+                              "(r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+                              "r.territoriy and r.org_nom_ustan = r.nom_ustan)") +
+                   scopeCondition(QStringLiteral("r.")) +
+                   QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                  "r.reg_kadr_rabota_id"),
+               scope);
     for (const QVariantMap& row : gone) {
+        const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
                                          integer(row, "REG_KADR_RABOTA_ID")),
                QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), QCoreApplication::translate("TRegisterVerification", "вилучено"));
-        QVariantMap k = p;
+        QVariantMap k = institutionParams(key);
         k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
         k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        exec(m_db, tr,
+        m_removedPosts.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                        integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")));
+        if (!m_opt.checkOnly)
+            exec(m_db, tr,
              QStringLiteral("delete from reg_kadr_rabota where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
              k);
     }
+    }
+    // the flags that tie temporary posts to absent main workers (the staff counters read them):
+    // a permanent post without an absent worker is not held for one, a temporary post with one
+    // is, and a post not held for anyone names no absent worker; written in both kinds of run
+    // (a check-only run rolls them back)
+    if (m_opt.staff) {
+        const QList<QVariantMap> flags = select(
+            m_db, tr,
+            QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                           "r.za_osn, r.postiyno, r.reg_kadr_pd_id_v from reg_kadr_rabota r where ((r.za_osn <> 'ні' and "
+                           "r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and r.postiyno = "
+                           "'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
+                           "'ні'))") +
+                scopeCondition(QStringLiteral("r.")) +
+                QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                               "r.reg_kadr_rabota_id"),
+            scope);
+        for (const QVariantMap& row : flags) {
+            const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
+            QVariant newZa = za, newAbsent = absent;
+            if (!isNull(za) && compared(za) != QStringLiteral("ні") && equalsText(row, "POSTIYNO", QStringLiteral("постійно")) &&
+                isNull(absent))
+                newZa = QStringLiteral("ні");
+            else if (!isNull(za) && compared(za) != QStringLiteral("так") &&
+                     equalsText(row, "POSTIYNO", QStringLiteral("тимчасово")) && !isNull(absent))
+                newZa = QStringLiteral("так");
+            if (!isNull(absent) && !isNull(newZa) && compared(newZa) == QStringLiteral("ні"))
+                newAbsent = QVariant();
+            const TInstitutionKey key = institutionOf(row);
+            const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                             integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+            QVariantMap k = institutionParams(key);
+            k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+            k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            k.insert(QStringLiteral("za"), newZa);
+            k.insert(QStringLiteral("v"), newAbsent);
+            if (newZa != za)
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("ZA_OSN"), za, newZa);
+            if (isNull(newAbsent) != isNull(absent))
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_PD_ID_V"), absent, newAbsent);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set za_osn = :za, reg_kadr_pd_id_v = :v where ") + keyCondition(QString()) +
+                     QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 k);
+        }
+    }
+    if (!m_opt.personnel)
+        return;
     // posts without the worker's personnel number
     const QList<QVariantMap> noNumber = select(
         m_db, tr,
-        QStringLiteral("select r.reg_kadr_pd_id, r.reg_kadr_rabota_id, k.tab_nom from reg_kadr_rabota r join reg_kadr_pd k on "
-                       "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
-                       "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where ") +
-            keyCondition(QStringLiteral("r.")) + QStringLiteral(" and r.tab_nom is null and k.tab_nom is not null"),
-        p);
+        QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                       "k.tab_nom from reg_kadr_rabota r join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = "
+                       "r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = "
+                       "r.reg_kadr_pd_id) where r.tab_nom is null and k.tab_nom is not null") +
+            scopeCondition(QStringLiteral("r.")) +
+            QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+        scope);
     for (const QVariantMap& row : noNumber) {
+        const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
                                          integer(row, "REG_KADR_RABOTA_ID")),
                QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("TAB_NOM")));
-        QVariantMap k = p;
+        QVariantMap k = institutionParams(key);
         k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
         k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
         k.insert(QStringLiteral("tab"), row.value(QStringLiteral("TAB_NOM")));
-        exec(m_db, tr,
+        m_postNumbers.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                       integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")),
+                             row.value(QStringLiteral("TAB_NOM")));
+        if (!m_opt.checkOnly)
+            exec(m_db, tr,
              QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
              k);
     }
 }
 
-void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& card) {
+void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent,
+                                        bool sameNumber, int* statusAfter) {
     // required fields of the card
     QString errors, warnings;
     if (!VerifyCheckFields(m_workerRules, errors, warnings, card)) {
@@ -341,50 +701,38 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
         addWorker(card, 143, {}, true);
     // numbers another working card of the institution has too
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    const QString ident = str(card, "IDENT_KOD");
-    if (status != 9 && !ident.isEmpty() && ident != QLatin1String("0")) {
-        p.insert(QStringLiteral("v"), card.value(QStringLiteral("IDENT_KOD")));
-        if (!select(m_db, tr,
-                    QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ") + keyCondition(QString()) +
-                        QStringLiteral(" and reg_kadr_pd_id <> :w and ident_kod = :v and dic_stan_zapisi_id <> 9"),
-                    p)
-                 .isEmpty())
-            addWorker(card, 138, {}, false);
-    }
-    if (!str(card, "TAB_NOM").isEmpty()) {
-        p.insert(QStringLiteral("v"), card.value(QStringLiteral("TAB_NOM")));
-        if (!select(m_db, tr,
-                    QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ") + keyCondition(QString()) +
-                        QStringLiteral(" and reg_kadr_pd_id <> :w and tab_nom = :v and dic_stan_zapisi_id <> 9"),
-                    p)
-                 .isEmpty())
-            addWorker(card, 169, {}, false);
-    }
-    correctWorkerStatus(tr, card);
-    checkWorkerPosts(tr, card);
-    checkWorkerAttestation(tr, card);
-    WorkerFacts facts = workerFacts(tr, card);
-    checkWorkerEducation(tr, card, facts);
-    checkWorkerQualification(tr, card, facts);
+    if (sameIdent)
+        addWorker(card, 138, {}, false);
+    if (sameNumber)
+        addWorker(card, 169, {}, false);
+    *statusAfter = correctWorkerStatus(tr, card, rows.posts);
+    QList<QVariantMap> open;
+    for (const QVariantMap& post : rows.posts)
+        if (notClosed(post))
+            open.append(post);
+    checkWorkerPosts(card, open);
+    checkWorkerAttestation(tr, card, rows);
+    WorkerFacts facts = workerFacts(card, open);
+    checkWorkerEducation(card, rows.educations, facts);
+    checkWorkerQualification(card, rows.qualifications, rows.attestations, facts);
 }
 
-void TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVariantMap& card) {
+int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts) {
+    const int before = integer(card, "DIC_STAN_ZAPISI_ID");
     const TWorkerKey key{institutionOf(card), integer(card, "REG_KADR_PD_ID")};
     TNVerifyWorker verifier(m_db, tr);
     verifier.today = m_opt.workingDate;
-    if (!verifier.Prepare(key))
-        return;
+    verifier.Prepare(key, card, posts);
     verifier.WorkerStatus();
     if (!verifier.CorrectStatus())
-        return;
-    const int before = integer(card, "DIC_STAN_ZAPISI_ID"), after = verifier.SetStatus();
+        return before;
+    const int after = verifier.SetStatus();
     if (before == after)
-        return;
+        return before;
     verifier.NeedCorrectStatus = true;
     verifier.NeedCorrectMainPost = false;
-    verifier.Correct();
+    if (!m_opt.checkOnly)
+        verifier.Correct();
     change(QStringLiteral("REG_KADR_PD"), workerRecord(card), QStringLiteral("DIC_STAN_ZAPISI_ID"), before, after);
     switch (after) {
     case 9: addWorker(card, date(card, "ZVILN_DATA").isNull() ? 97 : 96, {}, true); break;
@@ -395,19 +743,10 @@ void TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVari
     case 1: addWorker(card, 22, {}, true); break;
     default: addWorker(card, 24, {}, true); break;
     }
+    return after;
 }
 
-void TRegisterVerification::checkWorkerPosts(db::Transaction& tr, const QVariantMap& card) {
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    const QList<QVariantMap> posts =
-        select(m_db, tr,
-               QStringLiteral("select r.*, s.k4_prof vc_k4_prof from reg_kadr_rabota r left join reg_shtat s on "
-                              "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
-                              "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where ") +
-                   keyCondition(QStringLiteral("r.")) +
-                   QStringLiteral(" and r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2' order by r.reg_kadr_rabota_id"),
-               p);
+void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
     QString postErrors, postWarnings;
@@ -482,17 +821,10 @@ void TRegisterVerification::checkWorkerPosts(db::Transaction& tr, const QVariant
         addWorker(card, 36, {}, false);
 }
 
-void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card) {
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    const QList<QVariantMap> rows = select(
-        m_db, tr,
-        QStringLiteral("select a.reg_kadr_attest_id, a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, "
-                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
-                       "a.dic_spec_id where ") +
-            keyCondition(QStringLiteral("a.")) + QStringLiteral(" and a.reg_kadr_pd_id = :w order by a.reg_kadr_attest_id"),
-        p);
-    for (const QVariantMap& a : rows) {
+void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card,
+                                                    QList<QVariantMap>& attestations) {
+    const QVariantMap p = institutionParams(institutionOf(card));
+    for (QVariantMap& a : attestations) {
         const int spec = integer(a, "DIC_SPEC_ID");
         const int rc = spec > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
         const QString kind = str(a, "KATEGORIYA_TIP");
@@ -515,53 +847,58 @@ void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const Q
                                          integer(a, "REG_KADR_ATTEST_ID")),
                QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
         QVariantMap u = p;
+        u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
         u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
         u.insert(QStringLiteral("todate"), term);
-        exec(m_db, tr,
+        if (!m_opt.checkOnly)
+            exec(m_db, tr,
              QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
              u);
+        a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
     }
 }
 
-void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card) {
-    correctAttestationTerms(tr, card);
+void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows) {
+    correctAttestationTerms(tr, card, rows.attestations);
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     if ((type != 1 && type != 4) || status == 8 || status == 9)
         return;
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    // the main post and its staff position
-    const QList<QVariantMap> main = select(
-        m_db, tr,
-        QStringLiteral("select first 1 r.nazva_pos, s.dic_spec_id, s.k4_prof from reg_kadr_rabota r join reg_shtat s on "
-                       "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy "
-                       "and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where ") +
-            keyCondition(QStringLiteral("r.")) +
-            QStringLiteral(" and r.reg_kadr_pd_id = :w and r.noviy = 'так' and r.stan_zapisi <> '2' and r.dic_tip_sumis_id "
-                           "in (0, 1) and r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and "
-                           "r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan order by r.stan_zapisi, "
-                           "r.dic_tip_sumis_id"),
-        p);
-    if (!main.isEmpty() && isInternCode(main.front().value(QStringLiteral("K4_PROF"))))
+    // the main post on the institution's own staff schedule: of the working ones the first by its
+    // state and kind of employment
+    const QVariantMap* mainPost = nullptr;
+    const TInstitutionKey own = institutionOf(card);
+    auto rank = [](const QVariantMap& post) { return std::make_pair(compared(post.value(QStringLiteral("STAN_ZAPISI"))), integer(post, "DIC_TIP_SUMIS_ID")); };
+    for (const QVariantMap& post : rows.posts) {
+        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        if (!equalsText(post, "NOVIY", QStringLiteral("так")) || !notClosed(post) || isNull(kind) ||
+            (kind.toInt() != 0 && kind.toInt() != 1) || isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
+            continue;
+        bool sameInstitution = true;
+        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
+            sameInstitution = sameInstitution && !isNull(post.value(QLatin1String(c)));
+        if (!sameInstitution ||
+            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                            integer(post, "ORG_NOM_USTAN")} != own)
+            continue;
+        if (!mainPost || rank(post) < rank(*mainPost))
+            mainPost = &post;
+    }
+    if (mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF"))))
         return; // interns are attested after the internship
-    const QList<QVariantMap> attestations =
-        select(m_db, tr,
-               QStringLiteral("select dic_spec_id, termin_date_to from reg_kadr_attest where ") + keyCondition(QString()) +
-                   QStringLiteral(" and reg_kadr_pd_id = :w"),
-               p);
+    const QList<QVariantMap>& attestations = rows.attestations;
     if (attestations.isEmpty()) {
         addWorker(card, 186, {}, false);
         return;
     }
-    if (main.isEmpty())
+    if (!mainPost)
         return;
-    const int spec = integer(main.front(), "DIC_SPEC_ID");
+    const int spec = integer(*mainPost, "VC_SHTAT_SPEC");
     if (spec <= 0)
         return;
     const QList<int> specs = attestationSpecialities(spec);
-    const QString postName = str(main.front(), "NAZVA_POS");
+    const QString postName = str(*mainPost, "NAZVA_POS");
     const QString suffix = postName.isEmpty() ? QString() : QStringLiteral(" (") + postName + QLatin1Char(')');
     const bool external = status == 1;
     bool any = false, valid = false;
@@ -646,24 +983,16 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
     }
 }
 
-TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(db::Transaction& tr, const QVariantMap& card) {
+TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const QVariantMap& card, const QList<QVariantMap>& posts) {
     WorkerFacts f;
     f.type = integer(card, "DIC_MED_PRAC_ID2");
     f.typeName = m_typeNames.value(f.type);
     f.listed = isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
     int mainSpec = 0;
-    for (const QVariantMap& post :
-         select(m_db, tr,
-                QStringLiteral("select r.noviy, s.k4_prof, s.dic_spec_id from reg_kadr_rabota r left join reg_shtat s on "
-                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
-                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where ") +
-                    keyCondition(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_pd_id = :w and r.stan_zapisi <> '2'"),
-                p)) {
+    for (const QVariantMap& post : posts) {
         const bool main = str(post, "NOVIY") == QStringLiteral("так");
-        const int spec = integer(post, "DIC_SPEC_ID");
-        if (main && isInternCode(post.value(QStringLiteral("K4_PROF"))))
+        const int spec = integer(post, "VC_SHTAT_SPEC");
+        if (main && isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
             f.intern = true;
         if (main && mainSpec == 0)
             mainSpec = spec;
@@ -674,15 +1003,7 @@ TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(db::Transa
     return f;
 }
 
-void TRegisterVerification::checkWorkerEducation(db::Transaction& tr, const QVariantMap& card, WorkerFacts& facts) {
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    const QList<QVariantMap> rows =
-        select(m_db, tr,
-               QStringLiteral("select o.*, ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
-                              "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where ") +
-                   keyCondition(QStringLiteral("o.")) + QStringLiteral(" and o.reg_kadr_pd_id = :w order by o.reg_kadr_obraz_id"),
-               p);
+void TRegisterVerification::checkWorkerEducation(const QVariantMap& card, const QList<QVariantMap>& rows, WorkerFacts& facts) {
     const int type = facts.type;
     const QString typeName = facts.typeName;
     const QDate birth = date(card, "NARODG_DATE");
@@ -852,29 +1173,14 @@ void TRegisterVerification::checkWorkerEducation(db::Transaction& tr, const QVar
     }
 }
 
-void TRegisterVerification::checkWorkerQualification(db::Transaction& tr, const QVariantMap& card, const WorkerFacts& facts) {
-    QVariantMap p = institutionParams(institutionOf(card));
-    p.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    const QList<QVariantMap> rows =
-        select(m_db, tr,
-               QStringLiteral("select k.*, s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
-                              "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
-                              "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where ") +
-                   keyCondition(QStringLiteral("k.")) +
-                   QStringLiteral(" and k.reg_kadr_pd_id = :w order by k.dic_spec_id, k.prohod_date_from desc"),
-               p);
+void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, const QList<QVariantMap>& rows,
+                                                     const QList<QVariantMap>& attestations, const WorkerFacts& facts) {
     const int type = facts.type;
     const int ownType = integer(card, "DIC_MED_PRAC_ID");
     const QDate today = m_opt.workingDate;
     const bool young = facts.graduated.isValid() && wholeYears(facts.graduated, today) < 10;
     if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
         addWorker(card, 187, {}, false);
-    QList<QVariantMap> attestations;
-    if (!rows.isEmpty() && isDoctorType(type))
-        attestations = select(m_db, tr,
-                              QStringLiteral("select dic_spec_id, dic_kateg_id, attest_date from reg_kadr_attest where ") +
-                                  keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w"),
-                              p);
     auto attested = [&](int spec, const QList<int>& categories, const QDate& from, const QDate& to) {
         for (const QVariantMap& a : attestations) {
             const QDate on = date(a, "ATTEST_DATE");
@@ -1009,18 +1315,176 @@ void TRegisterVerification::checkWorkerQualification(db::Transaction& tr, const 
 // -------------------------------------------------------------------------------------- staff
 
 void TRegisterVerification::checkStaff(db::Transaction& tr) {
+    // the dictionaries the staff checks quote
+    m_posts.clear();
+    m_specialities.clear();
+    m_staffTypeNames.clear();
+    for (const QVariantMap& r :
+         select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id, dic_tip_prac_id from dic_dolgnost where k4_prof is not null"), {})) {
+        const QString code = compared(r.value(QStringLiteral("K4_PROF")));
+        if (!m_posts.contains(code))
+            m_posts.insert(code, {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_SPEC_ID")),
+                                  r.value(QStringLiteral("DIC_MED_PRAC_ID")), r.value(QStringLiteral("DIC_TIP_PRAC_ID"))});
+    }
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_id, nazva, dic_med_prac_id from dic_spec"), {}))
+        m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"), {}))
+        m_staffTypeNames.insert(integer(r, "DIC_MED_PRAC_ID"), str(r, "NAZVA"));
+
+    // what the posts give each staff row, summed by the engine in one pass (after the workers'
+    // repairs)
+    m_staffSums.clear();
+    {
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral(
+                      "select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                      "coalesce(sum(case when r.stan_zapisi = '1' then r.stavka * t.koef else 0 end), 0) occupied, "
+                      "coalesce(sum(case when r.stan_zapisi = '3' and r.za_osn = 'ні' then r.stavka * t.koef else 0 end), 0) "
+                      "temp_free, "
+                      "coalesce(sum(case when r.stan_zapisi = '1' and r.za_osn = 'так' then r.stavka * t.koef else 0 end), 0) "
+                      "substitutes, "
+                      "coalesce(sum(case when r.stan_zapisi = '1' and r.dic_tip_sumis_id <> 0 then r.stavka * t.koef else 0 "
+                      "end), 0) combined, "
+                      "coalesce(sum(case when r.stan_zapisi <> '2' and r.noviy = 'так' and r.dic_tip_sumis_id = 0 then 1 else "
+                      "0 end), 0) persons, "
+                      "coalesce(sum(case when r.dic_tip_sumis_id = 0 and r.noviy = 'так' and not (r.postiyno = 'тимчасово' "
+                      "and r.za_osn = 'так') and r.stan_zapisi not in ('2', '4') then 1 else 0 end), 0) persons20 "
+                      "from reg_kadr_rabota r join dic_tip_sumis t on t.dic_tip_sumis_id = r.dic_tip_sumis_id "
+                      "where r.reg_shtat_id is not null") +
+                  scopeCondition(QStringLiteral("r.org_")) +
+                  QStringLiteral(" group by r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id"));
+        const QVariantMap params = scopeParams();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (q.hasParam(it.key()))
+                q.setParam(it.key(), it.value());
+        q.execute();
+        while (q.next()) {
+            bool keyed = true;
+            for (int i = 0; i < 5; ++i)
+                keyed = keyed && !isNull(q.value(i));
+            if (!keyed)
+                continue;
+            StaffSums sums;
+            sums.occupied = cents(num(q.value(5)));
+            sums.tempFree = cents(num(q.value(6)));
+            sums.substitutes = cents(num(q.value(7)));
+            sums.combined = cents(num(q.value(8)));
+            sums.persons = q.value(9).toInt();
+            sums.persons20 = q.value(10).toInt();
+            m_staffSums.insert(TVerifyResult::RecordKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                                                        q.value(3).toInt(), q.value(4).toInt()),
+                               sums);
+        }
+        q.close();
+    }
+
+    // the rows institution by institution (the duplicate names are found among them); rows of no
+    // known subdivision are not checked but their names count
+    const QSet<QString> columns = tableColumns(m_db, tr, QStringLiteral("REG_SHTAT"));
     const QString sql =
-        QStringLiteral("select s.*, p.nazva vc_podr, u.povna_nazva vc_ustan, sp.nazva vc_spec from reg_shtat s "
-                       "join reg_ustan u on (u.dic_oblast_id = s.dic_oblast_id and u.gruppa = s.gruppa and u.territoriy = "
-                       "s.territoriy and u.nom_ustan = s.nom_ustan) "
-                       "join dic_podrazd p on (p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = "
-                       "s.territoriy and p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) "
-                       "left join dic_spec sp on sp.dic_spec_id = s.dic_spec_id where 1 = 1") +
-        scopeCondition(QStringLiteral("s.")) +
-        QStringLiteral(" order by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, p.prioritet, s.prioritet, s.reg_shtat_id");
-    const QList<QVariantMap> rows = select(m_db, tr, sql, scopeParams());
-    for (const QVariantMap& row : rows) {
+        QStringLiteral("select ") +
+        columnList(QStringLiteral("s"),
+                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                    QStringLiteral("REG_SHTAT_ID"), QStringLiteral("STAVKA"), QStringLiteral("K4_PROF_Z"),
+                    QStringLiteral("DIC_SPEC_ID_Z"), QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("NAZVA"),
+                    QStringLiteral("SHTAT_BUD_HOZ"), QStringLiteral("DIC_PODRAZD_ID"), QStringLiteral("STAVKA_ZAN"),
+                    QStringLiteral("STAVKA_SVOB"), QStringLiteral("STAVKA_ZAN_DEK"), QStringLiteral("STAVKA_ZAN_SUM"),
+                    QStringLiteral("STAVKA_FIZ"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("PRIORITET"),
+                    QStringLiteral("DIC_SPEC_ID"), QStringLiteral("K4_PROF"), QStringLiteral("NOM_STR"), QStringLiteral("TRG"),
+                    QStringLiteral("DIC_TIP_PRAC_ID"), QStringLiteral("RIVEN_BASE")},
+                   m_staffRules, columns) +
+        QStringLiteral(" from reg_shtat s where 1 = 1") + scopeCondition(QStringLiteral("s.")) +
+        QStringLiteral(" order by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id");
+    // the names of the institutions and subdivisions, and the subdivisions' order
+    m_institutionNames.clear();
+    m_subdivisions.clear();
+    for (const QVariantMap& r : select(m_db, tr,
+                                       QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.povna_nazva "
+                                                      "from reg_ustan u where 1 = 1") +
+                                           scopeCondition(QStringLiteral("u.")),
+                                       scopeParams()))
+        m_institutionNames.insert(institutionOf(r), r.value(QStringLiteral("POVNA_NAZVA")));
+    for (const QVariantMap& r : select(m_db, tr,
+                                       QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, "
+                                                      "p.nazva, p.prioritet from dic_podrazd p where p.dic_podrazd_id is not null") +
+                                           scopeCondition(QStringLiteral("p.")),
+                                       scopeParams())) {
+        const TInstitutionKey k = institutionOf(r);
+        m_subdivisions.insert(TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, integer(r, "DIC_PODRAZD_ID")),
+                              {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("PRIORITET"))});
+    }
+    db::Query q(m_db, tr);
+    q.prepare(sql);
+    const QVariantMap params = scopeParams();
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+    q.execute();
+    QList<QVariantMap> batch;
+    QStringList names;
+    while (q.next()) {
+        if (names.isEmpty())
+            names = upperNames(q);
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names[i], q.value(i));
+        const TInstitutionKey institution = institutionOf(row);
+        const auto name = m_institutionNames.constFind(institution);
+        if (name == m_institutionNames.constEnd())
+            continue;
+        row.insert(QStringLiteral("VC_USTAN"), *name);
+        const QVariant subdivision = row.value(QStringLiteral("DIC_PODRAZD_ID"));
+        const auto sub = isNull(subdivision) ? m_subdivisions.constEnd()
+                                             : m_subdivisions.constFind(TVerifyResult::RecordKey(
+                                                   institution.Region, institution.Group, institution.Territory,
+                                                   institution.Institution, subdivision.toInt()));
+        if (sub != m_subdivisions.constEnd()) {
+            row.insert(QStringLiteral("VC_PODR"), sub->name);
+            row.insert(QStringLiteral("VC_PODR_ID"), subdivision);
+            row.insert(QStringLiteral("VC_PODR_ORDER"), sub->order);
+        }
+        const auto spec = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
+        if (!isNull(row.value(QStringLiteral("DIC_SPEC_ID"))) && spec != m_specialities.constEnd())
+            row.insert(QStringLiteral("VC_SPEC"), spec->name);
+        if (!batch.isEmpty() && institutionOf(batch.front()) != institution) {
+            checkStaffRows(tr, batch);
+            batch.clear();
+        }
+        batch.append(std::move(row));
+    }
+    q.close();
+    if (!batch.isEmpty())
+        checkStaffRows(tr, batch);
+    m_staffSums.clear();
+}
+
+void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMap>& all) {
+    // in the schedule's order: by subdivision, then by the rows' own order
+    std::stable_sort(all.begin(), all.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        const int byPlace = compareOrder(a.value(QStringLiteral("VC_PODR_ORDER")), b.value(QStringLiteral("VC_PODR_ORDER")));
+        if (byPlace != 0)
+            return byPlace < 0;
+        const int byRow = compareOrder(a.value(QStringLiteral("PRIORITET")), b.value(QStringLiteral("PRIORITET")));
+        if (byRow != 0)
+            return byRow < 0;
+        return integer(a, "REG_SHTAT_ID") < integer(b, "REG_SHTAT_ID");
+    });
+    // rows with rates by name, kind of schedule and subdivision
+    auto nameKey = [](const QVariantMap& row) {
+        const QVariant bud = row.value(QStringLiteral("SHTAT_BUD_HOZ"));
+        return compared(row.value(QStringLiteral("NAZVA"))) + QChar(0x1f) + (isNull(bud) ? QString(QChar(0x01)) : compared(bud)) +
+               QChar(0x1f) + compared(row.value(QStringLiteral("DIC_PODRAZD_ID")));
+    };
+    QHash<QString, int> withRates;
+    for (const QVariantMap& row : all)
+        if (!isNull(row.value(QStringLiteral("NAZVA"))) && !isNull(row.value(QStringLiteral("DIC_PODRAZD_ID"))) &&
+            num(row.value(QStringLiteral("STAVKA"))) > 0)
+            ++withRates[nameKey(row)];
+    for (QVariantMap& row : all) {
+        if (isNull(row.value(QStringLiteral("VC_PODR_ID"))))
+            continue;
         ++m_staffRows;
+        repairStaffRow(tr, row);
         QString errors, warnings;
         if (!VerifyCheckFields(m_staffRules, errors, warnings, row)) {
             if (!errors.isEmpty())
@@ -1031,74 +1495,36 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         const qint64 rates = cents(num(row.value(QStringLiteral("STAVKA"))));
         if (rates % 25 != 0)
             addStaff(row, 126, {}, false);
-        QVariantMap p = institutionParams(institutionOf(row));
-        p.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
-        const QVariantMap sums =
-            select(m_db, tr,
-                   QStringLiteral(
-                       "select coalesce(sum(case when r.stan_zapisi = '1' then r.stavka * t.koef else 0 end), 0) occupied, "
-                       "coalesce(sum(case when r.stan_zapisi = '3' and r.za_osn = 'ні' then r.stavka * t.koef else 0 end), 0) "
-                       "temp_free, "
-                       "coalesce(sum(case when r.stan_zapisi = '1' and r.za_osn = 'так' then r.stavka * t.koef else 0 end), 0) "
-                       "substitutes, "
-                       "coalesce(sum(case when r.stan_zapisi = '1' and r.dic_tip_sumis_id <> 0 then r.stavka * t.koef else 0 "
-                       "end), 0) combined, "
-                       "coalesce(sum(case when r.stan_zapisi <> '2' and r.noviy = 'так' and r.dic_tip_sumis_id = 0 then 1 else "
-                       "0 end), 0) persons, "
-                       "coalesce(sum(case when r.dic_tip_sumis_id = 0 and r.noviy = 'так' and not (r.postiyno = 'тимчасово' "
-                       "and r.za_osn = 'так') and r.stan_zapisi not in ('2', '4') then 1 else 0 end), 0) persons20 "
-                       "from reg_kadr_rabota r join dic_tip_sumis t on t.dic_tip_sumis_id = r.dic_tip_sumis_id where ") +
-                       keyCondition(QStringLiteral("r.org_")) + QStringLiteral(" and r.reg_shtat_id = :s"),
-                   p)
-                .value(0);
-        const qint64 occupied = cents(num(sums.value(QStringLiteral("OCCUPIED"))));
-        const qint64 tempFree = cents(num(sums.value(QStringLiteral("TEMP_FREE"))));
-        const qint64 substitutes = cents(num(sums.value(QStringLiteral("SUBSTITUTES"))));
-        const qint64 combined = cents(num(sums.value(QStringLiteral("COMBINED"))));
-        const int persons = sums.value(QStringLiteral("PERSONS")).toInt();
-        const int persons20 = sums.value(QStringLiteral("PERSONS20")).toInt();
+        const QVariantMap p = institutionParams(institutionOf(row));
+        const StaffSums sums = m_staffSums.value(staffRecord(row));
+        const qint64 occupied = sums.occupied, tempFree = sums.tempFree, substitutes = sums.substitutes,
+                     combined = sums.combined;
+        const int persons = sums.persons, persons20 = sums.persons20;
         if (occupied > rates)
             addStaff(row, 73, {}, false);
         else if (rates - occupied < tempFree - substitutes)
             addStaff(row, 74, {}, false);
         if (tempFree - substitutes < 0)
             addStaff(row, 75, {}, false);
-        checkStaffSpeciality(tr, row);
+        checkStaffSpeciality(row);
         // the post and speciality the reports count the row under
         {
             const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
             const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
-            auto typeOf = [&](const QString& sql, const QVariant& key) {
-                const QList<QVariantMap> r = select(m_db, tr, sql, {{QStringLiteral("k"), key}});
-                return r.isEmpty() ? QVariant() : r.front().value(QStringLiteral("DIC_MED_PRAC_ID"));
-            };
             if (isNull(reportPost) || isNull(reportSpec)) {
                 addStaff(row, 57, {}, false);
             } else {
-                const QVariant postType =
-                    typeOf(QStringLiteral("select first 1 dic_med_prac_id from dic_dolgnost where k4_prof = :k"), reportPost);
+                const QVariant postType = m_posts.value(compared(reportPost)).type;
                 if (!isNull(postType) && (isNull(type) || postType.toInt() != type.toInt()))
                     addStaff(row, 55, {}, false);
-                const QVariant specType =
-                    typeOf(QStringLiteral("select dic_med_prac_id from dic_spec where dic_spec_id = :k"), reportSpec);
+                const QVariant specType = m_specialities.value(reportSpec.toInt()).type;
                 if (!isNull(specType) && (isNull(type) || specType.toInt() != type.toInt()))
                     addStaff(row, 56, {}, false);
             }
         }
         // duplicate names in one subdivision and schedule kind
-        if (rates > 0) {
-            QVariantMap d = p;
-            d.insert(QStringLiteral("nazva"), row.value(QStringLiteral("NAZVA")));
-            d.insert(QStringLiteral("bud"), row.value(QStringLiteral("SHTAT_BUD_HOZ")));
-            d.insert(QStringLiteral("podr"), row.value(QStringLiteral("DIC_PODRAZD_ID")));
-            if (!select(m_db, tr,
-                        QStringLiteral("select first 1 reg_shtat_id from reg_shtat where ") + keyCondition(QString()) +
-                            QStringLiteral(" and nazva = :nazva and shtat_bud_hoz is not distinct from :bud and "
-                                           "dic_podrazd_id = :podr and reg_shtat_id <> :s and stavka > 0"),
-                        d)
-                     .isEmpty())
-                addStaff(row, 170, {}, false);
-        }
+        if (rates > 0 && !isNull(row.value(QStringLiteral("NAZVA"))) && withRates.value(nameKey(row)) > 1)
+            addStaff(row, 170, {}, false);
         // the counters the posts give
         struct Counter {
             const char* column;
@@ -1115,6 +1541,7 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         counters.append({"STAVKA_FIZ_20", qMax(persons20, 0)});
         QStringList sets;
         QVariantMap u = p;
+        u.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
         for (const Counter& c : counters) {
             const QVariant stored = row.value(QLatin1String(c.column));
             const bool differs = c.value.metaType() == QMetaType::fromType<db::Decimal>()
@@ -1127,7 +1554,7 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
             sets << QStringLiteral("%1 = :%2").arg(QLatin1String(c.column), param);
             u.insert(param, c.value);
         }
-        if (!sets.isEmpty())
+        if (!sets.isEmpty() && !m_opt.checkOnly)
             exec(m_db, tr,
                  QStringLiteral("update reg_shtat set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
                      keyCondition(QString()) + QStringLiteral(" and reg_shtat_id = :s"),
@@ -1157,20 +1584,72 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     }
 }
 
-void TRegisterVerification::checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row) {
+void TRegisterVerification::repairStaffRow(db::Transaction& tr, QVariantMap& row) {
+    // the row's number and flag of the old schedule forms cleared, and the kind of work, type
+    // of medical staff and level of education its post has in the post dictionary
+    QList<QPair<QString, QVariant>> values;
+    if (!isNull(row.value(QStringLiteral("NOM_STR"))))
+        values.append({QStringLiteral("NOM_STR"), QVariant()});
+    const QVariant trg = row.value(QStringLiteral("TRG"));
+    if (!isNull(trg) && compared(trg) != QLatin1String("0"))
+        values.append({QStringLiteral("TRG"), QStringLiteral("0")});
+    const QVariant post = row.value(QStringLiteral("K4_PROF"));
+    if (!isNull(post) && m_posts.contains(compared(post))) {
+        const PostEntry& d = m_posts[compared(post)];
+        const QVariant kind = row.value(QStringLiteral("DIC_TIP_PRAC_ID"));
+        if (!isNull(d.kind) && d.kind.toInt() != 0 && (isNull(kind) || kind.toInt() != d.kind.toInt()))
+            values.append({QStringLiteral("DIC_TIP_PRAC_ID"), d.kind.toInt()});
+        const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
+        if (!isNull(d.type) && (isNull(type) || type.toInt() != d.type.toInt())) {
+            values.append({QStringLiteral("DIC_MED_PRAC_ID"), d.type.toInt()});
+            const int t = d.type.toInt();
+            const QString base = t == 1 || t == 4 ? QStringLiteral("1") : (t == 2 || t == 5 ? QStringLiteral("2") : QString());
+            if (!base.isEmpty() && compared(row.value(QStringLiteral("RIVEN_BASE"))) != base)
+                values.append({QStringLiteral("RIVEN_BASE"), base});
+        }
+    }
+    if (values.isEmpty())
+        return;
+    QVariantMap u = institutionParams(institutionOf(row));
+    u.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
+    QStringList sets;
+    for (const auto& [column, value] : values) {
+        change(QStringLiteral("REG_SHTAT"), staffRecord(row), column, row.value(column),
+               isNull(value) ? QVariant(QString()) : value);
+        sets << QStringLiteral("%1 = :%2").arg(column, column.toLower());
+        u.insert(column.toLower(), value);
+        row.insert(column, value); // the checks below see the repaired row
+    }
+    if (!m_opt.checkOnly)
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_shtat_id = :s"),
+             u);
+}
+
+void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
     const int spec = integer(row, "DIC_SPEC_ID");
     const int type = integer(row, "DIC_MED_PRAC_ID");
     const QVariant post = row.value(QStringLiteral("K4_PROF"));
     const bool intern = isInternCode(post);
-    const QVariantMap dictionary =
-        select(m_db, tr,
-               QStringLiteral("select first 1 d.nazva post_name, d.dic_spec_id post_spec, ps.nazva post_spec_name, "
-                              "s.nazva spec_name, s.dic_med_prac_id spec_type, sm.nazva spec_type_name, m.nazva type_name "
-                              "from rdb$database left join dic_dolgnost d on d.k4_prof = :post left join dic_spec ps on "
-                              "ps.dic_spec_id = d.dic_spec_id left join dic_spec s on s.dic_spec_id = :spec left join dic_med_prac "
-                              "sm on sm.dic_med_prac_id = s.dic_med_prac_id left join dic_med_prac m on m.dic_med_prac_id = :type"),
-               {{QStringLiteral("post"), post}, {QStringLiteral("spec"), spec}, {QStringLiteral("type"), type}})
-            .value(0);
+    // what the dictionaries hold of the row's post, speciality and staff type
+    QVariantMap dictionary;
+    if (!isNull(post) && m_posts.contains(compared(post))) {
+        const PostEntry& d = m_posts[compared(post)];
+        dictionary.insert(QStringLiteral("POST_NAME"), d.name);
+        dictionary.insert(QStringLiteral("POST_SPEC"), d.speciality);
+        if (!isNull(d.speciality) && m_specialities.contains(d.speciality.toInt()))
+            dictionary.insert(QStringLiteral("POST_SPEC_NAME"), m_specialities[d.speciality.toInt()].name);
+    }
+    if (m_specialities.contains(spec)) {
+        const SpecialityEntry& s = m_specialities[spec];
+        dictionary.insert(QStringLiteral("SPEC_NAME"), s.name);
+        dictionary.insert(QStringLiteral("SPEC_TYPE"), s.type);
+        if (!isNull(s.type) && m_staffTypeNames.contains(s.type.toInt()))
+            dictionary.insert(QStringLiteral("SPEC_TYPE_NAME"), m_staffTypeNames[s.type.toInt()]);
+    }
+    if (m_staffTypeNames.contains(type))
+        dictionary.insert(QStringLiteral("TYPE_NAME"), m_staffTypeNames[type]);
     auto text = [&](const char* c) { return str(dictionary, c); };
     if (!isNull(dictionary.value(QStringLiteral("SPEC_TYPE"))) && integer(dictionary, "SPEC_TYPE") != type &&
         !text("SPEC_NAME").isEmpty())
@@ -1211,6 +1690,154 @@ void TRegisterVerification::checkStaffSpeciality(db::Transaction& tr, const QVar
                  QCoreApplication::translate("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")
                      .arg(text("TYPE_NAME")),
                  false);
+}
+
+// ------------------------------------------------------------------------------- institutions
+
+void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+    // kinds of institution whose secretary and head of personnel need not be named
+    static const QList<int> smallKinds = {1, 2, 144, 173, 174};
+    const TCheckFieldList allRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"));
+    const TCheckFieldList smallRules =
+        PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"),
+                          {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
+                           QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
+    noteBadRules(allRules);
+    const QSet<QString> columns = tableColumns(m_db, tr, QStringLiteral("REG_USTAN"));
+    const QList<QVariantMap> rows = select(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("u"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("POVNA_NAZVA"), QStringLiteral("DIC_TIP_ZAKLADU_ID"),
+                        QStringLiteral("DIC_TIP_USTAN_ID"), QStringLiteral("SES_KATEG"), QStringLiteral("NACH_DIC_OBLAST_ID"),
+                        QStringLiteral("NACH_GRUPPA"), QStringLiteral("NACH_TERRITORIY"), QStringLiteral("NACH_NOM_USTAN"),
+                        QStringLiteral("NACH_REG_SHTAT_ID"), QStringLiteral("NACH_FIO"), QStringLiteral("NAM_GL_VRACH"),
+                        QStringLiteral("STAVKA"), QStringLiteral("STAVKA_MED1"), QStringLiteral("STAVKA_MED2"),
+                        QStringLiteral("STAVKA_MED3"), QStringLiteral("STAVKA_MED4"), QStringLiteral("STAVKA_MED5"),
+                        QStringLiteral("STAVKA_MED6")},
+                       allRules, columns) +
+            QStringLiteral(", z.dod2 vc_dod2, o.nazva vc_oblast from reg_ustan u left join dic_tip_zakladu z on "
+                           "z.dic_tip_zakladu_id = u.dic_tip_zakladu_id left join dic_oblast o on o.dic_oblast_id = "
+                           "u.dic_oblast_id where 1 = 1") +
+            scopeCondition(QStringLiteral("u.")) +
+            QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+        scopeParams());
+    // institutions with an accreditation valid after the working date
+    QSet<QString> accredited;
+    {
+        QVariantMap p = scopeParams();
+        p.insert(QStringLiteral("d"), m_opt.workingDate);
+        for (const QVariantMap& r :
+             select(m_db, tr,
+                    QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
+                                   "where c.sert_date_to > :d") +
+                        scopeCondition(QStringLiteral("c.")),
+                    p))
+            accredited.insert(TVerifyResult::RecordKey(integer(r, "DIC_OBLAST_ID"), integer(r, "GRUPPA"), integer(r, "TERRITORIY"),
+                                                       integer(r, "NOM_USTAN"), 0));
+    }
+    // the staff schedule's rates by institution and type of medical staff (when asked for)
+    TSettings* settings = TSettings::GetInstance();
+    const bool rates = settings && settings->boolValue(TIniSetting::isUstanRateVerify);
+    QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
+    if (rates)
+        for (const QVariantMap& r :
+             select(m_db, tr,
+                    QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
+                                   "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
+                        scopeCondition(QStringLiteral("s.")) +
+                        QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
+                    scopeParams())) {
+            QMap<int, qint64>& sums = rateSums[institutionOf(r)];
+            const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
+            sums[-1] += sum;
+            if (!isNull(r.value(QStringLiteral("DIC_MED_PRAC_ID"))))
+                sums[integer(r, "DIC_MED_PRAC_ID")] += sum;
+        }
+    static const char* const typeNames[6] = {QT_TRANSLATE_NOOP("TRegisterVerification", "лікарі"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "середній медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "молодший медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
+    for (const QVariantMap& row : rows) {
+        ++m_institutions;
+        const TInstitutionKey k = institutionOf(row);
+        auto add = [&](int code, const QString& text, bool warning) {
+            (warning ? InstitutionWarnings : InstitutionErrors)
+                .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
+        };
+        // required fields
+        QString errors, warnings;
+        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, errors, warnings,
+                               row)) {
+            if (!errors.isEmpty())
+                add(69, QStringLiteral(": ") + errors, false);
+            if (!warnings.isEmpty())
+                add(69, QStringLiteral(": ") + warnings, true);
+        }
+        // a valid accreditation (institutions of type 13 need none)
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
+        if (integer(row, "DIC_TIP_USTAN_ID") != 13 && !accredited.contains(key))
+            add(76, {}, false);
+        // the category of a sanitary-epidemiological station
+        if (str(row, "VC_DOD2") == QStringLiteral("СЕС") && isNull(row.value(QStringLiteral("SES_KATEG"))))
+            add(130, {}, false);
+        // the head on the staff schedule
+        bool headPlaced = true;
+        for (const char* c : {"NACH_DIC_OBLAST_ID", "NACH_GRUPPA", "NACH_TERRITORIY", "NACH_NOM_USTAN", "NACH_REG_SHTAT_ID"})
+            headPlaced = headPlaced && !isNull(row.value(QLatin1String(c)));
+        if (!headPlaced) {
+            add(145, {}, true);
+        } else {
+            if (str(row, "NACH_FIO").isEmpty())
+                add(146, {}, true);
+            if (str(row, "NACH_FIO").toUpper() != str(row, "NAM_GL_VRACH").toUpper())
+                add(147, {}, true);
+        }
+        // the institution's rates against its staff schedule
+        if (rates) {
+            const QMap<int, qint64> sums = rateSums.value(k);
+            const qint64 total = sums.value(-1);
+            if (cents(num(row.value(QStringLiteral("STAVKA")))) != total)
+                add(202,
+                    QCoreApplication::translate("TRegisterVerification", "Загальна кількість ставок закладу (%1) не відповідає "
+                                                                         "кількості ставок у штатному розписі (%2)")
+                        .arg(str(row, "STAVKA"), rateText(double(total) / 100.0)),
+                    true);
+            for (int t = 1; t <= 6; ++t) {
+                const QString column = QStringLiteral("STAVKA_MED%1").arg(t);
+                const qint64 sum = sums.value(t);
+                if (cents(num(row.value(column))) != sum)
+                    add(196 + t - 1,
+                        QCoreApplication::translate("TRegisterVerification", "Кількість ставок за типом медперсоналу \"%1\" (%2) "
+                                                                             "не відповідає кількості ставок у штатному розписі (%3)")
+                            .arg(QCoreApplication::translate("TRegisterVerification", typeNames[t - 1]),
+                                 valueText(row.value(column)).isEmpty() ? QStringLiteral("0") : valueText(row.value(column)),
+                                 rateText(double(sum) / 100.0)),
+                        true);
+            }
+        }
+        // the protocol lines of the institution: errors, then warnings
+        auto lines = [&](const TVerifyResult& list, bool warning) {
+            for (int code : list.CodesError(key)) {
+                TVerifyProtocolLine l;
+                l.reg = TVerifyProtocolLine::Institution;
+                l.institution = k;
+                l.id = 0;
+                l.institutionName = str(row, "POVNA_NAZVA");
+                l.number = str(row, "VC_OBLAST");
+                l.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
+                l.code = code;
+                l.text = list.MessageLine(key, code);
+                l.warning = warning;
+                m_lines.append(l);
+            }
+        };
+        lines(InstitutionErrors, false);
+        lines(InstitutionWarnings, true);
+    }
 }
 
 // -------------------------------------------------------------------------------------- audit

@@ -2,11 +2,13 @@
 // One run of the register check over the personnel register and the staff schedule of one
 // institution or of all of them: the coded findings per worker and per staff row, and the
 // repairs the checks make (the status the posts imply, the rate counters of staff rows, the
-// personnel numbers of posts, dismissed posts taken from another institution's schedule).
+// personnel numbers of posts, dismissed posts taken from another institution's schedule, the
+// flags tying temporary posts to absent workers, the type values staff rows take from the post
+// dictionary).
 //
 // The whole run is one transaction: it is committed at the end, or rolled back when anything
 // fails, so a broken run leaves the database as it was. A check-only run works out the same
-// repairs and lists them, then rolls them back. Every row a repair changed (or would change) is
+// repairs and lists them without writing them (it takes no row locks away from other users). Every row a repair changed (or would change) is
 // listed with its old and new value. The audit log stays switched on for everyone: a run that
 // wrote something adds its own entry (who, when, what was checked, how many rows changed).
 // With an institution given, nothing of another institution is read or written.
@@ -19,6 +21,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -31,11 +34,14 @@ class Transaction;
 
 namespace vc {
 
+class TRowStream;
+
 struct TRegisterVerifyOptions {
     bool personnel = true;
     bool staff = true;
+    bool institutions = false;                  // the institution register (it changes nothing)
     std::optional<TInstitutionKey> institution; // none: every institution
-    bool checkOnly = false;                     // repairs listed, nothing written
+    bool checkOnly = false;                     // repairs worked out and listed, nothing written
     bool checkFormDate = true;                  // the date of the form P-2 against the hire date
     bool showWarnings = true;
     bool showDismissed = false;                 // dismissed workers' findings in the protocol
@@ -44,12 +50,12 @@ struct TRegisterVerifyOptions {
 
 // One line of a protocol.
 struct TVerifyProtocolLine {
-    enum Register { Personnel, Staff };
+    enum Register { Personnel, Staff, Institution };
     Register reg = Personnel;
     TInstitutionKey institution;
-    int id = 0;           // reg_kadr_pd_id or reg_shtat_id
+    int id = 0;           // reg_kadr_pd_id or reg_shtat_id (0 for an institution)
     QString institutionName;
-    QString number;       // the personnel number, or the staff row's subdivision
+    QString number;       // the personnel number, the staff row's subdivision, or the institution's region
     QString name;         // the worker's name, or the post of the staff row
     QString status;       // the worker's status, or the row's number in the schedule
     QString medType;      // the worker's type of medical staff, or the staff row's speciality
@@ -76,8 +82,14 @@ public:
     void Run(const TRegisterVerifyOptions& options);
 
     TVerifyResult PersonnelErrors, PersonnelWarnings, StaffErrors, StaffWarnings;
-    // Errors (or, with warnings shown, warnings) were found.
+    // The institutions' findings, keyed by the institution with the record id 0.
+    TVerifyResult InstitutionErrors, InstitutionWarnings;
+    // Errors (or, with warnings shown, warnings) were found in the personnel register or the
+    // staff schedule.
     bool Failed() const;
+    // An institution has an error or a warning (its warnings always count).
+    bool InstitutionsFailed() const { return InstitutionErrors.Failed() || InstitutionWarnings.Failed(); }
+    int InstitutionsChecked() const { return m_institutions; }
     // The protocol lines in the order the records were checked.
     QList<TVerifyProtocolLine> Protocol() const { return m_lines; }
     QList<TVerifyChange> Changes() const { return m_changes; }
@@ -87,17 +99,30 @@ public:
     int StaffRowsChecked() const { return m_staffRows; }
 
 private:
+    // The rows of one worker the checks read, each table read once per run in the worker's order.
+    struct WorkerRows {
+        QList<QVariantMap> posts;          // every post, with its staff position's VC_K4_PROF, VC_SHTAT_SPEC, VC_SHTAT_ID
+        QList<QVariantMap> attestations;   // with VC_SPEC_TYPE
+        QList<QVariantMap> educations;     // with VC_RIVEN_BASE
+        QList<QVariantMap> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
+    };
     void checkStaff(db::Transaction& tr);
-    void checkStaffSpeciality(db::Transaction& tr, const QVariantMap& row);
+    void checkInstitutions(db::Transaction& tr);
+    void checkStaffRows(db::Transaction& tr, QList<QVariantMap>& rows);
+    void checkStaffSpeciality(const QVariantMap& row);
+    void repairStaffRow(db::Transaction& tr, QVariantMap& row);
     void checkPersonnel(db::Transaction& tr);
-    void repairInstitutionPosts(db::Transaction& tr, const TInstitutionKey& key);
-    void checkWorker(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerPosts(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card);
+    void repairPosts(db::Transaction& tr);
+    void checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
+                                 TRowStream& attestations, TRowStream& educations, TRowStream& qualifications);
+    void checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
+                     int* statusAfter);
+    void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
     // Attestation terms that do not end the day before their order's fifth anniversary: rewritten
     // when the settings ask for it, else reported (44).
-    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card);
-    void correctWorkerStatus(db::Transaction& tr, const QVariantMap& card);
+    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& attestations);
+    int correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
         int type = 0;            // dic_med_prac_id2
@@ -108,9 +133,10 @@ private:
         QList<int> postSpecialities;
         QDate graduated;         // the diploma date of his main education
     };
-    WorkerFacts workerFacts(db::Transaction& tr, const QVariantMap& card);
-    void checkWorkerEducation(db::Transaction& tr, const QVariantMap& card, WorkerFacts& facts);
-    void checkWorkerQualification(db::Transaction& tr, const QVariantMap& card, const WorkerFacts& facts);
+    WorkerFacts workerFacts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkWorkerEducation(const QVariantMap& card, const QList<QVariantMap>& educations, WorkerFacts& facts);
+    void checkWorkerQualification(const QVariantMap& card, const QList<QVariantMap>& qualifications,
+                                  const QList<QVariantMap>& attestations, const WorkerFacts& facts);
     void loadDictionaries(db::Transaction& tr);
     void writeAudit(db::Transaction& tr);
     void noteBadRules(const TCheckFieldList& rules);
@@ -126,11 +152,35 @@ private:
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
-    int m_workers = 0, m_staffRows = 0;
+    int m_workers = 0, m_staffRows = 0, m_institutions = 0;
     TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules;
     // names of the dictionaries the education and qualification texts quote
     QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
     QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
+    // what the staff checks quote of the post, speciality and staff type dictionaries
+    struct PostEntry {
+        QVariant name, speciality, type, kind;
+    };
+    struct SpecialityEntry {
+        QVariant name, type;
+    };
+    QHash<QString, PostEntry> m_posts; // by the classifier code
+    QHash<int, SpecialityEntry> m_specialities;
+    QHash<int, QString> m_staffTypeNames;
+    // what the posts give each staff row (by its key), in hundredths of a rate
+    struct StaffSums {
+        qint64 occupied = 0, tempFree = 0, substitutes = 0, combined = 0;
+        int persons = 0, persons20 = 0;
+    };
+    QHash<QString, StaffSums> m_staffSums;
+    // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
+    QSet<QString> m_removedPosts;
+    QHash<QString, QVariant> m_postNumbers;
+    QMap<TInstitutionKey, QVariant> m_institutionNames;
+    struct Subdivision {
+        QVariant name, order;
+    };
+    QHash<QString, Subdivision> m_subdivisions; // by the subdivision's key
 };
 
 // The captions of the personnel and staff protocols' seven columns.

@@ -205,6 +205,13 @@ bool TNVerifyWorker::Prepare(const TWorkerKey& worker) {
     return true;
 }
 
+void TNVerifyWorker::Prepare(const TWorkerKey& worker, const QVariantMap& card, const QList<QVariantMap>& posts) {
+    m_worker = worker;
+    m_card = card;
+    m_posts = posts;
+    m_prepared = true;
+}
+
 TNVerifyWorker::Tally TNVerifyWorker::tally() const {
     Tally t;
     const int status = integer(m_card, "DIC_STAN_ZAPISI_ID");

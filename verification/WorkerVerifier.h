@@ -67,6 +67,10 @@ public:
     // Reads the worker's card and all his posts (the transaction is started when it is not);
     // false when the card is not found or a read fails.
     bool Prepare(const TWorkerKey& worker);
+    // The same from rows the caller has read already: the card's status, dates, main post, staff
+    // types and speciality, and every post (closed ones included, in the order of their ids) with
+    // VC_K4_PROF; nothing is read.
+    void Prepare(const TWorkerKey& worker, const QVariantMap& card, const QList<QVariantMap>& posts);
     // Every rule; true when nothing was found.
     bool Verify();
     // The status and rate rules alone.

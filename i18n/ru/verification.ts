@@ -587,6 +587,38 @@
         <source>У закладці &quot;Атестація&quot; не внесено запис про присвоєння категорії за спеціальністю &quot;%1&quot; на протязі одного року після закінчення ПАЦ</source>
         <translation>На закладке &quot;Аттестация&quot; не внесена запись о присвоении категории по специальности &quot;%1&quot; в течение одного года после окончания ПАЦ</translation>
     </message>
+    <message>
+        <source>лікарі</source>
+        <translation>врачи</translation>
+    </message>
+    <message>
+        <source>середній медперсонал</source>
+        <translation>средний медперсонал</translation>
+    </message>
+    <message>
+        <source>молодший медперсонал</source>
+        <translation>младший медперсонал</translation>
+    </message>
+    <message>
+        <source>провізори</source>
+        <translation>провизоры</translation>
+    </message>
+    <message>
+        <source>фармацевти</source>
+        <translation>фармацевты</translation>
+    </message>
+    <message>
+        <source>інші</source>
+        <translation>прочие</translation>
+    </message>
+    <message>
+        <source>Загальна кількість ставок закладу (%1) не відповідає кількості ставок у штатному розписі (%2)</source>
+        <translation>Общее количество ставок учреждения (%1) не соответствует количеству ставок в штатном расписании (%2)</translation>
+    </message>
+    <message>
+        <source>Кількість ставок за типом медперсоналу &quot;%1&quot; (%2) не відповідає кількості ставок у штатному розписі (%3)</source>
+        <translation>Количество ставок по типу медперсонала &quot;%1&quot; (%2) не соответствует количеству ставок в штатном расписании (%3)</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>
@@ -1659,6 +1691,10 @@
         <source>Не вибрано, що перевіряти.</source>
         <translation>Не выбрано, что проверять.</translation>
     </message>
+    <message>
+        <source>Реєстр медичний заклад</source>
+        <translation>Реестр медицинских учреждений</translation>
+    </message>
 </context>
 <context>
     <name>vc::TFVerifyReport</name>
@@ -1729,6 +1765,14 @@
     <message>
         <source>Шт. розпис</source>
         <translation>Шт. расписание</translation>
+    </message>
+    <message>
+        <source>Заклади (%1)</source>
+        <translation>Учреждения (%1)</translation>
+    </message>
+    <message>
+        <source>Заклади</source>
+        <translation>Учреждения</translation>
     </message>
 </context>
 <context>

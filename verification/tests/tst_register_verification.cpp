@@ -437,6 +437,85 @@ private slots:
     }
 
     // A run for one institution: another institution's wrong counter stays, its rows are not listed.
+    // The institution register's coded checks: each planted fault reported once with its code,
+    // nothing of another institution read in a run for one institution.
+    void institutionChecks_data() {
+        QTest::addColumn<QString>("setup");         // what the case changes in the institution's row
+        QTest::addColumn<QString>("certificateTo"); // the certificate's end in years from the working date (empty: none)
+        QTest::addColumn<QString>("expected");      // "code:e|w" in order
+        QTest::newRow("clean") << QString() << QStringLiteral("1") << QString();
+        QTest::newRow("accreditation ends on the working date") << QString() << QStringLiteral("0") << QStringLiteral("76:e");
+        QTest::newRow("no accreditation") << QString() << QString() << QStringLiteral("76:e");
+        QTest::newRow("type 13 needs no accreditation") << QStringLiteral("dic_tip_ustan_id = 13") << QString() << QString();
+        QTest::newRow("station without its category")
+            << QStringLiteral("dic_tip_zakladu_id = 225") << QStringLiteral("1") << QStringLiteral("130:e");
+        QTest::newRow("head not on the schedule") << QStringLiteral("nach_reg_shtat_id = null") << QStringLiteral("1")
+                                                  << QStringLiteral("145:w");
+        QTest::newRow("head's post vacant") << QStringLiteral("nach_fio = null") << QStringLiteral("1")
+                                            << QStringLiteral("146:w 147:w");
+        QTest::newRow("another head entered") << QStringLiteral("nam_gl_vrach = 'Іваненко Петро'") << QStringLiteral("1")
+                                              << QStringLiteral("147:w");
+        QTest::newRow("doctors' rates differ") << QStringLiteral("stavka_med1 = stavka_med1 + 2, stavka = stavka + 2")
+                                               << QStringLiteral("1") << QStringLiteral("202:w 196:w");
+    }
+    void institutionChecks() {
+        QFETCH(QString, setup);
+        QFETCH(QString, certificateTo);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        // a clean row: no accreditation needed by its kind's rules only, the head on the schedule
+        // under his own name, the rates those of the staff schedule
+        QString rates;
+        const QString sum = QStringLiteral("coalesce((select sum(s.stavka) from reg_shtat s where s.dic_oblast_id = "
+                                           "reg_ustan.dic_oblast_id and s.gruppa = reg_ustan.gruppa and s.territoriy = "
+                                           "reg_ustan.territoriy and s.nom_ustan = reg_ustan.nom_ustan and s.stavka > 0%1), 0)");
+        rates = QStringLiteral("stavka = ") + sum.arg(QString());
+        for (int t = 1; t <= 6; ++t)
+            rates += QStringLiteral(", stavka_med%1 = ").arg(t) + sum.arg(QStringLiteral(" and s.dic_med_prac_id = %1").arg(t));
+        exec(*d,
+             QStringLiteral("update reg_ustan set dic_tip_ustan_id = 1, dic_tip_zakladu_id = 0, ses_kateg = null, "
+                            "nach_dic_oblast_id = dic_oblast_id, nach_gruppa = gruppa, nach_territoriy = territoriy, "
+                            "nach_nom_ustan = nom_ustan, nach_reg_shtat_id = 1, nach_fio = 'Кам''янська Мар''яна', "
+                            "nam_gl_vrach = 'КАМ''ЯНСЬКА МАР''ЯНА ', ") +
+                 rates + kWhere,
+             keyParams(home, 0));
+        if (!setup.isEmpty())
+            exec(*d, QStringLiteral("update reg_ustan set ") + setup + kWhere, keyParams(home, 0));
+        exec(*d, QStringLiteral("delete from reg_ustan_sert") + kWhere, keyParams(home, 0));
+        if (!certificateTo.isEmpty()) {
+            QVariantMap p = keyParams(home, 0);
+            p.insert(QStringLiteral("to"), kToday.addYears(certificateTo.toInt()));
+            exec(*d, QStringLiteral("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, "
+                                    "sert_date_from, sert_date_to) values (:r, :g, :t, :n, 1, '2019-01-01', :to)"),
+                 p);
+        }
+        TRegisterVerification v(*d);
+        TRegisterVerifyOptions o;
+        o.personnel = o.staff = false;
+        o.institutions = true;
+        o.checkOnly = true;
+        o.workingDate = kToday;
+        o.institution = home;
+        v.Run(o);
+        QCOMPARE(v.InstitutionsChecked(), 1);
+        QStringList found;
+        for (const TVerifyProtocolLine& l : v.Protocol()) {
+            QCOMPARE(l.reg, TVerifyProtocolLine::Institution);
+            QCOMPARE(l.institution, home);
+            QVERIFY(!l.text.isEmpty());
+            if (l.code != 69) // the demo's own required-field findings stay as they are
+                found << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+        }
+        QCOMPARE(found.join(QLatin1Char(' ')), expected);
+        QCOMPARE(v.InstitutionsFailed(), !v.Protocol().isEmpty());
+        // every institution
+        o.institution.reset();
+        v.Run(o);
+        QCOMPARE(v.InstitutionsChecked(), scalar(*d, QStringLiteral("select count(*) from reg_ustan")).toInt());
+        const QList<TVerifyProtocolLine> all = v.Protocol();
+        QVERIFY(std::any_of(all.begin(), all.end(), [&](const TVerifyProtocolLine& l) { return l.institution == other; }) ||
+                !v.InstitutionsFailed());
+    }
     void oneInstitutionOnly() {
         const TInstitutionKey home = institutions.front(), other = institutions.at(1);
         exec(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3") + kWhere, keyParams(other, 0));

@@ -5,6 +5,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
+#include "verification/VerifyInstitution.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -82,6 +83,11 @@ const QStringList kStaffFields = {QStringLiteral("povna_nazva_ustan"), QStringLi
                                   QStringLiteral("nazva"),             QStringLiteral("nazva7"), QStringLiteral("prim"),
                                   QStringLiteral("status")};
 
+const QStringList kInstitutionFields = {QStringLiteral("dic_oblast_id"), QStringLiteral("gruppa"),
+                                        QStringLiteral("territoriy"),    QStringLiteral("nom_ustan"),
+                                        QStringLiteral("povna_nazva"),   QStringLiteral("prim"),
+                                        QStringLiteral("status")};
+
 } // namespace
 
 TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
@@ -106,6 +112,10 @@ TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
     CBShtat->setObjectName(QStringLiteral("CBShtat"));
     CBShtat->setChecked(true);
     l->addWidget(CBShtat);
+    CBUstan = new QCheckBox(tr("Реєстр медичний заклад"), this);
+    CBUstan->setObjectName(QStringLiteral("CBUstan"));
+    CBUstan->setChecked(true);
+    l->addWidget(CBUstan);
     auto* scope = new QGroupBox(tr("Медичні заклади"), this);
     auto* sl = new QVBoxLayout(scope);
     RBCurUstan = new QRadioButton(tr("Перевіряти тільки поточну установу"), scope);
@@ -155,6 +165,7 @@ TRegisterVerifyOptions TFVerifyRegisters::Options() const {
     TRegisterVerifyOptions o;
     o.personnel = CBPersonnel->isChecked();
     o.staff = CBShtat->isChecked();
+    o.institutions = CBUstan->isChecked();
     if (RBCurUstan->isEnabled() && RBCurUstan->isChecked())
         o.institution = m_institution;
     o.checkOnly = CBCheckOnly->isChecked();
@@ -165,7 +176,7 @@ TRegisterVerifyOptions TFVerifyRegisters::Options() const {
 }
 
 void TFVerifyRegisters::accept() {
-    if (!CBPersonnel->isChecked() && !CBShtat->isChecked()) {
+    if (!CBPersonnel->isChecked() && !CBShtat->isChecked() && !CBUstan->isChecked()) {
         ShowWarning(tr("Не вибрано, що перевіряти."));
         return;
     }
@@ -181,9 +192,17 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     m_personnel = makeTable(m_tabs, QStringLiteral("PersonnelGrid"), PersonnelProtocolTitles());
     m_staff = makeTable(m_tabs, QStringLiteral("StaffGrid"), StaffProtocolTitles());
+    m_institutions = makeTable(m_tabs, QStringLiteral("InstitutionGrid"), InstitutionProtocolTitles());
     m_changes = makeTable(m_tabs, QStringLiteral("ChangesGrid"),
                           {tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
     for (const TVerifyProtocolLine& p : run.Protocol()) {
+        if (p.reg == TVerifyProtocolLine::Institution) {
+            addRow(m_institutions, {QString::number(p.institution.Region), QString::number(p.institution.Group),
+                                    QString::number(p.institution.Territory), QString::number(p.institution.Institution),
+                                    p.institutionName, QString::number(p.code) + QStringLiteral(". ") + p.text,
+                                    p.warning ? tr("Попередження") : tr("Помилка")});
+            continue;
+        }
         const QString kind = p.warning ? tr("Попередження") : (p.reg == TVerifyProtocolLine::Staff ? tr("Помилка") : QString());
         addRow(p.reg == TVerifyProtocolLine::Personnel ? m_personnel : m_staff,
                {p.institutionName, p.reg == TVerifyProtocolLine::Personnel ? p.number : p.number,
@@ -197,12 +216,13 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
         addRow(m_changes, {c.table, c.record, c.column, c.oldValue, c.newValue});
     m_tabs->addTab(m_personnel, tr("Кадри (%1)").arg(m_personnel->rowCount()));
     m_tabs->addTab(m_staff, tr("Шт. розпис (%1)").arg(m_staff->rowCount()));
+    m_tabs->addTab(m_institutions, tr("Заклади (%1)").arg(m_institutions->rowCount()));
     m_tabs->addTab(m_changes, (checkOnly ? tr("Було б виправлено (%1)") : tr("Виправлено (%1)")).arg(m_changes->rowCount()));
     l->addWidget(m_tabs, 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* exportButton = buttons->addButton(tr("Експорт у таблицю"), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("bExport"));
-    exportButton->setEnabled(m_personnel->rowCount() + m_staff->rowCount() > 0);
+    exportButton->setEnabled(m_personnel->rowCount() + m_staff->rowCount() + m_institutions->rowCount() > 0);
     connect(exportButton, &QPushButton::clicked, this, [this] { ExportProtocols(); });
     QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("bCancel"));
@@ -212,7 +232,11 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
 
 bool TFVerifyReport::ExportProtocols() {
     bool ok = true;
-    if (m_personnel->rowCount() > 0) {
+    if (m_institutions->rowCount() > 0) {
+        TTableGrid grid(m_institutions, kInstitutionFields);
+        ok = ExportGridToSpreadsheet(grid, nullptr, 998, tr("Заклади")) && ok;
+    }
+    if (ok && m_personnel->rowCount() > 0) {
         TTableGrid grid(m_personnel, kPersonnelFields);
         ok = ExportGridToSpreadsheet(grid, nullptr, 999, tr("Кадри")) && ok;
     }
@@ -239,11 +263,11 @@ void RunRegisterVerification(QWidget* owner) {
                              QString::fromUtf8(e.what()));
         return;
     }
-    if (run.Failed())
+    if (run.Failed() || run.InstitutionsFailed())
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки були знайдені помилки"));
     else
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки помилки не були знайдені"));
-    if (!run.Failed() && run.Changes().isEmpty() && run.BadRules().isEmpty())
+    if (!run.Failed() && !run.InstitutionsFailed() && run.Changes().isEmpty() && run.BadRules().isEmpty())
         return;
     TFVerifyReport report(run, options.checkOnly, owner);
     report.exec();

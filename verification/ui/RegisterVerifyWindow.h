@@ -1,6 +1,6 @@
 #pragma once
 // "Перевірка реєстрів" of the main menu: which registers are checked (the personnel register,
-// the staff schedule), for the current institution or all of them, with or without repairs; the
+// the staff schedule, the institutions), for the current institution or all of them, with or without repairs; the
 // run behind the wait window; and the window of its outcome: the personnel and staff-schedule
 // protocols and the values the repairs changed, exported to a spreadsheet on request.
 #include "shell/forms/FormBases.h"
@@ -22,6 +22,7 @@ public:
     QCheckBox* CBFormDate = nullptr;         // "Перевіряти дату заповнення форми П-2"
     QCheckBox* ShowDismissedCheck = nullptr; // "Виводити в протокол помилки для звільнених"
     QCheckBox* CBShtat = nullptr;            // "Реєстр штатний розпис"
+    QCheckBox* CBUstan = nullptr;            // "Реєстр медичний заклад"
     QRadioButton* RBCurUstan = nullptr;      // "Перевіряти тільки поточну установу"
     QRadioButton* RBAllUstan = nullptr;      // "Перевіряти всі медичні заклади"
     QCheckBox* CBWarning = nullptr;          // "Виводити в протокол попередження"
@@ -46,15 +47,17 @@ public:
     TFVerifyReport(const TRegisterVerification& run, bool checkOnly, QWidget* parent = nullptr);
     QTableWidget* PersonnelGrid() const { return m_personnel; }
     QTableWidget* StaffGrid() const { return m_staff; }
+    QTableWidget* InstitutionGrid() const { return m_institutions; }
     QTableWidget* ChangesGrid() const { return m_changes; }
-    // Exports the personnel protocol (sheet "Кадри") and the staff protocol ("Шт. розпис"),
-    // those that have lines; false when an export failed.
+    // Exports the personnel protocol (sheet "Кадри"), the staff protocol ("Шт. розпис") and the
+    // institutions' protocol ("Заклади"), those that have lines; false when an export failed.
     bool ExportProtocols();
 
 private:
     QTabWidget* m_tabs = nullptr;
     QTableWidget* m_personnel = nullptr;
     QTableWidget* m_staff = nullptr;
+    QTableWidget* m_institutions = nullptr;
     QTableWidget* m_changes = nullptr;
 };
 
