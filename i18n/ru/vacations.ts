@@ -773,10 +773,6 @@
         <translation>График работы работников</translation>
     </message>
     <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
         <source>Новий</source>
         <translation>Новый</translation>
     </message>
@@ -1636,10 +1632,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Отменить фильтр</translation>
     </message>
     <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -2143,6 +2135,74 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Змінити період відпустки</source>
         <translation>Изменить период отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Форма П-3. Наказ про надання відпустки</source>
+        <translation>Форма П-3. Приказ о предоставлении отпуска</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>всі відпустки</source>
+        <translation>все отпуска</translation>
+    </message>
+    <message>
+        <source>останні відпустки</source>
+        <translation>последние отпуска</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>За робочий період:  з</source>
+        <translation>За рабочий период:  с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми П-3</source>
+        <translation>Отсутствуют данные для печати формы П-3</translation>
     </message>
 </context>
 <context>
