@@ -14,6 +14,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/FormP3.h"
+#include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
@@ -23,6 +24,9 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vc;
@@ -54,8 +58,8 @@ class TstVacationsWindowE2E : public QObject {
         return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere), params())
             .toInt();
     }
-    bool withVacations(const std::function<void(TVacationsForm*)>& inPage) {
-        const TWorkerKey worker = m_key;
+    bool withVacations(const std::function<void(TVacationsForm*)>& inPage, const TWorkerKey* of = nullptr) {
+        const TWorkerKey worker = of ? *of : m_key;
         return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
@@ -252,6 +256,90 @@ private slots:
         QVERIFY(text.tables[1][1][1].isEmpty());
         QVERIFY(text.plain.contains(QStringLiteral("\"_____\" __________ 20__ року")));
         QVERIFY(text.plain.contains(QStringLiteral("Матеріальна допомога на оздоровлення: x")));
+    }
+
+    // An unpaid leave in the working year of the worker's latest main vacation: its editor shows
+    // "Кількість днів відпустки змінено", whose "Перегляд" lists the leave with its days not
+    // counted and the days taken off.
+    void subdaysDetail() {
+        // a worker whose latest main vacation's working year reaches past 24.12.2023
+        const QList<QVariantList> latest = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.period_date_from, v.period_date_to, v.reg_kadr_rabota_id, "
+                           "v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id from reg_kadr_vidp v "
+                           "where v.dic_vidpustka_vid_id = 1 and v.period_date_to > :d and v.reg_kadr_rabota_id is not null "
+                           "and not exists (select 1 from reg_kadr_vidp v2 where v2.dic_oblast_id = v.dic_oblast_id "
+                           "and v2.gruppa = v.gruppa and v2.territoriy = v.territoriy and v2.nom_ustan = v.nom_ustan "
+                           "and v2.reg_kadr_pd_id = v.reg_kadr_pd_id and (v2.period_date_from > v.period_date_from "
+                           "or v2.dic_vidpustka_vid_id in (90, 99, 100))) "
+                           "order by v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id"),
+            {{QStringLiteral("d"), QDate(2024, 2, 1)}});
+        QCOMPARE(latest.size(), 1);
+        const TWorkerKey worker{{latest[0][4].toInt(), latest[0][5].toInt(), latest[0][6].toInt(), latest[0][7].toInt()},
+                                latest[0][8].toInt()};
+        QVariantMap p = apptest::WorkerKeyParams(worker);
+        const int vacationId = latest[0][0].toInt();
+        const TVacationPeriod year{latest[0][1].toDate(), latest[0][2].toDate()};
+        QVERIFY(year.end > QDate(2024, 2, 1));
+        const QDate from = std::max(year.begin, QDate(2023, 12, 24)).addDays(1);
+        const QDate to = from.addDays(9); // 10 days
+        QVERIFY(to <= year.end);
+        const int newId = apptest::Scalar(database(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
+                                                          QString::fromLatin1(kWhere), apptest::WorkerKeyParams(worker))
+                              .toInt();
+        p.insert(QStringLiteral("id"), newId);
+        p.insert(QStringLiteral("post"), latest[0][3]);
+        p.insert(QStringLiteral("f"), from);
+        p.insert(QStringLiteral("e"), to);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, vidp_date_from, vidp_date_to, "
+                                     "vidp_kilk_dniv, vikor_dni, ostal_dni) values (:r, :g, :t, :u, :w, :id, 99, :post, :f, :e, "
+                                     "10, 10, 0)"),
+                      p);
+        const int yearDays = int(year.begin.daysTo(year.end)) + 1;
+        bool shown = false;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(vacationId));
+            QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->SubdaysChanged());
+                QVERIFY(!ed->SubDaysUsedLabel()->isHidden());
+                QCOMPARE(ed->SubDaysUsedLabel()->text(), QStringLiteral("Кількість днів відпустки змінено"));
+                QVERIFY(apptest::WithNextWindow([ed] { ed->SubDaysDetailButton()->click(); }, [&](QWidget* dw) {
+                    auto* detail = qobject_cast<TVacationDetailForm*>(dw);
+                    QVERIFY(detail);
+                    QVERIFY(detail->windowTitle().endsWith(year.begin.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                                                           year.end.toString(QStringLiteral("dd.MM.yyyy"))));
+                    QCOMPARE(detail->VacationGrid()->rowCount(), 1);
+                    QCOMPARE(detail->VacationGrid()->item(0, 2)->text(), QStringLiteral("10"));
+                    QCOMPARE(detail->VacationGrid()->item(0, 3)->text(), from.toString(QStringLiteral("dd.MM.yyyy")));
+                    const QStringList lines = detail->Memo()->toPlainText().split(QLatin1Char('\n'));
+                    QCOMPARE(lines.size(), 4);
+                    QCOMPARE(lines[0], QStringLiteral("Загальна кількість днів у робочому році: %1").arg(yearDays));
+                    QCOMPARE(lines[1], QStringLiteral("Кількість днів не враховано у робочий рік: 10"));
+                    // "(D x (N-S))/N = D - O": the days due less the days taken off
+                    const int common = lines[2].section(QLatin1Char('('), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
+                    QVERIFY(common > 0);
+                    const int off = DecVacationDays(common, year, 10, true);
+                    QVERIFY(off > 0);
+                    QCOMPARE(detail->ChangedDaysLabel()->text(), QString::number(off));
+                    QCOMPARE(lines[3], QStringLiteral("Тривалість відпустки змінено та становить %1").arg(common - off));
+                    QCOMPARE(detail->SickDaysLabel()->text(), QStringLiteral("0"));
+                    shown = true;
+                }));
+            }));
+        }, &worker);
+        apptest::Exec(database(),
+                      QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      [&] {
+                          QVariantMap d = apptest::WorkerKeyParams(worker);
+                          d.insert(QStringLiteral("id"), newId);
+                          return d;
+                      }());
+        QVERIFY(opened);
+        QVERIFY(shown);
     }
 
     // F7 in the register's vacations table opens the vacation editor (not a new card) and the

@@ -1912,6 +1912,61 @@ Shift - выделение прямоугольной области<byte value=
     </message>
 </context>
 <context>
+    <name>vc::vacations::TVacationDetailForm</name>
+    <message>
+        <source>Відпустки та лікарняні що змінили тривалість відпустки у робочому році %1-%2</source>
+        <translation>Отпуска и больничные, изменившие продолжительность отпуска в рабочем году %1-%2</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Перерахована тривалість</source>
+        <translation>Пересчитанная продолжительность</translation>
+    </message>
+    <message>
+        <source>Невраховані дні</source>
+        <translation>Неучтённые дни</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Зміна тривалості</source>
+        <translation>Изменение продолжительности</translation>
+    </message>
+    <message>
+        <source>Кількість днів на яку змінено тривалість відпустки: </source>
+        <translation>Количество дней, на которое изменена продолжительность отпуска: </translation>
+    </message>
+    <message>
+        <source>Кількість днів лікарняних: </source>
+        <translation>Количество дней больничных: </translation>
+    </message>
+    <message>
+        <source>Загальна кількість днів у робочому році: %1</source>
+        <translation>Общее количество дней в рабочем году: %1</translation>
+    </message>
+    <message>
+        <source>Кількість днів не враховано у робочий рік: %1</source>
+        <translation>Количество дней, не учтённых в рабочий год: %1</translation>
+    </message>
+    <message>
+        <source>Тривалість відпустки змінено та становить %1</source>
+        <translation>Продолжительность отпуска изменена и составляет %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::vacations::TVacationForm</name>
     <message>
         <source>Відкликання з відпустки</source>
@@ -2008,6 +2063,14 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Не вдалося зберегти відпустку.</source>
         <translation>Не удалось сохранить отпуск.</translation>
+    </message>
+    <message>
+        <source>Кількість днів відпустки змінено</source>
+        <translation>Количество дней отпуска изменено</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationDetailForm.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -120,6 +122,16 @@ void TVacationForm::build() {
     form->addWidget(m_restLabel, r++, 1);
     m_daysLabel = new QLabel(this);
     form->addWidget(m_daysLabel, r++, 0, 1, 4);
+    // the working year's days due were changed by unpaid leave or sick leave: its detail
+    m_subDaysLabel = new QLabel(tr("Кількість днів відпустки змінено"), this);
+    m_subDaysLabel->setObjectName(QStringLiteral("SubDaysUsedLabel"));
+    m_subDaysLabel->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    m_subDaysButton = new QPushButton(tr("Перегляд"), this);
+    m_subDaysButton->setObjectName(QStringLiteral("SubDaysDetailButton"));
+    m_subDaysButton->setAutoDefault(false);
+    form->addWidget(m_subDaysLabel, r, 0, 1, 3);
+    form->addWidget(m_subDaysButton, r++, 3);
+    connect(m_subDaysButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowSubdaysDetail(); }); });
     m_holidays = new QListWidget(this);
     m_holidays->setObjectName(QStringLiteral("HolidaysListBox"));
     m_holidays->setMaximumHeight(70);
@@ -216,7 +228,25 @@ void TVacationForm::push() {
                                  .arg(a.daysTo(b) + 1));
     else
         m_daysLabel->clear();
+    const bool changed = SubdaysChanged();
+    m_subDaysLabel->setVisible(changed);
+    m_subDaysButton->setVisible(changed);
+    m_subDaysButton->setEnabled(changed);
     m_updating = false;
+}
+
+bool TVacationForm::SubdaysChanged() const {
+    if (m_row.subDays > 0 || m_row.addDays > 0)
+        return true;
+    if (m_row.year.IsEmpty() || !m_kinds.value(m_row.kind).countByPeriod)
+        return false;
+    const TEntitlement e = ComputeEntitlement(m_data, m_kinds, m_calendar, m_row.kind, m_row.postId, m_row.year);
+    return e.deduction > 0 || (m_row.id > 0 && e.addDays > 0);
+}
+
+void TVacationForm::ShowSubdaysDetail() {
+    const TEntitlement e = ComputeEntitlement(m_data, m_kinds, m_calendar, m_row.kind, m_row.postId, m_row.year);
+    TVacationDetailForm::ShowVacationDetail(m_data, m_kinds, m_row.postId, m_row.year, e.due, this);
 }
 
 void TVacationForm::pull() {

@@ -51,6 +51,13 @@ public:
     QCheckBox* MaterialBox() const { return m_material; }
     QLabel* RestLabel() const { return m_restLabel; }
     QListWidget* HolidaysList() const { return m_holidays; }
+    QLabel* SubDaysUsedLabel() const { return m_subDaysLabel; }
+    QPushButton* SubDaysDetailButton() const { return m_subDaysButton; }
+    // The working year's days due were changed (unpaid leave, sick leave): "Кількість днів
+    // відпустки змінено" and its "Перегляд" are shown.
+    bool SubdaysChanged() const;
+    // "Перегляд": the vacations and sick leaves that changed the working year's days.
+    void ShowSubdaysDetail();
 
 private:
     void build();
@@ -87,6 +94,8 @@ private:
     QLabel* m_usedLabel = nullptr;
     QLabel* m_daysLabel = nullptr;
     QListWidget* m_holidays = nullptr;
+    QLabel* m_subDaysLabel = nullptr;
+    QPushButton* m_subDaysButton = nullptr;
 };
 
 } // namespace vc::vacations
