@@ -24,7 +24,9 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QTextCharFormat>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -342,8 +344,9 @@ private slots:
         QVERIFY(shown);
     }
 
-    // F7 in the register's vacations table opens the vacation editor (not a new card) and the
-    // vacation is stored; F8 there deletes it again.
+    // F7 in the register's vacations table opens the vacation editor (not a new card), whose
+    // calendars show the vacation's months with their holidays bold, and the vacation is stored;
+    // F8 there deletes it again.
     void registerCommands() {
         const int before = count();
         m_program->SetAnswerer([](const MessageRequest& r) { return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk); });
@@ -353,9 +356,24 @@ private slots:
             const bool edited = apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* w) {
                 auto* ed = qobject_cast<TVacationForm*>(w);
                 QVERIFY(ed);
+                // across two months: both calendars, 1 May bold, 2 May (no holiday since 2018) not
+                ed->DurationUseEdit()->setValue(5);
+                ed->VacationFromEdit()->setDate(QDate(2032, 4, 28));
+                ed->Recalculate();
+                QCOMPARE(ed->VacationToEdit()->date(), QDate(2032, 5, 2));
+                QVERIFY(!ed->MonthCalendar(0)->isHidden());
+                QVERIFY(!ed->MonthCalendar(1)->isHidden());
+                QCOMPARE(ed->MonthCalendar(0)->monthShown(), 4);
+                QCOMPARE(ed->MonthCalendar(1)->monthShown(), 5);
+                QCOMPARE(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 1)).fontWeight(), int(QFont::Bold));
+                QVERIFY(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 2)).fontWeight() != int(QFont::Bold));
+                QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 29)).background().style() != Qt::NoBrush);
+                QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 27)).background().style() == Qt::NoBrush);
                 ed->DurationUseEdit()->setValue(2);
                 ed->VacationFromEdit()->setDate(QDate(2032, 3, 1));
                 ed->Recalculate();
+                QVERIFY(!ed->MonthCalendar(0)->isHidden());
+                QVERIFY(ed->MonthCalendar(1)->isHidden()); // one month
                 ed->OrderNumberEdit()->setText(QStringLiteral("7-в/к"));
                 ed->OrderDateEdit()->setDate(QDate(2032, 2, 20));
                 QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
