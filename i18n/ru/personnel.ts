@@ -5259,6 +5259,10 @@
         <source>Накази</source>
         <translation>Приказы</translation>
     </message>
+    <message>
+        <source>Форма П-3. Наказ про надання відпустки</source>
+        <translation>Форма П-3. Приказ о предоставлении отпуска</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

@@ -773,10 +773,6 @@
         <translation>График работы работников</translation>
     </message>
     <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
         <source>Новий</source>
         <translation>Новый</translation>
     </message>
@@ -1636,10 +1632,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Отменить фильтр</translation>
     </message>
     <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -1920,6 +1912,61 @@ Shift - выделение прямоугольной области<byte value=
     </message>
 </context>
 <context>
+    <name>vc::vacations::TVacationDetailForm</name>
+    <message>
+        <source>Відпустки та лікарняні що змінили тривалість відпустки у робочому році %1-%2</source>
+        <translation>Отпуска и больничные, изменившие продолжительность отпуска в рабочем году %1-%2</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Перерахована тривалість</source>
+        <translation>Пересчитанная продолжительность</translation>
+    </message>
+    <message>
+        <source>Невраховані дні</source>
+        <translation>Неучтённые дни</translation>
+    </message>
+    <message>
+        <source>Відп. з:</source>
+        <translation>Отп. с:</translation>
+    </message>
+    <message>
+        <source>Відп. по:</source>
+        <translation>Отп. по:</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Зміна тривалості</source>
+        <translation>Изменение продолжительности</translation>
+    </message>
+    <message>
+        <source>Кількість днів на яку змінено тривалість відпустки: </source>
+        <translation>Количество дней, на которое изменена продолжительность отпуска: </translation>
+    </message>
+    <message>
+        <source>Кількість днів лікарняних: </source>
+        <translation>Количество дней больничных: </translation>
+    </message>
+    <message>
+        <source>Загальна кількість днів у робочому році: %1</source>
+        <translation>Общее количество дней в рабочем году: %1</translation>
+    </message>
+    <message>
+        <source>Кількість днів не враховано у робочий рік: %1</source>
+        <translation>Количество дней, не учтённых в рабочий год: %1</translation>
+    </message>
+    <message>
+        <source>Тривалість відпустки змінено та становить %1</source>
+        <translation>Продолжительность отпуска изменена и составляет %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::vacations::TVacationForm</name>
     <message>
         <source>Відкликання з відпустки</source>
@@ -2016,6 +2063,14 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Не вдалося зберегти відпустку.</source>
         <translation>Не удалось сохранить отпуск.</translation>
+    </message>
+    <message>
+        <source>Кількість днів відпустки змінено</source>
+        <translation>Количество дней отпуска изменено</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2198,74 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Змінити період відпустки</source>
         <translation>Изменить период отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Форма П-3. Наказ про надання відпустки</source>
+        <translation>Форма П-3. Приказ о предоставлении отпуска</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>всі відпустки</source>
+        <translation>все отпуска</translation>
+    </message>
+    <message>
+        <source>останні відпустки</source>
+        <translation>последние отпуска</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Показувати</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>За робочий період:  з</source>
+        <translation>За рабочий период:  с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку форми П-3</source>
+        <translation>Отсутствуют данные для печати формы П-3</translation>
     </message>
 </context>
 <context>

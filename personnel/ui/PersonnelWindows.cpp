@@ -69,4 +69,22 @@ bool openAbsent(const TWorkerKey& worker, QWidget* parent)
     return PersonnelWindows().openAbsent(worker, parent);
 }
 
+bool editVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent)
+{
+    if (!PersonnelWindows().editVacation) {
+        tellNotAvailable();
+        return false;
+    }
+    return PersonnelWindows().editVacation(worker, action, vacationId, parent);
+}
+
+void printFormP3(const TWorkerKey& worker, int vacationId, QWidget* parent)
+{
+    if (!PersonnelWindows().printFormP3) {
+        tellNotAvailable();
+        return;
+    }
+    PersonnelWindows().printFormP3(worker, vacationId, parent);
+}
+
 } // namespace vc::personnel

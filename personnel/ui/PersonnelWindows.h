@@ -35,6 +35,11 @@ struct TPersonnelWindows {
     // page); answers the docked window, whose property "modified" tells whether a command changed
     // data.
     std::function<QWidget*(const TWorkerKey& worker, QWidget* page)> dockVacations;
+    // One command of the worker's vacations window run without showing it: 0 grant, 1 edit,
+    // 2 copy, 3 delete, standing on `vacationId`; answers whether a vacation record changed.
+    std::function<bool(const TWorkerKey& worker, int action, int vacationId, QWidget* parent)> editVacation;
+    // Form P-3 of one of the worker's vacations (`vacationId` 0: the latest).
+    std::function<void(const TWorkerKey& worker, int vacationId, QWidget* parent)> printFormP3;
     // Runs in the transaction that writes or deletes a worker's sick leave (from `from` to `to`):
     // the vacations it falls into give back its days.
     std::function<void(db::Transaction& tr, const TWorkerKey& worker, const QDate& from, const QDate& to)> sickLeaveSaved;
@@ -55,6 +60,9 @@ bool openCard(const TWorkerKey& worker, QWidget* parent = nullptr, const TPostKe
 TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent = nullptr);
 bool openPosts(const TWorkerKey& worker, QWidget* parent = nullptr);
 bool openRegister(const TWorkerKey& worker = {}, QWidget* parent = nullptr);
+// Answers whether data changed (false too when the window is not available).
+bool editVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent = nullptr);
+void printFormP3(const TWorkerKey& worker, int vacationId, QWidget* parent = nullptr);
 // Answers whether data changed (false too when the window is not available).
 bool openAbsent(const TWorkerKey& worker, QWidget* parent = nullptr);
 

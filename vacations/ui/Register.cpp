@@ -48,6 +48,13 @@ void RegisterSubsystem() {
             page->layout()->addWidget(form);
         return form;
     };
+    // one vacation command of the personnel register and its form P-3
+    personnel::PersonnelWindows().editVacation = [](const TWorkerKey& worker, int action, int vacationId, QWidget* parent) {
+        return TVacationsForm::EditVacation(worker, action, vacationId, parent);
+    };
+    personnel::PersonnelWindows().printFormP3 = [](const TWorkerKey& worker, int vacationId, QWidget* parent) {
+        TVacationsForm::FormP3(worker, vacationId, parent);
+    };
     // a new staff order grants a vacation: the vacation editor of the chosen worker, the order's
     // number and date preset
     orders::TStaffOrdersForm::SetVacationEntry([](const TWorkerKey& worker, const QString& number, const QDate& date,

@@ -1,13 +1,17 @@
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationDetailForm.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QTextCharFormat>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -120,11 +124,37 @@ void TVacationForm::build() {
     form->addWidget(m_restLabel, r++, 1);
     m_daysLabel = new QLabel(this);
     form->addWidget(m_daysLabel, r++, 0, 1, 4);
+    // the working year's days due were changed by unpaid leave or sick leave: its detail
+    m_subDaysLabel = new QLabel(tr("Кількість днів відпустки змінено"), this);
+    m_subDaysLabel->setObjectName(QStringLiteral("SubDaysUsedLabel"));
+    m_subDaysLabel->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    m_subDaysButton = new QPushButton(tr("Перегляд"), this);
+    m_subDaysButton->setObjectName(QStringLiteral("SubDaysDetailButton"));
+    m_subDaysButton->setAutoDefault(false);
+    form->addWidget(m_subDaysLabel, r, 0, 1, 3);
+    form->addWidget(m_subDaysButton, r++, 3);
+    connect(m_subDaysButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowSubdaysDetail(); }); });
     m_holidays = new QListWidget(this);
     m_holidays->setObjectName(QStringLiteral("HolidaysListBox"));
     m_holidays->setMaximumHeight(70);
     form->addWidget(new QLabel(tr("Свята:"), this), r, 0);
     form->addWidget(m_holidays, r++, 1, 1, 3);
+    // the vacation's months, its days marked and the holidays bold; for display only
+    auto* calendars = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* c = new QCalendarWidget(this);
+        c->setObjectName(i == 0 ? QStringLiteral("MonthCalendar1") : QStringLiteral("MonthCalendar2"));
+        c->setNavigationBarVisible(true);
+        c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        c->setFirstDayOfWeek(Qt::Monday);
+        c->setSelectionMode(QCalendarWidget::NoSelection);
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setMaximumHeight(180);
+        c->hide();
+        m_calendars[i] = c;
+        calendars->addWidget(c);
+    }
+    form->addLayout(calendars, r++, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
     auto* calc = new QPushButton(tr("Розрахунок"), this);
@@ -216,7 +246,65 @@ void TVacationForm::push() {
                                  .arg(a.daysTo(b) + 1));
     else
         m_daysLabel->clear();
+    showCalendars(a, b);
+    const bool changed = SubdaysChanged();
+    m_subDaysLabel->setVisible(changed);
+    m_subDaysButton->setVisible(changed);
+    m_subDaysButton->setEnabled(changed);
     m_updating = false;
+}
+
+void TVacationForm::showCalendars(QDate start, QDate end) {
+    for (QCalendarWidget* c : m_calendars) {
+        c->setDateTextFormat(QDate(), QTextCharFormat()); // every mark cleared
+        c->hide();
+    }
+    if (!start.isValid() && !end.isValid())
+        return;
+    if (!end.isValid())
+        end = start;
+    if (!start.isValid())
+        start = end;
+    const auto show = [this](QCalendarWidget* c, const QDate& from, const QDate& to) {
+        c->setDateRange(QDate(from.year(), from.month(), 1), QDate(from.year(), from.month(), from.daysInMonth()));
+        c->setCurrentPage(from.year(), from.month());
+        QTextCharFormat range;
+        range.setBackground(QColor(204, 255, 204));
+        for (QDate day = from; day <= to; day = day.addDays(1))
+            c->setDateTextFormat(day, range);
+        for (int d = 1; d <= from.daysInMonth(); ++d) {
+            const QDate day(from.year(), from.month(), d);
+            if (!m_calendar.IsHoliday(day))
+                continue;
+            QTextCharFormat f = c->dateTextFormat(day);
+            f.setFontWeight(QFont::Bold);
+            f.setForeground(Qt::red);
+            c->setDateTextFormat(day, f);
+        }
+        c->show();
+    };
+    if (end < start)
+        std::swap(start, end);
+    if (start.year() == end.year() && start.month() == end.month()) {
+        show(m_calendars[0], start, end);
+        return;
+    }
+    show(m_calendars[0], start, QDate(start.year(), start.month(), start.daysInMonth()));
+    show(m_calendars[1], QDate(end.year(), end.month(), 1), end);
+}
+
+bool TVacationForm::SubdaysChanged() const {
+    if (m_row.subDays > 0 || m_row.addDays > 0)
+        return true;
+    if (m_row.year.IsEmpty() || !m_kinds.value(m_row.kind).countByPeriod)
+        return false;
+    const TEntitlement e = ComputeEntitlement(m_data, m_kinds, m_calendar, m_row.kind, m_row.postId, m_row.year);
+    return e.deduction > 0 || (m_row.id > 0 && e.addDays > 0);
+}
+
+void TVacationForm::ShowSubdaysDetail() {
+    const TEntitlement e = ComputeEntitlement(m_data, m_kinds, m_calendar, m_row.kind, m_row.postId, m_row.year);
+    TVacationDetailForm::ShowVacationDetail(m_data, m_kinds, m_row.postId, m_row.year, e.due, this);
 }
 
 void TVacationForm::pull() {

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QCalendarWidget;
 class QPushButton;
 class QSpinBox;
 
@@ -51,6 +52,15 @@ public:
     QCheckBox* MaterialBox() const { return m_material; }
     QLabel* RestLabel() const { return m_restLabel; }
     QListWidget* HolidaysList() const { return m_holidays; }
+    // The calendars of the vacation's first and last month (the second hidden for one month).
+    QCalendarWidget* MonthCalendar(int i) const { return m_calendars[i]; }
+    QLabel* SubDaysUsedLabel() const { return m_subDaysLabel; }
+    QPushButton* SubDaysDetailButton() const { return m_subDaysButton; }
+    // The working year's days due were changed (unpaid leave, sick leave): "Кількість днів
+    // відпустки змінено" and its "Перегляд" are shown.
+    bool SubdaysChanged() const;
+    // "Перегляд": the vacations and sick leaves that changed the working year's days.
+    void ShowSubdaysDetail();
 
 private:
     void build();
@@ -58,6 +68,7 @@ private:
     void pull();          // the widgets into the row
     void entitlementChanged(bool newDays); // post, kind or working year changed
     void recount(bool fromDates);
+    void showCalendars(QDate start, QDate end);
     bool countsHolidays() const;
     QWidget* focusTarget(const QString& name) const;
 
@@ -87,6 +98,9 @@ private:
     QLabel* m_usedLabel = nullptr;
     QLabel* m_daysLabel = nullptr;
     QListWidget* m_holidays = nullptr;
+    QCalendarWidget* m_calendars[2] = {};
+    QLabel* m_subDaysLabel = nullptr;
+    QPushButton* m_subDaysButton = nullptr;
 };
 
 } // namespace vc::vacations

@@ -12,7 +12,24 @@
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
 
+#include "core/files/IniFile.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
+#include "shell/settingsui/PrgTuningData.h"
+#include "vacations/FormP3.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -45,30 +62,128 @@ QString num(int v) { return QString::number(v); }
 
 } // namespace
 
-TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent) : QWidget(parent), m_worker(worker) {
+TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacationsMode mode)
+    : QWidget(parent), m_worker(worker), m_mode(mode) {
     setObjectName(QStringLiteral("TVacationsForm"));
+    setWindowTitle(tr("Відпустки"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    layout->setMenuBar(m_menuBar);
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(bar);
-    const auto action = [&](const QString& text, const QKeySequence& key, void (TVacationsForm::*slot)()) {
+    const auto action = [&](const char* name, const QString& text, const QKeySequence& key, void (TVacationsForm::*slot)()) {
         auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
         if (!key.isEmpty())
             a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
-        bar->addAction(a);
         connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [this, slot] { (this->*slot)(); }); });
         return a;
     };
-    m_grant = action(tr("Надати, подовжити, комп."), QKeySequence(Qt::Key_F7), &TVacationsForm::Grant);
-    m_recall = action(tr("Відкликати"), QKeySequence(), &TVacationsForm::Recall);
-    m_edit = action(tr("Змінити"), QKeySequence(Qt::Key_F4), &TVacationsForm::Edit);
-    m_delete = action(tr("Вилучити"), QKeySequence(Qt::Key_F8), &TVacationsForm::Delete);
+    m_select = new QAction(tr("Вибрати"), this);
+    m_select->setObjectName(QStringLiteral("SelectButtonZ"));
+    m_select->setVisible(m_mode == TVacationsMode::Picking);
+    connect(m_select, &QAction::triggered, this, [this] {
+        if (m_mode == TVacationsMode::Picking && current())
+            emit picked();
+    });
+    addAction(m_select);
+    m_grant = action("AssignButtonZ", tr("Надати, подовжити, комп."), QKeySequence(Qt::Key_F7), &TVacationsForm::Grant);
+    m_recall = action("OtzivButtonZ", tr("Відкликати"), QKeySequence(), &TVacationsForm::Recall);
+    m_edit = action("EditButtonZ", tr("Змінити"), QKeySequence(Qt::Key_F4), &TVacationsForm::Edit);
+    m_delete = action("DeleteButtonZ", tr("Вилучити"), QKeySequence(Qt::Key_F8), &TVacationsForm::Delete);
+    m_recount = action("acVerifyVacations", tr("Перерахувати залишки"), QKeySequence(), &TVacationsForm::RecountRests);
+    m_changePeriod = action("acChangePeriod", tr("Змінити період відпустки"), QKeySequence(), &TVacationsForm::ChangePeriod);
+    m_formP3 = action("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
+    m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
+    m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
+    auto* filterPanelAction = new QAction(tr("Фільтрація записів"), this);
+    filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
+    filterPanelAction->setCheckable(true);
+    filterPanelAction->setChecked(true);
+    auto* toolBarAction = new QAction(tr("Панель інструментів"), this);
+    toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
+    toolBarAction->setCheckable(true);
+    toolBarAction->setChecked(true);
+    connect(toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
+
+    QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
+    editMenu->addActions({m_select, m_grant, m_recall, m_edit, m_delete, m_recount, m_changePeriod});
+    QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
+    docMenu->addAction(m_formP3);
+    QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
+    viewMenu->addActions({toolBarAction, filterPanelAction});
+    bar->addActions({m_select, m_grant, m_recall, m_edit, m_delete});
     bar->addSeparator();
-    m_recount = action(tr("Перерахувати залишки"), QKeySequence(), &TVacationsForm::RecountRests);
-    m_changePeriod = action(tr("Змінити період відпустки"), QKeySequence(), &TVacationsForm::ChangePeriod);
+    bar->addAction(m_filter);
+    bar->addSeparator();
+    bar->addAction(m_formP3);
+    bar->addSeparator();
+    bar->addActions({m_recount, m_changePeriod});
+
+    // the filter panel
+    auto* filterPanel = new QWidget(this);
+    filterPanel->setObjectName(QStringLiteral("FilterPanel"));
+    auto* fl = new QGridLayout(filterPanel);
+    fl->setContentsMargins(4, 0, 4, 0);
+    fl->setVerticalSpacing(2);
+    const auto box = [&](const char* name, bool editable) {
+        auto* b = new QComboBox(filterPanel);
+        b->setObjectName(QLatin1String(name));
+        b->setEditable(editable);
+        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        b->setMinimumContentsLength(10);
+        return b;
+    };
+    m_kindBox = box("VacationTypeCombo", true);
+    m_periodFromBox = box("ComboBox1", true);
+    m_periodTillBox = box("ComboBox2", true);
+    m_showBox = box("ComboBox3", false);
+    m_showBox->addItems({tr("всі відпустки"), tr("останні відпустки")});
+    m_postsBox = box("PostsComboBox", false);
+    m_postsBox->setMinimumContentsLength(24);
+    m_auto = new QCheckBox(tr("авто"), filterPanel);
+    m_auto->setObjectName(QStringLiteral("AutoCheck"));
+    m_auto->setChecked(true);
+    auto* filterButton = new QToolButton(filterPanel);
+    filterButton->setDefaultAction(m_filter);
+    auto* clearButton = new QToolButton(filterPanel);
+    clearButton->setDefaultAction(m_clearFilter);
+    fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
+    fl->addWidget(m_kindBox, 0, 1, 1, 3);
+    fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
+    fl->addWidget(m_showBox, 0, 5);
+    fl->addWidget(m_auto, 0, 6);
+    fl->addWidget(filterButton, 0, 7);
+    fl->addWidget(clearButton, 0, 8);
+    fl->addWidget(new QLabel(tr("За робочий період:  з"), filterPanel), 1, 0);
+    fl->addWidget(m_periodFromBox, 1, 1);
+    fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
+    fl->addWidget(m_periodTillBox, 1, 3);
+    fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
+    fl->addWidget(m_postsBox, 1, 5, 1, 4);
+    fl->setColumnStretch(1, 1);
+    fl->setColumnStretch(3, 1);
+    fl->setColumnStretch(5, 2);
+    layout->addWidget(filterPanel);
+    connect(filterPanelAction, &QAction::toggled, filterPanel, &QWidget::setVisible);
+    for (QComboBox* b : {m_kindBox, m_periodFromBox, m_periodTillBox, m_showBox, m_postsBox}) {
+        connect(b, &QComboBox::currentIndexChanged, this, [this] { autoFilter(); });
+        if (b->lineEdit())
+            connect(b->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+                if (m_auto->isChecked())
+                    RunGuarded(this, [this] { ApplyFilter(); });
+            });
+    }
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            autoFilter();
+    });
 
     auto* split = new QSplitter(Qt::Vertical, this);
     layout->addWidget(split, 1);
@@ -81,7 +196,12 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent) : QWid
                    tr("За період по:"), tr("Відп. з:"), tr("Відп. по:"), tr("Надати, подовжити"), tr("Залишок"),
                    tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:")});
     ul->addWidget(m_grid);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Edit(); }); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_mode == TVacationsMode::Picking)
+            m_select->trigger();
+        else
+            RunGuarded(this, [this] { Edit(); });
+    });
     auto* lower = new QSplitter(Qt::Horizontal, split);
     m_pages = new QTabWidget(lower);
     m_rests = grid(m_pages, QStringLiteral("VacationRestsGrid"),
@@ -99,36 +219,113 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent) : QWid
     RunGuarded(this, [this] { Refresh(); });
 }
 
-void TVacationsForm::Refresh() {
-    const int keep = current() ? current()->id : 0;
-    db::Database& db = database();
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    m_kinds = ReadVacationKinds(db, tr);
-    m_calendar = TVacationCalendar::Read(db, tr);
-    m_data = ReadWorkerVacations(db, tr, m_worker);
-    // newest first
-    QList<TVacationRecord> recs = m_data.records;
-    std::stable_sort(recs.begin(), recs.end(), [](const TVacationRecord& a, const TVacationRecord& b) {
-        const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
-        return da != dbb ? da > dbb : a.id > b.id;
-    });
-    // order numbers and dates are not part of the entitlement: read beside it
-    QHash<int, QPair<QString, QDate>> orders;
+void TVacationsForm::autoFilter() {
+    if (m_filling || !m_auto->isChecked())
+        return;
+    RunGuarded(this, [this] { ApplyFilter(); });
+}
+
+TVacationFilter TVacationsForm::filter() const {
+    TVacationFilter f;
+    f.kindText = m_kindBox->currentText();
+    f.periodFrom = ParseDateDots(m_periodFromBox->currentText()).value_or(QDate());
+    f.periodTill = ParseDateDots(m_periodTillBox->currentText()).value_or(QDate());
+    const int post = m_postsBox->currentIndex();
+    f.postId = post >= 1 && post <= m_postIds.size() ? m_postIds[post - 1] : 0;
+    f.lastOnly = m_showBox->currentIndex() == 1;
+    return f;
+}
+
+void TVacationsForm::ApplyFilter() {
+    const int keep = CurrentId();
+    fillGrid();
+    select(keep);
+}
+
+void TVacationsForm::ClearFilter() {
+    m_filling = true;
+    m_kindBox->setCurrentIndex(-1);
+    m_kindBox->setEditText(QString());
+    m_periodFromBox->setCurrentIndex(0);
+    m_periodFromBox->setEditText(QString());
+    m_periodTillBox->setCurrentIndex(0);
+    m_periodTillBox->setEditText(QString());
+    m_showBox->setCurrentIndex(1);
+    m_filling = false;
+    ApplyFilter();
+}
+
+void TVacationsForm::fillFilterLists() {
+    m_filling = true;
+    const QString kind = m_kindBox->currentText();
+    const QString from = m_periodFromBox->currentText();
+    const QString till = m_periodTillBox->currentText();
+    const int post = m_postsBox->currentIndex() >= 1 && m_postsBox->currentIndex() <= m_postIds.size()
+                         ? m_postIds[m_postsBox->currentIndex() - 1]
+                         : 0;
+    m_kindBox->clear();
+    m_periodFromBox->clear();
+    m_periodTillBox->clear();
+    m_periodFromBox->addItem(QString());
+    m_periodTillBox->addItem(QString());
+    for (const TVacationRecord& r : m_data.records) {
+        const QString name = m_kinds.value(r.kind).name;
+        if (!name.isEmpty() && m_kindBox->findText(name, Qt::MatchExactly) < 0)
+            m_kindBox->addItem(name);
+        if (r.year.begin.isValid() && m_periodFromBox->findText(DateText(r.year.begin), Qt::MatchExactly) < 0)
+            m_periodFromBox->addItem(DateText(r.year.begin));
+        if (r.year.end.isValid() && m_periodTillBox->findText(DateText(r.year.end), Qt::MatchExactly) < 0)
+            m_periodTillBox->addItem(DateText(r.year.end));
+    }
+    m_kindBox->setCurrentIndex(-1);
+    m_kindBox->setEditText(kind);
+    m_periodFromBox->setEditText(from);
+    m_periodTillBox->setEditText(till);
+    // the active posts and the dismissed posts that have vacations
+    m_postsBox->clear();
+    m_postIds.clear();
+    m_postsBox->addItem(QString());
     {
+        db::Database& db = database();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
         db::Query q(db, tr);
-        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data from reg_kadr_vidp where"
-                                " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
-                                " and reg_kadr_pd_id = :w"));
+        q.setSql(QStringLiteral(
+            "select r.reg_kadr_rabota_id, r.nazva_pos_shtat || ' (' || coalesce(r.stavka, '') || ' ст. ' || "
+            "coalesce(s.nazva, '') || ')' from reg_kadr_rabota r left join dic_tip_sumis s on "
+            "s.dic_tip_sumis_id = r.dic_tip_sumis_id where (r.stan_zapisi = '1' or (r.stan_zapisi = '2' and exists "
+            "(select first 1 v.reg_kadr_vidp_id from reg_kadr_vidp v where v.dic_oblast_id = r.dic_oblast_id "
+            "and v.gruppa = r.gruppa and v.territoriy = r.territoriy and v.nom_ustan = r.nom_ustan "
+            "and v.reg_kadr_pd_id = r.reg_kadr_pd_id and v.reg_kadr_rabota_id = r.reg_kadr_rabota_id))) "
+            "and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
+            "and r.reg_kadr_pd_id = :w order by r.reg_kadr_rabota_id"));
         q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
         q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
         q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
         q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
         q.setParam(QStringLiteral("w"), m_worker.Worker);
         q.execute();
-        while (q.next())
-            orders.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toDate()});
+        while (q.next()) {
+            m_postIds << q.value(0).toInt();
+            m_postsBox->addItem(q.value(1).toString());
+        }
+        tr.commit();
     }
+    m_postsBox->setCurrentIndex(post > 0 && m_postIds.contains(post) ? int(m_postIds.indexOf(post)) + 1 : 0);
+    m_filling = false;
+}
+
+void TVacationsForm::fillGrid() {
+    const QList<int> passed = FilterVacations(m_data, m_kinds, filter());
+    // newest first
+    QList<TVacationRecord> recs;
+    for (const TVacationRecord& r : m_data.records)
+        if (passed.contains(r.id))
+            recs << r;
+    std::stable_sort(recs.begin(), recs.end(), [](const TVacationRecord& a, const TVacationRecord& b) {
+        const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
+        return da != dbb ? da > dbb : a.id > b.id;
+    });
     m_grid->setRowCount(0);
     m_rowIds.clear();
     m_grid->setRowCount(int(recs.size()));
@@ -146,17 +343,49 @@ void TVacationsForm::Refresh() {
         put(m_grid, i, 7, DateText(r.to));
         put(m_grid, i, 8, num(r.used));
         put(m_grid, i, 9, num(r.rest));
-        put(m_grid, i, 10, orders.value(r.id).first);
-        put(m_grid, i, 11, DateText(orders.value(r.id).second));
+        put(m_grid, i, 10, m_orders.value(r.id).first);
+        put(m_grid, i, 11, DateText(m_orders.value(r.id).second));
         put(m_grid, i, 12, r.comp ? num(r.comp) : QString());
         put(m_grid, i, 13, DateText(r.recallFrom));
         put(m_grid, i, 14, DateText(r.recallTo));
+    }
+    m_grid->resizeColumnsToContents();
+    // the rests of the chosen post
+    const int post = filter().postId;
+    for (int i = 0; i < m_rests->rowCount(); ++i)
+        m_rests->setRowHidden(i, post > 0 && m_rests->item(i, 0) && m_rests->item(i, 0)->data(Qt::UserRole).toInt() != post);
+}
+
+void TVacationsForm::Refresh() {
+    const int keep = CurrentId();
+    db::Database& db = database();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    m_kinds = ReadVacationKinds(db, tr);
+    m_calendar = TVacationCalendar::Read(db, tr);
+    m_data = ReadWorkerVacations(db, tr, m_worker);
+    // order numbers and dates are not part of the entitlement: read beside it
+    m_orders.clear();
+    {
+        db::Query q(db, tr);
+        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data from reg_kadr_vidp where"
+                                " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
+                                " and reg_kadr_pd_id = :w"));
+        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
+        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        q.execute();
+        while (q.next())
+            m_orders.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toDate()});
     }
     const QList<TRestRow> rests = RestRows(m_data, m_kinds, m_calendar);
     m_rests->setRowCount(int(rests.size()));
     for (int i = 0; i < rests.size(); ++i) {
         const TRestRow& r = rests[i];
         put(m_rests, i, 0, r.kindName);
+        m_rests->item(i, 0)->setData(Qt::UserRole, r.postId);
         put(m_rests, i, 1, r.postName);
         put(m_rests, i, 2, r.podrName);
         put(m_rests, i, 3, num(r.rest));
@@ -185,9 +414,10 @@ void TVacationsForm::Refresh() {
         }
     }
     tr.commit();
-    m_grid->resizeColumnsToContents();
     m_rests->resizeColumnsToContents();
     m_absences->resizeColumnsToContents();
+    fillFilterLists();
+    fillGrid();
     select(keep);
 }
 
@@ -298,6 +528,100 @@ void TVacationsForm::ChangePeriod() {
         return;
     setProperty("modified", true);
     Refresh();
+}
+
+int TVacationsForm::CurrentId() const {
+    const TVacationRecord* r = current();
+    return r ? r->id : 0;
+}
+
+bool TVacationsForm::Locate(int id) {
+    const int row = m_rowIds.indexOf(id);
+    if (row < 0)
+        return false;
+    m_grid->selectRow(row);
+    return true;
+}
+
+void TVacationsForm::PrintFormP3() {
+    FormP3(m_worker, CurrentId(), this);
+}
+
+QString TVacationsForm::FormP3TemplatePath() {
+    const IniFile ini(settingsui::ProgramIniPath());
+    const QString own = ini.readString(QLatin1String(settingsui::kTemplatesSection), QStringLiteral("FormP3"), QString()).trimmed();
+    if (!own.isEmpty() && QFileInfo(own).isFile())
+        return own;
+    return output::dotTemplate(QStringLiteral("form_p3.dot"));
+}
+
+bool TVacationsForm::FormP3(const TWorkerKey& worker, int vacationId, QWidget*) {
+    db::Database& db = database();
+    std::optional<TFormP3Data> data;
+    {
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        if (vacationId <= 0)
+            vacationId = LastVacationId(db, tr, worker);
+        if (vacationId > 0)
+            data = ReadFormP3Data(db, tr, worker, vacationId);
+        tr.commit();
+    }
+    if (!data) {
+        ShowWarning(tr("Відсутні дані для друку форми П-3"));
+        return false;
+    }
+    const int suite = ChooseTextApplication();
+    if (suite == 1) {
+        TOpenOffice doc;
+        return WriteFormP3(doc, FormP3TemplatePath(), *data) && doc.DocumentVisible();
+    }
+    if (suite == 2) {
+        TWord doc;
+        return WriteFormP3(doc, FormP3TemplatePath(), *data) && doc.DocumentVisible();
+    }
+    return false;
+}
+
+bool TVacationsForm::EditVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent) {
+    // a hidden instance: child widgets made after their window was shown stay hidden
+    auto* form = new TVacationsForm(worker, parent, TVacationsMode::Command);
+    form->hide();
+    const std::unique_ptr<TVacationsForm> owner(form);
+    form->m_showBox->setCurrentIndex(0);
+    if (vacationId > 0)
+        form->Locate(vacationId);
+    switch (action) {
+    case 0:
+        form->Grant();
+        break;
+    case 1:
+        form->Edit();
+        break;
+    case 3:
+        form->Delete();
+        break;
+    default:
+        break;
+    }
+    return form->Modified();
+}
+
+int TVacationsForm::SelectExistsVacation(const TWorkerKey& worker, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SelectVacationDialog"));
+    dialog.setWindowTitle(tr("Відпустки"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* form = new TVacationsForm(worker, &dialog, TVacationsMode::Picking);
+    layout->addWidget(form);
+    if (form->m_rowIds.isEmpty())
+        return 0;
+    if (form->m_rowIds.size() == 1)
+        return form->m_rowIds.first();
+    connect(form, &TVacationsForm::picked, &dialog, &QDialog::accept);
+    dialog.resize(1100, 600);
+    return dialog.exec() == QDialog::Accepted ? form->CurrentId() : 0;
 }
 
 } // namespace vc::vacations

@@ -1,26 +1,35 @@
 #pragma once
 // The worker's vacations: the vacations granted, the days left by post, kind and working year,
-// and the absences; granting, recalling, editing and deleting a vacation and recounting the rests.
-// Docked in the personnel card's "Відпустки" page.
+// and the absences; granting, recalling, editing and deleting a vacation, recounting the rests,
+// the list's filter and form P-3. Docked in the personnel card's "Відпустки" page; also run
+// hidden for one command on a worker (from the personnel register) and shown for picking one of
+// the worker's vacations.
 #include "vacations/VacationEdit.h"
+#include "vacations/VacationFilter.h"
 
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenuBar;
 class QTableWidget;
 class QTabWidget;
 
 namespace vc::vacations {
 
+enum class TVacationsMode { Command = 0, Picking = 1, Docked = 255 };
+
 class TVacationsForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TVacationsForm(const TWorkerKey& worker, QWidget* parent = nullptr);
+    explicit TVacationsForm(const TWorkerKey& worker, QWidget* parent = nullptr,
+                            TVacationsMode mode = TVacationsMode::Docked);
 
-    // Reads the worker's vacations, rests and absences again.
+    // Reads the worker's vacations, rests and absences again and applies the filter.
     void Refresh();
 
-    // The commands (also on the tool bar and the keys F7, F4, F8).
+    // The commands (also on the tool bar, in the menus and on the keys F7, F4, F8).
     void Grant();
     void Recall();
     void Edit();
@@ -28,38 +37,98 @@ public:
     void RecountRests();
     // "Змінити період відпустки": a working period moved, the rests shown again.
     void ChangePeriod();
+    // "Форма П-3. Наказ про надання відпустки" of the current vacation.
+    void PrintFormP3();
+    // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
+    void ApplyFilter();
+    void ClearFilter();
+
+    // One command on a worker's vacations without showing the window: 0 grant, 1 edit, 2 copy
+    // (does nothing), 3 delete, standing on `vacationId` when it is one of the worker's. Answers
+    // whether a vacation record was changed.
+    static bool EditVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent);
+    // Lets the user pick one of the worker's vacations: the window is shown only when the worker
+    // has more than one. Answers the picked record's id; 0 when none was picked.
+    static int SelectExistsVacation(const TWorkerKey& worker, QWidget* parent);
+    // Form P-3 of one of the worker's vacations (0: none), into the text program the user
+    // chooses; "Відсутні дані для друку форми П-3" when there is no vacation. Answers whether a
+    // document was shown.
+    static bool FormP3(const TWorkerKey& worker, int vacationId, QWidget* parent);
+    // The template of form P-3: the user's own ("UserTemplates", key "FormP3") when that file
+    // exists, else the Dot folder's.
+    static QString FormP3TemplatePath();
+
+    TVacationsMode Mode() const { return m_mode; }
+    int CurrentId() const;
+    // Stands on the record; false when it is not in the list.
+    bool Locate(int id);
+    QList<int> ShownIds() const { return m_rowIds; }
 
     QTableWidget* VacationGrid() const { return m_grid; }
     QTableWidget* RestsGrid() const { return m_rests; }
     QTableWidget* AbsenceGrid() const { return m_absences; }
+    QComboBox* KindFilterBox() const { return m_kindBox; }
+    QComboBox* PeriodFromBox() const { return m_periodFromBox; }
+    QComboBox* PeriodTillBox() const { return m_periodTillBox; }
+    QComboBox* ShowBox() const { return m_showBox; }
+    QComboBox* PostsBox() const { return m_postsBox; }
+    QCheckBox* AutoCheck() const { return m_auto; }
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    QAction* SelectAction() const { return m_select; }
     QAction* GrantAction() const { return m_grant; }
     QAction* RecallAction() const { return m_recall; }
     QAction* EditAction() const { return m_edit; }
     QAction* DeleteAction() const { return m_delete; }
     QAction* RecountAction() const { return m_recount; }
     QAction* ChangePeriodAction() const { return m_changePeriod; }
+    QAction* FormP3Action() const { return m_formP3; }
+    QAction* FilterAction() const { return m_filter; }
+    QAction* ClearFilterAction() const { return m_clearFilter; }
     bool Modified() const { return property("modified").toBool(); }
+
+signals:
+    // Picking mode: "Вибрати" or a double click.
+    void picked();
 
 private:
     const TVacationRecord* current() const;
     void select(int id);
     bool runEditor(const TVacationRow& row);
+    void fillFilterLists();
+    void fillGrid();
+    TVacationFilter filter() const;
+    void autoFilter();
 
     TWorkerKey m_worker;
+    TVacationsMode m_mode;
     TWorkerVacationData m_data;
     TVacationKinds m_kinds;
     TVacationCalendar m_calendar;
+    QHash<int, QPair<QString, QDate>> m_orders;
     QList<int> m_rowIds;
+    QList<int> m_postIds; // the posts list's posts, item k + 1 for post k
+    bool m_filling = false;
+    QMenuBar* m_menuBar = nullptr;
     QTableWidget* m_grid = nullptr;
     QTableWidget* m_rests = nullptr;
     QTableWidget* m_absences = nullptr;
     QTabWidget* m_pages = nullptr;
+    QComboBox* m_kindBox = nullptr;
+    QComboBox* m_periodFromBox = nullptr;
+    QComboBox* m_periodTillBox = nullptr;
+    QComboBox* m_showBox = nullptr;
+    QComboBox* m_postsBox = nullptr;
+    QCheckBox* m_auto = nullptr;
+    QAction* m_select = nullptr;
     QAction* m_grant = nullptr;
     QAction* m_recall = nullptr;
     QAction* m_edit = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_recount = nullptr;
     QAction* m_changePeriod = nullptr;
+    QAction* m_formP3 = nullptr;
+    QAction* m_filter = nullptr;
+    QAction* m_clearFilter = nullptr;
 };
 
 } // namespace vc::vacations

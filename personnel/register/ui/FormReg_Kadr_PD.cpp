@@ -712,6 +712,8 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* select = addAction("SelectZ", tr("Вибрати"), {}, [this] { Select(); });
     select->setVisible(false);
     QAction* add = addAction("NewZ", tr("Новий"), Qt::Key_F7, [this] {
+        if (vacationCommand(0))
+            return;
         const TWorkerListScope scope = CurrentScope();
         TWorkerKey current;
         const TInstitutionKey institution =
@@ -728,6 +730,8 @@ void TFormReg_Kadr_PD::buildActions()
     });
     QAction* copy = addAction("CopyZ", tr("Копія"), Qt::Key_F5, [this] { CopyCard(); });
     QAction* edit = addAction("EditZ", tr("Змінити"), Qt::Key_F4, [this] {
+        if (vacationCommand(1))
+            return;
         TWorkerKey w;
         if (!CurrentWorker(&w))
             return;
@@ -745,7 +749,10 @@ void TFormReg_Kadr_PD::buildActions()
         KadrFilter();
         LocateWorker(w);
     });
-    QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] { DeleteCard(); });
+    QAction* del = addAction("DeleteZ", tr("Вилучити"), Qt::Key_F8, [this] {
+        if (!vacationCommand(3))
+            DeleteCard();
+    });
     // "Накази": the order items of the current row's worker.
     QAction* workerOrders = addAction("N13z", tr("Накази"), {}, [this] {
         TWorkerKey current;
@@ -831,6 +838,15 @@ void TFormReg_Kadr_PD::buildActions()
         }
     });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+    // form P-3 of the vacation current in the vacations table, else of the worker's latest
+    QAction* p3 = addAction("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), {}, [this] {
+        TWorkerKey w;
+        if (!CurrentWorker(&w))
+            return;
+        const bool shown = m_detailKind == TWorkerDetail::Vacations && m_detailOn->isChecked() && m_detail->isOpen() &&
+                           !m_detail->isEmpty();
+        printFormP3(w, shown ? m_detail->value(QStringLiteral("REG_KADR_VIDP_ID")).toInt() : 0, this);
+    });
     QAction* attestation = addAction("AttestationList", tr("Атестаційний листок"), {}, [this] { PrintAttestationSheet(); });
     // Photos of many cards: over the institution of the current row, or over every institution
     // when the list is empty.
@@ -875,9 +891,25 @@ void TFormReg_Kadr_PD::buildActions()
     own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
     own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {print, nullptr, p2, attestation, exportList, nullptr, photos};
+    own.documents = {print, nullptr, p2, p3, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
+}
+
+bool TFormReg_Kadr_PD::vacationCommand(int action)
+{
+    // the vacations table with the focus: the command runs on the worker's vacations
+    QWidget* focused = focusWidget();
+    if (m_detailKind != TWorkerDetail::Vacations || !m_detailOn->isChecked() || !focused ||
+        (focused != m_detailGrid && !m_detailGrid->isAncestorOf(focused)))
+        return false;
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return true;
+    const int id = m_detail->isOpen() && !m_detail->isEmpty() ? m_detail->value(QStringLiteral("REG_KADR_VIDP_ID")).toInt() : 0;
+    if (editVacation(w, action, id, this))
+        reloadDetail();
+    return true;
 }
 
 void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)

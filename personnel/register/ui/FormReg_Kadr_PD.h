@@ -168,6 +168,9 @@ private:
     void fillFilterLists();
     void setGridColumns();
     void reloadDetail();
+    // F7, F4, F8 in the vacations table: the command on the worker's vacations; false when the
+    // table has not the focus.
+    bool vacationCommand(int action);
     void updateCommands();
     void updateCounts();
     void openList(const TWorkerListQuery& query, const TWorkerKey* keep);

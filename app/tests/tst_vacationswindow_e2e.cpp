@@ -1,0 +1,398 @@
+// The worker's vacations window through the program: the list's filter panel in the card's
+// "Відпустки" page; form P-3 of a demo vacation printed through Writer from that page and from
+// the personnel register, and read back (the digits of the days in their cells, the blanks of an
+// order without number and date, the material aid mark); the register's F7 and F8 in its
+// vacations table granting and deleting a vacation through the vacations window run hidden.
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/settings/Settings.h"
+#include "office/engine/OfficeService.h"
+#include "office/engine/Templates.h"
+#include "office/tests/OfficeFixture.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/widgets/DateEdit.h"
+#include "vacations/FormP3.h"
+#include "vacations/ui/VacationDetailForm.h"
+#include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationsForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QTextCharFormat>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vc;
+using namespace vc::personnel;
+using namespace vc::vacations;
+
+namespace {
+
+db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+
+} // namespace
+
+class TstVacationsWindowE2E : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TWorkerKey m_key;
+
+    QVariantMap params(int id = 0) const {
+        QVariantMap p = apptest::WorkerKeyParams(m_key);
+        if (id)
+            p.insert(QStringLiteral("id"), id);
+        return p;
+    }
+    int count() {
+        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere), params())
+            .toInt();
+    }
+    bool withVacations(const std::function<void(TVacationsForm*)>& inPage, const TWorkerKey* of = nullptr) {
+        const TWorkerKey worker = of ? *of : m_key;
+        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIDP"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            auto* form = page->findChild<TVacationsForm*>();
+            QVERIFY(form);
+            inPage(form);
+        });
+    }
+    // The personnel register on the worker with its vacations table shown.
+    bool withRegister(const std::function<void(TFormReg_Kadr_PD*)>& inRegister) {
+        return m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(m_key));
+            reg->ShowDetail(TWorkerDetail::Vacations);
+            QVERIFY(reg->DetailDataSet().isOpen());
+            inRegister(reg);
+        });
+    }
+    // The document the last print stored, read back.
+    test::StoredText printed(const std::function<void()>& print) {
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        const QString last = output::lastStoredDocument();
+        print();
+        if (output::lastStoredDocument() == last)
+            return {};
+        return test::readOdt(output::lastStoredDocument());
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // a worker of one active main post with at least three vacation records
+        const QList<QVariantList> first = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+                           "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
+                           "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
+                           "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
+                           "and (select count(*) from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id "
+                           "and v.gruppa = pd.gruppa and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan "
+                           "and v.reg_kadr_pd_id = pd.reg_kadr_pd_id) > 2 "
+                           "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
+                           "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                           "and v.dic_vidpustka_vid_id = 1 and v.vikor_dni >= 10) "
+                           "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
+                           "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
+                           "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
+                           "order by 1, 2, 3, 4, 5"));
+        QCOMPARE(first.size(), 1);
+        const QVariantList k = first.first();
+        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    }
+    void cleanupTestCase() {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The filter panel narrows the list by the kind's name, "останні відпустки" and the post;
+    // "Скасувати фільтр" shows every kind again with "останні відпустки".
+    void filterPanel() {
+        const int all = count();
+        const QList<QVariantList> kinds = apptest::Rows(
+            database(),
+            QStringLiteral("select k.nazva, count(*) from reg_kadr_vidp v join dic_vidpustka_vid k on "
+                           "k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id where v.dic_oblast_id = :r and v.gruppa = :g "
+                           "and v.territoriy = :t and v.nom_ustan = :u and v.reg_kadr_pd_id = :w group by k.nazva"),
+            params());
+        QVERIFY(!kinds.isEmpty());
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QCOMPARE(form->VacationGrid()->rowCount(), all);
+            QVERIFY(form->AutoCheck()->isChecked());
+            // a kind's name typed in the list, in other letters' case: only its records
+            const QString kind = kinds.first()[0].toString();
+            form->KindFilterBox()->setEditText(kind.toUpper());
+            form->FilterAction()->trigger();
+            QCOMPARE(form->VacationGrid()->rowCount(), kinds.first()[1].toInt());
+            for (int r = 0; r < form->VacationGrid()->rowCount(); ++r)
+                QCOMPARE(form->VacationGrid()->item(r, 2)->text(), kind);
+            form->KindFilterBox()->setEditText(QStringLiteral("Кам'янська відпустка"));
+            form->FilterAction()->trigger();
+            QCOMPARE(form->VacationGrid()->rowCount(), 0);
+            // the latest ones: of the main kind the records of the post's latest working period
+            form->KindFilterBox()->setEditText(QString());
+            form->ShowBox()->setCurrentIndex(1); // "авто": applied at once
+            const QDate latest = apptest::Scalar(database(),
+                                                 QStringLiteral("select max(period_date_from) from reg_kadr_vidp") +
+                                                     QString::fromLatin1(kWhere) + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
+                                                 params())
+                                     .toDate();
+            int mainRows = 0;
+            for (int r = 0; r < form->VacationGrid()->rowCount(); ++r)
+                if (form->VacationGrid()->item(r, 4)->text() == latest.toString(QStringLiteral("dd.MM.yyyy")))
+                    ++mainRows;
+            QVERIFY(mainRows >= 1);
+            QVERIFY(form->VacationGrid()->rowCount() < all);
+            // a working period's start from the list: none begins before it
+            form->ShowBox()->setCurrentIndex(0);
+            QVERIFY(form->PeriodFromBox()->count() > 1);
+            const QString from = form->PeriodFromBox()->itemText(form->PeriodFromBox()->count() - 1);
+            form->PeriodFromBox()->setCurrentIndex(form->PeriodFromBox()->count() - 1);
+            const int fromCount = apptest::Scalar(database(),
+                                                  QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                                      QStringLiteral(" and period_date_from >= :d"),
+                                                  [&] {
+                                                      QVariantMap p = params();
+                                                      p.insert(QStringLiteral("d"), QDate::fromString(from, QStringLiteral("dd.MM.yyyy")));
+                                                      return p;
+                                                  }())
+                                      .toInt();
+            QCOMPARE(form->VacationGrid()->rowCount(), fromCount);
+            // the post: its one post keeps them all, the empty item too
+            QCOMPARE(form->PostsBox()->count(), 2);
+            form->PostsBox()->setCurrentIndex(1);
+            QCOMPARE(form->VacationGrid()->rowCount(), fromCount);
+            // cleared: every kind again, the latest ones
+            form->ClearFilterAction()->trigger();
+            QCOMPARE(form->ShowBox()->currentIndex(), 1);
+            QVERIFY(form->KindFilterBox()->currentText().isEmpty());
+            QVERIFY(form->PeriodFromBox()->currentText().isEmpty());
+            form->ShowBox()->setCurrentIndex(0);
+            QCOMPARE(form->VacationGrid()->rowCount(), all);
+        });
+        QVERIFY(opened);
+    }
+
+    // Form P-3 of the current vacation through Writer, read back; then, with the order's number
+    // and date taken away and material aid set, from the personnel register's command.
+    void formP3() {
+        QVariantMap p = params();
+        const QList<QVariantList> v = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.vikor_dni, k.nazva, v.nakaz_nom, v.nakaz_data, v.vidp_date_from, "
+                           "v.materialhelp from reg_kadr_vidp v join dic_vidpustka_vid k on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id "
+                           "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u "
+                           "and v.reg_kadr_pd_id = :w and v.dic_vidpustka_vid_id = 1 and v.vikor_dni >= 10 "
+                           "and v.vidp_date_from is not null order by v.reg_kadr_vidp_id"),
+            p);
+        QCOMPARE(v.size(), 1);
+        const int id = v[0][0].toInt();
+        const QString days = v[0][1].toString();
+        QCOMPARE(days.size(), 2);
+        const QString surname =
+            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhere), p).toString();
+        test::StoredText text;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(id));
+            text = printed([form] { form->FormP3Action()->trigger(); });
+        });
+        QVERIFY(opened);
+        QVERIFY2(!text.plain.isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(text.plain.contains(surname));
+        QVERIFY(text.plain.contains(v[0][2].toString()));
+        QVERIFY(text.plain.contains(FormP3LongDate(v[0][5].toDate())));
+        QVERIFY(text.runWith(surname).bold);
+        // the days, a digit a cell after the caption; the cells left over removed
+        QVERIFY(text.tables.size() >= 3);
+        QCOMPARE(text.tables[2].size(), 1);
+        QCOMPARE(text.tables[2][0].size(), 3);
+        QCOMPARE(text.tables[2][0][1], days.left(1));
+        QCOMPARE(text.tables[2][0][2], days.mid(1, 1));
+        if (!v[0][3].toString().isEmpty())
+            QVERIFY(text.plain.contains(v[0][3].toString()));
+
+        // no order number or date, material aid: the blanks and the mark, from the register
+        p.insert(QStringLiteral("id"), id);
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_vidp set nakaz_nom = null, nakaz_data = null, materialhelp = 1") +
+                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      p);
+        const bool ran = withRegister([&](TFormReg_Kadr_PD* reg) {
+            QVERIFY(reg->DetailDataSet().locate(QStringLiteral("REG_KADR_VIDP_ID"), id));
+            text = printed([reg] { reg->Action(QStringLiteral("actFormP3"))->trigger(); });
+        });
+        p.insert(QStringLiteral("n"), v[0][3]);
+        p.insert(QStringLiteral("d"), v[0][4]);
+        p.insert(QStringLiteral("m"), v[0][6]);
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_vidp set nakaz_nom = :n, nakaz_data = :d, materialhelp = :m") +
+                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      p);
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY(!text.plain.isEmpty());
+        QVERIFY(text.plain.contains(surname));
+        QCOMPARE(text.tables[1][1][0], QStringLiteral("_____"));
+        QVERIFY(text.tables[1][1][1].isEmpty());
+        QVERIFY(text.plain.contains(QStringLiteral("\"_____\" __________ 20__ року")));
+        QVERIFY(text.plain.contains(QStringLiteral("Матеріальна допомога на оздоровлення: x")));
+    }
+
+    // An unpaid leave in the working year of the worker's latest main vacation: its editor shows
+    // "Кількість днів відпустки змінено", whose "Перегляд" lists the leave with its days not
+    // counted and the days taken off.
+    void subdaysDetail() {
+        // a worker whose latest main vacation's working year reaches past 24.12.2023
+        const QList<QVariantList> latest = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.period_date_from, v.period_date_to, v.reg_kadr_rabota_id, "
+                           "v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id from reg_kadr_vidp v "
+                           "where v.dic_vidpustka_vid_id = 1 and v.period_date_to > :d and v.reg_kadr_rabota_id is not null "
+                           "and not exists (select 1 from reg_kadr_vidp v2 where v2.dic_oblast_id = v.dic_oblast_id "
+                           "and v2.gruppa = v.gruppa and v2.territoriy = v.territoriy and v2.nom_ustan = v.nom_ustan "
+                           "and v2.reg_kadr_pd_id = v.reg_kadr_pd_id and (v2.period_date_from > v.period_date_from "
+                           "or v2.dic_vidpustka_vid_id in (90, 99, 100))) "
+                           "order by v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id"),
+            {{QStringLiteral("d"), QDate(2024, 2, 1)}});
+        QCOMPARE(latest.size(), 1);
+        const TWorkerKey worker{{latest[0][4].toInt(), latest[0][5].toInt(), latest[0][6].toInt(), latest[0][7].toInt()},
+                                latest[0][8].toInt()};
+        QVariantMap p = apptest::WorkerKeyParams(worker);
+        const int vacationId = latest[0][0].toInt();
+        const TVacationPeriod year{latest[0][1].toDate(), latest[0][2].toDate()};
+        QVERIFY(year.end > QDate(2024, 2, 1));
+        const QDate from = std::max(year.begin, QDate(2023, 12, 24)).addDays(1);
+        const QDate to = from.addDays(9); // 10 days
+        QVERIFY(to <= year.end);
+        const int newId = apptest::Scalar(database(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
+                                                          QString::fromLatin1(kWhere), apptest::WorkerKeyParams(worker))
+                              .toInt();
+        p.insert(QStringLiteral("id"), newId);
+        p.insert(QStringLiteral("post"), latest[0][3]);
+        p.insert(QStringLiteral("f"), from);
+        p.insert(QStringLiteral("e"), to);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, vidp_date_from, vidp_date_to, "
+                                     "vidp_kilk_dniv, vikor_dni, ostal_dni) values (:r, :g, :t, :u, :w, :id, 99, :post, :f, :e, "
+                                     "10, 10, 0)"),
+                      p);
+        const int yearDays = int(year.begin.daysTo(year.end)) + 1;
+        bool shown = false;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(vacationId));
+            QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->SubdaysChanged());
+                QVERIFY(!ed->SubDaysUsedLabel()->isHidden());
+                QCOMPARE(ed->SubDaysUsedLabel()->text(), QStringLiteral("Кількість днів відпустки змінено"));
+                QVERIFY(apptest::WithNextWindow([ed] { ed->SubDaysDetailButton()->click(); }, [&](QWidget* dw) {
+                    auto* detail = qobject_cast<TVacationDetailForm*>(dw);
+                    QVERIFY(detail);
+                    QVERIFY(detail->windowTitle().endsWith(year.begin.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                                                           year.end.toString(QStringLiteral("dd.MM.yyyy"))));
+                    QCOMPARE(detail->VacationGrid()->rowCount(), 1);
+                    QCOMPARE(detail->VacationGrid()->item(0, 2)->text(), QStringLiteral("10"));
+                    QCOMPARE(detail->VacationGrid()->item(0, 3)->text(), from.toString(QStringLiteral("dd.MM.yyyy")));
+                    const QStringList lines = detail->Memo()->toPlainText().split(QLatin1Char('\n'));
+                    QCOMPARE(lines.size(), 4);
+                    QCOMPARE(lines[0], QStringLiteral("Загальна кількість днів у робочому році: %1").arg(yearDays));
+                    QCOMPARE(lines[1], QStringLiteral("Кількість днів не враховано у робочий рік: 10"));
+                    // "(D x (N-S))/N = D - O": the days due less the days taken off
+                    const int common = lines[2].section(QLatin1Char('('), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
+                    QVERIFY(common > 0);
+                    const int off = DecVacationDays(common, year, 10, true);
+                    QVERIFY(off > 0);
+                    QCOMPARE(detail->ChangedDaysLabel()->text(), QString::number(off));
+                    QCOMPARE(lines[3], QStringLiteral("Тривалість відпустки змінено та становить %1").arg(common - off));
+                    QCOMPARE(detail->SickDaysLabel()->text(), QStringLiteral("0"));
+                    shown = true;
+                }));
+            }));
+        }, &worker);
+        apptest::Exec(database(),
+                      QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      [&] {
+                          QVariantMap d = apptest::WorkerKeyParams(worker);
+                          d.insert(QStringLiteral("id"), newId);
+                          return d;
+                      }());
+        QVERIFY(opened);
+        QVERIFY(shown);
+    }
+
+    // F7 in the register's vacations table opens the vacation editor (not a new card), whose
+    // calendars show the vacation's months with their holidays bold, and the vacation is stored;
+    // F8 there deletes it again.
+    void registerCommands() {
+        const int before = count();
+        m_program->SetAnswerer([](const MessageRequest& r) { return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk); });
+        int newId = 0;
+        bool ran = withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->DetailGrid()->setFocus(Qt::OtherFocusReason);
+            const bool edited = apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                // across two months: both calendars, 1 May bold, 2 May (no holiday since 2018) not
+                ed->DurationUseEdit()->setValue(5);
+                ed->VacationFromEdit()->setDate(QDate(2032, 4, 28));
+                ed->Recalculate();
+                QCOMPARE(ed->VacationToEdit()->date(), QDate(2032, 5, 2));
+                QVERIFY(!ed->MonthCalendar(0)->isHidden());
+                QVERIFY(!ed->MonthCalendar(1)->isHidden());
+                QCOMPARE(ed->MonthCalendar(0)->monthShown(), 4);
+                QCOMPARE(ed->MonthCalendar(1)->monthShown(), 5);
+                QCOMPARE(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 1)).fontWeight(), int(QFont::Bold));
+                QVERIFY(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 2)).fontWeight() != int(QFont::Bold));
+                QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 29)).background().style() != Qt::NoBrush);
+                QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 27)).background().style() == Qt::NoBrush);
+                ed->DurationUseEdit()->setValue(2);
+                ed->VacationFromEdit()->setDate(QDate(2032, 3, 1));
+                ed->Recalculate();
+                QVERIFY(!ed->MonthCalendar(0)->isHidden());
+                QVERIFY(ed->MonthCalendar(1)->isHidden()); // one month
+                ed->OrderNumberEdit()->setText(QStringLiteral("7-в/к"));
+                ed->OrderDateEdit()->setDate(QDate(2032, 2, 20));
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+                newId = ed->SavedId();
+            });
+            QVERIFY(edited);
+            QVERIFY(newId > 0);
+            QCOMPARE(count(), before + 1);
+            // the table shows it at once; F8 on it deletes it
+            QVERIFY(reg->DetailDataSet().locate(QStringLiteral("REG_KADR_VIDP_ID"), newId));
+            reg->DetailGrid()->setFocus(Qt::OtherFocusReason);
+            reg->Action(QStringLiteral("DeleteZ"))->trigger();
+            QCOMPARE(count(), before);
+            QVERIFY(!reg->DetailDataSet().locate(QStringLiteral("REG_KADR_VIDP_ID"), newId));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+    }
+};
+
+QTEST_MAIN(TstVacationsWindowE2E)
+#include "tst_vacationswindow_e2e.moc"
