@@ -20,35 +20,46 @@ function(vc_add_library target folder)
   vc_unity(${target})
 endfunction()
 
-# vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of <folder> is one Qt Test
-# executable and one CTest test. Files in tests/support/ are compiled into each of them.
+# vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of
+# <folder> is one CTest test, named <folder>_tst_<name> as before. The files of one folder make one
+# executable, <folder>_tests, compiled several files to a unit: each file registers its test class
+# (core/tests/support/TestMain.h) and CTest passes the file's name as the first argument. A file
+# whose names clash with a neighbour's is listed in cmake/unity_skip.txt and compiled on its own.
 function(vc_add_tests folder)
   if(NOT VC_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "SERIAL" "" "LIBS;LABELS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/tests/tst_*.cpp)
+  string(REPLACE "/" "_" _prefix ${folder})
+  set(_exe ${_prefix}_tests)
+  add_executable(${_exe} ${_tests} ${CMAKE_SOURCE_DIR}/cmake/test_main.cpp)
+  target_link_libraries(${_exe} PRIVATE ${ARG_LIBS} vc_testsupport Qt6::Test)
+  vc_test_code(${_exe})
+  set_target_properties(${_exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_source_files_properties(${VC_UNITY_SKIP} TARGET_DIRECTORY ${_exe}
+                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  # The main only calls the test registry: no precompiled header, no unit with the tests.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/cmake/test_main.cpp TARGET_DIRECTORY ${_exe}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON
+               COMPILE_DEFINITIONS VC_TEST_PREFIX="${_prefix}_")
+  # The generated moc unit is empty (each test file includes its own moc output): it would only
+  # read the precompiled header.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_exe}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${_exe} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   foreach(_t IN LISTS _tests)
     get_filename_component(_name ${_t} NAME_WE)
-    string(REPLACE "/" "_" _prefix ${folder})
-    set(_exe ${_prefix}_${_name})
-    add_executable(${_exe} ${_t})
-    target_link_libraries(${_exe} PRIVATE ${ARG_LIBS} vc_testsupport Qt6::Test)
-    vc_test_code(${_exe})
-    # The generated moc unit is empty in a test program (it includes its own moc output): it
-    # would only read the precompiled header.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_exe}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${_exe} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    add_test(NAME ${_exe} COMMAND ${_exe})
-    set_tests_properties(${_exe} PROPERTIES
+    set(_test ${_prefix}_${_name})
+    add_test(NAME ${_test} COMMAND ${_exe} ${_name})
+    set_tests_properties(${_test} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VC_SOURCE_DIR=${CMAKE_SOURCE_DIR};VC_BINARY_DIR=${CMAKE_BINARY_DIR}"
       TIMEOUT 600)
     if(ARG_LABELS)
-      set_tests_properties(${_exe} PROPERTIES LABELS "${ARG_LABELS}")
+      set_tests_properties(${_test} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
     if(ARG_SERIAL)
       # Timing-bound tests (a hung office is detected by a call bound) run alone.
-      set_tests_properties(${_exe} PROPERTIES RUN_SERIAL TRUE)
+      set_tests_properties(${_test} PROPERTIES RUN_SERIAL TRUE)
     endif()
   endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 // saved and reopened as typed, its row compared column by column; each check of the card reached
 // from the window focusing its field; leaving a data page stores exactly when something changed;
 // opening and paging through a card stores nothing.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -1170,5 +1171,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardE2E>(argc, argv); }
+VC_TEST_RUNNER(TstCardE2E, test::RunOnLaptopScreen)
 #include "tst_card_e2e.moc"

@@ -4,6 +4,7 @@
 // them; the educational institutions dictionary of the main menu stores and finds an apostrophe
 // name; the main menu's recoding of typed institution names rewrites the education rows of the
 // current institution only while the administrator leaves "all institutions" unticked.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstCardPickersE2E>(argc, argv); }
+VC_TEST_RUNNER(TstCardPickersE2E, test::RunOnLaptopScreen)
 #include "tst_cardpickers_e2e.moc"

@@ -8,6 +8,7 @@
 // membership takes its name from the list of academies; a
 // notice of a change of military registration data is stored and listed; an attestation made by
 // an order shows its order item through the editor's order button.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -850,5 +851,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabsE2E)
+VC_TEST_MAIN(TstCardTabsE2E)
 #include "tst_cardtabs_e2e.moc"

@@ -4,6 +4,7 @@
 // added through the row editor and the staff-row picker, the totals follow, the statement is
 // printed in both suites (ODT and DOCX read back: every marker filled, both tables), and deleted
 // with its rows. The statements of one staff row open the content on the chosen row.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -628,5 +629,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstChangeStatementsE2E>(argc, argv); }
+VC_TEST_RUNNER(TstChangeStatementsE2E, test::RunOnLaptopScreen)
 #include "tst_changestatements_e2e.moc"

@@ -1,6 +1,7 @@
 // The composition root: the program as put together for a run has every declared hook and every
 // main-menu command set (or declared as belonging to a subsystem not built yet), and the check
 // refuses a program with one unset.
+#include "core/tests/support/TestMain.h"
 #include "app/Composition.h"
 #include "app/NotBuilt.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -118,5 +119,5 @@ private:
     std::unique_ptr<app::TProgram> m_program;
 };
 
-QTEST_MAIN(TstComposition)
+VC_TEST_MAIN(TstComposition)
 #include "tst_composition.moc"

@@ -2,6 +2,7 @@
 // demo granted it; the log-on keeps the role, the server reports it, and the administrator's
 // dictionary windows ("Перекодування та корегування довідників", the recoding of the medical
 // schools' names) open for that user from the main menu.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoAdminE2E)
+VC_TEST_MAIN(TstDemoAdminE2E)
 #include "tst_demoadmin_e2e.moc"

@@ -3,6 +3,7 @@
 // the registers pick one brings its shared values; the head-salary dictionary from the menu: a
 // new row for the demo's institution, "Розрахувати" through the staff schedule's computation for
 // the head's staff row, saved, listed under the institution's filter, and deleted.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -349,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDictionariesE2E)
+VC_TEST_MAIN(TstDictionariesE2E)
 #include "tst_dictionaries_e2e.moc"

@@ -2,6 +2,7 @@
 // demo database: what they show is what they store (a row opened and saved unchanged stays byte
 // for byte), what a column cannot hold is refused in Ukrainian with nothing stored, and a row
 // another workstation changed meanwhile is not overwritten.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -441,5 +442,5 @@ private:
     TInstitutionKey m_key;
 };
 
-QTEST_MAIN(TstEditorsE2E)
+VC_TEST_MAIN(TstEditorsE2E)
 #include "tst_editors_e2e.moc"

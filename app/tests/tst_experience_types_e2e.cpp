@@ -1,5 +1,6 @@
 // The service kinds dictionary through the program's own start-up on a demo database: the main
 // menu's "Вид стажу" opens the list over every kind the database holds.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstExperienceTypesE2E)
+VC_TEST_MAIN(TstExperienceTypesE2E)
 #include "tst_experience_types_e2e.moc"

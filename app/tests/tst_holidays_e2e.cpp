@@ -3,6 +3,7 @@
 // the current holiday docked under them; F7 while the transfer grid has the focus adds a transfer
 // to that holiday (not a holiday); switching the transfers off hides them and scrolling no longer
 // reads them; a validity bound cleared in the holiday editor is stored as no date.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHolidaysE2E)
+VC_TEST_MAIN(TstHolidaysE2E)
 #include "tst_holidays_e2e.moc"

@@ -1,5 +1,6 @@
 // The program started through its composition root on a demo database: the institution register
 // from the main menu, and both copy dialogs run from the main menu, one copy there and one back.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -159,5 +160,5 @@ private:
     std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
-QTEST_MAIN(TstInstitutionsE2E)
+VC_TEST_MAIN(TstInstitutionsE2E)
 #include "tst_institutions_e2e.moc"

@@ -4,6 +4,7 @@
 // totals, both printed into their templates in both formats and read back as numbers; the hiring
 // and dismissal journals of a year; two attachments building the same list at once.
 
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -760,5 +761,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstInternalListsE2E>(argc, argv); }
+VC_TEST_RUNNER(TstInternalListsE2E, test::RunOnLaptopScreen)
 #include "tst_internallists_e2e.moc"

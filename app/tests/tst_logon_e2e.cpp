@@ -1,6 +1,7 @@
 // The log-on of the program started through its composition root, driven through its dialogs:
 // the database is not where the settings say; the user chooses its file through the log-on
 // dialog's location link, and the next try opens it.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLogonE2E)
+VC_TEST_MAIN(TstLogonE2E)
 #include "tst_logon_e2e.moc"

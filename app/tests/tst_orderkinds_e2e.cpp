@@ -5,6 +5,7 @@
 // of the row it was made from; a copy takes every text but not the usage; an edit changes one
 // kind; a kind without a name is refused; deleting a kind leaves its type, deleting a type
 // without kinds removes it with its placeholder.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrderKindsE2E)
+VC_TEST_MAIN(TstOrderKindsE2E)
 #include "tst_orderkinds_e2e.moc"

@@ -5,6 +5,7 @@
 // order signed, printed to ODT and read back; the item shown from the posts window's "Наказ на
 // прийом". Then the items of the order merged, deleted with renumbering, and the order deleted
 // with its records after the question, row by row in the personnel tables.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -569,5 +570,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrdersE2E)
+VC_TEST_MAIN(TstOrdersE2E)
 #include "tst_orders_e2e.moc"

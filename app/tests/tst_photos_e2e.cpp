@@ -1,6 +1,7 @@
 // Photos and attached files reached as a user reaches them: "Операції з фотографіями" of the
 // personnel register brings a demo card's large photo to the card's box; the card's attached
 // files tab stores a file in the attachments database made beside the demo database.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPhotosE2E)
+VC_TEST_MAIN(TstPhotosE2E)
 #include "tst_photos_e2e.moc"

@@ -3,6 +3,7 @@
 // temporary dismissal, a substitute hired in place of the absent worker, a reinstatement refused
 // while the substitute works and done once the substitute's post is left, and a dismissal from
 // work, and a hire beyond a staff row's free rate refused; each step checked row by row in the database.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
@@ -458,5 +459,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstPostsE2E>(argc, argv); }
+VC_TEST_RUNNER(TstPostsE2E, test::RunOnLaptopScreen)
 #include "tst_posts_e2e.moc"

@@ -1,6 +1,7 @@
 // The program started through its composition root on a database switched to read-only: it is
 // told in Ukrainian what that means, never as a wrong user name or role, and a save refused by
 // it stores nothing.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/DataSet.h"
 #include "institutions/ustan/UstanEditor.h"
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReadOnlyDbE2E)
+VC_TEST_MAIN(TstReadOnlyDbE2E)
 #include "tst_readonlydb_e2e.moc"

@@ -1,6 +1,7 @@
 // The program's log-on through its composition root keeps the recent-users file: one an older
 // version wrote in Windows-1251 is read with its Cyrillic names, and rewritten with the user who
 // logged on first and every older name kept.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Cp1251.h"
 
@@ -34,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRecentUsersE2E)
+VC_TEST_MAIN(TstRecentUsersE2E)
 #include "tst_recentusers_e2e.moc"

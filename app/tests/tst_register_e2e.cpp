@@ -3,6 +3,7 @@
 // commands that change data (delete a card, bring a dismissed worker back, copy a card into
 // another institution, garble surnames) checked in the database; the attestation sheet and the
 // portfolio printed from the register.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -1592,5 +1593,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstRegisterE2E>(argc, argv); }
+VC_TEST_RUNNER(TstRegisterE2E, test::RunOnLaptopScreen)
 #include "tst_register_e2e.moc"

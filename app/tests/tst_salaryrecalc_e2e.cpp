@@ -2,6 +2,7 @@
 // recalculation window on the current institution. "Не зберігати" lists the changes and writes
 // nothing; a run cancelled half-way on the wait window leaves every row as it was; a saving run
 // writes exactly the rows its protocol says change.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -303,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalaryRecalcE2E)
+VC_TEST_MAIN(TstSalaryRecalcE2E)
 #include "tst_salaryrecalc_e2e.moc"

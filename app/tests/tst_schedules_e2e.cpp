@@ -6,6 +6,7 @@
 // menu builds the sheet of the demo's stored schedule month; "Імпорт лікарняних листів" refuses a
 // malformed file with its message and imports nothing. "Друк" of a schedule over several
 // subdivisions writes it into its spreadsheet template, read back here.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSchedulesE2E)
+VC_TEST_MAIN(TstSchedulesE2E)
 #include "tst_schedules_e2e.moc"

@@ -1,5 +1,6 @@
 // Starts the real program offscreen on a fresh database, logs on without the dialog, lets the
 // start-up sequence run and closes the main window; the exit status tells how it went.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSmoke)
+VC_TEST_MAIN(TstSmoke)
 #include "tst_smoke.moc"

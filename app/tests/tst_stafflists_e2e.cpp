@@ -2,6 +2,7 @@
 // subdivisions of a demo institution whose subdivisions stand on three levels, checked against
 // sums computed here from the tables; its grid printed by F11 and read back.
 
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/SqlText.h"
@@ -533,5 +534,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstStaffListsE2E>(argc, argv); }
+VC_TEST_RUNNER(TstStaffListsE2E, test::RunOnLaptopScreen)
 #include "tst_stafflists_e2e.moc"

@@ -4,6 +4,7 @@
 // picker and the vacation from the vacation editor, and stores the order with its link to the
 // vacation; a worker choice cancelled stores nothing; a double click edits the order; "Видалити
 // наказ" deletes it with its link after the question (default No), the vacation staying.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffOrdersE2E)
+VC_TEST_MAIN(TstStaffOrdersE2E)
 #include "tst_stafforders_e2e.moc"

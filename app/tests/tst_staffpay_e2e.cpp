@@ -4,6 +4,7 @@
 // written as typed into the rows of its code, and no other institution is touched. The
 // head-salary dictionary's proposal is the staff schedule's calculation, not the stored salary. The
 // personnel register's pay command gives a kind to every post of its current worker, once.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffPayE2E)
+VC_TEST_MAIN(TstStaffPayE2E)
 #include "tst_staffpay_e2e.moc"

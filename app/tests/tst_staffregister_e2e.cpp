@@ -3,6 +3,7 @@
 // filter pane against an independent select, a subdivision whose name has an apostrophe, the
 // workers' modes, the filter dialog, picking a row for a post with its presets, a drill-down onto
 // a row, and a workers list that cannot be read told to the user.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -1149,5 +1150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffRegisterE2E)
+VC_TEST_MAIN(TstStaffRegisterE2E)
 #include "tst_staffregister_e2e.moc"

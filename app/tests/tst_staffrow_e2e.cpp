@@ -4,6 +4,7 @@
 // made through the editor and read back; the row renamed, renumbered and removed with its payment
 // row through the calls the staff-schedule windows use; the mass pay dialog on a staff row gives a
 // kind to the row and to the posts on it.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -304,6 +305,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstStaffRowE2E>(argc, argv); }
+VC_TEST_RUNNER(TstStaffRowE2E, test::RunOnLaptopScreen)
 
 #include "tst_staffrow_e2e.moc"

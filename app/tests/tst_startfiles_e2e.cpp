@@ -2,6 +2,7 @@
 // damaged, with the repair suggested, in Ukrainian (not as "used by another process"), and the
 // file is left as it was. One program per test process: the other start cases have files of
 // their own.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 
 #include <QCryptographicHash>
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartFilesE2E)
+VC_TEST_MAIN(TstStartFilesE2E)
 #include "tst_startfiles_e2e.moc"

@@ -1,6 +1,7 @@
 // The program started through its composition root on a demo database: what the start-up shows
 // in the main window's status bar, and the commands of the main menu that the shell itself
 // registers ("Про програму", "Відновлення бази даних").
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/log/AppVersion.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -71,5 +72,5 @@ private:
     std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
-QTEST_MAIN(TstStartupE2E)
+VC_TEST_MAIN(TstStartupE2E)
 #include "tst_startup_e2e.moc"

@@ -1,6 +1,7 @@
 // The students' register reached as a user reaches it: the main menu's "Студенти" on the demo
 // database; the list and its filters, a new student typed in the editor and stored with the
 // identification code, a hostile filter text, deletion.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStudentsE2E)
+VC_TEST_MAIN(TstStudentsE2E)
 #include "tst_students_e2e.moc"

@@ -4,6 +4,7 @@
 // missing or its order date has no number (and nothing is stored), then stored with its days left
 // recounted; the recall of its last day gives the day back; deleting the recall takes it again; a
 // sick leave entered in the card's absences tab inside the vacation gives its day back too.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "personnel/card/ui/CardEditor.h"
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVacationsE2E)
+VC_TEST_MAIN(TstVacationsE2E)
 #include "tst_vacations_e2e.moc"

@@ -7,6 +7,7 @@
 // The planned-vacation lists of a stored schedule: the totals of the list by workers and of the
 // list by type equal sums counted in the database, and the notices printed through Writer name
 // the vacation, the schedule's year and the month in the genitive.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
@@ -334,5 +335,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVacationScheduleE2E)
+VC_TEST_MAIN(TstVacationScheduleE2E)
 #include "tst_vacationschedule_e2e.moc"

@@ -3,6 +3,7 @@
 // repair, the outcome message, the protocols exported to a spreadsheet and read back, a run
 // with repairs that mends a staff row's counters, faults planted in the demo each reported
 // once, and a bad phone number listed by the phone check.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -384,5 +385,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestVerifyE2E)
+VC_TEST_MAIN(TestVerifyE2E)
 #include "tst_verify_e2e.moc"

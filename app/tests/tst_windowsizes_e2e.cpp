@@ -4,6 +4,7 @@
 // window no menu names, and its editor; the institution and subdivision editors opened from
 // their registers; the card's pay, attestation, course and absence editors and military change notice. Each must fit the screen as the shell's size
 // test requires (shell/tests/WindowFit.h).
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -480,6 +481,6 @@ private:
     std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstWindowSizesE2E>(argc, argv); }
+VC_TEST_RUNNER(TstWindowSizesE2E, test::RunOnLaptopScreen)
 
 #include "tst_windowsizes_e2e.moc"

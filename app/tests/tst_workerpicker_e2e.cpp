@@ -1,6 +1,7 @@
 // The worker picker in the program started through its own start-up: "Особова картка" opens the
 // card of the worker the list stands on through the card opener the composition registered, and
 // after a saved card the list is read again on the same worker.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -186,5 +187,5 @@ private:
     std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
-QTEST_MAIN(TstWorkerPickerE2E)
+VC_TEST_MAIN(TstWorkerPickerE2E)
 #include "tst_workerpicker_e2e.moc"

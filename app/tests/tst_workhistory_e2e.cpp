@@ -2,6 +2,7 @@
 // menu in its three modes, each listed worker compared with the computation called for that
 // worker; a cancelled build lists nothing; and a listed worker's work-record book, service and
 // surname tabs opened from the report.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorkhistoryE2E)
+VC_TEST_MAIN(TstWorkhistoryE2E)
 #include "tst_workhistory_e2e.moc"

@@ -1,5 +1,6 @@
 // Settings files on a disk that refuses the write: the old file stays byte for byte, the write
 // reports failure, the user is told once, and no half-written file is left behind.
+#include "core/tests/support/TestMain.h"
 #include "core/files/AtomicWrite.h"
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAtomicWrite)
+VC_TEST_GUILESS_MAIN(TstAtomicWrite)
 #include "tst_atomicwrite.moc"

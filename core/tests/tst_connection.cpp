@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/connection/ConnectionSettings.h"
 #include "core/settings/Settings.h"
 #include "core/connection/DBProperties.h"
@@ -465,5 +466,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstConnection)
+VC_TEST_GUILESS_MAIN(TstConnection)
 #include "tst_connection.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/ImageList.h"
 #include "core/data/MemoryTable.h"
@@ -512,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDataModule)
+VC_TEST_GUILESS_MAIN(TstDataModule)
 #include "tst_datamodule.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Cp1251.h"
@@ -974,5 +975,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDataSet)
+VC_TEST_GUILESS_MAIN(TstDataSet)
 #include "tst_dataset.moc"

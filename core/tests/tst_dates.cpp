@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDates)
+VC_TEST_MAIN(TstDates)
 #include "tst_dates.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Decimal.h"
 
 #include <QtTest>
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDecimal)
+VC_TEST_GUILESS_MAIN(TstDecimal)
 #include "tst_decimal.moc"

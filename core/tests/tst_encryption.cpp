@@ -1,5 +1,6 @@
 // The activator client against the test kit (core/tests/activator): the kit records each call and
 // its results are set per test through the kit's test controls.
+#include "core/tests/support/TestMain.h"
 #include "core/connection/ConnectionSettings.h"
 #include "core/settings/Settings.h"
 #include "core/connection/DatabaseEncryptActivator.h"
@@ -486,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEncryption)
+VC_TEST_GUILESS_MAIN(TstEncryption)
 #include "tst_encryption.moc"

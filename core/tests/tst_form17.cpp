@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -278,5 +279,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TstForm17)
+VC_TEST_GUILESS_MAIN(TstForm17)
 #include "tst_form17.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFormatting)
+VC_TEST_GUILESS_MAIN(TstFormatting)
 #include "tst_formatting.moc"

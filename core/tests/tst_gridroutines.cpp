@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -570,5 +571,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGridRoutines)
+VC_TEST_MAIN(TstGridRoutines)
 #include "tst_gridroutines.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstIdentifiers)
+VC_TEST_GUILESS_MAIN(TstIdentifiers)
 #include "tst_identifiers.moc"

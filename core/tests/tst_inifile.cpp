@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/files/IniFile.h"
 
 #include <QStringEncoder>
@@ -368,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstIniFile)
+VC_TEST_GUILESS_MAIN(TstIniFile)
 #include "tst_inifile.moc"

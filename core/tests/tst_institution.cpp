@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -29,7 +30,7 @@ const TInstitutionKey kSingle{5, 1, 1, 1};
 } // namespace
 
 namespace QTest {
-template <> char* toString(const vc::TInstitutionKey& k) {
+template <> inline char* toString(const vc::TInstitutionKey& k) {
     return qstrdup(qPrintable(vc::keyText(k)));
 }
 } // namespace QTest
@@ -483,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInstitution)
+VC_TEST_GUILESS_MAIN(TstInstitution)
 #include "tst_institution.moc"

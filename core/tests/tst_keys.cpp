@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/keys/KeyRef.h"
 #include "core/keys/Keys.h"
 #include "core/keys/SelectionLists.h"
@@ -18,11 +19,11 @@ Q_DECLARE_METATYPE(ViyskomatKeys)
 
 namespace QTest {
 template <>
-char* toString(const TInstitutionKey& k) {
+inline char* toString(const TInstitutionKey& k) {
     return qstrdup(keyText(k).toUtf8().constData());
 }
 template <>
-char* toString(const TSubdivisionKey& k) {
+inline char* toString(const TSubdivisionKey& k) {
     return qstrdup(keyText(k).toUtf8().constData());
 }
 } // namespace QTest
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstKeys)
+VC_TEST_APPLESS_MAIN(TstKeys)
 #include "tst_keys.moc"

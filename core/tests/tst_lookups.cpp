@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/Lookups.h"
 #include "core/tests/support/RulesFixture.h"
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLookups)
+VC_TEST_GUILESS_MAIN(TstLookups)
 #include "tst_lookups.moc"

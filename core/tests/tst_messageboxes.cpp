@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/ui/MessageBoxes.h"
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMessageBoxes)
+VC_TEST_MAIN(TstMessageBoxes)
 #include "tst_messageboxes.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -536,5 +537,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMetadata)
+VC_TEST_GUILESS_MAIN(TstMetadata)
 #include "tst_metadata.moc"

@@ -1,5 +1,6 @@
 // A row written under max + 1 that another user took meanwhile: one more try with a fresh
 // number, then a message that names the numbers.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/DictionaryCodes.h"
 
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNewNumbers)
+VC_TEST_GUILESS_MAIN(TstNewNumbers)
 #include "tst_newnumbers.moc"

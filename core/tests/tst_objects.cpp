@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -511,5 +512,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TstObjects)
+VC_TEST_GUILESS_MAIN(TstObjects)
 #include "tst_objects.moc"

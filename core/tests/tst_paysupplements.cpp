@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/TmpQuery.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaySupplements)
+VC_TEST_GUILESS_MAIN(TstPaySupplements)
 #include "tst_paysupplements.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -407,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRecoding)
+VC_TEST_GUILESS_MAIN(TstRecoding)
 #include "tst_recoding.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -378,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRights)
+VC_TEST_GUILESS_MAIN(TstRights)
 #include "tst_rights.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSchema)
+VC_TEST_GUILESS_MAIN(TstSchema)
 #include "tst_schema.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Scrambler.h"
 
 #include <QSet>
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstScrambler)
+VC_TEST_GUILESS_MAIN(TstScrambler)
 #include "tst_scrambler.moc"

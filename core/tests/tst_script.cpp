@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Cp1251.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstScript)
+VC_TEST_GUILESS_MAIN(TstScript)
 #include "tst_script.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Creation.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstServerSchema)
+VC_TEST_GUILESS_MAIN(TstServerSchema)
 #include "tst_serverschema.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettings)
+VC_TEST_GUILESS_MAIN(TstSettings)
 #include "tst_settings.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -412,5 +413,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettingsFiles)
+VC_TEST_GUILESS_MAIN(TstSettingsFiles)
 #include "tst_settingsfiles.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/metadata/DatabaseStruct.h"
 #include "core/metadata/DictionaryData.h"
 #include "core/objects/ApplicationInstance.h"
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstSingleton)
+VC_TEST_APPLESS_MAIN(TstSingleton)
 #include "tst_singleton.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/TmpQuery.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaffType)
+VC_TEST_GUILESS_MAIN(TstStaffType)
 #include "tst_stafftype.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/files/RunnableFiles.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/SystemRoutines.h"
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSystem)
+VC_TEST_MAIN(TstSystem)
 #include "tst_system.moc"

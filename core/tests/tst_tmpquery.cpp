@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/data/SqlText.h"
 #include "core/data/TmpQuery.h"
 #include "core/data/VellData.h"
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTmpQuery)
+VC_TEST_GUILESS_MAIN(TstTmpQuery)
 #include "tst_tmpquery.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstValidation)
+VC_TEST_GUILESS_MAIN(TstValidation)
 #include "tst_validation.moc"

@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/files/WorkFolder.h"
 
 #include "core/tests/support/TestPaths.h"
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkFolder)
+VC_TEST_GUILESS_MAIN(TstWorkFolder)
 #include "tst_workfolder.moc"

@@ -1,6 +1,7 @@
 // Dictionary correction: blanks, dashes and case cleaned, two duplicates merged into their twin
 // through the recoding, an unused local record removed; the protocol lists each change, names
 // as written (no apostrophe before "="); a removal that fails is listed as failed, never as done.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
 #include "dictionaries/Correction.h"
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCorrection)
+VC_TEST_GUILESS_MAIN(TstCorrection)
 #include "tst_correction.moc"

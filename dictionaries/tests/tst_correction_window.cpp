@@ -2,6 +2,7 @@
 // correct and to recode; a recoding by hand and a correction run from its pages change the data;
 // a picked recoding of a system code without the switch is refused; the administrator logon
 // refuses credentials that do not carry the role.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/SpreadsheetOutput.h"
@@ -469,5 +470,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCorrectionWindow)
+VC_TEST_MAIN(TstCorrectionWindow)
 #include "tst_correction_window.moc"

@@ -1,5 +1,6 @@
 // The dictionary commands of the main menu, as the program registers them: each command is
 // available and opens its window (the window with rules of its own where there is one).
+#include "core/tests/support/TestMain.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDictionaryMenu)
+VC_TEST_MAIN(TstDictionaryMenu)
 #include "tst_dictionary_menu.moc"

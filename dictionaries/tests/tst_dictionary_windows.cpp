@@ -3,6 +3,7 @@
 // the caller's medical staff types, marital status by sex, multiple choice, the dependent-tables
 // viewer, the report rows closed to users without the administrator role, the article editor's
 // work-book text and the legal document's main document.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
@@ -748,5 +749,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDictionaryWindows)
+VC_TEST_MAIN(TstDictionaryWindows)
 #include "tst_dictionary_windows.moc"

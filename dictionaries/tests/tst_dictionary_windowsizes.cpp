@@ -1,6 +1,7 @@
 // The dictionary windows with rules and controls of their own on a 1366x768 screen, with the
 // program's window checks (shell/tests/WindowFit.h): on the screen, at least the size their
 // contents ask for, nothing outside, no scrolling form, no cut column titles.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
@@ -76,6 +77,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstDictionaryWindowSizes>(argc, argv); }
+VC_TEST_RUNNER(TstDictionaryWindowSizes, test::RunOnLaptopScreen)
 
 #include "tst_dictionary_windowsizes.moc"

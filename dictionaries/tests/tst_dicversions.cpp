@@ -2,6 +2,7 @@
 // version is stored, an older one does not run, a failing one leaves its dictionary as it was
 // and is reported, only line 1 is a header, and a user without the administrator role is
 // refused before anything runs.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDicVersions)
+VC_TEST_GUILESS_MAIN(TstDicVersions)
 #include "tst_dicversions.moc"

@@ -4,6 +4,7 @@
 // list's date and institution filters as bound values, and the editor's cycle: a new row takes
 // the last chosen institution, "Розрахувати" without a head says so and sets both amounts to 0,
 // 0 is refused, a proposal is saved.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/SettingsFiles.h"
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHeadSalary)
+VC_TEST_MAIN(TstHeadSalary)
 #include "tst_headsalary.moc"

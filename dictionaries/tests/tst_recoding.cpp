@@ -2,6 +2,7 @@
 // one-, two- and three-column keys; the keyed details moved; the old record gone; a provoked
 // failure leaving everything as it was; the protocol replayed on a copy giving the same data;
 // the recode-file grammar.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/rules/RecordRights.h"
 #include "core/tests/support/TestDatabase.h"
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRecoding)
+VC_TEST_GUILESS_MAIN(TstRecoding)
 #include "tst_recoding.moc"

@@ -1,6 +1,7 @@
 // The report rows' own SQL runs read-only: a statement that writes is refused by the server and
 // changes nothing; a select returns its rows. Each condition value is stored with its operator,
 // and a new definition, made by an administrator, takes the report's next row number.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/tests/support/TestDatabase.h"
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReportRows)
+VC_TEST_MAIN(TstReportRows)
 #include "tst_reportrows.moc"

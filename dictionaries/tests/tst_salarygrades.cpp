@@ -1,6 +1,7 @@
 // Grade salaries from a minimum wage: fixed salaries of grades 1 to 14 from 1 July 2011, the
 // coefficient rule otherwise, raised to the wage before 2017, rounded by the setting; and the
 // tariff grid recalculated from a minimum-wage row in one transaction.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "dictionaries/SalaryGrades.h"
@@ -69,5 +70,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSalaryGrades)
+VC_TEST_GUILESS_MAIN(TstSalaryGrades)
 #include "tst_salarygrades.moc"

@@ -1,4 +1,5 @@
 // Accreditation certificates of an institution: add, edit, delete, identifiers, date checks.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/rules/Dates.h"
 #include "institutions/tests/UstanFixture.h"
@@ -166,5 +167,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCert)
+VC_TEST_GUILESS_MAIN(TstCert)
 #include "tst_cert.moc"

@@ -1,6 +1,7 @@
 // Two workstations on one server database: a row changed by the other since it was read is not
 // overwritten, changes of different columns both stay, a row locked by the other's open
 // transaction is refused in Ukrainian, and two new institutions made at once get two numbers.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstConcurrentEdits)
+VC_TEST_GUILESS_MAIN(TstConcurrentEdits)
 #include "tst_concurrent_edits.moc"

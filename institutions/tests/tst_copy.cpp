@@ -1,6 +1,7 @@
 // Copying between institutions: the key map, the checks, an institution copied into a
 // subdivision of another and that subdivision copied back into a third institution (every row
 // of every copied table kept, keys mapped), merged workers, and a failed table leaving nothing.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -669,5 +670,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCopy)
+VC_TEST_MAIN(TstCopy)
 #include "tst_copy.moc"

@@ -2,6 +2,7 @@
 // rows, subdivisions and cards leave the old institution, what becomes of cards whose worker
 // still holds a post there, the correction protocol, a refused step rolled back alone, a failed
 // copy leaving everything as it was, and the dialog's check boxes.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -364,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCopyClear)
+VC_TEST_MAIN(TstCopyClear)
 #include "tst_copy_clear.moc"

@@ -1,6 +1,7 @@
 // The institution-type and subdivision-type dictionaries: form 20 is stored as "1"/"0" and shown
 // as "так"/"ні", their editors carry their own captions, and sorting on one of the type columns
 // sorts on the others after it.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/state/RegisterState.h"
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstInstitutionTypes)
+VC_TEST_MAIN(TstInstitutionTypes)
 #include "tst_institution_types.moc"

@@ -1,4 +1,5 @@
 // Licences of an institution: add, edit, copy, delete, identifiers and checks.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanData.h"
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLicence)
+VC_TEST_GUILESS_MAIN(TstLicence)
 #include "tst_licence.moc"

@@ -1,6 +1,7 @@
 // The licence and certificate lists as users see them: the titled columns, "авто" filtering,
 // Enter and the grid row chosen by the user, title-click sorting; the certificate editor's
 // commission picker (button and Ctrl+F1).
+#include "core/tests/support/TestMain.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLicenceListKeys)
+VC_TEST_MAIN(TstLicenceListKeys)
 #include "tst_licence_list_keys.moc"

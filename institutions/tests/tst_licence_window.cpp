@@ -1,5 +1,6 @@
 // The licence and certificate windows, offscreen: new, copy, edit and delete through the list
 // and its editor; the editor refuses missing values and wrong dates and leaves no unsaved row.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLicenceWindow)
+VC_TEST_MAIN(TstLicenceWindow)
 #include "tst_licence_window.moc"

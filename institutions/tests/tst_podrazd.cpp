@@ -1,6 +1,7 @@
 // The subdivision list of an institution: new and copied subdivisions get the next code, the
 // editor takes the code in display form and checks it, duplicates need a confirmation, deletion
 // of a subdivision with staff rows wants the deletion code, and renumbering stores the level.
+#include "core/tests/support/TestMain.h"
 #include "institutions/tests/InstitutionSql.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPodrazd)
+VC_TEST_MAIN(TstPodrazd)
 #include "tst_podrazd.moc"

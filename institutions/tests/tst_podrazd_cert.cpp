@@ -3,6 +3,7 @@
 // date order with the field focused, new/copy/edit/delete store what they should with
 // identifiers counted per subdivision, and the subdivision editor's "Атестація" page hosts the
 // list whose newest certificate the register then shows.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPodrazdCert)
+VC_TEST_MAIN(TstPodrazdCert)
 #include "tst_podrazd_cert.moc"

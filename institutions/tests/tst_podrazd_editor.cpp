@@ -1,6 +1,7 @@
 // The subdivision editor: every refused input keeps the window open with its message and the
 // field concerned focused; a subdivision typed in every box is stored as typed; names with
 // apostrophes, quotes and SQL-looking text are stored unchanged.
+#include "core/tests/support/TestMain.h"
 #include "institutions/tests/InstitutionSql.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
@@ -570,5 +571,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPodrazdEditor)
+VC_TEST_MAIN(TstPodrazdEditor)
 #include "tst_podrazd_editor.moc"

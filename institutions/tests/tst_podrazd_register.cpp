@@ -2,6 +2,7 @@
 // parameters: apostrophes match, injections find nothing), the restriction to a passed
 // institution, picking and its public fields, the ticks of the multiple pick, the access set-up,
 // and the menu copy's register, command and manual entries.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -508,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPodrazdRegister)
+VC_TEST_MAIN(TstPodrazdRegister)
 #include "tst_podrazd_register.moc"

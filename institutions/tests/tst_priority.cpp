@@ -1,5 +1,6 @@
 // Subdivision priority codes: the input form, the next proposed code and renumbering with
 // descendants, as pure rules and against a database.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPriority)
+VC_TEST_GUILESS_MAIN(TstPriority)
 #include "tst_priority.moc"

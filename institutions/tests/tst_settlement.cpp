@@ -1,5 +1,6 @@
 // The settlement window: its tree region / district / settlement, where it opens, its filter, what
 // "Вибрати" hands back; and the settlement editor's checks and saving.
+#include "core/tests/support/TestMain.h"
 #include "shell/widgets/TypingPause.h"
 #include "../../shell/tests/ShellTestSupport.h"
 #include "PlacesFixture.h"
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSettlement)
+VC_TEST_MAIN(TstSettlement)
 #include "tst_settlement.moc"

@@ -1,6 +1,7 @@
 // The institution, subdivision and place dictionaries: every list opens offscreen and filters
 // by name (apostrophes as typed), and the lists under a parent show that parent's rows, carry
 // its name in their caption and give new rows its key.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTerritory)
+VC_TEST_MAIN(TstTerritory)
 #include "tst_territory.moc"

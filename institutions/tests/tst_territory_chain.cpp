@@ -1,6 +1,7 @@
 // The main menu's drill-down chains over the real territory lists: the region list as a picker,
 // the groups or districts of the chosen region, their territories or settlements, each level
 // coming back positioned on the last choice; and the picker rules of the lists themselves.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 #include "PlacesFixture.h"
 
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTerritoryChain)
+VC_TEST_MAIN(TstTerritoryChain)
 #include "tst_territory_chain.moc"

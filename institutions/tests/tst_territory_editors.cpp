@@ -1,6 +1,7 @@
 // The editors of the territory lists and the lists' own ways to open them: the district editor's
 // "Ознака" kept as a position, the editors' captions, the settlement list of a district with its
 // New, Copy and read-only Edit, and the pickers that open on a name only when it is the same.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 #include "PlacesFixture.h"
 
@@ -493,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTerritoryEditors)
+VC_TEST_MAIN(TstTerritoryEditors)
 #include "tst_territory_editors.moc"

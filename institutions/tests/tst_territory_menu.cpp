@@ -1,6 +1,7 @@
 // The main menu's place entries once the institution dictionaries have lent their windows:
 // "Населений пункт" and the territory chains are enabled, and "Населений пункт" opens the
 // settlement window for maintenance over every region.
+#include "core/tests/support/TestMain.h"
 #include "../../shell/tests/ShellTestSupport.h"
 #include "PlacesFixture.h"
 
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTerritoryMenu)
+VC_TEST_MAIN(TstTerritoryMenu)
 #include "tst_territory_menu.moc"

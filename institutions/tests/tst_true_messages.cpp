@@ -1,6 +1,7 @@
 // What the user is told when a save of the institution editor cannot go through: each failure
 // through its real path gives its own Ukrainian text (never the engine's English one), and
 // nothing of the refused save is stored.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTrueMessages)
+VC_TEST_MAIN(TstTrueMessages)
 #include "tst_true_messages.moc"

@@ -1,5 +1,6 @@
 // The institution register's data side: filters, the lazy tree, the current institution,
 // the deletion code and bulk deletion.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
@@ -282,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUstan)
+VC_TEST_GUILESS_MAIN(TstUstan)
 #include "tst_ustan.moc"

@@ -1,5 +1,6 @@
 // The institution editor: every check refuses bad input with its message and focuses the field;
 // a valid institution is stored with every field.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanEditor)
+VC_TEST_MAIN(TstUstanEditor)
 #include "tst_ustan_editor.moc"

@@ -1,5 +1,6 @@
 // The institution editor's phone checks (under the setting that asks for them) and the head's
 // post taken from the staff schedule.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanEditorHead)
+VC_TEST_MAIN(TstUstanEditorHead)
 #include "tst_ustan_editor_head.moc"

@@ -1,6 +1,7 @@
 // The institution editor's pickers and keys: Ctrl+F1 runs the picker of the focused field, the
 // dictionary pickers store the chosen code, the region picker starts the key anew, and the keys
 // of the memos, the name boxes and the pages behave as in the rest of the program.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
@@ -274,5 +275,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstUstanEditorPickers)
+VC_TEST_MAIN(TstUstanEditorPickers)
 #include "tst_ustan_editor_pickers.moc"

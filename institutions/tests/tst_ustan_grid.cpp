@@ -1,6 +1,7 @@
 // The institution register's grid: the ISSELECT column and the list of ticked institutions, the
 // checker's colours, the grid and the data set moving together, the registers that follow the
 // current row, and sorting on a column title.
+#include "core/tests/support/TestMain.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanGrid)
+VC_TEST_MAIN(TstUstanGrid)
 #include "tst_ustan_grid.moc"

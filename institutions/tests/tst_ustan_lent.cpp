@@ -2,6 +2,7 @@
 // another window's tree and query, the record operations that keep that tree in step, the
 // picking protocol through the core's picker, the wait window of long work and the resizing
 // rules of the tree and filter panels.
+#include "core/tests/support/TestMain.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/InstitutionPicker.h"
@@ -379,5 +380,5 @@ private slots:
 
 
 
-QTEST_MAIN(TstUstanLent)
+VC_TEST_MAIN(TstUstanLent)
 #include "tst_ustan_lent.moc"

@@ -1,6 +1,7 @@
 // The institution register's menu copy: what each kind of entry does (register and command
 // codes, forwarding to the main window's commands, submenu headers, manuals), the menu bar's
 // order with the register's own actions in it, and the entries hidden in picking mode.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanMenu)
+VC_TEST_MAIN(TstUstanMenu)
 #include "tst_ustan_menu.moc"

@@ -2,6 +2,7 @@
 // and certificate lines the panel prints, the overview with the register counts, and what the
 // register window hands to the spreadsheet output ("Поточний заклад", "Всі заклади", the list of
 // institutions deleted as empty); without an office registered the output refuses.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanPrint)
+VC_TEST_MAIN(TstUstanPrint)
 #include "tst_ustan_print.moc"

@@ -1,5 +1,6 @@
 // The institution register window, offscreen: tree and filters, choosing the current
 // institution, picking, deleting one institution and the bulk deletions under the code.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/files/IniFile.h"
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanRegister)
+VC_TEST_MAIN(TstUstanRegister)
 #include "tst_ustan_register.moc"

@@ -1,6 +1,7 @@
 // "Перевірка" in the institution register: a clean register says so; otherwise the rows are
 // coloured by the checker, the protocol lists every message and goes to the office program
 // chosen in the settings.
+#include "core/tests/support/TestMain.h"
 #include "core/data/MemoryTable.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstUstanVerify)
+VC_TEST_MAIN(TstUstanVerify)
 #include "tst_ustan_verify.moc"

@@ -2,6 +2,7 @@
 // suite with the user's row kept, a grid into the database-formation template, and the Print
 // action of a real grid (a data set in a table view) through core's grid routines.
 
+#include "core/tests/support/TestMain.h"
 #include "office/export/SuiteChoice.h"
 #include "office/grid/GridToExcel.h"
 #include "office/tests/OfficeFixture.h"
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExports)
+VC_TEST_MAIN(TestExports)
 #include "tst_exports.moc"

@@ -3,6 +3,7 @@
 // reason, nothing is left in the folder and the next document works; a stopped office is found
 // out within seconds while the program goes on; a cancelled export stores nothing.
 
+#include "core/tests/support/TestMain.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/grid/GridToExcel.h"
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFailures)
+VC_TEST_GUILESS_MAIN(TestFailures)
 #include "tst_failures.moc"

@@ -2,6 +2,7 @@
 // operation fail and the program go on; the next document starts a new office; what earlier
 // runs left behind is removed; a machine without an office is told so.
 
+#include "core/tests/support/TestMain.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfficeService)
+VC_TEST_GUILESS_MAIN(TestOfficeService)
 #include "tst_officeservice.moc"

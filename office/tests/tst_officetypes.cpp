@@ -1,5 +1,6 @@
 // The value types of the export interfaces and the template table (no office needed).
 
+#include "core/tests/support/TestMain.h"
 #include "office/engine/Templates.h"
 #include "office/office/HeaderTree.h"
 #include "office/office/OfficeTypes.h"
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfficeTypes)
+VC_TEST_GUILESS_MAIN(TestOfficeTypes)
 #include "tst_officetypes.moc"

@@ -1,6 +1,7 @@
 // The spreadsheet interface on both implementations: TOpenOffice (ODS) and TExcel (XLSX),
 // against a small template; the stored file's sheet is read back.
 
+#include "core/tests/support/TestMain.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"
 #include "office/tests/OfficeFixture.h"
@@ -311,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpreadsheet)
+VC_TEST_GUILESS_MAIN(TestSpreadsheet)
 #include "tst_spreadsheet.moc"

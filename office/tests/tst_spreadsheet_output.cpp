@@ -3,6 +3,7 @@
 // (merges, bold, borders, widths) as a workbook, nothing for a setting of neither side, and the
 // messages when the office is missing.
 
+#include "core/tests/support/TestMain.h"
 #include "office/engine/OfficeService.h"
 #include "office/export/SpreadsheetOutputOffice.h"
 #include "office/tests/OfficeFixture.h"
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpreadsheetOutput)
+VC_TEST_MAIN(TestSpreadsheetOutput)
 #include "tst_spreadsheet_output.moc"

@@ -1,6 +1,7 @@
 // The table writers: multi-level headers, tables with per-cell formats, titled blocks, and the
 // grid exports of both suite choices (5,000 rows with the number formats and bold rules).
 
+#include "core/tests/support/TestMain.h"
 #include "office/grid/GridToExcel.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTableWriters)
+VC_TEST_GUILESS_MAIN(TestTableWriters)
 #include "tst_tablewriters.moc"

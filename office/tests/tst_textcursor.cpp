@@ -1,6 +1,7 @@
 // The cursor calls order printing uses, on both suite choices: find a marker in a template,
 // read its format, type two paragraphs there with a declined name, store, read back in order.
 
+#include "core/tests/support/TestMain.h"
 #include "office/office/OpenOffice.h"
 #include "office/office/TextCursor.h"
 #include "office/office/Word.h"
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextCursor)
+VC_TEST_GUILESS_MAIN(TestTextCursor)
 #include "tst_textcursor.moc"

@@ -1,6 +1,7 @@
 // The text-document interface on both implementations: TOpenOffice (ODF) and TWord (DOCX),
 // against a small template; the stored file is read back.
 
+#include "core/tests/support/TestMain.h"
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
 #include "office/tests/OfficeFixture.h"
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextDocument)
+VC_TEST_GUILESS_MAIN(TestTextDocument)
 #include "tst_textdocument.moc"

@@ -5,6 +5,7 @@
 // answers are scripted, so the rule that a parent row takes the tallest height so far among its
 // siblings is pinned too. No office is needed.
 
+#include "core/tests/support/TestMain.h"
 #include "office/statistical/SpreadSheet.h"
 #include "office/tests/OfficeFixture.h"
 
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTreeHat)
+VC_TEST_GUILESS_MAIN(TestTreeHat)
 #include "tst_treehat.moc"

@@ -1,5 +1,6 @@
 // The spreadsheet layer of the statistical reports on both engines (TExcel: XLSX, TCalc: ODS).
 
+#include "core/tests/support/TestMain.h"
 #include "office/statistical/SpreadSheet.h"
 #include "office/tests/OfficeFixture.h"
 
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUOffice)
+VC_TEST_GUILESS_MAIN(TestUOffice)
 #include "tst_uoffice.moc"

@@ -2,6 +2,7 @@
 // exact NUMERIC(15,2) amount, a double that binary arithmetic leaves inexact, a date and a text
 // that looks like a formula, stored as ODT, DOCX, ODS and XLSX and read back from the files.
 
+#include "core/tests/support/TestMain.h"
 #include "office/office/CellValue.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestValues)
+VC_TEST_GUILESS_MAIN(TestValues)
 #include "tst_values.moc"

@@ -2,6 +2,7 @@
 // groups narrowed to the record editors a caller needs, the orders narrowed by number, date and
 // signature, the items of one worker (none for a worker without any), and the merge of a
 // worker's vacation items of one paragraph.
+#include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
 #include "orders/LinkedOrderItem.h"
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrderLists)
+VC_TEST_MAIN(TstOrderLists)
 #include "tst_orderlists.moc"

@@ -2,6 +2,7 @@
 // back (number, date, the worker's name in the accusative, post and rate as stored, the
 // paragraph heading, the basis); a vacation order with its own heading and numbering; the
 // forms P-1 and P-4 with their token values.
+#include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
 #include "orders/LinkedOrderItem.h"
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrderPrint)
+VC_TEST_MAIN(TstOrderPrint)
 #include "tst_orderprint.moc"

@@ -3,6 +3,7 @@
 // the links of their records in all eight personnel tables and both link sets, the rewrite of
 // those links when an order is saved, all-or-nothing saves and deletions, signed orders, and
 // two workstations adding an item to one order at once.
+#include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
 #include "orders/LinkedOrderItem.h"
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrders)
+VC_TEST_MAIN(TstOrders)
 #include "tst_orders.moc"

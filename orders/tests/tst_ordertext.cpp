@@ -2,6 +2,7 @@
 // worker with apostrophes in her names in every case the templates use, overrides of
 // DICTIONARYALTER, several workers numbered in one item, several records of one worker, the
 // join on the whole institution key, and placeholders the database does not know.
+#include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
 #include "orders/DicOrderItem.h"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrderText)
+VC_TEST_MAIN(TstOrderText)
 #include "tst_ordertext.moc"

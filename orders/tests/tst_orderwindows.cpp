@@ -5,6 +5,7 @@
 // worker and nothing (without an error) for a worker without any; the register deletes an item
 // (the later items move up with their links) and an order with or without its records, after
 // questions whose default keeps the records.
+#include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
 #include "core/state/RegisterState.h"
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrderWindows)
+VC_TEST_MAIN(TstOrderWindows)
 #include "tst_orderwindows.moc"

@@ -2,6 +2,7 @@
 // link are one transaction (a header the database refuses leaves no link behind); saving again
 // updates the one header; the list names only the orders with a record in the institution; a
 // deleted order takes its links with it.
+#include "core/tests/support/TestMain.h"
 #include "orders/StaffOrder.h"
 #include "orders/tests/OrdersFixture.h"
 
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffOrdersStore)
+VC_TEST_MAIN(TstStaffOrdersStore)
 #include "tst_staffordersstore.moc"

@@ -2,6 +2,7 @@
 // kind and listed per worker, table and record, shown (picture, PDF pages), scaled, saved out,
 // removed; opening writes into a private folder under the base name only and never runs a
 // program or launcher.
+#include "core/tests/support/TestMain.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/db/Database.h"
 #include "core/ui/SystemDialogs.h"
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAttachments)
+VC_TEST_MAIN(TstAttachments)
 #include "tst_attachments.moc"

@@ -2,6 +2,7 @@
 // worker with posts, education, attestation and courses, stored as ODT and as DOCX and read back by
 // the office tests' own readers: every marker filled, none left, the courses in the order of their
 // dates. The contact text and the dialog's own rules (defaults, staff types 2 and 5 apart) as tables.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -434,5 +435,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttestationSheet)
+VC_TEST_MAIN(TestAttestationSheet)
 #include "tst_attestationsheet.moc"

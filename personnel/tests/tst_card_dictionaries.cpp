@@ -1,6 +1,7 @@
 // The dictionaries of the card's tabs: each opens over its table (its select, filter and grid
 // columns agree with the schema), its editor shows every described field, and the multi-select
 // ones tick records; a new record of an extendable dictionary is stored with a local code.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardDictionaries)
+VC_TEST_MAIN(TstCardDictionaries)
 #include "tst_card_dictionaries.moc"

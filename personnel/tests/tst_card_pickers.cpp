@@ -4,6 +4,7 @@
 // institution; the composition profiles of one composition, training kinds of some staff types,
 // ranks locked to one kind, diploma records of allowed codes, the multi-select reasons, and the
 // absences' reason filter.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/AbsenceTab.h"
 #include "personnel/cardtabs/Institutions.h"
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
@@ -470,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardPickers)
+VC_TEST_MAIN(TstCardPickers)
 #include "tst_card_pickers.moc"

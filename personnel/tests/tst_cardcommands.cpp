@@ -1,5 +1,6 @@
 // Card numbering in workstation blocks, the duplicate checks with typed values, a new candidate
 // card, and the copy of a card: all of it or nothing.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/settings/Settings.h"
 #include "personnel/card/CardCommands.h"
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCardCommands)
+VC_TEST_GUILESS_MAIN(TstCardCommands)
 #include "tst_cardcommands.moc"

@@ -1,4 +1,5 @@
 // The choice of the card tabs a copy takes.
+#include "core/tests/support/TestMain.h"
 #include "personnel/card/ui/CardCopyDialog.h"
 
 #include <QCheckBox>
@@ -38,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardCopyDialog)
+VC_TEST_MAIN(TstCardCopyDialog)
 #include "tst_cardcopydialog.moc"

@@ -1,6 +1,7 @@
 // The card's data side: storing a card (a new card's id and tab number at its first store, only
 // changed columns, a change by someone else refused, the head's name kept in step), the photo
 // kept in memory, the clean-ups and the total length of service.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "personnel/card/CardData.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardData)
+VC_TEST_MAIN(TstCardData)
 #include "tst_carddata.moc"

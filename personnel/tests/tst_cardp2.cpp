@@ -1,6 +1,7 @@
 // The personal card (form P-2) of a demo worker with posts, education, attestation and vacations,
 // stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
 // none left, the tables of the card's kind with the worker's rows in the database's order.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
@@ -324,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCardP2)
+VC_TEST_MAIN(TestCardP2)
 #include "tst_cardp2.moc"

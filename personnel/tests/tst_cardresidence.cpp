@@ -1,6 +1,7 @@
 // The place-of-residence window of the card: a pick replaces the names shown, Скасувати puts back
 // everything the window found (the index too), a leading minus is dropped from the address (a
 // lone one stays), and the index takes digits only.
+#include "core/tests/support/TestMain.h"
 #include "personnel/card/ui/CardResidence.h"
 
 #include <QLineEdit>
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardResidence)
+VC_TEST_MAIN(TstCardResidence)
 #include "tst_cardresidence.moc"

@@ -1,5 +1,6 @@
 // The personnel card's services for record editors: enabling an editor's controls by the locked
 // convention, and the check that a date lies after the birth date.
+#include "core/tests/support/TestMain.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/card/ui/CardServices.h"
 #include "shell/widgets/DateEdit.h"
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardServices)
+VC_TEST_MAIN(TstCardServices)
 #include "tst_cardservices.moc"

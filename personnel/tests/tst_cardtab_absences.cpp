@@ -2,6 +2,7 @@
 // the checks in order, and through the tab window the counts following the dates (with the
 // dictionary's transfers), an overlap with another absence refused (a shared day) or accepted
 // (the day before), the vacation question, and absences without a reason staying listed.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/AbsenceRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabAbsences)
+VC_TEST_MAIN(TstCardTabAbsences)
 #include "tst_cardtab_absences.moc"

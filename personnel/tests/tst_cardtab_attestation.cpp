@@ -2,6 +2,7 @@
 // checks refusing or asking in order, the worker's posts taking the latest attestation's category
 // in the save's own transaction (a provoked failure of that step leaves no attestation, and a
 // failed deletion leaves the row), and rows of category 0 staying listed.
+#include "core/tests/support/TestMain.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabAttestation)
+VC_TEST_MAIN(TstCardTabAttestation)
 #include "tst_cardtab_attestation.moc"

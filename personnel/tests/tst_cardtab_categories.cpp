@@ -1,5 +1,6 @@
 // The categories and pensions tab: a new row's defaults, a row saved with category 0 staying
 // listed, the end date refused before the start, a copy without the document, the category filter.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
@@ -71,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabCategories)
+VC_TEST_MAIN(TstCardTabCategories)
 #include "tst_cardtab_categories.moc"

@@ -2,6 +2,7 @@
 // and through the tab window the defaults of a new course, the end date following the start, the
 // overlap and second-internship questions, the places offered by the staff type, the deletion of
 // a course sent by an order, and courses without a place or kind staying listed.
+#include "core/tests/support/TestMain.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "personnel/cardtabs/CourseRules.h"
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabCourses)
+VC_TEST_MAIN(TstCardTabCourses)
 #include "tst_cardtab_courses.moc"

@@ -3,6 +3,7 @@
 // transaction — the first row made main, a No keeping the old main, deleting the main row, a
 // provoked failure of the main-education step leaving nothing stored — and rows of a level the
 // dictionary lacks staying listed.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/EducationRules.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabEducation)
+VC_TEST_MAIN(TstCardTabEducation)
 #include "tst_cardtab_education.moc"

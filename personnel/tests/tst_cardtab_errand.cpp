@@ -2,6 +2,7 @@
 // them, the post with and without its subdivision, and the worker read with the main post that is
 // still held, as table cases; printed from the absences tab on a trip row and on a sick leave (the
 // blank form), stored as ODT and as DOCX and read back with every marker filled.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/ErrandCertificate.h"
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabErrand)
+VC_TEST_MAIN(TstCardTabErrand)
 #include "tst_cardtab_errand.moc"

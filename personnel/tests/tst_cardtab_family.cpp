@@ -1,6 +1,7 @@
 // The family tab: a new member with the worker's surname, the questions of saving in their order
 // and the focus they leave, the birth-date checks by member kind, the copy, capital first letters,
 // and the three name filters.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabFamily)
+VC_TEST_MAIN(TstCardTabFamily)
 #include "tst_cardtab_family.moc"

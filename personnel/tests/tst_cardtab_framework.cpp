@@ -2,6 +2,7 @@
 // Delete through the record editor with what reaches the database, the tab following the card's
 // current worker, the filter with typed text bound, the order-made rows' questions, and a failed
 // save or deletion leaving the database as it was.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabFramework)
+VC_TEST_MAIN(TstCardTabFramework)
 #include "tst_cardtab_framework.moc"

@@ -1,6 +1,7 @@
 // The awards, elected bodies and languages tabs: the defaults of a new row, what a copy takes,
 // the date checks, the language levels stored as codes and listed as texts, and rows saved
 // without their dictionary entry staying in the list.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabHonours)
+VC_TEST_MAIN(TstCardTabHonours)
 #include "tst_cardtab_honours.moc"

@@ -2,6 +2,7 @@
 // those liable for service, the "not liable" offer for a removed record, and through the tab
 // window a new record's defaults, a conscript saved without composition or office, an officer
 // losing group and fitness, and the relation shown in the list with its apostrophe.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabMilitary)
+VC_TEST_MAIN(TstCardTabMilitary)
 #include "tst_cardtab_military.moc"

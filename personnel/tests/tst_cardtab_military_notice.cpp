@@ -4,6 +4,7 @@
 // notice; a notice added through the tab's dialog is listed, texts with apostrophes kept; deleting
 // asks and removes; the worker's deletion takes the notices along; the printed notice's bookmarks
 // for a worker without and with a registration record.
+#include "core/tests/support/TestMain.h"
 #include "core/objects/CommonDataUtil.h"
 #include "personnel/cardtabs/MilitaryNotice.h"
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabMilitaryNotice)
+VC_TEST_MAIN(TstCardTabMilitaryNotice)
 #include "tst_cardtab_military_notice.moc"

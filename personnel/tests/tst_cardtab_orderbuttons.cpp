@@ -4,6 +4,7 @@
 // order register in selection mode for the editor's order kinds; cancelled, it changes nothing
 // in the row. Also: the order number texts, the link written into a row with and without a suffix, and the order-point
 // window taking over the showing when it is installed.
+#include "core/tests/support/TestMain.h"
 #include "CardTabTestSupport.h"
 
 #include "core/state/RegisterNavigation.h"
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabOrderButtons)
+VC_TEST_MAIN(TstCardTabOrderButtons)
 #include "tst_cardtab_orderbuttons.moc"

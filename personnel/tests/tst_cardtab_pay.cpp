@@ -3,6 +3,7 @@
 // row staying listed although its staff row has no category and its kind has neither a type
 // nor a tariff-list column, a second row of a kind in force refused, and the amount computed from the kind's
 // calculation list over the post's other components.
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/PayTab.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabPay)
+VC_TEST_MAIN(TstCardTabPay)
 #include "tst_cardtab_pay.moc"

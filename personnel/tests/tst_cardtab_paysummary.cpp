@@ -7,6 +7,7 @@
 // nothing); the recommendations sorted by a click on a title; the panel's share of a low window; the
 // date filters typed only while "авто" is off; and the recalculation asking per kind whose stored
 // amount differs.
+#include "core/tests/support/TestMain.h"
 #include "core/objects/CommonDataUtil.h"
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/PayTabForm.h"
@@ -682,5 +683,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabPaySummary)
+VC_TEST_MAIN(TstCardTabPaySummary)
 #include "tst_cardtab_paysummary.moc"

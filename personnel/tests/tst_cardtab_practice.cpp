@@ -1,6 +1,7 @@
 // The head-specialist, civil-service and licence tabs: their checks before saving in their order,
 // the defaults of a new row and what a copy takes, the rank range filter, and rows without a
 // speciality or licensing body staying listed.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabPractice)
+VC_TEST_MAIN(TstCardTabPractice)
 #include "tst_cardtab_practice.moc"

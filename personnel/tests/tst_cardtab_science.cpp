@@ -4,6 +4,7 @@
 // the default status filter; rows without their dictionary entries listed; the list of academies
 // over the organisation's name for an academy of Ukraine; the page's part heights kept and shared
 // half and half when the page gets too low.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "personnel/cardtabs/ScienceTabs.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
@@ -357,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCardTabScience)
+VC_TEST_MAIN(TstCardTabScience)
 #include "tst_cardtab_science.moc"

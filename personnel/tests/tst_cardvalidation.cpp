@@ -1,5 +1,6 @@
 // The checks of a personnel card: each ordered check refuses with its message and field, a
 // valid card passes, and so do the names and tax numbers the demo data is made of.
+#include "core/tests/support/TestMain.h"
 #include "personnel/card/CardValidation.h"
 #include "personnel/tests/PersonnelFixture.h"
 #include "scripts/demo/DemoCodes.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCardValidation)
+VC_TEST_GUILESS_MAIN(TstCardValidation)
 #include "tst_cardvalidation.moc"

@@ -3,6 +3,7 @@
 // points), "Пошук" in the course editor through the register interface, and the import of new
 // certificates (each stored in its own transaction; an unreadable one ends the import and keeps
 // those before it).
+#include "core/tests/support/TestMain.h"
 #include "personnel/cardtabs/Certificates.h"
 #include "personnel/cardtabs/ui/CourseTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCertificates)
+VC_TEST_MAIN(TstCertificates)
 #include "tst_certificates.moc"

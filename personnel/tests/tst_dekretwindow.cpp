@@ -1,6 +1,7 @@
 // The window of temporarily absent workers and their substitutes: the chain, the top panel, the
 // filter lists, and what happens when the shown chain empties (another worker's chain, or the
 // window closes).
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDekretWindow)
+VC_TEST_MAIN(TstDekretWindow)
 #include "tst_dekretwindow.moc"

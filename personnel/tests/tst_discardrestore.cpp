@@ -1,5 +1,6 @@
 // Records of temporarily vacated posts: the state follows the restoration fields, a restoration
 // before the dismissal asks first, and the records are stored and removed.
+#include "core/tests/support/TestMain.h"
 #include "personnel/posts/TempDiscardRecords.h"
 #include "personnel/posts/ui/DiscardRestoreForm.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDiscardRestore)
+VC_TEST_MAIN(TstDiscardRestore)
 #include "tst_discardrestore.moc"

@@ -1,5 +1,6 @@
 // The dismissal and reinstatement dialogs: an empty date is refused, the typed order reaches the
 // operation, and the commands run the operations through the dialogs.
+#include "core/tests/support/TestMain.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/tests/PersonnelFixture.h"
 #include "shell/widgets/DateEdit.h"
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDismissalDialogs)
+VC_TEST_MAIN(TstDismissalDialogs)
 #include "tst_dismissaldialogs.moc"

@@ -1,6 +1,7 @@
 // "Вид стажу": the editor's short-name rules (an empty one takes the name, another kind's is
 // refused, a kind keeps its own), the mark of the check box and the grid's "так"/"ні", a failing
 // duplicate read raising, and the picker by name (positioned on the kind, Esc gives nothing).
+#include "core/tests/support/TestMain.h"
 #include "core/rules/RecordRights.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstExperienceTypes)
+VC_TEST_MAIN(TstExperienceTypes)
 #include "tst_experience_types.moc"

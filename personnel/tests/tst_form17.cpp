@@ -1,5 +1,6 @@
 // The form 17 attributes of a worker: each rule of the derivation is one case, the fallback rows
 // 98 and 12 included.
+#include "core/tests/support/TestMain.h"
 #include "core/rules/RulesHooks.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstForm17)
+VC_TEST_GUILESS_MAIN(TstForm17)
 #include "tst_form17.moc"

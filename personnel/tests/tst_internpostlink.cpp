@@ -2,6 +2,7 @@
 // export, import into a second database restoring the links, a second import rejecting every
 // record, a corrected name rejected, and a wrong password, a damaged archive and a foreign file
 // each refused with nothing written. The password never reaches the archive program's arguments.
+#include "core/tests/support/TestMain.h"
 #include "core/keys/Keys.h"
 #include "core/files/WorkFolder.h"
 #include "personnel/interns/InternPostLink.h"
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInternPostLink)
+VC_TEST_GUILESS_MAIN(TstInternPostLink)
 #include "tst_internpostlink.moc"

@@ -1,6 +1,7 @@
 // The pay of the register's view with pay: the row values from a pay summary (nothing shown at 0
 // or below, the wage fund rounded half away from zero to kopecks), the page's filter on them and
 // the totals' text.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaymentView)
+VC_TEST_MAIN(TestPaymentView)
 #include "tst_paymentview.moc"

@@ -1,6 +1,7 @@
 // Photos of many cards at once: which cards each range takes, rescaling to the card's box with
 // a broken picture listed and its card untouched, removal, and a run that fails half-way or is
 // cancelled leaving every card as it was.
+#include "core/tests/support/TestMain.h"
 #include "personnel/photos/PhotoOperations.h"
 #include "personnel/photos/PhotoScale.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPhotoOperations)
+VC_TEST_GUILESS_MAIN(TstPhotoOperations)
 #include "tst_photooperations.moc"

@@ -1,6 +1,7 @@
 // Workers' photos: the format told from the first bytes, the sizes of the card and print boxes,
 // and the fixed-point resampling checked pixel by pixel against a reference written here from the
 // rule itself, plus one hand-computed pixel.
+#include "core/tests/support/TestMain.h"
 #include "personnel/photos/PhotoScale.h"
 
 #include <QBuffer>
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPhotos)
+VC_TEST_GUILESS_MAIN(TstPhotos)
 #include "tst_photos.moc"

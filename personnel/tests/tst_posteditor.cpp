@@ -2,6 +2,7 @@
 // the staff-row picker with its free-rate question, a refused check focusing its field, and the
 // store of an edited post in one transaction (the dismissal by a typed date, substitutes, pay
 // records, staff rows), broken half-way leaving the database as before; the post commands.
+#include "core/tests/support/TestMain.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/ui/PostEditor.h"
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostEditor)
+VC_TEST_MAIN(TstPostEditor)
 #include "tst_posteditor.moc"

@@ -1,5 +1,6 @@
 // The check of a post row before it is stored: every result code from a minimal post, with the
 // message the user sees.
+#include "core/tests/support/TestMain.h"
 #include "personnel/posts/PostRules.h"
 #include "personnel/tests/PersonnelFixture.h"
 
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPostRules)
+VC_TEST_GUILESS_MAIN(TstPostRules)
 #include "tst_postrules.moc"

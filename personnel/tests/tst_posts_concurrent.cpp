@@ -1,6 +1,7 @@
 // Two workstations on one server database: both hiring onto the last free rate of a staff row at
 // the same moment never both succeed, and an edited post changed or deleted by the other
 // workstation meanwhile is told, not overwritten; another column's change stays.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "personnel/posts/PostStore.h"
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostsConcurrent)
+VC_TEST_MAIN(TstPostsConcurrent)
 #include "tst_posts_concurrent.moc"

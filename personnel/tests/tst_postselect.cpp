@@ -1,6 +1,7 @@
 // "Посади", the post picker of the status change: a worker's posts of main employment only; one
 // post is chosen by a double click; two or more ticks give the ticked posts in list order; one
 // tick gives the ticked post, whichever row is current.
+#include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/objects/DefaultTransaction.h"
 #include "personnel/register/ui/PostSelectForm.h"
@@ -87,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPostSelect)
+VC_TEST_MAIN(TestPostSelect)
 #include "tst_postselect.moc"

@@ -1,6 +1,7 @@
 // The posts window: totals, commands enabled by the worker's state, the filter panel, the
 // replacement-chain and temporary-dismissal panels, the restricted view, picking, and the
 // temporary dismissal and reinstatement run from it (the status an external part-timer gets).
+#include "core/tests/support/TestMain.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostsForm.h"
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPostsWindow)
+VC_TEST_MAIN(TstPostsWindow)
 #include "tst_postswindow.moc"

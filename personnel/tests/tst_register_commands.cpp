@@ -1,6 +1,7 @@
 // The personnel register's data commands: a dismissed worker's main posts brought back as
 // temporarily vacated (other posts untouched, the status corrected), and garbled surnames after a
 // backup, all of them or none.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/files/WorkFolder.h"
 #include "core/rules/Formatting.h"
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegisterCommands)
+VC_TEST_GUILESS_MAIN(TestRegisterCommands)
 #include "tst_register_commands.moc"

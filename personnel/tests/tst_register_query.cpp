@@ -2,6 +2,7 @@
 // of a select written here independently (plain joins, the text filters checked in C++), typed
 // texts are bound (apostrophes found, injected SQL finds and deletes nothing), and the one-worker
 // and export variants are derived from the same parts.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -515,7 +516,7 @@ void TestRegisterQuery::exportSelectsFollowTheList()
     QVERIFY(tables.contains(QStringLiteral("REG_KADR_OPL")));
 }
 
-QTEST_GUILESS_MAIN(TestRegisterQuery)
+VC_TEST_GUILESS_MAIN(TestRegisterQuery)
 #include "tst_register_query.moc"
 
 // The list with every card column: the same workers as the view's list, and the card's columns

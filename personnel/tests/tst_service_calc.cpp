@@ -1,5 +1,6 @@
 // The arithmetic of the length of service: worked cases of the computation, the 30-day and
 // calendar differences, the texts, and the kind lists of book entries.
+#include "core/tests/support/TestMain.h"
 #include "personnel/workhistory/ExperienceMath.h"
 
 #include <QtTest>
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstServiceCalc)
+VC_TEST_GUILESS_MAIN(TstServiceCalc)
 #include "tst_service_calc.moc"

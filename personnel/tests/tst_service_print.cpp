@@ -1,6 +1,7 @@
 // The length-of-service prints stored as ODS and XLSX and read back: the protocol of a worker
 // (the entries the computation used, the deducted one marked, the one after the date left out)
 // and the report's list with its titles and the kind column by suite.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstServicePrint)
+VC_TEST_MAIN(TstServicePrint)
 #include "tst_service_print.moc"

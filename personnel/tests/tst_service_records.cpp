@@ -1,6 +1,7 @@
 // The length of service read from the database: stored records and book entries of a worker,
 // kinds matched as whole items, the working date for a record without a base date, new records
 // and their removal with the clean-up of the book entries.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/PayServices.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstServiceRecords)
+VC_TEST_GUILESS_MAIN(TstServiceRecords)
 #include "tst_service_records.moc"

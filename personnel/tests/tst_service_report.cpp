@@ -1,5 +1,6 @@
 // The length-of-service report on the demo database: its three modes against the computation
 // called worker by worker, the grouping rows, and cancelling through the wait window.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstServiceReport)
+VC_TEST_GUILESS_MAIN(TstServiceReport)
 #include "tst_service_report.moc"

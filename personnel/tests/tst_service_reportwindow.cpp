@@ -1,6 +1,7 @@
 // The window "Звіт по стажу": reached from the main menu's command, its defaults from the working
 // date, the list built by its buttons as the report builds it, the checks of the conditions, and
 // the sorting of the list.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstServiceReportWindow)
+VC_TEST_MAIN(TstServiceReportWindow)
 #include "tst_service_reportwindow.moc"

@@ -1,6 +1,7 @@
 // Every store of a user's row refuses a text the database cannot hold (an emoji, "Łódź") with a
 // message for the user naming the characters, and stores nothing: the card, the post, the
 // temporary-dismissal record, the student. A store added later joins the table.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "personnel/card/CardData.h"
 #include "personnel/interns/StudentRegister.h"
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStoreConformance)
+VC_TEST_MAIN(TstStoreConformance)
 #include "tst_store_conformance.moc"

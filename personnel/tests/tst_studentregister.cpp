@@ -1,6 +1,7 @@
 // The students' register: each filter of the list against an independent select, typed texts
 // bound (apostrophes, hostile text), a new student numbered within its institution with the
 // identification code stored, and a student without an owner institution refused.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "personnel/interns/StudentRegister.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStudentRegister)
+VC_TEST_GUILESS_MAIN(TstStudentRegister)
 #include "tst_studentregister.moc"

@@ -1,5 +1,6 @@
 // The transfer and rotation dialogs: their checks and questions, the rates offered by the
 // employment type, and the change each makes, row by row.
+#include "core/tests/support/TestMain.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/posts/ui/TransferDialogs.h"
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTransferDialogs)
+VC_TEST_MAIN(TstTransferDialogs)
 #include "tst_transferdialogs.moc"

@@ -1,5 +1,6 @@
 // The worker's key as text, names, the one-line address, intern speciality pairs, the lookups about
 // one worker, and the attestation link a post row takes.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/WorkerNames.h"
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorkerNames)
+VC_TEST_MAIN(TstWorkerNames)
 #include "tst_workernames.moc"

@@ -1,5 +1,6 @@
 // The worker operations row by row in the database, and each one broken half-way by a
 // constraint error: the database stays exactly as before.
+#include "core/tests/support/TestMain.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/WorkerOperations.h"
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkerOperations)
+VC_TEST_GUILESS_MAIN(TstWorkerOperations)
 #include "tst_workeroperations.moc"

@@ -1,5 +1,6 @@
 // The worker's posts picker ("Посади"): which posts each mode lists, compared with selects
 // written here, and the chosen post's values handed to the caller.
+#include "core/tests/support/TestMain.h"
 #include "personnel/tests/PersonnelFixture.h"
 #include "staff/WorkerPosts.h"
 #include "staff/ui/FormZvitRabota.h"
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorkerPosts)
+VC_TEST_MAIN(TstWorkerPosts)
 #include "tst_workerposts.moc"

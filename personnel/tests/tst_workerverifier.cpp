@@ -1,6 +1,7 @@
 // The coded check of a worker against his posts: the status the posts imply, the main-post and
 // rate rules, the post rows; the corrections it writes (status, main post) inside the caller's
 // transaction only; a stored card taking the status its posts imply in the same store.
+#include "core/tests/support/TestMain.h"
 #include "PersonnelFixture.h"
 
 #include "personnel/card/CardData.h"
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkerVerifier)
+VC_TEST_GUILESS_MAIN(TstWorkerVerifier)
 #include "tst_workerverifier.moc"

@@ -1,6 +1,7 @@
 // The work-record book's entries: defaults of new entries, copies, the hiring and dismissal entries
 // made from posts (with and without an order kind), a transfer, the lookup of a post's entry and
 // its book text, orders found by number and date, deleting; names with apostrophes throughout.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkhistBook)
+VC_TEST_GUILESS_MAIN(TstWorkhistBook)
 #include "tst_workhist_book.moc"

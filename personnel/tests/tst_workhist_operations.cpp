@@ -1,5 +1,6 @@
 // The book entries that hiring, transfer and dismissal make through the work history: each
 // operation's entry read back, and nothing left behind when an operation fails half-way.
+#include "core/tests/support/TestMain.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
 #include "personnel/workhistory/Experience.h"
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkhistOperations)
+VC_TEST_GUILESS_MAIN(TstWorkhistOperations)
 #include "tst_workhist_operations.moc"

@@ -1,6 +1,7 @@
 // A change of surname: the row keeps the former surname with its order, the worker row gets the
 // new surname and short name on Так only, Скасувати stores nothing, an empty surname is refused,
 // and a failing write leaves nothing.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "institutions/tests/UstanFixture.h"
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkhistSurname)
+VC_TEST_GUILESS_MAIN(TstWorkhistSurname)
 #include "tst_workhist_surname.moc"

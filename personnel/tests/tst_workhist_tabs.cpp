@@ -3,6 +3,7 @@
 // apostrophes found by the duplicate check), a kind whose stored record starts after the entry
 // refusing the save with nothing written, cancel storing nothing, the kind filter by whole items,
 // and a surname change rewriting the worker row (the question first; Скасувати stores nothing).
+#include "core/tests/support/TestMain.h"
 #include "CardTabTestSupport.h"
 
 #include "core/hooks/MessageDialog.h"
@@ -408,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorkhistTabs)
+VC_TEST_MAIN(TstWorkhistTabs)
 #include "tst_workhist_tabs.moc"

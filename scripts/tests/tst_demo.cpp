@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -403,7 +404,7 @@ void TestDemo::aSecondFillAddsNewInstitutions() {
     QCOMPARE(count(db, QStringLiteral("select count(*) from dic_gruppa")), 3);
 }
 
-QTEST_GUILESS_MAIN(TestDemo)
+VC_TEST_GUILESS_MAIN(TestDemo)
 
 // Every stored procedure runs on filled registers: key parameters get the first demo
 // institution's key, dates the reference date, other numbers 0 and texts an empty string;

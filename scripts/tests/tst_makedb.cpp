@@ -1,5 +1,6 @@
 // vc-makedb builds the database under a temporary name: a run killed half-way leaves nothing
 // under the name the program opens, and the next run clears what the killed one left.
+#include "core/tests/support/TestMain.h"
 #include "core/tests/support/TestPaths.h"
 
 #include <QDir>
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMakeDb)
+VC_TEST_GUILESS_MAIN(TstMakeDb)
 #include "tst_makedb.moc"

@@ -1,6 +1,7 @@
 // The exchange export: each table's select read in one snapshot and written to the file, the
 // values read back as they were stored (apostrophes, dates, exact decimals, bytes), the photo and
 // order-registry choices, and a failing select that keeps the older file.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDbExport)
+VC_TEST_MAIN(TestDbExport)
 #include "tst_dbexport.moc"

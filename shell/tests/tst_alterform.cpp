@@ -1,5 +1,6 @@
 // The declined-forms window: stored text built from the rows and read back, the source word and
 // gender of a worker, and the rows written to DICTIONARYALTER.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAlterForm)
+VC_TEST_MAIN(TstAlterForm)
 #include "tst_alterform.moc"

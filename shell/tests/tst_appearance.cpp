@@ -1,6 +1,7 @@
 // What the program sets up around its windows: every picture name resolves to an icon of the
 // installed theme, Qt's own dialogs speak Ukrainian, and the stop signals close the program the
 // way "Вихід" does (the open modal windows first).
+#include "core/tests/support/TestMain.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Validation.h"
 #include "shell/forms/Glyphs.h"
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAppearance)
+VC_TEST_MAIN(TstAppearance)
 #include "tst_appearance.moc"

@@ -2,6 +2,7 @@
 // the list spells otherwise, a code), an untouched widget writes nothing back, a change while
 // browsing opens the row when the editor asks for it, and a value its column refuses stays in
 // view while the row changes under it.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDataBinding)
+VC_TEST_MAIN(TstDataBinding)
 #include "tst_databinding.moc"

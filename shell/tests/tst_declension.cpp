@@ -1,5 +1,6 @@
 // Ukrainian name declension: surnames, first names, patronymics, phrases and month names into all
 // the cases, the gender guess and the ending helpers.
+#include "core/tests/support/TestMain.h"
 #include "shell/declension/AlterStore.h"
 #include "shell/declension/EndingLists.h"
 #include "shell/declension/PersonalName.h"
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDeclension)
+VC_TEST_GUILESS_MAIN(TstDeclension)
 #include "tst_declension.moc"

@@ -1,5 +1,6 @@
 // The register and command dispatcher: registers opened by their code, commands run by their
 // code from inside a register, switching between registers, codes without a window.
+#include "core/tests/support/TestMain.h"
 #include "MainWindowTestSupport.h"
 
 #include "core/state/RegisterNavigation.h"
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDispatcher)
+VC_TEST_MAIN(TstDispatcher)
 #include "tst_dispatcher.moc"

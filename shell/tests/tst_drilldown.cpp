@@ -1,5 +1,6 @@
 // Dictionary drill-down chains: parents shown as pickers, children shown for the chosen parent,
 // parents back positioned on the last choice, the shared values after the chain.
+#include "core/tests/support/TestMain.h"
 #include "MainWindowTestSupport.h"
 
 #include "core/state/RegisterState.h"
@@ -136,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDrillDown)
+VC_TEST_MAIN(TstDrillDown)
 #include "tst_drilldown.moc"

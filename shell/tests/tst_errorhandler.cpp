@@ -1,6 +1,7 @@
 // The global error handler: the engine's errors in the user's words with the field to focus,
 // the general wording of every other failure, the focus moved on the sender's window, the wait
 // window closed and the log written.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstErrorHandler)
+VC_TEST_MAIN(TstErrorHandler)
 #include "tst_errorhandler.moc"

@@ -1,5 +1,6 @@
 // The client-side filter: the conditions the search controls give, the expression language the
 // data set evaluates, and the filter applied to a real data set.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFilter)
+VC_TEST_MAIN(TstFilter)
 #include "tst_filter.moc"

@@ -1,5 +1,6 @@
 // The form bases: the keys of editors and windows (Esc, F2, Enter, Shift+Enter, Ctrl+F7),
 // trimming of typed text, the Russian-interface data words and the button pictures.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/settings/Settings.h"
@@ -310,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFormBases)
+VC_TEST_MAIN(TstFormBases)
 #include "tst_formbases.moc"

@@ -1,5 +1,6 @@
 // Log-on: password storage, the recent-users file, the database location and the connection
 // loop against a fresh database.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLogOn)
+VC_TEST_MAIN(TstLogOn)
 #include "tst_logon.moc"

@@ -1,5 +1,6 @@
 // The main menu: the integrity of its tables, the main window built from them, the forwarding of
 // actions to menu items, and the commands built into the main window.
+#include "core/tests/support/TestMain.h"
 #include "MainWindowTestSupport.h"
 #include "ShellTestSupport.h"
 
@@ -331,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainMenu)
+VC_TEST_MAIN(TstMainMenu)
 #include "tst_mainmenu.moc"

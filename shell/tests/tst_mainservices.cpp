@@ -1,5 +1,6 @@
 // The main window's services: the text descramble, the report tables, the restore from an
 // archive, the archive progress, and the choice of the institution last used.
+#include "core/tests/support/TestMain.h"
 #include "core/data/MemoryTable.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainServices)
+VC_TEST_MAIN(TstMainServices)
 #include "tst_mainservices.moc"

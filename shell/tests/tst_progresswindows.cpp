@@ -1,6 +1,7 @@
 // The wait window (layouts, bars, the title's percentage, cancelling a loop that polls it, the
 // windows it blocks), its use through the core's helpers, the update-progress window and the
 // help windows.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/hooks/MessageDialog.h"
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstProgressWindows)
+VC_TEST_MAIN(TstProgressWindows)
 #include "tst_progresswindows.moc"

@@ -1,5 +1,6 @@
 // The dictionary selection memory: entries per table, the key hierarchy filled from one choice,
 // relocation of a list's data set and the cancel flag of a picker's caller.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRecordSelect)
+VC_TEST_MAIN(TstRecordSelect)
 #include "tst_recordselect.moc"

@@ -1,5 +1,6 @@
 // Role gating of the main menu: the administrative entries and the menu bar by user, role and
 // connection; the register commands by the user's access profile.
+#include "core/tests/support/TestMain.h"
 #include "core/files/IniFile.h"
 #include "core/settings/Settings.h"
 #include "core/files/WorkFolder.h"
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstRoleGating)
+VC_TEST_MAIN(TstRoleGating)
 #include "tst_rolegating.moc"

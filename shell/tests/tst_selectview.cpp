@@ -1,5 +1,6 @@
 // The selection dialogs of record statuses and staff types: names text, bit set and the three
 // condition shapes, the check boxes, the callers' combo boxes, and choosing in the dialog.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSelectView)
+VC_TEST_MAIN(TstSelectView)
 #include "tst_selectview.moc"

@@ -1,6 +1,7 @@
 // The program settings window: each page's values written to their stores and read back by a
 // new window after the settings are dropped (as after a restart), the checks that stop a save,
 // cancelling, the protected switches and the old-defaults upgrade.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSettingsWindow)
+VC_TEST_MAIN(TstSettingsWindow)
 #include "tst_settingswindow.moc"

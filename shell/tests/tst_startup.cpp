@@ -1,5 +1,6 @@
 // Start-up: installation switches, the last institution, the upgrade scripts, the start-up
 // sequence of the first activation on a fresh database, closing, and the splash and About boxes.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartup)
+VC_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

@@ -1,6 +1,7 @@
 // The generic list and editor windows over a test table: new, copy, edit and delete with the
 // record rights, the filters, picker and multi-select modes, the editor's required fields and
 // database errors, and the stored layout.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -775,5 +776,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTableWindows)
+VC_TEST_MAIN(TstTableWindows)
 #include "tst_tablewindows.moc"

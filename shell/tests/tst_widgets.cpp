@@ -1,5 +1,6 @@
 // The small widgets: criterion frames, the hint of cut texts, and the grouping and sorting of
 // result rows.
+#include "core/tests/support/TestMain.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/ComboBoxPatch.h"
 #include "shell/widgets/DateEdit.h"
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWidgets)
+VC_TEST_MAIN(TstWidgets)
 #include "tst_widgets.moc"

@@ -2,6 +2,7 @@
 // the screen, opens at least at the size its contents ask for (up to the screen), no visible
 // widget lies outside it, its form pages show without scroll bars, and the grid columns are as
 // wide as their titles. Sizes are compared with each other and with the screen only.
+#include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
 
@@ -98,6 +99,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) { return test::RunOnLaptopScreen<TstWindowSizes>(argc, argv); }
+VC_TEST_RUNNER(TstWindowSizes, test::RunOnLaptopScreen)
 
 #include "tst_windowsizes.moc"

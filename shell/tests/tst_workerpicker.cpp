@@ -1,5 +1,6 @@
 // The worker picker: the list of one institution's workers, the default status choice, the
 // status and staff-type choices, automatic and manual filtering, and picking a worker.
+#include "core/tests/support/TestMain.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWorkerPicker)
+VC_TEST_MAIN(TstWorkerPicker)
 #include "tst_workerpicker.moc"

@@ -3,6 +3,7 @@
 // and totals, the printed tables, the statements of one staff row, and deletion of a statement or
 // a row as one transaction that either removes everything or leaves everything as it was.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstChangeStatements)
+VC_TEST_GUILESS_MAIN(TstChangeStatements)
 #include "tst_changestatements.moc"

@@ -4,6 +4,7 @@
 // percentage rows after it, asks about the head-salary dictionary only when it writes, and under
 // "no save" writes and asks nothing.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstHeadSalary)
+VC_TEST_GUILESS_MAIN(TstHeadSalary)
 #include "tst_headsalary.moc"

@@ -3,6 +3,7 @@
 // counted, the automatic percent of kind 320, closing on both, removing by scope, dismissed posts
 // left out, and a failure part-way that leaves nothing written.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/Money.h"
 #include "core/rules/PayServices.h"
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMassPayment)
+VC_TEST_GUILESS_MAIN(TstMassPayment)
 #include "tst_masspayment.moc"

@@ -3,6 +3,7 @@
 // their kopecks; a line left as loaded writes nothing; an edited line changes only the rows of its
 // code that held the loaded amount.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMinDefaultSalary)
+VC_TEST_GUILESS_MAIN(TstMinDefaultSalary)
 #include "tst_mindefaultsalary.moc"

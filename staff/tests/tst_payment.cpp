@@ -2,6 +2,7 @@
 // fixed at creation, whole-hryvnia rounding), amounts of components of vacant rows and of worker
 // posts from their calculation lists, computed or stored, and cycles of calculation lists.
 
+#include "core/tests/support/TestMain.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPayment)
+VC_TEST_GUILESS_MAIN(TstPayment)
 #include "tst_payment.moc"

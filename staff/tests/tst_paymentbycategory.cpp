@@ -3,6 +3,7 @@
 // below it (not those whose code only begins with the same digits), dismissed posts left out, the
 // true count of the progress and a cancel that gives nothing; the totals over subdivision levels.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
 #include "core/settings/Settings.h"
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaymentByCategory)
+VC_TEST_GUILESS_MAIN(TstPaymentByCategory)
 #include "tst_paymentbycategory.moc"

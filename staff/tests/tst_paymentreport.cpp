@@ -3,6 +3,7 @@
 // total those of the whole list, checked against sums made here; both lists stored as ODS and as
 // XLSX and read back.
 
+#include "core/tests/support/TestMain.h"
 #include "core/data/SqlText.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/rules/Money.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaymentReport)
+VC_TEST_GUILESS_MAIN(TstPaymentReport)
 #include "tst_paymentreport.moc"

@@ -5,6 +5,7 @@
 // long breakdown of allowances and surcharges, the order of a subdivision's staff rows, and the
 // subdivision totals and groups of staff rows of the summary modes.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
@@ -447,5 +448,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaymentReportOptions)
+VC_TEST_GUILESS_MAIN(TstPaymentReportOptions)
 #include "tst_paymentreportoptions.moc"

@@ -4,6 +4,7 @@
 // row's head-of-subdivision supplement is its percentage of the salary, not the salary); an add
 // of its own transaction that fails leaves nothing.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/Money.h"
 #include "core/rules/PayServices.h"
@@ -408,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaymentRows)
+VC_TEST_GUILESS_MAIN(TstPaymentRows)
 #include "tst_paymentrows.moc"

@@ -1,6 +1,7 @@
 // Pay components in money: one component of a staff row or a post, the type totals of a post and
 // of a staff row for its rates or for given rates, and the per-kind list.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPaymentValues)
+VC_TEST_GUILESS_MAIN(TstPaymentValues)
 #include "tst_paymentvalues.moc"

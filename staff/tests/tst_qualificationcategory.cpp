@@ -1,6 +1,7 @@
 // The qualification category a worker holds on a staff post: posts without categories, the
 // attestation linked to the post, the fallback to the row's speciality, and the heads' 36 months.
 
+#include "core/tests/support/TestMain.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/QualificationCategory.h"
@@ -142,5 +143,5 @@ private slots:
 
 };
 
-QTEST_GUILESS_MAIN(TstQualificationCategory)
+VC_TEST_GUILESS_MAIN(TstQualificationCategory)
 #include "tst_qualificationcategory.moc"

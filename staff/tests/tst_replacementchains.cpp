@@ -1,6 +1,7 @@
 // Chains of substitutes: upwards (whom a worker replaces) and downwards (who replaces him), their
 // pair-term conditions, the names of the replaced and the data set of every post of a chain.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/ReplacementChains.h"
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReplacementChains)
+VC_TEST_GUILESS_MAIN(TstReplacementChains)
 #include "tst_replacementchains.moc"

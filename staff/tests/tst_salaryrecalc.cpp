@@ -3,6 +3,7 @@
 // leaves nothing changed, a refused confirmation keeps its row, a percent row without its base
 // row is reported and not zeroed, and a run that writes leaves one audit entry.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSalaryRecalc)
+VC_TEST_GUILESS_MAIN(TstSalaryRecalc)
 #include "tst_salaryrecalc.moc"

@@ -3,6 +3,7 @@
 // writing; the next window opens on the date of the last finished run; a run cancelled half-way on the wait window leaves every row as it was, while the same
 // run not cancelled changes them.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/RulesFixture.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSalaryRecalcWindow)
+VC_TEST_MAIN(TstSalaryRecalcWindow)
 #include "tst_salaryrecalcwindow.moc"

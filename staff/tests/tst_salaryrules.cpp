@@ -2,6 +2,7 @@
 // the five calculation types, averages for vacant rates, the yearly fund, the worker's category
 // and the stored tariff grid.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DbError.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSalaryRules)
+VC_TEST_GUILESS_MAIN(TstSalaryRules)
 #include "tst_salaryrules.moc"

@@ -4,6 +4,7 @@
 // into a post record left unposted; the key helpers, the names of the workers on a row and the
 // one-row grade repair.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/objects/CommonDataUtil.h"
 #include "core/objects/Institution.h"
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaff)
+VC_TEST_GUILESS_MAIN(TstStaff)
 #include "tst_staff.moc"

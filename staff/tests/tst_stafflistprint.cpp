@@ -4,6 +4,7 @@
 // the approval block above the table, the institution, the signatures below and the summary
 // sheet.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "office/tests/OfficeFixture.h"
@@ -417,5 +418,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaffListPrint)
+VC_TEST_GUILESS_MAIN(TstStaffListPrint)
 #include "tst_stafflistprint.moc"

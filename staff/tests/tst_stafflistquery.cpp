@@ -1,5 +1,6 @@
 // The statements of the staff-schedule register: whatever the user types reaches the database as
 // a bound value, never as text of the statement, and each list carries the conditions of its tabs.
+#include "core/tests/support/TestMain.h"
 #include "staff/register/StaffListQuery.h"
 
 #include <QtTest>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffListQuery)
+VC_TEST_MAIN(TstStaffListQuery)
 #include "tst_stafflistquery.moc"

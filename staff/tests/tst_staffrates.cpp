@@ -1,6 +1,7 @@
 // How the posts on a staff row use its rates: occupied, combined, temporarily free, persons, the
 // check that they take no more than the row has, and the stored recount.
 
+#include "core/tests/support/TestMain.h"
 #include "core/rules/Money.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/StaffUtil.h"
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaffRates)
+VC_TEST_GUILESS_MAIN(TstStaffRates)
 #include "tst_staffrates.moc"

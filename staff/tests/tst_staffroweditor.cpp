@@ -4,6 +4,7 @@
 // subdivision from a row on; removing a row with its change-statement lines, payment rows and
 // dismissed posts in one transaction, and nothing removed when the database refuses half-way.
 
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/tests/support/RulesFixture.h"
@@ -681,5 +682,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStaffRowEditor)
+VC_TEST_MAIN(TstStaffRowEditor)
 #include "tst_staffroweditor.moc"

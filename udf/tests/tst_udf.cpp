@@ -1,4 +1,5 @@
 // The server's function module, loaded by path as the Firebird server loads it.
+#include "core/tests/support/TestMain.h"
 #include "MorvUDF.h"
 
 #include <QtTest>
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUdf)
+VC_TEST_GUILESS_MAIN(TstUdf)
 #include "tst_udf.moc"

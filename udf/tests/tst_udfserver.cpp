@@ -1,3 +1,4 @@
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Script.h"
@@ -45,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUdfServer)
+VC_TEST_GUILESS_MAIN(TstUdfServer)
 #include "tst_udfserver.moc"

@@ -4,6 +4,7 @@
 // the one calendar of vacations (holiday bounds, the 24.02.2022 cut-off, the end of a vacation
 // entered by its days agreeing with the days counted from its dates); the recount of a year
 // carrying the deduction once, stable when repeated.
+#include "core/tests/support/TestMain.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QtTest>
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEntitlement)
+VC_TEST_GUILESS_MAIN(TstEntitlement)
 #include "tst_entitlement.moc"

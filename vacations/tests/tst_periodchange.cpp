@@ -2,6 +2,7 @@
 // and period moved with the days left recounted; the other periods untouched; a change the
 // database refuses (a record locked by another user) raising with nothing changed; the end proposed
 // for a new start.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPeriodChange)
+VC_TEST_MAIN(TstPeriodChange)
 #include "tst_periodchange.moc"

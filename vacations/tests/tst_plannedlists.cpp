@@ -3,6 +3,7 @@
 // transferred, outside the period), one line per worker with all his parts, the headings' totals
 // (a nested subdivision into its parent, the rest into "Всього") against sums counted here, the
 // percentages, and the notice text with its days word and the schedule's year.
+#include "core/tests/support/TestMain.h"
 #include "vacations/PlannedLists.h"
 
 #include <QtTest>
@@ -165,5 +166,5 @@ private slots:
 
 Q_DECLARE_METATYPE(vc::vacations::TPlannedVacation)
 
-QTEST_MAIN(TstPlannedLists)
+VC_TEST_MAIN(TstPlannedLists)
 #include "tst_plannedlists.moc"

@@ -3,6 +3,7 @@
 // vacation of a working period longer than what is left of it is refused with its message; an
 // order dated after the vacation's start, or a vacation more than three months after its order,
 // asks first. Each refusal stops with nothing stored.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVacationChecks)
+VC_TEST_MAIN(TstVacationChecks)
 #include "tst_vacationchecks.moc"

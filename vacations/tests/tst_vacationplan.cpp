@@ -3,6 +3,7 @@
 // the subdivision headings and running numbers; against the database, a schedule formed from the
 // registers (a chosen subdivision with the one below it, names with apostrophes), stored and read
 // back, and a save that fails on one row storing nothing at all.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVacationPlan)
+VC_TEST_MAIN(TstVacationPlan)
 #include "tst_vacationplan.moc"

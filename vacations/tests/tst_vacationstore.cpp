@@ -4,6 +4,7 @@
 // the cache of remaining days following every recount, and names with apostrophes bound as values;
 // the save checks of a vacation in their order with their messages, a failing check query stopping
 // the save, and a vacation stored and deleted with its working year recounted.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVacationStore)
+VC_TEST_GUILESS_MAIN(TstVacationStore)
 #include "tst_vacationstore.moc"

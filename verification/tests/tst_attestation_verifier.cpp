@@ -1,5 +1,6 @@
 // The attestation checks: each code's condition, their order, warnings against errors, and the
 // five-year term.
+#include "core/tests/support/TestMain.h"
 #include "verification/AttestationVerifier.h"
 
 #include <QtTest>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAttestationVerifier)
+VC_TEST_MAIN(TstAttestationVerifier)
 #include "tst_attestation_verifier.moc"

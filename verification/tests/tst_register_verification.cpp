@@ -3,6 +3,7 @@
 // check-only run changes nothing; the repairs are written with their old and new values listed
 // and the run's own audit entry; a run broken mid-way leaves the database as it was; a run for
 // one institution neither reads nor writes another's rows.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
@@ -735,5 +736,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegisterVerification)
+VC_TEST_GUILESS_MAIN(TestRegisterVerification)
 #include "tst_register_verification.moc"

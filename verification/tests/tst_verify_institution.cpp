@@ -1,5 +1,6 @@
 // The institution checker: phone and code formats, the checks of one institution, and the run
 // over a register data set with its colours and protocol.
+#include "core/tests/support/TestMain.h"
 #include "core/data/MemoryTable.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVerifyInstitution)
+VC_TEST_MAIN(TstVerifyInstitution)
 #include "tst_verify_institution.moc"

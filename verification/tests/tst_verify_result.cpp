@@ -1,6 +1,7 @@
 // The code table and the result list of the register checks, and the field rules: conditions
 // parsed (a bad one reported with its field, never run), required and recommended fields, the
 // lists of failing fields.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -181,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVerifyResult)
+VC_TEST_GUILESS_MAIN(TestVerifyResult)
 #include "tst_verify_result.moc"

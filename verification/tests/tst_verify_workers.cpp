@@ -1,5 +1,6 @@
 // The worker card checker: each check of the card's values alone, and the run over a data set of
 // cards with its colours, the dismissed left out unless asked, one card, and the protocol.
+#include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVerifyWorkers)
+VC_TEST_MAIN(TestVerifyWorkers)
 #include "tst_verify_workers.moc"

@@ -2,6 +2,7 @@
 // and by report date, who has reached it, the partial rates a person counts at, and the warning
 // about cards without the speciality of their main post.
 
+#include "core/tests/support/TestMain.h"
 #include "reports/lists/InternalLists.h"
 
 #include <QtTest>
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInternalListRules)
+VC_TEST_GUILESS_MAIN(TstInternalListRules)
 #include "tst_internallistrules.moc"

@@ -4,6 +4,7 @@
 // of a period, and the pensioners' classes with a woman of a raised cohort and a person without
 // a birth date.
 
+#include "core/tests/support/TestMain.h"
 #include "core/tests/support/RulesFixture.h"
 #include "reports/lists/InternalLists.h"
 
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaffListCounts)
+VC_TEST_GUILESS_MAIN(TstStaffListCounts)
 #include "tst_stafflistcounts.moc"

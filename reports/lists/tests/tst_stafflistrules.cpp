@@ -3,6 +3,7 @@
 // employment that count nothing) and the staff-post book's rows (replacement chains, the absent,
 // decree leaves, a prolonged category, vacancies in "name in every row", headings' totals).
 
+#include "core/tests/support/TestMain.h"
 #include "core/tests/support/RulesFixture.h"
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStaffListRules)
+VC_TEST_GUILESS_MAIN(TstStaffListRules)
 #include "tst_stafflistrules.moc"

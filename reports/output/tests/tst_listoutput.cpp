@@ -2,6 +2,7 @@
 // bound values, the order of the levels, the staff group names, the grouping with subdivision
 // totals, the header cells and the fonts of the printed lines.
 
+#include "core/tests/support/TestMain.h"
 #include "reports/output/ListPrint.h"
 #include "reports/output/ListQuery.h"
 #include "reports/output/ListTable.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstListOutput)
+VC_TEST_GUILESS_MAIN(TstListOutput)
 #include "tst_listoutput.moc"

@@ -3,6 +3,7 @@
 // after 24.02.2022 (a holiday on a Sunday moving its rest, a transferred working Saturday); a
 // working week filled day by day; duty cycles started afresh and continued from the previous
 // month; dismissals and vacations marked; the days a store writes; the P-5 codes and rate minutes.
+#include "core/tests/support/TestMain.h"
 #include "vacations/VacationCalendar.h"
 #include "vacations/schedules/ScheduleDays.h"
 #include "vacations/schedules/ScheduleEdit.h"
@@ -444,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstScheduleDays)
+VC_TEST_GUILESS_MAIN(TstScheduleDays)
 #include "tst_scheduledays.moc"

@@ -6,6 +6,7 @@
 // schedule and from the posts (sick leave over a weekend, a day covered twice counted once, the
 // dismissed worker listed with his dismissal), printed into a Calc sheet and read back: letter
 // codes, hours, totals per group and the totals row's sum formulas as the office evaluated them.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstScheduleMonth)
+VC_TEST_GUILESS_MAIN(TstScheduleMonth)
 #include "tst_schedulemonth.moc"

@@ -1,6 +1,7 @@
 // What the schedule's printout writes for a day and for a post, and the rows of the grid it
 // follows: a subdivision line only when the posts belong to more than one subdivision; the
 // grid's sort by a column's title inside each subdivision.
+#include "core/tests/support/TestMain.h"
 #include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/ScheduleStore.h"
 
@@ -119,5 +120,5 @@ private slots:
 
 Q_DECLARE_METATYPE(TScheduleCell)
 
-QTEST_MAIN(TstSchedulePrint)
+VC_TEST_MAIN(TstSchedulePrint)
 #include "tst_scheduleprint.moc"

@@ -5,6 +5,7 @@
 // same file again writes nothing new; a changed last day is rewritten; an error in one certificate
 // leaves nothing written; a malformed or foreign file gives its message and no certificates; a
 // worker chosen by hand drops the recorded sick leave of the worker matched before.
+#include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSickLeaveImport)
+VC_TEST_GUILESS_MAIN(TstSickLeaveImport)
 #include "tst_sickleaveimport.moc"
