@@ -3,6 +3,7 @@
 // the personnel register, and read back (the digits of the days in their cells, the blanks of an
 // order without number and date, the material aid mark); the register's F7 and F8 in its
 // vacations table granting and deleting a vacation through the vacations window run hidden.
+#include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVacationsWindowE2E)
+VC_TEST_MAIN(TstVacationsWindowE2E)
 #include "tst_vacationswindow_e2e.moc"

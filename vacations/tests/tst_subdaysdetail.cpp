@@ -1,6 +1,7 @@
 // The detail of a working year's changed days: an unpaid leave counts only its days from
 // 24.12.2023 on and inside the year; a sick leave counts only its days inside the annual vacation
 // it overlaps, however far it reaches before or after it; other posts' records stay out.
+#include "core/tests/support/TestMain.h"
 #include "vacations/SubdaysDetail.h"
 
 #include <QtTest>
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSubdaysDetail)
+VC_TEST_MAIN(TstSubdaysDetail)
 #include "tst_subdaysdetail.moc"

@@ -2,6 +2,7 @@
 // back: the grid from the first data row with numbers as numbers, the grouping and total lines in
 // their fonts, the header cells; a template named with a folder is the Dot folder's.
 
+#include "core/tests/support/TestMain.h"
 #include "reports/output/FormPrint.h"
 
 #include "office/tests/OfficeFixture.h"
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFormPrint)
+VC_TEST_MAIN(TstFormPrint)
 #include "tst_formprint.moc"

@@ -2,6 +2,7 @@
 // the institution and the print date in column A, the data under the template's column titles,
 // numbers as numbers, a group-heading row bold and merged over the columns after the first.
 
+#include "core/tests/support/TestMain.h"
 #include "reports/output/OperationalReport.h"
 
 #include "office/engine/Templates.h"
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOperationalReport)
+VC_TEST_MAIN(TstOperationalReport)
 #include "tst_operationalreport.moc"

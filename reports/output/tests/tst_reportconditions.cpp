@@ -2,6 +2,7 @@
 // statement selects, every typed or picked value is bound (names with an apostrophe, "%" and
 // "_" select exactly what they spell), and the pieces run on a small institution.
 
+#include "core/tests/support/TestMain.h"
 #include "core/tests/support/RulesFixture.h"
 #include "reports/output/ReportConditions.h"
 
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReportConditions)
+VC_TEST_GUILESS_MAIN(TstReportConditions)
 #include "tst_reportconditions.moc"

@@ -3,6 +3,7 @@
 // priority codes shown without their leading zeros, dates as dates' text, the same place in both
 // suites; an empty report or one without export opens nothing.
 
+#include "core/tests/support/TestMain.h"
 #include "reports/output/ReportExport.h"
 
 #include "office/tests/OfficeFixture.h"
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReportExport)
+VC_TEST_MAIN(TstReportExport)
 #include "tst_reportexport.moc"
