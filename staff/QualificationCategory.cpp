@@ -64,18 +64,18 @@ QString TQualificationCategory::Get(int& category, const TWorkerKey& worker, int
     if (!valid || isNullValue(*valid) || intValue(*valid) == 0) {
         // the latest attestation in the speciality of the row that holds at the date
         attestation = 0;
-        const auto spec = rowValue("dic_spec_id");
-        if (spec && !isNullValue(*spec)) {
-            QVariantMap bySpec = workerParams(worker);
-            bySpec.insert(QStringLiteral("on_date"), date);
-            bySpec.insert(QStringLiteral("spec"), intValue(*spec));
+        const auto speciality = rowValue("dic_spec_id");
+        if (speciality && !isNullValue(*speciality)) {
+            QVariantMap bySpeciality = workerParams(worker);
+            bySpeciality.insert(QStringLiteral("on_date"), date);
+            bySpeciality.insert(QStringLiteral("speciality"), intValue(*speciality));
             if (const auto v = scalarValue(
                     t,
                     QStringLiteral("select reg_kadr_attest_id from reg_kadr_attest where ") + workerWhere() +
-                        QStringLiteral(" and dic_spec_id = :spec and attest_date <= :on_date and "
+                        QStringLiteral(" and dic_spec_id = :speciality and attest_date <= :on_date and "
                                        "(termin_date_to >= :on_date or termin_date_to is null) "
                                        "order by attest_date desc, reg_kadr_attest_id desc"),
-                    bySpec))
+                    bySpeciality))
                 attestation = intValue(*v);
         }
     }

@@ -118,17 +118,17 @@ bool isInternCode(const QVariant& k4) {
 }
 
 // Specialities of other staff counted with doctors.
-bool isDoctorLikeSpec(int spec) { return spec == 800 || spec == 802 || (spec >= 805 && spec <= 812); }
+bool isDoctorLikeSpeciality(int speciality) { return speciality == 800 || speciality == 802 || (speciality >= 805 && speciality <= 812); }
 
 // The specialities an attestation may carry for a post's speciality (the internship ones count).
-QList<int> attestationSpecialities(int spec) {
-    switch (spec) {
+QList<int> attestationSpecialities(int speciality) {
+    switch (speciality) {
     case 4: return {4, 180};
     case 114: return {114, 181};
     case 73: return {73, 182};
     case 54: return {54, 183};
     case 122: return {122, 184};
-    default: return {spec};
+    default: return {speciality};
     }
 }
 
@@ -825,11 +825,11 @@ void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const Q
                                                     QList<QVariantMap>& attestations) {
     const QVariantMap p = institutionParams(institutionOf(card));
     for (QVariantMap& a : attestations) {
-        const int spec = integer(a, "DIC_SPEC_ID");
-        const int rc = spec > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+        const int speciality = integer(a, "DIC_SPEC_ID");
+        const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
         const QString kind = str(a, "KATEGORIYA_TIP");
         const QDate order = date(a, "ATTEST_NAKAZ_DATE");
-        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpec(spec))) || !order.isValid() ||
+        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
             (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
             continue;
         // the term of an attestation ends the day before the fifth anniversary of its order
@@ -894,16 +894,16 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
     }
     if (!mainPost)
         return;
-    const int spec = integer(*mainPost, "VC_SHTAT_SPEC");
-    if (spec <= 0)
+    const int speciality = integer(*mainPost, "VC_SHTAT_SPEC");
+    if (speciality <= 0)
         return;
-    const QList<int> specs = attestationSpecialities(spec);
+    const QList<int> specialities = attestationSpecialities(speciality);
     const QString postName = str(*mainPost, "NAZVA_POS");
     const QString suffix = postName.isEmpty() ? QString() : QStringLiteral(" (") + postName + QLatin1Char(')');
     const bool external = status == 1;
     bool any = false, valid = false;
     for (const QVariantMap& a : attestations) {
-        if (!specs.contains(integer(a, "DIC_SPEC_ID")))
+        if (!specialities.contains(integer(a, "DIC_SPEC_ID")))
             continue;
         any = true;
         const QDate to = date(a, "TERMIN_DATE_TO");
@@ -939,10 +939,10 @@ bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 2
 
 
 // The qualifications a diploma speciality allows, by the base level of the education.
-QString allowedQualifications(int base, int spec) {
+QString allowedQualifications(int base, int speciality) {
     struct Row {
         int base;
-        QList<int> specs;
+        QList<int> specialities;
         const char* allowed;
     };
     static const QList<Row> table = {
@@ -954,7 +954,7 @@ QString allowedQualifications(int base, int spec) {
         {2, {66}, "64"},         {2, {67}, "65"},       {2, {68}, "66"},          {2, {69}, "67"},     {2, {71, 72}, "70"},
         {2, {74}, "72, 73"},     {2, {75}, "74, 53"},   {2, {77}, "76"},          {2, {78}, "75"},     {2, {79}, "74"}};
     for (const Row& r : table)
-        if (r.base == base && r.specs.contains(spec))
+        if (r.base == base && r.specialities.contains(speciality))
             return QString::fromLatin1(r.allowed);
     return {};
 }
@@ -991,15 +991,15 @@ TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const QVar
     int mainSpec = 0;
     for (const QVariantMap& post : posts) {
         const bool main = str(post, "NOVIY") == QStringLiteral("так");
-        const int spec = integer(post, "VC_SHTAT_SPEC");
+        const int speciality = integer(post, "VC_SHTAT_SPEC");
         if (main && isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
             f.intern = true;
         if (main && mainSpec == 0)
-            mainSpec = spec;
-        if (spec > 0 && !f.postSpecialities.contains(spec))
-            f.postSpecialities.append(spec);
+            mainSpec = speciality;
+        if (speciality > 0 && !f.postSpecialities.contains(speciality))
+            f.postSpecialities.append(speciality);
     }
-    f.special6 = f.type == 6 && isDoctorLikeSpec(mainSpec) && !f.listed;
+    f.special6 = f.type == 6 && isDoctorLikeSpeciality(mainSpec) && !f.listed;
     return f;
 }
 
@@ -1181,10 +1181,10 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
     const bool young = facts.graduated.isValid() && wholeYears(facts.graduated, today) < 10;
     if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
         addWorker(card, 187, {}, false);
-    auto attested = [&](int spec, const QList<int>& categories, const QDate& from, const QDate& to) {
+    auto attested = [&](int speciality, const QList<int>& categories, const QDate& from, const QDate& to) {
         for (const QVariantMap& a : attestations) {
             const QDate on = date(a, "ATTEST_DATE");
-            if (integer(a, "DIC_SPEC_ID") == spec && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
+            if (integer(a, "DIC_SPEC_ID") == speciality && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
                 on <= to)
                 return true;
         }
@@ -1204,7 +1204,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
             }
         }
         const bool specNull = isNull(k.value(QStringLiteral("DIC_SPEC_ID")));
-        const int spec = integer(k, "DIC_SPEC_ID");
+        const int speciality = integer(k, "DIC_SPEC_ID");
         const bool kindNull = isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID")));
         const int kind = kindNull ? -1 : integer(k, "DIC_VID_PIDG_ID");
         const QString specText = str(k, "NAZVA_SPEC");
@@ -1216,12 +1216,12 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
                 f45 = true;
         } else if (specNull) {
             f118 = true;
-        } else if (spec == 0) {
+        } else if (speciality == 0) {
             f45 = true;
         }
         if (!kindNull && kind == 0)
             f46 = true;
-        if (kind != 2 && spec >= 180 && spec <= 184)
+        if (kind != 2 && speciality >= 180 && speciality <= 184)
             addWorker(card, 148,
                       QCoreApplication::translate("TRegisterVerification",
                                                   "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
@@ -1232,7 +1232,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
         if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
             for (const QVariantMap& other : rows)
                 if (integer(other, "REG_KADR_KVAL_ID") != integer(k, "REG_KADR_KVAL_ID") &&
-                    !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == spec &&
+                    !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
                     QList<int>{1, 2, 3}.contains(integer(other, "DIC_VID_PIDG_ID"))) {
                     addWorker(card, 184,
                               QCoreApplication::translate("TRegisterVerification",
@@ -1248,7 +1248,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
         if (!isNull(specType) && !isNull(kindType)) {
             const int st = specType.toInt(), kt = kindType.toInt();
             if ((isDoctorType(st) && !isDoctorType(kt)) || ((st == 2 || st == 5) && kt != 2 && kt != 5) ||
-                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpec(spec))))
+                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpeciality(speciality))))
                 f168 = true;
         }
         if (!from.isValid() || !to.isValid())
@@ -1260,7 +1260,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
                           .arg(facts.typeName),
                       true);
         if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
-            !attested(spec, {1}, to.addDays(-90), to.addDays(90)))
+            !attested(speciality, {1}, to.addDays(-90), to.addDays(90)))
             addWorker(card, 185,
                       QCoreApplication::translate("TRegisterVerification",
                                                   "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по "
@@ -1272,14 +1272,14 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
                       true);
         if (kind == 2 || kind == 3)
             internship = true;
-        if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(spec) && kind == 10 &&
+        if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(speciality) && kind == 10 &&
             to.isValid() && to >= today.addYears(-6) && to <= today.addYears(-1)) {
             bool later = false;
             for (const QVariantMap& other : rows)
-                if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == spec &&
+                if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
                     date(other, "PROHOD_DATE_TO").isValid() && date(other, "PROHOD_DATE_TO") > to)
                     later = true;
-            if (!later && !attested(spec, {2, 3, 4}, from.isValid() ? from : to, to.addMonths(12)))
+            if (!later && !attested(speciality, {2, 3, 4}, from.isValid() ? from : to, to.addMonths(12)))
                 addWorker(card, 190,
                           QCoreApplication::translate("TRegisterVerification",
                                                       "У закладці \"Атестація\" не внесено запис про присвоєння категорії за "
@@ -1443,9 +1443,9 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
             row.insert(QStringLiteral("VC_PODR_ID"), subdivision);
             row.insert(QStringLiteral("VC_PODR_ORDER"), sub->order);
         }
-        const auto spec = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
-        if (!isNull(row.value(QStringLiteral("DIC_SPEC_ID"))) && spec != m_specialities.constEnd())
-            row.insert(QStringLiteral("VC_SPEC"), spec->name);
+        const auto speciality = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
+        if (!isNull(row.value(QStringLiteral("DIC_SPEC_ID"))) && speciality != m_specialities.constEnd())
+            row.insert(QStringLiteral("VC_SPEC"), speciality->name);
         if (!batch.isEmpty() && institutionOf(batch.front()) != institution) {
             checkStaffRows(tr, batch);
             batch.clear();
@@ -1628,7 +1628,7 @@ void TRegisterVerification::repairStaffRow(db::Transaction& tr, QVariantMap& row
 }
 
 void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
-    const int spec = integer(row, "DIC_SPEC_ID");
+    const int speciality = integer(row, "DIC_SPEC_ID");
     const int type = integer(row, "DIC_MED_PRAC_ID");
     const QVariant post = row.value(QStringLiteral("K4_PROF"));
     const bool intern = isInternCode(post);
@@ -1641,8 +1641,8 @@ void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
         if (!isNull(d.speciality) && m_specialities.contains(d.speciality.toInt()))
             dictionary.insert(QStringLiteral("POST_SPEC_NAME"), m_specialities[d.speciality.toInt()].name);
     }
-    if (m_specialities.contains(spec)) {
-        const SpecialityEntry& s = m_specialities[spec];
+    if (m_specialities.contains(speciality)) {
+        const SpecialityEntry& s = m_specialities[speciality];
         dictionary.insert(QStringLiteral("SPEC_NAME"), s.name);
         dictionary.insert(QStringLiteral("SPEC_TYPE"), s.type);
         if (!isNull(s.type) && m_staffTypeNames.contains(s.type.toInt()))
@@ -1660,32 +1660,32 @@ void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
                                              "штатного розпису")
                      .arg(text("SPEC_TYPE_NAME")),
                  false);
-    if (spec >= 180 && spec <= 184) {
+    if (speciality >= 180 && speciality <= 184) {
         addStaff(row, 148,
                  QCoreApplication::translate("TRegisterVerification",
                                              "Cпеціальність \"%1\" дозволено використовувати лише в кваліфікації для "
                                              "інтернатури або в атестації для категорії \"лікар-спеціаліст\"")
                      .arg(text("SPEC_NAME")),
                  false);
-    } else if (spec != 0 && intern && !text("POST_NAME").isEmpty()) {
+    } else if (speciality != 0 && intern && !text("POST_NAME").isEmpty()) {
         addStaff(row, 127,
                  QCoreApplication::translate("TRegisterVerification", "Для посади \"%1\" спеціальність задавати не потрібно")
                      .arg(text("POST_NAME")),
                  false);
-    } else if (spec == 0 && (type == 1 || type == 2 || type == 4 || type == 5) && !intern) {
+    } else if (speciality == 0 && (type == 1 || type == 2 || type == 4 || type == 5) && !intern) {
         if (!text("POST_NAME").isEmpty() && !text("TYPE_NAME").isEmpty())
             addStaff(row, 107,
                      QCoreApplication::translate("TRegisterVerification",
                                                  "Для посади \"%1\", тип медичного персоналу \"%2\" не задана спеціальність")
                          .arg(text("POST_NAME"), text("TYPE_NAME")),
                      false);
-    } else if (integer(dictionary, "POST_SPEC") != 0 && integer(dictionary, "POST_SPEC") != spec &&
+    } else if (integer(dictionary, "POST_SPEC") != 0 && integer(dictionary, "POST_SPEC") != speciality &&
                !text("POST_SPEC_NAME").isEmpty()) {
         addStaff(row, 54,
                  QCoreApplication::translate("TRegisterVerification", "Спеціальність не відповідає посаді, вибраній з Класифікатора "),
                  false);
     }
-    if (type == 2 && spec != 0 && (spec < 500 || spec > 599))
+    if (type == 2 && speciality != 0 && (speciality < 500 || speciality > 599))
         addStaff(row, 131,
                  QCoreApplication::translate("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")
                      .arg(text("TYPE_NAME")),

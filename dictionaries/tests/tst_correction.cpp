@@ -26,11 +26,11 @@ struct Db {
             db.setParams(schema.params());
             db.attach();
         }
-        const QList<std::pair<qint64, QString>> specs = {
+        const QList<std::pair<qint64, QString>> specialities = {
             {905, "Кардіологія"},           {345450001, "  Кардіологія  "}, {345450002, "Дитяча  хірургія"},
             {345450003, "--Неврологія"},     {345450004, "кардіологія"},     {345450005, "=Формула"},
             {345450006, "Загальна Практика"}};
-        for (const auto& [id, name] : specs)
+        for (const auto& [id, name] : specialities)
             execOn(db, "insert into dic_spec (dic_spec_id, nazva) values (:i, :n)", {{"i", id}, {"n", name}});
         // Posts refer to every local speciality but 345450005.
         int post = 345450100;

@@ -457,7 +457,7 @@ void extendCatalog(db::Database& db, BulkWriter& w, Catalog& cat, Random& rnd, i
     LocalCodes codes(db, tr, cat.prefix);
 
     // Specialities.
-    TableInserter& specs = w.table(QStringLiteral("DIC_SPEC"));
+    TableInserter& specialities = w.table(QStringLiteral("DIC_SPEC"));
     for (const SpecDef& s : kSpecs) {
         int id = 0;
         if (s.seeded && cat.specNames.contains(s.seeded))
@@ -469,7 +469,7 @@ void extendCatalog(db::Database& db, BulkWriter& w, Catalog& cat, Random& rnd, i
                 id = existing.toInt();
             else {
                 id = codes.next(QStringLiteral("dic_spec"), QStringLiteral("dic_spec_id"));
-                specs.set("DIC_SPEC_ID", id)
+                specialities.set("DIC_SPEC_ID", id)
                     .set("NAZVA", u(s.name))
                     .set("DIC_MED_PRAC_ID", s.medPrac)
                     .insert();

@@ -23,12 +23,12 @@ class TstQualificationCategory : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RulesFixture> m_f;
 
-    void staffRow(int id, int staffType, int postCode, const char* spec, const char* head)
+    void staffRow(int id, int staffType, int postCode, const char* speciality, const char* head)
     {
         m_f->exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, "
                                  "dic_med_prac_id, k4_prof, dic_spec_id, k_sklad, stavka, oklad_shtat) values "
                                  "(3, 1, 2, 10, %1, 'Посада', %2, %3, %4, '%5', 1, 5000)")
-                      .arg(id).arg(staffType).arg(postCode).arg(QLatin1String(spec), QString::fromUtf8(head)));
+                      .arg(id).arg(staffType).arg(postCode).arg(QLatin1String(speciality), QString::fromUtf8(head)));
     }
     void worker(int id, const char* name)
     {
@@ -49,12 +49,12 @@ class TstQualificationCategory : public QObject {
                       .arg(attest ? QString::number(attest) : QStringLiteral("null"))
                       .arg(QLatin1String(hired)));
     }
-    void attestation(int workerId, int id, int category, int spec, const char* from, const char* to)
+    void attestation(int workerId, int id, int category, int speciality, const char* from, const char* to)
     {
         m_f->exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                  "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, attest_date, attest_nakaz_date, "
                                  "termin_date_to) values (3, 1, 2, 10, %1, %2, %3, %4, '%5', '%5', %6)")
-                      .arg(workerId).arg(id).arg(category).arg(spec).arg(QLatin1String(from))
+                      .arg(workerId).arg(id).arg(category).arg(speciality).arg(QLatin1String(from))
                       .arg(to ? QStringLiteral("'%1'").arg(QLatin1String(to)) : QStringLiteral("null")));
     }
 
