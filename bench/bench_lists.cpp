@@ -7,8 +7,7 @@
 //   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_lists --benchmark_repetitions=3
 //
 // The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
-#include "core/data/VellData.h"
-#include "core/db/Database.h"
+#include "bench/BenchDatabase.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/lists/InternalLists.h"
@@ -23,37 +22,8 @@ using namespace vc;
 
 namespace {
 
-struct Env {
-    QTemporaryDir home;
-    std::unique_ptr<TVellData> data;
-    TInstitutionKey inst;
-    QDate date;
-    bool ok = false;
-    Env()
-    {
-        const QString path = qEnvironmentVariable("VC_BENCH_DB");
-        if (path.isEmpty())
-            return;
-        qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
-        data = std::make_unique<TVellData>();
-        db::ConnectParams p;
-        p.databaseName = path;
-        data->pFIBDatabase().setParams(p);
-        data->pFIBDatabase().attach();
-        db::Transaction tr(data->pFIBDatabase(), db::TransactionParams::readOnly());
-        db::Query q(data->pFIBDatabase(), tr);
-        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, count(*) from reg_kadr_pd "
-                                 "group by 1, 2, 3, 4 order by 5 desc"));
-        q.execute();
-        if (!q.next())
-            return;
-        inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        q.close();
-        q.prepare(QStringLiteral("select syst_date from prg_tuning"));
-        q.execute();
-        date = q.next() && q.value(0).toDate().isValid() ? q.value(0).toDate() : QDate::currentDate();
-        ok = true;
-    }
+struct Env : bench::BenchDatabase {
+    Env() : BenchDatabase(bench::LargestBy::Workers) {}
     reports::TListConditions conditions() const
     {
         reports::TListConditions c;

@@ -1,0 +1,57 @@
+#pragma once
+// The demo database a benchmark runs on (VC_BENCH_DB), opened with a private work folder, with its
+// largest institution and its working date.
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/keys/Keys.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vc::bench {
+
+enum class LargestBy { Workers, StaffRows };
+
+struct BenchDatabase {
+    QTemporaryDir home;
+    std::unique_ptr<TVellData> data;
+    TInstitutionKey inst;
+    QDate date;
+    bool ok = false;
+
+    // The largest institution counts the rows of the posts (Workers) or of the staff rows.
+    explicit BenchDatabase(LargestBy by)
+    {
+        const QString path = qEnvironmentVariable("VC_BENCH_DB");
+        if (path.isEmpty())
+            return;
+        qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
+        data = std::make_unique<TVellData>();
+        db::ConnectParams p;
+        p.databaseName = path;
+        data->pFIBDatabase().setParams(p);
+        data->pFIBDatabase().attach();
+        db::Transaction tr(data->pFIBDatabase(), db::TransactionParams::readOnly());
+        db::Query q(data->pFIBDatabase(), tr);
+        q.prepare(by == LargestBy::Workers
+                      ? QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, count(*) "
+                                       "from reg_kadr_pd group by 1, 2, 3, 4 order by 5 desc")
+                      : QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, count(*) "
+                                       "from reg_shtat group by 1, 2, 3, 4 order by 5 desc"));
+        q.execute();
+        if (!q.next())
+            return;
+        inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        q.prepare(QStringLiteral("select syst_date from prg_tuning"));
+        q.execute();
+        date = q.next() && q.value(0).toDate().isValid() ? q.value(0).toDate() : QDate::currentDate();
+        ok = true;
+    }
+};
+
+} // namespace vc::bench
