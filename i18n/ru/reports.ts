@@ -1605,6 +1605,10 @@
         <source>Дата звіту: </source>
         <translation>Дата отчёта: </translation>
     </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ListPrint</name>

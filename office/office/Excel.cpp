@@ -294,6 +294,10 @@ void TExcel::SetCellsTextWrap(const TExcelRange& r, bool value) {
     raising([&] { d->doc.on([&](Env&) { setWrap(xr(activeSheet(d->doc.doc), r), value); }); });
 }
 
+void TExcel::SetShrinkToFit(const TExcelRange& r, bool value) {
+    raising([&] { d->doc.on([&](Env&) { setProp(xr(activeSheet(d->doc.doc), r), "ShrinkToFit", Any(value)); }); });
+}
+
 TExcelRange TExcel::SetMergeAndWrap(const TExcelRange& r) {
     raising([&] {
         d->doc.on([&](Env&) {

@@ -67,6 +67,8 @@ public:
     // colour is not used).
     void SetBorders(const TExcelRange& range, TOpenBS border, int color, int width);
     void SetCellsTextWrap(const TExcelRange& range, bool value);
+    // The text made smaller until it fits the cell's width.
+    void SetShrinkToFit(const TExcelRange& range, bool value);
     TExcelRange SetMergeAndWrap(const TExcelRange& range);
     void SetPaperOrientation(TOpenPO value);
     void ScaleToPage(int count);

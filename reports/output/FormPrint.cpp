@@ -2,7 +2,10 @@
 
 #include "reports/output/ReportExport.h"
 
+#include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/Excel.h"
 
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
@@ -63,14 +66,16 @@ bool failed(int told)
 
 } // namespace
 
-QMap<QString, QString> FormHeaderCells(const TFormPrintJob& job)
+QMap<QString, QString> FormHeaderCells(const TFormPrintJob& job, bool journalDateInD1)
 {
     QMap<QString, QString> cells;
     cells.insert(QStringLiteral("A1"), job.institutionName);
     cells.insert(QStringLiteral("A2"), printDate(job.printedAt, true));
     if (job.dateShown || job.periodShown) {
         auto text = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("..."); };
-        cells.insert(QStringLiteral("C1"), job.periodShown
+        const QString name = fileNameOf(job.templatePath).trimmed().toUpper();
+        const bool journal = journalDateInD1 && (name == QLatin1String("GRN_PRIN.XLT") || name == QLatin1String("GRN_ZVILN.XLT"));
+        cells.insert(journal ? QStringLiteral("D1") : QStringLiteral("C1"), job.periodShown
                                                ? QCoreApplication::translate("vc::reports::FormPrint", "Період звіту: з ") +
                                                      text(job.date1) +
                                                      QCoreApplication::translate("vc::reports::FormPrint", " по ") + text(job.date2)
@@ -94,6 +99,205 @@ int FormLineFont(const TFormPrintJob& job, const QString& v)
             return job.levelFonts[size_t(level)];
     }
     return -1;
+}
+
+TFormLineStyle FormLineStyle(const TFormPrintJob& job, const QString& v)
+{
+    TFormLineStyle s;
+    if (v.toUpper().startsWith(QStringLiteral("УСЬОГО ПОСАД")) || v.startsWith(QStringLiteral("вcьoгo:"))) {
+        s.font = lfBold;
+        return s;
+    }
+    auto atLevel = [&](int level) {
+        const QString& prefix = job.prefixes[size_t(level)];
+        return !prefix.isEmpty() && v.startsWith(prefix) && v.size() > prefix.size() && !v.at(prefix.size()).isSpace();
+    };
+    if (atLevel(lvSubdivision)) {
+        s.font = job.levelFonts[size_t(lvSubdivision)];
+        s.noWrap = true;
+        return s;
+    }
+    if (!job.rowList.trimmed().isEmpty() && v.startsWith(QString(8, QLatin1Char(' ')))) {
+        s.font = lfBold;
+        s.size12 = true;
+        return s;
+    }
+    for (int level = lvInstitution; level >= lvRegion; --level)
+        if (atLevel(level)) {
+            s.font = job.levelFonts[size_t(level)];
+            s.noWrap = true;
+            return s;
+        }
+    return s;
+}
+
+namespace {
+
+// A value of the form's grid as the workbook receives it.
+QVariant workbookValue(TGridData& grid, const TGridColumn& column, int field, int row)
+{
+    if (field < 0)
+        return {};
+    const QVariant v = grid.value(row, field);
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (!column.format.isEmpty())
+        return grid.displayText(row, field);
+    const TFieldType t = grid.fieldType(field);
+    if (t == TFieldType::ftDate || t == TFieldType::ftDateTime)
+        return grid.text(row, field);
+    if (isIntegerType(t))
+        return v.toLongLong();
+    if (isFloatType(t))
+        return numberOf(v);
+    QString text = grid.text(row, field);
+    if (text.size() > 911)
+        text = text.left(908) + QStringLiteral("...");
+    return text;
+}
+
+TOpenFS workbookFont(int style)
+{
+    TOpenFS f;
+    if (style & lfBold)
+        f << ofsBold;
+    if (style & lfItalic)
+        f << ofsItalic;
+    if (style & lfUnderline)
+        f << ofsUnderline;
+    return f;
+}
+
+bool printWorkbook(TGridData& grid, const TFormPrintJob& job)
+{
+    const QList<TGridColumn> shown = grid.visibleColumns();
+    QList<int> fields;
+    for (const TGridColumn& c : shown)
+        fields << grid.fieldIndex(c.fieldName);
+    const int F = int(fields.size());
+    const int R = grid.recordCount();
+    const int D = job.firstDataRow;
+    const int bottom = D + R - 1;
+
+    output::ExportProgress progress(QString(), std::max(R, 1));
+    const int current = grid.currentRow();
+    grid.disableControls();
+    struct Restore {
+        TGridData& g;
+        int row;
+        ~Restore()
+        {
+            g.setCurrentRow(row);
+            g.enableControls();
+        }
+    } restore{grid, current};
+
+    VariantArray2D values(R, F);
+    for (int r = 0; r < R; ++r) {
+        for (int c = 0; c < F; ++c)
+            values.set(r, c, workbookValue(grid, shown[c], fields[c], r));
+        progress.step();
+    }
+
+    TExcel x;
+    const QString name = fileNameOf(job.templatePath);
+    if (!(name.isEmpty() ? x.CreateDocument() : x.OpenTemplate(output::dotTemplate(name))))
+        return false;
+    x.BeginBulkFormatting();
+    const QMap<QString, QString> cells = FormHeaderCells(job, true);
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        const auto [c, r] = cellOf(it.key());
+        x.SetCellValue(c + 1, r + 1, it.value());
+    }
+    // An empty result prints the form's header alone.
+    if (R > 0 && F > 0) {
+        x.SetValues(1, D, values);
+        const TExcelRange block = TExcel::GetRange(1, D, F, bottom);
+        x.SetCellsTextWrap(block, true);
+        const TOpenBS all{obsLeft, obsTop, obsRight, obsBottom, obsInsideVertical, obsInsideHorizontal};
+        x.SetBorders(block, all, 0, 1);
+        try {
+            if (job.centre && F > 1)
+                x.SetHorAlignment(TExcel::GetRange(2, D, F, bottom), ohaCenter);
+            x.SetHorAlignment(TExcel::GetRange(1, D, 1, bottom), ohaLeft);
+        } catch (const output::OfficeCancelled&) {
+            throw;
+        } catch (...) {
+            // the template's alignment stays
+        }
+        for (int c = 0; c < F; ++c) {
+            if (fields[c] < 0)
+                continue;
+            const TFieldType t = grid.fieldType(fields[c]);
+            const TExcelRange column = TExcel::GetRange(c + 1, D, c + 1, bottom);
+            if (isIntegerType(t)) {
+                x.SetNumberFormat(column, QStringLiteral("0;-0;;@")); // a zero shows as an empty cell
+            } else if (isFloatType(t)) {
+                // written in the file's own notation: the reader shows the user's decimal separator
+                x.SetNumberFormat(column, QStringLiteral("0.00"));
+                x.SetBorders(column, all, 0, 1);
+                x.AddHiddenValueCondition(column, {QStringLiteral("0")}); // zeros in white
+                x.SetHorAlignment(column, ohaRight);
+                x.SetShrinkToFit(column, true);
+            }
+        }
+        try {
+            x.SetVerAlignment(block, ovaCenter);
+        } catch (const output::OfficeCancelled&) {
+            throw;
+        } catch (...) {
+        }
+        // the grouping and total lines, by every text column
+        for (int c = 0; c < F; ++c) {
+            if (fields[c] < 0 || grid.fieldType(fields[c]) != TFieldType::ftString)
+                continue;
+            QList<int> bold;
+            for (int r = 0; r < R; ++r) {
+                const TFormLineStyle st = FormLineStyle(job, grid.text(r, fields[c]));
+                if (st.font < 0)
+                    continue;
+                const int row = D + r;
+                const TExcelRange rest = TExcel::GetRange(c + 1, row, F, row);
+                const TExcelRange next = TExcel::GetRange(c + 1, row + 1, F, row + 1);
+                if (st.size12) {
+                    x.SetFontStyle(rest, workbookFont(st.font));
+                    x.SetFontSize(rest, 12);
+                    x.SetFontSize(next, 10);
+                } else if (st.noWrap) {
+                    x.SetFontStyle(rest, workbookFont(st.font));
+                    x.SetCellsTextWrap(TExcel::GetCell(c + 1, row), false);
+                    x.SetCellsTextWrap(next, true);
+                } else {
+                    bold << row;
+                }
+            }
+            x.SetRowsBold(bold, c + 1, F);
+        }
+    }
+    x.SetSheetName(QCoreApplication::translate("vc::reports::FormPrint", "Звіт"));
+    x.EndBulkFormatting();
+    return x.DocumentVisible();
+}
+
+} // namespace
+
+bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite)
+{
+    const int chosen = suite ? *suite : ChooseExportApplication();
+    if (chosen == 1)
+        return PrintFormReportCalc(grid, job, 1);
+    if (chosen != 2)
+        return false;
+    const int told = output::FailuresTold();
+    try {
+        if (printWorkbook(grid, job))
+            return true;
+    } catch (const output::OfficeCancelled&) {
+        return false;
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("form print into %1: %2").arg(job.templatePath, QString::fromUtf8(e.what())));
+    }
+    return failed(told);
 }
 
 bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite)

@@ -29,17 +29,36 @@ struct TFormPrintJob {
     bool periodShown = false;  // "Період звіту: з d1 по d2" in C1
     QDate date1, date2;
     QString rowList;           // the chosen report rows ("1,2,3"); with some, lines indented by eight blanks are bold
+    bool centre = false;       // the columns from B on centred (the workbook path)
     QDateTime printedAt = QDateTime::currentDateTime();
     std::array<QString, 6> prefixes = ListLevelPrefixes(false);
     std::array<int, 6> levelFonts{lfBold, lfBold, lfBold, lfBold, lfBold, lfBold};
 };
 
-// The header cells ("A1", "A2", "C1", ...) of a statutory form.
-QMap<QString, QString> FormHeaderCells(const TFormPrintJob& job);
+// The header cells ("A1", "A2", "C1", ...) of a statutory form. The workbook path writes the
+// report date of the hiring and dismissal journals to D1 (`journalDateInD1`).
+QMap<QString, QString> FormHeaderCells(const TFormPrintJob& job, bool journalDateInD1 = false);
 // The font of a form's line by its first column: the "УСЬОГО ПОСАД" and "вcьoгo:" lines bold, with
 // chosen report rows a line indented by eight blanks bold, an institution, territory, group or
 // region line its level's font; any other line -1 (left as the template has it).
 int FormLineFont(const TFormPrintJob& job, const QString& firstColumn);
+
+// How the workbook path marks a line, by the text of a text column: the rest of the line (from
+// that column on) in `font`; `size` 12 for a chosen report row (its next line then 10); `noWrap`:
+// the cell itself does not wrap and the next line does.
+struct TFormLineStyle {
+    int font = -1; // -1: the line is left as the template has it
+    bool size12 = false;
+    bool noWrap = false;
+};
+TFormLineStyle FormLineStyle(const TFormPrintJob& job, const QString& text);
+
+// The statutory form's print command: the suite is asked when not given; 1 prints through
+// PrintFormReportCalc, 2 through the workbook path (the grid's values in one block, integer
+// columns with zeros blank, money columns with two decimals and zeros hidden, the columns from B
+// centred when the job asks, the grouping and total lines in their fonts, the sheet named
+// "Звіт"); 0 prints nothing. False when nothing was printed.
+bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
 
 // Prints the grid with the suite (asked when not given). False (after "Помилка під час експорту
 // звіту") when the export failed.

@@ -88,6 +88,88 @@ private slots:
         QCOMPARE(s.at(1, 8).number, 3.0);
     }
 
+    void lineStyles()
+    {
+        TFormPrintJob job;
+        job.levelFonts[lvSubdivision] = lfItalic | lfUnderline;
+        const QString sub = job.prefixes[lvSubdivision] + QStringLiteral("Терапевтичне відділення");
+        QCOMPARE(FormLineStyle(job, sub).font, int(lfItalic | lfUnderline));
+        QVERIFY(FormLineStyle(job, sub).noWrap);
+        QCOMPARE(FormLineStyle(job, QStringLiteral("усього посад")).font, int(lfBold));
+        // a chosen report row is larger only when rows were chosen; else it is left alone
+        QCOMPARE(FormLineStyle(job, QStringLiteral("        1.1 Лікарі")).font, -1);
+        job.rowList = QStringLiteral("1");
+        QVERIFY(FormLineStyle(job, QStringLiteral("        1.1 Лікарі")).size12);
+        QVERIFY(!FormLineStyle(job, sub).size12); // the subdivision's rule comes first
+    }
+
+    // The statutory form through the Microsoft suite's path: the columns' number formats,
+    // alignment, the journals' date cell, long texts cut, an empty result still a form.
+    void workbook()
+    {
+        TFormPrintJob job;
+        job.firstDataRow = 16; // below the journal's column titles
+        job.templatePath = QStringLiteral("grn_prin.xlt");
+        job.conditionRow = 4;
+        job.conditionText = QStringLiteral("(Стать: жіноча)");
+        job.institutionName = QStringLiteral("Кам'янець-Подільська міська лікарня");
+        job.dateShown = true;
+        job.centre = true;
+        job.printedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7));
+        TMemoryGrid g;
+        g.addField(QStringLiteral("NAZVA"), TFieldType::ftString);
+        g.addField(QStringLiteral("KOL"), TFieldType::ftInteger);
+        g.addField(QStringLiteral("STAVKA"), TFieldType::ftFloat);
+        g.addField(QStringLiteral("HIDDEN"), TFieldType::ftString, QString(), false);
+        const QString longText(2000, QChar(u'ї'));
+        g.rows << QVariantList{job.prefixes[lvSubdivision] + QStringLiteral("Хірургія"), 4, 2.5, QStringLiteral("x")}
+               << QVariantList{longText, 0, 0.0, QStringLiteral("x")}
+               << QVariantList{QStringLiteral("Усього посад"), 4, 2.5, QStringLiteral("x")};
+        QVERIFY(PrintFormReport(g, job, 2));
+        const StoredSheet s = readXlsx(output::lastStoredDocument());
+        QCOMPARE(s.text(0, 0), job.institutionName);
+        QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.12.2026 (09:05:07)"));
+        QCOMPARE(s.text(3, 0), QStringLiteral("Дата звіту: ..."));  // D1 in the journals
+        QCOMPARE(s.text(0, 3), job.conditionText);
+        const int top = 15;
+        QCOMPARE(s.text(0, top).trimmed(), QStringLiteral("Хірургія"));
+        QCOMPARE(s.text(0, top + 1).size(), 911);
+        QVERIFY(s.text(0, top + 1).endsWith(QStringLiteral("ї...")));
+        QVERIFY(s.at(1, top).isNumber);
+        QCOMPARE(s.at(1, top).number, 4.0);
+        QCOMPARE(s.at(1, top).numberFormat.remove(QLatin1Char('\\')), QStringLiteral("0;-0;;@")); // the file escapes the minus
+        QCOMPARE(s.at(2, top).numberFormat, QStringLiteral("0.00"));
+        QCOMPARE(s.at(2, top).number, 2.5);
+        QCOMPARE(s.at(1, top).horizontal, QStringLiteral("center"));
+        QCOMPARE(s.at(2, top).horizontal, QStringLiteral("right"));
+        QCOMPARE(s.at(0, top).horizontal, QStringLiteral("left"));
+        QVERIFY(s.at(0, top + 1).wrap);
+        QVERIFY(!s.at(0, top).wrap);  // a subdivision's own cell
+        QVERIFY(s.at(0, top).bold);   // its font, bold by default
+        QVERIFY(!s.at(0, top + 1).bold);
+        QVERIFY(s.at(1, top + 2).bold);  // "Усього посад" from its column on
+        QVERIFY(s.at(0, top).borderLeft && s.at(2, top + 2).borderBottom);
+        QVERIFY(s.text(3, top).isEmpty()); // a hidden column is not printed
+
+        TMemoryGrid empty;
+        empty.addField(QStringLiteral("NAZVA"), TFieldType::ftString);
+        QVERIFY(PrintFormReport(empty, job, 2));
+        const StoredSheet e = readXlsx(output::lastStoredDocument());
+        QCOMPARE(e.text(0, 0), job.institutionName);
+        QVERIFY(e.text(0, top).isEmpty());
+    }
+
+    void calcChosen()
+    {
+        TFormPrintJob job;
+        job.firstDataRow = 6;
+        job.institutionName = QStringLiteral("Лікарня");
+        TMemoryGrid g = formGrid(job);
+        QVERIFY(PrintFormReport(g, job, 1));
+        QVERIFY(output::lastStoredDocument().endsWith(QStringLiteral(".ods")));
+        QVERIFY(!PrintFormReport(g, job, 0)); // no suite: nothing printed
+    }
+
     void configurable()
     {
         TMemoryGrid g;
