@@ -16,6 +16,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ListReportForm.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <thread>
@@ -237,6 +239,94 @@ private slots:
         }
         QVERIFY2(qAbs(linesSum - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(linesSum).arg(all)));
         QVERIFY2(qAbs(top - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
+    }
+
+    // A subdivision without posts: listed with zero counts only with its show-empty box, which
+    // goes and comes with its level; the lines of the others stay as they were.
+    void unitsWithoutDataShown()
+    {
+        const TInstitutionKey inst = m_institutions[1];
+        const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(dic_podrazd_id), 0) + 1 from dic_podrazd "
+                                                                  "where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                  "and nom_ustan = :u"),
+                                       key(inst))
+                           .toInt();
+        const QString name = QStringLiteral("Кабінет Мар'яни без посад");
+        apptest::Exec(database(), QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                 "dic_podrazd_id, nazva, prioritet) values (:r, :g, :t, :u, :p, :n, '99')"),
+                      key(inst, {{QStringLiteral("p"), id}, {QStringLiteral("n"), name}}));
+        auto lineOf = [&](const reports::TReportTable& t) {
+            for (int r = 0; r < t.rows.size(); ++r)
+                if (t.rows[r][0].toString().contains(name))
+                    return r;
+            return -1;
+        };
+        const reports::TReportTable without = run(QStringLiteral("N101z"), inst, [](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(true);
+        });
+        QCOMPARE(lineOf(without), -1);
+        const reports::TReportTable with = run(QStringLiteral("N101z"), inst, [](QWidget* w) {
+            auto* level = apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"));
+            auto* empty = apptest::Find<QCheckBox>(w, QStringLiteral("cbEmptyDepartmentList"));
+            QVERIFY(empty->isVisible());
+            level->setChecked(false);
+            QTest::mouseClick(empty, Qt::LeftButton);
+            QVERIFY(empty->isChecked());
+            QVERIFY(level->isChecked()); // the box brings its level
+            level->setChecked(false);
+            QVERIFY(!empty->isChecked()); // and goes with it
+            QTest::mouseClick(empty, Qt::LeftButton);
+        });
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+        const int line = lineOf(with);
+        QVERIFY(line >= 0);
+        QCOMPARE(with.rows[line][0].toString(),
+                 reports::ListLevelPrefixes()[reports::lvSubdivision] + QStringLiteral("99  ") + name);
+        for (int c = 2; c < with.rows[line].size(); ++c)
+            QCOMPARE(number(with.rows[line][c]), 0.0);
+        // nothing else changed: the same lines with the new one added
+        QCOMPARE(with.rows.size(), without.rows.size() + 1);
+        QCOMPARE(with.rows.mid(0, line), without.rows.mid(0, line));
+        apptest::Exec(database(), QStringLiteral("delete from dic_podrazd where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
+                      key(inst, {{QStringLiteral("p"), id}}));
+    }
+
+    // Posts picked in the posts dictionary (the level's "+"): only their lines.
+    void postsPicked()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        const QList<QVariantList> posts = apptest::Rows(
+            database(), QStringLiteral("select first 2 d.nazva, sum(s.stavka)") + QLatin1String(kStaffFilter) +
+                            QStringLiteral(" group by d.nazva order by 2 desc"),
+            key(inst));
+        QCOMPARE(posts.size(), 2);
+        const QStringList names{posts[0][0].toString().trimmed(), posts[1][0].toString().trimmed()};
+        const reports::TReportTable t = run(QStringLiteral("N101z"), inst, [&](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+            auto* pos = apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"));
+            pos->setChecked(false);
+            auto* plus = apptest::Find<QToolButton>(w, QStringLiteral("sbPos"));
+            QVERIFY(!plus->isEnabled()); // posts are picked with their level
+            pos->setChecked(true);
+            QVERIFY(plus->isEnabled());
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(plus, Qt::LeftButton); },
+                                            [&](QWidget* picker) {
+                                                auto* list = qobject_cast<TTableListForm*>(picker);
+                                                QVERIFY(list);
+                                                QVERIFY(list->IsMultiSelect());
+                                                list->SetMultiSelectList(names); // the rows ticked
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("dbePost"))->text(), names.join(QStringLiteral("; ")));
+        });
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+        const auto lines = byPost(t);
+        QCOMPARE(lines.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(lines.contains(names[i]), qPrintable(names[i]));
+            QVERIFY(qAbs(lines[names[i]][0] - number(posts[i][1])) < 0.005);
+        }
     }
 
     // The beginning of a subdivision's name with an apostrophe, typed: only that subdivision's posts.

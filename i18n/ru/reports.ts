@@ -685,6 +685,46 @@
         <source>Ставка</source>
         <translation>Ставка</translation>
     </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Вибрати посади</source>
+        <translation>Выбрать должности</translation>
+    </message>
+    <message>
+        <source>Вибрати спеціальності</source>
+        <translation>Выбрать специальности</translation>
+    </message>
+    <message>
+        <source>Очистити</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові області</source>
+        <translation>отображать в отчёте нулевые области</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові групи</source>
+        <translation>отображать в отчёте нулевые группы</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові території</source>
+        <translation>отображать в отчёте нулевые территории</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові медичні заклади</source>
+        <translation>отображать в отчёте нулевые медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові підрозділи</source>
+        <translation>отображать в отчёте нулевые подразделения</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TReportConditionsForm</name>

@@ -155,6 +155,18 @@ QList<TListField> fieldsOf(const QList<std::pair<const char*, const char*>>& cou
     return f;
 }
 
+// the number of counts of a list's rows: those of its first row, else its fields from the third
+// up to the first text field
+int countSizeOf(const QList<TWorkRow>& work, const TReportTable& table)
+{
+    if (!work.isEmpty())
+        return int(work.first().counts.size());
+    int n = 0;
+    for (int i = 2; i < table.fields.size() && table.fields[i].kind != TFieldKind::Text; ++i)
+        ++n;
+    return n;
+}
+
 } // namespace
 
 // ---- staffing completeness
@@ -226,6 +238,7 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     }
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
+    AddEmptyGroupRows(database, names, c, work, countSizeOf(work, table));
     TListNames lookup(database, names);
     TGroupingRule grouping;
     grouping.levels = c.levels;
@@ -330,6 +343,7 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
     }
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
+    AddEmptyGroupRows(database, names, c, work, countSizeOf(work, table));
     TListNames lookup(database, names);
     TGroupingRule grouping;
     grouping.levels = c.levels;
@@ -847,11 +861,12 @@ QList<TListField> staffGroupFields(const QList<std::pair<const char*, const char
     return f;
 }
 
-QList<TListLine> groupLines(db::Database& database, const TListConditions& c, const QList<TWorkRow>& work,
-                            std::function<void(QVector<double>&)> derive)
+QList<TListLine> groupLines(db::Database& database, const TListConditions& c, QList<TWorkRow> work,
+                            const TReportTable& table, std::function<void(QVector<double>&)> derive)
 {
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
+    AddEmptyGroupRows(database, names, c, work, countSizeOf(work, table));
     TListNames lookup(database, names);
     TGroupingRule grouping;
     grouping.levels = c.levels;
@@ -940,7 +955,7 @@ TStaffGroupResult BuildAttestationList(db::Database& database, const TListCondit
         work << w;
     }
     // the shares of every line from its own counts
-    const QList<TListLine> lines = groupLines(database, c, work, [](QVector<double>& v) {
+    const QList<TListLine> lines = groupLines(database, c, work, table, [](QVector<double>& v) {
         v[11] = v[1] + v[9];
         v[2] = percent(v[1], v[0]);
         v[4] = percent(v[3], v[1]);
@@ -991,7 +1006,7 @@ TStaffGroupResult BuildNotAttestedList(db::Database& database, const TListCondit
         w.counts = {n, notAttested, 0};
         work << w;
     }
-    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) { v[2] = percent(v[1], v[0]); }));
+    FillResultTable(table, groupLines(database, c, work, table, [](QVector<double>& v) { v[2] = percent(v[1], v[0]); }));
     result.withoutSpeciality = without.names;
     result.withoutSpecialityCount = without.count;
     return result;
@@ -1081,7 +1096,7 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         w.counts = {double(s.fiz), 0, 0, 0, 0, counters[0], counters[1], counters[2], counters[3], counters[4], 0};
         work << w;
     }
-    FillResultTable(table, groupLines(database, c, work, [nurses](QVector<double>& v) {
+    FillResultTable(table, groupLines(database, c, work, table, [nurses](QVector<double>& v) {
                         v[3] = v[5] + v[6] + v[7] + v[8];
                         v[1] = nurses ? v[5] + v[8] : v[3] + v[9];
                         v[2] = percent(v[1], v[0]);
@@ -1145,7 +1160,7 @@ TReportTable BuildVacantPostsReport(db::Database& database, const TListCondition
             continue;
         work << w;
     }
-    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) {
+    FillResultTable(table, groupLines(database, c, work, table, [](QVector<double>& v) {
                         for (double& x : v)
                             x = round2(x);
                     }));
@@ -1284,7 +1299,7 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
         w.counts = {double(s.fiz), pre, 0, pensioners, 0, band[0], 0, band[1], 0, band[2], 0, other, 0};
         work << w;
     }
-    FillResultTable(table, groupLines(database, c, work, [](QVector<double>& v) {
+    FillResultTable(table, groupLines(database, c, work, table, [](QVector<double>& v) {
                         v[2] = percent(v[1], v[0]);
                         v[4] = percent(v[3], v[0]);
                         v[6] = percent(v[5], v[3]);
@@ -1495,7 +1510,10 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
     levels.levels.group = c.levels.group;
     levels.levels.territory = c.levels.territory;
     levels.levels.institution = true;
-    const QList<TListLine> lines = groupLines(database, levels, work, [](QVector<double>& v) {
+    levels.levels.emptyRegion = c.levels.emptyRegion;
+    levels.levels.emptyGroup = c.levels.emptyGroup;
+    levels.levels.emptyTerritory = c.levels.emptyTerritory;
+    const QList<TListLine> lines = groupLines(database, levels, work, table, [](QVector<double>& v) {
         v[3] = v[0] + v[1] + v[2];
         v[5] = percent(v[3], v[4]);
     });

@@ -22,6 +22,12 @@ struct TListLevels {
     bool staffType = false;   // cbMedPrac
     bool post = false;        // cbPos
     bool speciality = false;  // cbSpec
+    // the units of a level that have no data listed as well (its level ticked too)
+    bool emptyRegion = false;      // cbEmptyOblastList
+    bool emptyGroup = false;       // cbEmptyGrpList
+    bool emptyTerritory = false;   // cbEmptyTerList
+    bool emptyInstitution = false; // cbEmptyUstanList
+    bool emptySubdivision = false; // cbEmptyDepartmentList
     bool Any() const { return region || group || territory || institution || subdivision || staffType; }
 };
 

@@ -1,11 +1,14 @@
 #include "reports/output/ListTable.h"
 
+#include "reports/output/ReportConditions.h"
+
 #include "core/data/SqlText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Formatting.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace vc::reports {
@@ -252,6 +255,116 @@ void joinTexts(QStringList& to, const QStringList& from)
 
 } // namespace
 
+void AddEmptyGroupRows(db::Database& database, db::Transaction& tr, const TListConditions& c, QList<TWorkRow>& rows,
+                       int countSize)
+{
+    const TListLevels& l = c.levels;
+    int deepest = -1;
+    if (l.region && l.emptyRegion)
+        deepest = lvRegion;
+    if (l.group && l.emptyGroup)
+        deepest = lvGroup;
+    if (l.territory && l.emptyTerritory)
+        deepest = lvTerritory;
+    if (l.institution && l.emptyInstitution)
+        deepest = lvInstitution;
+    if (l.subdivision && l.emptySubdivision)
+        deepest = lvSubdivision;
+    if (deepest < 0)
+        return;
+    const bool bySubdivision = c.subdivision != -1 || !c.subdivisionName.trimmed().isEmpty() || c.subdivisionType != -1;
+    int joins = deepest;
+    if (bySubdivision)
+        joins = lvSubdivision;
+    else if (c.institution != -1 || !c.medLevel.trimmed().isEmpty())
+        joins = std::max(joins, int(lvInstitution));
+    else if (c.territory != -1)
+        joins = std::max(joins, int(lvTerritory));
+    else if (c.group != -1)
+        joins = std::max(joins, int(lvGroup));
+    QString sql = QStringLiteral("select distinct o.sort_id, o.dic_oblast_id, %1, %2, %3, %4, %5 from dic_oblast o ")
+                      .arg(deepest >= lvGroup ? QStringLiteral("g.dic_gruppa_id") : QStringLiteral("-1"),
+                           deepest >= lvTerritory ? QStringLiteral("t.dic_territoriy_id") : QStringLiteral("-1"),
+                           deepest >= lvInstitution ? QStringLiteral("u.nom_ustan") : QStringLiteral("-1"),
+                           deepest >= lvSubdivision ? QStringLiteral("p.dic_podrazd_id") : QStringLiteral("-1"),
+                           deepest >= lvSubdivision ? QStringLiteral("p.prioritet") : QStringLiteral("cast(null as varchar(100))"));
+    if (joins >= lvGroup)
+        sql += QStringLiteral("left join dic_gruppa g on o.dic_oblast_id = g.dic_oblast_id ");
+    if (joins >= lvTerritory)
+        sql += QStringLiteral("left join dic_territoriy t on g.dic_oblast_id = t.dic_oblast_id and g.dic_gruppa_id = t.dic_gruppa_id ");
+    if (joins >= lvInstitution)
+        sql += QStringLiteral("left join reg_ustan u on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa "
+                              "and t.dic_territoriy_id = u.territoriy ");
+    if (joins >= lvSubdivision)
+        sql += QStringLiteral("left join dic_podrazd p on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
+                              "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan ");
+    sql += QStringLiteral("where 0 = 0 ");
+    QVariantMap params;
+    const std::pair<const char*, int> parts[] = {{"o.dic_oblast_id", c.region},
+                                                 {"g.dic_gruppa_id", c.group},
+                                                 {"t.dic_territoriy_id", c.territory},
+                                                 {"u.nom_ustan", c.institution}};
+    int n = 0;
+    for (const auto& [column, value] : parts) {
+        ++n;
+        if (value == -1 || joins < n - 1)
+            continue;
+        sql += QStringLiteral("and %1 = :k%2 ").arg(QLatin1String(column)).arg(n);
+        params.insert(QStringLiteral("k%1").arg(n), value);
+    }
+    if (!c.medLevel.trimmed().isEmpty()) {
+        sql += QStringLiteral("and u.med_level = :medLevel ");
+        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
+    }
+    if (bySubdivision) {
+        TConditionRecord record;
+        if (c.subdivision != -1) {
+            record.subdivision = c.subdivision;
+            const QString code = c.prioritet.trimmed();
+            if (!code.isEmpty())
+                record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
+        } else if (!c.subdivisionName.trimmed().isEmpty()) {
+            record.subdivisionName = c.subdivisionName.trimmed();
+        }
+        if (c.subdivisionType != -1)
+            record.subdivisionType = c.subdivisionType;
+        const TSqlPart part = GetSubdivisionCondition(record, QStringLiteral("p"), true, true, QStringLiteral("empty"));
+        sql += part.sql + QLatin1Char(' ');
+        for (auto it = part.params.cbegin(); it != part.params.cend(); ++it)
+            params.insert(it.key(), it.value());
+    }
+
+    // a unit is there when a row has its keys down to the unit's level
+    auto unitOf = [deepest](int region, int group, int territory, int institution, int subdivision) {
+        return std::make_tuple(region, deepest >= lvGroup ? group : -1, deepest >= lvTerritory ? territory : -1,
+                               deepest >= lvInstitution ? institution : -1, deepest >= lvSubdivision ? subdivision : -1);
+    };
+    std::set<std::tuple<int, int, int, int, int>> present;
+    for (const TWorkRow& r : rows)
+        present.insert(unitOf(r.institution.Region, r.institution.Group, r.institution.Territory,
+                              r.institution.Institution, r.subdivision));
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    auto orMinusOne = [](const QVariant& v) { return v.isNull() || !v.isValid() ? -1 : v.toInt(); };
+    while (q.next()) {
+        TWorkRow r;
+        r.sortId = q.value(0).toInt();
+        r.institution = {orMinusOne(q.value(1)), orMinusOne(q.value(2)), orMinusOne(q.value(3)), orMinusOne(q.value(4))};
+        r.subdivision = orMinusOne(q.value(5));
+        r.prioritet = q.value(6).toString().trimmed();
+        const auto unit = unitOf(r.institution.Region, r.institution.Group, r.institution.Territory,
+                                 r.institution.Institution, r.subdivision);
+        if (!present.insert(unit).second)
+            continue;
+        r.counts.resize(countSize);
+        r.empty = true;
+        rows << r;
+    }
+}
+
 QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& grouping, TListNames& names)
 {
     const TListLevels& l = grouping.levels;
@@ -364,7 +477,7 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& groupi
                 }
         }
         for (int level = changed; level <= lvStaffType; ++level) {
-            if (!ticked(l, level))
+            if (!ticked(l, level) || (first.empty && level == lvStaffType))
                 continue;
             const QString name = unitName(first, level);
             if (name.isEmpty() && level != lvRegion && level != lvStaffType)
@@ -404,6 +517,10 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& groupi
         }
         if (lines) {
             for (int j = i; j < end;) {
+                if (rows[j].empty) {
+                    ++j;
+                    continue;
+                }
                 TListLine line;
                 line.level = lvPost;
                 line.name = lineName(rows[j]);

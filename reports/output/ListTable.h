@@ -77,7 +77,14 @@ struct TWorkRow {
     int speciality = -1;
     QVector<double> counts;
     QStringList texts; // text fields of the row (joined when lines are merged)
+    bool empty = false; // a unit without data: it gets its total lines, no post line
 };
+
+// With a level's show-empty box ticked together with the level: a key-only row (counts 0) for
+// every region, group, territory, institution or subdivision down to the deepest such level that
+// matches the conditions and has no row yet. Nothing when no such pair is on.
+void AddEmptyGroupRows(db::Database& database, db::Transaction& tr, const TListConditions& c, QList<TWorkRow>& rows,
+                       int countSize);
 
 // The names the captions of a list are made of, read once per run through the run's own
 // attachment.

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/Settings.h"
+#include "dictionaries/ui/Pickers.h"
 #include "office/export/SuiteChoice.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/WaitForm.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +36,8 @@ namespace {
 
 const char* const kLevelNames[8] = {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan",
                                     "cbPodrazd", "cbMedPrac", "cbPos", "cbSpec"};
+const char* const kEmptyNames[5] = {"cbEmptyOblastList", "cbEmptyGrpList", "cbEmptyTerList", "cbEmptyUstanList",
+                                    "cbEmptyDepartmentList"};
 
 bool isJournal(TListKind k) { return k == TListKind::HiringJournal || k == TListKind::DismissalJournal; }
 
@@ -47,6 +51,27 @@ QString cellText(const QVariant& v, reports::TFieldKind kind)
     if (kind == reports::TFieldKind::Float)
         return QLocale().toString(v.toDouble(), 'f', 2);
     return v.toString();
+}
+
+// The codes of the dictionary rows named in `names` (code, name), in the order of `names`.
+QList<std::pair<int, QString>> namedCodes(const QString& sql, const QStringList& names)
+{
+    QList<std::pair<int, QString>> out;
+    db::Database* database = mainConnection();
+    if (!database || names.isEmpty())
+        return out;
+    QHash<QString, QList<int>> byName;
+    db::RunInTransaction(*database, [&](db::Transaction& tr) {
+        db::Query q(*database, tr);
+        q.prepare(sql);
+        q.execute();
+        while (q.next())
+            byName[q.value(1).toString().trimmed()] << q.value(0).toInt();
+    }, db::TransactionParams::readOnly());
+    for (const QString& n : names)
+        for (int code : byName.value(n.trimmed()))
+            out << std::make_pair(code, n.trimmed());
+    return out;
 }
 
 } // namespace
@@ -157,6 +182,49 @@ QWidget* TListReportForm::conditionsPage()
     m_financing->setObjectName(QStringLiteral("RxDBCB_Shtat"));
     m_financing->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
     form->addRow(tr("Фінансування"), m_financing);
+    if (!isJournal(m_kind) && m_kind != TListKind::PartialRates) {
+        m_workType = new QComboBox;
+        m_workType->setObjectName(QStringLiteral("dblcmbTipPrac"));
+        m_workType->addItem(QString(), -1);
+        if (db::Database* database = mainConnection()) {
+            db::RunInTransaction(*database, [&](db::Transaction& tr) {
+                db::Query q(*database, tr);
+                q.prepare(QStringLiteral("select dic_tip_prac_id, nazva from dic_tip_prac order by prioritet, dic_tip_prac_id"));
+                q.execute();
+                while (q.next())
+                    m_workType->addItem(q.value(1).toString().trimmed(), q.value(0));
+            }, db::TransactionParams::readOnly());
+        }
+        form->addRow(tr("Тип персоналу"), m_workType);
+        // the posts or specialities listed: picked from their dictionary while their level is ticked
+        auto namesRow = [&](QLineEdit*& edit, const char* editName, const char* pick, const char* cancel, bool posts) {
+            edit = new QLineEdit;
+            edit->setObjectName(QString::fromLatin1(editName));
+            edit->setReadOnly(true);
+            auto* plus = new QToolButton;
+            plus->setObjectName(QString::fromLatin1(pick));
+            plus->setText(QStringLiteral("+"));
+            plus->setToolTip(posts ? tr("Вибрати посади") : tr("Вибрати спеціальності"));
+            auto* clear = new QToolButton;
+            clear->setObjectName(QString::fromLatin1(cancel));
+            clear->setText(QStringLiteral("×"));
+            clear->setToolTip(tr("Очистити"));
+            connect(plus, &QToolButton::clicked, this, [this, posts] { pickNames(posts); });
+            connect(clear, &QToolButton::clicked, this, [this, posts] {
+                (posts ? m_posts : m_specialities).clear();
+                (posts ? m_postNames : m_specialityNames)->clear();
+            });
+            auto* row = new QWidget;
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(edit, 1);
+            h->addWidget(plus);
+            h->addWidget(clear);
+            return row;
+        };
+        form->addRow(tr("Посада"), namesRow(m_postNames, "dbePost", "sbPos", "sbPosCancel", true));
+        form->addRow(tr("Спеціальність"), namesRow(m_specialityNames, "dbeSpec", "sbSpec", "sbSpecCancel", false));
+    }
     if (isJournal(m_kind)) {
         m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
         m_reportDate->setDate(m_reportDate->date().addYears(-1));
@@ -201,10 +269,57 @@ QWidget* TListReportForm::conditionsPage()
     auto* grid = new QGridLayout(levels);
     const QString captions[8] = {tr("Область"), tr("Група"), tr("Територія"), tr("Заклад"),
                                  tr("Підрозділ"), tr("Тип мед. персоналу"), tr("Посада"), tr("Спеціальність")};
+    const QString emptyHints[5] = {tr("відображати в звіті нульові області"), tr("відображати в звіті нульові групи"),
+                                   tr("відображати в звіті нульові території"),
+                                   tr("відображати в звіті нульові медичні заклади"),
+                                   tr("відображати в звіті нульові підрозділи")};
+    // the places in two columns, each with its box for the units without data; then the rest
+    auto* summary = new QLabel(tr("всі"));
+    summary->setObjectName(QStringLiteral("lSummary2"));
+    grid->addWidget(summary, 0, 1);
+    auto* summary2 = new QLabel(tr("всі"));
+    grid->addWidget(summary2, 0, 3);
     for (int i = 0; i < 8; ++i) {
         m_levels[i] = new QCheckBox(captions[i]);
         m_levels[i]->setObjectName(QString::fromLatin1(kLevelNames[i]));
-        grid->addWidget(m_levels[i], i / 4, i % 4);
+        if (i < 5) {
+            m_emptyUnits[i] = new QCheckBox;
+            m_emptyUnits[i]->setObjectName(QString::fromLatin1(kEmptyNames[i]));
+            m_emptyUnits[i]->setToolTip(emptyHints[i]);
+            m_emptyUnits[i]->setAccessibleName(emptyHints[i]);
+            m_emptyUnits[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // the box is all there is to click
+            grid->addWidget(m_levels[i], 1 + i % 3, (i / 3) * 2);
+            grid->addWidget(m_emptyUnits[i], 1 + i % 3, (i / 3) * 2 + 1);
+            // a unit without data is shown only with its level; the box follows the level's state
+            QCheckBox* level = m_levels[i];
+            QCheckBox* empty = m_emptyUnits[i];
+            connect(level, &QCheckBox::toggled, empty, [empty](bool on) {
+                if (!on)
+                    empty->setChecked(false);
+            });
+            connect(empty, &QCheckBox::toggled, level, [level](bool on) {
+                if (on && level->isEnabled())
+                    level->setChecked(true);
+            });
+        } else {
+            grid->addWidget(m_levels[i], 1 + (i - 5), 4);
+        }
+    }
+    if (m_postNames) {
+        // the post and speciality filters work with their level
+        auto follow = [](QCheckBox* level, QLineEdit* edit) {
+            const QList<QWidget*> row = {edit, edit->parentWidget()->findChildren<QToolButton*>().value(0),
+                                         edit->parentWidget()->findChildren<QToolButton*>().value(1)};
+            auto apply = [row](bool on) {
+                for (QWidget* w : row)
+                    if (w)
+                        w->setEnabled(on);
+            };
+            connect(level, &QCheckBox::toggled, edit, apply);
+            apply(level->isChecked());
+        };
+        follow(m_levels[6], m_postNames);
+        follow(m_levels[7], m_specialityNames);
     }
     // posts and specialities are one choice
     connect(m_levels[6], &QCheckBox::toggled, this, [this](bool on) { if (on) m_levels[7]->setChecked(false); });
@@ -227,6 +342,13 @@ QWidget* TListReportForm::conditionsPage()
         m_levels[4]->setChecked(true);
         m_levels[6]->setChecked(true);
     }
+    // the journals list persons, not units: no units without data there
+    for (int i = 0; i < 5; ++i) {
+        m_emptyUnits[i]->setVisible(!isJournal(m_kind) && !m_levels[i]->isHidden());
+        m_emptyUnits[i]->setEnabled(m_levels[i]->isEnabled());
+    }
+    summary->setVisible(!isJournal(m_kind));
+    summary2->setVisible(!isJournal(m_kind));
     layout->addWidget(levels);
 
     auto* options = new QVBoxLayout;
@@ -283,6 +405,22 @@ QWidget* TListReportForm::conditionsPage()
     return page;
 }
 
+void TListReportForm::pickNames(bool posts)
+{
+    QStringList& names = posts ? m_posts : m_specialities;
+    const std::optional<QStringList> picked =
+        posts ? dictionaries::PickPosts(names, this) : dictionaries::PickSpecialities(names, this);
+    if (!picked)
+        return;
+    names.clear();
+    for (QString n : *picked) {
+        n.remove(QLatin1Char('"'));
+        if (!n.trimmed().isEmpty())
+            names << n.trimmed();
+    }
+    (posts ? m_postNames : m_specialityNames)->setText(names.join(QStringLiteral("; ")));
+}
+
 reports::TListConditions TListReportForm::Conditions() const
 {
     reports::TListConditions c;
@@ -310,6 +448,24 @@ reports::TListConditions TListReportForm::Conditions() const
                       &c.levels.subdivision, &c.levels.staffType, &c.levels.post, &c.levels.speciality};
     for (int i = 0; i < 8; ++i)
         *flags[i] = m_levels[i]->isChecked() && !m_levels[i]->isHidden();
+    bool* empties[5] = {&c.levels.emptyRegion, &c.levels.emptyGroup, &c.levels.emptyTerritory,
+                        &c.levels.emptyInstitution, &c.levels.emptySubdivision};
+    for (int i = 0; i < 5; ++i)
+        *empties[i] = *flags[i] && m_emptyUnits[i]->isChecked() && !m_emptyUnits[i]->isHidden() && m_emptyUnits[i]->isEnabled();
+    if (m_workType)
+        c.workType = m_workType->currentData().toInt();
+    // the names picked, with their codes (a name the dictionary no longer holds is left out)
+    if (c.levels.post && !m_posts.isEmpty()) {
+        for (const auto& [code, name] : namedCodes(QStringLiteral("select k4_prof, nazva from dic_dolgnost"), m_posts)) {
+            c.posts << code;
+            c.postNames << name;
+        }
+    } else if (c.levels.speciality && !m_specialities.isEmpty()) {
+        for (const auto& [code, name] : namedCodes(QStringLiteral("select dic_spec_id, nazva from dic_spec"), m_specialities)) {
+            c.specialities << code;
+            c.specialityNames << name;
+        }
+    }
     c.dateFrom = m_reportDate->date();
     if (m_dateTo)
         c.dateTo = m_dateTo->date();

@@ -57,6 +57,7 @@ private:
     QWidget* conditionsPage();
     void fillGrid();
     void explainLine();
+    void pickNames(bool posts);
     TListLayout layout() const;
 
     bool staffGroup() const;
@@ -68,6 +69,11 @@ private:
     QComboBox* m_staffType;
     QComboBox* m_financing;
     QCheckBox* m_levels[8];
+    QCheckBox* m_emptyUnits[5];             // the show-empty boxes of region .. subdivision
+    QComboBox* m_workType = nullptr;        // "Тип персоналу"
+    QLineEdit* m_postNames = nullptr;       // dbePost: the chosen posts, "; " between
+    QLineEdit* m_specialityNames = nullptr; // dbeSpec
+    QStringList m_posts, m_specialities;    // their names as picked
     QCheckBox* m_considerInterns = nullptr;
     QCheckBox* m_ignoreWithoutWorking = nullptr;
     QCheckBox* m_byPeople = nullptr;        // "По кількості лікарів"
