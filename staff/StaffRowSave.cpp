@@ -467,8 +467,7 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
             }
             if (!edited.isEmpty()) {
                 if (!db::LockStoredRow(database, tr, storedStaffRowKey(done.Key())))
-                    throw std::runtime_error(
-                        QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+                    throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
                 db::UpdateStoredRow(database, tr, storedStaffRowKey(done.Key()), original, edited);
             }
         }
@@ -598,11 +597,9 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
 {
     const TStaffRowRemoval now = InspectStaffRowRemoval(key, &tr);
     if (!now.Exists)
-        throw std::runtime_error(
-            QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+        throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
     if (now.Occupied)
-        throw std::runtime_error(
-            (QCoreApplication::translate("vc::staff::StaffRowSave", "Вилучення не можливе!!!") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowSave", "Спочатку треба звільнити людей з цієї посади.")).toStdString());
+        throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Вилучення не можливе!!!") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowSave", "Спочатку треба звільнити людей з цієї посади."));
     const QVariantMap p = staffParams(key);
     const auto run = [&](const QString& sql) {
         db::Query q(tr.database(), tr);
@@ -621,8 +618,7 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
     run(QStringLiteral("delete from reg_kadr_rabota where") + postsOfRow(QString()) + QStringLiteral(" and stan_zapisi = '2'"));
     run(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere());
     if (run(QStringLiteral("delete from reg_shtat where ") + staffWhere()) != 1)
-        throw std::runtime_error(
-            QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.").toStdString());
+        throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
 }
 
 } // namespace vc::staff

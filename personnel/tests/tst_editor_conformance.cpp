@@ -1,0 +1,358 @@
+// Every editor that stores a user's change of a row read earlier, on a server database with a
+// second workstation attached: the other's change of the same column is told and kept, a change of
+// another column stays beside this one, a row deleted meanwhile is told and not made again, and a
+// text the database cannot hold (an emoji, "Łódź") is refused with nothing stored. Each editor is
+// reached through what its window calls (its store, or the data set its window configures); an
+// editor added later joins the table.
+#include "core/tests/support/TestMain.h"
+#include "core/connection/MainConnection.h"
+#include "core/db/DataSet.h"
+#include "core/db/DbError.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/tests/support/FirebirdServer.h"
+#include "dictionaries/DictionaryDefs.h"
+#include "institutions/podrazd/SubdivisionData.h"
+#include "institutions/ustan/UstanData.h"
+#include "personnel/card/CardData.h"
+#include "personnel/posts/PostStore.h"
+#include "personnel/tests/PersonnelFixture.h"
+#include "personnel/workhistory/WorkBookEntries.h"
+#include "shell/framework/TableListForm.h"
+#include "staff/StaffRowSave.h"
+#include "verification/PostVerifier.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace vc;
+using namespace vc::personnel;
+
+namespace {
+
+// The save of one edit: true when stored; false, or a DbError for the user, when refused.
+using Save = std::function<bool(const QVariant& value)>;
+
+struct Editor {
+    QString table;
+    QString where;           // the row
+    QString make;            // inserts the row afresh
+    QString column;          // what the user changes in the editor
+    QString other;           // what the other workstation changes
+    QVariant theirs, otherValue, mine;
+    // reads the row as the editor does and gives its save of `column`
+    std::function<Save(test::PersonnelFixture&)> open;
+};
+
+// A data set editor: the row located, the value set and posted, written in the data set's own
+// transaction and committed (or its cached changes applied and committed).
+Save dataSetSave(std::shared_ptr<db::DataSet> ds, std::shared_ptr<void> keep, QString column)
+{
+    return [ds, keep, column](const QVariant& v) {
+        ds->edit();
+        ds->setValue(column, v);
+        ds->post();
+        if (ds->cachedUpdates()) {
+            try {
+                ds->applyAndCommitUpdates();
+            } catch (...) {
+                ds->cancelUpdates();
+                throw;
+            }
+            return true;
+        }
+        db::Transaction& tr = ds->updateTransaction();
+        tr.startIfNeeded();
+        tr.commit();
+        return true;
+    };
+}
+
+const QList<std::pair<const char*, Editor>>& editors()
+{
+    static const QList<std::pair<const char*, Editor>> all{
+        {"card",
+         {"reg_kadr_pd", "reg_kadr_pd_id = 30",
+          "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, prizvische, imya, "
+          "pobatkovi, tab_nom, dic_stan_zapisi_id, narodg_date) values (3, 1, 2, 1, 30, 'Карткова Мар''яна', 'Карткова', "
+          "'Мар''яна', 'Іванівна', '30', 0, '1980-05-01')",
+          "NARODG_MISCE", "IDENT_KOD", "Кам'янець-Подільський", "1234567890", "Львів",
+          [](test::PersonnelFixture& f) -> Save {
+              auto card = std::make_shared<TCardRecord>(LoadCard(*f.db, {f.inst, 30}));
+              return [&f, card](const QVariant& v) {
+                  card->set("NARODG_MISCE", v);
+                  return StoreCard(*f.db, *card);
+              };
+          }}},
+        {"post",
+         {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1", "", "TAB_NOM", "IN_TRUD", "77", "ні",
+          "88",
+          [](test::PersonnelFixture& f) -> Save {
+              const QVariantMap read = ReadPostRow(*f.db, {{f.inst, 31}, 1});
+              return [&f, read](const QVariant& v) {
+                  QVariantMap row = read;
+                  row.insert("TAB_NOM", v);
+                  return StorePostRow(*f.db, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read).stored;
+              };
+          }}},
+        {"staff row",
+         {"reg_shtat", "reg_shtat_id = 60",
+          "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, k4_prof, "
+          "dic_med_prac_id, stavka, stavka_zan, stavka_svob, prioritet) values (3, 1, 2, 1, 60, 1, 'Лікар-хірург', 1100, 1, "
+          "1, 0, 1, '7')",
+          "NAZVA", "SHTAT_BUD_HOZ", "Лікар-уролог", "госпрозрахунок", "Лікар-онколог",
+          [](test::PersonnelFixture& f) -> Save {
+              auto row = std::make_shared<staff::TStaffRowRecord>();
+              if (!staff::LoadStaffRow({f.inst, 60}, *row))
+                  throw std::runtime_error("no staff row");
+              return [row](const QVariant& v) {
+                  row->set("NAZVA", v);
+                  staff::TStaffRowVerdict ok;
+                  ok.Ok = true;
+                  staff::StoreStaffRow(*row, ok, QDate(2024, 3, 1));
+                  return true;
+              };
+          }}},
+        {"work-book entry",
+         {"reg_kadr_trud", "reg_kadr_pd_id = 31 and reg_kadr_trud_id = 1",
+          "insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_trud_id, "
+          "trud_date_from, nazva_vidom_rob, nazva_pos, number) values (3, 1, 2, 1, 31, 1, '2020-01-10', "
+          "'Прийнято на посаду', 'Лікар', 1)",
+          "NAZVA_POS", "NUMBER", "Лікар-терапевт", 5, "Лікар-хірург",
+          [](test::PersonnelFixture& f) -> Save {
+              auto entry = std::make_shared<TNWorkBookRecord>(TWorkerKey{f.inst, 31});
+              {
+                  db::Transaction tr(*f.db);
+                  tr.start();
+                  entry->Load({*f.db, tr}, 1);
+                  tr.commit();
+              }
+              return [&f, entry](const QVariant& v) {
+                  entry->PostName = v.toString();
+                  db::Transaction tr(*f.db);
+                  tr.start();
+                  try {
+                      entry->Store({*f.db, tr});
+                  } catch (...) {
+                      tr.rollback();
+                      throw;
+                  }
+                  tr.commit();
+                  return true;
+              };
+          }}},
+        {"institution",
+         {"reg_ustan", "nom_ustan = 50",
+          "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, adres) values (3, 1, 2, 50, "
+          "'Амбулаторія', 'Кам''янець-Подільський')",
+          "NAZVA", "ADRES", "Амбулаторія №2", "вул. Соборна, 2", "Амбулаторія Мар'яни",
+          [](test::PersonnelFixture& f) -> Save {
+              auto read = std::make_shared<db::Transaction>(*f.db, db::TransactionParams::readOnly());
+              auto write = std::make_shared<db::Transaction>(*f.db);
+              auto ds = std::make_shared<db::DataSet>(*f.db, *read);
+              ds->setUpdateTransaction(*write);
+              ustan::TConditions c;
+              c.sql = QStringLiteral("  and ustan.nom_ustan = 50\r");
+              ustan::ApplyRegisterQuery(*ds, c, ustan::RegisterOrderBy());
+              ds->setCachedUpdates(true); // as the register keeps its rows
+              read->start();
+              ds->open();
+              auto keep = std::make_shared<std::pair<decltype(read), decltype(write)>>(read, write);
+              return [ds, keep](const QVariant& v) {
+                  ds->edit();
+                  ds->setValue("NAZVA", v);
+                  ds->post();
+                  try {
+                      ustan::SaveInstitutionChanges(*ds, 0);
+                  } catch (...) {
+                      ds->cancelUpdates();
+                      throw;
+                  }
+                  return true;
+              };
+          }}},
+        {"subdivision",
+         {"dic_podrazd", "nom_ustan = 1 and dic_podrazd_id = 50",
+          "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet) values "
+          "(3, 1, 2, 1, 50, 'Хірургічне відділення', '050')",
+          "NAZVA", "SEATPHONE", "Відділення хірургії", "0382-700-700", "Відділення Мар'яни",
+          [](test::PersonnelFixture& f) -> Save {
+              auto read = std::make_shared<db::Transaction>(*f.db, db::TransactionParams::readOnly());
+              auto write = std::make_shared<db::Transaction>(*f.db);
+              auto ds = std::make_shared<db::DataSet>(*f.db, *read);
+              ds->setUpdateTransaction(*write);
+              podrazd::TSubdivisionConditions c;
+              podrazd::AddInstitutionCondition(c, f.inst, QStringLiteral("k"));
+              c.sql += QStringLiteral("  and podr.dic_podrazd_id = 50\r");
+              podrazd::ApplySubdivisionQuery(*ds, c, false);
+              read->start();
+              ds->open();
+              return dataSetSave(ds, std::make_shared<std::pair<decltype(read), decltype(write)>>(read, write),
+                                 QStringLiteral("NAZVA"));
+          }}},
+        {"dictionary and card-tab list",
+         {"dic_tip_prac", "dic_tip_prac_id = 50",
+          "insert into dic_tip_prac (dic_tip_prac_id, nazva, prioritet) values (50, 'Допоміжний персонал', 5)",
+          "NAZVA", "PRIORITET", "Обслуговуючий персонал", 9, "Технічний персонал",
+          [](test::PersonnelFixture& f) -> Save {
+              auto list = std::make_shared<TTableListForm>(dictionaries::FormDic_Tip_Prac());
+              list->ApplyFilter();
+              db::DataSet& ds = list->d_s();
+              if (!ds.locate(QStringLiteral("DIC_TIP_PRAC_ID"), 50))
+                  throw std::runtime_error("no dictionary row");
+              return dataSetSave(std::shared_ptr<db::DataSet>(list, &ds), list, QStringLiteral("NAZVA"));
+          }}},
+    };
+    return all;
+}
+
+} // namespace
+
+class TstEditorConformance : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::FirebirdServer> m_server;
+    test::PersonnelFixture f;
+    std::unique_ptr<db::Database> m_other; // the second workstation
+    std::unique_ptr<db::Transaction> m_default;
+    QString m_path;
+
+    void other(const QString& sql, const QVariantMap& params = {})
+    {
+        db::Transaction tr(*m_other);
+        db::Query q(*m_other, tr);
+        q.prepare(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        tr.start();
+        q.execute();
+        tr.commit();
+    }
+    const Editor& editor(const QString& name)
+    {
+        for (const auto& [n, e] : editors())
+            if (name == QLatin1String(n))
+                return e;
+        qFatal("no editor %s", qPrintable(name));
+    }
+    // The row afresh as the editor's table starts every case.
+    void remake(const Editor& e)
+    {
+        if (e.make.isEmpty()) {
+            f.exec("delete from reg_kadr_rabota where reg_kadr_pd_id = 31");
+            f.addPost({f.inst, 31}, 1, 1, 0.25, 2);
+            return;
+        }
+        f.exec(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
+        f.exec(e.make);
+    }
+    QVariant value(const Editor& e, const QString& column)
+    {
+        return f.scalar(QStringLiteral("select %1 from %2 where %3").arg(column, e.table, e.where));
+    }
+    // The save refused: false or a message for the user.
+    static bool refused(const Save& save, const QVariant& v, QString* told = nullptr)
+    {
+        try {
+            return !save(v);
+        } catch (const db::DbError& e) {
+            if (told)
+                *told = e.text();
+            return e.isForUser();
+        } catch (const std::exception& e) {
+            if (told)
+                *told = QString::fromUtf8(e.what());
+            return false;
+        }
+    }
+    static QString text(const QVariant& v) { return v.toString().trimmed(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::FirebirdServer>();
+        VC_START_FIREBIRD_SERVER(*m_server);
+        m_path = m_server->dataPath(QStringLiteral("editors.fdb"));
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), m_path));
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        const db::ConnectParams p = m_server->connectParams(m_path);
+        f.open(&p);
+        m_other = std::make_unique<db::Database>(p);
+        m_other->attach();
+        m_default = std::make_unique<db::Transaction>(*f.db);
+        setMainConnection(f.db.get());
+        setDefaultTransaction(m_default.get());
+        f.addWorker(31, QStringLiteral("Посадова Мар'яна"));
+        postVerifier() = VerifyPostBasic; // the rules of a post are not what this test is about
+    }
+    void cleanupTestCase()
+    {
+        postVerifier() = VerifyPost;
+        setDefaultTransaction(nullptr);
+        setMainConnection(nullptr);
+        m_default.reset();
+        m_other.reset();
+        f.db.reset();
+        m_server.reset();
+    }
+
+    void twoWorkstations_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meanwhile");
+        for (const auto& [name, e] : editors())
+            for (const char* c : {"same column", "other column", "deleted"})
+                QTest::addRow("%s, %s", name, c) << QString::fromLatin1(name) << QString::fromLatin1(c);
+    }
+    void twoWorkstations()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, meanwhile);
+        const Editor& e = editor(name);
+        remake(e);
+        const Save save = e.open(f);
+        const QString row = QStringLiteral("update %1 set %3 = :v where %2").arg(e.table, e.where);
+        QString told;
+        if (meanwhile == QLatin1String("same column")) {
+            other(row.arg(e.column), {{"v", e.theirs}});
+            QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
+            QCOMPARE(text(value(e, e.column)), text(e.theirs));
+        } else if (meanwhile == QLatin1String("other column")) {
+            other(row.arg(e.other), {{"v", e.otherValue}});
+            QVERIFY(save(e.mine));
+            QCOMPARE(text(value(e, e.column)), text(e.mine));
+            QCOMPARE(text(value(e, e.other)), text(e.otherValue));
+        } else {
+            other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
+            QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
+            QCOMPARE(f.scalar(QStringLiteral("select count(*) from %1 where %2").arg(e.table, e.where)).toInt(), 0);
+        }
+    }
+
+    void textOutsideTheCharacterSet_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        for (const auto& [name, e] : editors()) {
+            QTest::addRow("%s, emoji", name) << QString::fromLatin1(name) << QStringLiteral("Мар'яна \U0001F600");
+            QTest::addRow("%s, Łódź", name) << QString::fromLatin1(name) << QStringLiteral("Łódź");
+        }
+    }
+    void textOutsideTheCharacterSet()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        const Editor& e = editor(name);
+        remake(e);
+        const QString before = text(value(e, e.column));
+        const Save save = e.open(f);
+        QString told;
+        QVERIFY(refused(save, typed, &told));
+        QVERIFY2(told.contains(QStringLiteral("містить символи, яких база даних не може зберегти")), qPrintable(told));
+        QVERIFY2(told.contains(typed.startsWith(u'Ł') ? QStringLiteral("«Ł»") : QStringLiteral("«\U0001F600»")), qPrintable(told));
+        QCOMPARE(text(value(e, e.column)), before);
+    }
+};
+
+VC_TEST_MAIN(TstEditorConformance)
+#include "tst_editor_conformance.moc"
