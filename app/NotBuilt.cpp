@@ -109,12 +109,9 @@ void serviceTools()
     DeclareNotBuilt({"startupHooks.emergencyRepair"});
 }
 
-// Verification messages window and the eHealth link (not built).
-void messagesAndEHealth()
+// The eHealth link (not built).
+void eHealth()
 {
-    TStartupHooks& start = StartupHooks();
-    placeholder("startupHooks.showAppMessages", start.showAppMessages, [] {});
-    placeholder("startupHooks.activateAppMessages", start.activateAppMessages, [](bool) {});
     auto& ustan = ustan::UstanRegisterHooks();
     placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] { return 0; });
     placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
@@ -174,7 +171,7 @@ void RegisterNotBuiltSubsystems()
     staffSchedule();
     personnel();
     serviceTools();
-    messagesAndEHealth();
+    eHealth();
     certificateRegister();
     DeclareNotBuiltMenuCommands();
 }

@@ -163,6 +163,7 @@ void MainFormCreate(TFMain& main)
     RegisterState::instance().LocateDistrictId = -1;
     SetApplicationTitle(StartupApplicationTitle());
     createStandardFolders();
+    g_startUpOutcome = -1; // this program's start has not run yet
     TFMain::SetFirstActivationHandler([](TFMain& m) {
         TVellData* dm = VellData();
         const bool ok = dm && RunFirstActivation(&m, dm->pFIBDatabase());

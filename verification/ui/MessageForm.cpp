@@ -98,9 +98,11 @@ void TMessageForm::ActivateTabSheet(int index) {
         MessagesPageControl->addTab(m_errorTab, tr("Помилки"));
     if (!m_warnings.isEmpty())
         MessagesPageControl->addTab(m_warningTab, tr("Попередження"));
-    if (showNotes() || !m_info.isEmpty())
+    // the information tab only with something to read (no notes file: nothing to show)
+    const bool information = !notes.trimmed().isEmpty();
+    if (information)
         MessagesPageControl->addTab(m_infoTab, tr("Інформація"));
-    if (showNotes())
+    if (information && showNotes())
         MessagesPageControl->setCurrentWidget(m_infoTab);
     else if (!m_errors.isEmpty())
         MessagesPageControl->setCurrentWidget(m_errorTab);
@@ -127,13 +129,28 @@ void TMessageForm::openWorker(QTableWidget*, const QList<TMessageDescription>& l
     OpenWorkerCardThroughOpener({list[row].institution, list[row].id}, this);
 }
 
-void ShowApplicationMessages(QWidget* owner) {
+namespace {
+
+// The one message window of the program: made on first showing, hidden when closed.
+QPointer<TMessageForm>& messageWindow() {
     static QPointer<TMessageForm> window;
+    return window;
+}
+
+TMessageForm* filledWindow(QWidget* owner) {
     TApplicationMessages& holder = TApplicationMessages::instance();
     holder.Load(requireMainConnection());
+    QPointer<TMessageForm>& window = messageWindow();
     if (!window)
         window = new TMessageForm(owner);
     window->SetMessages(holder);
+    return window;
+}
+
+} // namespace
+
+void ShowApplicationMessages(QWidget* owner) {
+    TMessageForm* window = filledWindow(owner);
     if (!window->HasVisibleTab()) {
         // asked for from the menu: say that there is nothing rather than show nothing
         window->RichNotes->setPlainText(QCoreApplication::translate("TMessageForm", "Повідомлень немає."));
@@ -141,6 +158,26 @@ void ShowApplicationMessages(QWidget* owner) {
     }
     window->show();
     window->raise();
+}
+
+void ShowApplicationMessagesAtStart(QWidget* owner) {
+    TMessageForm* window = filledWindow(owner);
+    if (window->HasVisibleTab()) {
+        window->show();
+        window->raise();
+    } else {
+        window->hide();
+    }
+}
+
+void ActivateApplicationMessages(bool activate) {
+    TMessageForm* window = messageWindow();
+    if (!window || !window->isVisible())
+        return;
+    // The window belongs to the main window, so the window manager keeps it above the program's
+    // own windows and not above other programs': it only comes to the front when they do.
+    if (activate)
+        window->raise();
 }
 
 } // namespace vc

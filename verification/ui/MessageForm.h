@@ -47,5 +47,11 @@ private:
 // "Повідомлення" of the main menu: reads the stored messages and shows the window (with the
 // information that there are none when nothing is stored).
 void ShowApplicationMessages(QWidget* owner);
+// At the program's start (the setting "При старті програми відображати повідомлення"): the window
+// shows the stored messages when there are any; nothing is said when there are none.
+void ShowApplicationMessagesAtStart(QWidget* owner);
+// The program's windows are active again: the showing window comes to the front with them.
+// Nothing when it is not showing.
+void ActivateApplicationMessages(bool activate);
 
 } // namespace vc

@@ -1,6 +1,7 @@
 #include "verification/ui/Register.h"
 
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/startup/StartUp.h"
 #include "verification/ui/MessageForm.h"
 #include "verification/ui/RegisterVerifyWindow.h"
 #include "verification/ui/VerifyPhoneWindow.h"
@@ -21,6 +22,9 @@ void RegisterSubsystem() {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TApplicationMessages.ShowMessages"), [](QObject*, const QVariant&) {
         ShowApplicationMessages(TCommandDispatcher::instance().OwnerWindow());
     });
+    // and at the start, when the settings ask for it
+    StartupHooks().showAppMessages = [] { ShowApplicationMessagesAtStart(TCommandDispatcher::instance().OwnerWindow()); };
+    StartupHooks().activateAppMessages = [](bool activate) { ActivateApplicationMessages(activate); };
 }
 
 } // namespace vc::verification
