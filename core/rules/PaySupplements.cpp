@@ -9,6 +9,8 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Lookups.h"
+
+#include <memory>
 #include "core/rules/Money.h"
 #include "core/rules/PayServices.h"
 #include "core/rules/RulesSql.h"
@@ -196,6 +198,24 @@ db::DataSet& openTemp2(const QString& sql, const QVariantMap& params) {
     ds.open();
     return ds;
 }
+
+// The components a recalculation walks, read in the transaction that writes them: a run that
+// has already changed percentages or amounts in it (not committed yet) reads its own changes,
+// so a second identical run finds nothing left to change.
+struct ComponentRows {
+    std::unique_ptr<db::DataSet> own;
+    db::DataSet* ds = nullptr;
+    ComponentRows(db::Transaction& transaction, const QString& sql, const QVariantMap& params) {
+        if (!transaction.isActive()) {
+            ds = &openTemp2(sql, params); // nothing written yet: the shared reading is the same
+            return;
+        }
+        own = std::make_unique<db::DataSet>(transaction.database(), transaction);
+        own->setSelect(sql, params);
+        own->open();
+        ds = own.get();
+    }
+};
 
 } // namespace
 
@@ -466,7 +486,8 @@ double RecalcWorkerBonusPercents(bool commit, const TPostKey& post, db::Query& q
         params.insert(QStringLiteral("_reg_kadr_opl_id"), componentId);
     }
     sql += QStringLiteral(" order by o.dic_opl_id ");
-    db::DataSet& ds = openTemp2(sql, params);
+    ComponentRows rows(transaction, sql, params);
+    db::DataSet& ds = *rows.ds;
     if (ds.isEmpty())
         return 0;
 
@@ -725,7 +746,8 @@ db::Decimal RecalcWorkerPaymentAmounts(bool commit, const TPostKey& post, int st
         postComponentsCondition(QStringLiteral("o."), QStringLiteral("_")) + QStringLiteral(" and ") +
         validAt(QStringLiteral("o."), QStringLiteral("sDate")) +
         QStringLiteral(" and o.dic_opl_id = :dic_opl_id order by o.dic_opl_id");
-    db::DataSet& ds = openTemp2(sql, params);
+    ComponentRows rows(transaction, sql, params);
+    db::DataSet& ds = *rows.ds;
     if (ds.isEmpty())
         return db::Decimal(0, 2);
 
@@ -772,7 +794,8 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
         institutionCondition(QStringLiteral("o."), QStringLiteral("_")) +
         QStringLiteral(" and o.reg_shtat_id = :_reg_shtat_id and ") + validAt(QStringLiteral("o."), QStringLiteral("sDate")) +
         QStringLiteral(" and o.dic_opl_id = :dic_opl_id order by o.dic_opl_id");
-    db::DataSet& ds = openTemp2(sql, params);
+    ComponentRows rows(transaction, sql, params);
+    db::DataSet& ds = *rows.ds;
     if (ds.isEmpty())
         return db::Decimal(0, 2);
 

@@ -282,7 +282,7 @@ private slots:
     void everyModeTwiceSecondChangesNothing()
     {
         TRecalcOptions o = options(TSaveMode::SaveChanges);
-        o.WorkerPercents = o.HeadSalaries = true;
+        o.WorkerPercents = o.WorkerAmounts = o.HeadSalaries = true;
         o.Pay101 = o.Pay103 = o.Pay105 = o.Pay301 = o.Pay320 = true;
         const auto workersPay = [&] {
             QStringList out;
