@@ -1,7 +1,7 @@
 #pragma once
 // What the personnel operations need of the staff schedule: the staff-row counters after a post
-// changes. A hook with a built-in body; the staff schedule may replace it at start-up. (The
-// replacement chains are staff/ReplacementChains.h.)
+// changes, by the staff schedule's own rules (RecountStaffRates). (The replacement chains are
+// staff/ReplacementChains.h.)
 
 #include "core/keys/Keys.h"
 
@@ -16,8 +16,7 @@ namespace vc {
 
 struct PersonnelFacing {
     // Recounts the occupied and free rates of a staff row (STAVKA_ZAN, STAVKA_SVOB of REG_SHTAT)
-    // from the posts on it, in `tr`, not committed. Built-in: occupied = the rates of the posts
-    // in state 1 (occupied) or 3 (temporarily free), free = STAVKA less occupied.
+    // from the posts on it, in `tr`, not committed.
     std::function<void(db::Database&, db::Transaction&, const TStaffKey&)> recountStaffRow;
 
 };

@@ -4,7 +4,6 @@
 #include "dictionaries/HeadSalary.h"
 #include "shell/settingsui/PrgTuningHooks.h"
 #include "staff/Payment.h"
-#include "staff/PersonnelFacing.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffUtil.h"
 #include "staff/Subsystem.h"
@@ -60,10 +59,6 @@ void RegisterSubsystem()
         int category = -1;
         TQualificationCategory::Get(category, worker, staffRowId, postCode, staffType, date);
         return category;
-    };
-    // The posts' use of a staff row's rates, recounted in the caller's transaction.
-    personnelFacing().recountStaffRow = [](db::Database&, db::Transaction& tr, const TStaffKey& staff) {
-        RecountStaffRates(staff, tr);
     };
     // "Розрахувати" of the head-salary dictionary: the salary the head's row should have.
     dictionaries::SetHeadSalaryCalculator(
