@@ -92,8 +92,7 @@ void personnel()
     placeholder("ustanRegisterHooks.personnelAutoRefresh", ustan.personnelAutoRefresh, [] { return false; });
     placeholder("registerNavigationHooks.orderPointWindowOpen", registerNavigationHooks().orderPointWindowOpen, [] { return false; });
     // Unset, these do nothing (a card, the worker export): they stay absent.
-    DeclareNotBuilt({"registerNavigationHooks.openWorkerCard",
-             "startupHooks.workerExportNeeded",
+    DeclareNotBuilt({"startupHooks.workerExportNeeded",
              "startupHooks.workerDataExport", "dataSetValueComparer"});
 }
 

@@ -9,8 +9,10 @@
 #include "core/files/WorkFolder.h"
 #include "institutions/copy/CopyDialogs.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "personnel/card/ui/CardEditor.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace vc;
@@ -153,6 +155,77 @@ private slots:
         expectedA.sort();
         QCOMPARE(subdivisionNames(d, a), expectedA);
         QCOMPARE(subdivisionNames(d, b), expectedB); // the source is left as it was
+    }
+
+    // A worker of the copied institution who already has a card in the target is merged into it;
+    // a double click on the merged worker opens that card.
+    void mergedWorkerCardOpens()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const auto keys = rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan u "
+                                                 "where exists (select 1 from dic_podrazd p where p.dic_oblast_id = u.dic_oblast_id "
+                                                 "and p.gruppa = u.gruppa and p.territoriy = u.territoriy and p.nom_ustan = u.nom_ustan) "
+                                                 "and exists (select 1 from reg_kadr_pd k where k.dic_oblast_id = u.dic_oblast_id "
+                                                 "and k.gruppa = u.gruppa and k.territoriy = u.territoriy and k.nom_ustan = u.nom_ustan) "
+                                                 "order by 1, 2, 3, 4"));
+        QVERIFY(keys.size() >= 2);
+        const TInstitutionKey a{keys[0][0].toInt(), keys[0][1].toInt(), keys[0][2].toInt(), keys[0][3].toInt()};
+        const TInstitutionKey b{keys[1][0].toInt(), keys[1][1].toInt(), keys[1][2].toInt(), keys[1][3].toInt()};
+        const QVariantMap inA{{"r", a.Region}, {"g", a.Group}, {"t", a.Territory}, {"u", a.Institution}};
+        const auto person = apptest::Rows(d, QStringLiteral("select first 1 ident_kod, prizvische, imya, pobatkovi, narodg_date from "
+                                                   "reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                   "and nom_ustan = :u and ident_kod is not null order by reg_kadr_pd_id"),
+                                 inA);
+        QCOMPARE(person.size(), 1);
+        // the same person already on the staff of b
+        const QVariantMap inB{{"r", b.Region}, {"g", b.Group}, {"t", b.Territory}, {"u", b.Institution}};
+        const int id = apptest::Rows(d, QStringLiteral("select coalesce(max(reg_kadr_pd_id), 0) + 1 from reg_kadr_pd where "
+                                              "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                            inB)[0][0].toInt();
+        QVariantMap card = inB;
+        card.insert({{"id", id}, {"ik", person[0][0]}, {"p", person[0][1]}, {"i", person[0][2]}, {"b", person[0][3]},
+                     {"d", person[0][4]}, {"fio", person[0][1].toString().trimmed() + u' ' + person[0][2].toString().trimmed()}});
+        apptest::Exec(d, QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                        "ident_kod, prizvische, imya, pobatkovi, narodg_date, fio, tab_nom, dic_stan_zapisi_id) "
+                                        "values (:r, :g, :t, :u, :id, :ik, :p, :i, :b, :d, :fio, '9999', 0)"),
+                      card);
+        const int subdivision = apptest::Rows(d, QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd where dic_oblast_id = :r "
+                                                       "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"),
+                                     inB)[0][0].toInt();
+        m_program->ClearMessages();
+        TWorkerKey opened;
+        QString surname, name;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("NLPU2Podrazd_z"), [&](QWidget* w) {
+            auto* dialog = qobject_cast<TCopyDialog*>(w);
+            QVERIFY(dialog);
+            dialog->SetOldInstitution(a);
+            dialog->SetNewInstitution(b);
+            dialog->SetSubdivision(subdivision);
+            dialog->NewCardBox()->setChecked(false);
+            QVERIFY(dialog->Start().Succeeded);
+            QTableWidget* merged = dialog->MergedWorkers();
+            QVERIFY(merged->rowCount() >= 1);
+            surname = merged->item(0, 0)->text().trimmed();
+            name = merged->item(0, 1)->text().trimmed();
+            const QPoint cell = merged->visualItemRect(merged->item(0, 0)).center();
+            QTest::mouseClick(merged->viewport(), Qt::LeftButton, {}, cell);
+            const bool shown = apptest::WithNextWindow([&] { QTest::mouseDClick(merged->viewport(), Qt::LeftButton, {}, cell); },
+                                            [&](QWidget* c) {
+                                                if (auto* editor = qobject_cast<TFormReg_Kadr_PDEd*>(c))
+                                                    opened = editor->WorkerKey();
+                                            });
+            QVERIFY2(shown, qPrintable(m_program->Errors().join(u'\n') + QStringLiteral(" / ") + QString::number(m_program->Messages().size())));
+        }));
+        // the card of the first merged worker, in the institution copied into
+        QCOMPARE(opened.Institution, b);
+        const auto shown = apptest::Rows(d, QStringLiteral("select prizvische, imya from reg_kadr_pd where dic_oblast_id = :r "
+                                                           "and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                           "reg_kadr_pd_id = :w"),
+                                         QVariantMap{{"r", b.Region}, {"g", b.Group}, {"t", b.Territory},
+                                                     {"u", b.Institution}, {"w", opened.Worker}});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0][0].toString().trimmed(), surname);
+        QCOMPARE(shown[0][1].toString().trimmed(), name);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "personnel/ui/Register.h"
 
+#include "core/state/RegisterNavigation.h"
+
 #include "core/connection/MainConnection.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/data/VellData.h"
@@ -148,6 +150,11 @@ void RegisterSubsystem()
     // (which tells the user when the card is not available); after a shown card the picker
     // reads its list again.
     SetWorkerCardOpener([](const TWorkerKey& worker, QWidget* parent) { return openCard(worker, parent); });
+    // A card asked for by a window that knows only the worker's key (the merged workers of a
+    // copy): the same card, over the active window.
+    registerNavigationHooks().openWorkerCard = [](const TWorkerKey& worker) {
+        openCard(worker, QApplication::activeWindow());
+    };
 }
 
 } // namespace vc::personnel
