@@ -76,7 +76,6 @@ void staffSchedule()
     placeholder("dataModuleHooks.selectStaffScheduleWorkers", dm.selectStaffScheduleWorkers, [](const QString&) {});
     RegisterNavigationHooks& nav = registerNavigationHooks();
     placeholder("registerNavigationHooks.freeHiddenStaffSchedule", nav.freeHiddenStaffSchedule, [] {});
-    placeholder("registerNavigationHooks.refilterStaffScheduleForInstitution", nav.refilterStaffScheduleForInstitution, [] {});
     placeholder("registerNavigationHooks.syncStaffScheduleWithSubdivision", nav.syncStaffScheduleWithSubdivision, [] {});
     // Pay: the minimum wage is read from the database.
     PayServices& pay = payServices();

@@ -17,6 +17,7 @@
 #include "staff/ui/ChangeStatementRegister.h"
 #include "core/connection/MainConnection.h"
 #include "core/hooks/InstitutionPicker.h"
+#include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "staff/QualificationCategory.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -49,6 +50,13 @@ void RegisterSubsystem()
     ustan::UstanRegisterHooks().staffScheduleFollows = [] {
         const TFormReg_Shtat* f = shownStaffSchedule();
         return f && f->isEnabled();
+    };
+    // ... by taking that institution in its own tree, with its subdivisions and staff rows
+    registerNavigationHooks().refilterStaffScheduleForInstitution = [] {
+        if (TFormReg_Shtat* f = shownStaffSchedule()) {
+            const TInstitutionKey k = RegisterState::instance().CurrentInstitution;
+            f->ChooseInstitutions(k.Region, k.Group, k.Territory, k.Institution);
+        }
     };
     // The start-up check of the tariff grid against the minimum wage, and its recalculation.
     StartupHooks().validTariffScale = [](const QDate& date) { return TPaymentUtil::ValidTariffScale(date); };
