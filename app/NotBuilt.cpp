@@ -77,9 +77,6 @@ void staffSchedule()
     RegisterNavigationHooks& nav = registerNavigationHooks();
     placeholder("registerNavigationHooks.freeHiddenStaffSchedule", nav.freeHiddenStaffSchedule, [] {});
     placeholder("registerNavigationHooks.syncStaffScheduleWithSubdivision", nav.syncStaffScheduleWithSubdivision, [] {});
-    // Pay: the minimum wage is read from the database.
-    PayServices& pay = payServices();
-    placeholder("payServices.minimalWage", pay.minimalWage, [](const QDate& date) { return ReadMinimalWage(date); });
 }
 
 // Personnel register and card (personnel/): what they do not do yet (windows made ahead for

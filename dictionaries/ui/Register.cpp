@@ -1,5 +1,6 @@
 #include "dictionaries/ui/Register.h"
 
+#include "core/rules/PayServices.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/HeadSalary.h"
 #include "dictionaries/Subsystem.h"
@@ -33,6 +34,8 @@ void lend(const char* cls, Make make) {
 
 void RegisterSubsystem()
 {
+    // The minimum wage of a date, from its dictionary ("Мінімальна заробітна плата").
+    payServices().minimalWage = [](const QDate& date) { return ReadMinimalWage(date); };
     (void)SubsystemName();
     for (const TTableDef* def : AllDictionaryDefs())
         RegisterTableDef(def);
