@@ -85,7 +85,6 @@ void personnel()
 {
     auto& ustan = ustan::UstanRegisterHooks();
     placeholder("ustanRegisterHooks.createFollowers", ustan.createFollowers, [] {});
-    placeholder("ustanRegisterHooks.personnelAutoRefresh", ustan.personnelAutoRefresh, [] { return false; });
     placeholder("registerNavigationHooks.orderPointWindowOpen", registerNavigationHooks().orderPointWindowOpen, [] { return false; });
     // Unset, these do nothing (a card, the worker export): they stay absent.
     DeclareNotBuilt({"startupHooks.workerExportNeeded",

@@ -58,6 +58,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vc;
@@ -1059,6 +1060,41 @@ private slots:
     // "Медичні заклади:  дерево" / "список": the table lists the tree's institutions in the tree's
     // order; choosing a row lists that institution's workers; the mode comes back at the next
     // opening; "Медичні заклади" hides and shows the whole panel.
+    // "Поновлювати кадри автоматично" (menu "Вид"): on, a move in the tree refilters the list;
+    // off, the list stays until "Фiльтр" (F12).
+    void autoRefreshFromTheViewMenu()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            QAction* autoRefresh = menuAction(reg, QStringLiteral("N_34z"));
+            QVERIFY(autoRefresh);
+            QVERIFY(autoRefresh->isCheckable() && autoRefresh->isChecked());
+            QTreeWidget* tree = reg->InstitutionTree();
+            QList<QTreeWidgetItem*> leaves;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole + 1).toInt() == 3)
+                    leaves << *it;
+            QVERIFY(leaves.size() >= 2);
+            auto click = [&](QTreeWidgetItem* item) {
+                tree->scrollToItem(item);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+                QCOMPARE(tree->currentItem(), item);
+            };
+            auto listed = [&] { return datasetColumn(reg->ActiveDataSet(), QStringLiteral("REG_KADR_PD_ID")).join(u','); };
+            click(leaves[0]);
+            const QString first = listed();
+            click(leaves[1]);
+            const QString second = listed();
+            QVERIFY(first != second); // followed the tree
+            autoRefresh->trigger();
+            const auto restore = qScopeGuard([&] { autoRefresh->setChecked(true); }); // as the next tests expect it
+            QVERIFY(!reg->AutoRefresh());
+            click(leaves[0]);
+            QCOMPARE(listed(), second); // waits
+            trigger(reg, QStringLiteral("FilterZ"));
+            QCOMPARE(listed(), first);
+        });
+    }
+
     void institutionTable()
     {
         const auto busiest = apptest::Rows(database(), QStringLiteral(

@@ -5263,6 +5263,10 @@
         <source>Форма П-3. Наказ про надання відпустки</source>
         <translation>Форма П-3. Приказ о предоставлении отпуска</translation>
     </message>
+    <message>
+        <source>Поновлювати кадри автоматично</source>
+        <translation>Обновлять кадры автоматически</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

@@ -90,6 +90,10 @@ void RegisterSubsystem()
                ((r->InstitutionTree() && r->InstitutionTree()->isVisible()) ||
                 (r->InstitutionGrid() && r->InstitutionGrid()->isVisible()));
     };
+    ustan::UstanRegisterHooks().personnelAutoRefresh = [] {
+        const TFormReg_Kadr_PD* r = shownPersonnelRegister();
+        return r && r->AutoRefresh() && !r->IsFiltering();
+    };
     ustan::UstanRegisterHooks().personnelRefilter = [] {
         if (TFormReg_Kadr_PD* r = shownPersonnelRegister())
             r->KadrFilter();

@@ -802,6 +802,10 @@ void TFormReg_Kadr_PD::buildActions()
     QAction* cancel = addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] { CancelKadrFilter(); });
     QAction* filterDialog = addAction("FilterUmZ", tr("Фільтр-умови"), {}, [this] { showFilterDialog(); });
     QAction* showAll = addAction("ShowAllObl", tr("Показати всі області"), {}, [this] { KadrFilter(); });
+    m_autoRefresh = addAction("N_34z", tr("Поновлювати кадри автоматично"), {}, [] {});
+    m_autoRefresh->setCheckable(true);
+    m_autoRefresh->setChecked(true);
+    FormStorage1().AddCheckable(m_autoRefresh);
     showAll->setCheckable(true);
     QAction* full = addAction("N462z", tr("Вид реестра кадрів: розширений"), {}, [this] { SetRegistryView(V::wvFull); });
     QAction* shortView = addAction("N462_z", tr("                             скорочений"), {},
@@ -890,7 +894,7 @@ void TFormReg_Kadr_PD::buildActions()
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
-    own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
+    own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, m_autoRefresh, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
     own.documents = {print, nullptr, p2, p3, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
@@ -1678,8 +1682,11 @@ void TFormReg_Kadr_PD::treeMoved()
         return;
     }
     m_level = level;
-    KadrFilter();
+    if (AutoRefresh())
+        KadrFilter(); // else the list waits for "Фiльтр" (F12)
 }
+
+bool TFormReg_Kadr_PD::AutoRefresh() const { return m_autoRefresh && m_autoRefresh->isChecked(); }
 
 void TFormReg_Kadr_PD::ChooseInstitutions(int region, int group, int territory, int institution)
 {

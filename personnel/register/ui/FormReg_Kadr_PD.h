@@ -48,6 +48,9 @@ namespace vc::personnel {
 class TFormReg_Kadr_PD : public TFParent {
     Q_OBJECT
 public:
+    // "Поновлювати кадри автоматично" of the menu "Вид": a move to another institution (in this
+    // window's tree or in the institution register) refilters the list at once.
+    bool AutoRefresh() const;
     explicit TFormReg_Kadr_PD(QWidget* parent = nullptr);
     ~TFormReg_Kadr_PD() override;
 
@@ -195,6 +198,7 @@ private:
     bool m_sortAscending = true;
     TWorkerDetail m_detailKind = TWorkerDetail::LivePosts;
     bool m_isFilter = false;
+    QAction* m_autoRefresh = nullptr; // "Поновлювати кадри автоматично"
     bool m_clearing = false;
     bool m_shown = false;
     TWorkerListFilter m_dialogFilter;
