@@ -6385,6 +6385,18 @@
         <source>Розподіл на неіснуючу посаду</source>
         <translation>Распределение на несуществующую должность</translation>
     </message>
+    <message>
+        <source>невірний пароль архіву або архів пошкоджений</source>
+        <translation>неверный пароль архива или архив повреждён</translation>
+    </message>
+    <message>
+        <source>файл пошкоджений або не є архівом 7-Zip</source>
+        <translation>файл повреждён или не является архивом 7-Zip</translation>
+    </message>
+    <message>
+        <source>файл не знайдено</source>
+        <translation>файл не найден</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TPhotoOperations</name>

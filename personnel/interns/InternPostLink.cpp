@@ -63,16 +63,22 @@ TRun RunArchiver(const QStringList& args, const QString& password, const QString
     return r;
 }
 
-// The last meaningful line the archive program wrote, for the user's message.
+// Why the archive program refused, in the user's words: a wrong password and a file that is
+// damaged or no archive at all are told apart (its own last line says "Can't open as archive"
+// for both); anything else keeps the program's own words.
 QString ArchiverReason(const QString& output)
 {
+    // the encrypted names cannot be read: a wrong password, or (the program cannot tell) damage
+    if (output.contains(QLatin1String("Wrong password"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("vc::personnel::TInternPostLink", "невірний пароль архіву або архів пошкоджений");
+    for (const char* damaged : {"Is not archive", "Cannot open the file as", "Headers Error", "Data Error", "CRC Failed",
+                                "Unexpected end of archive", "Can't open as archive"})
+        if (output.contains(QLatin1String(damaged), Qt::CaseInsensitive))
+            return QCoreApplication::translate("vc::personnel::TInternPostLink", "файл пошкоджений або не є архівом 7-Zip");
+    if (output.contains(QLatin1String("No files to process"), Qt::CaseInsensitive) ||
+        output.contains(QLatin1String("cannot find the file"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("vc::personnel::TInternPostLink", "файл не знайдено");
     const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QString l = it->trimmed();
-        if (l.contains(QLatin1String("Wrong password"), Qt::CaseInsensitive) || l.startsWith(QLatin1String("ERROR"))
-            || l.contains(QLatin1String("Can't open"), Qt::CaseInsensitive) || l.contains(QLatin1String("Headers Error")))
-            return l;
-    }
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 

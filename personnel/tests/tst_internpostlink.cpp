@@ -97,14 +97,17 @@ private slots:
     void refusedArchivesWriteNothing_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("wrong password") << "password";
-        QTest::newRow("damaged") << "damaged";
-        QTest::newRow("foreign file") << "foreign";
-        QTest::newRow("missing") << "missing";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("wrong password") << "password" << "невірний пароль архіву";
+        QTest::newRow("damaged") << "damaged" << "пошкоджен";
+        QTest::newRow("no archive") << "text" << "файл пошкоджений або не є архівом 7-Zip";
+        QTest::newRow("foreign file") << "foreign" << "архіву пошкоджений";
+        QTest::newRow("missing") << "missing" << "";
     }
     void refusedArchivesWriteNothing()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, told);
         b.exec("update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
                "intern_nom_ustan = null, intern_reg_shtat_id = null");
         const QStringList before = links(b);
@@ -132,12 +135,18 @@ private slots:
             p.start(ArchiveProgram(), {"a", "-t7z", archive, "internpost.dat"});
             p.closeWriteChannel();
             QVERIFY(p.waitForFinished());
+        } else if (kind == "text") {
+            QFile f(archive);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("Кам'янець-Подільський: not an archive at all");
         } else {
             archive = files.filePath("none.7z");
         }
         const TInternPostImport im = ImportInternPostLinks(*b.db, archive, password);
         QVERIFY(!im.Ok);
         QVERIFY(!im.Error.isEmpty());
+        QVERIFY2(im.Error.contains(told), qPrintable(im.Error));
+        QVERIFY2(!im.Error.contains(QLatin1String("Can't open")), qPrintable(im.Error)); // said in Ukrainian
         QCOMPARE(links(b), before);
     }
 
