@@ -188,6 +188,33 @@ private slots:
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 
+    // A new speciality of a staff type saved in its editor: the list shows the type's name at once
+    // (it is joined from another table), on the new row.
+    void joinedNameShownAfterASave()
+    {
+        const auto type = apptest::Rows(database(), QStringLiteral("select first 1 dic_med_prac_id, nazva from dic_med_prac "
+                                                                   "order by dic_med_prac_id desc"));
+        QCOMPARE(type.size(), 1);
+        const QString name = QStringLiteral("Медицина Кам'янецьких гір");
+        QString shown, saved;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N19z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Spec*>(w);
+            QVERIFY(list);
+            QVERIFY2(apptest::WithNextWindow([&] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(name);
+                qobject_cast<TLookupEdit*>(ed->Editor("DIC_MED_PRAC_ID"))->setValue(type[0][0]);
+                QVERIFY(ed->SaveRecord());
+            }), qPrintable(m_program->Errors().join(u'\n')));
+            saved = list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed();
+            shown = list->d_s().value(QStringLiteral("NAZVA1")).toString().trimmed();
+        }));
+        QCOMPARE(saved, name);
+        QCOMPARE(shown, type[0][1].toString().trimmed());
+        apptest::Exec(database(), QStringLiteral("delete from dic_spec where nazva = :n"), {{"n", name}});
+    }
+
     // A post with a speciality picked by its name, as a register's post field picks it: the
     // choice carries the classifier row's values.
     void aPostPicked()

@@ -676,10 +676,33 @@ bool TTableListForm::ShowEditor() {
     // Whenever the editor closes without saving, a new row disappears and an edit is undone.
     if (m_ds->state() == db::DataSetState::Edit || m_ds->state() == db::DataSetState::Insert)
         m_ds->cancel();
+    if (saved)
+        refreshJoinedNames();
     activateWindow(); // the list takes the keys again
     syncViewToDataSet();
     m_grid->setFocus(Qt::OtherFocusReason);
     return saved;
+}
+
+// A saved row reads back its own table's columns only: the names its list joins from other tables
+// (a post's speciality, a speciality's staff type) are read again with the list, on the same row.
+void TTableListForm::refreshJoinedNames() {
+    if (!m_ds->isOpen() || m_ds->isEmpty())
+        return;
+    const QString table = m_ds->updateTable().toUpper();
+    bool joined = false;
+    for (int i = 0; i < m_ds->fieldCount() && !joined; ++i) {
+        const QString relation = m_ds->field(i).relation.toUpper();
+        joined = !relation.isEmpty() && relation != table;
+    }
+    if (!joined)
+        return;
+    const QStringList keys = m_def.keyColumns();
+    QVariantList values;
+    for (const QString& k : keys)
+        values << m_ds->value(k);
+    m_ds->reopen();
+    m_ds->locate(keys, values);
 }
 
 void TTableListForm::PrintGrid() { ExportGridToOffice(m_ds.get(), m_grid, 0); }

@@ -159,6 +159,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void refreshJoinedNames();
     void buildWindow();
     void buildActions();
     QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key, const QString& picture,
