@@ -4,11 +4,14 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/StaffTypeRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "verification/AttestationVerifier.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <QSet>
 
@@ -120,6 +123,9 @@ bool isInternCode(const QVariant& k4) {
 // Specialities of other staff counted with doctors.
 bool isDoctorLikeSpeciality(int speciality) { return speciality == 800 || speciality == 802 || (speciality >= 805 && speciality <= 812); }
 
+// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
+bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
+
 // The specialities an attestation may carry for a post's speciality (the internship ones count).
 QList<int> attestationSpecialities(int speciality) {
     switch (speciality) {
@@ -174,11 +180,13 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         m_staffRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_SHTAT"));
         m_educationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
         m_qualificationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
+        m_attestationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
         if (m_opt.personnel) {
             noteBadRules(m_workerRules);
             noteBadRules(m_postRules);
             noteBadRules(m_educationRules);
             noteBadRules(m_qualificationRules);
+            noteBadRules(m_attestationRules);
             loadDictionaries(tr);
         }
         if (m_opt.staff)
@@ -398,7 +406,8 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
                         QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
                         QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
-                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS")},
+                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
+                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID")},
                        m_postRules, postColumns) +
             QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id from reg_kadr_rabota r "
                            "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
@@ -406,12 +415,20 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                            "r.reg_shtat_id) where 1 = 1") +
             scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
         scopeParams());
+    const QSet<QString> attestationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
     TRowStream attestations(
         m_db, tr,
-        QStringLiteral("select a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, a.reg_kadr_attest_id, "
-                       "a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, a.dic_kateg_id, a.attest_date, "
-                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
-                       "a.dic_spec_id where 1 = 1") +
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("a"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_ATTEST_ID"),
+                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("KATEGORIYA_TIP"), QStringLiteral("ATTEST_NAKAZ_DATE"),
+                        QStringLiteral("TERMIN_DATE_TO"), QStringLiteral("DIC_KATEG_ID"), QStringLiteral("ATTEST_DATE"),
+                        QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("ATTEST_NAKAZ_NOM")},
+                       m_attestationRules, attestationColumns) +
+            QStringLiteral(", s.dic_med_prac_id vc_spec_type, s.nazva vc_spec_name from reg_kadr_attest a left join dic_spec s "
+                           "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
             scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
         scopeParams());
     TRowStream educations(
@@ -821,48 +838,247 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         addWorker(card, 36, {}, false);
 }
 
-void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card,
-                                                    QList<QVariantMap>& attestations) {
-    const QVariantMap p = institutionParams(institutionOf(card));
-    for (QVariantMap& a : attestations) {
-        const int speciality = integer(a, "DIC_SPEC_ID");
-        const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
-        const QString kind = str(a, "KATEGORIYA_TIP");
-        const QDate order = date(a, "ATTEST_NAKAZ_DATE");
-        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
-            (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
-            continue;
-        // the term of an attestation ends the day before the fifth anniversary of its order
-        const QDate term = order.addYears(5).addDays(-1);
-        if (date(a, "TERMIN_DATE_TO") == term)
-            continue;
-        TSettings* settings = TSettings::GetInstance();
-        if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
-            addWorker(card, 44, {}, false);
-            continue;
-        }
-        change(QStringLiteral("REG_KADR_ATTEST"),
-               TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
-                                         integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"),
-                                         integer(a, "REG_KADR_ATTEST_ID")),
-               QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
-        QVariantMap u = p;
-        u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-        u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
-        u.insert(QStringLiteral("todate"), term);
-        if (!m_opt.checkOnly)
-            exec(m_db, tr,
+void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& a) {
+    const int speciality = integer(a, "DIC_SPEC_ID");
+    const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+    const QString kind = str(a, "KATEGORIYA_TIP");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
+        (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
+        return;
+    // the term of an attestation ends the day before the fifth anniversary of its order
+    const QDate term = order.addYears(5).addDays(-1);
+    if (date(a, "TERMIN_DATE_TO") == term)
+        return;
+    TSettings* settings = TSettings::GetInstance();
+    if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
+        addWorker(card, 44, {}, false);
+        return;
+    }
+    change(QStringLiteral("REG_KADR_ATTEST"),
+           TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
+                                     integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"), integer(a, "REG_KADR_ATTEST_ID")),
+           QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
+    QVariantMap u = institutionParams(institutionOf(card));
+    u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
+    u.insert(QStringLiteral("todate"), term);
+    if (!m_opt.checkOnly)
+        exec(m_db, tr,
              QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
              u);
-        a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
+    a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
+}
+
+namespace {
+
+// Two values the engine would call equal in "a = b" (a null equals only a null here).
+bool sameId(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b))
+        return isNull(a) && isNull(b);
+    return a.toLongLong() == b.toLongLong();
+}
+
+// The later of two attestations by order date, then by the end of the term (no date counts as
+// the earliest).
+bool laterAttestation(const QVariantMap& a, const QVariantMap& b) {
+    const QDate oa = date(a, "ATTEST_NAKAZ_DATE"), ob = date(b, "ATTEST_NAKAZ_DATE");
+    if (oa != ob)
+        return ob.isNull() || (oa.isValid() && oa > ob);
+    const QDate ta = date(a, "TERMIN_DATE_TO"), tb = date(b, "TERMIN_DATE_TO");
+    return ta != tb && (tb.isNull() || (ta.isValid() && ta > tb));
+}
+
+} // namespace
+
+void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows,
+                                                 const QVariantMap& attestation) {
+    // the worker's latest attestation in the attestation's speciality (for middle medical staff
+    // in any speciality, unless the settings tie their categories to specialities)
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    TSettings* settings = TSettings::GetInstance();
+    const bool bySpeciality = type != 2 || (settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
+    const QVariant speciality = attestation.value(QStringLiteral("DIC_SPEC_ID"));
+    const QVariant attestationId = attestation.value(QStringLiteral("REG_KADR_ATTEST_ID"));
+    const QVariantMap* latest = nullptr;
+    for (const QVariantMap& a : rows.attestations)
+        if ((!bySpeciality || sameId(a.value(QStringLiteral("DIC_SPEC_ID")), speciality)) && (!latest || laterAttestation(a, *latest)))
+            latest = &a;
+    // without one the posts keep no attestation, and the category "none" (no category at all
+    // for junior medical and other staff)
+    const bool noCategory = type == 3 || type == 6;
+    const QVariant category = latest ? latest->value(QStringLiteral("DIC_KATEG_ID")) : (noCategory ? QVariant() : QVariant(6));
+    const QVariant latestId = latest ? latest->value(QStringLiteral("REG_KADR_ATTEST_ID")) : QVariant();
+    const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
+    auto ofSpeciality = [&](const QVariantMap& post) {
+        const QVariant own = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+        if (isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
+            return false;
+        if (isNull(speciality))
+            return isNull(own);
+        return !isNull(own) && (own.toLongLong() == speciality.toLongLong() || own.toInt() == paired);
+    };
+    // nothing to do while every post on the staff schedule already agrees
+    bool needed = false;
+    for (const QVariantMap& post : rows.posts)
+        if (!isNull(post.value(QStringLiteral("VC_SHTAT_ID"))) &&
+            (!sameId(post.value(QStringLiteral("DIC_KATEG_ID")), category) ||
+             !sameId(post.value(QStringLiteral("REG_KADR_ATTEST_ID")), latestId) || !ofSpeciality(post))) {
+            needed = true;
+            break;
+        }
+    if (!needed)
+        return;
+    // the current posts bound to this attestation are released, then those of its speciality
+    // bound to the latest one; each post that ends up different is written and listed
+    for (QVariantMap& post : rows.posts) {
+        if (!notClosed(post))
+            continue;
+        const QVariant oldCategory = post.value(QStringLiteral("DIC_KATEG_ID"));
+        const QVariant oldId = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
+        QVariant newCategory = oldCategory, newId = oldId;
+        if (!isNull(attestationId) && sameId(oldId, attestationId)) {
+            newCategory = noCategory ? QVariant() : QVariant(6);
+            newId = QVariant();
+        }
+        if (!bySpeciality || ofSpeciality(post)) {
+            newCategory = category;
+            newId = latestId;
+        }
+        const bool categoryChanged = !sameId(oldCategory, newCategory), idChanged = !sameId(oldId, newId);
+        if (!categoryChanged && !idChanged)
+            continue;
+        const TInstitutionKey key = institutionOf(post);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+        if (categoryChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), oldCategory, newCategory);
+        if (idChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), oldId, newId);
+        if (!m_opt.checkOnly) {
+            QVariantMap u = institutionParams(key);
+            u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
+            u.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            u.insert(QStringLiteral("k"), newCategory);
+            u.insert(QStringLiteral("a"), newId);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k, reg_kadr_attest_id = :a where ") +
+                     keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 u);
+        }
+        post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);
+        post.insert(QStringLiteral("REG_KADR_ATTEST_ID"), newId);
     }
 }
 
+void TRegisterVerification::checkAttestationRecord(const QVariantMap& card, const QVariantMap& a) {
+    TAttestationFacts f;
+    f.workerStaffType = integer(card, "DIC_MED_PRAC_ID2");
+    f.specialityStaffType = integer(a, "DIC_SPEC_ID") > 0 ? integer(a, "VC_SPEC_TYPE") : 0;
+    f.issuer = a.value(QStringLiteral("DIC_A_ORGAN_ID"));
+    f.issuerText = str(a, "A_ORGAN_TXT");
+    f.category = a.value(QStringLiteral("DIC_KATEG_ID"));
+    f.kind = str(a, "KATEGORIYA_TIP");
+    f.speciality = a.value(QStringLiteral("DIC_SPEC_ID"));
+    f.specialityText = str(a, "NAZVA_SPEC");
+    f.orderNumber = str(a, "ATTEST_NAKAZ_NOM");
+    f.orderDate = date(a, "ATTEST_NAKAZ_DATE");
+    f.attestationDate = date(a, "ATTEST_DATE");
+    f.termTo = date(a, "TERMIN_DATE_TO");
+    f.birthDate = date(card, "NARODG_DATE");
+    // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
+    // the order number only the editor's)
+    static const QHash<int, int> asWorkerCode = {{58, 40},   {59, 42},   {60, 153},  {61, 39},   {63, 43},  {64, 160},
+                                                 {65, 161},  {66, 159},  {152, 135}, {154, 41},  {162, 149}, {163, 150},
+                                                 {164, 151}, {165, 165}, {166, 166}, {167, 167}};
+    for (int code : VerifyAttestation(f)) {
+        if (asWorkerCode.contains(code))
+            addWorker(card, asWorkerCode.value(code), {}, false);
+        else if (code == 124)
+            addWorker(card, 155,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
+                                                  "типу мед. персоналу працівника - \"%1\".")
+                          .arg(m_typeNames.value(f.workerStaffType)),
+                      true);
+        else if (code == 148)
+            addWorker(card, 156,
+                      QCoreApplication::translate("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
+                                                                           "використовувати лише для категорії \"лікар-спеціаліст\"")
+                          .arg(f.specialityText),
+                      false);
+    }
+}
+
+void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, const QVariantMap& a,
+                                                    const QList<QVariantMap>& qualifications) {
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU")) || (type != 1 && type != 4) || integer(a, "DIC_KATEG_ID") != 1 ||
+        str(a, "KATEGORIYA_TIP") != QStringLiteral("присвоєна"))
+        return;
+    // the training (internship, specialisation and the like) in the title's speciality that ran
+    // up to the order, ending within 90 days before it
+    QDate ended;
+    bool found = false;
+    if (order.isValid())
+        for (const QVariantMap& k : qualifications) {
+            const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
+            if (isNull(k.value(QStringLiteral("DIC_SPEC_ID"))) || isNull(a.value(QStringLiteral("DIC_SPEC_ID"))) ||
+                integer(k, "DIC_SPEC_ID") != integer(a, "DIC_SPEC_ID") ||
+                !QList<int>{1, 2, 3, 14, 16, 17}.contains(integer(k, "DIC_VID_PIDG_ID")) ||
+                isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID"))) || !from.isValid() || !to.isValid() || from > order ||
+                to < order.addDays(-90))
+                continue;
+            found = true;
+            ended = to;
+            break;
+        }
+    if (found && qAbs(ended.daysTo(order)) <= 90)
+        return;
+    addWorker(card, 183,
+              QCoreApplication::translate("TRegisterVerification",
+                                          "У закладці \"Кваліфікація\" не внесено запис що відповідає атестації на звання ") +
+                  QLatin1Char('"') +
+                  (type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                             : QCoreApplication::translate("TRegisterVerification", "лікар")) +
+                  QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
+                  QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
+                  str(a, "VC_SPEC_NAME") + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
+                  QLocale().toString(order, QLocale::ShortFormat),
+              true);
+}
+
 void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows) {
-    correctAttestationTerms(tr, card, rows.attestations);
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    // attestation by attestation: the categories of the posts, the required fields (up to the
+    // first row that misses one), the record's own checks, the term, the training behind a
+    // specialist title
+    bool fieldsFailed = false;
+    QString fieldErrors, fieldWarnings;
+    for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
+        QVariantMap& a = rows.attestations[i];
+        updatePostCategories(tr, card, rows, a);
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        checkAttestationRecord(card, a);
+        correctAttestationTerm(tr, card, a);
+        checkSpecialistTraining(card, a, rows.qualifications);
+    }
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
+    }
     if ((type != 1 && type != 4) || status == 8 || status == 9)
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its
@@ -934,8 +1150,6 @@ int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(doubl
 bool isDoctorType(int type) { return type == 1 || type == 4; }
 bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
 
-// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
-bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
 
 
 // The qualifications a diploma speciality allows, by the base level of the education.
@@ -1314,7 +1528,71 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
 
 // -------------------------------------------------------------------------------------- staff
 
+void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
+    const QVariantMap scope = scopeParams();
+    // the flags of the rows of the staff-change statements set back
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select z.dic_oblast_id, z.gruppa, z.territoriy, z.nom_ustan, z.reg_shtat_zam_n_id, "
+                               "z.reg_shtat_zam_id, z.trg from reg_shtat_zam z where z.trg <> '0'") +
+                    scopeCondition(QStringLiteral("z.")) +
+                    QStringLiteral(" order by z.dic_oblast_id, z.gruppa, z.territoriy, z.nom_ustan, z.reg_shtat_zam_n_id, "
+                                   "z.reg_shtat_zam_id"),
+                scope)) {
+        const TInstitutionKey key = institutionOf(row);
+        change(QStringLiteral("REG_SHTAT_ZAM"),
+               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_SHTAT_ZAM_N_ID"),
+                                         integer(row, "REG_SHTAT_ZAM_ID")),
+               QStringLiteral("TRG"), row.value(QStringLiteral("TRG")), QStringLiteral("0"));
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap u = institutionParams(key);
+        u.insert(QStringLiteral("z"), row.value(QStringLiteral("REG_SHTAT_ZAM_N_ID")));
+        u.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_SHTAT_ZAM_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat_zam set trg = '0' where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
+             u);
+    }
+    // the grade ranges of other staff's rows that have none or one outside 1..25 (rows paid a
+    // share of a head's salary keep theirs)
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_tarif_id, oklad_shtat_2, "
+                               "oklad_shtat_1, oklad_shtat_v from reg_shtat where dic_med_prac_id = 6 and "
+                               "((IS_PERCENT_CHIEF_SALAR1 <> 2) and (IS_PERCENT_CHIEF_SALAR1 <> 3))") +
+                    GradeRangeRepairCondition() + scopeCondition(QString()) +
+                    QStringLiteral(" order by dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id"),
+                scope)) {
+        const QVariant grade = row.value(QStringLiteral("DIC_TARIF_ID"));
+        const QVariant from = grade, to = isNull(grade) ? QVariant() : QVariant(grade.toInt() + 2);
+        const QString record = staffRecord(row);
+        auto differs = [](const QVariant& stored, const QVariant& value) {
+            return isNull(stored) != isNull(value) || (!isNull(value) && cents(num(stored)) != cents(num(value)));
+        };
+        if (differs(row.value(QStringLiteral("OKLAD_SHTAT_2")), from))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_2"), row.value(QStringLiteral("OKLAD_SHTAT_2")),
+                   isNull(from) ? QVariant(QString()) : from);
+        if (differs(row.value(QStringLiteral("OKLAD_SHTAT_1")), to))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_1"), row.value(QStringLiteral("OKLAD_SHTAT_1")),
+                   isNull(to) ? QVariant(QString()) : to);
+        if (!isNull(row.value(QStringLiteral("OKLAD_SHTAT_V"))))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_V"), row.value(QStringLiteral("OKLAD_SHTAT_V")),
+                   QString());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap u = institutionParams(institutionOf(row));
+        u.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, oklad_shtat_v = "
+                            "null where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_shtat_id = :s"),
+             u);
+    }
+}
+
 void TRegisterVerification::checkStaff(db::Transaction& tr) {
+    repairStaffSchedule(tr);
     // the dictionaries the staff checks quote
     m_posts.clear();
     m_specialities.clear();
@@ -1694,18 +1972,27 @@ void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
 
 // ------------------------------------------------------------------------------- institutions
 
-void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
+                                        const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
+                                        TVerifyResult& errors, TVerifyResult& warnings) {
+    TInstitutionChecks out;
+    auto scopeCondition = [&](const QString& prefix) {
+        return institution ? QStringLiteral(" and ") + keyCondition(prefix) : QString();
+    };
+    const QVariantMap scopeParams = institution ? institutionParams(*institution) : QVariantMap();
     // kinds of institution whose secretary and head of personnel need not be named
     static const QList<int> smallKinds = {1, 2, 144, 173, 174};
-    const TCheckFieldList allRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"));
+    const TCheckFieldList allRules = PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"));
     const TCheckFieldList smallRules =
-        PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"),
+        PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"),
                           {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
                            QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
-    noteBadRules(allRules);
-    const QSet<QString> columns = tableColumns(m_db, tr, QStringLiteral("REG_USTAN"));
-    const QList<QVariantMap> rows = select(
-        m_db, tr,
+    for (const TCheckFields& rule : allRules)
+        if (!rule.Problem().isEmpty() && !out.badRules.contains(rule.ProblemMessage()))
+            out.badRules.append(rule.ProblemMessage());
+    const QSet<QString> columns = tableColumns(database, tr, QStringLiteral("REG_USTAN"));
+    out.rows = select(
+        database, tr,
         QStringLiteral("select ") +
             columnList(QStringLiteral("u"),
                        {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
@@ -1722,14 +2009,14 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                            "u.dic_oblast_id where 1 = 1") +
             scopeCondition(QStringLiteral("u.")) +
             QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
-        scopeParams());
+        scopeParams);
     // institutions with an accreditation valid after the working date
     QSet<QString> accredited;
     {
-        QVariantMap p = scopeParams();
-        p.insert(QStringLiteral("d"), m_opt.workingDate);
+        QVariantMap p = scopeParams;
+        p.insert(QStringLiteral("d"), workingDate);
         for (const QVariantMap& r :
-             select(m_db, tr,
+             select(database, tr,
                     QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
                                    "where c.sert_date_to > :d") +
                         scopeCondition(QStringLiteral("c.")),
@@ -1743,12 +2030,12 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
     QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
     if (rates)
         for (const QVariantMap& r :
-             select(m_db, tr,
+             select(database, tr,
                     QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
                                    "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
                         scopeCondition(QStringLiteral("s.")) +
                         QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
-                    scopeParams())) {
+                    scopeParams)) {
             QMap<int, qint64>& sums = rateSums[institutionOf(r)];
             const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
             sums[-1] += sum;
@@ -1761,21 +2048,20 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
-    for (const QVariantMap& row : rows) {
-        ++m_institutions;
+    for (const QVariantMap& row : out.rows) {
         const TInstitutionKey k = institutionOf(row);
         auto add = [&](int code, const QString& text, bool warning) {
-            (warning ? InstitutionWarnings : InstitutionErrors)
+            (warning ? warnings : errors)
                 .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
         };
         // required fields
-        QString errors, warnings;
-        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, errors, warnings,
+        QString missing, advised;
+        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, missing, advised,
                                row)) {
-            if (!errors.isEmpty())
-                add(69, QStringLiteral(": ") + errors, false);
-            if (!warnings.isEmpty())
-                add(69, QStringLiteral(": ") + warnings, true);
+            if (!missing.isEmpty())
+                add(69, QStringLiteral(": ") + missing, false);
+            if (!advised.isEmpty())
+                add(69, QStringLiteral(": ") + advised, true);
         }
         // a valid accreditation (institutions of type 13 need none)
         const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
@@ -1819,6 +2105,20 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                         true);
             }
         }
+    }
+    return out;
+}
+
+void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+    const TInstitutionChecks checked =
+        CheckInstitutionRows(m_db, tr, m_opt.institution, m_opt.workingDate, InstitutionErrors, InstitutionWarnings);
+    for (const QString& problem : checked.badRules)
+        if (!m_badRules.contains(problem))
+            m_badRules.append(problem);
+    for (const QVariantMap& row : checked.rows) {
+        ++m_institutions;
+        const TInstitutionKey k = institutionOf(row);
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
         // the protocol lines of the institution: errors, then warnings
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {
