@@ -517,7 +517,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         rows.posts = posts.take(key);
         // the repairs before the run: posts removed, personnel numbers given (in a check-only run
         // they are not written, and the rows read still show the old state)
-        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty())
+        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty() || !m_postValues.isEmpty())
             for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
                 const QVariantMap& post = rows.posts[p];
                 const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
@@ -530,6 +530,10 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
                 const auto number = m_postNumbers.constFind(postKey);
                 if (number != m_postNumbers.constEnd() && rows.posts[p].contains(QStringLiteral("TAB_NOM")))
                     rows.posts[p].insert(QStringLiteral("TAB_NOM"), *number);
+                const auto values = m_postValues.constFind(postKey);
+                if (values != m_postValues.constEnd())
+                    for (auto v = values->begin(); v != values->end(); ++v)
+                        rows.posts[p].insert(v.key(), v.value());
             }
         rows.attestations = attestations.take(key);
         rows.educations = educations.take(key);
@@ -587,6 +591,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
 void TRegisterVerification::repairPosts(db::Transaction& tr) {
     m_removedPosts.clear();
     m_postNumbers.clear();
+    m_postValues.clear();
     const QVariantMap scope = scopeParams();
     if (m_opt.personnel) {
     // dismissed posts held on another institution's staff schedule
@@ -692,6 +697,69 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
             exec(m_db, tr,
              QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    // the end of a term left at the zero date of old forms
+    const QDate zero(1899, 12, 30);
+    QVariantMap zeroScope = scope;
+    zeroScope.insert(QStringLiteral("zero"), zero);
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id "
+                               "from reg_kadr_rabota r where r.temp_date = :zero") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                   "r.reg_kadr_rabota_id"),
+                zeroScope)) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TEMP_DATE"), zero, QString());
+        m_postValues[record].insert(QStringLiteral("TEMP_DATE"), QVariant());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set temp_date = null where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    // the posts of junior medical and other staff that point at an attestation that is gone keep
+    // neither the link nor its category
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                               "r.reg_kadr_attest_id, r.dic_kateg_id from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where k.dic_med_prac_id in "
+                               "(3, 6) and (r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists "
+                               "(select 1 from reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = "
+                               "r.attest_gruppa and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
+                               "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = "
+                               "r.reg_kadr_attest_id)") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                   "r.reg_kadr_rabota_id"),
+                scope)) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        for (const char* column : {"REG_KADR_ATTEST_ID", "DIC_KATEG_ID"})
+            if (!isNull(row.value(QLatin1String(column)))) {
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QLatin1String(column), row.value(QLatin1String(column)),
+                       QString());
+                m_postValues[record].insert(QLatin1String(column), QVariant());
+            }
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null, dic_kateg_id = null where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
              k);
     }
 }

@@ -4,7 +4,8 @@
 // repairs the checks make (the status the posts imply, the categories and attestations the
 // posts carry from the worker's latest attestation of their speciality, the rate counters of
 // staff rows, the personnel numbers of posts, dismissed posts taken from another institution's
-// schedule, the flags tying temporary posts to absent workers, the type values staff rows take
+// schedule, terms of posts left at the zero date, links of junior and other staff's posts to
+// attestations that are gone, the flags tying temporary posts to absent workers, the type values staff rows take
 // from the post dictionary, the flags of the staff-change statements' rows, the grade ranges of
 // other staff's rows).
 //
@@ -192,6 +193,7 @@ private:
     // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
     QSet<QString> m_removedPosts;
     QHash<QString, QVariant> m_postNumbers;
+    QHash<QString, QVariantMap> m_postValues; // other values the repairs gave posts, by column
     QMap<TInstitutionKey, QVariant> m_institutionNames;
     struct Subdivision {
         QVariant name, order;

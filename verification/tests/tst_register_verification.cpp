@@ -584,6 +584,23 @@ private slots:
                                  of);
         QCOMPARE(others.size(), 1);
         const int grade = others[0][1].toInt();
+        // a post whose term is the zero date, and a post of other staff linked to an attestation
+        // that is gone (its worker has none)
+        const auto zeroTerm = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota") +
+                                           kWhere + QStringLiteral(" and temp_date is null and stan_zapisi = '1' order by 1, 2"),
+                                   of);
+        QCOMPARE(zeroTerm.size(), 1);
+        const auto lostLink = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
+                               "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_med_prac_id = 6 and "
+                               "k.dic_med_prac_id2 = 6 and r.stan_zapisi = '1' and r.reg_kadr_attest_id is null and not exists "
+                               "(select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+                               "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id) order by 1, 2"),
+            of);
+        QCOMPARE(lostLink.size(), 1);
 
         auto postKey = [&](const QVariantList& post) {
             return TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, post[0].toInt(), post[1].toInt());
@@ -668,6 +685,31 @@ private slots:
                       }());
              },
              [&] { return staffValue("oklad_shtat_1"); }},
+            {"a post's term at the zero date of old forms", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
+             QStringLiteral("TEMP_DATE"), QStringLiteral("30.12.1899"), QString(),
+             [&] {
+                 QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
+                 p.insert(QStringLiteral("p"), zeroTerm[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set temp_date = '1899-12-30'") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] {
+                 const QString v = postValue(zeroTerm[0], "temp_date");
+                 return v.isEmpty() ? v : QDate::fromString(v, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
+             }},
+            {"other staff's post linked to an attestation that is gone", QStringLiteral("REG_KADR_RABOTA"), postKey(lostLink[0]),
+             QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("999"), QString(),
+             [&] {
+                 QVariantMap p = keyParams(home, lostLink[0][0].toInt());
+                 p.insert(QStringLiteral("p"), lostLink[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999, dic_kateg_id = 3, "
+                                         "attest_dic_oblast_id = dic_oblast_id, attest_gruppa = gruppa, attest_territoriy = "
+                                         "territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id") +
+                              kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(lostLink[0], "reg_kadr_attest_id"); }},
         };
         auto listed = [](const TRegisterVerification& v, const Case& c) {
             QStringList out;
