@@ -795,6 +795,24 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     for (const QVariantMap& post : rows.posts)
         if (notClosed(post))
             open.append(post);
+    // a post on another institution's staff schedule (the first one named)
+    const TInstitutionKey own = institutionOf(card);
+    for (const QVariantMap& post : rows.posts) {
+        bool ours = true;
+        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
+            ours = ours && !isNull(post.value(QLatin1String(c)));
+        if (ours && TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                                    integer(post, "ORG_NOM_USTAN")} == own)
+            continue;
+        if (!ours) // no staff position at all: the post checks report it
+            continue;
+        addWorker(card, 144,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Посада \"%1\" вибрана з іншої організації. Дану посаду потрібно вилучити")
+                      .arg(str(post, "NAZVA_POS")),
+                  false);
+        break;
+    }
     checkWorkerPosts(card, open);
     checkWorkerAttestation(tr, card, rows);
     WorkerFacts facts = workerFacts(card, open);

@@ -643,6 +643,10 @@
         <source> від </source>
         <translation> от </translation>
     </message>
+    <message>
+        <source>Посада &quot;%1&quot; вибрана з іншої організації. Дану посаду потрібно вилучити</source>
+        <translation>Должность &quot;%1&quot; выбрана из другой организации. Данную должность нужно удалить</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>

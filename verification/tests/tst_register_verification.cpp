@@ -525,6 +525,48 @@ private slots:
         }
     }
 
+    // A working post taken from another institution's staff schedule is reported once, naming
+    // the post; nothing else is new for the worker.
+    void postOfAnotherInstitution() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        const auto post = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id, nazva_pos, reg_shtat_id from "
+                                                  "reg_kadr_rabota") +
+                                       kWhere + QStringLiteral(" and stan_zapisi = '1' and nazva_pos is not null and "
+                                                               "dic_tip_sumis_id = 0 order by 1, 2"),
+                               keyParams(home, 0));
+        QCOMPARE(post.size(), 1);
+        const int worker = post[0][0].toInt();
+        const int otherRow = scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)).toInt();
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        QVariantMap p = keyParams(home, worker);
+        p.insert(QStringLiteral("p"), post[0][1]);
+        p.insert(QStringLiteral("or"), other.Region);
+        p.insert(QStringLiteral("og"), other.Group);
+        p.insert(QStringLiteral("ot"), other.Territory);
+        p.insert(QStringLiteral("on"), other.Institution);
+        p.insert(QStringLiteral("s"), otherRow);
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
+                                "org_nom_ustan = :on, reg_shtat_id = :s") + ofPost,
+             p);
+        QStringList added = codes(run(true, home));
+        // the post as it was
+        p.insert(QStringLiteral("s"), post[0][3]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, "
+                                "org_territoriy = territoriy, org_nom_ustan = nom_ustan, reg_shtat_id = :s") + ofPost,
+             p);
+        for (const QString& c : before)
+            added.removeOne(c);
+        QCOMPARE(added, QStringList{QStringLiteral("144 Посада \"") + post[0][2].toString().trimmed() +
+                                    QStringLiteral("\" вибрана з іншої організації. Дану посаду потрібно вилучити")});
+    }
+
     // The repairs of post categories, of the staff-change statements' flags and of the grade
     // ranges of other staff's rows, one planted fault each: a check-only run lists the old and
     // new value and writes nothing, the run writes the new value and lists it the same way, a
