@@ -407,7 +407,9 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
                         QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
                         QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
-                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID")},
+                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
+                        QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
+                        QStringLiteral("NAKAZ_DATA0")},
                        m_postRules, postColumns) +
             QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id from reg_kadr_rabota r "
                            "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
@@ -852,6 +854,7 @@ int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVaria
 void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
+    bool f79 = false, f83 = false, f108 = false, f139 = false;
     QString postErrors, postWarnings;
     double sums[4] = {0, 0, 0, 0};
     for (const QVariantMap& post : posts) {
@@ -875,6 +878,30 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
                 addWorker(card, 38, {}, false);
             if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
                 addWorker(card, 82, {}, false);
+            // held for an absent worker who is not named
+            const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
+            if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 29, {}, false);
+            if (state == 3 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 84, {}, false);
+            if (state == 3 && integer(post, "DIC_TIP_SUMIS_ID") >= 3)
+                addWorker(card, 12, {}, false);
+            // an order of the appointment with its number but not its date, or the other way round
+            auto numbered = [&](const char* column) {
+                const QString n = str(post, column);
+                return !n.isEmpty() && n != QLatin1String("0");
+            };
+            if (numbered("NAKAZ_NOM") != date(post, "NAKAZ_DATA").isValid() ||
+                numbered("NAKAZ_NOM0") != date(post, "NAKAZ_DATA0").isValid())
+                f79 = true;
+            // the appointment against the birth date and the form P-2
+            const QDate appointed = date(post, "PRIYIOM_DATE_ON"), form = date(card, "T2_DATE"), birth = date(card, "NARODG_DATE");
+            if (appointed.isValid() && !form.isValid() && birth.isValid() && appointed < birth.addYears(12))
+                f83 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(1) < form)
+                f108 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(-1) > form)
+                f139 = true;
             if (state == 1) {
                 const int kind = qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3);
                 sums[kind] += rate;
@@ -895,8 +922,12 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         if (!date(post, "PRIYIOM_DATE_OFF").isNull())
             addWorker(card, 89, {}, false);
     }
+    if (f79)
+        addWorker(card, 79, {}, false);
     if (f80)
         addWorker(card, 80, {}, false);
+    if (f83)
+        addWorker(card, 83, {}, false);
     if (f141)
         addWorker(card, 141, {}, false);
     if (f132)
@@ -905,6 +936,10 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         addWorker(card, 133, {}, false);
     if (f134)
         addWorker(card, 134, {}, false);
+    if (m_opt.checkFormDate && f108)
+        addWorker(card, 108, {}, false);
+    if (m_opt.checkFormDate && f139)
+        addWorker(card, 139, {}, false);
     if (cents(sums[0]) > 100)
         addWorker(card, 31, {}, false);
     if (cents(sums[1]) > 150)
@@ -920,6 +955,24 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
             addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
     }
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
+    // two posts alike (the same staff row, kind of employment and of term, state and absent
+    // worker) while the worker combines nothing outside
+    if (status != 8 && status != 9 && cents(sums[1]) == 0) {
+        QSet<QString> seen;
+        for (const QVariantMap& post : posts) {
+            const QString alike = QStringList{valueText(post.value(QStringLiteral("REG_SHTAT_ID"))),
+                                              valueText(post.value(QStringLiteral("DIC_TIP_SUMIS_ID"))),
+                                              compared(post.value(QStringLiteral("POSTIYNO"))),
+                                              compared(post.value(QStringLiteral("STAN_ZAPISI"))),
+                                              valueText(post.value(QStringLiteral("REG_KADR_PD_ID_V")))}
+                                      .join(QChar(0x1f));
+            if (seen.contains(alike)) {
+                addWorker(card, 35, {}, false);
+                break;
+            }
+            seen.insert(alike);
+        }
+    }
     if (status != 8 && status != 9 && now != 8 && now != 9 && !anyWorking && !posts.isEmpty())
         addWorker(card, 36, {}, false);
 }

@@ -525,6 +525,66 @@ private slots:
         }
     }
 
+    // The checks of a worker's posts, one planted fault each on an occupied post: each adds its
+    // code once and nothing else for the worker.
+    void postFaults_data() {
+        QTest::addColumn<QString>("setup");    // what the case changes in the post
+        QTest::addColumn<QString>("expected"); // the new codes
+        QTest::newRow("held for an absent worker not named")
+            << QStringLiteral("za_osn = 'так', postiyno = 'тимчасово', reg_kadr_pd_id_v = null") << QStringLiteral("29:e");
+        QTest::newRow("an order number without its date") << QStringLiteral("nakaz_nom0 = '17-к', nakaz_data0 = null")
+                                                           << QStringLiteral("79:e");
+        QTest::newRow("appointed months after the form P-2")
+            << QStringLiteral("priyiom_date_on = dateadd(3 month to (select k.t2_date from reg_kadr_pd k where k.dic_oblast_id = "
+                              "reg_kadr_rabota.dic_oblast_id and k.gruppa = reg_kadr_rabota.gruppa and k.territoriy = "
+                              "reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and k.reg_kadr_pd_id = "
+                              "reg_kadr_rabota.reg_kadr_pd_id))")
+            << QStringLiteral("139:e");
+    }
+    void postFaults() {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front();
+        // a working card's only post: permanent, on its own staff schedule, from the day of hire
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, "
+                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
+                               "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
+                               "k.t2_date is not null and k.prin_date is not null and r.stan_zapisi = '1' and r.za_osn = 'ні' "
+                               "and r.postiyno = 'постійно' and r.priyiom_date_on = k.prin_date and "
+                               "abs(datediff(day from k.t2_date to k.prin_date)) < 20 and (select count(*) from "
+                               "reg_kadr_rabota o where o.dic_oblast_id = r.dic_oblast_id and o.gruppa = r.gruppa and "
+                               "o.territoriy = r.territoriy and o.nom_ustan = r.nom_ustan and o.reg_kadr_pd_id = "
+                               "r.reg_kadr_pd_id) = 1 order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVariantMap key = keyParams(home, worker);
+        key.insert(QStringLiteral("p"), found[0][1]);
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        exec(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
+        QStringList added = codes(run(true, home));
+        QVariantMap back = key;
+        const char* columns[] = {"za", "post", "v", "nom0", "data0", "on"};
+        for (int i = 0; i < 6; ++i)
+            back.insert(QLatin1String(columns[i]), found[0][2 + i]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
+                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on") + ofPost,
+             back);
+        for (const QString& c : before)
+            added.removeOne(c);
+        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+    }
+
     // A working post taken from another institution's staff schedule is reported once, naming
     // the post; nothing else is new for the worker.
     void postOfAnotherInstitution() {
