@@ -191,6 +191,8 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         }
         if (m_opt.staff)
             noteBadRules(m_staffRules);
+        if (m_opt.personnel || m_opt.staff)
+            loadPostDictionaries(tr);
         // the repairs of the posts come before they are read; the workers then come first: their
         // repairs (statuses, posts) come before the rate counters
         if (m_opt.personnel || m_opt.staff)
@@ -409,9 +411,10 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
                         QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
                         QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
-                        QStringLiteral("NAKAZ_DATA0")},
+                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC")},
                        m_postRules, postColumns) +
-            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id from reg_kadr_rabota r "
+            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
+                           "vc_shtat_type from reg_kadr_rabota r "
                            "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
                            "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
                            "r.reg_shtat_id) where 1 = 1") +
@@ -851,6 +854,38 @@ int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVaria
     return after;
 }
 
+void TRegisterVerification::checkPostConformity(const QVariantMap& card, const QVariantMap& post) {
+    // the staff row's type of medical staff and speciality against its post in the dictionary
+    const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
+    const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
+    if (entry == m_posts.constEnd())
+        return;
+    const QString name = valueText(entry->name);
+    // (a run over the staff schedule too gives the staff row the dictionary's type: checked as it
+    // will be left)
+    const QVariant rowType = m_opt.staff && !isNull(entry->type) ? entry->type : post.value(QStringLiteral("VC_SHTAT_TYPE"));
+    if (!isNull(entry->type) && (isNull(rowType) || entry->type.toInt() != rowType.toInt()))
+        addWorker(card, 48,
+                  QCoreApplication::translate("TRegisterVerification", "Тип медичного персоналу \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
+    if (isNull(entry->speciality) || entry->speciality.toInt() == 0)
+        return;
+    const QVariant rowSpeciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+    if (isNull(rowSpeciality) || rowSpeciality.toInt() != entry->speciality.toInt())
+        addWorker(card, 49,
+                  QCoreApplication::translate("TRegisterVerification", "Спеціальність \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_SPEC"), name),
+                  false);
+    const QVariant specialityType = m_specialities.value(entry->speciality.toInt()).type;
+    if (!isNull(specialityType) && (isNull(rowType) || specialityType.toInt() != rowType.toInt()))
+        addWorker(card, 50,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Тип медичного персоналу \"%1\" не відповідає спеціальності по посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
+}
+
 void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
@@ -878,6 +913,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
                 addWorker(card, 38, {}, false);
             if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
                 addWorker(card, 82, {}, false);
+            checkPostConformity(card, post);
             // held for an absent worker who is not named
             const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
             if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
@@ -1730,9 +1766,8 @@ void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
     }
 }
 
-void TRegisterVerification::checkStaff(db::Transaction& tr) {
-    repairStaffSchedule(tr);
-    // the dictionaries the staff checks quote
+void TRegisterVerification::loadPostDictionaries(db::Transaction& tr) {
+    // the dictionaries the post and staff checks quote
     m_posts.clear();
     m_specialities.clear();
     m_staffTypeNames.clear();
@@ -1747,7 +1782,10 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"), {}))
         m_staffTypeNames.insert(integer(r, "DIC_MED_PRAC_ID"), str(r, "NAZVA"));
+}
 
+void TRegisterVerification::checkStaff(db::Transaction& tr) {
+    repairStaffSchedule(tr);
     // what the posts give each staff row, summed by the engine in one pass (after the workers'
     // repairs)
     m_staffSums.clear();

@@ -124,6 +124,9 @@ private:
     void checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
                      int* statusAfter);
     void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    // A post's staff row against its post in the post dictionary (type of medical staff, speciality).
+    void checkPostConformity(const QVariantMap& card, const QVariantMap& post);
+    void loadPostDictionaries(db::Transaction& tr);
     void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
     // An attestation term that does not end the day before its order's fifth anniversary:
     // rewritten when the settings ask for it, else reported (44).

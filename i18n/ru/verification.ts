@@ -647,6 +647,18 @@
         <source>Посада &quot;%1&quot; вибрана з іншої організації. Дану посаду потрібно вилучити</source>
         <translation>Должность &quot;%1&quot; выбрана из другой организации. Данную должность нужно удалить</translation>
     </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Тип медицинского персонала &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Специальность &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%1&quot; не відповідає спеціальності по посаді &quot;%2&quot;</source>
+        <translation>Тип медицинского персонала &quot;%1&quot; не соответствует специальности по должности &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>

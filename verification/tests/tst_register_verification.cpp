@@ -585,6 +585,41 @@ private slots:
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
     }
 
+    // A post whose staff row's speciality is not the one the post dictionary gives its post: the
+    // worker gets 49 naming both, once.
+    void postAgainstDictionary() {
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, s.k4_prof, p.dic_spec_id, r.nazva_spec, p.nazva, "
+                               "(select min(c.dic_spec_id) from dic_spec c where c.dic_med_prac_id = s.dic_med_prac_id and "
+                               "c.dic_spec_id <> s.dic_spec_id) from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
+                               "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                               "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) join dic_dolgnost p on "
+                               "p.k4_prof = s.k4_prof where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                               "r.nom_ustan = :n and r.stan_zapisi = '1' and p.dic_spec_id = s.dic_spec_id and p.dic_spec_id > 0 "
+                               "and r.nazva_spec is not null order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVERIFY(found[0][5].toInt() > 0);
+        auto lines = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            return out;
+        };
+        const QStringList before = lines(run(true, home));
+        const QVariantMap post{{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][5]}};
+        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"), post);
+        QStringList added = lines(run(true, home));
+        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"),
+             {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][2]}});
+        for (const QString& l : before)
+            added.removeOne(l);
+        QCOMPARE(added, QStringList{QStringLiteral("49 Спеціальність \"%1\" не відповідає посаді \"%2\"")
+                                        .arg(found[0][3].toString().trimmed(), found[0][4].toString().trimmed())});
+    }
+
     // A working post taken from another institution's staff schedule is reported once, naming
     // the post; nothing else is new for the worker.
     void postOfAnotherInstitution() {
