@@ -800,6 +800,32 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     for (const QVariantMap& post : rows.posts)
         if (notClosed(post))
             open.append(post);
+    // the type of medical staff of the worker against that of his main post
+    {
+        const QVariantMap* main = nullptr;
+        for (const QVariantMap& post : rows.posts) {
+            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+            if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+                (kind.toInt() == 0 || kind.toInt() == 1)) {
+                main = &post;
+                break;
+            }
+        }
+        const int workerType = integer(card, "DIC_MED_PRAC_ID2");
+        int postType = 0;
+        if (main)
+            for (auto it = m_staffTypeNames.constBegin(); it != m_staffTypeNames.constEnd(); ++it)
+                if (!it.value().isEmpty() && it.value() == str(*main, "NAZVA_MED_PRAC")) {
+                    postType = it.key();
+                    break;
+                }
+        if (postType != 0 && workerType != 0 && postType != workerType) {
+            // (workers whose speciality or post is counted with other staff are only warned)
+            const bool mild = QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
+                              (main && str(*main, "VC_K4_PROF") == QLatin1String("2100"));
+            addWorker(card, 129, {}, mild);
+        }
+    }
     // a post on another institution's staff schedule (the first one named)
     const TInstitutionKey own = institutionOf(card);
     for (const QVariantMap& post : rows.posts) {

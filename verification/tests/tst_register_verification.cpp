@@ -540,6 +540,13 @@ private slots:
                               "reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and k.reg_kadr_pd_id = "
                               "reg_kadr_rabota.reg_kadr_pd_id))")
             << QStringLiteral("139:e");
+        QTest::newRow("main post of another type of medical staff")
+            << QStringLiteral("nazva_med_prac = (select first 1 m.nazva from dic_med_prac m where m.dic_med_prac_id between 1 "
+                              "and 6 and m.dic_med_prac_id <> (select k.dic_med_prac_id2 from reg_kadr_pd k where "
+                              "k.dic_oblast_id = reg_kadr_rabota.dic_oblast_id and k.gruppa = reg_kadr_rabota.gruppa and "
+                              "k.territoriy = reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and "
+                              "k.reg_kadr_pd_id = reg_kadr_rabota.reg_kadr_pd_id) order by m.dic_med_prac_id)")
+            << QStringLiteral("129:e");
     }
     void postFaults() {
         QFETCH(QString, setup);
@@ -548,12 +555,16 @@ private slots:
         // a working card's only post: permanent, on its own staff schedule, from the day of hire
         const auto found = rows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, "
-                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on, r.nazva_med_prac from reg_kadr_rabota r join reg_kadr_pd k on "
                                "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
                                "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
                                "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
                                "k.t2_date is not null and k.prin_date is not null and r.stan_zapisi = '1' and r.za_osn = 'ні' "
-                               "and r.postiyno = 'постійно' and r.priyiom_date_on = k.prin_date and "
+                               "and r.postiyno = 'постійно' and r.priyiom_date_on = k.prin_date and r.noviy = 'так' and r.dic_tip_sumis_id = 0 and "
+                               "k.dic_med_prac_id2 between 1 and 6 and coalesce(k.dic_spec_id2, 0) not in (37, 77, 78, 102, 113, "
+                               "124) and (select s.k4_prof from reg_shtat s where s.dic_oblast_id = r.org_dic_oblast_id and "
+                               "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                               "s.reg_shtat_id = r.reg_shtat_id) <> '2100' and "
                                "abs(datediff(day from k.t2_date to k.prin_date)) < 20 and (select count(*) from "
                                "reg_kadr_rabota o where o.dic_oblast_id = r.dic_oblast_id and o.gruppa = r.gruppa and "
                                "o.territoriy = r.territoriy and o.nom_ustan = r.nom_ustan and o.reg_kadr_pd_id = "
@@ -574,11 +585,11 @@ private slots:
         exec(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
         QStringList added = codes(run(true, home));
         QVariantMap back = key;
-        const char* columns[] = {"za", "post", "v", "nom0", "data0", "on"};
-        for (int i = 0; i < 6; ++i)
+        const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
+        for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
         exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
-                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on") + ofPost,
+                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med") + ofPost,
              back);
         for (const QString& c : before)
             added.removeOne(c);
