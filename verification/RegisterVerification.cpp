@@ -170,6 +170,8 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     db::Transaction tr(m_db);
     tr.start();
     try {
+        TSettings* settings = TSettings::GetInstance();
+        m_categoriesBySpeciality = settings && settings->boolValue(TIniSetting::isGetSpecForAttest);
         if (!m_opt.workingDate.isValid()) {
             m_opt.workingDate = GetSystemDate(m_db);
             if (!m_opt.workingDate.isValid())
@@ -1081,51 +1083,39 @@ bool sameId(const QVariant& a, const QVariant& b) {
     return a.toLongLong() == b.toLongLong();
 }
 
-// The later of two attestations by order date, then by the end of the term (no date counts as
-// the earliest).
-bool laterAttestation(const QVariantMap& a, const QVariantMap& b) {
-    const QDate oa = date(a, "ATTEST_NAKAZ_DATE"), ob = date(b, "ATTEST_NAKAZ_DATE");
-    if (oa != ob)
-        return ob.isNull() || (oa.isValid() && oa > ob);
-    const QDate ta = date(a, "TERMIN_DATE_TO"), tb = date(b, "TERMIN_DATE_TO");
-    return ta != tb && (tb.isNull() || (ta.isValid() && ta > tb));
-}
-
 } // namespace
 
-void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows,
-                                                 const QVariantMap& attestation) {
+void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+                                                 const QList<AttestationLink>& attestations, qsizetype index) {
     // the worker's latest attestation in the attestation's speciality (for middle medical staff
     // in any speciality, unless the settings tie their categories to specialities)
     const int type = integer(card, "DIC_MED_PRAC_ID2");
-    TSettings* settings = TSettings::GetInstance();
-    const bool bySpeciality = type != 2 || (settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
-    const QVariant speciality = attestation.value(QStringLiteral("DIC_SPEC_ID"));
-    const QVariant attestationId = attestation.value(QStringLiteral("REG_KADR_ATTEST_ID"));
-    const QVariantMap* latest = nullptr;
-    for (const QVariantMap& a : rows.attestations)
-        if ((!bySpeciality || sameId(a.value(QStringLiteral("DIC_SPEC_ID")), speciality)) && (!latest || laterAttestation(a, *latest)))
+    const bool bySpeciality = type != 2 || m_categoriesBySpeciality;
+    const QVariant speciality = attestations[index].speciality;
+    const QVariant attestationId = attestations[index].id;
+    const AttestationLink* latest = nullptr;
+    for (const AttestationLink& a : attestations)
+        if ((!bySpeciality || sameId(a.speciality, speciality)) &&
+            (!latest || a.order > latest->order || (a.order == latest->order && a.term > latest->term)))
             latest = &a;
     // without one the posts keep no attestation, and the category "none" (no category at all
     // for junior medical and other staff)
     const bool noCategory = type == 3 || type == 6;
-    const QVariant category = latest ? latest->value(QStringLiteral("DIC_KATEG_ID")) : (noCategory ? QVariant() : QVariant(6));
-    const QVariant latestId = latest ? latest->value(QStringLiteral("REG_KADR_ATTEST_ID")) : QVariant();
+    const QVariant category = latest ? latest->category : (noCategory ? QVariant() : QVariant(6));
+    const QVariant latestId = latest ? latest->id : QVariant();
     const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
-    auto ofSpeciality = [&](const QVariantMap& post) {
-        const QVariant own = post.value(QStringLiteral("VC_SHTAT_SPEC"));
-        if (isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
+    auto ofSpeciality = [&](const PostLink& post) {
+        if (!post.onStaff)
             return false;
         if (isNull(speciality))
-            return isNull(own);
-        return !isNull(own) && (own.toLongLong() == speciality.toLongLong() || own.toInt() == paired);
+            return isNull(post.speciality);
+        return !isNull(post.speciality) &&
+               (post.speciality.toLongLong() == speciality.toLongLong() || post.speciality.toInt() == paired);
     };
     // nothing to do while every post on the staff schedule already agrees
     bool needed = false;
-    for (const QVariantMap& post : rows.posts)
-        if (!isNull(post.value(QStringLiteral("VC_SHTAT_ID"))) &&
-            (!sameId(post.value(QStringLiteral("DIC_KATEG_ID")), category) ||
-             !sameId(post.value(QStringLiteral("REG_KADR_ATTEST_ID")), latestId) || !ofSpeciality(post))) {
+    for (const PostLink& post : posts)
+        if (post.onStaff && (!sameId(post.category, category) || !sameId(post.attestation, latestId) || !ofSpeciality(post))) {
             needed = true;
             break;
         }
@@ -1133,30 +1123,29 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVar
         return;
     // the current posts bound to this attestation are released, then those of its speciality
     // bound to the latest one; each post that ends up different is written and listed
-    for (QVariantMap& post : rows.posts) {
-        if (!notClosed(post))
+    for (PostLink& link : posts) {
+        if (!link.open)
             continue;
-        const QVariant oldCategory = post.value(QStringLiteral("DIC_KATEG_ID"));
-        const QVariant oldId = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
-        QVariant newCategory = oldCategory, newId = oldId;
-        if (!isNull(attestationId) && sameId(oldId, attestationId)) {
+        QVariant newCategory = link.category, newId = link.attestation;
+        if (!isNull(attestationId) && sameId(link.attestation, attestationId)) {
             newCategory = noCategory ? QVariant() : QVariant(6);
             newId = QVariant();
         }
-        if (!bySpeciality || ofSpeciality(post)) {
+        if (!bySpeciality || ofSpeciality(link)) {
             newCategory = category;
             newId = latestId;
         }
-        const bool categoryChanged = !sameId(oldCategory, newCategory), idChanged = !sameId(oldId, newId);
+        const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
         if (!categoryChanged && !idChanged)
             continue;
+        QVariantMap& post = *link.post;
         const TInstitutionKey key = institutionOf(post);
         const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
                                                          integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
         if (categoryChanged)
-            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), oldCategory, newCategory);
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), link.category, newCategory);
         if (idChanged)
-            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), oldId, newId);
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), link.attestation, newId);
         if (!m_opt.checkOnly) {
             QVariantMap u = institutionParams(key);
             u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
@@ -1168,6 +1157,8 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVar
                      keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
                  u);
         }
+        link.category = newCategory;
+        link.attestation = newId;
         post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);
         post.insert(QStringLiteral("REG_KADR_ATTEST_ID"), newId);
     }
@@ -1259,9 +1250,28 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
     // specialist title
     bool fieldsFailed = false;
     QString fieldErrors, fieldWarnings;
+    // what the categories of the posts are worked out from, taken out of the rows once
+    QList<PostLink> links;
+    bool onStaff = false;
+    for (QVariantMap& post : rows.posts) {
+        PostLink l;
+        l.post = &post;
+        l.category = post.value(QStringLiteral("DIC_KATEG_ID"));
+        l.attestation = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
+        l.speciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+        l.open = notClosed(post);
+        l.onStaff = !isNull(post.value(QStringLiteral("VC_SHTAT_ID")));
+        onStaff = onStaff || l.onStaff;
+        links.append(l);
+    }
+    QList<AttestationLink> attested;
+    for (const QVariantMap& a : rows.attestations)
+        attested.append({a.value(QStringLiteral("DIC_SPEC_ID")), a.value(QStringLiteral("REG_KADR_ATTEST_ID")),
+                         a.value(QStringLiteral("DIC_KATEG_ID")), date(a, "ATTEST_NAKAZ_DATE"), date(a, "TERMIN_DATE_TO")});
     for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
         QVariantMap& a = rows.attestations[i];
-        updatePostCategories(tr, card, rows, a);
+        if (onStaff)
+            updatePostCategories(tr, card, links, attested, i);
         if (!fieldsFailed) {
             QString e, w;
             if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
@@ -1272,6 +1282,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         }
         checkAttestationRecord(card, a);
         correctAttestationTerm(tr, card, a);
+        attested[i].term = date(a, "TERMIN_DATE_TO");
         checkSpecialistTraining(card, a, rows.qualifications);
     }
     if (fieldsFailed) {

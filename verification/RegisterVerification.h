@@ -132,10 +132,20 @@ private:
     // rewritten when the settings ask for it, else reported (44).
     void correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& attestation);
     // The categories and attestations the worker's current posts carry brought into line with his
-    // latest attestation in the speciality of `attestation`: the posts bound to it are released,
-    // those of its speciality (or its internship pair) bound to the latest one; each post changed
-    // is written and listed.
-    void updatePostCategories(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, const QVariantMap& attestation);
+    // latest attestation in the speciality of attestation `index`: the posts bound to it are
+    // released, those of its speciality (or its internship pair) bound to the latest one; each
+    // post changed is written and listed.
+    struct PostLink {
+        QVariantMap* post = nullptr;
+        QVariant category, attestation, speciality; // of the post, and its staff row's speciality
+        bool open = false, onStaff = false;
+    };
+    struct AttestationLink {
+        QVariant speciality, id, category;
+        QDate order, term;
+    };
+    void updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+                              const QList<AttestationLink>& attestations, qsizetype index);
     // The checks of one attestation record, as the codes of the worker's attestation tab.
     void checkAttestationRecord(const QVariantMap& card, const QVariantMap& attestation);
     // A specialist title awarded without a training in its speciality that ended within 90 days
@@ -169,6 +179,7 @@ private:
 
     db::Database& m_db;
     TRegisterVerifyOptions m_opt;
+    bool m_categoriesBySpeciality = false; // middle medical staff's posts take the category of their speciality too
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
