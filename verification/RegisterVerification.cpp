@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -255,6 +256,23 @@ QStringList upperNames(const db::Query& q) {
     return names;
 }
 
+// The columns in the order of their names, so that each value goes in at the end of the row's map
+// (a name given twice keeps its last value, as inserting them one by one would).
+QList<int> nameOrder(const QStringList& names) {
+    QList<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    return order;
+}
+
+// The current row of the statement by column name.
+QVariantMap rowOf(const db::Query& q, const QStringList& names, const QList<int>& order) {
+    QVariantMap row;
+    for (int i : order)
+        row.insert(row.cend(), names[i], q.value(i));
+    return row;
+}
+
 } // namespace
 
 // The rows of a table ordered by institution and worker, read once and handed out worker by
@@ -297,16 +315,17 @@ private:
             m_q.close();
             return;
         }
-        if (m_names.isEmpty())
+        if (m_names.isEmpty()) {
             m_names = upperNames(m_q);
-        m_row = QVariantMap();
-        for (int i = 0; i < m_names.size(); ++i)
-            m_row.insert(m_names[i], m_q.value(i));
+            m_order = nameOrder(m_names);
+        }
+        m_row = rowOf(m_q, m_names, m_order);
         m_key = keyOf(m_row);
     }
 
     db::Query m_q;
     QStringList m_names;
+    QList<int> m_order;
     bool m_has = false;
     QVariantMap m_row;
     Key m_key{};
@@ -478,12 +497,13 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     q.execute();
     QList<QVariantMap> batch;
     QStringList names;
+    QList<int> columnOrder;
     while (q.next()) {
-        if (names.isEmpty())
+        if (names.isEmpty()) {
             names = upperNames(q);
-        QVariantMap card;
-        for (int i = 0; i < names.size(); ++i)
-            card.insert(names[i], q.value(i));
+            columnOrder = nameOrder(names);
+        }
+        QVariantMap card = rowOf(q, names, columnOrder);
         if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
             checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
             batch.clear();
@@ -1914,12 +1934,13 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     q.execute();
     QList<QVariantMap> batch;
     QStringList names;
+    QList<int> order;
     while (q.next()) {
-        if (names.isEmpty())
+        if (names.isEmpty()) {
             names = upperNames(q);
-        QVariantMap row;
-        for (int i = 0; i < names.size(); ++i)
-            row.insert(names[i], q.value(i));
+            order = nameOrder(names);
+        }
+        QVariantMap row = rowOf(q, names, order);
         const TInstitutionKey institution = institutionOf(row);
         const auto name = m_institutionNames.constFind(institution);
         if (name == m_institutionNames.constEnd())
