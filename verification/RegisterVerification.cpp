@@ -592,17 +592,21 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
             continue;
         const QString key = workerRecord(card);
+        if (!PersonnelErrors.Exists(key) && !PersonnelWarnings.Exists(key))
+            continue;
+        // what every line of the worker repeats, taken once
+        TVerifyProtocolLine worker;
+        worker.reg = TVerifyProtocolLine::Personnel;
+        worker.institution = institutionOf(card);
+        worker.id = integer(card, "REG_KADR_PD_ID");
+        worker.institutionName = str(card, "VC_USTAN");
+        worker.number = str(card, "TAB_NOM");
+        worker.name = str(card, "FIO");
+        worker.status = str(card, "VC_STATUS");
+        worker.medType = str(card, "VC_MED");
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l;
-                l.reg = TVerifyProtocolLine::Personnel;
-                l.institution = institutionOf(card);
-                l.id = integer(card, "REG_KADR_PD_ID");
-                l.institutionName = str(card, "VC_USTAN");
-                l.number = str(card, "TAB_NOM");
-                l.name = str(card, "FIO");
-                l.status = str(card, "VC_STATUS");
-                l.medType = str(card, "VC_MED");
+                TVerifyProtocolLine l = worker;
                 l.code = code;
                 l.text = list.MessageLine(key, code);
                 l.warning = warning;
