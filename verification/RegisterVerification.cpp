@@ -453,7 +453,7 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
                         QStringLiteral("ATTEST_NAKAZ_NOM")},
                        m_attestationRules, attestationColumns) +
-            QStringLiteral(", s.dic_med_prac_id vc_spec_type, s.nazva vc_spec_name from reg_kadr_attest a left join dic_spec s "
+            QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
                            "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
             scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
         scopeParams());
@@ -1261,7 +1261,7 @@ void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, con
                              : QCoreApplication::translate("TRegisterVerification", "лікар")) +
                   QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
                   QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
-                  str(a, "VC_SPEC_NAME") + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
+                  valueText(m_specialities.value(integer(a, "DIC_SPEC_ID")).name) + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
                   QLocale().toString(order, QLocale::ShortFormat),
               true);
 }
