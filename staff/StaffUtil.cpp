@@ -51,12 +51,10 @@ bool CompareSalaryByTariff(int grade, int staffType, int postCode, const db::Dec
 int UpdateStaffTariff(const TInstitutionKey& institution, db::Transaction& tr)
 {
     db::Query q(tr.database(), tr);
-    q.prepare(QStringLiteral(
-                  "update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, oklad_shtat_v = null "
-                  "where dic_med_prac_id = 6 and ((IS_PERCENT_CHIEF_SALAR1 <> 2) and (IS_PERCENT_CHIEF_SALAR1 <> 3)) and "
-                  "(((oklad_shtat_2 = 0) or (oklad_shtat_2 > 25)) or (((oklad_shtat_1 = 0) or (oklad_shtat_1 > 25)))) and "
-                  "not ((k4_prof = 6006) or (k4_prof = 6039) or (k4_prof = 6166) or (k4_prof = 6291) or (k4_prof = 6292) "
-                  "or (k4_prof = 6293) or (k4_prof = 6074)) and ") +
+    q.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, "
+                             "oklad_shtat_v = null where dic_med_prac_id = 6 and ((IS_PERCENT_CHIEF_SALAR1 <> 2) and "
+                             "(IS_PERCENT_CHIEF_SALAR1 <> 3))") +
+              GradeRangeRepairCondition() + QStringLiteral(" and ") +
               institutionWhere());
     bindParams(q, institutionParams(institution));
     q.execute();
@@ -235,11 +233,6 @@ QString workerOn(const TStaffKey& staff, const QString& workerCondition, const Q
     }
 }
 
-const QString kRangeRepair = QStringLiteral(
-    " and (((oklad_shtat_2 = 0) or (oklad_shtat_2 > 25)) or (((oklad_shtat_1 = 0) or (oklad_shtat_1 > 25)))) and "
-    "not ((k4_prof = 6006) or (k4_prof = 6039) or (k4_prof = 6166) or (k4_prof = 6291) or (k4_prof = 6292) or "
-    "(k4_prof = 6293) or (k4_prof = 6074))");
-
 } // namespace
 
 TStaffKey TStaffUtil::GetStaffKey(const db::DataSet* ads)
@@ -345,7 +338,7 @@ int TStaffUtil::UpdateStaffRecordTariff(const TStaffKey& akey, db::Transaction& 
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2 "
                              "where dic_med_prac_id = 6 and ") +
-              staffWhere() + kRangeRepair);
+              staffWhere() + GradeRangeRepairCondition());
     bindParams(q, staffParams(akey));
     q.execute();
     return int(q.rowsAffected());

@@ -4,15 +4,19 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/StaffTypeRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "verification/AttestationVerifier.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -120,6 +124,9 @@ bool isInternCode(const QVariant& k4) {
 // Specialities of other staff counted with doctors.
 bool isDoctorLikeSpeciality(int speciality) { return speciality == 800 || speciality == 802 || (speciality >= 805 && speciality <= 812); }
 
+// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
+bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
+
 // The specialities an attestation may carry for a post's speciality (the internship ones count).
 QList<int> attestationSpecialities(int speciality) {
     switch (speciality) {
@@ -164,6 +171,8 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     db::Transaction tr(m_db);
     tr.start();
     try {
+        TSettings* settings = TSettings::GetInstance();
+        m_categoriesBySpeciality = settings && settings->boolValue(TIniSetting::isGetSpecForAttest);
         if (!m_opt.workingDate.isValid()) {
             m_opt.workingDate = GetSystemDate(m_db);
             if (!m_opt.workingDate.isValid())
@@ -174,15 +183,19 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
         m_staffRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_SHTAT"));
         m_educationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
         m_qualificationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
+        m_attestationRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
         if (m_opt.personnel) {
             noteBadRules(m_workerRules);
             noteBadRules(m_postRules);
             noteBadRules(m_educationRules);
             noteBadRules(m_qualificationRules);
+            noteBadRules(m_attestationRules);
             loadDictionaries(tr);
         }
         if (m_opt.staff)
             noteBadRules(m_staffRules);
+        if (m_opt.personnel || m_opt.staff)
+            loadPostDictionaries(tr);
         // the repairs of the posts come before they are read; the workers then come first: their
         // repairs (statuses, posts) come before the rate counters
         if (m_opt.personnel || m_opt.staff)
@@ -243,6 +256,23 @@ QStringList upperNames(const db::Query& q) {
     return names;
 }
 
+// The columns in the order of their names, so that each value goes in at the end of the row's map
+// (a name given twice keeps its last value, as inserting them one by one would).
+QList<int> nameOrder(const QStringList& names) {
+    QList<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    return order;
+}
+
+// The current row of the statement by column name.
+QVariantMap rowOf(const db::Query& q, const QStringList& names, const QList<int>& order) {
+    QVariantMap row;
+    for (int i : order)
+        row.insert(row.cend(), names[i], q.value(i));
+    return row;
+}
+
 } // namespace
 
 // The rows of a table ordered by institution and worker, read once and handed out worker by
@@ -285,16 +315,17 @@ private:
             m_q.close();
             return;
         }
-        if (m_names.isEmpty())
+        if (m_names.isEmpty()) {
             m_names = upperNames(m_q);
-        m_row = QVariantMap();
-        for (int i = 0; i < m_names.size(); ++i)
-            m_row.insert(m_names[i], m_q.value(i));
+            m_order = nameOrder(m_names);
+        }
+        m_row = rowOf(m_q, m_names, m_order);
         m_key = keyOf(m_row);
     }
 
     db::Query m_q;
     QStringList m_names;
+    QList<int> m_order;
     bool m_has = false;
     QVariantMap m_row;
     Key m_key{};
@@ -398,20 +429,32 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
                         QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
                         QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
-                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS")},
+                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
+                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
+                        QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
+                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC")},
                        m_postRules, postColumns) +
-            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id from reg_kadr_rabota r "
+            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
+                           "vc_shtat_type from reg_kadr_rabota r "
                            "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
                            "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
                            "r.reg_shtat_id) where 1 = 1") +
             scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
         scopeParams());
+    const QSet<QString> attestationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
     TRowStream attestations(
         m_db, tr,
-        QStringLiteral("select a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, a.reg_kadr_attest_id, "
-                       "a.dic_spec_id, a.kategoriya_tip, a.attest_nakaz_date, a.termin_date_to, a.dic_kateg_id, a.attest_date, "
-                       "s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s on s.dic_spec_id = "
-                       "a.dic_spec_id where 1 = 1") +
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("a"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_ATTEST_ID"),
+                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("KATEGORIYA_TIP"), QStringLiteral("ATTEST_NAKAZ_DATE"),
+                        QStringLiteral("TERMIN_DATE_TO"), QStringLiteral("DIC_KATEG_ID"), QStringLiteral("ATTEST_DATE"),
+                        QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("ATTEST_NAKAZ_NOM")},
+                       m_attestationRules, attestationColumns) +
+            QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
+                           "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
             scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
         scopeParams());
     TRowStream educations(
@@ -454,12 +497,13 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     q.execute();
     QList<QVariantMap> batch;
     QStringList names;
+    QList<int> columnOrder;
     while (q.next()) {
-        if (names.isEmpty())
+        if (names.isEmpty()) {
             names = upperNames(q);
-        QVariantMap card;
-        for (int i = 0; i < names.size(); ++i)
-            card.insert(names[i], q.value(i));
+            columnOrder = nameOrder(names);
+        }
+        QVariantMap card = rowOf(q, names, columnOrder);
         if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
             checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
             batch.clear();
@@ -500,7 +544,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         rows.posts = posts.take(key);
         // the repairs before the run: posts removed, personnel numbers given (in a check-only run
         // they are not written, and the rows read still show the old state)
-        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty())
+        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty() || !m_postValues.isEmpty())
             for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
                 const QVariantMap& post = rows.posts[p];
                 const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
@@ -513,6 +557,10 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
                 const auto number = m_postNumbers.constFind(postKey);
                 if (number != m_postNumbers.constEnd() && rows.posts[p].contains(QStringLiteral("TAB_NOM")))
                     rows.posts[p].insert(QStringLiteral("TAB_NOM"), *number);
+                const auto values = m_postValues.constFind(postKey);
+                if (values != m_postValues.constEnd())
+                    for (auto v = values->begin(); v != values->end(); ++v)
+                        rows.posts[p].insert(v.key(), v.value());
             }
         rows.attestations = attestations.take(key);
         rows.educations = educations.take(key);
@@ -544,17 +592,21 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
             continue;
         const QString key = workerRecord(card);
+        if (!PersonnelErrors.Exists(key) && !PersonnelWarnings.Exists(key))
+            continue;
+        // what every line of the worker repeats, taken once
+        TVerifyProtocolLine worker;
+        worker.reg = TVerifyProtocolLine::Personnel;
+        worker.institution = institutionOf(card);
+        worker.id = integer(card, "REG_KADR_PD_ID");
+        worker.institutionName = str(card, "VC_USTAN");
+        worker.number = str(card, "TAB_NOM");
+        worker.name = str(card, "FIO");
+        worker.status = str(card, "VC_STATUS");
+        worker.medType = str(card, "VC_MED");
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l;
-                l.reg = TVerifyProtocolLine::Personnel;
-                l.institution = institutionOf(card);
-                l.id = integer(card, "REG_KADR_PD_ID");
-                l.institutionName = str(card, "VC_USTAN");
-                l.number = str(card, "TAB_NOM");
-                l.name = str(card, "FIO");
-                l.status = str(card, "VC_STATUS");
-                l.medType = str(card, "VC_MED");
+                TVerifyProtocolLine l = worker;
                 l.code = code;
                 l.text = list.MessageLine(key, code);
                 l.warning = warning;
@@ -570,6 +622,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
 void TRegisterVerification::repairPosts(db::Transaction& tr) {
     m_removedPosts.clear();
     m_postNumbers.clear();
+    m_postValues.clear();
     const QVariantMap scope = scopeParams();
     if (m_opt.personnel) {
     // dismissed posts held on another institution's staff schedule
@@ -677,6 +730,69 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
              k);
     }
+    // the end of a term left at the zero date of old forms
+    const QDate zero(1899, 12, 30);
+    QVariantMap zeroScope = scope;
+    zeroScope.insert(QStringLiteral("zero"), zero);
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id "
+                               "from reg_kadr_rabota r where r.temp_date = :zero") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                   "r.reg_kadr_rabota_id"),
+                zeroScope)) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TEMP_DATE"), zero, QString());
+        m_postValues[record].insert(QStringLiteral("TEMP_DATE"), QVariant());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set temp_date = null where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    // the posts of junior medical and other staff that point at an attestation that is gone keep
+    // neither the link nor its category
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                               "r.reg_kadr_attest_id, r.dic_kateg_id from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where k.dic_med_prac_id in "
+                               "(3, 6) and (r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists "
+                               "(select 1 from reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = "
+                               "r.attest_gruppa and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
+                               "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = "
+                               "r.reg_kadr_attest_id)") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                   "r.reg_kadr_rabota_id"),
+                scope)) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        for (const char* column : {"REG_KADR_ATTEST_ID", "DIC_KATEG_ID"})
+            if (!isNull(row.value(QLatin1String(column)))) {
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QLatin1String(column), row.value(QLatin1String(column)),
+                       QString());
+                m_postValues[record].insert(QLatin1String(column), QVariant());
+            }
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null, dic_kateg_id = null where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
 }
 
 void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent,
@@ -710,6 +826,50 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     for (const QVariantMap& post : rows.posts)
         if (notClosed(post))
             open.append(post);
+    // the type of medical staff of the worker against that of his main post
+    {
+        const QVariantMap* main = nullptr;
+        for (const QVariantMap& post : rows.posts) {
+            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+            if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+                (kind.toInt() == 0 || kind.toInt() == 1)) {
+                main = &post;
+                break;
+            }
+        }
+        const int workerType = integer(card, "DIC_MED_PRAC_ID2");
+        int postType = 0;
+        if (main)
+            for (auto it = m_staffTypeNames.constBegin(); it != m_staffTypeNames.constEnd(); ++it)
+                if (!it.value().isEmpty() && it.value() == str(*main, "NAZVA_MED_PRAC")) {
+                    postType = it.key();
+                    break;
+                }
+        if (postType != 0 && workerType != 0 && postType != workerType) {
+            // (workers whose speciality or post is counted with other staff are only warned)
+            const bool mild = QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
+                              (main && str(*main, "VC_K4_PROF") == QLatin1String("2100"));
+            addWorker(card, 129, {}, mild);
+        }
+    }
+    // a post on another institution's staff schedule (the first one named)
+    const TInstitutionKey own = institutionOf(card);
+    for (const QVariantMap& post : rows.posts) {
+        bool ours = true;
+        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
+            ours = ours && !isNull(post.value(QLatin1String(c)));
+        if (ours && TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                                    integer(post, "ORG_NOM_USTAN")} == own)
+            continue;
+        if (!ours) // no staff position at all: the post checks report it
+            continue;
+        addWorker(card, 144,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Посада \"%1\" вибрана з іншої організації. Дану посаду потрібно вилучити")
+                      .arg(str(post, "NAZVA_POS")),
+                  false);
+        break;
+    }
     checkWorkerPosts(card, open);
     checkWorkerAttestation(tr, card, rows);
     WorkerFacts facts = workerFacts(card, open);
@@ -746,9 +906,42 @@ int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVaria
     return after;
 }
 
+void TRegisterVerification::checkPostConformity(const QVariantMap& card, const QVariantMap& post) {
+    // the staff row's type of medical staff and speciality against its post in the dictionary
+    const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
+    const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
+    if (entry == m_posts.constEnd())
+        return;
+    const QString name = valueText(entry->name);
+    // (a run over the staff schedule too gives the staff row the dictionary's type: checked as it
+    // will be left)
+    const QVariant rowType = m_opt.staff && !isNull(entry->type) ? entry->type : post.value(QStringLiteral("VC_SHTAT_TYPE"));
+    if (!isNull(entry->type) && (isNull(rowType) || entry->type.toInt() != rowType.toInt()))
+        addWorker(card, 48,
+                  QCoreApplication::translate("TRegisterVerification", "Тип медичного персоналу \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
+    if (isNull(entry->speciality) || entry->speciality.toInt() == 0)
+        return;
+    const QVariant rowSpeciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+    if (isNull(rowSpeciality) || rowSpeciality.toInt() != entry->speciality.toInt())
+        addWorker(card, 49,
+                  QCoreApplication::translate("TRegisterVerification", "Спеціальність \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_SPEC"), name),
+                  false);
+    const QVariant specialityType = m_specialities.value(entry->speciality.toInt()).type;
+    if (!isNull(specialityType) && (isNull(rowType) || specialityType.toInt() != rowType.toInt()))
+        addWorker(card, 50,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Тип медичного персоналу \"%1\" не відповідає спеціальності по посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
+}
+
 void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
+    bool f79 = false, f83 = false, f108 = false, f139 = false;
     QString postErrors, postWarnings;
     double sums[4] = {0, 0, 0, 0};
     for (const QVariantMap& post : posts) {
@@ -772,6 +965,31 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
                 addWorker(card, 38, {}, false);
             if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
                 addWorker(card, 82, {}, false);
+            checkPostConformity(card, post);
+            // held for an absent worker who is not named
+            const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
+            if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 29, {}, false);
+            if (state == 3 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 84, {}, false);
+            if (state == 3 && integer(post, "DIC_TIP_SUMIS_ID") >= 3)
+                addWorker(card, 12, {}, false);
+            // an order of the appointment with its number but not its date, or the other way round
+            auto numbered = [&](const char* column) {
+                const QString n = str(post, column);
+                return !n.isEmpty() && n != QLatin1String("0");
+            };
+            if (numbered("NAKAZ_NOM") != date(post, "NAKAZ_DATA").isValid() ||
+                numbered("NAKAZ_NOM0") != date(post, "NAKAZ_DATA0").isValid())
+                f79 = true;
+            // the appointment against the birth date and the form P-2
+            const QDate appointed = date(post, "PRIYIOM_DATE_ON"), form = date(card, "T2_DATE"), birth = date(card, "NARODG_DATE");
+            if (appointed.isValid() && !form.isValid() && birth.isValid() && appointed < birth.addYears(12))
+                f83 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(1) < form)
+                f108 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(-1) > form)
+                f139 = true;
             if (state == 1) {
                 const int kind = qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3);
                 sums[kind] += rate;
@@ -792,8 +1010,12 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         if (!date(post, "PRIYIOM_DATE_OFF").isNull())
             addWorker(card, 89, {}, false);
     }
+    if (f79)
+        addWorker(card, 79, {}, false);
     if (f80)
         addWorker(card, 80, {}, false);
+    if (f83)
+        addWorker(card, 83, {}, false);
     if (f141)
         addWorker(card, 141, {}, false);
     if (f132)
@@ -802,6 +1024,10 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         addWorker(card, 133, {}, false);
     if (f134)
         addWorker(card, 134, {}, false);
+    if (m_opt.checkFormDate && f108)
+        addWorker(card, 108, {}, false);
+    if (m_opt.checkFormDate && f139)
+        addWorker(card, 139, {}, false);
     if (cents(sums[0]) > 100)
         addWorker(card, 31, {}, false);
     if (cents(sums[1]) > 150)
@@ -817,52 +1043,278 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
             addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
     }
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
+    // two posts alike (the same staff row, kind of employment and of term, state and absent
+    // worker) while the worker combines nothing outside
+    if (status != 8 && status != 9 && cents(sums[1]) == 0) {
+        QSet<QString> seen;
+        for (const QVariantMap& post : posts) {
+            const QString alike = QStringList{valueText(post.value(QStringLiteral("REG_SHTAT_ID"))),
+                                              valueText(post.value(QStringLiteral("DIC_TIP_SUMIS_ID"))),
+                                              compared(post.value(QStringLiteral("POSTIYNO"))),
+                                              compared(post.value(QStringLiteral("STAN_ZAPISI"))),
+                                              valueText(post.value(QStringLiteral("REG_KADR_PD_ID_V")))}
+                                      .join(QChar(0x1f));
+            if (seen.contains(alike)) {
+                addWorker(card, 35, {}, false);
+                break;
+            }
+            seen.insert(alike);
+        }
+    }
     if (status != 8 && status != 9 && now != 8 && now != 9 && !anyWorking && !posts.isEmpty())
         addWorker(card, 36, {}, false);
 }
 
-void TRegisterVerification::correctAttestationTerms(db::Transaction& tr, const QVariantMap& card,
-                                                    QList<QVariantMap>& attestations) {
-    const QVariantMap p = institutionParams(institutionOf(card));
-    for (QVariantMap& a : attestations) {
-        const int speciality = integer(a, "DIC_SPEC_ID");
-        const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
-        const QString kind = str(a, "KATEGORIYA_TIP");
-        const QDate order = date(a, "ATTEST_NAKAZ_DATE");
-        if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
-            (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
-            continue;
-        // the term of an attestation ends the day before the fifth anniversary of its order
-        const QDate term = order.addYears(5).addDays(-1);
-        if (date(a, "TERMIN_DATE_TO") == term)
-            continue;
-        TSettings* settings = TSettings::GetInstance();
-        if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
-            addWorker(card, 44, {}, false);
-            continue;
-        }
-        change(QStringLiteral("REG_KADR_ATTEST"),
-               TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
-                                         integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"),
-                                         integer(a, "REG_KADR_ATTEST_ID")),
-               QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
-        QVariantMap u = p;
-        u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-        u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
-        u.insert(QStringLiteral("todate"), term);
-        if (!m_opt.checkOnly)
-            exec(m_db, tr,
+void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& a) {
+    const int speciality = integer(a, "DIC_SPEC_ID");
+    const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+    const QString kind = str(a, "KATEGORIYA_TIP");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
+        (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
+        return;
+    // the term of an attestation ends the day before the fifth anniversary of its order
+    const QDate term = order.addYears(5).addDays(-1);
+    if (date(a, "TERMIN_DATE_TO") == term)
+        return;
+    TSettings* settings = TSettings::GetInstance();
+    if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
+        addWorker(card, 44, {}, false);
+        return;
+    }
+    change(QStringLiteral("REG_KADR_ATTEST"),
+           TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
+                                     integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"), integer(a, "REG_KADR_ATTEST_ID")),
+           QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
+    QVariantMap u = institutionParams(institutionOf(card));
+    u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
+    u.insert(QStringLiteral("todate"), term);
+    if (!m_opt.checkOnly)
+        exec(m_db, tr,
              QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
              u);
-        a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
+    a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
+}
+
+namespace {
+
+// Two values the engine would call equal in "a = b" (a null equals only a null here).
+bool sameId(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b))
+        return isNull(a) && isNull(b);
+    return a.toLongLong() == b.toLongLong();
+}
+
+} // namespace
+
+void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+                                                 const QList<AttestationLink>& attestations, qsizetype index) {
+    // the worker's latest attestation in the attestation's speciality (for middle medical staff
+    // in any speciality, unless the settings tie their categories to specialities)
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const bool bySpeciality = type != 2 || m_categoriesBySpeciality;
+    const QVariant speciality = attestations[index].speciality;
+    const QVariant attestationId = attestations[index].id;
+    const AttestationLink* latest = nullptr;
+    for (const AttestationLink& a : attestations)
+        if ((!bySpeciality || sameId(a.speciality, speciality)) &&
+            (!latest || a.order > latest->order || (a.order == latest->order && a.term > latest->term)))
+            latest = &a;
+    // without one the posts keep no attestation, and the category "none" (no category at all
+    // for junior medical and other staff)
+    const bool noCategory = type == 3 || type == 6;
+    const QVariant category = latest ? latest->category : (noCategory ? QVariant() : QVariant(6));
+    const QVariant latestId = latest ? latest->id : QVariant();
+    const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
+    auto ofSpeciality = [&](const PostLink& post) {
+        if (!post.onStaff)
+            return false;
+        if (isNull(speciality))
+            return isNull(post.speciality);
+        return !isNull(post.speciality) &&
+               (post.speciality.toLongLong() == speciality.toLongLong() || post.speciality.toInt() == paired);
+    };
+    // nothing to do while every post on the staff schedule already agrees
+    bool needed = false;
+    for (const PostLink& post : posts)
+        if (post.onStaff && (!sameId(post.category, category) || !sameId(post.attestation, latestId) || !ofSpeciality(post))) {
+            needed = true;
+            break;
+        }
+    if (!needed)
+        return;
+    // the current posts bound to this attestation are released, then those of its speciality
+    // bound to the latest one; each post that ends up different is written and listed
+    for (PostLink& link : posts) {
+        if (!link.open)
+            continue;
+        QVariant newCategory = link.category, newId = link.attestation;
+        if (!isNull(attestationId) && sameId(link.attestation, attestationId)) {
+            newCategory = noCategory ? QVariant() : QVariant(6);
+            newId = QVariant();
+        }
+        if (!bySpeciality || ofSpeciality(link)) {
+            newCategory = category;
+            newId = latestId;
+        }
+        const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
+        if (!categoryChanged && !idChanged)
+            continue;
+        QVariantMap& post = *link.post;
+        const TInstitutionKey key = institutionOf(post);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+        if (categoryChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), link.category, newCategory);
+        if (idChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), link.attestation, newId);
+        if (!m_opt.checkOnly) {
+            QVariantMap u = institutionParams(key);
+            u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
+            u.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            u.insert(QStringLiteral("k"), newCategory);
+            u.insert(QStringLiteral("a"), newId);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k, reg_kadr_attest_id = :a where ") +
+                     keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 u);
+        }
+        link.category = newCategory;
+        link.attestation = newId;
+        post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);
+        post.insert(QStringLiteral("REG_KADR_ATTEST_ID"), newId);
     }
 }
 
+void TRegisterVerification::checkAttestationRecord(const QVariantMap& card, const QVariantMap& a) {
+    TAttestationFacts f;
+    f.workerStaffType = integer(card, "DIC_MED_PRAC_ID2");
+    f.specialityStaffType = integer(a, "DIC_SPEC_ID") > 0 ? integer(a, "VC_SPEC_TYPE") : 0;
+    f.issuer = a.value(QStringLiteral("DIC_A_ORGAN_ID"));
+    f.issuerText = str(a, "A_ORGAN_TXT");
+    f.category = a.value(QStringLiteral("DIC_KATEG_ID"));
+    f.kind = str(a, "KATEGORIYA_TIP");
+    f.speciality = a.value(QStringLiteral("DIC_SPEC_ID"));
+    f.specialityText = str(a, "NAZVA_SPEC");
+    f.orderNumber = str(a, "ATTEST_NAKAZ_NOM");
+    f.orderDate = date(a, "ATTEST_NAKAZ_DATE");
+    f.attestationDate = date(a, "ATTEST_DATE");
+    f.termTo = date(a, "TERMIN_DATE_TO");
+    f.birthDate = date(card, "NARODG_DATE");
+    // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
+    // the order number only the editor's)
+    static const QHash<int, int> asWorkerCode = {{58, 40},   {59, 42},   {60, 153},  {61, 39},   {63, 43},  {64, 160},
+                                                 {65, 161},  {66, 159},  {152, 135}, {154, 41},  {162, 149}, {163, 150},
+                                                 {164, 151}, {165, 165}, {166, 166}, {167, 167}};
+    for (int code : VerifyAttestation(f)) {
+        if (asWorkerCode.contains(code))
+            addWorker(card, asWorkerCode.value(code), {}, false);
+        else if (code == 124)
+            addWorker(card, 155,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
+                                                  "типу мед. персоналу працівника - \"%1\".")
+                          .arg(m_typeNames.value(f.workerStaffType)),
+                      true);
+        else if (code == 148)
+            addWorker(card, 156,
+                      QCoreApplication::translate("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
+                                                                           "використовувати лише для категорії \"лікар-спеціаліст\"")
+                          .arg(f.specialityText),
+                      false);
+    }
+}
+
+void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, const QVariantMap& a,
+                                                    const QList<QVariantMap>& qualifications) {
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU")) || (type != 1 && type != 4) || integer(a, "DIC_KATEG_ID") != 1 ||
+        str(a, "KATEGORIYA_TIP") != QStringLiteral("присвоєна"))
+        return;
+    // the training (internship, specialisation and the like) in the title's speciality that ran
+    // up to the order, ending within 90 days before it
+    QDate ended;
+    bool found = false;
+    if (order.isValid())
+        for (const QVariantMap& k : qualifications) {
+            const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
+            if (isNull(k.value(QStringLiteral("DIC_SPEC_ID"))) || isNull(a.value(QStringLiteral("DIC_SPEC_ID"))) ||
+                integer(k, "DIC_SPEC_ID") != integer(a, "DIC_SPEC_ID") ||
+                !QList<int>{1, 2, 3, 14, 16, 17}.contains(integer(k, "DIC_VID_PIDG_ID")) ||
+                isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID"))) || !from.isValid() || !to.isValid() || from > order ||
+                to < order.addDays(-90))
+                continue;
+            found = true;
+            ended = to;
+            break;
+        }
+    if (found && qAbs(ended.daysTo(order)) <= 90)
+        return;
+    addWorker(card, 183,
+              QCoreApplication::translate("TRegisterVerification",
+                                          "У закладці \"Кваліфікація\" не внесено запис що відповідає атестації на звання ") +
+                  QLatin1Char('"') +
+                  (type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                             : QCoreApplication::translate("TRegisterVerification", "лікар")) +
+                  QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
+                  QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
+                  valueText(m_specialities.value(integer(a, "DIC_SPEC_ID")).name) + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
+                  QLocale().toString(order, QLocale::ShortFormat),
+              true);
+}
+
 void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows) {
-    correctAttestationTerms(tr, card, rows.attestations);
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    // attestation by attestation: the categories of the posts, the required fields (up to the
+    // first row that misses one), the record's own checks, the term, the training behind a
+    // specialist title
+    bool fieldsFailed = false;
+    QString fieldErrors, fieldWarnings;
+    // what the categories of the posts are worked out from, taken out of the rows once
+    QList<PostLink> links;
+    bool onStaff = false;
+    for (QVariantMap& post : rows.posts) {
+        PostLink l;
+        l.post = &post;
+        l.category = post.value(QStringLiteral("DIC_KATEG_ID"));
+        l.attestation = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
+        l.speciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+        l.open = notClosed(post);
+        l.onStaff = !isNull(post.value(QStringLiteral("VC_SHTAT_ID")));
+        onStaff = onStaff || l.onStaff;
+        links.append(l);
+    }
+    QList<AttestationLink> attested;
+    for (const QVariantMap& a : rows.attestations)
+        attested.append({a.value(QStringLiteral("DIC_SPEC_ID")), a.value(QStringLiteral("REG_KADR_ATTEST_ID")),
+                         a.value(QStringLiteral("DIC_KATEG_ID")), date(a, "ATTEST_NAKAZ_DATE"), date(a, "TERMIN_DATE_TO")});
+    for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
+        QVariantMap& a = rows.attestations[i];
+        if (onStaff)
+            updatePostCategories(tr, card, links, attested, i);
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        checkAttestationRecord(card, a);
+        correctAttestationTerm(tr, card, a);
+        attested[i].term = date(a, "TERMIN_DATE_TO");
+        checkSpecialistTraining(card, a, rows.qualifications);
+    }
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
+    }
     if ((type != 1 && type != 4) || status == 8 || status == 9)
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its
@@ -934,8 +1386,6 @@ int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(doubl
 bool isDoctorType(int type) { return type == 1 || type == 4; }
 bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
 
-// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
-bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
 
 
 // The qualifications a diploma speciality allows, by the base level of the education.
@@ -1314,8 +1764,71 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
 
 // -------------------------------------------------------------------------------------- staff
 
-void TRegisterVerification::checkStaff(db::Transaction& tr) {
-    // the dictionaries the staff checks quote
+void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
+    const QVariantMap scope = scopeParams();
+    // the flags of the rows of the staff-change statements set back
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select z.dic_oblast_id, z.gruppa, z.territoriy, z.nom_ustan, z.reg_shtat_zam_n_id, "
+                               "z.reg_shtat_zam_id, z.trg from reg_shtat_zam z where z.trg <> '0'") +
+                    scopeCondition(QStringLiteral("z.")) +
+                    QStringLiteral(" order by z.dic_oblast_id, z.gruppa, z.territoriy, z.nom_ustan, z.reg_shtat_zam_n_id, "
+                                   "z.reg_shtat_zam_id"),
+                scope)) {
+        const TInstitutionKey key = institutionOf(row);
+        change(QStringLiteral("REG_SHTAT_ZAM"),
+               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_SHTAT_ZAM_N_ID"),
+                                         integer(row, "REG_SHTAT_ZAM_ID")),
+               QStringLiteral("TRG"), row.value(QStringLiteral("TRG")), QStringLiteral("0"));
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap u = institutionParams(key);
+        u.insert(QStringLiteral("z"), row.value(QStringLiteral("REG_SHTAT_ZAM_N_ID")));
+        u.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_SHTAT_ZAM_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat_zam set trg = '0' where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
+             u);
+    }
+    // the grade ranges of other staff's rows that have none or one outside 1..25 (rows paid a
+    // share of a head's salary keep theirs)
+    for (const QVariantMap& row :
+         select(m_db, tr,
+                QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_tarif_id, oklad_shtat_2, "
+                               "oklad_shtat_1, oklad_shtat_v from reg_shtat where dic_med_prac_id = 6 and "
+                               "((IS_PERCENT_CHIEF_SALAR1 <> 2) and (IS_PERCENT_CHIEF_SALAR1 <> 3))") +
+                    GradeRangeRepairCondition() + scopeCondition(QString()) +
+                    QStringLiteral(" order by dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id"),
+                scope)) {
+        const QVariant grade = row.value(QStringLiteral("DIC_TARIF_ID"));
+        const QVariant from = grade, to = isNull(grade) ? QVariant() : QVariant(grade.toInt() + 2);
+        const QString record = staffRecord(row);
+        auto differs = [](const QVariant& stored, const QVariant& value) {
+            return isNull(stored) != isNull(value) || (!isNull(value) && cents(num(stored)) != cents(num(value)));
+        };
+        if (differs(row.value(QStringLiteral("OKLAD_SHTAT_2")), from))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_2"), row.value(QStringLiteral("OKLAD_SHTAT_2")),
+                   isNull(from) ? QVariant(QString()) : from);
+        if (differs(row.value(QStringLiteral("OKLAD_SHTAT_1")), to))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_1"), row.value(QStringLiteral("OKLAD_SHTAT_1")),
+                   isNull(to) ? QVariant(QString()) : to);
+        if (!isNull(row.value(QStringLiteral("OKLAD_SHTAT_V"))))
+            change(QStringLiteral("REG_SHTAT"), record, QStringLiteral("OKLAD_SHTAT_V"), row.value(QStringLiteral("OKLAD_SHTAT_V")),
+                   QString());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap u = institutionParams(institutionOf(row));
+        u.insert(QStringLiteral("s"), row.value(QStringLiteral("REG_SHTAT_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, oklad_shtat_v = "
+                            "null where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_shtat_id = :s"),
+             u);
+    }
+}
+
+void TRegisterVerification::loadPostDictionaries(db::Transaction& tr) {
+    // the dictionaries the post and staff checks quote
     m_posts.clear();
     m_specialities.clear();
     m_staffTypeNames.clear();
@@ -1330,7 +1843,10 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"), {}))
         m_staffTypeNames.insert(integer(r, "DIC_MED_PRAC_ID"), str(r, "NAZVA"));
+}
 
+void TRegisterVerification::checkStaff(db::Transaction& tr) {
+    repairStaffSchedule(tr);
     // what the posts give each staff row, summed by the engine in one pass (after the workers'
     // repairs)
     m_staffSums.clear();
@@ -1422,12 +1938,13 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     q.execute();
     QList<QVariantMap> batch;
     QStringList names;
+    QList<int> order;
     while (q.next()) {
-        if (names.isEmpty())
+        if (names.isEmpty()) {
             names = upperNames(q);
-        QVariantMap row;
-        for (int i = 0; i < names.size(); ++i)
-            row.insert(names[i], q.value(i));
+            order = nameOrder(names);
+        }
+        QVariantMap row = rowOf(q, names, order);
         const TInstitutionKey institution = institutionOf(row);
         const auto name = m_institutionNames.constFind(institution);
         if (name == m_institutionNames.constEnd())
@@ -1694,18 +2211,27 @@ void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
 
 // ------------------------------------------------------------------------------- institutions
 
-void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
+                                        const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
+                                        TVerifyResult& errors, TVerifyResult& warnings) {
+    TInstitutionChecks out;
+    auto scopeCondition = [&](const QString& prefix) {
+        return institution ? QStringLiteral(" and ") + keyCondition(prefix) : QString();
+    };
+    const QVariantMap scopeParams = institution ? institutionParams(*institution) : QVariantMap();
     // kinds of institution whose secretary and head of personnel need not be named
     static const QList<int> smallKinds = {1, 2, 144, 173, 174};
-    const TCheckFieldList allRules = PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"));
+    const TCheckFieldList allRules = PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"));
     const TCheckFieldList smallRules =
-        PrepareCheckField(m_db, tr, QStringLiteral("REG_USTAN"),
+        PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"),
                           {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
                            QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
-    noteBadRules(allRules);
-    const QSet<QString> columns = tableColumns(m_db, tr, QStringLiteral("REG_USTAN"));
-    const QList<QVariantMap> rows = select(
-        m_db, tr,
+    for (const TCheckFields& rule : allRules)
+        if (!rule.Problem().isEmpty() && !out.badRules.contains(rule.ProblemMessage()))
+            out.badRules.append(rule.ProblemMessage());
+    const QSet<QString> columns = tableColumns(database, tr, QStringLiteral("REG_USTAN"));
+    out.rows = select(
+        database, tr,
         QStringLiteral("select ") +
             columnList(QStringLiteral("u"),
                        {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
@@ -1722,14 +2248,14 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                            "u.dic_oblast_id where 1 = 1") +
             scopeCondition(QStringLiteral("u.")) +
             QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
-        scopeParams());
+        scopeParams);
     // institutions with an accreditation valid after the working date
     QSet<QString> accredited;
     {
-        QVariantMap p = scopeParams();
-        p.insert(QStringLiteral("d"), m_opt.workingDate);
+        QVariantMap p = scopeParams;
+        p.insert(QStringLiteral("d"), workingDate);
         for (const QVariantMap& r :
-             select(m_db, tr,
+             select(database, tr,
                     QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
                                    "where c.sert_date_to > :d") +
                         scopeCondition(QStringLiteral("c.")),
@@ -1743,12 +2269,12 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
     QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
     if (rates)
         for (const QVariantMap& r :
-             select(m_db, tr,
+             select(database, tr,
                     QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
                                    "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
                         scopeCondition(QStringLiteral("s.")) +
                         QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
-                    scopeParams())) {
+                    scopeParams)) {
             QMap<int, qint64>& sums = rateSums[institutionOf(r)];
             const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
             sums[-1] += sum;
@@ -1761,21 +2287,20 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
                                              QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
-    for (const QVariantMap& row : rows) {
-        ++m_institutions;
+    for (const QVariantMap& row : out.rows) {
         const TInstitutionKey k = institutionOf(row);
         auto add = [&](int code, const QString& text, bool warning) {
-            (warning ? InstitutionWarnings : InstitutionErrors)
+            (warning ? warnings : errors)
                 .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
         };
         // required fields
-        QString errors, warnings;
-        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, errors, warnings,
+        QString missing, advised;
+        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, missing, advised,
                                row)) {
-            if (!errors.isEmpty())
-                add(69, QStringLiteral(": ") + errors, false);
-            if (!warnings.isEmpty())
-                add(69, QStringLiteral(": ") + warnings, true);
+            if (!missing.isEmpty())
+                add(69, QStringLiteral(": ") + missing, false);
+            if (!advised.isEmpty())
+                add(69, QStringLiteral(": ") + advised, true);
         }
         // a valid accreditation (institutions of type 13 need none)
         const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
@@ -1819,6 +2344,20 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
                         true);
             }
         }
+    }
+    return out;
+}
+
+void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+    const TInstitutionChecks checked =
+        CheckInstitutionRows(m_db, tr, m_opt.institution, m_opt.workingDate, InstitutionErrors, InstitutionWarnings);
+    for (const QString& problem : checked.badRules)
+        if (!m_badRules.contains(problem))
+            m_badRules.append(problem);
+    for (const QVariantMap& row : checked.rows) {
+        ++m_institutions;
+        const TInstitutionKey k = institutionOf(row);
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
         // the protocol lines of the institution: errors, then warnings
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {

@@ -1,10 +1,13 @@
 #pragma once
 // One run of the register check over the personnel register and the staff schedule of one
 // institution or of all of them: the coded findings per worker and per staff row, and the
-// repairs the checks make (the status the posts imply, the rate counters of staff rows, the
-// personnel numbers of posts, dismissed posts taken from another institution's schedule, the
-// flags tying temporary posts to absent workers, the type values staff rows take from the post
-// dictionary).
+// repairs the checks make (the status the posts imply, the categories and attestations the
+// posts carry from the worker's latest attestation of their speciality, the rate counters of
+// staff rows, the personnel numbers of posts, dismissed posts taken from another institution's
+// schedule, terms of posts left at the zero date, links of junior and other staff's posts to
+// attestations that are gone, the flags tying temporary posts to absent workers, the type values staff rows take
+// from the post dictionary, the flags of the staff-change statements' rows, the grade ranges of
+// other staff's rows).
 //
 // The whole run is one transaction: it is committed at the end, or rolled back when anything
 // fails, so a broken run leaves the database as it was. A check-only run works out the same
@@ -107,6 +110,9 @@ private:
         QList<QVariantMap> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
     };
     void checkStaff(db::Transaction& tr);
+    // The repairs of the staff schedule as a whole: the flags of the staff-change statements'
+    // rows set back, the grade ranges of other staff's rows restored.
+    void repairStaffSchedule(db::Transaction& tr);
     void checkInstitutions(db::Transaction& tr);
     void checkStaffRows(db::Transaction& tr, QList<QVariantMap>& rows);
     void checkStaffSpeciality(const QVariantMap& row);
@@ -118,10 +124,34 @@ private:
     void checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
                      int* statusAfter);
     void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    // A post's staff row against its post in the post dictionary (type of medical staff, speciality).
+    void checkPostConformity(const QVariantMap& card, const QVariantMap& post);
+    void loadPostDictionaries(db::Transaction& tr);
     void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
-    // Attestation terms that do not end the day before their order's fifth anniversary: rewritten
-    // when the settings ask for it, else reported (44).
-    void correctAttestationTerms(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& attestations);
+    // An attestation term that does not end the day before its order's fifth anniversary:
+    // rewritten when the settings ask for it, else reported (44).
+    void correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& attestation);
+    // The categories and attestations the worker's current posts carry brought into line with his
+    // latest attestation in the speciality of attestation `index`: the posts bound to it are
+    // released, those of its speciality (or its internship pair) bound to the latest one; each
+    // post changed is written and listed.
+    struct PostLink {
+        QVariantMap* post = nullptr;
+        QVariant category, attestation, speciality; // of the post, and its staff row's speciality
+        bool open = false, onStaff = false;
+    };
+    struct AttestationLink {
+        QVariant speciality, id, category;
+        QDate order, term;
+    };
+    void updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+                              const QList<AttestationLink>& attestations, qsizetype index);
+    // The checks of one attestation record, as the codes of the worker's attestation tab.
+    void checkAttestationRecord(const QVariantMap& card, const QVariantMap& attestation);
+    // A specialist title awarded without a training in its speciality that ended within 90 days
+    // of the order (183).
+    void checkSpecialistTraining(const QVariantMap& card, const QVariantMap& attestation,
+                                 const QList<QVariantMap>& qualifications);
     int correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
@@ -149,11 +179,12 @@ private:
 
     db::Database& m_db;
     TRegisterVerifyOptions m_opt;
+    bool m_categoriesBySpeciality = false; // middle medical staff's posts take the category of their speciality too
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
     int m_workers = 0, m_staffRows = 0, m_institutions = 0;
-    TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules;
+    TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules, m_attestationRules;
     // names of the dictionaries the education and qualification texts quote
     QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
     QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
@@ -176,12 +207,28 @@ private:
     // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
     QSet<QString> m_removedPosts;
     QHash<QString, QVariant> m_postNumbers;
+    QHash<QString, QVariantMap> m_postValues; // other values the repairs gave posts, by column
     QMap<TInstitutionKey, QVariant> m_institutionNames;
     struct Subdivision {
         QVariant name, order;
     };
     QHash<QString, Subdivision> m_subdivisions; // by the subdivision's key
 };
+
+// The coded checks of institutions, the same for a run over the registers and for the institution
+// register's own check: required fields (the secretary's and the head of personnel's left out for
+// the small kinds of institution), a valid accreditation after the working date, the category of
+// a sanitary-epidemiological station, the head on the staff schedule and, when the settings ask
+// for it, the institution's rates against its staff schedule. The findings go to `errors` and
+// `warnings` keyed by the institution with the record id 0. Nothing is written; with an
+// institution given nothing of another one is read.
+struct TInstitutionChecks {
+    QList<QVariantMap> rows;   // the institutions checked, in the order of their keys (VC_OBLAST: the region's name)
+    QStringList badRules;      // rules of the field dictionary that cannot be used
+};
+TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
+                                        const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
+                                        TVerifyResult& errors, TVerifyResult& warnings);
 
 // The captions of the personnel and staff protocols' seven columns.
 QStringList PersonnelProtocolTitles();

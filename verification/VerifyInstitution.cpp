@@ -7,7 +7,11 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Formatting.h"
+#include "core/settings/ProgramTuning.h"
+#include "verification/RegisterVerification.h"
 #include "verification/VerifyPhone.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -44,25 +48,6 @@ double number(const TRowValues& row, const char* column) {
     if (v.canConvert<db::Decimal>() && v.metaType() == QMetaType::fromType<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
     return v.toString().toDouble();
-}
-
-// The institution has a certificate valid at `date` (begun, not ended).
-bool hasValidCertificate(db::DataSet& ds, const TInstitutionKey& key, const QDate& date) {
-    db::Query q(ds.database(), ds.transaction());
-    q.prepare(QStringLiteral(
-        "select first 1 1 from reg_ustan_sert s where s.dic_oblast_id = :dic_oblast_id and s.gruppa = :gruppa "
-        " and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan "
-        " and (s.sert_date_from is null or s.sert_date_from <= :d) and (s.sert_date_to is null or s.sert_date_to >= :d)"));
-    q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-    q.setParam(QStringLiteral("gruppa"), key.Group);
-    q.setParam(QStringLiteral("territoriy"), key.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), key.Institution);
-    q.setParam(QStringLiteral("d"), date);
-    ds.transaction().startIfNeeded();
-    q.execute();
-    const bool found = q.next();
-    q.close();
-    return found;
 }
 
 // Walks every row of the data set and comes back to the row it stood on.
@@ -211,25 +196,50 @@ QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyP
 
 bool TVerifyInstitution::Verify(db::DataSet& ds, bool full) {
     m_messages.clear();
-    forEachRow(ds, [&] {
-        const TInstitutionKey key = keyOf(ds);
-        QList<TVerifyMessage> list = CheckInstitutionValues(
-            [&ds](const QString& c) { return ds.hasField(c) ? ds.value(c) : QVariant(); });
-        if (full && !hasValidCertificate(ds, key, checkDate))
-            list << TVerifyMessage{QCoreApplication::translate("TVerifyInstitution",
-                                                               "Відсутній діючий акредитаційний сертифікат"),
-                                   TVerifyKind::Warning};
+    m_badRules.clear();
+    if (!ds.isOpen() || ds.isEmpty())
+        return true;
+    // the institutions of the data set's rows, or of its current row only
+    QList<TInstitutionKey> keys;
+    if (full)
+        forEachRow(ds, [&] { keys.append(keyOf(ds)); });
+    else
+        keys.append(keyOf(ds));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // the same coded checks as the run over the registers; one institution is read alone
+    ds.transaction().startIfNeeded();
+    QDate date = checkDate;
+    if (!date.isValid())
+        date = GetSystemDate(ds.database());
+    if (!date.isValid())
+        date = QDate::currentDate();
+    TVerifyResult errors, warnings;
+    const std::optional<TInstitutionKey> scope = keys.size() == 1 ? std::optional<TInstitutionKey>(keys.front()) : std::nullopt;
+    const TInstitutionChecks checked = CheckInstitutionRows(ds.database(), ds.transaction(), scope, date, errors, warnings);
+    m_badRules = checked.badRules;
+    for (const QVariantMap& row : checked.rows) {
+        const TInstitutionKey key{row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), row.value(QStringLiteral("GRUPPA")).toInt(),
+                                  row.value(QStringLiteral("TERRITORIY")).toInt(), row.value(QStringLiteral("NOM_USTAN")).toInt()};
+        if (!std::binary_search(keys.begin(), keys.end(), key))
+            continue;
+        const QString record = TVerifyResult::RecordKey(key.Region, key.Group, key.Territory, key.Institution, 0);
+        QList<TVerifyMessage> list;
+        for (int code : errors.CodesError(record))
+            list << TVerifyMessage{errors.MessageLine(record, code), TVerifyKind::Error, code};
+        for (int code : warnings.CodesError(record))
+            list << TVerifyMessage{warnings.MessageLine(record, code), TVerifyKind::Warning, code};
         if (!list.isEmpty())
-            m_messages[key] << list;
-    });
+            m_messages.insert(key, list);
+    }
     return m_messages.isEmpty();
 }
 
 bool TVerifyInstitution::Failed() const {
+    // warnings count as much as errors here
     for (const QList<TVerifyMessage>& list : m_messages)
-        for (const TVerifyMessage& m : list)
-            if (m.kind == TVerifyKind::Error)
-                return true;
+        if (!list.isEmpty())
+            return true;
     return false;
 }
 

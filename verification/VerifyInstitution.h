@@ -1,8 +1,9 @@
 #pragma once
-// The institution checker of the register: runs the checks of every institution of a data set
-// (required values, codes, phones, head, rates, SES category and, in the full check, a valid
-// accreditation certificate) and keeps the errors and warnings per institution, for the colours
-// of the register's grid and the protocol of the check.
+// The institution checker of the register: runs the coded checks of the institutions of a data set
+// (the same as the run over the registers: required fields, a valid accreditation, the SES
+// category, the head on the staff schedule, rates against the staff schedule) and keeps the
+// errors and warnings per institution, for the colours of the register's grid and the protocol
+// of the check. It changes nothing in the database.
 
 #include "core/keys/Keys.h"
 
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -26,13 +28,15 @@ enum class TVerifyKind { Error, Warning };
 struct TVerifyMessage {
     QString text;
     TVerifyKind kind = TVerifyKind::Error;
+    int code = 0; // the message code of a coded check (0: none)
 };
 
 // The values of one institution row by column name (any letter case); null when absent.
 using TRowValues = std::function<QVariant(const QString& column)>;
 
-// The checks of one institution's values (no database). `verifyPhones` tests the four phones
-// of the head, secretary, fax and HR head (empty numbers allowed).
+// Checks of the format of one institution's values (no database): names, codes, e-mail, phones
+// of the head, secretary, fax and HR head (empty numbers allowed) when `verifyPhones`. Not part of
+// the register's coded check.
 QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyPhones = true);
 
 // An EDRPOU code: exactly eight digits.
@@ -47,11 +51,12 @@ class TVerifyInstitution {
 public:
     TVerifyInstitution() = default;
 
-    // Runs the checks over every row of the data set (the current row is kept) and keeps the
-    // messages of each institution; `full` adds the accreditation certificate. True when no
-    // institution has an error or a warning. Earlier results are forgotten.
+    // Runs the coded checks over the institutions of every row of the data set (`full`) or of its
+    // current row only (the current row is kept) and keeps the messages of each institution
+    // (errors first, each with its code and text). True when no institution has an error or a
+    // warning. Earlier results are forgotten; database errors are passed on.
     bool Verify(db::DataSet& ds, bool full);
-    // Errors were found by the last check.
+    // Errors or warnings were found by the last check (warnings always count).
     bool Failed() const;
     // The colour class of the data set's current row: 1 errors, 2 only warnings, 0 otherwise.
     int color(const db::DataSet& ds) const;
@@ -66,12 +71,15 @@ public:
     // The messages of an institution (empty when none or not checked).
     QList<TVerifyMessage> Messages(const TInstitutionKey& key) const { return m_messages.value(key); }
     void Clear() { m_messages.clear(); }
+    // Rules of the field dictionary the last check could not use (each with its field).
+    QStringList BadRules() const { return m_badRules; }
 
-    // The date certificates must be valid at; today by default.
-    QDate checkDate = QDate::currentDate();
+    // The working date a certificate must end after; the program's date when not set.
+    QDate checkDate;
 
 private:
     QMap<TInstitutionKey, QList<TVerifyMessage>> m_messages;
+    QStringList m_badRules;
 };
 
 // The captions of the protocol's seven columns.

@@ -2,7 +2,7 @@
 // user: the options window, a check-only run that changes nothing but lists what it would
 // repair, the outcome message, the protocols exported to a spreadsheet and read back, a run
 // with repairs that mends a staff row's counters, faults planted in the demo each reported
-// once, and a bad phone number listed by the phone check.
+// once, a bad phone number listed by the phone check, and the institution register's own check.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -10,6 +10,8 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "verification/VerifyInstitution.h"
 #include "verification/ui/VerifyPhoneWindow.h"
 
 #include <QAction>
@@ -264,6 +266,73 @@ private slots:
                  QStringLiteral("12-аб"));
     }
 
+    // "Перевірка" of the institution register opened from the main menu: the coded checks of the
+    // institutions (the same as the register check's), an institution whose head is taken off the
+    // staff schedule reported once more with code 145, its row coloured, the protocol exported
+    // to a spreadsheet and read back; nothing written.
+    void institutionRegisterCheck() {
+        const QList<QVariantList> heads = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan "
+                                       "where nach_reg_shtat_id is not null and upper(trim(nach_fio)) = upper(trim(nam_gl_vrach)) "
+                                       "order by 1, 2, 3, 4"));
+        QCOMPARE(heads.size(), 1);
+        const TInstitutionKey key{heads[0][0].toInt(), heads[0][1].toInt(), heads[0][2].toInt(), heads[0][3].toInt()};
+        const QVariantMap of{{QStringLiteral("r"), heads[0][0]}, {QStringLiteral("g"), heads[0][1]},
+                             {QStringLiteral("t"), heads[0][2]}, {QStringLiteral("n"), heads[0][3]}};
+        const QString ofInstitution =
+            QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n");
+        struct Seen {
+            QStringList messages; // "code kind text" of the planted institution
+            int colour = -1;
+            QStringList exported; // the protocol's lines of that institution as the spreadsheet has them
+        };
+        auto check = [&] {
+            Seen seen;
+            m_program->ClearMessages();
+            if (!output::lastStoredDocument().isEmpty())
+                QFile::remove(output::lastStoredDocument());
+            [&] {
+                QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+                    auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
+                    QVERIFY(reg);
+                    QVERIFY(w->width() <= 1366 && w->height() <= 768);
+                    QAction* verify = reg->Action(QStringLiteral("AVerify"));
+                    QVERIFY(verify && verify->isEnabled());
+                    verify->trigger();
+                    for (const TVerifyMessage& m : reg->verify().Messages(key))
+                        seen.messages << QStringLiteral("%1 %2 %3").arg(m.code).arg(m.kind == TVerifyKind::Error ? 'e' : 'w').arg(m.text);
+                    seen.colour = reg->verify().ColorOf(key);
+                }));
+            }();
+            const QString file = output::lastStoredDocument();
+            if (!QFileInfo::exists(file))
+                return seen;
+            const test::StoredSheet sheet = QFileInfo(file).suffix() == u"ods" ? test::readOds(file) : test::readXlsx(file);
+            auto number = [&](int col, int row) { return int(sheet.text(col, row).toDouble()); };
+            for (int row = 1; row < sheet.rowCount(); ++row)
+                if (number(0, row) == key.Region && number(1, row) == key.Group && number(2, row) == key.Territory &&
+                    number(3, row) == key.Institution)
+                    seen.exported << sheet.text(5, row) + QLatin1Char('|') + sheet.text(6, row);
+            return seen;
+        };
+        const Seen before = check();
+        QVERIFY(!before.messages.isEmpty()); // the demo's institutions have no accreditation
+        QCOMPARE(before.exported.size(), before.messages.size());
+        apptest::Exec(database(), QStringLiteral("update reg_ustan set nach_reg_shtat_id = null") + ofInstitution, of);
+        const Seen after = check();
+        QStringList added = after.messages;
+        for (const QString& m : before.messages)
+            added.removeOne(m);
+        QCOMPARE(added, QStringList{QStringLiteral("145 w Не вказана посада керівника за штатним розписом")});
+        QCOMPARE(after.messages.size(), before.messages.size() + 1);
+        QVERIFY(after.colour > 0);
+        QVERIFY2(after.exported.contains(QStringLiteral("Не вказана посада керівника за штатним розписом|Попередження")),
+                 qPrintable(after.exported.join(QLatin1Char('\n'))));
+        QCOMPARE(after.exported.size(), after.messages.size());
+        // the check wrote nothing
+        QVERIFY(apptest::Scalar(database(), QStringLiteral("select nach_reg_shtat_id from reg_ustan") + ofInstitution, of).isNull());
+    }
+
 private:
     void planted() {
         runWithRepairs();
@@ -301,8 +370,15 @@ private:
                                                 "and reg_kadr_pd_id = :w");
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
-                                     "termin_date_to = dateadd(-6 year to termin_date_to)") + ofWorker +
-                          QStringLiteral(" and dic_spec_id = :s"),
+                                     "attest_date = dateadd(-6 year to attest_date), termin_date_to = dateadd(-6 year to "
+                                     "termin_date_to)") +
+                          ofWorker + QStringLiteral(" and dic_spec_id = :s"),
+                      doctor);
+        // (the courses of that speciality as much older)
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
+                                     "prohod_date_to = dateadd(-6 year to prohod_date_to)") +
+                          ofWorker + QStringLiteral(" and dic_spec_id = :s"),
                       doctor);
         // a worker without a required field ("Стать")
         const QList<QVariantList> workers = apptest::Rows(

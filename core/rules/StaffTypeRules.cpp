@@ -391,6 +391,13 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
     return true;
 }
 
+QString GradeRangeRepairCondition() {
+    return QStringLiteral(
+        " and (((oklad_shtat_2 = 0) or (oklad_shtat_2 > 25)) or (((oklad_shtat_1 = 0) or (oklad_shtat_1 > 25)))) and "
+        "not ((k4_prof = 6006) or (k4_prof = 6039) or (k4_prof = 6166) or (k4_prof = 6291) or (k4_prof = 6292) or "
+        "(k4_prof = 6293) or (k4_prof = 6074))");
+}
+
 int MapInternPostCode(int code) {
     static const QHash<int, int> map = [] {
         const QString list = QStringLiteral(

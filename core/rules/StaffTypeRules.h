@@ -92,6 +92,11 @@ TLastAttestation GetLastAttestationCategory(const TWorkerKey& worker, const QVar
 bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVariant& attestationId,
                           const QVariant& speciality, db::Query* query = nullptr);
 
+// The staff rows whose grade range (oklad_shtat_2 .. oklad_shtat_1) is missing or outside 1..25,
+// the seven posts that keep their own range left out: a condition on reg_shtat without an alias,
+// beginning with " and ". Such rows of other staff take the range grade .. grade + 2.
+QString GradeRangeRepairCondition();
+
 // The new post code of an old intern post code (a code not listed comes back unchanged; 42 is
 // listed twice and its first pair, 1012, holds).
 int MapInternPostCode(int code);

@@ -619,6 +619,46 @@
         <source>Кількість ставок за типом медперсоналу &quot;%1&quot; (%2) не відповідає кількості ставок у штатному розписі (%3)</source>
         <translation>Количество ставок по типу медперсонала &quot;%1&quot; (%2) не соответствует количеству ставок в штатном расписании (%3)</translation>
     </message>
+    <message>
+        <source>В закладці атестація значення поля &quot;Спеціальність (атестація)&quot; не відповідає типу мед. персоналу працівника - &quot;%1&quot;.</source>
+        <translation>Во вкладке аттестация значение поля &quot;Специальность (аттестация)&quot; не соответствует типу мед. персонала работника - &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>В закладці атестація спеціальність &quot;%1&quot; дозволено використовувати лише для категорії &quot;лікар-спеціаліст&quot;</source>
+        <translation>Во вкладке аттестация специальность &quot;%1&quot; разрешено использовать только для категории &quot;врач-специалист&quot;</translation>
+    </message>
+    <message>
+        <source>У закладці &quot;Кваліфікація&quot; не внесено запис що відповідає атестації на звання </source>
+        <translation>Во вкладке &quot;Квалификация&quot; не внесена запись, соответствующая аттестации на звание </translation>
+    </message>
+    <message>
+        <source>-спеціаліст</source>
+        <translation>-специалист</translation>
+    </message>
+    <message>
+        <source> за спеціальністю </source>
+        <translation> по специальности </translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>Посада &quot;%1&quot; вибрана з іншої організації. Дану посаду потрібно вилучити</source>
+        <translation>Должность &quot;%1&quot; выбрана из другой организации. Данную должность нужно удалить</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Тип медицинского персонала &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Спеціальність &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Специальность &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Тип медичного персоналу &quot;%1&quot; не відповідає спеціальності по посаді &quot;%2&quot;</source>
+        <translation>Тип медицинского персонала &quot;%1&quot; не соответствует специальности по должности &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>
@@ -780,10 +820,6 @@
     <message>
         <source>Тел. нач. від. кадрів: </source>
         <translation>Тел. нач. отд. кадров: </translation>
-    </message>
-    <message>
-        <source>Відсутній діючий акредитаційний сертифікат</source>
-        <translation>Отсутствует действующий аккредитационный сертификат</translation>
     </message>
     <message>
         <source>Область</source>

@@ -143,7 +143,14 @@ private slots:
     void coloursFollowTheChecker() {
         // One institution with an error, one with a warning only, two clean ones.
         f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
-               "dic_nas_punkt_id = 1, nam_gl_vrach = 'Мар''яна Кам''янська', stavka = 10, kod_edrpou = '14360570'");
+               "dic_nas_punkt_id = 1, nam_gl_vrach = 'Мар''яна Кам''янська', stavka = 10, kod_edrpou = '14360570', "
+               "e_mail = 'likarnia@ukr.net', tel_gl_vrach = '(0382)65-43-21', adres = 'вул. Соборна, 1', "
+               "nach_dic_oblast_id = dic_oblast_id, nach_gruppa = gruppa, nach_territoriy = territoriy, "
+               "nach_nom_ustan = nom_ustan, nach_reg_shtat_id = 1, nach_fio = 'Мар''яна Кам''янська'");
+        f.exec("delete from reg_ustan_sert");
+        f.exec("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, sert_date_from, "
+               "sert_date_to) select dic_oblast_id, gruppa, territoriy, nom_ustan, 1, :f, :t from reg_ustan",
+               {{"f", QDate(2020, 1, 1)}, {"t", QDate(2099, 12, 31)}});
         f.exec("update reg_ustan set povna_nazva = '-' where nom_ustan = 7");
         f.exec("update reg_ustan set nam_gl_vrach = '-' where territoriy = 5");
         showRegister(false, false);
@@ -154,7 +161,7 @@ private slots:
         QCOMPARE(background(bad, 7).style(), Qt::NoBrush);
         QCOMPARE(background(warned, 7).style(), Qt::NoBrush);
         QSignalSpy repaint(w->RxDBGrid1()->model(), &QAbstractItemModel::dataChanged);
-        w->Verify(); // the certificate is missing everywhere: a warning for every institution
+        w->Verify();
         QVERIFY(w->verify().Failed());
         QCOMPARE(ds.currentRow(), clean);
         QCOMPARE(background(bad, 7).color(), TUstanGridDelegate::ErrorColor());

@@ -33,19 +33,22 @@ class TstUstanVerify : public QObject {
         w->SetTreeView(false);
     }
     void makeAllClean() {
-        // Every institution passes every check, with a certificate valid for years.
+        // Every institution passes every check, with a certificate valid for years, its head on its
+        // staff schedule and no rates (as its empty staff schedule).
         const QList<QPair<int, QString>> codes{{10, "14360570"}, {11, "40075815"}, {7, "00032129"}};
         f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
-               "dic_nas_punkt_id = 1, nam_gl_vrach = 'Мар''яна Кам''янська', stavka = 10, stavka_med1 = 4, "
-               "kod_edrpou = '21560766', kveds = null, e_mail = null, tel_gl_vrach = null, tel_sekr = null, "
-               "fax_sekr = null, tel_nach_kadr = null");
+               "dic_nas_punkt_id = 1, nam_gl_vrach = 'Мар''яна Кам''янська', stavka = 0, stavka_med1 = 0, "
+               "kod_edrpou = '21560766', kveds = null, e_mail = 'likarnia@ukr.net', tel_gl_vrach = '(0382)65-43-21', "
+               "adres = 'вул. Соборна, 1', tel_sekr = null, fax_sekr = null, tel_nach_kadr = null, "
+               "nach_dic_oblast_id = dic_oblast_id, nach_gruppa = gruppa, nach_territoriy = territoriy, "
+               "nach_nom_ustan = nom_ustan, nach_reg_shtat_id = 1, nach_fio = 'Мар''яна Кам''янська'");
         for (const auto& c : codes)
             f.exec("update reg_ustan set kod_edrpou = :k where nom_ustan = :n and territoriy <> 5", {{"k", c.second}, {"n", c.first}});
         f.exec("update reg_ustan set povna_nazva = 'Алчевська лікарня' where territoriy = 5");
         f.exec("delete from reg_ustan_sert");
         f.exec("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, sert_date_from, "
-               "sert_date_to) select dic_oblast_id, gruppa, territoriy, nom_ustan, 1, :f, null from reg_ustan",
-               {{"f", QDate(2020, 1, 1)}});
+               "sert_date_to) select dic_oblast_id, gruppa, territoriy, nom_ustan, 1, :f, :t from reg_ustan",
+               {{"f", QDate(2020, 1, 1)}, {"t", QDate(2099, 12, 31)}});
     }
 
 private slots:
@@ -106,7 +109,7 @@ private slots:
         QFETCH(int, reportNumber);
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, application);
         f.exec("update reg_ustan set povna_nazva = '-' where territoriy = 5");               // an error
-        f.exec("update reg_ustan set nam_gl_vrach = null where nom_ustan = 7");             // a warning
+        f.exec("update reg_ustan set nach_reg_shtat_id = null where nom_ustan = 7");        // a warning
         showRegister();
         const int rowBefore = w->pFIBDataSetReg_Ustan().recNo();
         w->Verify();
@@ -133,9 +136,9 @@ private slots:
                                       "Вид помилки"}));
         QCOMPARE(m_exportedRows.size(), 2);
         QVERIFY(m_exportedRows.contains(
-            QStringList{"1", "2", "1", "7", "Барська ЦРЛ", "Не вказано керівника закладу", "Попередження"}));
+            QStringList{"1", "2", "1", "7", "Барська ЦРЛ", "Не вказана посада керівника за штатним розписом", "Попередження"}));
         QVERIFY(m_exportedRows.contains(
-            QStringList{"3", "1", "5", "10", "-", "Не вказано повну назву закладу", "Помилка"}));
+            QStringList{"3", "1", "5", "10", "-", "Заповнені не всі необхідні поля: Повна назва закладу", "Помилка"}));
         // Nothing of the check reaches the database.
         QCOMPARE(f.scalar("select count(*) from reg_ustan").toInt(), 4);
     }
@@ -152,7 +155,7 @@ private slots:
         QFETCH(QString, message);
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, application);
         SetGridExportHandler({});
-        f.exec("update reg_ustan set kod_edrpou = '123' where nom_ustan = 7");
+        f.exec("update reg_ustan set kod_edrpou = null where nom_ustan = 7");
         showRegister();
         w->Verify();
         if (message.isEmpty()) {

@@ -16,6 +16,7 @@
 #include "verification/VerifyPhone.h"
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -186,8 +187,15 @@ private slots:
         const int noSex = candidates.front() == doctor ? candidates.at(1) : candidates.front();
         exec(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, noSex));
+        // (his attestations and courses all six years older: each attestation with its order and
+        // term, each course as long before it as it was)
         exec(*d, QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
-                                "termin_date_to = dateadd(-6 year to termin_date_to)") +
+                                "attest_date = dateadd(-6 year to attest_date), termin_date_to = dateadd(-6 year to "
+                                "termin_date_to)") +
+                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+             keyParams(home, doctor));
+        exec(*d, QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
+                                "prohod_date_to = dateadd(-6 year to prohod_date_to)") +
                      kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, doctor));
         // a staff row whose posts take more than its rates, and one whose counters disagree
@@ -226,7 +234,10 @@ private slots:
         };
         for (const Expected& e : expected) {
             const QList<TVerifyProtocolLine> found = fresh(check, e.reg, e.id);
-            QCOMPARE(found.size(), 1);
+            QStringList seen;
+            for (const TVerifyProtocolLine& l : found)
+                seen << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            QVERIFY2(found.size() == 1, qPrintable(seen.join(QLatin1Char('\n'))));
             QCOMPARE(found[0].code, e.code);
             QVERIFY2(found[0].text.startsWith(e.text), qPrintable(found[0].text));
             QCOMPARE(found[0].warning, e.warning);
@@ -435,6 +446,446 @@ private slots:
         QCOMPARE(listed(run(false, home)), QStringList{expected});
         QCOMPARE(scalar(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right);
         QVERIFY(listed(run(true, home)).isEmpty());
+    }
+
+    // The checks of an attestation record as the worker's codes, one planted fault each on a
+    // doctor's attestation: each adds its code once and nothing else.
+    void attestationRecordCodes_data() {
+        QTest::addColumn<QString>("setup");    // what the case changes in the attestation
+        QTest::addColumn<QString>("expected"); // the new codes, "code:e|w" in order
+        QTest::newRow("no category") << QStringLiteral("dic_kateg_id = 0") << QStringLiteral("40:e 70:e");
+        QTest::newRow("kind of decision not filled") << QStringLiteral("kategoriya_tip = '-'") << QStringLiteral("42:e");
+        QTest::newRow("issuer typed as a dash") << QStringLiteral("a_organ_txt = '-'") << QStringLiteral("135:e");
+        QTest::newRow("attested before birth") << QStringLiteral("attest_date = dateadd(-1 day to (select k.narodg_date from "
+                                                                 "reg_kadr_pd k where k.dic_oblast_id = reg_kadr_attest.dic_oblast_id "
+                                                                 "and k.gruppa = reg_kadr_attest.gruppa and k.territoriy = "
+                                                                 "reg_kadr_attest.territoriy and k.nom_ustan = "
+                                                                 "reg_kadr_attest.nom_ustan and k.reg_kadr_pd_id = "
+                                                                 "reg_kadr_attest.reg_kadr_pd_id))")
+                                               << QStringLiteral("165:e");
+        QTest::newRow("a category the speciality's staff may not have") << QStringLiteral("dic_kateg_id = 5")
+                                                                         << QStringLiteral("149:e");
+        QTest::newRow("specialist title without its training")
+            << QStringLiteral("dic_kateg_id = 1, kategoriya_tip = 'присвоєна'") << QStringLiteral("183:w");
+    }
+    void attestationRecordCodes() {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front();
+        // a doctor's attestation that passes every check: a category, its term from its order,
+        // the issuer from the dictionary, a speciality of doctors, no course in its speciality
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 a.reg_kadr_pd_id, a.reg_kadr_attest_id, a.dic_kateg_id, a.kategoriya_tip, "
+                               "a.a_organ_txt, a.attest_date from reg_kadr_attest a join dic_spec s on s.dic_spec_id = "
+                               "a.dic_spec_id join reg_kadr_pd k on (k.dic_oblast_id = a.dic_oblast_id and k.gruppa = a.gruppa "
+                               "and k.territoriy = a.territoriy and k.nom_ustan = a.nom_ustan and k.reg_kadr_pd_id = "
+                               "a.reg_kadr_pd_id) where a.dic_oblast_id = :r and a.gruppa = :g and a.territoriy = :t and "
+                               "a.nom_ustan = :n and k.dic_med_prac_id2 = 1 and k.dic_stan_zapisi_id = 0 and k.narodg_date is "
+                               "not null and s.dic_med_prac_id = 1 and a.dic_kateg_id in (2, 3, 4) and a.kategoriya_tip = "
+                               "'підтверджена' and a.termin_date_to = dateadd(-1 day to dateadd(5 year to a.attest_nakaz_date)) "
+                               "and a.dic_a_organ_id is not null and a.dic_a_organ_id <> 191 and a.a_organ_txt <> '-' and "
+                               "a.attest_date > k.narodg_date and a.attest_date <= a.termin_date_to and not exists (select 1 "
+                               "from reg_kadr_kval c where c.dic_oblast_id = a.dic_oblast_id and c.gruppa = a.gruppa and "
+                               "c.territoriy = a.territoriy and c.nom_ustan = a.nom_ustan and c.reg_kadr_pd_id = "
+                               "a.reg_kadr_pd_id and c.dic_spec_id = a.dic_spec_id) order by 1, 2"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVariantMap key = keyParams(home, worker);
+        key.insert(QStringLiteral("a"), found[0][1]);
+        const QString ofAttestation = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a");
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        exec(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key);
+        const TRegisterVerification after = run(true, home);
+        QStringList added = codes(after);
+        for (const QString& c : before)
+            added.removeOne(c);
+        // the record as it was
+        QVariantMap back = key;
+        back.insert(QStringLiteral("k"), found[0][2]);
+        back.insert(QStringLiteral("tip"), found[0][3]);
+        back.insert(QStringLiteral("o"), found[0][4]);
+        back.insert(QStringLiteral("at"), found[0][5]);
+        exec(*d, QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, a_organ_txt = :o, "
+                                "attest_date = :at") + ofAttestation,
+             back);
+        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+        if (expected.startsWith(QStringLiteral("183"))) {
+            for (const TVerifyProtocolLine& l : linesOf(after, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 183)
+                    QVERIFY2(l.text.contains(QStringLiteral("не внесено запис що відповідає атестації на звання \"лікар-спеціаліст\" "
+                                                            "за спеціальністю \"")),
+                             qPrintable(l.text));
+        }
+    }
+
+    // The checks of a worker's posts, one planted fault each on an occupied post: each adds its
+    // code once and nothing else for the worker.
+    void postFaults_data() {
+        QTest::addColumn<QString>("setup");    // what the case changes in the post
+        QTest::addColumn<QString>("expected"); // the new codes
+        QTest::newRow("held for an absent worker not named")
+            << QStringLiteral("za_osn = 'так', postiyno = 'тимчасово', reg_kadr_pd_id_v = null") << QStringLiteral("29:e");
+        QTest::newRow("an order number without its date") << QStringLiteral("nakaz_nom0 = '17-к', nakaz_data0 = null")
+                                                           << QStringLiteral("79:e");
+        QTest::newRow("appointed months after the form P-2")
+            << QStringLiteral("priyiom_date_on = dateadd(3 month to (select k.t2_date from reg_kadr_pd k where k.dic_oblast_id = "
+                              "reg_kadr_rabota.dic_oblast_id and k.gruppa = reg_kadr_rabota.gruppa and k.territoriy = "
+                              "reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and k.reg_kadr_pd_id = "
+                              "reg_kadr_rabota.reg_kadr_pd_id))")
+            << QStringLiteral("139:e");
+        QTest::newRow("main post of another type of medical staff")
+            << QStringLiteral("nazva_med_prac = (select first 1 m.nazva from dic_med_prac m where m.dic_med_prac_id between 1 "
+                              "and 6 and m.dic_med_prac_id <> (select k.dic_med_prac_id2 from reg_kadr_pd k where "
+                              "k.dic_oblast_id = reg_kadr_rabota.dic_oblast_id and k.gruppa = reg_kadr_rabota.gruppa and "
+                              "k.territoriy = reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and "
+                              "k.reg_kadr_pd_id = reg_kadr_rabota.reg_kadr_pd_id) order by m.dic_med_prac_id)")
+            << QStringLiteral("129:e");
+    }
+    void postFaults() {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front();
+        // a working card's only post: permanent, on its own staff schedule, from the day of hire
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, "
+                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on, r.nazva_med_prac from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
+                               "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
+                               "k.t2_date is not null and k.prin_date is not null and r.stan_zapisi = '1' and r.za_osn = 'ні' "
+                               "and r.postiyno = 'постійно' and r.priyiom_date_on = k.prin_date and r.noviy = 'так' and r.dic_tip_sumis_id = 0 and "
+                               "k.dic_med_prac_id2 between 1 and 6 and coalesce(k.dic_spec_id2, 0) not in (37, 77, 78, 102, 113, "
+                               "124) and (select s.k4_prof from reg_shtat s where s.dic_oblast_id = r.org_dic_oblast_id and "
+                               "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                               "s.reg_shtat_id = r.reg_shtat_id) <> '2100' and "
+                               "abs(datediff(day from k.t2_date to k.prin_date)) < 20 and (select count(*) from "
+                               "reg_kadr_rabota o where o.dic_oblast_id = r.dic_oblast_id and o.gruppa = r.gruppa and "
+                               "o.territoriy = r.territoriy and o.nom_ustan = r.nom_ustan and o.reg_kadr_pd_id = "
+                               "r.reg_kadr_pd_id) = 1 order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVariantMap key = keyParams(home, worker);
+        key.insert(QStringLiteral("p"), found[0][1]);
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        exec(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
+        QStringList added = codes(run(true, home));
+        QVariantMap back = key;
+        const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
+        for (int i = 0; i < 7; ++i)
+            back.insert(QLatin1String(columns[i]), found[0][2 + i]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
+                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med") + ofPost,
+             back);
+        for (const QString& c : before)
+            added.removeOne(c);
+        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+    }
+
+    // A post whose staff row's speciality is not the one the post dictionary gives its post: the
+    // worker gets 49 naming both, once.
+    void postAgainstDictionary() {
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, s.k4_prof, p.dic_spec_id, r.nazva_spec, p.nazva, "
+                               "(select min(c.dic_spec_id) from dic_spec c where c.dic_med_prac_id = s.dic_med_prac_id and "
+                               "c.dic_spec_id <> s.dic_spec_id) from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
+                               "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                               "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) join dic_dolgnost p on "
+                               "p.k4_prof = s.k4_prof where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                               "r.nom_ustan = :n and r.stan_zapisi = '1' and p.dic_spec_id = s.dic_spec_id and p.dic_spec_id > 0 "
+                               "and r.nazva_spec is not null order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVERIFY(found[0][5].toInt() > 0);
+        auto lines = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            return out;
+        };
+        const QStringList before = lines(run(true, home));
+        const QVariantMap post{{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][5]}};
+        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"), post);
+        QStringList added = lines(run(true, home));
+        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"),
+             {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][2]}});
+        for (const QString& l : before)
+            added.removeOne(l);
+        QCOMPARE(added, QStringList{QStringLiteral("49 Спеціальність \"%1\" не відповідає посаді \"%2\"")
+                                        .arg(found[0][3].toString().trimmed(), found[0][4].toString().trimmed())});
+    }
+
+    // A working post taken from another institution's staff schedule is reported once, naming
+    // the post; nothing else is new for the worker.
+    void postOfAnotherInstitution() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        const auto post = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id, nazva_pos, reg_shtat_id from "
+                                                  "reg_kadr_rabota") +
+                                       kWhere + QStringLiteral(" and stan_zapisi = '1' and nazva_pos is not null and "
+                                                               "dic_tip_sumis_id = 0 order by 1, 2"),
+                               keyParams(home, 0));
+        QCOMPARE(post.size(), 1);
+        const int worker = post[0][0].toInt();
+        const int otherRow = scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)).toInt();
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        QVariantMap p = keyParams(home, worker);
+        p.insert(QStringLiteral("p"), post[0][1]);
+        p.insert(QStringLiteral("or"), other.Region);
+        p.insert(QStringLiteral("og"), other.Group);
+        p.insert(QStringLiteral("ot"), other.Territory);
+        p.insert(QStringLiteral("on"), other.Institution);
+        p.insert(QStringLiteral("s"), otherRow);
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
+                                "org_nom_ustan = :on, reg_shtat_id = :s") + ofPost,
+             p);
+        QStringList added = codes(run(true, home));
+        // the post as it was
+        p.insert(QStringLiteral("s"), post[0][3]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, "
+                                "org_territoriy = territoriy, org_nom_ustan = nom_ustan, reg_shtat_id = :s") + ofPost,
+             p);
+        for (const QString& c : before)
+            added.removeOne(c);
+        QCOMPARE(added, QStringList{QStringLiteral("144 Посада \"") + post[0][2].toString().trimmed() +
+                                    QStringLiteral("\" вибрана з іншої організації. Дану посаду потрібно вилучити")});
+    }
+
+    // The repairs of post categories, of the staff-change statements' flags and of the grade
+    // ranges of other staff's rows, one planted fault each: a check-only run lists the old and
+    // new value and writes nothing, the run writes the new value and lists it the same way, a
+    // second run finds nothing left.
+    void repairsListedAndWritten() {
+        const TInstitutionKey home = institutions.front();
+        const QVariantMap of = keyParams(home, 0);
+        // a doctor's current post on a staff row of a speciality he has an attestation in
+        const QString onPost =
+            QStringLiteral(" from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = "
+                           "r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                           "s.reg_shtat_id = r.reg_shtat_id) join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and "
+                           "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                           "k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r and r.gruppa = :g and "
+                           "r.territoriy = :t and r.nom_ustan = :n and r.stan_zapisi = '1' and k.dic_med_prac_id2 = 1 and "
+                           "r.reg_kadr_attest_id is not null and r.dic_kateg_id is not null and exists (select 1 from "
+                           "reg_kadr_attest a where a.dic_oblast_id = r.dic_oblast_id and a.gruppa = r.gruppa and "
+                           "a.territoriy = r.territoriy and a.nom_ustan = r.nom_ustan and a.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                           "and a.reg_kadr_attest_id = r.reg_kadr_attest_id and a.dic_spec_id = s.dic_spec_id)");
+        const auto posts = rows(*d, QStringLiteral("select r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.dic_kateg_id, "
+                                                   "r.reg_kadr_attest_id, s.dic_spec_id") +
+                                        onPost + QStringLiteral(" order by r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+                                of);
+        QVERIFY2(posts.size() >= 2, "the demo has doctors on posts of their attested speciality");
+        // two posts of different workers
+        int second = 1;
+        while (second < posts.size() && posts[second][0] == posts[0][0])
+            ++second;
+        QVERIFY(second < posts.size());
+        const QVariantList& catPost = posts[0];
+        const QVariantList& linkPost = posts[second];
+        const int wrongCategory = catPost[2].toInt() == 4 ? 3 : 4;
+        // an attestation of another speciality the second post is wrongly bound to
+        const int foreign = scalar(*d, QStringLiteral("select max(reg_kadr_attest_id) + 1 from reg_kadr_attest") + kWhere +
+                                           QStringLiteral(" and reg_kadr_pd_id = :id"),
+                                   keyParams(home, linkPost[0].toInt()))
+                                .toInt();
+        // (a speciality none of the worker's staff rows has)
+        const int foreignSpec =
+            scalar(*d, QStringLiteral("select first 1 c.dic_spec_id from dic_spec c where c.dic_spec_id between 1 and 179 and not "
+                                      "exists (select 1 from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
+                                      "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                                      "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where r.dic_oblast_id = "
+                                      ":r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :id "
+                                      "and s.dic_spec_id = c.dic_spec_id) order by 1"),
+                   keyParams(home, linkPost[0].toInt()))
+                .toInt();
+        QVERIFY(foreignSpec > 0);
+        // a row of the staff-change statements flagged, and a row of other staff without its grade range
+        const auto zam = rows(*d, QStringLiteral("select first 1 reg_shtat_zam_n_id, reg_shtat_zam_id from reg_shtat_zam") + kWhere +
+                                      QStringLiteral(" order by 1, 2"),
+                              of);
+        QCOMPARE(zam.size(), 1);
+        const auto others = rows(*d, QStringLiteral("select first 1 reg_shtat_id, dic_tarif_id from reg_shtat") + kWhere +
+                                         QStringLiteral(" and dic_med_prac_id = 6 and dic_tarif_id between 1 and 20 and k4_prof "
+                                                        "not in ('6006', '6039', '6166', '6291', '6292', '6293', '6074') order by 1"),
+                                 of);
+        QCOMPARE(others.size(), 1);
+        const int grade = others[0][1].toInt();
+        // a post whose term is the zero date, and a post of other staff linked to an attestation
+        // that is gone (its worker has none)
+        const auto zeroTerm = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota") +
+                                           kWhere + QStringLiteral(" and temp_date is null and stan_zapisi = '1' order by 1, 2"),
+                                   of);
+        QCOMPARE(zeroTerm.size(), 1);
+        const auto lostLink = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
+                               "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_med_prac_id = 6 and "
+                               "k.dic_med_prac_id2 = 6 and r.stan_zapisi = '1' and r.reg_kadr_attest_id is null and not exists "
+                               "(select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+                               "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id) order by 1, 2"),
+            of);
+        QCOMPARE(lostLink.size(), 1);
+
+        auto postKey = [&](const QVariantList& post) {
+            return TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, post[0].toInt(), post[1].toInt());
+        };
+        auto postValue = [&](const QVariantList& post, const char* column) {
+            QVariantMap p = keyParams(home, post[0].toInt());
+            p.insert(QStringLiteral("p"), post[1]);
+            return scalar(*d, QStringLiteral("select %1 from reg_kadr_rabota").arg(QLatin1String(column)) + kWhere +
+                                  QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                          p)
+                .toString();
+        };
+        QVariantMap zamKey = of;
+        zamKey.insert(QStringLiteral("z"), zam[0][0]);
+        zamKey.insert(QStringLiteral("id"), zam[0][1]);
+        auto staffValue = [&](const char* column) {
+            return rate(scalar(*d, QStringLiteral("select %1 from reg_shtat").arg(QLatin1String(column)) + kWhere +
+                                       QStringLiteral(" and reg_shtat_id = :id"),
+                               keyParams(home, others[0][0].toInt())));
+        };
+        struct Case {
+            const char* what;
+            QString table, record, column, oldValue, newValue;
+            std::function<void()> plant;
+            std::function<QString()> stored;
+        };
+        const Case cases[] = {
+            {"a post's category other than its attestation's", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
+             QStringLiteral("DIC_KATEG_ID"), QString::number(wrongCategory), catPost[2].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, catPost[0].toInt());
+                 p.insert(QStringLiteral("p"), catPost[1]);
+                 p.insert(QStringLiteral("k"), wrongCategory);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(catPost, "dic_kateg_id"); }},
+            {"a post bound to an attestation of another speciality", QStringLiteral("REG_KADR_RABOTA"), postKey(linkPost),
+             QStringLiteral("REG_KADR_ATTEST_ID"), QString::number(foreign), linkPost[3].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, linkPost[0].toInt());
+                 p.insert(QStringLiteral("a"), foreign);
+                 p.insert(QStringLiteral("s"), foreignSpec);
+                 p.insert(QStringLiteral("p"), linkPost[1]);
+                 p.insert(QStringLiteral("k"), linkPost[2]);
+                 exec(*d, QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "reg_kadr_pd_id, reg_kadr_attest_id, dic_kateg_id, kategoriya_tip, dic_spec_id, "
+                                         "attest_nakaz_date, termin_date_to) values (:r, :g, :t, :n, :id, :a, :k, 'подовжена', "
+                                         ":s, null, null)"),
+                      p);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = :a") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(linkPost, "reg_kadr_attest_id"); }},
+            {"a flagged row of a staff-change statement", QStringLiteral("REG_SHTAT_ZAM"),
+             TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, zam[0][0].toInt(),
+                                       zam[0][1].toInt()),
+             QStringLiteral("TRG"), QStringLiteral("1"), QStringLiteral("0"),
+             [&] {
+                 exec(*d, QStringLiteral("update reg_shtat_zam set trg = '1'") + kWhere +
+                              QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
+                      zamKey);
+             },
+             [&] {
+                 return scalar(*d, QStringLiteral("select trg from reg_shtat_zam") + kWhere +
+                                       QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
+                               zamKey)
+                     .toString();
+             }},
+            {"other staff's row without its grade range", QStringLiteral("REG_SHTAT"),
+             TVerifyResult::RecordKey(home.Region, home.Group, home.Territory, home.Institution, others[0][0].toInt()),
+             QStringLiteral("OKLAD_SHTAT_1"), QStringLiteral("0"), QString::number(grade + 2),
+             [&] {
+                 exec(*d, QStringLiteral("update reg_shtat set oklad_shtat_2 = :k, oklad_shtat_1 = 0") + kWhere +
+                              QStringLiteral(" and reg_shtat_id = :id"),
+                      [&] {
+                          QVariantMap p = keyParams(home, others[0][0].toInt());
+                          p.insert(QStringLiteral("k"), grade);
+                          return p;
+                      }());
+             },
+             [&] { return staffValue("oklad_shtat_1"); }},
+            {"a post's term at the zero date of old forms", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
+             QStringLiteral("TEMP_DATE"), QStringLiteral("30.12.1899"), QString(),
+             [&] {
+                 QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
+                 p.insert(QStringLiteral("p"), zeroTerm[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set temp_date = '1899-12-30'") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] {
+                 const QString v = postValue(zeroTerm[0], "temp_date");
+                 return v.isEmpty() ? v : QDate::fromString(v, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
+             }},
+            {"other staff's post linked to an attestation that is gone", QStringLiteral("REG_KADR_RABOTA"), postKey(lostLink[0]),
+             QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("999"), QString(),
+             [&] {
+                 QVariantMap p = keyParams(home, lostLink[0][0].toInt());
+                 p.insert(QStringLiteral("p"), lostLink[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999, dic_kateg_id = 3, "
+                                         "attest_dic_oblast_id = dic_oblast_id, attest_gruppa = gruppa, attest_territoriy = "
+                                         "territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id") +
+                              kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(lostLink[0], "reg_kadr_attest_id"); }},
+        };
+        auto listed = [](const TRegisterVerification& v, const Case& c) {
+            QStringList out;
+            for (const TVerifyChange& ch : v.Changes())
+                if (ch.table == c.table && ch.record == c.record && ch.column == c.column)
+                    out << ch.oldValue + QStringLiteral("->") + ch.newValue;
+            return out;
+        };
+        for (const Case& c : cases) {
+            c.plant();
+            const QString expected = c.oldValue + QStringLiteral("->") + c.newValue;
+            QVERIFY2(c.stored() == c.oldValue, c.what);
+            const TRegisterVerification check = run(true, home);
+            QVERIFY2(listed(check, c) == QStringList{expected}, qPrintable(QString::fromUtf8(c.what) + QStringLiteral(": ") +
+                                                                             listed(check, c).join(QLatin1Char(';'))));
+            QVERIFY2(c.stored() == c.oldValue, c.what); // nothing written
+            const TRegisterVerification done = run(false, home);
+            QVERIFY2(listed(done, c) == QStringList{expected}, c.what);
+            QVERIFY2(c.stored() == c.newValue, qPrintable(QString::fromUtf8(c.what) + QStringLiteral(": ") + c.stored()));
+            QVERIFY2(run(true, home).Changes().isEmpty(), c.what);
+        }
+        // the rebound post keeps its category; the range begins at the grade
+        QCOMPARE(postValue(linkPost, "dic_kateg_id"), linkPost[2].toString());
+        QCOMPARE(staffValue("oklad_shtat_2"), QString::number(grade));
+        QVariantMap p = keyParams(home, linkPost[0].toInt());
+        p.insert(QStringLiteral("a"), foreign);
+        exec(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a"), p);
+        run(false, home);
     }
 
     // A run for one institution: another institution's wrong counter stays, its rows are not listed.

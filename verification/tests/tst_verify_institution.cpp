@@ -195,21 +195,33 @@ private slots:
         }
     }
 
+    // The register's check runs the coded checks over the institutions of its data set: the
+    // current row alone or every row, colours kept in the cache, the protocol one line per message.
     void runOverDataSetColoursAndProtocol() {
         QVariantMap good = goodRow();
         good.remove("tip_zakladu_dod2");
-        addInstitution(1, good);                          // clean, with a certificate below
+        good.insert("adres", "вул. Шевченка, 1");
+        good.insert("nach_dic_oblast_id", 3);
+        good.insert("nach_gruppa", 1);
+        good.insert("nach_territoriy", 2);
+        good.insert("nach_reg_shtat_id", 1);
+        good.insert("nach_fio", "Мар'яна Кам'янська");
+        good.insert("nach_nom_ustan", 1);
+        for (const char* rates : {"stavka", "stavka_med1", "stavka_med2"}) // those of its empty staff schedule
+            good.insert(rates, 0);
+        addInstitution(1, good);                          // clean
         QVariantMap warn = good;
-        warn.insert("nam_gl_vrach", "-");                 // a warning only
+        warn.insert("nach_nom_ustan", 2);
+        warn.insert("nach_fio", "Петренко Іван");         // a warning only: another head on the staff schedule
         addInstitution(2, warn);
         QVariantMap bad = good;
-        bad.insert("povna_nazva", "-");                   // an error and a warning
-        bad.insert("dic_nach_id", 0);
+        bad.insert("nach_nom_ustan", 3);
+        bad.insert("povna_nazva", QVariant());            // a required field missing, and no valid accreditation
         addInstitution(3, bad);
         for (int n : {1, 2, 3})
             exec("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, "
                  "sert_date_from, sert_date_to) values (3, 1, 2, :n, 1, :f, :t)",
-                 {{"n", n}, {"f", QDate(2024, 1, 1)}, {"t", n == 2 ? QDate(2024, 6, 1) : QDate(2027, 1, 1)}});
+                 {{"n", n}, {"f", QDate(2024, 1, 1)}, {"t", n == 3 ? QDate(2024, 6, 1) : QDate(2027, 1, 1)}});
 
         db::DataSet ds(*m_db, *m_tr);
         ds.setSelectSql("select u.*, cast(0 as integer) as color from reg_ustan u order by u.nom_ustan");
@@ -218,22 +230,31 @@ private slots:
         ds.open();
         ds.setRecNo(2);
 
+        auto codes = [](const QList<TVerifyMessage>& list) {
+            QStringList out;
+            for (const TVerifyMessage& m : list)
+                out << QStringLiteral("%1%2").arg(m.code).arg(m.kind == TVerifyKind::Error ? 'e' : 'w');
+            return out.join(' ');
+        };
         TVerifyInstitution v;
         v.checkDate = QDate(2026, 12, 1);
+        // the current row only
         QVERIFY(!v.Verify(ds, false));
-        QVERIFY(v.Failed());
+        QVERIFY(v.Failed()); // warnings count
         QCOMPARE(ds.recNo(), 2); // the row it stood on
-        QVERIFY2(v.Messages({3, 1, 2, 1}).isEmpty(), qPrintable(v.Messages({3, 1, 2, 1}).value(0).text));
-        QCOMPARE(v.ColorOf({3, 1, 2, 1}), 0);
+        QCOMPARE(codes(v.Messages({3, 1, 2, 2})), QStringLiteral("147w"));
+        QVERIFY(v.Messages({3, 1, 2, 3}).isEmpty());
         QCOMPARE(v.ColorOf({3, 1, 2, 2}), 2);
-        QCOMPARE(v.ColorOf({3, 1, 2, 3}), 1);
         QCOMPARE(v.color(ds), 2);
+        QVERIFY(v.BadRules().isEmpty());
 
-        // The full check adds the certificate that ended.
+        // every row
         QVERIFY(!v.Verify(ds, true));
-        QCOMPARE(v.Messages({3, 1, 2, 2}).size(), 2);
-        QCOMPARE(v.Messages({3, 1, 2, 2}).last().text, QStringLiteral("Відсутній діючий акредитаційний сертифікат"));
-        QVERIFY(v.Messages({3, 1, 2, 1}).isEmpty());
+        QVERIFY2(v.Messages({3, 1, 2, 1}).isEmpty(), qPrintable(v.Messages({3, 1, 2, 1}).value(0).text));
+        QCOMPARE(codes(v.Messages({3, 1, 2, 2})), QStringLiteral("147w"));
+        QCOMPARE(codes(v.Messages({3, 1, 2, 3})), QStringLiteral("69e 76e"));
+        QCOMPARE(v.ColorOf({3, 1, 2, 1}), 0);
+        QCOMPARE(v.ColorOf({3, 1, 2, 3}), 1);
 
         v.SetColor(ds);
         QCOMPARE(ds.recNo(), 2);
@@ -245,7 +266,7 @@ private slots:
 
         TMemoryTable md;
         v.Protocol(ds, md);
-        QCOMPARE(md.recordCount(), 4);
+        QCOMPARE(md.recordCount(), 3);
         QStringList rows;
         for (md.first(); !md.eof(); md.next()) {
             rows << QStringList{md.value("nom_ustan").toString(), md.value("povna_nazva").toString(),
@@ -254,18 +275,19 @@ private slots:
             if (md.recNo() == md.recordCount())
                 break;
         }
-        QCOMPARE(rows, (QStringList{"2|Міська лікарня №1 м. Кам'янця-Подільського|Не вказано керівника закладу|Попередження",
-                                    "2|Міська лікарня №1 м. Кам'янця-Подільського|Відсутній діючий акредитаційний сертифікат|Попередження",
-                                    "3|-|Не вказано повну назву закладу|Помилка",
-                                    "3|-|Не вказано посаду керівника|Попередження"}));
+        const QString name = QStringLiteral("Міська лікарня №1 м. Кам'янця-Подільського");
+        QCOMPARE(rows, (QStringList{"2|" + name + "|Відрізняються \"Керівник\" і \"Керівник за штатним розписом\"|Попередження",
+                                    "3||Заповнені не всі необхідні поля: Повна назва закладу|Помилка",
+                                    "3||Відсутня діюча акредитація|Помилка"}));
         QCOMPARE(InstitutionProtocolTitles().size(), 7);
         // Nothing was written to the database.
         ds.close();
         db::Query q(*m_db, *m_tr);
-        q.prepare("select count(*) from reg_ustan");
+        q.prepare("select count(*), count(povna_nazva) from reg_ustan");
         q.execute();
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 3);
+        QCOMPARE(q.value(1).toInt(), 2);
         q.close();
         m_tr->commit();
 
