@@ -64,27 +64,9 @@ private:
     QString m_name;
 };
 
-// Staff schedule (staff/): what its register does not do yet (the hidden window kept for the
-// data module, following a subdivision, its reports and workers' lists).
-void staffSchedule()
-{
-    DataModuleHooks& dm = dataModuleHooks();
-    placeholder("dataModuleHooks.ensureStaffScheduleWindow", dm.ensureStaffScheduleWindow, [] {});
-    placeholder("dataModuleHooks.subdivisionStaffReportExists", dm.subdivisionStaffReportExists, [] { return false; });
-    placeholder("dataModuleHooks.staffScheduleShowsSubdivision", dm.staffScheduleShowsSubdivision, [] { return false; });
-    placeholder("dataModuleHooks.staffScheduleWorkersBySubdivision", dm.staffScheduleWorkersBySubdivision, [] { return false; });
-    placeholder("dataModuleHooks.selectStaffScheduleWorkers", dm.selectStaffScheduleWorkers, [](const QString&) {});
-    RegisterNavigationHooks& nav = registerNavigationHooks();
-    placeholder("registerNavigationHooks.freeHiddenStaffSchedule", nav.freeHiddenStaffSchedule, [] {});
-    placeholder("registerNavigationHooks.syncStaffScheduleWithSubdivision", nav.syncStaffScheduleWithSubdivision, [] {});
-}
-
-// Personnel register and card (personnel/): what they do not do yet (windows made ahead for
-// following, the register's automatic refresh, the order item window).
+// Personnel register and card (personnel/): what they do not do yet (the order point window).
 void personnel()
 {
-    auto& ustan = ustan::UstanRegisterHooks();
-    placeholder("ustanRegisterHooks.createFollowers", ustan.createFollowers, [] {});
     placeholder("registerNavigationHooks.orderPointWindowOpen", registerNavigationHooks().orderPointWindowOpen, [] { return false; });
     // Unset, these do nothing (a card, the worker export): they stay absent.
     DeclareNotBuilt({"startupHooks.workerExportNeeded",
@@ -162,7 +144,6 @@ QStringList ReplacedPlaceholders()
 
 void RegisterNotBuiltSubsystems()
 {
-    staffSchedule();
     personnel();
     serviceTools();
     eHealth();

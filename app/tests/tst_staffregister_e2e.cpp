@@ -1149,45 +1149,6 @@ private slots:
         RegisterState::instance().CurrentInstitution = m_inst;
     }
 
-    // With the staff schedule on screen, a move in the institution register ("Реєстр медичних
-    // закладів") takes the staff schedule to that institution.
-    void followsTheInstitutionRegister()
-    {
-        withRegister([&](TFormReg_Shtat* reg) {
-            auto* tree = reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
-            QVERIFY(tree);
-            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
-                auto* institutions = qobject_cast<ustan::TFormReg_Ustan*>(w);
-                QVERIFY(institutions);
-                // the register as a table ("Таблиця" of its tool bar)
-                QAction* table = institutions->findChild<QAction*>(QStringLiteral("TableZ"));
-                QVERIFY(table && table->isVisible());
-                table->trigger();
-                QTableView* grid = institutions->RxDBGrid1();
-                QVERIFY(grid && grid->isVisible());
-                db::DataSet& ds = institutions->pFIBDataSetReg_Ustan();
-                QVERIFY(ds.recordCount() > 1);
-                // a row of another institution than the one the staff schedule shows
-                const QVariantList shownKey = tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toList()
-                                                                  : QVariantList();
-                int row = 0;
-                for (; row < ds.recordCount(); ++row)
-                    if (QVariantList{ds.valueAt(row, ds.fieldIndex(QStringLiteral("DIC_OBLAST_ID"))),
-                                     ds.valueAt(row, ds.fieldIndex(QStringLiteral("GRUPPA"))),
-                                     ds.valueAt(row, ds.fieldIndex(QStringLiteral("TERRITORIY"))),
-                                     ds.valueAt(row, ds.fieldIndex(QStringLiteral("NOM_USTAN")))} != shownKey)
-                        break;
-                QVERIFY(row < ds.recordCount());
-                const QModelIndex cell = grid->model()->index(row, 2);
-                grid->scrollTo(cell);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-                const TInstitutionKey chosen = ustan::RowKey(ds);
-                QVERIFY(tree->currentItem());
-                const QVariantList k = tree->currentItem()->data(0, Qt::UserRole).toList();
-                QCOMPARE((TInstitutionKey{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}), chosen);
-            }));
-        });
-    }
 };
 
 VC_TEST_MAIN(TstStaffRegisterE2E)

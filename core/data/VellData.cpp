@@ -345,8 +345,11 @@ void TVellData::pFIBDataSetDic_PodrazdAfterScroll(db::DataSet& dataSet) {
         return;
     if (dataSet.controlsDisabled() || dataSet.state() != db::DataSetState::Browse)
         return;
-    if (ask(h.staffScheduleShowsSubdivision))
-        SyncStaffScheduleWithSubdivision();
+    if (ask(h.staffScheduleShowsSubdivision) && !dataSet.isEmpty())
+        SyncStaffScheduleWithSubdivision(
+            {int(dataSet.asInt64(QStringLiteral("dic_oblast_id"))), int(dataSet.asInt64(QStringLiteral("gruppa"))),
+             int(dataSet.asInt64(QStringLiteral("territoriy"))), int(dataSet.asInt64(QStringLiteral("nom_ustan")))},
+            int(dataSet.asInt64(QStringLiteral("dic_podrazd_id"))));
     if (!ask(h.staffScheduleWorkersBySubdivision))
         return;
     if (!dataSet.isEmpty() && (dataSet.bof() || dataSet.eof()))

@@ -41,9 +41,9 @@ void SyncStaffScheduleWithInstitution(const TInstitutionKey& registerRow) {
         refilter();
 }
 
-void SyncStaffScheduleWithSubdivision() {
+void SyncStaffScheduleWithSubdivision(const TInstitutionKey& institution, int subdivision) {
     if (const auto& sync = registerNavigationHooks().syncStaffScheduleWithSubdivision)
-        sync();
+        sync(institution, subdivision);
 }
 
 bool OrderPointExists() {

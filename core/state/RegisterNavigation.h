@@ -33,10 +33,9 @@ struct RegisterNavigationHooks {
     // Staff schedule: when its window exists and follows the institution (its check box on, its
     // own filter not running, not busy), refilters its subdivisions and staff rows.
     std::function<void()> refilterStaffScheduleForInstitution;
-    // Staff schedule: makes its window when needed; when its data set is open and it follows the
-    // subdivision, selects the data module's current subdivision in its combo (name and hint);
-    // then refilters its staff rows.
-    std::function<void()> syncStaffScheduleWithSubdivision;
+    // Staff schedule: when its window follows the subdivision, selects the subdivision moved to
+    // (its institution's key and own id) and refilters its staff rows.
+    std::function<void(const TInstitutionKey& institution, int subdivision)> syncStaffScheduleWithSubdivision;
 };
 
 RegisterNavigationHooks& registerNavigationHooks();
@@ -53,7 +52,7 @@ void OpenWorkerCard(int region, int group, int territory, int institution, int w
 // After the cursor moves in the institution register: the register's row becomes the current
 // institution and a following staff-schedule window is refiltered.
 void SyncStaffScheduleWithInstitution(const TInstitutionKey& registerRow);
-void SyncStaffScheduleWithSubdivision();
+void SyncStaffScheduleWithSubdivision(const TInstitutionKey& institution, int subdivision);
 
 // True when the order point of OrderItemKey in CurrentInstitution is in the order register. The
 // query runs on a pooled query in the default transaction; a database error is raised.

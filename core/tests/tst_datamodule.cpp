@@ -430,7 +430,7 @@ private slots:
         h.staffScheduleShowsSubdivision = [] { return true; };
         h.staffScheduleWorkersBySubdivision = [] { return true; };
         h.selectStaffScheduleWorkers = [&](const QString& f) { filters << f; };
-        registerNavigationHooks().syncStaffScheduleWithSubdivision = [&] { ++synced; };
+        registerNavigationHooks().syncStaffScheduleWithSubdivision = [&](const TInstitutionKey&, int) { ++synced; };
 
         db::DataSet& ds = m_data->pFIBDataSetDic_Podrazd();
         ds.setSelectSql(QStringLiteral("select * from dic_podrazd order by dic_podrazd_id"));

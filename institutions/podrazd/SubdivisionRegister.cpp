@@ -3,6 +3,7 @@
 
 #include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
@@ -202,6 +203,12 @@ void TFormDic_Podrazd::build() {
     follow(m_ustanGrid, m_ustan.get());
     follow(m_grid, m_ds.get());
     connect(m_ustan.get(), &db::DataSet::currentRowChanged, this, [this] { institutionMoved(); });
+    // A staff schedule on screen that shows subdivisions follows the one chosen here.
+    connect(m_ds.get(), &db::DataSet::currentRowChanged, this, [this] {
+        if (!m_clearing && isVisible())
+            if (TVellData* dm = VellData())
+                guarded([this, dm] { dm->pFIBDataSetDic_PodrazdAfterScroll(*m_ds); });
+    });
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { gridActivated(i.row(), i.column(), true); });
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) {

@@ -90,6 +90,9 @@ void RegisterSubsystem()
                ((r->InstitutionTree() && r->InstitutionTree()->isVisible()) ||
                 (r->InstitutionGrid() && r->InstitutionGrid()->isVisible()));
     };
+    // The register is made when the user opens it: nothing is made ahead to follow the
+    // institution register.
+    ustan::UstanRegisterHooks().createFollowers = [] {};
     ustan::UstanRegisterHooks().personnelAutoRefresh = [] {
         const TFormReg_Kadr_PD* r = shownPersonnelRegister();
         return r && r->AutoRefresh() && !r->IsFiltering();

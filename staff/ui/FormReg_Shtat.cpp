@@ -1044,6 +1044,16 @@ void TFormReg_Shtat::ChooseInstitutions(int region, int group, int territory, in
     treeMoved();
 }
 
+void TFormReg_Shtat::FollowSubdivision(const TInstitutionKey& institution, int subdivision)
+{
+    if (!(RegisterState::instance().CurrentInstitution == institution))
+        ChooseInstitutions(institution.Region, institution.Group, institution.Territory, institution.Institution);
+    if (!m_subdivisions->isOpen())
+        return;
+    m_subdivisions->locate(kSubdivisionKey, {institution.Region, institution.Group, institution.Territory,
+                                             institution.Institution, subdivision});
+}
+
 void TFormReg_Shtat::treeMoved()
 {
     TRegisterState& state = RegisterState::instance();

@@ -86,6 +86,9 @@ public:
     void CancelRegShtatFilter();
     // Chooses a node of the institution tree (-1 parts: a wider node) and refilters.
     void ChooseInstitutions(int region, int group = -1, int territory = -1, int institution = -1);
+    // Another window moved to this subdivision (the subdivision register): the window takes its
+    // institution and the subdivision, and its rows (and workers by subdivision) follow.
+    void FollowSubdivision(const TInstitutionKey& institution, int subdivision);
     void SetSubdivisionMode(TSubdivisionMode mode);
     TSubdivisionMode SubdivisionMode() const { return m_subdivisionMode; }
     void SetWorkersMode(TStaffWorkersMode mode);

@@ -51,6 +51,28 @@ void RegisterSubsystem()
         const TFormReg_Shtat* f = shownStaffSchedule();
         return f && f->isEnabled();
     };
+    // The subdivision register's current row, while the staff schedule shows subdivisions (or its
+    // workers by subdivision): the staff schedule takes that subdivision, and its own lists follow.
+    dataModuleHooks().staffScheduleShowsSubdivision = [] {
+        const TFormReg_Shtat* f = shownStaffSchedule();
+        return f && (f->SubdivisionMode() != TSubdivisionMode::ByInstitutions ||
+                     f->WorkersMode() == TStaffWorkersMode::BySubdivision);
+    };
+    registerNavigationHooks().syncStaffScheduleWithSubdivision = [](const TInstitutionKey& institution, int subdivision) {
+        if (TFormReg_Shtat* f = shownStaffSchedule())
+            f->FollowSubdivision(institution, subdivision);
+    };
+    // Its workers by subdivision were read again as it took the subdivision (by the window's own
+    // statement, values bound): the data module's filter text is not needed.
+    dataModuleHooks().staffScheduleWorkersBySubdivision = [] { return false; };
+    dataModuleHooks().selectStaffScheduleWorkers = [](const QString&) {
+        if (TFormReg_Shtat* f = shownStaffSchedule())
+            f->SelectShtatKadrs();
+    };
+    // The window is made when the user opens it and freed when closed: nothing is made ahead or
+    // kept hidden between runs.
+    dataModuleHooks().ensureStaffScheduleWindow = [] {};
+    registerNavigationHooks().freeHiddenStaffSchedule = [] {};
     // ... by taking that institution in its own tree, with its subdivisions and staff rows
     registerNavigationHooks().refilterStaffScheduleForInstitution = [] {
         if (TFormReg_Shtat* f = shownStaffSchedule()) {

@@ -3,14 +3,23 @@
 #include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
+#include "core/hooks/DataModuleHooks.h"
 #include "shell/mainwindow/Dispatcher.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace vc::lists {
 
 void RegisterSubsystem()
 {
+    // While "Звіти за штатним розписом" is open, the staff schedule is left where the user put it.
+    dataModuleHooks().subdivisionStaffReportExists = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TZvitShtatPodr*>(w) && w->isVisible())
+                return true;
+        return false;
+    };
     // "Звіти за штатним розписом" of the main menu
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TZvitShtatPodr"), [](QObject*, const QVariant&) {
         TZvitShtatPodr window(TCommandDispatcher::instance().OwnerWindow());
