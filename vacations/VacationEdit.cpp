@@ -524,3 +524,67 @@ void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {
 }
 
 } // namespace vc::vacations
+
+namespace vc::vacations {
+
+int LastRecordOfPeriod(const TWorkerVacationData& data, const TVacationRecord& r, bool usedOnly) {
+    if (r.year.IsEmpty())
+        return 0;
+    int last = 0;
+    for (const TVacationRecord& o : data.records)
+        if (o.kind == r.kind && o.year == r.year && (!usedOnly || o.used > 0))
+            last = std::max(last, o.id);
+    return last;
+}
+
+bool VacationMadeByOrder(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id) {
+    TVacationRow row;
+    row.worker = worker;
+    return firstOf(db, tr,
+                   QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                       QStringLiteral(" and reg_kadr_vidp_id = :id and dic_gr_nakaz_id is not null and dic_gr_nakaz_id <> -1"
+                                      " and reg_nakaz_id is not null and reg_nakaz_id <> -1"
+                                      " and reg_nakaz_txt_id is not null and reg_nakaz_txt_id <> -1"
+                                      " and reg_nakaz_txt_p_id is not null and reg_nakaz_txt_p_id <> -1"),
+                   row, {{QStringLiteral("id"), id}})
+        .has_value();
+}
+
+TRecordPostState RecordPostState(const TWorkerVacationData& data, const TVacationRecord& r) {
+    if (r.postId <= 0)
+        return TRecordPostState::None;
+    const TPostInfo* p = FindPost(data, r.postId);
+    const QString state = p ? p->state.trimmed() : QString();
+    return state == QStringLiteral("1") || state == QStringLiteral("3") ? TRecordPostState::Active
+                                                                        : TRecordPostState::Inactive;
+}
+
+QList<TPostInfo> CreditPosts(const TWorkerVacationData& data) {
+    QList<TPostInfo> out;
+    for (const TPostInfo& p : data.posts)
+        if (!p.Dismissed() && p.employmentKind >= 0 && p.employmentKind <= 2)
+            out << p;
+    std::sort(out.begin(), out.end(), [](const TPostInfo& a, const TPostInfo& b) { return a.id < b.id; });
+    return out;
+}
+
+bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int postId) {
+    db::Transaction tr(db);
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("update reg_kadr_vidp set reg_key_rabota_id = :post where") + QLatin1String(kEditWorker) +
+             QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    q.setParam(QStringLiteral("post"), postId > 0 ? QVariant(postId) : QVariant());
+    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
+    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
+    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    const bool found = q.rowsAffected() > 0;
+    tr.commit();
+    return found;
+}
+
+} // namespace vc::vacations

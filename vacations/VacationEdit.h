@@ -82,4 +82,23 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row);
 // Deletes a record and recounts its working year, in one transaction.
 void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id);
 
+// Only the last record of a working period may be deleted or recalled: the record of the worker
+// with the highest id among those of the same kind and working period as `r` (with days granted
+// when `usedOnly`). 0 when there is none to compare with (no working period, or no record with
+// days granted); `r`'s own id when it is the last.
+int LastRecordOfPeriod(const TWorkerVacationData& data, const TVacationRecord& r, bool usedOnly);
+
+// The record was entered by an order: its four order-link columns are set.
+bool VacationMadeByOrder(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id);
+
+// The state of the post a record was granted on: active (state 1 or 3), inactive, or none given.
+enum class TRecordPostState { Active, Inactive, None };
+TRecordPostState RecordPostState(const TWorkerVacationData& data, const TVacationRecord& r);
+// The posts a record of an inactive post may be credited to: the worker's posts not dismissed, of
+// the main place of work or a combination (kinds 0, 1, 2), in the order of their ids.
+QList<TPostInfo> CreditPosts(const TWorkerVacationData& data);
+// Credits the record to `postId` (reg_key_rabota_id; 0: to none), in a transaction of its own.
+// False when the record is not the worker's.
+bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int postId);
+
 } // namespace vc::vacations

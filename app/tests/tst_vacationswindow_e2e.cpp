@@ -2,7 +2,10 @@
 // "Відпустки" page; form P-3 of a demo vacation printed through Writer from that page and from
 // the personnel register, and read back (the digits of the days in their cells, the blanks of an
 // order without number and date, the material aid mark); the register's F7 and F8 in its
-// vacations table granting and deleting a vacation through the vacations window run hidden.
+// vacations table granting and deleting a vacation through the vacations window run hidden; the
+// last-record rule of deleting and recalling, the order's question before deleting, the row
+// colours; a vacation of no active post credited to the worker's post and back ("Надано за
+// посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку").
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -17,9 +20,13 @@
 #include "vacations/FormP3.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationPlanWindows.h"
 #include "vacations/ui/VacationsForm.h"
+#include "shell/forms/WorkingDate.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -95,6 +102,64 @@ class TstVacationsWindowE2E : public QObject {
         if (output::lastStoredDocument() == last)
             return {};
         return test::readOdt(output::lastStoredDocument());
+    }
+
+    // A vacation record of the worker inserted beside the demo's; its id. Empty dates stay null.
+    struct TTestRecord {
+        int kind = 1;
+        QVariant post;
+        QDate periodFrom, periodTo, from, to, recallFrom, recallTo;
+        int due = 0, used = 0, rest = 0;
+    };
+    int insertRecord(const TTestRecord& t) {
+        const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                       QString::fromLatin1(kWhere), params())
+                           .toInt();
+        QVariantMap p = params(id);
+        const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+        p.insert(QStringLiteral("kind"), t.kind);
+        p.insert(QStringLiteral("post"), t.post);
+        p.insert(QStringLiteral("pf"), date(t.periodFrom));
+        p.insert(QStringLiteral("pt"), date(t.periodTo));
+        p.insert(QStringLiteral("f"), date(t.from));
+        p.insert(QStringLiteral("e"), date(t.to));
+        p.insert(QStringLiteral("rf"), date(t.recallFrom));
+        p.insert(QStringLiteral("rt"), date(t.recallTo));
+        p.insert(QStringLiteral("due"), t.due);
+        p.insert(QStringLiteral("used"), t.used);
+        p.insert(QStringLiteral("rest"), t.rest);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, period_date_from, period_date_to, "
+                                     "vidp_date_from, vidp_date_to, otziv_date_from, otziv_date_to, vidp_kilk_dniv, vikor_dni, "
+                                     "ostal_dni, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, :kind, :post, :pf, :pt, "
+                                     ":f, :e, :rf, :rt, :due, :used, :rest, 'Лікар', 'Кам''янська амбулаторія')"),
+                      p);
+        return id;
+    }
+    bool exists(int id) {
+        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                               QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id))
+                   .toInt() == 1;
+    }
+    void removeRecords(const QList<int>& ids) {
+        for (int id : ids)
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                          QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id));
+    }
+    int mainPost() {
+        return apptest::Scalar(database(), QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") +
+                                               QString::fromLatin1(kWhere) + QStringLiteral(" and stan_zapisi = '1'"), params())
+            .toInt();
+    }
+    // The row of the list that shows the record.
+    static int rowOf(TVacationsForm* form, int id) { return int(form->ShownIds().indexOf(id)); }
+    QStringList messagesSince(int from) const {
+        QStringList out;
+        const auto& all = m_program->Messages();
+        for (int i = from; i < all.size(); ++i)
+            out << all[i].text;
+        return out;
     }
 
 private slots:
@@ -392,6 +457,189 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         m_program->SetAnswerer({});
+    }
+
+    // Only the last record of a kind's working period is deleted or recalled (for a recall, the
+    // last with days granted); a record entered by an order asks once more before it goes; a
+    // kind not given for a worked period is not recalled. The rows: a recall yellow, a vacation
+    // whose days do not add up to its duration green, the others uncoloured.
+    void lastRecordAndColours() {
+        const int post = mainPost();
+        QVERIFY(post > 0);
+        const QDate y0(2040, 3, 1), y1(2041, 2, 28), y2(2042, 2, 28);
+        // a: the year's first vacation, 10 of 24 days, 14 left
+        const int a = insertRecord({1, post, y0, y1, QDate(2040, 6, 1), QDate(2040, 6, 10), {}, {}, 24, 10, 14});
+        // b: its second, 3 days more, 11 left (does not add up to 24)
+        const int b = insertRecord({1, post, y0, y1, QDate(2040, 8, 1), QDate(2040, 8, 3), {}, {}, 24, 3, 11});
+        // e: a recall in the next working year
+        const int e = insertRecord({1, post, y1.addDays(1), y2, {}, {}, QDate(2041, 6, 5), QDate(2041, 6, 7), 24, 0, 24});
+        // c: a creative leave, not given for a worked period, entered by an order
+        const int c = insertRecord({37, post, {}, {}, QDate(2040, 9, 1), QDate(2040, 9, 5), {}, {}, 5, 5, 0});
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_vidp set dic_gr_nakaz_id = 1, reg_nakaz_id = 1, reg_nakaz_txt_id = 1, "
+                                     "reg_nakaz_txt_p_id = 1") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      params(c));
+        TSettings::GetInstance()->SetValue(TIniSetting::isCanEditNakazRecords, false);
+        QString refuseText; // the question answered "Ні"
+        m_program->SetAnswerer([&refuseText](const MessageRequest& r) {
+            if (!refuseText.isEmpty() && r.text == refuseText)
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QTableWidget* g = form->VacationGrid();
+            const struct {
+                int id;
+                QColor colour; // invalid: none
+            } colours[] = {{a, QColor()}, {b, QColor(204, 255, 204)}, {e, QColor(255, 242, 204)}, {c, QColor()}};
+            for (const auto& k : colours) {
+                const int row = rowOf(form, k.id);
+                QVERIFY(row >= 0);
+                if (k.colour.isValid())
+                    QCOMPARE(g->item(row, 0)->background().color(), k.colour);
+                else
+                    QCOMPARE(g->item(row, 0)->background().style(), Qt::NoBrush);
+            }
+            // a is not the last of its year: neither deleted nor recalled
+            int mark = int(m_program->Messages().size());
+            QVERIFY(form->Locate(a));
+            QVERIFY(form->RecallAction()->isEnabled());
+            form->DeleteAction()->trigger();
+            form->RecallAction()->trigger();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Вилучати можна лише останній запис \r\n(в даному робочому періоді та даного виду)."),
+                                  QStringLiteral("Для відкликання\r\nнеобхідно вибрати останню відпустку \r\n(в даному робочому періоді та даного виду).")}));
+            QVERIFY(exists(a));
+            // b is: its recall opens the editor (left without saving)
+            QVERIFY(form->Locate(b));
+            QVERIFY(apptest::WithNextWindow([form] { form->RecallAction()->trigger(); },
+                                            [](QWidget* w) { QVERIFY(qobject_cast<TVacationForm*>(w)); }));
+            // c: no recall; deleted only after the order's question is answered "Так"
+            QVERIFY(form->Locate(c));
+            QVERIFY(!form->RecallAction()->isEnabled());
+            mark = int(m_program->Messages().size());
+            form->Recall();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Для відкликання\r\nнеобхідно вибрати відпустку, \r\nяка надавалась за відпрацьований період!!!")}));
+            refuseText = QStringLiteral("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?");
+            mark = int(m_program->Messages().size());
+            form->DeleteAction()->trigger();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Ви дійсно бажаєте вилучити цей запис?"), refuseText}));
+            QVERIFY(exists(c));
+            refuseText.clear();
+            QVERIFY(form->Locate(c));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(c));
+            // b deleted as the last, then a is the last
+            QVERIFY(form->Locate(b));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(b));
+            QVERIFY(form->Locate(a));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(a));
+        });
+        m_program->SetAnswerer({});
+        removeRecords({a, b, c, e});
+        QVERIFY(opened);
+    }
+
+    // A vacation of no post is credited to the worker's active post through the pop-up menu's
+    // "Надано за посадою" and back with "Не діюча посада"; a vacation of an active post has no
+    // such submenu.
+    void postLink() {
+        const int post = mainPost();
+        const int f = insertRecord({1, QVariant(), {}, {}, QDate(2040, 5, 4), QDate(2040, 5, 8), {}, {}, 5, 5, 0});
+        const QString keyPost = QStringLiteral("select reg_key_rabota_id from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                QStringLiteral(" and reg_kadr_vidp_id = :id");
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(f));
+            QCOMPARE(form->VacationGrid()->item(rowOf(form, f), 16)->text(), QStringLiteral("не вказано"));
+            emit form->PopupMenu()->aboutToShow();
+            QMenu* link = form->PostLinkMenu();
+            QVERIFY(link->menuAction()->isVisible());
+            QList<QAction*> items = link->actions();
+            QCOMPARE(items.size(), 2); // "Не діюча посада" and the one post
+            QCOMPARE(items[0]->text(), QStringLiteral("Не діюча посада"));
+            QVERIFY(items[0]->isChecked());
+            QCOMPARE(items[1]->data().toInt(), post);
+            QVERIFY(items[1]->text().contains(QStringLiteral(" ст. від ")));
+            items[1]->trigger();
+            QCOMPARE(apptest::Scalar(database(), keyPost, params(f)).toInt(), post);
+            QCOMPARE(form->CurrentId(), f);
+            emit form->PopupMenu()->aboutToShow();
+            items = link->actions();
+            QVERIFY(!items[0]->isChecked());
+            QVERIFY(items[1]->isChecked());
+            items[0]->trigger();
+            QVERIFY(!apptest::Scalar(database(), keyPost, params(f)).isValid());
+            // a vacation of the active post
+            const int other = form->ShownIds().first() == f ? form->ShownIds().last() : form->ShownIds().first();
+            QVERIFY(form->Locate(other));
+            QCOMPARE(form->VacationGrid()->item(rowOf(form, other), 16)->text(), QStringLiteral("діюча"));
+            emit form->PopupMenu()->aboutToShow();
+            QVERIFY(!link->menuAction()->isVisible());
+        });
+        removeRecords({f});
+        QVERIFY(opened);
+    }
+
+    // "Відпустка по графіку": a worker planned in a demo schedule of the working date's year or the
+    // next sees his entry, not to be saved; a worker planned nowhere gets the message naming the
+    // two years.
+    void vacationBySchedule() {
+        // the working date in the year before the demo's schedules
+        const int scheduled = apptest::Scalar(database(), QStringLiteral("select max(report_year) from reg_vacation")).toInt();
+        QVERIFY(scheduled > 2000);
+        const int year = scheduled - 1;
+        const WorkingDateSource previous = SetWorkingDateSource([year] { return QDate(year, 6, 1); });
+        const auto restore = qScopeGuard([&] { SetWorkingDateSource(previous); });
+        const QVariantMap years{{QStringLiteral("y"), year}, {QStringLiteral("y1"), year + 1}};
+        const QString planned = QStringLiteral(
+            "select first 1 d.pd_dic_oblast_id, d.pd_gruppa, d.pd_territoriy, d.pd_nom_ustan, d.reg_kadr_pd_id, d.days, "
+            "v.report_year from reg_vacation v join reg_vacation_details d on d.dic_oblast_id = v.dic_oblast_id "
+            "and d.gruppa = v.gruppa and d.territoriy = v.territoriy and d.nom_ustan = v.nom_ustan "
+            "and d.reg_vacation_id = v.reg_vacation_id join reg_kadr_rabota r on r.dic_oblast_id = d.pd_dic_oblast_id "
+            "and r.gruppa = d.pd_gruppa and r.territoriy = d.pd_territoriy and r.nom_ustan = d.pd_nom_ustan "
+            "and r.reg_kadr_pd_id = d.reg_kadr_pd_id and r.reg_kadr_rabota_id = d.reg_kadr_rabota_id "
+            "where v.report_year in (:y, :y1) and d.date_from is not null and r.noviy = 'так' and r.stan_zapisi = '1' "
+            "and (select count(*) from reg_vacation_details d2 where d2.pd_dic_oblast_id = d.pd_dic_oblast_id "
+            "and d2.pd_gruppa = d.pd_gruppa and d2.pd_territoriy = d.pd_territoriy and d2.pd_nom_ustan = d.pd_nom_ustan "
+            "and d2.reg_kadr_pd_id = d.reg_kadr_pd_id) = 1 order by 1, 2, 3, 4, 5");
+        const QList<QVariantList> row = apptest::Rows(database(), planned, years);
+        QCOMPARE(row.size(), 1);
+        const TWorkerKey worker{{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(), row[0][3].toInt()}, row[0][4].toInt()};
+        bool shown = false;
+        bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(apptest::WithNextWindow([form] { form->ScheduleAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->windowTitle(), QStringLiteral("Планування відпустки на %1 рік.").arg(row[0][6].toInt()));
+                QCOMPARE(ed->DaysEdit()->value(), row[0][5].toInt());
+                auto* ok = ed->findChild<QPushButton*>(QStringLiteral("bOk"));
+                QVERIFY(ok);
+                QVERIFY(!ok->isEnabled());
+                shown = true;
+            }));
+        }, &worker);
+        QVERIFY(opened);
+        QVERIFY(shown);
+        // a worker planned in no schedule
+        const QList<QVariantList> none = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+                           "where not exists (select 1 from reg_vacation_details d where d.pd_dic_oblast_id = p.dic_oblast_id "
+                           "and d.pd_gruppa = p.gruppa and d.pd_territoriy = p.territoriy and d.pd_nom_ustan = p.nom_ustan "
+                           "and d.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1, 2, 3, 4, 5"));
+        QCOMPARE(none.size(), 1);
+        const TWorkerKey nobody{{none[0][0].toInt(), none[0][1].toInt(), none[0][2].toInt(), none[0][3].toInt()}, none[0][4].toInt()};
+        const int mark = int(m_program->Messages().size());
+        opened = withVacations([&](TVacationsForm* form) { form->ScheduleAction()->trigger(); }, &nobody);
+        QVERIFY(opened);
+        QCOMPARE(messagesSince(mark),
+                 QStringList({QStringLiteral("В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.")
+                                  .arg(year)
+                                  .arg(year + 1)}));
     }
 };
 

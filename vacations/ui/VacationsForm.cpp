@@ -11,6 +11,9 @@
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationPlanWindows.h"
+#include "core/log/Log.h"
+#include "core/settings/Settings.h"
 
 #include "core/files/IniFile.h"
 #include "office/engine/Templates.h"
@@ -28,6 +31,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QHeaderView>
@@ -102,6 +106,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_formP3 = action("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
     m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
     m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
+    m_bySchedule = action("acVacationBySchedule", tr("Відпустка по графіку"), QKeySequence(), &TVacationsForm::VacationBySchedule);
     auto* filterPanelAction = new QAction(tr("Фільтрація записів"), this);
     filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
     filterPanelAction->setCheckable(true);
@@ -154,6 +159,9 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     filterButton->setDefaultAction(m_filter);
     auto* clearButton = new QToolButton(filterPanel);
     clearButton->setDefaultAction(m_clearFilter);
+    auto* scheduleButton = new QPushButton(m_bySchedule->text(), filterPanel);
+    scheduleButton->setObjectName(QStringLiteral("bVacationBySchedule"));
+    connect(scheduleButton, &QPushButton::clicked, m_bySchedule, &QAction::trigger);
     fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
     fl->addWidget(m_kindBox, 0, 1, 1, 3);
     fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
@@ -166,7 +174,8 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
-    fl->addWidget(m_postsBox, 1, 5, 1, 4);
+    fl->addWidget(m_postsBox, 1, 5, 1, 2);
+    fl->addWidget(scheduleButton, 1, 7, 1, 2);
     fl->setColumnStretch(1, 1);
     fl->setColumnStretch(3, 1);
     fl->setColumnStretch(5, 2);
@@ -194,8 +203,32 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_grid = grid(upper, QStringLiteral("VacationGrid"),
                   {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("За період з:"),
                    tr("За період по:"), tr("Відп. з:"), tr("Відп. по:"), tr("Надати, подовжити"), tr("Залишок"),
-                   tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:")});
+                   tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:"),
+                   tr("Мат.допомога"), tr("Стан посади")});
     ul->addWidget(m_grid);
+    {
+        // the current row keeps its grey while the list has no focus
+        QPalette pal = m_grid->palette();
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(212, 208, 200));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        m_grid->setPalette(pal);
+    }
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] { updateRecall(); });
+    // the pop-up menu, with the crediting of a vacation of an inactive post
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu"));
+    m_popup->addActions({m_select, m_grant, m_recall, m_edit, m_delete});
+    m_popup->addSeparator();
+    m_postLink = m_popup->addMenu(tr("Надано за посадою"));
+    m_postLink->setObjectName(QStringLiteral("PostLinkMenu"));
+    m_popup->addSeparator();
+    m_popup->addActions({m_filter, m_clearFilter});
+    m_popup->addSeparator();
+    m_popup->addActions({toolBarAction, filterPanelAction});
+    connect(m_popup, &QMenu::aboutToShow, this, [this] { preparePopup(); });
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popup->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_mode == TVacationsMode::Picking)
             m_select->trigger();
@@ -343,11 +376,26 @@ void TVacationsForm::fillGrid() {
         put(m_grid, i, 7, DateText(r.to));
         put(m_grid, i, 8, num(r.used));
         put(m_grid, i, 9, num(r.rest));
-        put(m_grid, i, 10, m_orders.value(r.id).first);
-        put(m_grid, i, 11, DateText(m_orders.value(r.id).second));
+        const TRecordExtra extra = m_extra.value(r.id);
+        put(m_grid, i, 10, extra.orderNumber);
+        put(m_grid, i, 11, DateText(extra.orderDate));
         put(m_grid, i, 12, r.comp ? num(r.comp) : QString());
         put(m_grid, i, 13, DateText(r.recallFrom));
         put(m_grid, i, 14, DateText(r.recallTo));
+        put(m_grid, i, 15, extra.materialHelp ? tr("так") : tr("ні"));
+        const TRecordPostState state = RecordPostState(m_data, r);
+        put(m_grid, i, 16, state == TRecordPostState::Active     ? tr("діюча")
+                           : state == TRecordPostState::Inactive ? tr("не діюча")
+                                                                 : tr("не вказано"));
+        // a recall, or a vacation whose days do not add up to its duration, stands out
+        QColor colour;
+        if (r.recallFrom.isValid())
+            colour = QColor(255, 242, 204);
+        else if (r.rest + r.used + r.comp < r.due)
+            colour = QColor(204, 255, 204);
+        if (colour.isValid())
+            for (int c = 0; c < m_grid->columnCount(); ++c)
+                m_grid->item(i, c)->setBackground(colour);
     }
     m_grid->resizeColumnsToContents();
     // the rests of the chosen post
@@ -365,10 +413,10 @@ void TVacationsForm::Refresh() {
     m_calendar = TVacationCalendar::Read(db, tr);
     m_data = ReadWorkerVacations(db, tr, m_worker);
     // order numbers and dates are not part of the entitlement: read beside it
-    m_orders.clear();
+    m_extra.clear();
     {
         db::Query q(db, tr);
-        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data from reg_kadr_vidp where"
+        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data, materialhelp from reg_kadr_vidp where"
                                 " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                 " and reg_kadr_pd_id = :w"));
         q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
@@ -378,7 +426,8 @@ void TVacationsForm::Refresh() {
         q.setParam(QStringLiteral("w"), m_worker.Worker);
         q.execute();
         while (q.next())
-            m_orders.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toDate()});
+            m_extra.insert(q.value(0).toInt(),
+                           {q.value(1).toString(), q.value(2).toDate(), q.value(3).isValid() && q.value(3).toInt() == 1});
     }
     const QList<TRestRow> rests = RestRows(m_data, m_kinds, m_calendar);
     m_rests->setRowCount(int(rests.size()));
@@ -419,6 +468,88 @@ void TVacationsForm::Refresh() {
     fillFilterLists();
     fillGrid();
     select(keep);
+    updateRecall();
+}
+
+void TVacationsForm::fillPostLinkMenu() {
+    m_postLink->clear();
+    QAction* none = m_postLink->addAction(tr("Не діюча посада"));
+    none->setObjectName(QStringLiteral("Action1"));
+    none->setCheckable(true);
+    none->setData(0);
+    connect(none, &QAction::triggered, this, [this] { RunGuarded(this, [this] { LinkToPost(0); }); });
+    for (const TPostInfo& p : CreditPosts(m_data)) {
+        const QString kind = p.employmentKind == 0   ? tr("осн.місце.")
+                             : p.employmentKind == 1 ? tr("зовн.сумісн.")
+                                                     : tr("внутр.сумісн.");
+        QAction* a = m_postLink->addAction(p.postName + QStringLiteral(" - ") + p.podrName + QStringLiteral(" (") + kind +
+                                           QLatin1Char(' ') + QString::number(p.rate) + tr(" ст. від ") + DateText(p.hired) +
+                                           QLatin1Char(')'));
+        a->setCheckable(true);
+        a->setData(p.id);
+        const int id = p.id;
+        connect(a, &QAction::triggered, this, [this, id] { RunGuarded(this, [this, id] { LinkToPost(id); }); });
+    }
+}
+
+void TVacationsForm::preparePopup() {
+    // filled afresh each time: an item may not be taken away while it runs
+    fillPostLinkMenu();
+    const TVacationRecord* r = current();
+    // only a vacation of an inactive post, or of none, is credited to another post
+    m_postLink->menuAction()->setVisible(r && RecordPostState(m_data, *r) != TRecordPostState::Active);
+    if (!r)
+        return;
+    bool ticked = false;
+    const QList<QAction*> items = m_postLink->actions();
+    for (int i = 1; i < items.size(); ++i) {
+        const bool on = items[i]->data().toInt() == r->keyPostId;
+        items[i]->setChecked(on);
+        ticked = ticked || on;
+    }
+    if (!items.isEmpty())
+        items.first()->setChecked(!ticked);
+}
+
+void TVacationsForm::updateRecall() {
+    // a recall is of a vacation granted for a worked period
+    const TVacationRecord* r = current();
+    m_recall->setEnabled(!r || m_kinds.value(r->kind).countByPeriod);
+}
+
+void TVacationsForm::LinkToPost(int postId) {
+    const TVacationRecord* r = current();
+    if (!r)
+        return;
+    SetVacationKeyPost(database(), m_worker, r->id, postId);
+    Refresh();
+}
+
+void TVacationsForm::VacationBySchedule() {
+    const int year = WorkingDate().year();
+    std::optional<TWorkerPlanEntry> entry;
+    try {
+        db::Database& db = database();
+        db::Transaction t(db, db::TransactionParams::readOnly());
+        t.start();
+        entry = ReadWorkerPlanEntry(db, t, m_worker, MainPostId(m_data), year);
+        t.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!entry) {
+        ShowInfo(tr("В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.").arg(year).arg(year + 1));
+        return;
+    }
+    // shown for reading: its "Зберегти" stays disabled
+    TVacationPlanRow row = entry->row;
+    TFVacationScheduleDetailsEd editor(row, entry->header.kind, entry->header.year, m_calendar,
+                                       m_kinds.value(MainVacationKind).countsHolidays, this);
+    editor.setWindowTitle(tr("Планування відпустки на %1 рік.").arg(entry->header.year));
+    if (auto* ok = editor.findChild<QPushButton*>(QStringLiteral("bOk")))
+        ok->setEnabled(false);
+    editor.exec();
 }
 
 const TVacationRecord* TVacationsForm::current() const {
@@ -450,6 +581,10 @@ bool TVacationsForm::runEditor(const TVacationRow& row) {
 }
 
 void TVacationsForm::Grant() {
+    if (m_data.posts.isEmpty()) {
+        ShowError(tr("Працівник не має жодного місця роботи!!!"));
+        return;
+    }
     int post = -1;
     if (const TVacationRecord* r = current())
         post = r->postId;
@@ -460,7 +595,21 @@ void TVacationsForm::Grant() {
 
 void TVacationsForm::Recall() {
     const TVacationRecord* r = current();
-    if (!r || !r->from.isValid())
+    if (!r) {
+        ShowError(tr("Працівник не має жодної відпустки!!!"));
+        return;
+    }
+    if (!m_kinds.value(r->kind).countByPeriod) {
+        m_recall->setEnabled(false);
+        ShowError(tr("Для відкликання\r\nнеобхідно вибрати відпустку, \r\nяка надавалась за відпрацьований період!!!"));
+        return;
+    }
+    const int last = LastRecordOfPeriod(m_data, *r, true);
+    if (last > 0 && last != r->id) {
+        ShowError(tr("Для відкликання\r\nнеобхідно вибрати останню відпустку \r\n(в даному робочому періоді та даного виду)."));
+        return;
+    }
+    if (!r->from.isValid())
         return;
     runEditor(RecallRow(m_data, *r));
 }
@@ -510,8 +659,24 @@ void TVacationsForm::Edit() {
 
 void TVacationsForm::Delete() {
     const TVacationRecord* r = current();
-    if (!r || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+    if (!r)
         return;
+    const int last = LastRecordOfPeriod(m_data, *r, false);
+    if (last > 0 && last != r->id) {
+        ShowError(tr("Вилучати можна лише останній запис \r\n(в даному робочому періоді та даного виду)."));
+        return;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+        return;
+    TSettings* settings = TSettings::GetInstance();
+    if (!(settings && settings->boolValue(TIniSetting::isCanEditNakazRecords))) {
+        db::Transaction t(database(), db::TransactionParams::readOnly());
+        t.start();
+        const bool byOrder = VacationMadeByOrder(database(), t, m_worker, r->id);
+        t.commit();
+        if (byOrder && !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?"), TMsgDlgBtn::mbNo))
+            return;
+    }
     DeleteVacationRow(database(), m_worker, r->id);
     setProperty("modified", true);
     Refresh();

@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QMenuBar;
 class QTableWidget;
 class QTabWidget;
@@ -42,6 +43,12 @@ public:
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
+    // "Надано за посадою": the current vacation of an inactive post (or of none) credited to one of
+    // the worker's active posts; 0 ("Не діюча посада") to none.
+    void LinkToPost(int postId);
+    // "Відпустка по графіку": the worker's entry in the vacation schedule of this year or the next,
+    // shown for reading.
+    void VacationBySchedule();
 
     // One command on a worker's vacations without showing the window: 0 grant, 1 edit, 2 copy
     // (does nothing), 3 delete, standing on `vacationId` when it is one of the worker's. Answers
@@ -84,6 +91,11 @@ public:
     QAction* FormP3Action() const { return m_formP3; }
     QAction* FilterAction() const { return m_filter; }
     QAction* ClearFilterAction() const { return m_clearFilter; }
+    QAction* ScheduleAction() const { return m_bySchedule; }
+    // The list's pop-up menu and its submenu "Надано за посадою" (first "Не діюча посада", then one
+    // item per post, the post id as the item's data); both are brought up to date before showing.
+    QMenu* PopupMenu() const { return m_popup; }
+    QMenu* PostLinkMenu() const { return m_postLink; }
     bool Modified() const { return property("modified").toBool(); }
 
 signals:
@@ -98,13 +110,21 @@ private:
     void fillGrid();
     TVacationFilter filter() const;
     void autoFilter();
+    void fillPostLinkMenu();
+    void preparePopup();
+    void updateRecall();
 
     TWorkerKey m_worker;
     TVacationsMode m_mode;
     TWorkerVacationData m_data;
     TVacationKinds m_kinds;
     TVacationCalendar m_calendar;
-    QHash<int, QPair<QString, QDate>> m_orders;
+    struct TRecordExtra {
+        QString orderNumber;
+        QDate orderDate;
+        bool materialHelp = false;
+    };
+    QHash<int, TRecordExtra> m_extra; // what the entitlement does not read
     QList<int> m_rowIds;
     QList<int> m_postIds; // the posts list's posts, item k + 1 for post k
     bool m_filling = false;
@@ -129,6 +149,9 @@ private:
     QAction* m_formP3 = nullptr;
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
+    QAction* m_bySchedule = nullptr;
+    QMenu* m_popup = nullptr;
+    QMenu* m_postLink = nullptr;
 };
 
 } // namespace vc::vacations
