@@ -119,6 +119,15 @@ TfVacationList::TfVacationList(TVacationListType type, QWidget* parent) : TFPare
     auto* rl = new QVBoxLayout(report);
     auto* bar = new QToolBar(report);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (type != TVacationListType::RestDays) {
+        m_print = bar->addAction(tr("Друк"));
+        m_print->setObjectName(QStringLiteral("actPrintReport"));
+        m_print->setToolTip(tr("Друк звіту"));
+        m_print->setShortcut(QKeySequence(Qt::Key_F11));
+        m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_print->setEnabled(false);
+        connect(m_print, &QAction::triggered, this, [this] { RunGuarded(this, [this] { PrintList(); }); });
+    }
     if (type == TVacationListType::ByPersonnel) {
         QAction* notices = bar->addAction(tr("Друк повідомлення"));
         notices->setObjectName(QStringLiteral("actPrintNotices"));
@@ -262,6 +271,8 @@ bool TfVacationList::BuildList() {
 void TfVacationList::showRows() {
     if (!m_grid)
         return;
+    if (m_print)
+        m_print->setEnabled(!m_rows.isEmpty());
     m_grid->clear();
     if (m_type == TVacationListType::RestDays) {
         const QStringList captions = {tr("Підрозділ"), tr("Посада"), tr("ПІБ"), tr("Вид відпустки"), tr("За період"),
@@ -383,6 +394,25 @@ bool TfVacationList::PrintNotices() {
         return false;
     }
     return PrintVacationNotices(head, lines);
+}
+
+bool TfVacationList::PrintList() {
+    if (m_type == TVacationListType::RestDays)
+        return false;
+    if (m_rows.isEmpty()) {
+        ShowWarning(tr("Відсутні дані для друку форми"));
+        return false;
+    }
+    TPlannedListHead head;
+    head.institution = m_institution->currentText();
+    head.subdivisions = m_subdivision->currentIndex() > 0 ? m_subdivision->currentText() : QString();
+    head.periodFrom = m_from->date();
+    head.periodTill = m_till->date();
+    head.percent = m_type == TVacationListType::ByMedType && m_percent->isChecked();
+    const TPlannedListKind kind = m_type == TVacationListType::ByMedType ? TPlannedListKind::Types
+                                  : m_byDates->isChecked()                ? TPlannedListKind::WorkersByDates
+                                                                          : TPlannedListKind::Workers;
+    return PrintPlannedList(kind, head, m_rows);
 }
 
 } // namespace vc::vacations

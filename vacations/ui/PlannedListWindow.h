@@ -5,6 +5,7 @@
 #include "vacations/PlannedLists.h"
 #include "vacations/WorkerVacations.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -30,6 +31,9 @@ public:
     bool BuildList();
     // "Друк повідомлення".
     bool PrintNotices();
+    // "Друк": the list into its spreadsheet template; false when nothing was printed.
+    bool PrintList();
+    QAction* PrintAction() const { return m_print; }
 
     TVacationListType Type() const { return m_type; }
     QComboBox* InstitutionBox() const { return m_institution; }
@@ -62,6 +66,7 @@ private:
     QRadioButton* m_count = nullptr;
     QRadioButton* m_percent = nullptr;
     QTableWidget* m_grid = nullptr;
+    QAction* m_print = nullptr;
     QList<TInstitutionKey> m_keys;
     QList<TPlannedListRow> m_rows;
     QList<TRestRow> m_restRows;
