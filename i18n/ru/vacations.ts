@@ -1635,6 +1635,18 @@ Shift - выделение прямоугольной области<byte value=
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:   дерево</source>
+        <translation>Медицинские учреждения:   дерево</translation>
+    </message>
+    <message>
+        <source>                                список</source>
+        <translation>                                список</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TFVacationScheduleDetails</name>
@@ -2267,6 +2279,106 @@ Shift - выделение прямоугольной области<byte value=
         <source>Відсутні дані для друку форми П-3</source>
         <translation>Отсутствуют данные для печати формы П-3</translation>
     </message>
+    <message>
+        <source>Відпустка по графіку</source>
+        <translation>Отпуск по графику</translation>
+    </message>
+    <message>
+        <source>Мат.допомога</source>
+        <translation>Мат.помощь</translation>
+    </message>
+    <message>
+        <source>Стан посади</source>
+        <translation>Состояние должности</translation>
+    </message>
+    <message>
+        <source>Надано за посадою</source>
+        <translation>Предоставлено по должности</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>діюча</source>
+        <translation>действующая</translation>
+    </message>
+    <message>
+        <source>не діюча</source>
+        <translation>не действующая</translation>
+    </message>
+    <message>
+        <source>не вказано</source>
+        <translation>не указано</translation>
+    </message>
+    <message>
+        <source>Не діюча посада</source>
+        <translation>Не действующая должность</translation>
+    </message>
+    <message>
+        <source>осн.місце.</source>
+        <translation>осн.место.</translation>
+    </message>
+    <message>
+        <source>зовн.сумісн.</source>
+        <translation>внешн.совмест.</translation>
+    </message>
+    <message>
+        <source>внутр.сумісн.</source>
+        <translation>внутр.совмест.</translation>
+    </message>
+    <message>
+        <source> ст. від </source>
+        <translation> ст. с </translation>
+    </message>
+    <message>
+        <source>В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.</source>
+        <translation>В графике отпусков отсутствует информация по данному работнику за %1-%2 годы.</translation>
+    </message>
+    <message>
+        <source>Планування відпустки на %1 рік.</source>
+        <translation>Планирование отпуска на %1 год.</translation>
+    </message>
+    <message>
+        <source>Працівник не має жодного місця роботи!!!</source>
+        <translation>Работник не имеет ни одного места работы!!!</translation>
+    </message>
+    <message>
+        <source>Працівник не має жодної відпустки!!!</source>
+        <translation>Работник не имеет ни одного отпуска!!!</translation>
+    </message>
+    <message>
+        <source>Для відкликання<byte value="xd"/>
+необхідно вибрати відпустку, <byte value="xd"/>
+яка надавалась за відпрацьований період!!!</source>
+        <translation>Для отзыва<byte value="xd"/>
+необходимо выбрать отпуск, <byte value="xd"/>
+который предоставлялся за отработанный период!!!</translation>
+    </message>
+    <message>
+        <source>Для відкликання<byte value="xd"/>
+необхідно вибрати останню відпустку <byte value="xd"/>
+(в даному робочому періоді та даного виду).</source>
+        <translation>Для отзыва<byte value="xd"/>
+необходимо выбрать последний отпуск <byte value="xd"/>
+(в данном рабочем периоде и данного вида).</translation>
+    </message>
+    <message>
+        <source>Вилучати можна лише останній запис <byte value="xd"/>
+(в даному робочому періоді та даного виду).</source>
+        <translation>Удалять можно только последнюю запись <byte value="xd"/>
+(в данном рабочем периоде и данного вида).</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно видалити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно удалить эту запись?</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>
@@ -2405,6 +2517,14 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Відсутні дані для друку форми</source>
         <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчета</translation>
     </message>
 </context>
 </TS>
