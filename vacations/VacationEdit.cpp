@@ -476,8 +476,19 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
     p.insert(QStringLiteral("vik"), row.used > 0 && row.rest > 0 ? QStringLiteral("використано частково")
                                                                   : QStringLiteral("надано"));
     db::Query q(db, tr);
+    // the order item's link: written with the row when the row carries one
+    QString linkSet, linkColumns, linkValues;
+    if (row.orderItem) {
+        p.insert(QStringLiteral("lg"), row.orderItem->Order.Group);
+        p.insert(QStringLiteral("lo"), row.orderItem->Order.Order);
+        p.insert(QStringLiteral("lp"), row.orderItem->Paragraph);
+        p.insert(QStringLiteral("li"), row.orderItem->Item);
+        linkSet = QStringLiteral(" dic_gr_nakaz_id = :lg, reg_nakaz_id = :lo, reg_nakaz_txt_id = :lp, reg_nakaz_txt_p_id = :li,");
+        linkColumns = QStringLiteral(", dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
+        linkValues = QStringLiteral(", :lg, :lo, :lp, :li");
+    }
     if (row.id > 0) {
-        q.setSql(QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
+        q.setSql(QStringLiteral("update reg_kadr_vidp set") + linkSet + QStringLiteral(" reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
                                 " nazva_dolgn = :pn, nazva_podr = :sn, period_date_from = :p1, period_date_to = :p2,"
                                 " vidp_date_from = :d1, vidp_date_to = :d2, vidp_kilk_dniv = :due, vikor_dni = :used,"
                                 " ostal_dni = :rest, komp_dni = :comp, otziv_date_from = :r1, otziv_date_to = :r2,"
@@ -489,9 +500,11 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
                                 " reg_kadr_vidp_id, reg_kadr_rabota_id, dic_vidpustka_vid_id, nazva_dolgn, nazva_podr,"
                                 " period_date_from, period_date_to, vidp_date_from, vidp_date_to, vidp_kilk_dniv,"
                                 " vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays,"
-                                " nakaz_nom, nakaz_data, materialhelp, vikoristav, c_user, c_date) values (:dic_oblast_id,"
+                                " nakaz_nom, nakaz_data, materialhelp, vikoristav, c_user, c_date") + linkColumns +
+                 QStringLiteral(") values (:dic_oblast_id,"
                                 " :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :post, :kind, :pn, :sn, :p1, :p2,"
-                                " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now)"));
+                                " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now") +
+                 linkValues + QStringLiteral(")"));
     }
     for (auto it = p.cbegin(); it != p.cend(); ++it)
         q.setParam(it.key(), it.value());

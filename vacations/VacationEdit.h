@@ -31,6 +31,9 @@ struct TVacationRow {
     QString orderNumber;  // NAKAZ_NOM
     QDate orderDate;      // NAKAZ_DATA
     bool materialHelp = false;
+    // The order item the record is entered by (DIC_GR_NAKAZ_ID, REG_NAKAZ_ID, REG_NAKAZ_TXT_ID,
+    // REG_NAKAZ_TXT_P_ID); written when set, the stored link kept otherwise.
+    std::optional<TOrderItemKey> orderItem;
 };
 
 // The days left of the row's kind, post and working year before this record (the record itself

@@ -2379,6 +2379,10 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Запись внесена приказом!<byte value="xd"/>
 Вы уверены, что нужно удалить эту запись?</translation>
     </message>
+    <message>
+        <source> немає відпусток</source>
+        <translation> не имеет отпусков</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>
