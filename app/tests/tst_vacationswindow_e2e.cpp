@@ -8,6 +8,7 @@
 // посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку").
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
@@ -45,9 +46,7 @@ using namespace vc::vacations;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
-
-const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+db::Database& database() { return apptest::VacationsDatabase(); }
 
 } // namespace
 
@@ -64,22 +63,9 @@ class TstVacationsWindowE2E : public QObject {
             p.insert(QStringLiteral("id"), id);
         return p;
     }
-    int count() {
-        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere), params())
-            .toInt();
-    }
+    int count() { return apptest::VacationCount(m_key); }
     bool withVacations(const std::function<void(TVacationsForm*)>& inPage, const TWorkerKey* of = nullptr) {
-        const TWorkerKey worker = of ? *of : m_key;
-        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIDP"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            auto* form = page->findChild<TVacationsForm*>();
-            QVERIFY(form);
-            inPage(form);
-        });
+        return apptest::WithVacationsPage(of ? *of : m_key, inPage);
     }
     // The personnel register on the worker with its vacations table shown.
     bool withRegister(const std::function<void(TFormReg_Kadr_PD*)>& inRegister) {
@@ -113,7 +99,7 @@ class TstVacationsWindowE2E : public QObject {
     };
     int insertRecord(const TTestRecord& t) {
         const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
-                                                       QString::fromLatin1(kWhere), params())
+                                                       apptest::WorkerWhere(), params())
                            .toInt();
         QVariantMap p = params(id);
         const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
@@ -138,29 +124,23 @@ class TstVacationsWindowE2E : public QObject {
         return id;
     }
     bool exists(int id) {
-        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id))
                    .toInt() == 1;
     }
     void removeRecords(const QList<int>& ids) {
         for (int id : ids)
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
                                           QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id));
     }
     int mainPost() {
         return apptest::Scalar(database(), QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") +
-                                               QString::fromLatin1(kWhere) + QStringLiteral(" and stan_zapisi = '1'"), params())
+                                               apptest::WorkerWhere() + QStringLiteral(" and stan_zapisi = '1'"), params())
             .toInt();
     }
     // The row of the list that shows the record.
     static int rowOf(TVacationsForm* form, int id) { return int(form->ShownIds().indexOf(id)); }
-    QStringList messagesSince(int from) const {
-        QStringList out;
-        const auto& all = m_program->Messages();
-        for (int i = from; i < all.size(); ++i)
-            out << all[i].text;
-        return out;
-    }
+    QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
 private slots:
     void initTestCase() {
@@ -223,7 +203,7 @@ private slots:
             form->ShowBox()->setCurrentIndex(1); // "авто": applied at once
             const QDate latest = apptest::Scalar(database(),
                                                  QStringLiteral("select max(period_date_from) from reg_kadr_vidp") +
-                                                     QString::fromLatin1(kWhere) + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
+                                                     apptest::WorkerWhere() + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
                                                  params())
                                      .toDate();
             int mainRows = 0;
@@ -238,7 +218,7 @@ private slots:
             const QString from = form->PeriodFromBox()->itemText(form->PeriodFromBox()->count() - 1);
             form->PeriodFromBox()->setCurrentIndex(form->PeriodFromBox()->count() - 1);
             const int fromCount = apptest::Scalar(database(),
-                                                  QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                                  QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                       QStringLiteral(" and period_date_from >= :d"),
                                                   [&] {
                                                       QVariantMap p = params();
@@ -279,7 +259,7 @@ private slots:
         const QString days = v[0][1].toString();
         QCOMPARE(days.size(), 2);
         const QString surname =
-            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhere), p).toString();
+            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + apptest::WorkerWhere(), p).toString();
         test::StoredText text;
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Locate(id));
@@ -304,7 +284,7 @@ private slots:
         p.insert(QStringLiteral("id"), id);
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = null, nakaz_data = null, materialhelp = 1") +
-                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
         const bool ran = withRegister([&](TFormReg_Kadr_PD* reg) {
             QVERIFY(reg->DetailDataSet().locate(QStringLiteral("REG_KADR_VIDP_ID"), id));
@@ -315,7 +295,7 @@ private slots:
         p.insert(QStringLiteral("m"), v[0][6]);
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = :n, nakaz_data = :d, materialhelp = :m") +
-                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QVERIFY(!text.plain.isEmpty());
@@ -353,7 +333,7 @@ private slots:
         const QDate to = from.addDays(9); // 10 days
         QVERIFY(to <= year.end);
         const int newId = apptest::Scalar(database(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
-                                                          QString::fromLatin1(kWhere), apptest::WorkerKeyParams(worker))
+                                                          apptest::WorkerWhere(), apptest::WorkerKeyParams(worker))
                               .toInt();
         p.insert(QStringLiteral("id"), newId);
         p.insert(QStringLiteral("post"), latest[0][3]);
@@ -400,7 +380,7 @@ private slots:
             }));
         }, &worker);
         apptest::Exec(database(),
-                      QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       [&] {
                           QVariantMap d = apptest::WorkerKeyParams(worker);
                           d.insert(QStringLiteral("id"), newId);
@@ -477,7 +457,7 @@ private slots:
         const int c = insertRecord({37, post, {}, {}, QDate(2040, 9, 1), QDate(2040, 9, 5), {}, {}, 5, 5, 0});
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_vidp set dic_gr_nakaz_id = 1, reg_nakaz_id = 1, reg_nakaz_txt_id = 1, "
-                                     "reg_nakaz_txt_p_id = 1") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                                     "reg_nakaz_txt_p_id = 1") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       params(c));
         TSettings::GetInstance()->SetValue(TIniSetting::isCanEditNakazRecords, false);
         QString refuseText; // the question answered "Ні"
@@ -550,7 +530,7 @@ private slots:
     void postLink() {
         const int post = mainPost();
         const int f = insertRecord({1, QVariant(), {}, {}, QDate(2040, 5, 4), QDate(2040, 5, 8), {}, {}, 5, 5, 0});
-        const QString keyPost = QStringLiteral("select reg_key_rabota_id from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+        const QString keyPost = QStringLiteral("select reg_key_rabota_id from reg_kadr_vidp") + apptest::WorkerWhere() +
                                 QStringLiteral(" and reg_kadr_vidp_id = :id");
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Locate(f));
