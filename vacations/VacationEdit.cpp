@@ -7,6 +7,7 @@
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QDateTime>
 #include <algorithm>
 #include <set>
@@ -126,8 +127,10 @@ TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& r
     return row;
 }
 
-TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
-                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today) {
+namespace {
+
+TVacationRow newRow(const TWorkerVacationData& data, const TVacationKinds& kinds, const TVacationCalendar& calendar, int kind,
+                    int postId, const TVacationPeriod* year, const QDate& today) {
     TVacationRow row;
     row.worker = data.worker;
     row.kind = kind;
@@ -137,7 +140,9 @@ TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKind
         row.podrName = p->podrName;
     }
     const TVacationKind info = kinds.value(kind);
-    if (info.countByPeriod) {
+    if (info.countByPeriod && year && !year->IsEmpty()) {
+        row.year = *year;
+    } else if (info.countByPeriod) {
         row.year = WorkingYear(data, row.postId, today);
         // a year with nothing left moves on to the next one
         if (!row.year.IsEmpty()) {
@@ -157,6 +162,100 @@ TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKind
     row.from = (last.isValid() && last.addDays(1) >= today.addDays(1)) ? last.addDays(1) : GetNextMonday(today.addDays(1));
     RecalcRow(row, e, calendar, info.countsHolidays, false, today);
     return row;
+}
+
+} // namespace
+
+TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today) {
+    return newRow(data, kinds, calendar, kind, postId, nullptr, today);
+}
+
+TVacationRow NewVacationRowForYear(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                   const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year,
+                                   const QDate& today) {
+    return newRow(data, kinds, calendar, kind, postId, &year, today);
+}
+
+bool IsNotDueKind(int kind) {
+    static const int kinds[] = {50, 51, 73, 74, 80, 81, 82, 83, 84, 85, 86, 87, 89, 90, 93};
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds) {
+    QList<TDueVacation> out;
+    // by the staff schedule: the posts not dismissed, the main one first
+    QList<TPostInfo> posts;
+    for (const TPostInfo& p : data.posts)
+        if (!p.Dismissed() && p.staff.found)
+            posts << p;
+    std::stable_sort(posts.begin(), posts.end(), [](const TPostInfo& a, const TPostInfo& b) { return a.main && !b.main; });
+    const auto listed = [&](int kind) {
+        return std::any_of(out.cbegin(), out.cend(), [kind](const TDueVacation& d) { return d.kind == kind; });
+    };
+    for (const TPostInfo& p : posts) {
+        const std::pair<int, int> staffKinds[] = {{MainVacationKind, p.staff.mainDays}, {p.staff.kind1, p.staff.days1},
+                                                  {p.staff.kind2, p.staff.days2}};
+        for (const auto& [kind, days] : staffKinds) {
+            if (kind == 0 || listed(kind))
+                continue;
+            TDueVacation d;
+            d.postId = p.id;
+            d.postName = p.postName;
+            d.podrName = p.podrName;
+            d.kind = kind;
+            d.kindName = IsNotDueKind(kind) ? QString() : kinds.value(kind).name;
+            d.days = days;
+            out << d;
+        }
+    }
+    // by the records of the posts not dismissed: the latest of each kind and post
+    QList<TVacationRecord> records;
+    for (const TVacationRecord& r : data.records) {
+        const TPostInfo* p = FindPost(data, r.postId);
+        if (p && !p->Dismissed() && !IsNotDueKind(r.kind))
+            records << r;
+    }
+    std::stable_sort(records.begin(), records.end(), [](const TVacationRecord& a, const TVacationRecord& b) {
+        if (a.year.begin != b.year.begin)
+            return a.year.begin > b.year.begin; // no working year last
+        return a.id > b.id;
+    });
+    QSet<QPair<int, int>> seen;
+    for (const TVacationRecord& latest : records) {
+        if (seen.contains({latest.kind, latest.postId}))
+            continue;
+        seen.insert({latest.kind, latest.postId});
+        const bool byPeriod = kinds.value(latest.kind).countByPeriod;
+        // the first record of the kind in that working year (any record of the kind without one)
+        const TVacationRecord* first = nullptr;
+        for (const TVacationRecord& r : data.records) {
+            if (r.kind != latest.kind || IsNotDueKind(r.kind) || (!latest.year.IsEmpty() && r.year != latest.year))
+                continue;
+            if (!first || (latest.year.IsEmpty() ? r.id > first->id : r.id < first->id))
+                first = &r;
+        }
+        auto it = std::find_if(out.begin(), out.end(), [&](const TDueVacation& d) {
+            return d.kind == latest.kind && d.postId == latest.postId;
+        });
+        if (it == out.end()) {
+            TDueVacation d;
+            d.postId = latest.postId;
+            d.kind = latest.kind;
+            d.kindName = kinds.value(latest.kind).name;
+            d.postName = latest.postName;
+            d.podrName = latest.podrName;
+            out << d;
+            it = out.end() - 1;
+        }
+        it->rest = byPeriod ? latest.rest : 0;
+        if (first) {
+            it->days = first->due;
+            it->useBy = byPeriod ? first->year.end : QDate();
+            it->periodTill = byPeriod ? first->year.end : QDate();
+        }
+    }
+    return out;
 }
 
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,

@@ -51,6 +51,30 @@ TRowEntitlement EntitlementForRow(const TWorkerVacationData& data, const TVacati
 // vacation when that ends later).
 TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
                             const TVacationCalendar& calendar, int kind, int postId, const QDate& today);
+// The same for a given working year of a kind counted by working years (the days left of that
+// year granted).
+TVacationRow NewVacationRowForYear(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                   const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year,
+                                   const QDate& today);
+
+// One vacation due to the worker: a kind on a post as the staff schedule gives it (the main kind
+// and the two additional kinds of the post's staff row) or as the latest records of the kind on a
+// post not dismissed show it, with the days due of its working year, the days left and the end of
+// that year.
+struct TDueVacation {
+    int postId = 0;
+    QString postName, podrName;
+    int kind = 0;
+    QString kindName; // empty for the kinds of leave that are not granted from here
+    int days = 0;     // DNI
+    int rest = 0;     // OSTAL_DNI
+    QDate useBy;      // VIKOR_DATE
+    QDate periodTill; // PERIOD_DATE_TO
+};
+// The kinds of leave (maternity, child care, unpaid) that the due list leaves out.
+bool IsNotDueKind(int kind);
+// The main post first; a kind already listed from an earlier post's staff row is not repeated.
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds);
 // A record as stored.
 TVacationRow RowFromRecord(const TWorkerVacationData& data, const TVacationRecord& r);
 // The recall of a stored vacation: the same kind, post and year; the recall dates those of the

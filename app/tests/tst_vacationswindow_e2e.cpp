@@ -439,6 +439,107 @@ private slots:
         m_program->SetAnswerer({});
     }
 
+    // "Відпустки призначені": the main vacation of the worker's post with the days due of its
+    // latest working year (its first record's) and the days left (its latest record's); Enter on
+    // it opens the editor on that kind and post; a double click on a row of "Залишки днів" opens it
+    // on that row's working year. A worker with no post left refuses F7.
+    void dueVacations() {
+        const int post = mainPost();
+        // a working year far ahead with 14 of its 24 days left
+        const int ahead = insertRecord({1, post, QDate(2040, 3, 1), QDate(2041, 2, 28), QDate(2040, 6, 1), QDate(2040, 6, 10), {}, {},
+                                        24, 10, 14});
+        const auto removeAhead = qScopeGuard([&] { removeRecords({ahead}); });
+        const QList<QVariantList> year = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 period_date_from, period_date_to from reg_kadr_vidp") + apptest::WorkerWhere() +
+                QStringLiteral(" and dic_vidpustka_vid_id = 1 and reg_kadr_rabota_id = :post and period_date_from is not null "
+                               "order by period_date_from desc, reg_kadr_vidp_id desc"),
+            [&] {
+                QVariantMap p = params();
+                p.insert(QStringLiteral("post"), post);
+                return p;
+            }());
+        QCOMPARE(year.size(), 1);
+        QVariantMap p = params();
+        p.insert(QStringLiteral("f"), year[0][0]);
+        p.insert(QStringLiteral("e"), year[0][1]);
+        const QString ofYear = QStringLiteral(" and dic_vidpustka_vid_id = 1 and period_date_from = :f and period_date_to = :e");
+        const int due = apptest::Scalar(database(), QStringLiteral("select first 1 vidp_kilk_dniv from reg_kadr_vidp") +
+                                                        apptest::WorkerWhere() + ofYear + QStringLiteral(" order by reg_kadr_vidp_id"),
+                                        p)
+                            .toInt();
+        const int left = apptest::Scalar(database(), QStringLiteral("select first 1 ostal_dni from reg_kadr_vidp") +
+                                                         apptest::WorkerWhere() + ofYear +
+                                                         QStringLiteral(" and reg_kadr_rabota_id = :post order by reg_kadr_vidp_id desc"),
+                                         [&] {
+                                             QVariantMap q = p;
+                                             q.insert(QStringLiteral("post"), post);
+                                             return q;
+                                         }())
+                             .toInt();
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QCOMPARE(form->Pages()->tabText(0), QStringLiteral("Відпустки призначені"));
+            QVERIFY(!form->Due().isEmpty());
+            const TDueVacation& main = form->Due().first();
+            QCOMPARE(main.kind, 1);
+            QCOMPARE(main.postId, post);
+            QCOMPARE(main.days, due);
+            QCOMPARE(main.rest, left);
+            QCOMPARE(main.periodTill, year[0][1].toDate());
+            QCOMPARE(form->DueGrid()->item(0, 2)->text(), QStringLiteral("Щорічна основна відпустка"));
+            QCOMPARE(form->DueGrid()->item(0, 6)->text(), year[0][1].toDate().toString(QStringLiteral("dd.MM.yyyy")));
+            QTableWidget* g = form->DueGrid();
+            form->Pages()->setCurrentIndex(0);
+            g->setCurrentCell(0, 1);
+            QVERIFY(apptest::WithNextWindow([g] { QTest::keyClick(g, Qt::Key_Return); },
+                [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    QCOMPARE(ed->Row().kind, 1);
+                    QCOMPARE(ed->Row().postId, post);
+                }));
+            // a row of the days left: its working year
+            {
+                QTableWidget* r = form->RestsGrid();
+                int restRow = -1;
+                for (int i = 0; i < r->rowCount(); ++i)
+                    if (r->item(i, 4)->text() == QStringLiteral("01.03.2040 - 28.02.2041"))
+                        restRow = i;
+                QVERIFY(restRow >= 0);
+                QCOMPARE(r->item(restRow, 3)->text(), QStringLiteral("14"));
+                form->Pages()->setCurrentWidget(r);
+                const QString period = r->item(restRow, 4)->text();
+                QVERIFY(apptest::WithNextWindow(
+                    [r, restRow] { emit r->cellDoubleClicked(restRow, 1); }, // the list's double click
+                    [&](QWidget* w) {
+                        auto* ed = qobject_cast<TVacationForm*>(w);
+                        QVERIFY(ed);
+                        QCOMPARE(ed->Row().year.begin.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                                     ed->Row().year.end.toString(QStringLiteral("dd.MM.yyyy")),
+                                 period);
+                    }));
+            }
+        });
+        QVERIFY(opened);
+        // a worker whose posts are all dismissed
+        const QList<QVariantList> gone = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+                           "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id) "
+                           "and not exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                           "and r.stan_zapisi <> '2') order by 1, 2, 3, 4, 5"));
+        QCOMPARE(gone.size(), 1);
+        const TWorkerKey dismissed{{gone[0][0].toInt(), gone[0][1].toInt(), gone[0][2].toInt(), gone[0][3].toInt()}, gone[0][4].toInt()};
+        const int mark = int(m_program->Messages().size());
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Due().isEmpty());
+            form->GrantAction()->trigger();
+        }, &dismissed));
+        QCOMPARE(messagesSince(mark), QStringList({QStringLiteral("Працівник не має жодного місця роботи!!!")}));
+    }
+
     // Only the last record of a kind's working period is deleted or recalled (for a recall, the
     // last with days granted); a record entered by an order asks once more before it goes; a
     // kind not given for a worked period is not recalled. The rows: a recall yellow, a vacation

@@ -2383,6 +2383,18 @@ Shift - выделение прямоугольной области<byte value=
         <source> немає відпусток</source>
         <translation> не имеет отпусков</translation>
     </message>
+    <message>
+        <source>Використан по</source>
+        <translation>Использован по</translation>
+    </message>
+    <message>
+        <source>Надана по</source>
+        <translation>Предоставлен по</translation>
+    </message>
+    <message>
+        <source>Відпустки призначені</source>
+        <translation>Отпуска назначенные</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>

@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -237,9 +238,17 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     });
     auto* lower = new QSplitter(Qt::Horizontal, split);
     m_pages = new QTabWidget(lower);
+    m_pages->setObjectName(QStringLiteral("PageControl"));
+    m_dueGrid = grid(m_pages, QStringLiteral("RxDBGrid20"),
+                     {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("Використан по"),
+                      tr("Залишок днів"), tr("Надана по")});
+    m_dueGrid->setColumnHidden(4, true);
+    m_pages->addTab(m_dueGrid, tr("Відпустки призначені"));
+    connect(m_dueGrid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Grant(); }); });
     m_rests = grid(m_pages, QStringLiteral("VacationRestsGrid"),
                    {tr("Вид відпустки"), tr("Посада"), tr("Підрозділ"), tr("Залишок днів"), tr("За період")});
     m_pages->addTab(m_rests, tr("Залишки днів"));
+    connect(m_rests, &QTableWidget::cellDoubleClicked, this, [this](int row) { RunGuarded(this, [this, row] { GrantFromRest(row); }); });
     auto* absBox = new QWidget(lower);
     auto* al = new QVBoxLayout(absBox);
     al->setContentsMargins(0, 0, 0, 0);
@@ -247,9 +256,31 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_absences = grid(absBox, QStringLiteral("AbsenceGrid"),
                       {tr("Відсутність з"), tr("Відсутність по"), tr("Всього днів"), tr("Причини відсутутності працівника")});
     al->addWidget(m_absences);
+    for (QTableWidget* g : {m_grid, m_dueGrid, m_rests})
+        g->installEventFilter(this);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     RunGuarded(this, [this] { Refresh(); });
+}
+
+bool TVacationsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (watched == m_grid) {
+                if (m_mode == TVacationsMode::Picking)
+                    m_select->trigger();
+                else
+                    RunGuarded(this, [this] { Edit(); });
+                return true;
+            }
+            if (watched == m_dueGrid || watched == m_rests) {
+                RunGuarded(this, [this] { Grant(); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TVacationsForm::autoFilter() {
@@ -429,8 +460,11 @@ void TVacationsForm::Refresh() {
             m_extra.insert(q.value(0).toInt(),
                            {q.value(1).toString(), q.value(2).toDate(), q.value(3).isValid() && q.value(3).toInt() == 1});
     }
-    const QList<TRestRow> rests = RestRows(m_data, m_kinds, m_calendar);
+    m_restRows = RestRows(m_data, m_kinds, m_calendar);
+    const QList<TRestRow>& rests = m_restRows;
     m_rests->setRowCount(int(rests.size()));
+    // the page of the rests only while there are some
+    m_pages->setTabVisible(m_pages->indexOf(m_rests), !rests.isEmpty());
     for (int i = 0; i < rests.size(); ++i) {
         const TRestRow& r = rests[i];
         put(m_rests, i, 0, r.kindName);
@@ -463,6 +497,19 @@ void TVacationsForm::Refresh() {
         }
     }
     tr.commit();
+    m_due = DueVacations(m_data, m_kinds);
+    m_dueGrid->setRowCount(int(m_due.size()));
+    for (int i = 0; i < m_due.size(); ++i) {
+        const TDueVacation& d = m_due[i];
+        put(m_dueGrid, i, 0, d.podrName);
+        put(m_dueGrid, i, 1, d.postName);
+        put(m_dueGrid, i, 2, d.kindName);
+        put(m_dueGrid, i, 3, num(d.days));
+        put(m_dueGrid, i, 4, DateText(d.useBy));
+        put(m_dueGrid, i, 5, num(d.rest));
+        put(m_dueGrid, i, 6, DateText(d.periodTill));
+    }
+    m_dueGrid->resizeColumnsToContents();
     m_rests->resizeColumnsToContents();
     m_absences->resizeColumnsToContents();
     fillFilterLists();
@@ -581,16 +628,31 @@ bool TVacationsForm::runEditor(const TVacationRow& row) {
 }
 
 void TVacationsForm::Grant() {
-    if (m_data.posts.isEmpty()) {
+    if (m_due.isEmpty()) {
         ShowError(tr("Працівник не має жодного місця роботи!!!"));
         return;
     }
-    int post = -1;
-    if (const TVacationRecord* r = current())
-        post = r->postId;
-    if (post <= 0 || (FindPost(m_data, post) && FindPost(m_data, post)->Dismissed()))
-        post = MainPostId(m_data);
-    runEditor(NewVacationRow(m_data, m_kinds, m_calendar, MainVacationKind, post, WorkingDate()));
+    // the kind and post of the current vacation due (the first one when none is current)
+    const int at = m_dueGrid->currentRow() >= 0 && m_dueGrid->currentRow() < m_due.size() ? m_dueGrid->currentRow() : 0;
+    const TDueVacation due = m_due[at];
+    runEditor(NewVacationRow(m_data, m_kinds, m_calendar, due.kind, due.postId, WorkingDate()));
+}
+
+void TVacationsForm::GrantFromRest(int row) {
+    if (row < 0 || row >= m_restRows.size())
+        return;
+    if (m_due.isEmpty()) {
+        ShowError(tr("Працівник не має жодного місця роботи!!!"));
+        return;
+    }
+    const TRestRow rest = m_restRows[row];
+    TVacationRow vacation =
+        NewVacationRowForYear(m_data, m_kinds, m_calendar, rest.kind, rest.postId, rest.year, WorkingDate());
+    if (vacation.postName.isEmpty()) {
+        vacation.postName = rest.postName;
+        vacation.podrName = rest.podrName;
+    }
+    runEditor(vacation);
 }
 
 void TVacationsForm::Recall() {

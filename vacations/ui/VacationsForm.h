@@ -32,6 +32,8 @@ public:
 
     // The commands (also on the tool bar, in the menus and on the keys F7, F4, F8).
     void Grant();
+    // A double click on a row of "Залишки днів": the days left of that post, kind and working year.
+    void GrantFromRest(int row);
     void Recall();
     void Edit();
     void Delete();
@@ -73,6 +75,10 @@ public:
 
     QTableWidget* VacationGrid() const { return m_grid; }
     QTableWidget* RestsGrid() const { return m_rests; }
+    // "Відпустки призначені": the vacations due by post and kind; F7 grants the current one.
+    QTableWidget* DueGrid() const { return m_dueGrid; }
+    const QList<TDueVacation>& Due() const { return m_due; }
+    QTabWidget* Pages() const { return m_pages; }
     QTableWidget* AbsenceGrid() const { return m_absences; }
     QComboBox* KindFilterBox() const { return m_kindBox; }
     QComboBox* PeriodFromBox() const { return m_periodFromBox; }
@@ -102,6 +108,10 @@ signals:
     // Picking mode: "Вибрати" or a double click.
     void picked();
 
+protected:
+    // Enter in the lists: edits (picks) in the main list, grants in the two lower ones.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const TVacationRecord* current() const;
     void select(int id);
@@ -126,11 +136,14 @@ private:
     };
     QHash<int, TRecordExtra> m_extra; // what the entitlement does not read
     QList<int> m_rowIds;
+    QList<TDueVacation> m_due;
+    QList<TRestRow> m_restRows;
     QList<int> m_postIds; // the posts list's posts, item k + 1 for post k
     bool m_filling = false;
     QMenuBar* m_menuBar = nullptr;
     QTableWidget* m_grid = nullptr;
     QTableWidget* m_rests = nullptr;
+    QTableWidget* m_dueGrid = nullptr;
     QTableWidget* m_absences = nullptr;
     QTabWidget* m_pages = nullptr;
     QComboBox* m_kindBox = nullptr;
