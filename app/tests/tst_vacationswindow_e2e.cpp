@@ -7,6 +7,7 @@
 // colours; a vacation of no active post credited to the worker's post and back ("Надано за
 // посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку").
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
@@ -437,6 +438,26 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         m_program->SetAnswerer({});
+    }
+
+    // "Вид": the absences hidden at start and shown by "Відсутність", the lower strip hidden by
+    // "Відпустки призначені"; the caption names the worker and the institution.
+    void viewCommands() {
+        const QString fio =
+            apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd") + apptest::WorkerWhere(), params()).toString().trimmed();
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->windowTitle().startsWith(QStringLiteral("Відпустки          ") + fio + QStringLiteral("          ")));
+            QVERIFY(!form->AbsenceGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відсутність")}));
+            QVERIFY(form->AbsenceGrid()->isVisible());
+            QVERIFY(form->DueGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відпустки призначені")}));
+            QVERIFY(!form->DueGrid()->isVisible());
+            QVERIFY(!form->AbsenceGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відпустки призначені")}));
+            QVERIFY(form->AbsenceGrid()->isVisible());
+        });
+        QVERIFY(opened);
     }
 
     // "Відпустки призначені": the main vacation of the worker's post with the days due of its

@@ -2395,6 +2395,18 @@ Shift - выделение прямоугольной области<byte value=
         <source>Відпустки призначені</source>
         <translation>Отпуска назначенные</translation>
     </message>
+    <message>
+        <source>Відсутність</source>
+        <translation>Отсутствие</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>

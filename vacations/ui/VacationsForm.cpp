@@ -123,14 +123,26 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
     docMenu->addAction(m_formP3);
     QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->addActions({toolBarAction, filterPanelAction});
+    m_lowerAction = new QAction(tr("Відпустки призначені"), this);
+    m_lowerAction->setObjectName(QStringLiteral("VidpPriznAction"));
+    m_lowerAction->setCheckable(true);
+    m_lowerAction->setChecked(true);
+    m_absenceAction = new QAction(tr("Відсутність"), this);
+    m_absenceAction->setObjectName(QStringLiteral("InvalidAction"));
+    m_absenceAction->setCheckable(true);
+    m_absenceAction->setChecked(false);
+    auto* fitAll = action("AutoGridZ", tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10), &TVacationsForm::FitColumns);
+    auto* fitOne = action("AutoGridColZ", tr("Автопідбір ширини поточної колонки"), QKeySequence(), &TVacationsForm::FitCurrentColumn);
+    viewMenu->addActions({m_lowerAction, m_absenceAction, toolBarAction, filterPanelAction});
+    viewMenu->addSeparator();
+    viewMenu->addActions({fitAll, fitOne});
     bar->addActions({m_select, m_grant, m_recall, m_edit, m_delete});
     bar->addSeparator();
     bar->addAction(m_filter);
     bar->addSeparator();
     bar->addAction(m_formP3);
     bar->addSeparator();
-    bar->addActions({m_recount, m_changePeriod});
+    bar->addActions({m_absenceAction, m_recount, m_changePeriod});
 
     // the filter panel
     auto* filterPanel = new QWidget(this);
@@ -256,11 +268,30 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_absences = grid(absBox, QStringLiteral("AbsenceGrid"),
                       {tr("Відсутність з"), tr("Відсутність по"), tr("Всього днів"), tr("Причини відсутутності працівника")});
     al->addWidget(m_absences);
+    // the absences are shown on demand; the lower strip hides with "Відпустки призначені"
+    absBox->setVisible(false);
+    connect(m_absenceAction, &QAction::toggled, absBox, &QWidget::setVisible);
+    connect(m_lowerAction, &QAction::toggled, lower, &QWidget::setVisible);
     for (QTableWidget* g : {m_grid, m_dueGrid, m_rests})
         g->installEventFilter(this);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     RunGuarded(this, [this] { Refresh(); });
+}
+
+QTableWidget* TVacationsForm::focusedGrid() const {
+    for (QTableWidget* g : {m_dueGrid, m_rests, m_absences})
+        if (g->hasFocus())
+            return g;
+    return m_grid;
+}
+
+void TVacationsForm::FitColumns() { focusedGrid()->resizeColumnsToContents(); }
+
+void TVacationsForm::FitCurrentColumn() {
+    QTableWidget* g = focusedGrid();
+    if (g->currentColumn() >= 0)
+        g->resizeColumnToContents(g->currentColumn());
 }
 
 bool TVacationsForm::eventFilter(QObject* watched, QEvent* event) {
@@ -516,6 +547,27 @@ void TVacationsForm::Refresh() {
     fillGrid();
     select(keep);
     updateRecall();
+    // "Відпустки", the worker's full name and the institution's
+    {
+        db::Transaction t(db, db::TransactionParams::readOnly());
+        t.start();
+        db::Query q(db, t);
+        q.setSql(QStringLiteral("select p.fio, u.povna_nazva from reg_kadr_pd p left join reg_ustan u on"
+                                " u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and u.territoriy = p.territoriy"
+                                " and u.nom_ustan = p.nom_ustan where p.dic_oblast_id = :r and p.gruppa = :g"
+                                " and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w"));
+        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
+        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        q.execute();
+        const QString blanks(10, QLatin1Char(' '));
+        if (q.next())
+            setWindowTitle(TVacationsForm::tr("Відпустки") + blanks + q.value(0).toString().trimmed() + blanks + q.value(1).toString().trimmed());
+        q.close();
+        t.commit();
+    }
 }
 
 void TVacationsForm::fillPostLinkMenu() {
@@ -842,6 +894,7 @@ int TVacationsForm::SelectExistsVacation(const TWorkerKey& worker, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new TVacationsForm(worker, &dialog, TVacationsMode::Picking);
     layout->addWidget(form);
+    dialog.setWindowTitle(form->windowTitle());
     if (form->m_rowIds.isEmpty())
         return 0;
     if (form->m_rowIds.size() == 1)

@@ -45,6 +45,9 @@ public:
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
+    // "Автопідбір ширини колонок" (F10) and "... поточної колонки" of the focused list.
+    void FitColumns();
+    void FitCurrentColumn();
     // "Надано за посадою": the current vacation of an inactive post (or of none) credited to one of
     // the worker's active posts; 0 ("Не діюча посада") to none.
     void LinkToPost(int postId);
@@ -98,6 +101,8 @@ public:
     QAction* FilterAction() const { return m_filter; }
     QAction* ClearFilterAction() const { return m_clearFilter; }
     QAction* ScheduleAction() const { return m_bySchedule; }
+    QAction* AbsenceAction() const { return m_absenceAction; }
+    QAction* LowerStripAction() const { return m_lowerAction; }
     // The list's pop-up menu and its submenu "Надано за посадою" (first "Не діюча посада", then one
     // item per post, the post id as the item's data); both are brought up to date before showing.
     QMenu* PopupMenu() const { return m_popup; }
@@ -121,6 +126,7 @@ private:
     TVacationFilter filter() const;
     void autoFilter();
     void fillPostLinkMenu();
+    QTableWidget* focusedGrid() const;
     void preparePopup();
     void updateRecall();
 
@@ -163,6 +169,8 @@ private:
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
     QAction* m_bySchedule = nullptr;
+    QAction* m_absenceAction = nullptr;
+    QAction* m_lowerAction = nullptr;
     QMenu* m_popup = nullptr;
     QMenu* m_postLink = nullptr;
 };
