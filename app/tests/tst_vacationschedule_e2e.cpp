@@ -9,7 +9,7 @@
 // the vacation, the schedule's year and the month in the genitive; both lists printed into their
 // templates (the list by workers in Calc and in Excel) and read back. The register's institution tree:
 // a region's node lists the schedules of the region, an institution's its own; the list of
-// institutions and back.
+// institutions and back; the register opened again on the institution it was left on.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -329,9 +329,25 @@ private slots:
             // the pane hidden
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionPane")));
             QVERIFY(!reg->InstitutionTree()->isVisible());
+            // left on the last institution
+            reg->ChooseInstitution(last);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
+        // opened again on the institution it was left on
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            QCOMPARE(reg->Institution(), last);
+            QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), last);
+            QCOMPARE(reg->InstitutionList()->item(reg->InstitutionList()->currentRow(), 6)->text(),
+                     apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
+                                                                "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                     keyParams(last))
+                         .toString());
+            reg->ChooseInstitution(first);
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
     }
 
     void plannedListsAndNotices() {

@@ -1647,6 +1647,26 @@ Shift - выделение прямоугольной области<byte value=
         <source>                                список</source>
         <translation>                                список</translation>
     </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращенное название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращенный)</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TFVacationScheduleDetails</name>

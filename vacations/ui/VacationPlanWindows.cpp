@@ -10,6 +10,8 @@
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "institutions/ustan/UstanTree.h"
 #include "core/objects/Institution.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -587,7 +589,9 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pane->addWidget(m_tree);
     m_institutions = grid(m_pane, QStringLiteral("InstitutionList"),
-                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("Повна назва закладу")});
+                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
+                           tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
+                           tr("Тип закладу (скорочений)")});
     m_pane->addWidget(m_institutions);
     auto* right = new QWidget(split);
     auto* rl = new QVBoxLayout(right);
@@ -769,6 +773,21 @@ void TFVacationSchedule::showTree(bool tree) {
     }
 }
 
+void TFVacationSchedule::done(int result) {
+    // position.ini [LastUstan], as the institution register keeps it
+    try {
+        IniFile ini(workFilePath(QStringLiteral("position.ini")));
+        const QString section = QStringLiteral("LastUstan");
+        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
+        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
+        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
+        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+    TFParent::done(result);
+}
+
 void TFVacationSchedule::resizeEvent(QResizeEvent* e) {
     TFParent::resizeEvent(e);
     // the institutions and the schedules no longer side by side: the pane takes a third
@@ -783,7 +802,8 @@ void TFVacationSchedule::readInstitutions() {
     db::Transaction tr(database(), db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database(), tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva"
+    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva,"
+                            " kod_edrpou, nazva_rayon_ustan, nazva, nazva_tip_zakladu, nazva_tip_ustan"
                             " from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
     q.execute();
     m_institutionKeys.clear();
@@ -796,7 +816,12 @@ void TFVacationSchedule::readInstitutions() {
         put(m_institutions, i, 1, q.value(5).toString());
         put(m_institutions, i, 2, q.value(6).toString());
         put(m_institutions, i, 3, q.value(3).toString());
-        put(m_institutions, i, 4, q.value(7).toString());
+        put(m_institutions, i, 4, q.value(8).toString());
+        put(m_institutions, i, 5, q.value(9).toString());
+        put(m_institutions, i, 6, q.value(7).toString());
+        put(m_institutions, i, 7, q.value(10).toString());
+        put(m_institutions, i, 8, q.value(11).toString());
+        put(m_institutions, i, 9, q.value(12).toString());
     }
     tr.commit();
     m_institutions->resizeColumnsToContents();

@@ -185,6 +185,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Closing keeps the institution (or tree node) for the next opening of the registers.
+    void done(int result) override;
 
 private:
     void readInstitutions();
