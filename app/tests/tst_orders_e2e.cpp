@@ -9,6 +9,7 @@
 // the worker's vacation in the vacations window and stores the recall with its link.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -46,36 +47,7 @@ using namespace vc;
 
 namespace {
 
-// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
-// handler leaves open is rejected). True when every handler ran.
-bool WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
-    QList<QPointer<QWidget>> seen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            seen << w;
-    int next = 0;
-    bool running = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (running || next >= handlers.size())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen.contains(modal))
-            return;
-        seen << modal;
-        running = true;
-        QPointer<QWidget> guard(modal);
-        handlers[next++](modal);
-        if (guard && guard->isVisible())
-            if (auto* d = qobject_cast<QDialog*>(guard.data()))
-                d->reject();
-        running = false;
-    });
-    poll.start();
-    trigger();
-    return next == handlers.size();
-}
+using apptest::WithWindows;
 
 QString text(db::Database& d, const TOrderItemKey& k) {
     return apptest::Scalar(d,

@@ -5,9 +5,11 @@
 // vacations table granting and deleting a vacation through the vacations window run hidden; the
 // last-record rule of deleting and recalling, the order's question before deleting, the row
 // colours; a vacation of no active post credited to the worker's post and back ("Надано за
-// посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку").
+// посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку"); the order item
+// of a vacation made through the editor's order button.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
@@ -24,6 +26,8 @@
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "vacations/ui/VacationsForm.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
 #include "shell/forms/WorkingDate.h"
 
 #include <QAction>
@@ -458,6 +462,106 @@ private slots:
             QVERIFY(form->AbsenceGrid()->isVisible());
         });
         QVERIFY(opened);
+    }
+
+    // The vacation editor's order button: "Створити" opens the order register for choosing an
+    // order of vacations and the item's kind; the vacation is stored with the item's link and
+    // number, the item's text names its days, and the editor of the stored vacation shows the
+    // item ("Перегляд"). An item made in an editor that is then cancelled is deleted again.
+    void orderButton() {
+        db::Database& d = database();
+        QVariantMap inst = params();
+        inst.remove(QStringLiteral("w"));
+        const int order = apptest::Scalar(d, QStringLiteral("select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where "
+                                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                            "nom_ustan = :u and dic_gr_nakaz_id = 2"),
+                                          inst)
+                              .toInt();
+        inst.insert(QStringLiteral("o"), order);
+        apptest::Exec(d, QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
+                                        "reg_nakaz_id, nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2034-01-20', :o, '0')"),
+                      inst);
+        const auto items = [&] {
+            return apptest::Scalar(d, QStringLiteral("select count(*) from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o"),
+                                   inst)
+                .toInt();
+        };
+        // the register in selection mode on the order, then the kind
+        const auto chooseOrder = [order](QWidget* r) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(r);
+            QVERIFY(reg);
+            QVERIFY(reg->LocateGroup(2));
+            QVERIFY(reg->LocateOrder(order));
+            reg->SetItemAction(false);
+            QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
+            QVERIFY(select);
+            select->trigger();
+        };
+        const auto chooseKind = [](QWidget* k) {
+            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
+            QVERIFY(kinds);
+            kinds->Locate(2, 1, 1);
+            QVERIFY(kinds->Choose());
+        };
+        int saved = 0;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            // made, then the editor cancelled: the item goes again
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Створити"));
+                QVERIFY(apptest::WithWindows([ed] { ed->OrderViewButton()->click(); }, {chooseOrder, chooseKind}));
+                QVERIFY(ed->OrderItem().Loaded());
+                QCOMPARE(items(), 1);
+            }));
+            QCOMPARE(items(), 0);
+            // made and stored with the vacation
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(apptest::WithWindows([ed] { ed->OrderViewButton()->click(); }, {chooseOrder, chooseKind}));
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
+                QCOMPARE(ed->OrderNumberEdit()->text(), ed->OrderItem().Number());
+                QVERIFY(ed->OrderNumberEdit()->isReadOnly());
+                ed->DurationUseEdit()->setValue(4);
+                ed->VacationFromEdit()->setDate(QDate(2034, 2, 6));
+                ed->Recalculate();
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+                saved = ed->SavedId();
+            }));
+            QVERIFY(saved > 0);
+            // the stored vacation's editor shows its item
+            QVERIFY(form->Locate(saved));
+            QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->OrderItem().Loaded());
+                QCOMPARE(ed->OrderItem().Order(), order);
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
+            }));
+        });
+        QVERIFY(opened);
+        QCOMPARE(items(), 1);
+        const QList<QVariantList> link = apptest::Rows(
+            d, QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, nakaz_nom from reg_kadr_vidp") +
+                   apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            params(saved));
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link[0][0].toInt(), 2);
+        QCOMPARE(link[0][1].toInt(), order);
+        QVERIFY(link[0][4].toString().startsWith(QString::number(order)));
+        QVariantMap itemKey = inst;
+        itemKey.insert(QStringLiteral("p"), link[0][2]);
+        itemKey.insert(QStringLiteral("i"), link[0][3]);
+        const QString text = apptest::Scalar(d, QStringLiteral("select txt_punkt from reg_nakaz_txt_p where dic_oblast_id = :r "
+                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                               "dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_id = :p "
+                                                               "and reg_nakaz_txt_p_id = :i"),
+                                             itemKey)
+                                 .toString();
+        QVERIFY2(text.contains(QStringLiteral("06.02.2034")), qPrintable(text));
+        removeRecords({saved});
     }
 
     // "Відпустки призначені": the main vacation of the worker's post with the days due of its

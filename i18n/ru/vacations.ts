@@ -2104,6 +2104,10 @@ Shift - выделение прямоугольной области<byte value=
         <source>Перегляд</source>
         <translation>Просмотр</translation>
     </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TVacationsForm</name>

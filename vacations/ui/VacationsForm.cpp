@@ -767,6 +767,29 @@ void TVacationsForm::Edit() {
                                  {QStringLiteral("w"), m_worker.Worker},
                                  {QStringLiteral("id"), r->id}});
     row.materialHelp = m && m->isValid() && m->toInt() == 1;
+    // the order item the record was entered by
+    {
+        db::Query link(database(), tr);
+        link.setSql(QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id from reg_kadr_vidp"
+                                   " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
+                                   " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
+        link.setParam(QStringLiteral("r"), m_worker.Institution.Region);
+        link.setParam(QStringLiteral("g"), m_worker.Institution.Group);
+        link.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
+        link.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
+        link.setParam(QStringLiteral("w"), m_worker.Worker);
+        link.setParam(QStringLiteral("id"), r->id);
+        link.execute();
+        if (link.next()) {
+            bool set = true;
+            for (int i = 0; i < 4; ++i)
+                set = set && link.value(i).isValid() && link.value(i).toInt() != -1;
+            if (set)
+                row.orderItem = TOrderItemKey{{m_worker.Institution, link.value(0).toInt(), link.value(1).toInt()},
+                                              link.value(2).toInt(), link.value(3).toInt()};
+        }
+        link.close();
+    }
     tr.commit();
     runEditor(row);
 }
