@@ -21,6 +21,7 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/framework/TableListForm.h"
 #include "vacations/FormP3.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
@@ -179,7 +180,8 @@ private slots:
         m_home.reset();
     }
 
-    // The filter panel narrows the list by the kind's name, "останні відпустки" and the post;
+    // The filter panel narrows the list by the kind's name (typed, or picked from the kinds'
+    // dictionary), "останні відпустки" and the post;
     // "Скасувати фільтр" shows every kind again with "останні відпустки".
     void filterPanel() {
         const int all = count();
@@ -236,6 +238,21 @@ private slots:
             QCOMPARE(form->PostsBox()->count(), 2);
             form->PostsBox()->setCurrentIndex(1);
             QCOMPARE(form->VacationGrid()->rowCount(), fromCount);
+            // the kind picked from its dictionary (the button next to the list): only its records
+            form->PostsBox()->setCurrentIndex(0);
+            form->PeriodFromBox()->setCurrentIndex(0);
+            QVERIFY(apptest::WithNextWindow([form] { QTest::mouseClick(form->KindPickButton(), Qt::LeftButton); }, [](QWidget* w) {
+                auto* list = qobject_cast<TTableListForm*>(w);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_VIDPUSTKA_VID_ID"), 1));
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(form->KindFilterBox()->currentText(), QStringLiteral("Щорічна основна відпустка"));
+            const int mainCount = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                                                  QStringLiteral(" and dic_vidpustka_vid_id = 1"),
+                                                  params())
+                                      .toInt();
+            QCOMPARE(form->VacationGrid()->rowCount(), mainCount);
             // cleared: every kind again, the latest ones
             form->ClearFilterAction()->trigger();
             QCOMPARE(form->ShowBox()->currentIndex(), 1);

@@ -2431,6 +2431,10 @@ Shift - выделение прямоугольной области<byte value=
         <source>Автопідбір ширини поточної колонки</source>
         <translation>Автоподбор ширины текущей колонки</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation type="unfinished">Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>

@@ -22,6 +22,8 @@
 #include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "vacations/FormP3.h"
+#include "dictionaries/ui/Pickers.h"
+#include <QShortcut>
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -175,8 +178,21 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* scheduleButton = new QPushButton(m_bySchedule->text(), filterPanel);
     scheduleButton->setObjectName(QStringLiteral("bVacationBySchedule"));
     connect(scheduleButton, &QPushButton::clicked, m_bySchedule, &QAction::trigger);
+    // the kind from the dictionary of vacation kinds (also Ctrl+F1 in the list)
+    m_kindPick = new QToolButton(filterPanel);
+    m_kindPick->setObjectName(QStringLiteral("sbVacationType"));
+    m_kindPick->setText(QStringLiteral("..."));
+    m_kindPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_kindPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickKind(); }); });
+    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindBox);
+    kindKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kindKey, &QShortcut::activated, m_kindPick, &QToolButton::click);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->setContentsMargins(0, 0, 0, 0);
+    kindRow->addWidget(m_kindBox, 1);
+    kindRow->addWidget(m_kindPick);
     fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
-    fl->addWidget(m_kindBox, 0, 1, 1, 3);
+    fl->addLayout(kindRow, 0, 1, 1, 3);
     fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
     fl->addWidget(m_showBox, 0, 5);
     fl->addWidget(m_auto, 0, 6);
@@ -335,6 +351,16 @@ void TVacationsForm::ApplyFilter() {
     const int keep = CurrentId();
     fillGrid();
     select(keep);
+}
+
+void TVacationsForm::PickKind() {
+    const TPickResult picked = dictionaries::PickVacationKind(this, m_kindBox->currentText());
+    if (!picked.chosen)
+        return;
+    m_filling = true;
+    m_kindBox->setEditText(picked.name);
+    m_filling = false;
+    ApplyFilter();
 }
 
 void TVacationsForm::ClearFilter() {

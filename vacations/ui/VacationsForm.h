@@ -16,6 +16,7 @@ class QMenu;
 class QMenuBar;
 class QTableWidget;
 class QTabWidget;
+class QToolButton;
 
 namespace vc::vacations {
 
@@ -45,6 +46,9 @@ public:
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
+    // The kind picked from the dictionary of vacation kinds into the kind list, the filter applied.
+    void PickKind();
+    QToolButton* KindPickButton() const { return m_kindPick; }
     // "Автопідбір ширини колонок" (F10) and "... поточної колонки" of the focused list.
     void FitColumns();
     void FitCurrentColumn();
@@ -170,6 +174,7 @@ private:
     QAction* m_clearFilter = nullptr;
     QAction* m_bySchedule = nullptr;
     QAction* m_absenceAction = nullptr;
+    QToolButton* m_kindPick = nullptr;
     QAction* m_lowerAction = nullptr;
     QMenu* m_popup = nullptr;
     QMenu* m_postLink = nullptr;
