@@ -2433,7 +2433,7 @@ Shift - выделение прямоугольной области<byte value=
     </message>
     <message>
         <source>Вибрати (Ctrl+F1)</source>
-        <translation type="unfinished">Выбрать (Ctrl+F1)</translation>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>
