@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QHeaderView>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -462,7 +463,8 @@ private slots:
     }
 
     // "Вид": the absences hidden at start and shown by "Відсутність", the lower strip hidden by
-    // "Відпустки призначені"; the caption names the worker and the institution.
+    // "Відпустки призначені"; the caption names the worker and the institution; a title click sorts
+    // the list.
     void viewCommands() {
         const QString fio =
             apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd") + apptest::WorkerWhere(), params()).toString().trimmed();
@@ -477,6 +479,23 @@ private slots:
             QVERIFY(!form->AbsenceGrid()->isVisible());
             QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відпустки призначені")}));
             QVERIFY(form->AbsenceGrid()->isVisible());
+            // a click on "Відп. з:" sorts the list on the vacation's start, a second one the other way
+            QTableWidget* g = form->VacationGrid();
+            QHeaderView* h = g->horizontalHeader();
+            const auto starts = [g] {
+                QList<QDate> out;
+                for (int r = 0; r < g->rowCount(); ++r)
+                    out << QDate::fromString(g->item(r, 6)->text(), QStringLiteral("dd.MM.yyyy"));
+                return out;
+            };
+            QVERIFY(g->rowCount() > 2);
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(6) + h->sectionSize(6) / 2, h->height() / 2));
+            QList<QDate> up = starts();
+            QVERIFY(std::is_sorted(up.begin(), up.end()));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(6) + h->sectionSize(6) / 2, h->height() / 2));
+            QList<QDate> down = starts();
+            std::reverse(up.begin(), up.end());
+            QCOMPARE(down, up);
         });
         QVERIFY(opened);
     }

@@ -243,6 +243,11 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
         m_grid->setPalette(pal);
     }
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] { updateRecall(); });
+    // a title click sorts the list on its column; a second click turns the order round
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
     // the pop-up menu, with the crediting of a vacation of an inactive post
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu"));
@@ -353,6 +358,15 @@ void TVacationsForm::ApplyFilter() {
     select(keep);
 }
 
+void TVacationsForm::SortBy(int column) {
+    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    const int keep = CurrentId();
+    fillGrid();
+    select(keep);
+}
+
 void TVacationsForm::PickKind() {
     const TPickResult picked = dictionaries::PickVacationKind(this, m_kindBox->currentText());
     if (!picked.chosen)
@@ -447,6 +461,58 @@ void TVacationsForm::fillGrid() {
         const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
         return da != dbb ? da > dbb : a.id > b.id;
     });
+    if (m_sortColumn >= 0) {
+        // the column clicked, then the working period, the kind, the vacation or recall and the id,
+        // all in the direction of the column
+        const auto key = [this](const TVacationRecord& r, int column) -> QVariant {
+            switch (column) {
+            case 0: return r.podrName;
+            case 1: {
+                const TPostInfo* p = FindPost(m_data, r.postId);
+                return p ? p->postName : r.postName;
+            }
+            case 2: return m_kinds.value(r.kind).name;
+            case 3: return r.due;
+            case 4: return r.year.begin;
+            case 5: return r.year.end;
+            case 6: return r.from;
+            case 7: return r.to;
+            case 8: return r.used;
+            case 9: return r.rest;
+            case 10: return m_extra.value(r.id).orderNumber;
+            case 11: return m_extra.value(r.id).orderDate;
+            case 12: return r.comp;
+            case 13: return r.recallFrom;
+            case 14: return r.recallTo;
+            case 15: return int(m_extra.value(r.id).materialHelp);
+            case 16: return int(RecordPostState(m_data, r));
+            default: return {};
+            }
+        };
+        const auto compare = [](const QVariant& a, const QVariant& b) {
+            if (a.typeId() == QMetaType::QString)
+                return QString::localeAwareCompare(a.toString(), b.toString());
+            if (a.typeId() == QMetaType::QDate) {
+                const QDate x = a.toDate(), y = b.toDate();
+                return x == y ? 0 : (x < y ? -1 : 1);
+            }
+            const int x = a.toInt(), y = b.toInt();
+            return x == y ? 0 : (x < y ? -1 : 1);
+        };
+        QList<int> columns{m_sortColumn, 4};
+        if (m_sortColumn != 2)
+            columns << 2;
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::stable_sort(recs.begin(), recs.end(), [&](const TVacationRecord& a, const TVacationRecord& b) {
+            for (int c : columns)
+                if (const int d = compare(key(a, c), key(b, c)); d != 0)
+                    return ascending ? d < 0 : d > 0;
+            const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
+            if (da != dbb)
+                return ascending ? da < dbb : da > dbb;
+            return ascending ? a.id < b.id : a.id > b.id;
+        });
+    }
     m_grid->setRowCount(0);
     m_rowIds.clear();
     m_grid->setRowCount(int(recs.size()));

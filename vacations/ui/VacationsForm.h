@@ -46,6 +46,8 @@ public:
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
+    // A title click: the list sorted on the column (again: the other way round).
+    void SortBy(int column);
     // The kind picked from the dictionary of vacation kinds into the kind list, the filter applied.
     void PickKind();
     QToolButton* KindPickButton() const { return m_kindPick; }
@@ -175,6 +177,8 @@ private:
     QAction* m_bySchedule = nullptr;
     QAction* m_absenceAction = nullptr;
     QToolButton* m_kindPick = nullptr;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QAction* m_lowerAction = nullptr;
     QMenu* m_popup = nullptr;
     QMenu* m_postLink = nullptr;
