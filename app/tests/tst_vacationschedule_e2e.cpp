@@ -21,6 +21,7 @@
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/db/Transaction.h"
 #include "institutions/ustan/UstanTree.h"
+#include "personnel/objects/WorkerNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -409,7 +410,14 @@ private slots:
                 QCOMPARE(total.halves.value(month * 10 + 1), m[1].toInt());
                 QCOMPARE(total.halves.value(month * 10 + 2), 0);
             }
-            // the notices through Writer, read back
+            // the notices through Writer, read back, signed by the personnel head's short name
+            apptest::Exec(database(), QStringLiteral("update reg_ustan set nam_nach_kadr = :n where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u"),
+                          [&] {
+                              QVariantMap q = keyParams(inst);
+                              q.insert(QStringLiteral("n"), QStringLiteral("Кам'янська Мар'яна Петрівна"));
+                              return q;
+                          }());
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
             QVERIFY(list->PrintNotices());
@@ -420,6 +428,8 @@ private slots:
                      qPrintable(text.plain.left(600)));
             QVERIFY(text.plain.contains(QStringLiteral("\"5\" червня 2031")));
             QVERIFY(!text.plain.contains(QStringLiteral("червеня")));
+            QVERIFY(text.plain.contains(personnel::Fio(QStringLiteral("Кам'янська Мар'яна Петрівна"))));
+            QVERIFY(!text.plain.contains(QStringLiteral("Мар'яна Петрівна")));
             // the list into its template, in Calc and in Excel, read back: the head, the twelve
             // months' names, a worker's planned half and the totals of the closing row
             const QList<TPlannedListRow>& rows = list->Rows();

@@ -10,6 +10,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/VacationPlan.h"
+#include "personnel/objects/WorkerNames.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -370,7 +371,8 @@ bool TfVacationList::PrintNotices() {
         q.execute();
         if (q.next()) {
             head.institution = q.value(0).toString();
-            head.personnelHead = q.value(1).toString();
+            // the head of the personnel service as "Прізвище І.Б."
+            head.personnelHead = q.value(1).isValid() ? personnel::Fio(q.value(1).toString()) : QString();
         }
     }
     const QStringList lines = NoticeLines(m_rows, [&](const TWorkerKey& w) {
