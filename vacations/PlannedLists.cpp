@@ -241,7 +241,8 @@ QString NoticeDate(const QDate& date) {
 }
 
 QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& tr, const TInstitutionKey& inst,
-                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod) {
+                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod,
+                                             const QList<int>& statuses) {
     QString sql = QStringLiteral(
         "select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, sd.dic_podrazd_id, sd.prioritet, "
         "sd.nazva, p.tab_nom, p.fio, p.sex, r.nazva_pos_shtat, m.dic_med_prac_id, m.nazva, rsd.days, rsd.date_from, "
@@ -272,9 +273,17 @@ QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& 
         sql += QStringLiteral(
             " and (sd.dic_podrazd_id = :sub or sd.prioritet like (select d.prioritet || '.%' from dic_podrazd d "
             "where d.dic_oblast_id = :r and d.gruppa = :g and d.territoriy = :t and d.nom_ustan = :u and d.dic_podrazd_id = :sub))");
+    // the workers of the statuses chosen
+    QStringList statusNames;
+    for (int i = 0; i < statuses.size(); ++i)
+        statusNames << QStringLiteral(":st%1").arg(i);
+    if (!statuses.isEmpty())
+        sql += QStringLiteral(" and p.dic_stan_zapisi_id in (") + statusNames.join(QStringLiteral(", ")) + QLatin1Char(')');
     sql += QStringLiteral(" order by sd.prioritet, sd.dic_podrazd_id, p.fio, p.reg_kadr_pd_id, rsd.date_from");
     db::Query q(db, tr);
     q.setSql(sql);
+    for (int i = 0; i < statuses.size(); ++i)
+        q.setParam(QStringLiteral("st%1").arg(i), statuses[i]);
     q.setParam(QStringLiteral("r"), inst.Region);
     q.setParam(QStringLiteral("g"), inst.Group);
     q.setParam(QStringLiteral("t"), inst.Territory);

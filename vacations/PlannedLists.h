@@ -106,8 +106,10 @@ QString NoticeDate(const QDate& date);
 // The planned vacation parts of the schedules of an institution (a subdivision with those under
 // it when `subdivisionId` > 0) that begin (by dates) or begin or end (otherwise) in the period; a
 // transferred one by its transfer dates. Values bound.
+// Only the workers of `statuses` (dic_stan_zapisi_id) when it is not empty.
 QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
-                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod);
+                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod,
+                                             const QList<int>& statuses = {});
 // The workers (main and part-time posts, not dismissed) of a subdivision's staff rows of a
 // medical-personnel type.
 int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int subdivisionId, int medTypeId);

@@ -7,7 +7,8 @@
 // The planned-vacation lists of a stored schedule: the totals of the list by workers and of the
 // list by type equal sums counted in the database, and the notices printed through Writer name
 // the vacation, the schedule's year and the month in the genitive; both lists printed into their
-// templates (the list by workers in Calc and in Excel) and read back. The register's institution tree:
+// templates (the list by workers in Calc and in Excel) and read back; the list of a status no
+// planned worker has is empty. The register's institution tree:
 // a region's node lists the schedules of the region, an institution's its own; the list of
 // institutions and back; the register opened again on the institution it was left on.
 #include "core/tests/support/TestMain.h"
@@ -17,6 +18,8 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include <QToolButton>
 #include "vacations/ui/PlannedListWindow.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/db/Transaction.h"
@@ -461,6 +464,21 @@ private slots:
                     QVERIFY(s.text(col + 1, e).trimmed().isEmpty());
                 }
             }
+            // only the candidates for a post (none of them planned): an empty list
+            QVERIFY(list->StatusEdit()->text().startsWith(QStringLiteral("основні працівники")));
+            QVERIFY(apptest::WithNextWindow([list] { QTest::mouseClick(apptest::Find<QToolButton>(list, QStringLiteral("sbStatus")), Qt::LeftButton); },
+                                            [](QWidget* w) {
+                                                auto* dialog = qobject_cast<TFormSelectViewStatus*>(w);
+                                                QVERIFY(dialog);
+                                                dialog->SetStatus(QStringLiteral("кандидати"));
+                                                dialog->accept();
+                                            }));
+            QCOMPARE(list->StatusEdit()->text(), QStringLiteral("кандидати"));
+            QVERIFY(list->BuildList());
+            int workers = 0;
+            for (const TPlannedListRow& r : list->Rows())
+                workers += r.header ? 0 : 1;
+            QCOMPARE(workers, 0);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByMedType"), [&](QWidget* w) {

@@ -2582,5 +2582,13 @@ Shift - выделение прямоугольной области<byte value=
         <source>Друк звіту</source>
         <translation>Печать отчета</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,10 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include <QLineEdit>
+#include <QShortcut>
+#include <QToolButton>
 #include "vacations/VacationPlan.h"
 #include "personnel/objects/WorkerNames.h"
 
@@ -60,6 +64,31 @@ TfVacationList::TfVacationList(TVacationListType type, QWidget* parent) : TFPare
     m_subdivision = new QComboBox(cond);
     m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
     cl->addRow(tr("Підрозділ"), m_subdivision);
+    // the worker statuses, chosen in the status dialog ("..." or Ctrl+F1)
+    auto* statusLine = new QHBoxLayout();
+    // the names as the status dictionary spells them (data, not a caption)
+    m_status = new QLineEdit(
+        QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), cond);
+    m_status->setObjectName(QStringLiteral("eStatus"));
+    m_status->setReadOnly(true);
+    auto* statusPick = new QToolButton(cond);
+    statusPick->setObjectName(QStringLiteral("sbStatus"));
+    statusPick->setText(QStringLiteral("..."));
+    statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(statusPick, &QToolButton::clicked, this, [this] {
+        const QString chosen = TFormSelectViewStatus::Select(m_status->text(), false, this);
+        if (chosen != m_status->text()) {
+            m_status->setText(chosen);
+            m_rows.clear();
+            showRows();
+        }
+    });
+    auto* statusKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_status);
+    statusKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(statusKey, &QShortcut::activated, statusPick, &QToolButton::click);
+    statusLine->addWidget(m_status, 1);
+    statusLine->addWidget(statusPick);
+    cl->addRow(tr("Статус працівника"), statusLine);
     m_reportDate = new TDateEdit(cond);
     m_reportDate->setObjectName(QStringLiteral("deReportDate"));
     m_reportDate->setDate(WorkingDate());
@@ -255,8 +284,11 @@ bool TfVacationList::BuildList() {
             }
         }
     } else {
-        const QList<TPlannedVacation> parts =
-            ReadPlannedVacations(db, tr, k, sub, from, till, m_type == TVacationListType::ByPersonnel && m_byDates->isChecked());
+        QList<int> statuses;
+        for (const QString& id : TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            statuses << id.trimmed().toInt();
+        const QList<TPlannedVacation> parts = ReadPlannedVacations(
+            db, tr, k, sub, from, till, m_type == TVacationListType::ByPersonnel && m_byDates->isChecked(), statuses);
         if (m_type == TVacationListType::ByPersonnel)
             m_rows = BuildWorkerList(parts, from, m_rounding->value(), m_byDates->isChecked());
         else

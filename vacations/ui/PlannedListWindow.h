@@ -8,6 +8,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -38,6 +39,8 @@ public:
     TVacationListType Type() const { return m_type; }
     QComboBox* InstitutionBox() const { return m_institution; }
     QComboBox* SubdivisionBox() const { return m_subdivision; }
+    // "Статус працівника": the names of the statuses whose workers are listed.
+    QLineEdit* StatusEdit() const { return m_status; }
     TDateEdit* PeriodFromEdit() const { return m_from; }
     TDateEdit* PeriodTillEdit() const { return m_till; }
     TDateEdit* ReportDateEdit() const { return m_reportDate; }
@@ -57,6 +60,7 @@ private:
     QTabWidget* m_pages = nullptr;
     QComboBox* m_institution = nullptr;
     QComboBox* m_subdivision = nullptr;
+    QLineEdit* m_status = nullptr;
     TDateEdit* m_reportDate = nullptr;
     TDateEdit* m_from = nullptr;
     TDateEdit* m_till = nullptr;
